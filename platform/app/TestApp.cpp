@@ -1,0 +1,40 @@
+#include "platform/app/TestApp.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/core/Clock.h"
+
+namespace platform {
+
+AppOptions TestApp::MakeOptions(const Settings& s) {
+    AppOptions o;
+    o.headless = true;
+    o.seed = s.seed;
+    o.width = s.width;
+    o.height = s.height;
+    o.dataDir = s.dataDir;
+    if (o.dataDir.empty()) {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "pellora-test-XXXXXX").string();
+        if (char* d = mkdtemp(tmpl.data())) o.dataDir = d;
+    }
+    return o;
+}
+
+TestApp::TestApp() : TestApp(Settings{}) {}
+
+TestApp::TestApp(Settings settings)
+    : App(MakeOptions(settings)), log_(std::make_unique<LogCapture>()), now_(settings.start), ownsDir_(settings.dataDir.empty()) {
+    Clock::SetSource([this] { return now_; });
+}
+
+TestApp::~TestApp() {
+    Shutdown();
+    Clock::ResetSource();
+    if (ownsDir_ && !options().dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(options().dataDir, ec);
+    }
+}
+
+}  // namespace platform

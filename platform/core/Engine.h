@@ -1,0 +1,120 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+
+namespace platform {
+
+class Component;
+class GameObject;
+class Scene;
+class AsyncOperation;
+
+// The world the frame loop runs over: scenes, the update list, routines, delayed calls and
+// pending destruction. One per process; App resets it between tests.
+class Engine {
+public:
+    static Engine& Get();
+
+    // Tears everything down (OnDisable/OnDestroy for every live object) and resets time.
+    void Shutdown();
+
+    // --- frame steps (called by App in the frame order) ---
+    void BeginFrame(double scaledDelta, double unscaledDelta, double realtime);
+    void RunStarts();
+    void RunUpdates();
+    void RunRoutines();
+    void RunLateUpdates();
+    void RunEndOfFrame();  // end-of-frame waits, destruction, scene loads
+
+    void BroadcastPause(bool paused);
+    void BroadcastFocus(bool focused);
+    void BroadcastQuit();
+
+    // --- lifecycle (GameObject/Component call these) ---
+    void Register(Component* c);
+    void Unregister(Component* c);
+    void OnAttached(Component* c);        // Awake/OnEnable now, or later if building a template
+    void ActivateObject(GameObject* go);  // the object became active in the hierarchy
+    void DeactivateObject(GameObject* go);
+    void EnableComponent(Component* c);
+    void DisableComponent(Component* c);
+    void NoteCreated(GameObject* go);
+
+    // Template building runs with lifecycle calls held back until the whole tree exists.
+    void SuspendLifecycle();
+    void ResumeLifecycle();
+
+    void MarkDestroy(GameObject* go, float delay);
+    void MarkDestroy(Component* c, float delay);
+    void DestroyObjectNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+
+    // --- routines and invokes ---
+    RoutineHandle StartRoutine(Component* owner, Routine routine);
+    uint64_t StartNested(Routine routine);
+    void StopRoutine(RoutineHandle h);
+    void StopRoutinesOf(const Component* owner);
+    bool IsRoutineRunning(uint64_t id) const;
+    void AddInvoke(Component* owner, const std::string& name, double delay, double rate, std::function<void()> fn);
+    void CancelInvokes(const Component* owner, const std::string* name);
+    bool IsInvoking(const Component* owner, const std::string& name) const;
+
+    // --- scenes ---
+    Scene* ActiveScene();
+    Scene* PersistentScene();
+    void RequestLoad(const std::string& name, std::shared_ptr<AsyncOperation> op);
+    void MoveToPersistent(GameObject* root);
+    void ForEachRoot(const std::function<void(GameObject*)>& fn);
+    std::unordered_map<std::string, std::function<void(Scene&)>>& SceneBuilders() { return builders_; }
+
+    // --- time ---
+    struct TimeState {
+        double delta = 0, unscaledDelta = 0, time = 0, unscaledTime = 0, realtime = 0, levelLoadTime = 0;
+        float scale = 1;
+        int frame = 0;
+    };
+    TimeState time;
+
+private:
+    Engine();
+    struct RoutineEntry;
+    struct InvokeEntry;
+    struct PendingDestroy;
+    void ResumeRoutine(RoutineEntry& e);
+    bool WaitSatisfied(const RoutineEntry& e, bool endOfFrame) const;
+    void ProcessDestroys();
+    void ProcessSceneLoad();
+    void ActivateComponents(GameObject* go);
+    void CallOnDestroyTree(GameObject* go);
+    void FlushPendingActivation();
+
+    std::vector<Component*> updateList_;
+    size_t holes_ = 0;
+    std::vector<Ref<Component>> startQueue_;
+    uint64_t nextCreation_ = 1;
+
+    int suspend_ = 0;
+    std::vector<Ref<GameObject>> pendingActivation_;
+
+    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    uint64_t nextRoutineId_ = 1;
+    RoutineEntry* running_ = nullptr;
+    std::vector<std::unique_ptr<InvokeEntry>> invokes_;
+    std::vector<PendingDestroy> destroys_;
+
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::string pendingLoad_;
+    std::shared_ptr<AsyncOperation> pendingOp_;
+    int pendingLoadFrame_ = -1;
+    std::unordered_map<std::string, std::function<void(Scene&)>> builders_;
+};
+
+}  // namespace platform

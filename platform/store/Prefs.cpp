@@ -1,0 +1,417 @@
+#include "platform/store/Prefs.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <variant>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Variant index is the `type` column: 0 int, 1 float, 2 string.
+using Value = std::variant<int, float, std::string>;
+
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using Cache = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+
+// `value` has no declared type, so SQLite keeps whatever storage class was bound.
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
+    " WITHOUT ROWID";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"
+    " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kDeleteAll = "DELETE FROM prefs";
+constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
+
+// A data pointer SQLite never reads as "bind NULL" (an empty string_view may hold nullptr).
+const char* TextPtr(std::string_view s) { return s.data() ? s.data() : ""; }
+
+// Failures that mean the file itself is unusable (moved aside), as opposed to ones that may pass
+// (busy, I/O, out of memory) where the file is left alone.
+bool IsDamage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+}
+
+enum class OpenResult { Ok, Unusable, Failed };
+
+class Database {
+public:
+    Database() = default;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database() { Close(); }
+
+    void Close() {
+        for (sqlite3_stmt** s : {&upsert_, &delete_, &deleteAll_}) {
+            sqlite3_finalize(*s);
+            *s = nullptr;
+        }
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+
+    // Opens `path` and reads every row into `rows`; on failure `why` says what went wrong.
+    OpenResult Open(const std::string& path, Cache& rows, std::string& why) {
+        std::error_code ec;
+        if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) {
+            why = "not a regular file";
+            return OpenResult::Unusable;
+        }
+        int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
+        if (rc != SQLITE_OK) return Fail(rc, why);
+        sqlite3_extended_result_codes(db_, 1);
+        // Only another copy of the game could hold the lock; wait a little rather than lose the file.
+        sqlite3_busy_timeout(db_, 2000);
+        if (sqlite3_db_readonly(db_, "main") == 1) {
+            why = "read-only";
+            return OpenResult::Unusable;
+        }
+
+        // In WAL mode a commit is in the OS once the setter returns, so it survives the process being
+        // killed; NORMAL skips the fsync per commit, which only matters on power loss or an OS crash
+        // (then the last few values may be lost, the file stays consistent). That is out of scope.
+        std::string mode;
+        if ((rc = QueryText("PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) return Fail(rc, why);
+        if (mode != "wal") Log::Warning("Prefs: WAL unavailable, journal mode is " + mode);
+        if ((rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return Fail(rc, why);
+
+        std::string check;
+        if ((rc = QueryText("PRAGMA quick_check", check)) != SQLITE_OK) return Fail(rc, why);
+        if (check != "ok") {
+            why = "integrity check: " + check;
+            return OpenResult::Unusable;
+        }
+        if ((rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) return Fail(rc, why);
+
+        // A table of ours that does not take these statements is someone else's file.
+        for (auto [sql, stmt] : {std::pair{kUpsert, &upsert_}, std::pair{kDelete, &delete_}, std::pair{kDeleteAll, &deleteAll_}}) {
+            rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
+            if (rc != SQLITE_OK) {
+                why = sqlite3_errmsg(db_);
+                return (rc & 0xff) == SQLITE_ERROR || IsDamage(rc) ? OpenResult::Unusable : OpenResult::Failed;
+            }
+        }
+        return Load(rows, why);
+    }
+
+    // Returns false (and logs) when the row could not be written; the caller keeps the value in
+    // memory either way.
+    bool Put(std::string_view key, const Value& value) {
+        sqlite3_bind_text64(upsert_, 1, TextPtr(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
+        if (auto* i = std::get_if<int>(&value)) {
+            sqlite3_bind_int(upsert_, 3, *i);
+        } else if (auto* f = std::get_if<float>(&value)) {
+            sqlite3_bind_double(upsert_, 3, *f);  // NaN is stored as NULL; Load reads it back as NaN
+        } else {
+            auto& s = std::get<std::string>(value);
+            sqlite3_bind_text64(upsert_, 3, TextPtr(s), s.size(), SQLITE_STATIC, SQLITE_UTF8);
+        }
+        return Step(upsert_, "write", key);
+    }
+
+    bool Remove(std::string_view key) {
+        sqlite3_bind_text64(delete_, 1, TextPtr(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        return Step(delete_, "delete", key);
+    }
+
+    bool RemoveAll() { return Step(deleteAll_, "delete all", ""); }
+
+private:
+    OpenResult Fail(int rc, std::string& why) {
+        why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        return IsDamage(rc) ? OpenResult::Unusable : OpenResult::Failed;
+    }
+
+    int QueryText(const char* sql, std::string& out) {
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(stmt);
+            if (rc == SQLITE_ROW) {
+                auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+                out = text ? text : "";
+                rc = SQLITE_OK;
+            } else if (rc == SQLITE_DONE) {
+                rc = SQLITE_OK;
+            }
+        }
+        sqlite3_finalize(stmt);
+        return rc;
+    }
+
+    OpenResult Load(Cache& rows, std::string& why) {
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &stmt, nullptr);
+        int skipped = 0;
+        while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            rc = SQLITE_OK;
+            auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+            int storage = sqlite3_column_type(stmt, 2);
+            switch (sqlite3_column_int(stmt, 1)) {
+                case 0:
+                    if (storage == SQLITE_INTEGER) {
+                        auto v = std::clamp<sqlite3_int64>(sqlite3_column_int64(stmt, 2), std::numeric_limits<int>::min(),
+                                                           std::numeric_limits<int>::max());
+                        rows[std::move(key)] = static_cast<int>(v);
+                        continue;
+                    }
+                    break;
+                case 1:
+                    if (storage == SQLITE_NULL) {
+                        rows[std::move(key)] = std::numeric_limits<float>::quiet_NaN();
+                        continue;
+                    }
+                    if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER) {
+                        rows[std::move(key)] = static_cast<float>(sqlite3_column_double(stmt, 2));
+                        continue;
+                    }
+                    break;
+                case 2:
+                    if (storage == SQLITE_TEXT) {
+                        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
+                        rows[std::move(key)] =
+                            std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
+                        continue;
+                    }
+                    break;
+            }
+            ++skipped;
+        }
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE) return Fail(rc, why);
+        if (skipped > 0) Log::Warning("Prefs: ignored " + std::to_string(skipped) + " row(s) of unknown type");
+        return OpenResult::Ok;
+    }
+
+    bool Step(sqlite3_stmt* stmt, const char* what, std::string_view key) {
+        int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);  // the bound text belongs to the caller
+        if (rc == SQLITE_DONE) return true;
+        Log::Warning(std::string("Prefs: ") + what + " failed for key '" + std::string(key) +
+                     "': " + sqlite3_errmsg(db_));
+        return false;
+    }
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* deleteAll_ = nullptr;
+};
+
+// Moves the damaged file and its journal files to the first free `<path>.corrupt-<n>`. A stale WAL
+// left beside a fresh file would be replayed into it, so failing to move one fails the whole move.
+bool MoveAside(const std::string& path, std::string& movedTo) {
+    std::error_code ec;
+    for (int n = 1; n < 10000; ++n) {
+        std::string candidate = path + ".corrupt-" + std::to_string(n);
+        if (fs::symlink_status(candidate, ec).type() == fs::file_type::not_found) {
+            movedTo = candidate;
+            break;
+        }
+    }
+    if (movedTo.empty()) return false;
+    fs::rename(path, movedTo, ec);
+    if (ec) return false;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        std::string side = path + suffix;
+        if (!fs::exists(fs::symlink_status(side, ec))) continue;
+        fs::rename(side, movedTo + suffix, ec);
+        if (ec && !fs::remove(side, ec)) return false;
+    }
+    return true;
+}
+
+struct State {
+    std::mutex mutex;
+    Cache cache;                   // every row; reads never touch the file
+    std::unique_ptr<Database> db;  // null: the store lives in memory only
+    std::string path;
+    bool opened = false;  // Open was called, whether it got a file or fell back to memory
+    bool warnedClosed = false;
+
+    // Called with the mutex held by every accessor.
+    void Use() {
+        if (opened || warnedClosed) return;
+        warnedClosed = true;
+        Log::Warning("Prefs: used while no store is open; values are kept in memory only");
+    }
+
+    void Write(std::string_view key, Value value) {
+        Use();
+        if (db) db->Put(key, value);
+        if (auto it = cache.find(key); it != cache.end())
+            it->second = std::move(value);
+        else
+            cache.emplace(std::string(key), std::move(value));
+    }
+
+    template <class T>
+    const T* Read(std::string_view key) {
+        Use();
+        auto it = cache.find(key);
+        return it == cache.end() ? nullptr : std::get_if<T>(&it->second);
+    }
+
+    void Reset() {
+        db.reset();
+        cache.clear();
+        path.clear();
+        opened = false;
+        warnedClosed = false;
+    }
+};
+
+State& GetState() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+bool Prefs::Open(const std::string& directory) {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    s.Reset();
+    s.opened = true;
+
+    std::error_code ec;
+    fs::create_directories(directory, ec);
+    std::string path = (fs::path(directory) / "prefs.db").string();
+    if (ec) {
+        Log::Error("Prefs: cannot create " + directory + " (" + ec.message() +
+                   "); player data is kept in memory for this session");
+        return false;
+    }
+
+    auto db = std::make_unique<Database>();
+    Cache rows;
+    std::string why;
+    OpenResult result = db->Open(path, rows, why);
+    if (result == OpenResult::Unusable) {
+        db->Close();
+        std::string movedTo;
+        if (MoveAside(path, movedTo)) {
+            Log::Warning("Prefs: " + path + " could not be read (" + why + "); moved it to " + movedTo +
+                         " and started a fresh store");
+            db = std::make_unique<Database>();
+            rows.clear();
+            result = db->Open(path, rows, why);
+        } else {
+            why += "; could not move it aside";
+            result = OpenResult::Failed;
+        }
+    }
+    if (result != OpenResult::Ok) {
+        Log::Error("Prefs: cannot use " + path + " (" + why + "); player data is kept in memory for this session");
+        return false;
+    }
+    s.db = std::move(db);
+    s.cache = std::move(rows);
+    s.path = std::move(path);
+    return true;
+}
+
+void Prefs::Close() {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    s.Reset();
+}
+
+bool Prefs::IsOpen() {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    return s.db != nullptr;
+}
+
+std::string Prefs::FilePath() {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    return s.path;
+}
+
+void Prefs::SetInt(std::string_view key, int value) {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    s.Write(key, value);
+}
+
+void Prefs::SetFloat(std::string_view key, float value) {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    s.Write(key, value);
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    s.Write(key, std::string(value));
+}
+
+int Prefs::GetInt(std::string_view key, int def) {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    auto* v = s.Read<int>(key);
+    return v ? *v : def;
+}
+
+float Prefs::GetFloat(std::string_view key, float def) {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    auto* v = s.Read<float>(key);
+    return v ? *v : def;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view def) {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    auto* v = s.Read<std::string>(key);
+    return v ? *v : std::string(def);
+}
+
+bool Prefs::HasKey(std::string_view key) {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    s.Use();
+    return s.cache.find(key) != s.cache.end();
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    s.Use();
+    if (s.db) s.db->Remove(key);
+    if (auto it = s.cache.find(key); it != s.cache.end()) s.cache.erase(it);
+}
+
+void Prefs::DeleteAll() {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    s.Use();
+    if (s.db) s.db->RemoveAll();
+    s.cache.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The player's key-value store: one process-wide store, opened by the App at start.
+//
+// A key holds one typed value (int, float or string). Reading it as another type returns the
+// caller's default, and a Set of another type replaces both value and type. Every setter is
+// committed to `<directory>/prefs.db` before it returns, so a value survives the process being
+// killed right after; the file never has to be flushed (Save() is kept for callers).
+//
+// Nothing here throws or crashes on a bad file: a database that cannot be read is moved aside
+// (`prefs.db.corrupt-<n>`, with a warning) and a fresh one made; if no file can be used at all
+// the store lives in memory for the session (error logged). Calls made before Open (or after
+// Close) work on an in-memory scratch store and log a warning once.
+class Prefs {
+public:
+    // Opens or creates the store in `directory` (created if missing), closing any open one.
+    // True when a file-backed store is open; false when it fell back to memory.
+    static bool Open(const std::string& directory);
+    static void Close();
+    static bool IsOpen();  // a file-backed store is open
+    static std::string FilePath();  // of the open file, empty when not file-backed
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    static int GetInt(std::string_view key, int def = 0);
+    static float GetFloat(std::string_view key, float def = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view def = "");
+
+    static bool HasKey(std::string_view key);  // of any type
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    static void Save() {}  // every setter is already committed
+};
+
+}  // namespace platform
