@@ -481,7 +481,7 @@ std::string AppendCustom(Number number, std::string_view format) {
             default: out += ch; break;
         }
     }
-    if (number.negative && section == 0 && number.scale == 0 && !out.empty()) out.insert(0, "-");
+    if (number.negative && section == 0 && number.scale == 0 && !out.empty()) return "-" + out;
     return out;
 }
 

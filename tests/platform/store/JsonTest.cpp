@@ -149,7 +149,8 @@ TEST(JsonRecord, RoundTrips) {
         EXPECT_EQ(read, original) << text;
     }
     // Floats are written by their shortest text, and the empty optional as null.
-    Json j = Json::parse(ToJsonText(sample::Save{}));
+    const sample::Save defaults;
+    Json j = Json::parse(ToJsonText(defaults));
     EXPECT_EQ(j["volume"].dump(), "0.8");
     EXPECT_TRUE(j["streak"].is_null());
     EXPECT_EQ(j["kind"], 1);
