@@ -1,0 +1,113 @@
+#include "platform/fx/FeedbackPlayer.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/device/Device.h"
+#include "platform/resources/Properties.h"
+
+namespace platform {
+
+FeedbackPlayer::FeedbackPlayer(const FeedbackPlayer& o)
+    : FxBehaviour(o), feedbacks(o.feedbacks), useUnscaledTime(o.useUnscaledTime), targetPath_(o.targetPath_) {}
+
+float FeedbackPlayer::totalDuration() const {
+    float end = 0;
+    for (auto& f : feedbacks) end = std::max(end, f.delay + (f.kind == Feedback::Kind::Haptic ? f.milliseconds / 1000.0f : f.duration));
+    return end;
+}
+
+Transform* FeedbackPlayer::Target() {
+    if (target) return target;
+    if (!targetPath_.empty()) {
+        Transform* t = transform() ? transform()->Find(targetPath_) : nullptr;
+        if (!t)
+            if (GameObject* go = GameObject::Find(targetPath_)) t = go->transform();
+        if (t) return t;
+        Log::Warning("FeedbackPlayer on '" + name() + "': no target '" + targetPath_ + "'; shaking itself");
+    }
+    return transform();
+}
+
+void FeedbackPlayer::SetOffset(Vector3 offset) {
+    if (shaken_) shaken_->SetLocalPosition(shaken_->localPosition() - offset_ + offset);
+    offset_ = offset;
+}
+
+void FeedbackPlayer::PlayFeedbacks() {
+    SetOffset({});
+    shaken_ = Ref<Transform>(Target());
+    time_ = 0;
+    started_.assign(feedbacks.size(), false);
+    playing_ = true;
+    // Feedbacks at delay 0 start now, not a frame later.
+    FxTick(0, 0);
+}
+
+void FeedbackPlayer::StopFeedbacks() {
+    SetOffset({});
+    playing_ = false;
+}
+
+void FeedbackPlayer::FxTick(float dt, float unscaledDt) {
+    if (!playing_) return;
+    time_ += useUnscaledTime ? unscaledDt : dt;
+    Vector3 offset{};
+    started_.resize(feedbacks.size(), false);
+    for (size_t i = 0; i < feedbacks.size(); ++i) {
+        const Feedback& f = feedbacks[i];
+        float local = time_ - f.delay;
+        switch (f.kind) {
+            case Feedback::Kind::Haptic:
+                if (local >= 0 && !started_[i]) Device::Vibrate(f.milliseconds);
+                break;
+            case Feedback::Kind::Shake:
+                if (local >= 0 && local < f.duration && f.duration > 0) {
+                    float fade = 1 - local / f.duration;
+                    float w = 2 * Mathf::PI * f.frequency * local;
+                    // Two incommensurate phases so the motion is not a straight line.
+                    offset += Vector3(std::sin(w), std::sin(w * 1.37f + 1.1f), 0) * (f.amplitude * fade);
+                }
+                break;
+            case Feedback::Kind::Wait: break;
+        }
+        if (local >= 0) started_[i] = true;
+    }
+    SetOffset(offset);
+    if (time_ >= totalDuration()) {
+        SetOffset({});
+        playing_ = false;
+        completed_.Invoke();
+    }
+}
+
+void FeedbackPlayer::OnDisable() {
+    StopFeedbacks();
+    FxBehaviour::OnDisable();
+}
+
+void FeedbackPlayer::Deserialize(const Properties& p) {
+    Component::Deserialize(p);
+    useUnscaledTime = p.GetBool("useUnscaledTime", useUnscaledTime);
+    targetPath_ = p.GetString("target", targetPath_);
+    if (!p.Has("feedbacks")) return;
+    feedbacks.clear();
+    for (const Properties& f : p.Children("feedbacks")) {
+        Feedback fb;
+        std::string type = f.GetString("type", "Shake");
+        if (type == "Haptic") fb.kind = Feedback::Kind::Haptic;
+        else if (type == "Wait") fb.kind = Feedback::Kind::Wait;
+        else if (type != "Shake") Log::Warning("FeedbackPlayer: unknown feedback type '" + type + "'; shaking");
+        fb.label = f.GetString("label");
+        fb.delay = f.GetFloat("delay", fb.delay);
+        fb.duration = f.GetFloat("duration", fb.duration);
+        fb.amplitude = f.GetFloat("amplitude", fb.amplitude);
+        fb.frequency = f.GetFloat("frequency", fb.frequency);
+        fb.milliseconds = f.GetInt("milliseconds", fb.milliseconds);
+        feedbacks.push_back(fb);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#include "platform/fx/Light2D.h"
+
+#include "platform/core/Log.h"
+#include "platform/resources/Properties.h"
+
+namespace platform {
+
+void Light2D::Deserialize(const Properties& p) {
+    Component::Deserialize(p);
+    if (p.Has("lightType")) {
+        std::string t = p.GetString("lightType");
+        if (t == "Point") lightType = Light2DType::Point;
+        else if (t == "Global") lightType = Light2DType::Global;
+        else if (t == "Sprite") lightType = Light2DType::Sprite;
+        else if (t == "Freeform") lightType = Light2DType::Freeform;
+        else Log::Warning("Light2D: unknown lightType '" + t + "'");
+    }
+    color = p.GetColor("color", color);
+    intensity = p.GetFloat("intensity", intensity);
+    pointLightInnerRadius = p.GetFloat("innerRadius", pointLightInnerRadius);
+    SetRadius(p.GetFloat("radius", p.GetFloat("outerRadius", pointLightOuterRadius)));
+    falloffIntensity = p.GetFloat("falloffIntensity", falloffIntensity);
+    lightOrder = p.GetInt("lightOrder", lightOrder);
+}
+
+}  // namespace platform

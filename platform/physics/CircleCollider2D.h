@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/physics/Collider2D.h"
+
+namespace platform {
+
+// A circle around the object's position plus offset. The world radius follows the larger of the
+// object's x/y scale, as the engine does.
+class CircleCollider2D : public Collider2D {
+public:
+    float radius = 0.5f;
+
+    float worldRadius() const;
+    Vector2 worldCenter() const { return WorldCenter(); }
+
+    Rect bounds() const override;
+    bool Contains(Vector2 p) const override;
+    bool CastRay(Vector2 origin, Vector2 dir, float maxDistance, float& distance, Vector2& normal) const override;
+    bool OverlapsCircle(Vector2 center, float r) const override;
+    void Deserialize(const Properties& props) override;
+};
+
+}  // namespace platform
