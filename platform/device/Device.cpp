@@ -68,7 +68,7 @@ SystemLanguage Device::ParseLocale(const std::string& locale) {
     for (M m : {M{"en", SystemLanguage::English}, M{"pt", SystemLanguage::Portuguese}, M{"es", SystemLanguage::Spanish},
                 M{"de", SystemLanguage::German}, M{"fr", SystemLanguage::French}, M{"ja", SystemLanguage::Japanese},
                 M{"id", SystemLanguage::Indonesian}, M{"in", SystemLanguage::Indonesian}, M{"ru", SystemLanguage::Russian},
-                M{"ko", SystemLanguage::Korean}, M{"it", SystemLanguage::Italian}, M{"ar", SystemLanguage::Arabic},
+                M{"ko", SystemLanguage::Korean}, M{"el", SystemLanguage::Greek}, M{"it", SystemLanguage::Italian}, M{"ar", SystemLanguage::Arabic},
                 M{"tr", SystemLanguage::Turkish}, M{"vi", SystemLanguage::Vietnamese}, M{"th", SystemLanguage::Thai},
                 M{"nl", SystemLanguage::Dutch}, M{"pl", SystemLanguage::Polish}})
         if (starts(m.p) && (l.size() == 2 || !std::isalpha(static_cast<unsigned char>(l[2])))) return m.s;

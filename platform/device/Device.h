@@ -8,7 +8,7 @@ namespace platform {
 // The engine's system-language names that the game distinguishes.
 enum class SystemLanguage {
     Unknown, English, ChineseSimplified, ChineseTraditional, Chinese, Portuguese, Spanish, German, French,
-    Japanese, Indonesian, Russian, Korean, Italian, Arabic, Turkish, Vietnamese, Thai, Dutch, Polish
+    Japanese, Indonesian, Russian, Korean, Greek, Italian, Arabic, Turkish, Vietnamese, Thai, Dutch, Polish
 };
 
 // Facts about the device and a few requests to it. The desktop reads them from the window and

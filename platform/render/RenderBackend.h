@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/PixelBuffer.h"
+
+namespace platform {
+
+class App;
+class InputSystem;
+
+// What the render system draws through: an SDL renderer on a window or on an offscreen
+// surface. (The null renderer is the absence of a backend.)
+class RenderBackend : public TextureProvider {
+public:
+    ~RenderBackend() override = default;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    virtual void Begin(Color clear) = 0;
+    virtual void Submit(const DrawList& list) = 0;
+    virtual void Present() = 0;
+    virtual bool ReadPixels(PixelBuffer& out) = 0;
+    virtual bool SavePng(const std::string& path) = 0;
+    // Window backends pump events here (before each frame).
+    virtual void Poll(App&, InputSystem&) {}
+    virtual int textureCount() const = 0;
+};
+
+}  // namespace platform

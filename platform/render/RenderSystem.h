@@ -1,0 +1,66 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/app/App.h"
+#include "platform/core/Event.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/PixelBuffer.h"
+
+namespace platform {
+
+class RenderBackend;
+class Canvas;
+
+// Draws a frame: the world through each camera (renderers and camera-space canvases sorted by
+// sorting layer, order in layer, then distance), then the overlay canvases by sorting order.
+// Without a window or an offscreen target it only brings UI layout up to date (the null
+// renderer). A headless run with a screenshot path renders the final state once at exit.
+class RenderSystem : public AppSystem {
+public:
+    enum class Mode { Null, Window, Offscreen };
+
+    explicit RenderSystem(App& app);
+    ~RenderSystem() override;
+    static RenderSystem* current();
+
+    Mode mode() const { return mode_; }
+    // Renders offscreen from now on (every frame, or only when asked).
+    bool UseOffscreen(bool everyFrame);
+
+    // Post-processing switch: accepted and reported; it adds nothing to the picture.
+    bool postProcessing() const { return postProcessing_; }
+    void SetPostProcessing(bool on) { postProcessing_ = on; }
+    // Fires after every frame's rendering (even with the null renderer).
+    Event<>& endOfRender() { return endOfRender_; }
+
+    // Renders the current state now and writes it as PNG (creates an offscreen target when
+    // there is none). False with a diagnostic when it cannot.
+    bool Screenshot(const std::string& path);
+    bool Capture(PixelBuffer& out);
+    // Draws one frame now (benchmarks).
+    void RenderNow();
+
+    struct Stats {
+        int batches = 0, vertices = 0, triangles = 0, textures = 0;
+    };
+    const Stats& stats() const { return stats_; }
+
+private:
+    void Frame();
+    void Draw(bool present);
+    void BuildFrame(DrawList& list, Color& clear);
+    void DrawCanvas(Canvas* canvas, const Affine2D& view, DrawList& list);
+    bool EnsureBackend();
+
+    App& app_;
+    Mode mode_ = Mode::Null;
+    bool everyFrame_ = false;
+    bool postProcessing_ = false;
+    std::unique_ptr<RenderBackend> backend_;
+    DrawList list_;
+    Event<> endOfRender_;
+    Stats stats_;
+};
+
+}  // namespace platform
