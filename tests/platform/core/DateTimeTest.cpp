@@ -306,7 +306,8 @@ TEST(ClockReal, NowIsTheLocalTime) {
     localtime_r(&before, &local);
     DateTime expected(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
                       std::min(local.tm_sec, 59));
-    EXPECT_GE(now, expected);
+    // time() reads a coarse clock that may lag the precise one by a tick: allow a second either way.
+    EXPECT_GE(now, expected - TimeSpan::FromSeconds(1));
     EXPECT_LE(now - expected, TimeSpan::FromSeconds(static_cast<double>(after - before) + 1.0));
 }
 
