@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/app/TestApp.h"
+#include "platform/sdk/RemoteConfigClient.h"
+#include "platform/sdk/Sdk.h"
+
+using namespace platform;
+
+namespace {
+std::string MakeTempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "pellora-sdk-XXXXXX").string();
+    return mkdtemp(tmpl.data()) ? tmpl : std::string();
+}
+
+// A client on a scripted source, installed into the running App.
+struct Client {
+    ScriptedConfigSource* source;
+    RemoteConfigClient* client;
+    std::vector<RemoteConfigResponse> answers;
+
+    Client() {
+        auto s = std::make_unique<ScriptedConfigSource>();
+        source = s.get();
+        auto c = std::make_unique<RemoteConfigClient>(std::move(s));
+        client = c.get();
+        Sdk::SetRemoteConfig(std::move(c));
+        client->SetEnvironmentId("env-game");
+        client->fetchCompleted.Add([this](const RemoteConfigResponse& r) { answers.push_back(r); });
+    }
+    ConfigOrigin Fetch(App& app) {
+        size_t before = answers.size();
+        client->FetchConfigs({{"unlock_level", 12}}, {{"platform", "GOOGLE"}});
+        EXPECT_EQ(answers.size(), before) << "answers come on a later frame";
+        app.Step(1.0 / 60);
+        EXPECT_EQ(answers.size(), before + 1) << "one answer per fetch";
+        return answers.empty() ? ConfigOrigin::Default : answers.back().origin;
+    }
+};
+}  // namespace
+
+// Default with nothing fetched or cached; Remote once a good document arrives; Cached in a later
+// start whose fetch fails; a malformed document never replaces good values.
+TEST(RemoteConfigOrigin, DefaultRemoteCachedTransitions) {
+    std::string dir = MakeTempDir();
+    {
+        TestApp app(TestApp::Settings{.dataDir = dir});
+        Client c;
+        EXPECT_EQ(c.client->origin(), ConfigOrigin::Default);
+        c.source->SetFailure("offline");
+        EXPECT_EQ(c.Fetch(app), ConfigOrigin::Default);
+        EXPECT_EQ(c.client->GetInt("ad_CD_time", 120), 120);
+
+        c.source->SetDocument(R"({"ad_CD_time": 90, "open_level_continue": false})");
+        EXPECT_EQ(c.Fetch(app), ConfigOrigin::Remote);
+        EXPECT_EQ(c.client->GetInt("ad_CD_time", 120), 90);
+        EXPECT_TRUE(c.answers.back().error.empty());
+        ASSERT_EQ(c.source->requests().size(), 2u);
+        EXPECT_EQ(c.source->requests()[1].environmentId, "env-game");
+        EXPECT_EQ(c.source->requests()[1].userAttributes[0].first, "unlock_level");
+
+        c.source->SetDocument("{\"ad_CD_time\": 30,");  // cut short
+        EXPECT_EQ(c.Fetch(app), ConfigOrigin::Cached);
+        EXPECT_EQ(c.client->GetInt("ad_CD_time", 120), 90);
+        EXPECT_TRUE(app.log().Contains("malformed"));
+    }
+    {
+        TestApp app(TestApp::Settings{.dataDir = dir});
+        Client c;
+        c.source->SetFailure("offline");
+        EXPECT_EQ(c.Fetch(app), ConfigOrigin::Cached);
+        EXPECT_EQ(c.client->GetInt("ad_CD_time", 120), 90);
+        EXPECT_FALSE(c.client->GetBool("open_level_continue", true));
+
+        c.client->SetEnvironmentId("env-other");  // nothing cached for this one
+        EXPECT_EQ(c.Fetch(app), ConfigOrigin::Default);
+        EXPECT_EQ(c.client->GetInt("ad_CD_time", 120), 120);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(RemoteConfigDocument, EnvironmentsServeTheirOwnKeys) {
+    TestApp app;
+    Client c;
+    c.source->SetDocument(R"({"environments": {"env-root": {"Android_base": "page"}, "env-game": {"k": "game"}}})");
+    EXPECT_EQ(c.Fetch(app), ConfigOrigin::Remote);
+    EXPECT_EQ(c.client->GetString("k"), "game");
+    EXPECT_FALSE(c.client->HasKey("Android_base"));
+    c.client->SetEnvironmentId("env-root");
+    EXPECT_EQ(c.Fetch(app), ConfigOrigin::Remote);
+    EXPECT_EQ(c.client->GetKeys(), std::vector<std::string>{"Android_base"});
+    c.client->SetEnvironmentId("env-missing");
+    EXPECT_EQ(c.Fetch(app), ConfigOrigin::Default);
+    EXPECT_NE(c.answers.back().error.find("env-missing"), std::string::npos);
+}
+
+// Typed reads: the right kind gives the value, anything else the default (with a diagnostic).
+TEST(RemoteConfigDocument, TypedGetters) {
+    TestApp app;
+    Client c;
+    c.source->SetDocument(R"({"s": "text", "i": 5, "big": 5000000000, "f": 1.5, "b": true,
+                              "o": {"parts": 3}, "js": "{\"y\":2}", "whole": 4.0})");
+    ASSERT_EQ(c.Fetch(app), ConfigOrigin::Remote);
+    const RemoteConfigClient& r = *c.client;
+    EXPECT_EQ(r.GetString("s"), "text");
+    EXPECT_EQ(r.GetInt("i"), 5);
+    EXPECT_EQ(r.GetInt("whole"), 4);
+    EXPECT_EQ(r.GetLong("big"), 5000000000);
+    EXPECT_FLOAT_EQ(r.GetFloat("f"), 1.5f);
+    EXPECT_FLOAT_EQ(r.GetFloat("i"), 5.0f);
+    EXPECT_TRUE(r.GetBool("b"));
+    EXPECT_EQ(r.GetJson("o"), R"({"parts":3})");
+    EXPECT_EQ(r.GetJson("js"), R"({"y":2})");
+    EXPECT_EQ(r.GetJson("i"), "5");
+    EXPECT_EQ(r.GetJson("absent"), "{}");
+    app.log().Clear();
+    EXPECT_EQ(r.GetInt("big", -1), -1);
+    EXPECT_EQ(r.GetInt("f", -1), -1);
+    EXPECT_EQ(r.GetString("i", "d"), "d");
+    EXPECT_FALSE(r.GetBool("s", false));
+    EXPECT_EQ(app.log().Count(LogLevel::Warning), 4);
+    EXPECT_EQ(r.GetString("absent", "d"), "d");
+    EXPECT_EQ(app.log().Count(LogLevel::Warning), 4) << "an absent key is no fault";
+}
+
+// The desktop's default source is the shipped document; its root environment names the game's page.
+TEST(RemoteConfigDocument, ShippedDocumentServesTheRootEnvironment) {
+    TestApp app;
+    std::string root = Sdk::Config().GetString("remoteConfig.environments.root");
+    ASSERT_EQ(root.size(), 36u);
+    RemoteConfigClient& rc = Sdk::RemoteConfig();
+    rc.SetEnvironmentId(root);
+    int answers = 0;
+    rc.fetchCompleted.Add([&](const RemoteConfigResponse& r) {
+        ++answers;
+        EXPECT_EQ(r.origin, ConfigOrigin::Remote) << r.error;
+    });
+    rc.FetchConfigs({}, {});
+    app.Step(1.0 / 60);
+    EXPECT_EQ(answers, 1);
+    EXPECT_NE(rc.GetJson("Android_base", "").find("EnvironmentID"), std::string::npos);
+}
+
+namespace {
+// Serves /rc/<env>: "good" answers a document, anything else a server error.
+class ConfigServer {
+public:
+    ConfigServer() {
+        server_.Get(R"(/rc/(.*))", [](const httplib::Request& req, httplib::Response& res) {
+            if (req.matches[1] == "good")
+                res.set_content(R"({"rootVersion": "2.0"})", "application/json");
+            else
+                res.status = 500;
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~ConfigServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/rc/{env}"; }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+}  // namespace
+
+// The service over HTTP: "{env}" in the configured URL picks the environment's document.
+TEST(RemoteConfigHttp, FetchesFromTheConfiguredUrl) {
+    ConfigServer server;
+    TestApp app;
+    Sdk::SetConfig(ServicesConfig::Parse(R"({"remoteConfig": {"url": ")" + server.Url() + R"(", "timeoutSeconds": 5}})"));
+    RemoteConfigClient& rc = Sdk::RemoteConfig();
+    auto* http = dynamic_cast<HttpConfigSource*>(rc.source());
+    ASSERT_NE(http, nullptr);
+    std::vector<RemoteConfigResponse> answers;
+    rc.fetchCompleted.Add([&](const RemoteConfigResponse& r) { answers.push_back(r); });
+    auto fetch = [&](const char* env) {
+        rc.SetEnvironmentId(env);
+        rc.FetchConfigs({}, {});
+        ASSERT_TRUE(http->WaitForLatest(std::chrono::seconds(5)));
+        app.Step(1.0 / 60);  // the response reaches the game thread
+        app.Step(1.0 / 60);  // and the client answers
+        ASSERT_EQ(answers.size(), 1u);
+    };
+    fetch("good");
+    EXPECT_EQ(answers.back().origin, ConfigOrigin::Remote);
+    EXPECT_EQ(rc.GetString("rootVersion"), "2.0");
+    answers.clear();
+    fetch("broken");
+    EXPECT_EQ(answers.back().origin, ConfigOrigin::Default);
+    EXPECT_NE(answers.back().error.find("500"), std::string::npos) << answers.back().error;
+}
