@@ -1,0 +1,348 @@
+#include "game/board/LevelDataLoader.h"
+
+#include <charconv>
+#include <set>
+
+#include "game/data/Common.h"
+#include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/store/Json.h"
+
+namespace Pellora {
+using platform::Json;
+
+namespace {
+
+// Short names of the colours in row strings.
+constexpr std::pair<char, ColorType> kColorLetters[] = {
+    {'r', ColorType::Red},  {'y', ColorType::Yellow}, {'b', ColorType::Blue},   {'p', ColorType::Purple},
+    {'g', ColorType::Green}, {'s', ColorType::Sky},   {'o', ColorType::Orange}, {'k', ColorType::Pink},
+};
+
+bool ParseInt(std::string_view text, int& out) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+bool ParseColorPart(std::string_view part, ColorType& out) {
+    if (part.size() == 1)
+        for (auto [letter, colour] : kColorLetters)
+            if (part[0] == letter) {
+                out = colour;
+                return true;
+            }
+    return TryParseEnum(part, out) && out != ColorType::Null;
+}
+
+// A JSON value naming an enumeration member: its name, or its number.
+template <class E>
+bool ReadEnumValue(const Json& v, E& out) {
+    if (v.is_string()) return TryParseEnumOrValue(v.get_ref<const std::string&>(), out);
+    int32_t n = 0;
+    if (!platform::JRead(v, n) || !IsMember<E>(n)) return false;
+    out = static_cast<E>(n);
+    return true;
+}
+
+struct Reader {
+    std::string_view source;
+    int problems = 0;
+
+    void Problem(const std::string& where, const std::string& what) {
+        ++problems;
+        platform::Log::Warning(std::string(source) + ": " + where + ": " + what);
+    }
+
+    template <class E>
+    void Enum(const Json& obj, const char* key, E& field) {
+        auto it = obj.find(key);
+        if (it == obj.end()) return;
+        if (!ReadEnumValue(*it, field)) Problem(key, "not a member of the enumeration: " + it->dump());
+    }
+
+    template <class E>
+    void EnumList(const Json& obj, const char* key, std::vector<E>& field, const std::string& where) {
+        auto it = obj.find(key);
+        if (it == obj.end()) return;
+        if (!it->is_array()) return Problem(where + key, "not a list");
+        field.clear();
+        for (const Json& v : *it) {
+            E e{};
+            if (ReadEnumValue(v, e))
+                field.push_back(e);
+            else
+                Problem(where + key, "not a member of the enumeration: " + v.dump());
+        }
+    }
+
+    template <class T>
+    void Value(const Json& obj, const char* key, T& field, const std::string& where = {}) {
+        auto it = obj.find(key);
+        if (it == obj.end()) return;
+        T v = field;
+        if (platform::JRead(*it, v))
+            field = v;
+        else
+            Problem(where + key, "has the wrong type: " + it->dump());
+    }
+
+    std::shared_ptr<TileInfo> CellObject(const Json& o, const std::string& where) {
+        std::string kind = platform::JString(o, "kind");
+        std::shared_ptr<TileInfo> tile;
+        std::vector<CoverType>* covers = nullptr;
+        if (kind == "BubbleTileInfo") {
+            auto t = std::make_shared<BubbleTileInfo>();
+            EnumList(o, "ColorTypes", t->ColorTypes, where);
+            if (t->ColorTypes.empty()) Problem(where, "a colour bubble without colours");
+            covers = &t->CoverTypes;
+            tile = t;
+        } else if (kind == "RandomBubbleTileInfo") {
+            auto t = std::make_shared<RandomBubbleTileInfo>();
+            Enum(o, "ColorType", t->ColorType);
+            covers = &t->CoverTypes;
+            tile = t;
+        } else if (kind == "BlockerTileInfo") {
+            auto t = std::make_shared<BlockerTileInfo>();
+            t->bubbleType = BubbleType::BlockerBubble;
+            Enum(o, "BubbleType", t->BubbleType);
+            covers = &t->CoverTypes;
+            tile = t;
+        } else if (kind == "BoosterTileInfo") {
+            auto t = std::make_shared<BoosterTileInfo>();
+            t->bubbleType = BubbleType::BoosterBubble;
+            Enum(o, "BubbleType", t->BubbleType);
+            tile = t;
+        } else if (kind == "CollectableTileInfo") {
+            auto t = std::make_shared<CollectableTileInfo>();
+            t->bubbleType = BubbleType::SpecialBubble;
+            Enum(o, "Type", t->Type);
+            tile = t;
+        } else if (kind == "TileInfo") {
+            tile = std::make_shared<TileInfo>();
+        } else {
+            Problem(where, "unknown cell kind '" + kind + "'");
+            return nullptr;
+        }
+        if (covers) EnumList(o, "CoverTypes", *covers, where);
+        Enum(o, "bubbleType", tile->bubbleType);
+        Value(o, "BubbleParam", tile->BubbleParam, where);
+        Value(o, "CoverParam", tile->CoverParam, where);
+        return tile;
+    }
+
+    std::shared_ptr<TileInfo> Cell(const Json& v, const std::string& where) {
+        if (v.is_null()) return nullptr;
+        if (v.is_object()) return CellObject(v, where);
+        if (v.is_string()) {
+            std::string error;
+            auto tile = LevelDataLoader::ParseTileToken(v.get_ref<const std::string&>(), &error);
+            if (!error.empty()) Problem(where, error);
+            return tile;
+        }
+        Problem(where, "a cell must be a token, null or an object: " + v.dump());
+        return nullptr;
+    }
+
+    void Rows(const Json& tiles, LevelData& level) {
+        if (!tiles.is_array()) return Problem("Tiles", "not a list of rows");
+        int r = 0;
+        for (const Json& row : tiles) {
+            LevelRow levelRow;
+            std::string where = "Tiles[" + std::to_string(r) + "]";
+            if (row.is_string()) {
+                const std::string& text = row.get_ref<const std::string&>();
+                size_t i = 0;
+                int c = 0;
+                while (i < text.size()) {
+                    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+                    if (i >= text.size()) break;
+                    size_t j = i;
+                    while (j < text.size() && text[j] != ' ' && text[j] != '\t') ++j;
+                    levelRow.Tiles.push_back(Cell(Json(text.substr(i, j - i)), where + "[" + std::to_string(c) + "]"));
+                    ++c;
+                    i = j;
+                }
+            } else if (row.is_array()) {
+                int c = 0;
+                for (const Json& cell : row) levelRow.Tiles.push_back(Cell(cell, where + "[" + std::to_string(c++) + "]"));
+            } else {
+                Problem(where, "a row must be a string of tokens or a list of cells");
+            }
+            level.Tiles.push_back(std::move(levelRow));
+            ++r;
+        }
+    }
+};
+
+const std::set<std::string, std::less<>> kKnownKeys = {
+    "format", "comment", "Number", "Rows", "Columns", "NumBubbles", "Star1Score", "Star2Score", "Star3Score",
+    "BanColor", "BanColorProbability", "BanBubbleTotal", "ForceBanColors", "ColorBubbleTotal", "Tiles",
+    "AvailableColors", "ConstShootColors", "Goals", "GoalParam", "LightType", "IsVerticalBombAvailable",
+    "IsNuclearBombAvailable", "IsHorizontalBombAvailable", "IsCircleBombAvailable", "IsVerticalBombAvailable_Anim",
+    "IsNuclearBombAvailable_Anim", "IsHorizontalBombAvailable_Anim", "IsCircleBombAvailable_Anim"};
+
+}  // namespace
+
+std::shared_ptr<TileInfo> LevelDataLoader::ParseTileToken(std::string_view token, std::string* error) {
+    auto fail = [&](std::string what) -> std::shared_ptr<TileInfo> {
+        if (error) *error = "cell '" + std::string(token) + "': " + what;
+        return nullptr;
+    };
+    if (error) error->clear();
+    if (token.empty()) return fail("empty token");
+
+    // body, then any number of @Cover, #BubbleParam, %CoverParam in any order
+    size_t cut = token.find_first_of("@#%");
+    std::string_view body = token.substr(0, cut);
+    std::vector<CoverType> covers;
+    int bubbleParam = 0, coverParam = 0;
+    while (cut != std::string_view::npos) {
+        char marker = token[cut];
+        size_t next = token.find_first_of("@#%", cut + 1);
+        std::string_view arg = token.substr(cut + 1, next == std::string_view::npos ? std::string_view::npos : next - cut - 1);
+        if (marker == '@') {
+            CoverType cover{};
+            if (!TryParseEnumOrValue(arg, cover)) return fail("unknown cover '" + std::string(arg) + "'");
+            covers.push_back(cover);
+        } else if (!ParseInt(arg, marker == '#' ? bubbleParam : coverParam)) {
+            return fail("'" + std::string(1, marker) + "' needs a whole number");
+        }
+        cut = next;
+    }
+
+    std::shared_ptr<TileInfo> tile;
+    std::vector<CoverType>* coverField = nullptr;
+    BlockerType blocker{};
+    PropType prop{};
+    if (body.empty()) {
+        return fail("no cell before the covers or parameters");
+    } else if (body == ".") {
+        if (!covers.empty() || bubbleParam || coverParam) return fail("an empty cell takes no covers or parameters");
+        return nullptr;
+    } else if (body == "_") {
+        tile = std::make_shared<TileInfo>();
+    } else if (body == "*") {
+        auto t = std::make_shared<CollectableTileInfo>();
+        t->bubbleType = BubbleType::SpecialBubble;
+        tile = t;
+    } else if (body[0] == '?') {
+        auto t = std::make_shared<RandomBubbleTileInfo>();
+        std::string_view rest = body.substr(1);
+        int n = 0;
+        if (rest.empty())
+            t->ColorType = RandomColorType::RandomSingle;
+        else if (rest == "m")
+            t->ColorType = RandomColorType::RandomMix;
+        else if (ParseInt(rest, n) && n >= 1 && n <= 10)
+            t->ColorType = static_cast<RandomColorType>(n + 1);
+        else
+            return fail("random cells are ?, ?m or ?1 to ?10");
+        coverField = &t->CoverTypes;
+        tile = t;
+    } else if (TryParseEnum(body, blocker)) {
+        auto t = std::make_shared<BlockerTileInfo>();
+        t->bubbleType = BubbleType::BlockerBubble;
+        t->BubbleType = blocker;
+        coverField = &t->CoverTypes;
+        tile = t;
+    } else if (TryParseEnum(body, prop)) {
+        auto t = std::make_shared<BoosterTileInfo>();
+        t->bubbleType = BubbleType::BoosterBubble;
+        t->BubbleType = prop;
+        tile = t;
+    } else {
+        auto t = std::make_shared<BubbleTileInfo>();
+        size_t start = 0;
+        while (start <= body.size()) {
+            size_t plus = body.find('+', start);
+            std::string_view part = body.substr(start, plus == std::string_view::npos ? std::string_view::npos : plus - start);
+            ColorType colour{};
+            if (!ParseColorPart(part, colour)) return fail("unknown colour or kind '" + std::string(part) + "'");
+            t->ColorTypes.push_back(colour);
+            if (plus == std::string_view::npos) break;
+            start = plus + 1;
+        }
+        coverField = &t->CoverTypes;
+        tile = t;
+    }
+    if (!covers.empty()) {
+        if (!coverField) return fail("this kind of cell takes no covers");
+        *coverField = std::move(covers);
+    }
+    tile->BubbleParam = bubbleParam;
+    tile->CoverParam = coverParam;
+    return tile;
+}
+
+std::shared_ptr<LevelData> LevelDataLoader::ParseLevelData(std::string_view text, std::string_view sourceName,
+                                                           int* problems) {
+    Reader r{sourceName};
+    std::string error;
+    auto doc = platform::ParseJson(text, &error);
+    if (!doc || !doc->is_object()) {
+        platform::Log::Warning(std::string(sourceName) + ": not a level file (" + (doc ? "not a JSON object" : error) + ")");
+        if (problems) *problems = 1;
+        return nullptr;
+    }
+    const Json& o = *doc;
+    auto level = std::make_shared<LevelData>();
+    for (const auto& item : o.items())
+        if (!kKnownKeys.contains(item.key())) r.Problem(item.key(), "unknown field");
+
+    r.Value(o, "Number", level->Number);
+    r.Value(o, "Rows", level->Rows);
+    r.Value(o, "Columns", level->Columns);
+    r.Value(o, "NumBubbles", level->NumBubbles);
+    r.Value(o, "Star1Score", level->Star1Score);
+    r.Value(o, "Star2Score", level->Star2Score);
+    r.Value(o, "Star3Score", level->Star3Score);
+    r.Enum(o, "BanColor", level->BanColor);
+    r.Value(o, "BanColorProbability", level->BanColorProbability);
+    r.Value(o, "BanBubbleTotal", level->BanBubbleTotal);
+    r.EnumList(o, "ForceBanColors", level->ForceBanColors, {});
+    r.Value(o, "ColorBubbleTotal", level->ColorBubbleTotal);
+    r.EnumList(o, "AvailableColors", level->AvailableColors, {});
+    r.EnumList(o, "ConstShootColors", level->ConstShootColors, {});
+    r.Enum(o, "Goals", level->Goals);
+    r.Value(o, "GoalParam", level->GoalParam);
+    r.Enum(o, "LightType", level->LightType);
+    r.Value(o, "IsVerticalBombAvailable", level->IsVerticalBombAvailable);
+    r.Value(o, "IsNuclearBombAvailable", level->IsNuclearBombAvailable);
+    r.Value(o, "IsHorizontalBombAvailable", level->IsHorizontalBombAvailable);
+    r.Value(o, "IsCircleBombAvailable", level->IsCircleBombAvailable);
+    r.Value(o, "IsVerticalBombAvailable_Anim", level->IsVerticalBombAvailable_Anim);
+    r.Value(o, "IsNuclearBombAvailable_Anim", level->IsNuclearBombAvailable_Anim);
+    r.Value(o, "IsHorizontalBombAvailable_Anim", level->IsHorizontalBombAvailable_Anim);
+    r.Value(o, "IsCircleBombAvailable_Anim", level->IsCircleBombAvailable_Anim);
+    if (auto it = o.find("Tiles"); it != o.end()) r.Rows(*it, *level);
+
+    // Sizes the grid is built from; a negative one would make no sense anywhere.
+    if (level->Rows < 0) {
+        r.Problem("Rows", "is negative");
+        level->Rows = 0;
+    }
+    if (level->Columns < 0) {
+        r.Problem("Columns", "is negative");
+        level->Columns = 0;
+    }
+    if (problems) *problems = r.problems;
+    return level;
+}
+
+std::shared_ptr<LevelData> LevelDataLoader::LoadLevelDataAt(std::string_view resourcePath) {
+    auto file = platform::Resources::Resolve(resourcePath, {".json"});
+    if (!file) return nullptr;  // a missing level is normal: callers try another name
+    auto text = platform::Resources::LoadText(std::string(resourcePath) + ".json");
+    if (!text) return nullptr;
+    return ParseLevelData(*text, resourcePath);
+}
+
+std::shared_ptr<LevelData> LevelDataLoader::LoadLevelData(std::string_view name) {
+    if (name.empty()) return nullptr;
+    std::string path(Common::CurGameMode == GameMode::SignChallenge ? SignChallengeFolder : LevelFolder);
+    path += name;
+    return LoadLevelDataAt(path);
+}
+
+}  // namespace Pellora

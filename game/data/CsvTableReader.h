@@ -1,0 +1,30 @@
+#pragma once
+// Turns a comma-separated text resource into rows keyed by header name or into a grid of
+// strings. No quoting: a field never holds a comma, and spaces stay part of it.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Pellora {
+
+using CsvRow = std::map<std::string, std::string>;
+using CsvRows = std::vector<CsvRow>;
+using CsvGrid = std::vector<std::vector<std::string>>;
+
+class CsvTableReader {
+public:
+    static CsvTableReader& Instance();
+
+    // Line 0 is skipped, line 1 is the header, every further non-empty line a row. Columns with
+    // an empty header name are dropped; a short row lacks the missing names. Nothing for a
+    // missing resource.
+    std::optional<CsvRows> ReadTableRows(std::string_view path) const;
+    // Every non-empty line from `firstLine` on (counting empty lines too) as its fields.
+    std::optional<CsvGrid> ReadTableArrays(std::string_view path, int firstLine) const;
+    // The whole text, or "" for a missing resource.
+    std::string LoadTextAsset(std::string_view path) const;
+};
+
+}  // namespace Pellora

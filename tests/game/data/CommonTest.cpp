@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/data/Common.h"
+#include "game/data/DataTestSupport.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "platform/app/TestApp.h"
+
+namespace Pellora {
+namespace {
+
+// A tuning grid whose every cell names its row and column: cell (r, c) holds r * 1000 + c, the
+// text and list rows hold texts of the same shape.
+std::string TuningGrid() {
+    std::string text = "Name,Value,FreeValue,AdminValue\n";
+    for (int r = 0; r <= 38; ++r) {
+        text += "row" + std::to_string(r);
+        for (int c = 1; c <= 3; ++c) {
+            std::string v = std::to_string(r * 1000 + c);
+            if (r == 18) v = "shop" + v;
+            if (r == 27 || r == 28 || r == 33) v = v + ";" + v;
+            text += "," + v;
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+class CommonTest : public ::testing::Test {
+protected:
+    CommonTest() {
+        res.Write("Data/ConfigurationText.csv", TuningGrid());
+        res.Write("Data/Activity.csv", "offers\nID,Money,Gold\n1,1.5,0\n");
+        Common::StaticConstruct();
+    }
+    test::ScopedResources res;
+    platform::TestApp app;
+};
+
+TEST_F(CommonTest, StaticConstructionReadsEachRowFromItsColumn) {
+    EXPECT_EQ(Common::LoseAdContinueMax, 1);
+    EXPECT_EQ(Common::ContinueShotPack, (std::array<int, 3>{3001, 0, 0}));
+    EXPECT_EQ(Common::SecondLoseExtraShots, 4001);
+    EXPECT_FLOAT_EQ(Common::PiggyBankPrice, 1.5f);
+    EXPECT_FLOAT_EQ(Common::PiggyBankCapacity, 6001.0f);
+    EXPECT_EQ(Common::BoosterPack1Price, 10001);
+    EXPECT_EQ(Common::BoosterPack4Count, 17001);
+    EXPECT_EQ(Common::ShopCompactSections, "shop18001");
+    EXPECT_EQ(Common::DailyAdSpinMax, 25001);
+    EXPECT_EQ(Common::FreeShopTrackSteps, (std::vector<std::string>{"27002", "27002"}));
+    EXPECT_EQ(Common::BoosterOfferCooldowns, (std::vector<std::string>{"33002", "33002"}));
+    EXPECT_EQ(Common::PiggyBankDiamondPrice, 29002);
+    EXPECT_EQ(Common::FreeGoldCooldownSeconds, 30001);
+    EXPECT_EQ(Common::GiveGoldTarget, 31002);
+    EXPECT_EQ(Common::SeasonPassDiamondPrice, 37002);
+    EXPECT_EQ(Common::AdSpinCooldownSeconds, 38003);
+    EXPECT_EQ(Common::CurSegment, PlayerSegment::Ad);
+    EXPECT_EQ(Common::CurUserCurrencyCode(), "NULL");
+    EXPECT_EQ(Common::RewardUnitValues.at(2)[0], 240);
+    EXPECT_EQ(Common::InterstitialLevels.back(), 40);
+}
+
+TEST_F(CommonTest, EditionAndAdminModeChooseTheirColumns) {
+    Common::IsFreeEdition = true;
+    Common::ApplyEditionOverrides();
+    EXPECT_EQ(Common::DailyAdSpinMax, 25002);
+    EXPECT_EQ(Common::BoosterPack1Price, 10002);
+    EXPECT_EQ(Common::BoosterPack1Count, 11002);
+    EXPECT_EQ(Common::BoosterPack4Price, 16002);
+    EXPECT_EQ(Common::BoosterPack4Count, 17002);
+    EXPECT_EQ(Common::BoosterPack2Price, 12001);  // not an edition value
+    Common::IsAdminMode = true;
+    Common::ApplyEditionOverrides();
+    EXPECT_EQ(Common::DailyAdSpinMax, 25003);
+}
+
+// After a data deletion Init restores column 1 and the run-time state; a second Init does
+// nothing until the flag is cleared again.
+TEST_F(CommonTest, InitResetsOnce) {
+    Common::IsFreeEdition = true;
+    Common::ApplyEditionOverrides();
+    Common::LoseAdContinueCount = 4;
+    Common::CurGameMode = GameMode::SignChallenge;
+    Common::IsInitialised = false;
+    Common::Init();
+    EXPECT_TRUE(Common::IsInitialised);
+    EXPECT_EQ(Common::BoosterPack1Price, 10001);
+    EXPECT_EQ(Common::DailyAdSpinMax, 25001);
+    EXPECT_FALSE(Common::IsFreeEdition);
+    EXPECT_EQ(Common::LoseAdContinueCount, 0);
+    EXPECT_EQ(Common::CurGameMode, GameMode::Normal);
+    EXPECT_EQ(Common::CurSegment, PlayerSegment::Pay);
+    EXPECT_TRUE(app.log().Contains("Common Init=="));
+    EXPECT_TRUE(app.log().Contains("CurrencyCode:NULL"));
+    EXPECT_TRUE(app.log().Contains("10==texts"));
+
+    Common::LoseAdContinueCount = 2;
+    Common::Init();
+    EXPECT_EQ(Common::LoseAdContinueCount, 2);
+}
+
+TEST(CommonBadTable, MissingCellsKeepTheShippedValues) {
+    test::ScopedResources res;
+    res.Write("Data/ConfigurationText.csv", "h\nrow0,x\n");
+    platform::TestApp app;
+    Common::StaticConstruct();
+    EXPECT_EQ(Common::LoseAdContinueMax, 2);
+    EXPECT_EQ(Common::DailyAdSpinMax, 3);
+    EXPECT_FLOAT_EQ(Common::PiggyBankPrice, 2.99f);
+    EXPECT_TRUE(app.log().Contains("Data/ConfigurationText row 0 column 1: 'x' is no number"));
+    EXPECT_TRUE(app.log().Contains("row 25 column 1: missing"));
+}
+
+// The shipped table: rows 0 to 38 with numbers where the shared state reads numbers.
+TEST(CommonShippedTable, EveryRowParses) {
+    platform::TestApp app;
+    Common::StaticConstruct();
+    Common::IsFreeEdition = true;
+    Common::IsAdminMode = true;
+    Common::ApplyEditionOverrides();
+    EXPECT_FALSE(app.log().Contains("ConfigurationText row"));
+    EXPECT_EQ(PreData::Instance()->ConfigurationText()->size(), 39u);
+    EXPECT_GT(Common::PiggyBankCapacity, 0);
+    EXPECT_EQ(Common::FreeShopTrackSteps.size(), Common::FreeShopTrackValues.size());
+}
+
+}  // namespace
+}  // namespace Pellora

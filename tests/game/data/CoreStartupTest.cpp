@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "game/data/Common.h"
+#include "game/data/CoreStartup.h"
+#include "game/data/LocalSettings.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "platform/app/TestApp.h"
+#include "platform/core/Application.h"
+#include "platform/device/Device.h"
+
+namespace Pellora {
+namespace {
+
+// The data layer comes up from the shipped resources in its fixed order, and the player data
+// is released when the application quits.
+TEST(CoreStartup, BringsTheDataLayerUpFromTheShippedResources) {
+    platform::TestApp app;
+    platform::Device::SetSystemLanguage(platform::SystemLanguage::German);
+    CoreStartup::Run();
+    ASSERT_NE(LocalSettings::Data(), nullptr);
+    EXPECT_EQ(LocalSettings::Data()->language, "DE");
+    EXPECT_EQ(PlayerDataManager::Instance()->GameStartTimes(), 1);
+    EXPECT_EQ(PreData::Instance()->GetText(10023), "Wird geladen...");
+    EXPECT_EQ(Common::Language, "DE");
+    EXPECT_EQ(Common::DailyAdSpinMax, 3);
+    EXPECT_EQ(PreData::Instance()->SeasonArrNeed2()->size(), 30u);
+    EXPECT_EQ(PreData::Instance()->Reward_box()->size(), 56u);
+    EXPECT_EQ(app.log().Count(platform::LogLevel::Warning), 0);
+
+    platform::Application::Quit();
+    EXPECT_FALSE(PlayerDataManager::HasInstance());
+    platform::Device::ResetForTests();
+}
+
+}  // namespace
+}  // namespace Pellora

@@ -1,0 +1,345 @@
+#!/usr/bin/env python3
+"""Generates the authored levels under resources/Data/Levels/ (levels 1-30) and
+resources/Data/Levels/SignChallenge/ (challenge levels 1-15), and checks them.
+
+    python3 tools/make-levels.py           # write the files
+    python3 tools/make-levels.py --check   # fail when a committed file differs or a level is unsound
+
+Each level is described by one row of the tables at the end: size, colours, the pattern the
+colours are laid in, the shape of the field, the extras (random cells, mixed bubbles, crystals,
+coins) and the goal. Everything else (shot count, star thresholds, launcher presets) follows from
+the board by the rules in `finish()`. The output is deterministic: the same tables give the same
+files. The file format is described in resources/Data/Levels/README.md.
+"""
+import json
+import random
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+LEVELS = ROOT / "resources" / "Data" / "Levels"
+COLS = 11
+LETTER = {"Red": "r", "Yellow": "y", "Blue": "b", "Purple": "p", "Green": "g", "Sky": "s", "Orange": "o", "Pink": "k"}
+NAME = {v: k for k, v in LETTER.items()}
+
+
+# ---------------------------------------------------------------- hex grid (odd rows shifted right)
+
+def neighbours(r, c):
+    if r % 2 == 0:
+        cells = [(r - 1, c - 1), (r - 1, c), (r, c - 1), (r, c + 1), (r + 1, c - 1), (r + 1, c)]
+    else:
+        cells = [(r - 1, c), (r - 1, c + 1), (r, c - 1), (r, c + 1), (r + 1, c), (r + 1, c + 1)]
+    return cells
+
+
+def cube(r, c):
+    x = c - (r - (r & 1)) // 2
+    return x, -x - r, r
+
+
+def distance(a, b):
+    (x1, y1, z1), (x2, y2, z2) = cube(*a), cube(*b)
+    return max(abs(x1 - x2), abs(y1 - y2), abs(z1 - z2))
+
+
+# ---------------------------------------------------------------- shapes: which cells hold something
+
+def shape_full(rows):
+    return lambda r, c: True
+
+
+def shape_funnel(rows):
+    # wide at the top, narrowing downwards
+    return lambda r, c: r // 3 <= c <= COLS - 1 - r // 3 - (r % 2)
+
+
+def shape_diamond(rows):
+    # a lozenge hanging from the middle of the top row
+    def inside(r, c):
+        half = min(5.5, 1.5 + min(r, rows - 1 - r))
+        return abs(c + (0.5 if r % 2 else 0) - 5.25) <= half
+    return inside
+
+
+def shape_honeycomb(rows):
+    # regular holes that leave every cell hanging
+    return lambda r, c: r < 2 or not ((c + 2 * (r // 2)) % 4 == 0 and r % 2 == 0)
+
+
+def shape_pillars(rows):
+    # a bridge of two rows and three hanging pillars
+    return lambda r, c: r < 2 or c in (0, 1, 2, 4, 5, 6, 8, 9, 10) and not (r > rows - 3 and c in (5,))
+
+
+def shape_zigzag(rows):
+    return lambda r, c: not (r >= 2 and (c - r) % 6 == 0)
+
+
+SHAPES = {"full": shape_full, "funnel": shape_funnel, "diamond": shape_diamond, "honeycomb": shape_honeycomb,
+          "pillars": shape_pillars, "zigzag": shape_zigzag}
+
+
+# ---------------------------------------------------------------- colour patterns
+
+def pattern_stripes(rng, rows, colours, grain=8):
+    order = colours[:]
+    rng.shuffle(order)
+    return lambda r, c: order[(r // 2) % len(order)]
+
+
+def pattern_columns(rng, rows, colours, grain=8):
+    order = colours[:]
+    rng.shuffle(order)
+    return lambda r, c: order[((c + (r % 2)) // 3 + r // 4) % len(order)]
+
+
+def pattern_diagonal(rng, rows, colours, grain=8):
+    order = colours[:]
+    rng.shuffle(order)
+    return lambda r, c: order[((c + r // 2) // 2) % len(order)]
+
+
+def pattern_patches(rng, rows, colours, grain=8):
+    # clusters: every cell takes the colour of the nearest of a few seeds; a smaller grain
+    # gives smaller clusters (harder)
+    count = max(len(colours) * 2, (rows * COLS) // grain)
+    seeds = [((rng.randrange(rows), rng.randrange(COLS)), colours[i % len(colours)]) for i in range(count)]
+    return lambda r, c: min(seeds, key=lambda s: (distance((r, c), s[0]), s[0]))[1]
+
+
+PATTERNS = {"stripes": pattern_stripes, "columns": pattern_columns, "diagonal": pattern_diagonal, "patches": pattern_patches}
+
+
+# ---------------------------------------------------------------- building one level
+
+def connected(cells, rows):
+    """Cells reachable from row 0 through occupied cells."""
+    seen = set()
+    stack = [(0, c) for c in range(COLS) if cells[0][c] != "."]
+    while stack:
+        rc = stack.pop()
+        if rc in seen:
+            continue
+        seen.add(rc)
+        for nr, nc in neighbours(*rc):
+            if 0 <= nr < rows and 0 <= nc < COLS and cells[nr][nc] != "." and (nr, nc) not in seen:
+                stack.append((nr, nc))
+    return seen
+
+
+def build(plan, seed):
+    rng = random.Random(seed)
+    rows, colours = plan["rows"], plan["colours"]
+    inside = SHAPES[plan.get("shape", "full")](rows)
+    grain = max(5, round(12 - 1.5 * plan["ratio"]))
+    colour_at = PATTERNS[plan["pattern"]](rng, rows, colours, grain)
+    cells = [[LETTER[colour_at(r, c)] if inside(r, c) else "." for c in range(COLS)] for r in range(rows)]
+    held = connected(cells, rows)
+    for r in range(rows):
+        for c in range(COLS):
+            if (r, c) not in held:
+                cells[r][c] = "."
+
+    def plain(lower=0.0):
+        first = int(rows * lower)
+        return [(r, c) for r in range(first, rows) for c in range(COLS) if cells[r][c] in NAME]
+
+    # Extras, each on plain colour cells not yet taken.
+    for _ in range(plan.get("random", 0)):
+        r, c = rng.choice(plain(0.2))
+        cells[r][c] = "?"
+    for g in range(plan.get("groups", 0)):
+        r, c = rng.choice(plain(0.25))
+        for nr, nc in [(r, c)] + neighbours(r, c)[2:5]:
+            if 0 <= nr < rows and 0 <= nc < COLS and cells[nr][nc] in NAME:
+                cells[nr][nc] = "?%d" % (g + 1)
+    for _ in range(plan.get("randmix", 0)):
+        r, c = rng.choice(plain(0.3))
+        cells[r][c] = "?m"
+    for _ in range(plan.get("mixed", 0)):
+        r, c = rng.choice(plain(0.2))
+        other = rng.choice([LETTER[x] for x in colours if LETTER[x] != cells[r][c]])
+        cells[r][c] = cells[r][c] + "+" + other
+    crystals = plan.get("crystals", 0)
+    for (r, c) in rng.sample(plain(0.45), crystals):
+        cells[r][c] += "@Cover_Crystal"
+    coins = plan.get("coins", 0)
+    for (r, c) in rng.sample(plain(0.4), coins):
+        cells[r][c] = "Blocker_Coin"
+    return cells
+
+
+def finish(number, plan, cells):
+    rows, colours = plan["rows"], plan["colours"]
+    colour_cells = sum(1 for row in cells for t in row if t != "." and not t.startswith("Blocker_"))
+    # Shots: a generous budget early, tighter as the levels go on and as colours are added.
+    ratio = plan["ratio"]
+    shots = max(14, min(48, round(colour_cells / ratio)))
+    # Stars: clearing the board earns the first; a decent streak and a few shots to spare the
+    # others (each shot left pays 500 at the end).
+    star1 = int(round(colour_cells * 12, -2))
+    star2 = int(round(colour_cells * 20 + 500 * 0.15 * shots, -2))
+    star3 = int(round(colour_cells * 28 + 500 * 0.30 * shots, -2))
+    goal, goal_param = "Bubbles", 0
+    if plan.get("crystals"):
+        goal, goal_param = "Crystals", plan["crystals"] - (1 if plan["crystals"] >= 6 else 0)
+    elif plan.get("coins"):
+        goal, goal_param = "Gold", plan["coins"] - (1 if plan["coins"] >= 6 else 0)
+    const = []
+    if plan.get("preset"):
+        bottom = next(row for row in reversed(cells) if any(t in NAME for t in row))
+        const = [NAME[t] for t in bottom if t in NAME][1::3][: plan["preset"]]
+    # columns aligned, each as wide as its longest token
+    widths = [max(len(row[c]) for row in cells) for c in range(COLS)]
+    level = {
+        "format": 1,
+        "Number": number,
+        "Rows": rows,
+        "Columns": COLS,
+        "NumBubbles": shots,
+        "Star1Score": star1,
+        "Star2Score": star2,
+        "Star3Score": star3,
+        "BanColor": plan.get("ban", colours[-1]),
+        "BanColorProbability": plan.get("banProbability", -1),
+        "BanBubbleTotal": 0,
+        "ForceBanColors": plan.get("forceBan", []),
+        "ColorBubbleTotal": colour_cells,
+        "AvailableColors": colours,
+        "ConstShootColors": const,
+        "Goals": goal,
+        "GoalParam": goal_param,
+        "LightType": "Light",
+        "Tiles": [" ".join(t.ljust(widths[c]) for c, t in enumerate(row)).rstrip() for row in cells],
+    }
+    return level
+
+
+def dump(level):
+    # One row per line so that a level reads as a picture.
+    fields = ["  %s: %s" % (json.dumps(k), json.dumps(v)) for k, v in level.items() if k != "Tiles"]
+    rows = ",\n".join("    " + json.dumps(r) for r in level["Tiles"])
+    return "{\n" + ",\n".join(fields) + ',\n  "Tiles": [\n' + rows + "\n  ]\n}\n"
+
+
+# ---------------------------------------------------------------- checks (the game's own tests check again)
+
+def check(level, name):
+    problems = []
+    cells = [row.split() for row in level["Tiles"]]
+    rows = level["Rows"]
+    if len(cells) != rows or any(len(row) != COLS for row in cells):
+        problems.append("size")
+    held = connected([[t for t in row] for row in cells], rows)
+    loose = [(r, c) for r in range(rows) for c in range(COLS) if cells[r][c] != "." and (r, c) not in held]
+    if loose:
+        problems.append("loose cells %s" % loose[:4])
+    used = {NAME[p] for row in cells for t in row for p in t.split("@")[0].split("+") if p in NAME}
+    if not used <= set(level["AvailableColors"]):
+        problems.append("colours outside AvailableColors")
+    if not 0 < level["Star1Score"] < level["Star2Score"] < level["Star3Score"]:
+        problems.append("stars")
+    crystals = sum(t.count("@Cover_Crystal") for row in cells for t in row)
+    coins = sum(t == "Blocker_Coin" for row in cells for t in row)
+    if level["Goals"] == "Crystals" and not 1 <= level["GoalParam"] <= crystals:
+        problems.append("crystal goal")
+    if level["Goals"] == "Gold" and not 1 <= level["GoalParam"] <= coins:
+        problems.append("gold goal")
+    return ["%s: %s" % (name, p) for p in problems]
+
+
+# ---------------------------------------------------------------- the levels
+
+C3 = ["Red", "Yellow", "Blue"]
+C3b = ["Red", "Green", "Blue"]
+C4 = ["Red", "Yellow", "Blue", "Green"]
+C4b = ["Red", "Blue", "Purple", "Green"]
+C5 = ["Red", "Yellow", "Blue", "Green", "Purple"]
+C5b = ["Red", "Yellow", "Sky", "Green", "Pink"]
+C6 = ["Red", "Yellow", "Blue", "Green", "Purple", "Orange"]
+C6b = ["Red", "Yellow", "Sky", "Green", "Purple", "Pink"]
+
+# ratio: colour bubbles per shot the player is given (higher is harder).
+NORMAL = [
+    dict(rows=6, colours=C3, pattern="stripes", ratio=2.4, preset=3),
+    dict(rows=7, colours=C3, pattern="columns", ratio=2.5, preset=2),
+    dict(rows=7, colours=C3b, pattern="patches", ratio=2.6, random=3, preset=1),
+    dict(rows=8, colours=C3, pattern="stripes", shape="funnel", ratio=2.6, crystals=3),
+    dict(rows=8, colours=C4, pattern="patches", ratio=2.8),
+    dict(rows=8, colours=C3b, pattern="columns", ratio=2.8, coins=3),
+    dict(rows=9, colours=C4, pattern="patches", ratio=2.9, mixed=3),
+    dict(rows=9, colours=C4b, pattern="diagonal", shape="diamond", ratio=2.9, groups=2),
+    dict(rows=9, colours=C4, pattern="patches", ratio=3.0, crystals=5),
+    dict(rows=10, colours=C4b, pattern="patches", ratio=3.1, random=5),
+    dict(rows=10, colours=C4, pattern="columns", shape="pillars", ratio=3.1, mixed=4),
+    dict(rows=10, colours=C4b, pattern="patches", ratio=3.2, coins=5),
+    dict(rows=11, colours=C5, pattern="patches", ratio=3.2),
+    dict(rows=11, colours=C4, pattern="diagonal", shape="zigzag", ratio=3.3, randmix=3, random=3),
+    dict(rows=11, colours=C5b, pattern="patches", ratio=3.3, crystals=6),
+    dict(rows=12, colours=C5, pattern="patches", ratio=3.4, mixed=5),
+    dict(rows=12, colours=C5b, pattern="stripes", shape="honeycomb", ratio=3.4, random=4),
+    dict(rows=12, colours=C5, pattern="patches", ratio=3.5, coins=6),
+    dict(rows=12, colours=C5b, pattern="patches", ratio=3.5, groups=3),
+    dict(rows=13, colours=C5, pattern="diagonal", shape="diamond", ratio=3.6, crystals=7),
+    dict(rows=13, colours=C5b, pattern="patches", ratio=3.6, random=6, banProbability=50),
+    dict(rows=13, colours=C5, pattern="diagonal", ratio=3.7, mixed=6),
+    dict(rows=14, colours=C5b, pattern="patches", shape="pillars", ratio=3.7, coins=7),
+    dict(rows=14, colours=C6, pattern="patches", ratio=3.8, random=6, groups=2, forceBan=["Orange"]),
+    dict(rows=14, colours=C6b, pattern="patches", ratio=3.8, crystals=8),
+    dict(rows=15, colours=C6, pattern="patches", ratio=3.9, mixed=4, randmix=2),
+    dict(rows=15, colours=C6b, pattern="columns", shape="honeycomb", ratio=4.0, groups=3, random=4),
+    dict(rows=15, colours=C6, pattern="patches", ratio=4.0, coins=8),
+    dict(rows=16, colours=C6b, pattern="patches", ratio=4.1, crystals=9, mixed=3),
+    dict(rows=16, colours=C6, pattern="patches", shape="zigzag", ratio=4.2, mixed=5, random=5, groups=2,
+         banProbability=60),
+]
+
+CHALLENGE = [
+    dict(rows=8, colours=C4, pattern="patches", ratio=3.4, random=2),
+    dict(rows=8, colours=C4b, pattern="columns", ratio=3.4, crystals=4),
+    dict(rows=9, colours=C4, pattern="diagonal", shape="diamond", ratio=3.5, coins=4),
+    dict(rows=9, colours=C5, pattern="patches", ratio=3.5, mixed=3),
+    dict(rows=9, colours=C5b, pattern="stripes", shape="funnel", ratio=3.6, random=3, groups=1),
+    dict(rows=10, colours=C4b, pattern="patches", ratio=3.6, crystals=5),
+    dict(rows=10, colours=C5, pattern="patches", shape="pillars", ratio=3.7, coins=5),
+    dict(rows=10, colours=C5b, pattern="diagonal", ratio=3.7, randmix=3),
+    dict(rows=11, colours=C5, pattern="patches", ratio=3.8, mixed=4, random=3),
+    dict(rows=11, colours=C5b, pattern="patches", shape="honeycomb", ratio=3.8, crystals=6),
+    dict(rows=11, colours=C5, pattern="columns", ratio=3.9, coins=6),
+    dict(rows=12, colours=C6, pattern="patches", ratio=3.9, groups=3),
+    dict(rows=12, colours=C6b, pattern="patches", shape="zigzag", ratio=4.0, crystals=7, mixed=2),
+    dict(rows=12, colours=C6, pattern="diagonal", ratio=4.1, coins=7, random=3),
+    dict(rows=12, colours=C6b, pattern="patches", ratio=4.2, mixed=4, randmix=2, random=4, banProbability=45),
+]
+
+
+def all_levels():
+    for i, plan in enumerate(NORMAL, 1):
+        yield LEVELS / ("%d.json" % i), finish(i, plan, build(plan, 1000 + i))
+    for i, plan in enumerate(CHALLENGE, 1):
+        yield LEVELS / "SignChallenge" / ("%d.json" % i), finish(i, plan, build(plan, 5000 + i))
+
+
+def main():
+    checking = "--check" in sys.argv[1:]
+    failures = []
+    for path, level in all_levels():
+        text = dump(level)
+        name = str(path.relative_to(ROOT))
+        failures += check(json.loads(text), name)
+        if checking:
+            if not path.exists() or path.read_text() != text:
+                failures.append("%s: differs from the generator's output" % name)
+        else:
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text)
+    for f in failures:
+        print(f, file=sys.stderr)
+    if not checking and not failures:
+        print("wrote %d normal and %d sign-in challenge levels" % (len(NORMAL), len(CHALLENGE)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
