@@ -329,10 +329,12 @@ void Engine::DeactivateObject(GameObject* go) {
             c->OnDisable();
         }
     }
+    // Every child, even one switched off a moment ago by a handler above: its components may
+    // still be enabled and must hear OnDisable, or they would miss OnEnable later.
     std::vector<Ref<GameObject>> kids;
     for (auto& c : go->children_) kids.emplace_back(c.get());
     for (auto& k : kids)
-        if (k && k->activeSelf_) DeactivateObject(k.get());
+        if (k) DeactivateObject(k.get());
 }
 
 void Engine::EnableComponent(Component* c) {

@@ -198,3 +198,23 @@ TEST_F(Lifecycle, FindObjectsOfTypeRespectsInactive) {
     EXPECT_EQ(GameObject::Find("b"), nullptr);
     EXPECT_NE(GameObject::Find("a"), nullptr);
 }
+
+// A handler that switches a child off while its parent is going inactive must not leave the
+// child's components believing they are still enabled.
+TEST_F(Lifecycle, ChildSwitchedOffDuringParentDeactivationStillDisablesAndReEnables) {
+    struct Closer : Component {
+        GameObject* child = nullptr;
+        void OnDisable() override { child->SetActive(false); }
+    };
+    auto* parent = GameObject::Create("parent");
+    auto* child = GameObject::Create("child", parent->transform());
+    child->AddComponent<Probe>()->tag = "c";
+    parent->AddComponent<Closer>()->child = child;
+    log.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable"}));
+    log.clear();
+    child->SetActive(true);
+    parent->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.OnEnable"}));
+}
