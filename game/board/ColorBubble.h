@@ -1,5 +1,6 @@
 #pragma once
-// The ordinary bubble: one colour, or several for a mixed bubble (the first is its colour).
+// The ordinary bubble of the field and the launcher: one colour, or several for a mixed bubble
+// (the first is its colour; the others show as pooled overlays under the body).
 #include <vector>
 
 #include "game/board/Bubble.h"
@@ -12,9 +13,13 @@ public:
         bubbleType = BubbleType::ColorBubble;
         colorBubble = this;
     }
-    ColorBubble(const ColorBubble& o) : Bubble(o), ColorTypes(o.ColorTypes) { colorBubble = this; }
+    ColorBubble(const ColorBubble& o) : Bubble(o), ColorTypes(o.ColorTypes), bodyScale(o.bodyScale) {
+        colorBubble = this;
+    }
 
     std::vector<ColorType> ColorTypes;
+    platform::SpriteRenderer* bodyRenderer = nullptr;  // the body's sprite, found at creation
+    platform::Vector3 bodyScale = platform::Vector3::one();
 
     ColorType FirstColor() const { return ColorTypes.empty() ? ColorType::Null : ColorTypes.front(); }
     bool HasColor(ColorType c) const {
@@ -22,6 +27,16 @@ public:
             if (x == c) return true;
         return false;
     }
+
+    // The plain removal effect; an ordinary pop also bursts once per colour.
+    void ShowExplosionFx(FxPool* fxPool, GamePlayVFXType vfxType) override;
+    // "colorType": the colour of the pool's bubbles.
+    void Deserialize(const platform::Properties& props) override;
+
+protected:
+    void Awake() override;
+    // Strips the mixed-colour overlays and the extra colours, so a reused bubble has one.
+    void OnDisable() override;
 };
 
 }  // namespace Pellora

@@ -7,18 +7,34 @@
 // after the player deleted all data.
 #include <any>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "game/board/GameConfiguration.h"
 #include "game/data/CommonEnums.h"
 #include "game/data/PlayerDataEnums.h"
+#include "game/data/RewardEnums.h"
+#include "game/data/OnceGuideType.h"
+#include "game/data/RewardedAdPlace.h"
 #include "platform/core/DateTime.h"
+
+namespace platform {
+class Button;
+class GameObject;
+class Sprite;
+class Text;
+class Transform;
+class TweenHandle;
+}  // namespace platform
 
 namespace Pellora {
 
+enum class PropType : int32_t;
 struct InstanceZoneInfo;  // the zone data's record of the zone being played
 struct MarkScore;         // remote-configuration records
 struct SkipLevels;
@@ -164,6 +180,107 @@ public:
     static inline int FreeGoldBoxTarget = 5;
     static inline bool FreeShopTipShown = false;
     static inline platform::DateTime MapTimerStart{};
+
+    // ---- time and countdowns (CommonTimeRules.cpp). Timers are date texts in one en-US form
+    // (ToDateText); "-1" marks a timer that is not running, and so does a text that is no date.
+    static std::string ToDateText(const platform::DateTime& time);
+    static std::string NowText();
+    // False, with out untouched, for a text that is no date.
+    static bool TryParseDateText(std::string_view text, platform::DateTime& out);
+    // True when the timer is not running or has run out; otherwise writes the time left into
+    // the label (format 0: hh:mm:ss, from one day on "ddD:hhH"; 1: mm:ss; 2: hh:mm:ss, from one
+    // day on "1d 1h") and answers false.
+    static bool CheckCountdown(int seconds, const std::string& startText, platform::Text* label, int format);
+    // The same for the rich-text labels: format 0 always hh:mm:ss, format 1 total minutes:ss.
+    static bool CheckCountdownTmp(int seconds, const std::string& startText, platform::Text* label, int format);
+    static int GetDaysSinceDate(const std::string& dateText);  // calendar days; -1 for no date
+    static bool IsBeforeToday(const std::string& dateText);
+    static int GetSeasonDay();  // 1 on the season's first day, -1 when none runs
+    static float GetElapsedSecondsCapped(const std::string& startText, int limit);
+    // Counts 0..seconds in `duration` real seconds (the result screen's fast timer).
+    using SpeedUpUpdateCallback = std::function<void(const platform::TweenHandle& tween, float speedUp, int value)>;
+    static void RunSpeedUpCountdown(int seconds, float duration, SpeedUpUpdateCallback update,
+                                    std::function<void()> end);
+    static bool IsWeekendDay();  // Friday to Sunday
+    static int GetWeekIndex();   // whole weeks since 2022-10-14, never below 0
+    // The festival's index while it runs, else -1; records when it was first shown.
+    static int CheckFestivalActive(const std::string& startText, int durationSeconds, const std::string& festivalName);
+    static std::string GetMonthText(int n);
+    static int GetDaysInMonth(int year, int month);
+    static int GetDayOfWeek(int year, int month, int day);  // 0 Sunday .. 6 Saturday
+
+    // ---- level progression (CommonLevelRules.cpp)
+    // The level asset a map level plays: skip-level group, new-level blocks, and the cycle
+    // through the second half of the shipped levels past the last one.
+    static int ResolveNextLevel(int mapLevel, const Pellora::GameConfiguration& config);
+    static void CheckNewLevelLoop(int mapLevel);
+    static void PlanFragmentLevels();
+    static int RollLevelFragmentCount(int level);  // 5..11
+    // [filled, box size, boxes completed] of the level box (boxes of 4, from level 5 of 8).
+    static std::vector<int> GetLevelBoxProgress(const std::string& phase, int level);
+    static std::vector<int> GetLevelBoxProgressByFive(const std::string& phase, int level);
+    static bool CanShowRegressionReward();
+    // [mode name, level, play times, replay count, stars] for a level's analytics events.
+    using LevelEventParam = std::variant<std::string, int>;
+    static std::vector<LevelEventParam> BuildLevelEventParams();
+
+    // ---- rewards and random picks (CommonRewardRules.cpp). Reward lists hold "{kind};{count}".
+    // Every roll first reseeds the shared generator from the clock's ticks.
+    static void ReseedRandomFromClock();
+    // An index drawn with probability weight / sum of weights.
+    static int PickWeightedIndex(const std::vector<int>& weights, int total);
+    // Which index a draw 1..sum lands on: index i takes the draws above the weights before it,
+    // up to and including its own share. 0 for no weights.
+    static int WeightedIndexOfDraw(const std::vector<int>& weights, int draw);
+    // The same over rows whose element 2 is the weight.
+    static int PickWeightedRowIndex(const std::vector<std::vector<float>>& rows, float total);
+    static std::vector<std::string> RollRewards(RewardRollKind kind, int tier);
+    static std::vector<std::string> RollBoxRewards(int boxRow);
+    static std::vector<std::vector<std::string>> LoadVoteRewards();
+    static std::vector<std::vector<std::string>> LoadLevelPassRewards();
+    static std::array<int, 2> SplitHeadId(int id);  // [group, index]
+    static int MakeHeadId(HeadGroup group, int index);
+    static int PickRandomUnownedHead(int group);  // an avatar id, -1 when all are owned
+    static int CountOwnedHeads();
+    static platform::Sprite* GetHeadSprite(int id);
+    static std::vector<platform::Sprite*> GetPropIcons(PropType prop);
+    static platform::Sprite* GetSignRewardIcon(int kind);
+    // Sorts reward texts by the display order of their kinds (unlisted kinds first).
+    static void SortRewardsForDisplay(std::vector<std::string>& rewards);
+
+    // ---- ad, network and notification glue (CommonAdGlue.cpp)
+    // A rewarded ad asked for from a button (which may be null): the button stays disabled until
+    // the request's one answer; Completed runs onSuccess, not loaded shows the ad-failed notice.
+    static void ShowRewardedAdForButton(platform::Button* button, const std::string& source,
+                                        std::function<void()> onSuccess, RewardedAdPlace place);
+    static std::string GetRewardedAdPlacement(RewardedAdPlace place);  // "" for no placement
+    static bool IsNetworkReachable();  // also sets IsNetworkOn
+    static void SetImagesGray(platform::Transform* root, bool keepShadows);
+    static void ClearImagesGray(platform::Transform* root);
+    // The daily set of local notifications (treasure dig, comeback, season end, weekend zone).
+    static void ScheduleNotifications(bool clearFirst);
+    static void PlaySpineAnimation(platform::GameObject* target, const std::string& animation, bool loop,
+                                   std::function<void()> onComplete = {});
+    static void ClearSpineAnimation(platform::GameObject* target);
+    static void PauseSpineAnimation(platform::GameObject* target);
+    static void PlayShakeLoop(platform::Transform* target);
+    static void ApplyZonePortalStyle(platform::Transform* entry, InstanceZoneId zone);
+    static void StartRandomTreasureZone();
+
+    // ---- post-win choice, user group and guides (CommonGroupRules.cpp)
+    // After a win: true when the game may go straight on to the next level.
+    static bool ChooseWinPopup();
+    static bool IsSeasonEnabled() { return !IsSeasonOffGroup; }
+    static void AssignUserGroup();
+    static void StoreRemoteRootVersion();
+    // The analytics distinct id hashed (stable on every run and device), sign bit cleared.
+    static int GetUserIdHash();
+    static bool TryStartGuide(GuideType guide);
+    static void SetPendingOnceGuide(OnceGuideType guide);
+    static void FinishOnceGuide(OnceGuideType guide);
+    static void SetFeedbackPanelForZone(InstanceZoneId zone);
+    // Dotted versions: 1, 0 or -1.
+    static int CompareVersions(const std::string& a, const std::string& b);
 
 private:
     static void ReadConfiguration();

@@ -3,7 +3,11 @@
 // once at creation and answered from the record; every setter writes the record and the
 // preference store at once, so nothing needs saving at pause or quit. Per-level, per-slot,
 // per-month and per-item values are read and written on every call.
+#include <memory>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/board/GameplayEnums.h"
@@ -14,6 +18,8 @@
 #include "platform/core/Event.h"
 
 namespace Pellora {
+
+struct EventPromotionData;  // a remote-configuration record
 
 class PlayerDataManager : public ManagerSingleton<PlayerDataManager> {
 public:
@@ -146,16 +152,37 @@ public:
 
     // Run by the load step: adjusts player state when the application version grew.
     void HandleVersionUpgrade();
+
+    // ---- remote configuration (PlayerRemoteConfig.cpp)
+    // Asks for the root page; its answer fetches and applies the chosen page (PlayerRemoteConfig).
+    void FetchRemoteConfig();
+    // The event promotion the remote configuration gave; the record's defaults until then.
+    const EventPromotionData& Event1ConfigData();
+    void SetEvent1ConfigData(const EventPromotionData& data);
     // Raised three seconds after an upgrade with (previous version, current version), for the
     // version-change report.
     static platform::Event<std::string, std::string>& VersionUpgraded();
 
     static const std::string& DefaultGuideStrs();
 
+    // ---- cloud save (PlayerDataCloudSave.cpp)
+    // The record as UTF-8 JSON bytes. An installation without a save id (-1 or 0) gets one
+    // from 1 to 9999 first, so its own cloud copy is recognised when it comes back.
+    std::string SerializeSaveData();
+    // The record in the bytes; nothing (logged) for no bytes or text that is no record.
+    static std::optional<PlayerSaveData> DeserializeSaveData(std::string_view bytes);
+    // Merges another device's record into the local state field by field (progress takes the
+    // maximum), uploads the result and reports the upload's outcome through `callback` once it
+    // answered. The installation's own copy (same save id) is uploaded without merging.
+    void MergeCloudSave(const PlayerSaveData& cloud, std::function<void(bool)> callback);
+    // Raised when a merge made the player ad-free, for the ad service to remove ads for good.
+    static platform::Event<>& AdsRemovedForGood();
+
 private:
     PlayerSaveData data_;
     std::string UserName_;
     std::string UserId_;
+    std::shared_ptr<EventPromotionData> event1ConfigData_;
 };
 
 }  // namespace Pellora

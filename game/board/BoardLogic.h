@@ -1,0 +1,50 @@
+#pragma once
+// The turn engine as the bubble family and board building see it. The engine's GameLogic
+// derives from this: the fields are its own state (the board reads and writes them), the
+// virtual operations are its services, and the defaults let the board run without it (tests,
+// tools, the board preview).
+#include <vector>
+
+#include "game/board/GameplayEnums.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+class Transform;
+}
+
+namespace Pellora {
+
+class Bubble;
+class FxPool;
+
+class BoardLogic : public platform::Component {
+public:
+    platform::Ref<Pellora::FxPool> fxPool;               // the effect pools of the level scene
+    bool IsDark = false;                                 // dark level: bubbles carry lights
+    int top = 0;                                         // first visible row
+    int TotalCollectCrystalCount = 0;                    // crystals or coins collected (goal progress)
+    std::vector<platform::Ref<Bubble>> FlightDragonfly;  // bubbles carried by flying dragonflies
+
+    // Increments the light counter and answers the new value (the order of the next light).
+    int LightCount() { return ++lightCount_; }
+    void SetLightCount(int value) { lightCount_ = value; }
+
+    // A lasting light at a world point, instead of a light blocker's bubble.
+    virtual void AddLight(platform::Vector3 /*position*/, bool /*a*/, bool /*b*/, bool /*c*/) {}
+    // Empties the container the bubble's removal effects wait in before it returns to its pool.
+    virtual void ClearDestoryContainer(Bubble* /*bubble*/) {}
+    // Launcher shots left.
+    virtual int NumBubblesLeft() const { return 0; }
+    // Whether a fallen bubble sends a trail to the booster bag, and where the trail flies
+    // (null: no trail).
+    virtual bool IsFallTrailToBag() const { return false; }
+    virtual platform::Transform* FallCollectTarget() const { return nullptr; }
+    virtual platform::Vector3 BoosterBagPosition() const { return {}; }
+
+private:
+    int lightCount_ = 0;
+};
+
+}  // namespace Pellora

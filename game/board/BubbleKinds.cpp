@@ -1,0 +1,33 @@
+// Template properties and effects of the small bubble kinds.
+#include "game/board/BlockerBubble.h"
+#include "game/board/BoosterBubble.h"
+#include "game/board/CollectableBubble.h"
+#include "game/board/EnumProperty.h"
+#include "game/board/FxPool.h"
+#include "game/framework/ObjectPool.h"
+#include "platform/core/Transform.h"
+
+namespace Pellora {
+
+void BlockerBubble::Deserialize(const platform::Properties& props) {
+    Bubble::Deserialize(props);
+    ReadEnumProperty(props, "blockerType", Type, "BlockerBubble");
+}
+
+void BoosterBubble::Deserialize(const platform::Properties& props) {
+    Bubble::Deserialize(props);
+    ReadEnumProperty(props, "propType", Type, "BoosterBubble");
+}
+
+void CollectableBubble::Deserialize(const platform::Properties& props) {
+    Bubble::Deserialize(props);
+    ReadEnumProperty(props, "collectableType", Type, "CollectableBubble");
+}
+
+void CollectableBubble::ShowExplosionFx(FxPool* fxPool, GamePlayVFXType /*vfxType*/) {
+    ObjectPool* pool = fxPool ? fxPool->GetCollectableBubbleParticlePool(Type) : nullptr;
+    if (platform::GameObject* fx = pool ? pool->GetObject(1) : nullptr)
+        fx->transform()->SetPosition(transform()->position());
+}
+
+}  // namespace Pellora

@@ -1,0 +1,22 @@
+#pragma once
+// A bubble that carries a collectable (the crystal); counted when its pickup arrives.
+#include "game/board/Bubble.h"
+
+namespace Pellora {
+
+class CollectableBubble : public Bubble {
+public:
+    CollectableType Type = CollectableType::Crystal;  // "collectableType" in a template
+
+    // Only the pickup burst of its collectable, where the bubble is.
+    void ShowExplosionFx(FxPool* fxPool, GamePlayVFXType vfxType) override;
+    void Deserialize(const platform::Properties& props) override;
+};
+
+// The launcher's special shot; its behaviour is the shooter's.
+class SpecialBubble : public Bubble {
+public:
+    SpecialBubble() { bubbleType = BubbleType::SpecialBubble; }
+};
+
+}  // namespace Pellora

@@ -1,0 +1,19 @@
+#include "game/daily/Sign2Panel.h"
+
+#include "game/framework/PlaceholderPanel.h"
+#include "game/framework/SpriteList.h"
+
+namespace Pellora {
+
+void Sign2Panel::Deserialize(const platform::Properties& props) {
+    BaseUI<Sign2Panel>::Deserialize(props);
+    Golds = ReadSpriteList(props, "Golds", Golds);
+    RewadPngs = ReadSpriteList(props, "RewadPngs", RewadPngs);
+}
+
+void Sign2Panel::Awake() {
+    BaseUI<Sign2Panel>::Awake();
+    WireCloseButton(this);
+}
+
+}  // namespace Pellora

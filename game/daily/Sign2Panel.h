@@ -1,0 +1,28 @@
+#pragma once
+// The monthly sign-in (panel ids 11 and 56). This stand-in holds what the reward rules read: its
+// Instance while open and the icons of its template.
+#include <vector>
+
+#include "game/framework/BaseUI.h"
+
+namespace platform {
+class Sprite;
+}
+
+namespace Pellora {
+
+class Sign2Panel : public BaseUI<Sign2Panel> {
+public:
+    Sign2Panel() = default;
+    Sign2Panel(const Sign2Panel& o) : BaseUI<Sign2Panel>(o), Golds(o.Golds), RewadPngs(o.RewadPngs) {}
+
+    std::vector<platform::Sprite*> Golds;      // "Golds"; element 3 is the gold icon
+    std::vector<platform::Sprite*> RewadPngs;  // "RewadPngs"; element 0 is the first reward picture
+
+    void Deserialize(const platform::Properties& props) override;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace Pellora

@@ -1,0 +1,34 @@
+#include "game/framework/AutoKillPooled.h"
+
+#include "game/framework/ObjectPool.h"
+#include "game/framework/PooledObject.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/resources/Properties.h"
+
+namespace Pellora {
+
+void AutoKillPooled::Deserialize(const platform::Properties& props) {
+    platform::Component::Deserialize(props);
+    Delay = props.GetFloat("delay", Delay);
+}
+
+void AutoKillPooled::FindPooledObject() {
+    if (!pooledObject) pooledObject = platform::Ref<PooledObject>(GetComponent<PooledObject>());
+}
+
+void AutoKillPooled::OnEnable() {
+    elapsed = 0;
+    FindPooledObject();
+}
+
+void AutoKillPooled::Start() { FindPooledObject(); }
+
+void AutoKillPooled::Update() {
+    elapsed += platform::Time::deltaTime();
+    if (elapsed < Delay) return;
+    // Returning deactivates the object, so the count stops until it is taken again.
+    if (pooledObject && pooledObject->Pool) pooledObject->Pool->ReturnObject(gameObject());
+}
+
+}  // namespace Pellora

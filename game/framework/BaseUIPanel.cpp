@@ -1,0 +1,294 @@
+#include "game/framework/BaseUIPanel.h"
+
+#include <algorithm>
+#include <map>
+
+#include "game/data/Common.h"
+#include "game/data/PreData.h"
+#include "game/data/TableColumns.h"
+#include "game/events/InstanceZonesManager.h"
+#include "game/ingame/GameScreen.h"
+#include "game/ingame/ResultPanel.h"
+#include "game/ingame/StartEndTipPanel.h"
+#include "game/map/SelectLevelPanel.h"
+#include "game/rewards/RewardPanel.h"
+#include "game/settings/SurePanel.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/input/Input.h"
+#include "platform/resources/Resources.h"
+#include "platform/resources/Template.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/UiTweens.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Pellora {
+using platform::Format;
+using platform::Log;
+
+namespace {
+
+constexpr float kPopInSeconds = 0.2f;
+constexpr float kReferenceAspect = 0.5625f;  // 9:16, the aspect the panels are laid out for
+
+// A handler that never takes its entry off would keep CloseAllPanel going; past this many
+// rounds something keeps pushing new entries.
+constexpr int kCloseAllRounds = 1000;
+
+platform::Ref<BaseUIPanel>& AliveRef() {
+    static platform::Ref<BaseUIPanel> ref;
+    return ref;
+}
+
+}  // namespace
+
+BaseUIPanel* BaseUIPanel::Alive() { return AliveRef().get(); }
+
+platform::Event<BaseUIPanel*>& BaseUIPanel::Created() {
+    static platform::Event<BaseUIPanel*> event;
+    return event;
+}
+platform::Event<BaseUIPanel*>& BaseUIPanel::Destroying() {
+    static platform::Event<BaseUIPanel*> event;
+    return event;
+}
+platform::Event<BaseUIPanel*, bool>& BaseUIPanel::PauseChanged() {
+    static platform::Event<BaseUIPanel*, bool> event;
+    return event;
+}
+
+void BaseUIPanel::Awake() {
+    SceneSingleton<BaseUIPanel>::Awake();
+    // Instance() does not create here: the base step has either adopted this one or kept the
+    // earlier manager.
+    if (Instance() == this) AliveRef() = platform::Ref<BaseUIPanel>(this);
+    pauseTime = platform::DateTime::Now();
+    Created().Invoke(this);
+}
+
+void BaseUIPanel::OnDestroy() {
+    Destroying().Invoke(this);
+    SceneSingleton<BaseUIPanel>::OnDestroy();
+    if (AliveRef().get() == this) AliveRef().Reset();
+}
+
+void BaseUIPanel::OnApplicationPause(bool paused) {
+    isPaused = paused;
+    if (paused) pauseTime = platform::DateTime::Now();
+    PauseChanged().Invoke(this, paused);
+}
+
+// ---------------------------------------------------------------- opening panels
+
+platform::Transform* BaseUIPanel::PanelParent() {
+    if (platform::GameObject* canvas = platform::GameObject::Find("UICanvas")) return canvas->transform();
+    // Every scene that opens panels has one; without it the panel would float unscaled in the
+    // world, so one is made rather than losing the panel.
+    Log::Warning("BaseUIPanel: the scene has no \"UICanvas\"; making one");
+    platform::GameObject* go = platform::GameObject::Create("UICanvas");
+    go->AddComponent<platform::Canvas>();
+    go->layer = 5;
+    return go->transform();
+}
+
+platform::Transform* BaseUIPanel::LoadPref(PanelId id, bool popIn, bool noScale, float delay) {
+    std::string path = GetPrefabPath(id);
+    if (path.empty()) {
+        Log::Warning(Format("BaseUIPanel.LoadPref: {0} is no panel id", static_cast<int>(id)));
+        return nullptr;
+    }
+    auto tpl = platform::Resources::LoadTemplate(path);
+    if (!tpl) {
+        Log::Warning("BaseUIPanel.LoadPref: no template at " + path);
+        return nullptr;
+    }
+    platform::Transform* parent = PanelParent();
+    if (auto* canvas = parent->gameObject()->GetComponent<platform::Canvas>()) canvas->UpdatePlacement();
+    platform::GameObject* go = tpl->Instantiate(parent);
+    if (!go) return nullptr;
+    platform::Transform* root = go->transform();
+    root->SetLocalPosition({0, 0, 0});
+    root->SetLocalRotation(0);
+    auto* rect = dynamic_cast<platform::RectTransform*>(root);
+    if (rect) rect->SetAnchoredPosition({0, 0});
+    opened_.push_back({id, platform::Ref<platform::GameObject>(go)});
+
+    platform::Transform* bg = root->Find("bg");
+    float scale = 1;
+    if (id != PanelId::ShopPanel) {
+        float aspect = static_cast<float>(platform::Device::screenWidth()) /
+                       static_cast<float>(std::max(1, platform::Device::screenHeight()));
+        if (aspect < kReferenceAspect && rect) scale = rect->rect().width / Common::ReferenceUiWidth;
+    }
+    if (noScale) scale = 1;
+    if (bg) {
+        if (popIn) {
+            bg->SetLocalScale({0, 0, 0});
+            platform::DOScale(bg, scale, kPopInSeconds).SetDelay(delay).SetEase(platform::Ease::OutBack);
+        } else {
+            bg->SetLocalScale({scale, scale, scale});
+        }
+    }
+    if (auto* backdrop = go->GetComponent<platform::Image>()) {
+        float alpha = backdrop->alpha();
+        backdrop->SetAlpha(0);
+        platform::DOFade(backdrop, alpha, kPopInSeconds);
+    }
+    return root;
+}
+
+bool BaseUIPanel::IsPanelOpen(PanelId id) const {
+    return std::any_of(opened_.begin(), opened_.end(),
+                       [id](const OpenedPanel& p) { return p.id == id && p.root; });
+}
+
+// ---------------------------------------------------------------- back-key stack
+
+int BaseUIPanel::PushOnBack(BackKeyHandler handler, const platform::Object* owner) {
+    BackEntry entry;
+    entry.id = ++nextEntryId_;
+    entry.handler = std::move(handler);
+    if (owner) {
+        entry.owned = true;
+        entry.ownerAlive = owner->AliveToken();
+    }
+    backStack.push_back(std::move(entry));
+    // The opened-panel list is pruned here, where panels come and go anyway.
+    std::erase_if(opened_, [](const OpenedPanel& p) { return !p.root; });
+    return backStack.back().id;
+}
+
+void BaseUIPanel::DropDeadTop() {
+    while (!backStack.empty() && backStack.back().Dead()) backStack.pop_back();
+}
+
+BackKeyHandler BaseUIPanel::PopOnBack() {
+    DropDeadTop();
+    if (backStack.empty()) return {};
+    BackKeyHandler handler = std::move(backStack.back().handler);
+    backStack.pop_back();
+    return handler;
+}
+
+bool BaseUIPanel::RemoveOnBack(int entryId) {
+    auto it = std::find_if(backStack.begin(), backStack.end(), [entryId](const BackEntry& e) { return e.id == entryId; });
+    if (it == backStack.end()) return false;
+    backStack.erase(it);
+    return true;
+}
+
+bool BaseUIPanel::HasOnBack(int entryId) const {
+    return std::any_of(backStack.begin(), backStack.end(), [entryId](const BackEntry& e) { return e.id == entryId; });
+}
+
+void BaseUIPanel::ClearOnBackStack() { backStack.clear(); }
+
+int BaseUIPanel::BackStackCount() const {
+    return static_cast<int>(std::count_if(backStack.begin(), backStack.end(), [](const BackEntry& e) { return !e.Dead(); }));
+}
+
+void BaseUIPanel::CloseAllPanel() {
+    auto self = platform::Ref<BaseUIPanel>(this);
+    for (int round = 0; round < kCloseAllRounds; ++round) {
+        DropDeadTop();
+        if (backStack.empty()) return;
+        int id = backStack.back().id;
+        BackKeyHandler handler = backStack.back().handler;  // a copy: the handler may erase its entry
+        if (handler) handler();
+        if (!self) return;
+        if (RemoveOnBack(id)) Log::Warning("BaseUIPanel.CloseAllPanel: a back-key handler left its entry; removed it");
+    }
+    Log::Error("BaseUIPanel.CloseAllPanel: back-key handlers keep adding entries; clearing the stack");
+    backStack.clear();
+}
+
+bool BaseUIPanel::BackKeyAllowed() const {
+    GameScreen* screen = GameScreen::Instance();
+    if (!screen) return true;
+    return !screen->IsInputLocked && !StartEndTipPanel::Instance();
+}
+
+void BaseUIPanel::Update() {
+    if (Alive() != this) return;  // a second manager component is not the service
+    if (platform::Input::backKeyUp() && BackKeyAllowed()) OnBackKey();
+}
+
+void BaseUIPanel::OnBackKey() {
+    if (isPaused) return;
+    DropDeadTop();
+    if (!backStack.empty()) {
+        // The handler takes its own entry off as it closes.
+        BackKeyHandler handler = backStack.back().handler;
+        if (handler) handler();
+        return;
+    }
+    if (SelectLevelPanel::Instance() && !IsPanelOpen(PanelId::LoadingPanel)) {
+        if (platform::Transform* t = LoadPref(PanelId::SurePanel, true))
+            if (auto* sure = t->gameObject()->GetComponent<SurePanel>()) sure->Init("quit game");
+        return;
+    }
+    if (GameScreen::Instance() && !ResultPanel::Instance()) {
+        LoadPref(PanelId::SetPanel, true);
+        return;
+    }
+    if (InstanceZonesManager* zones = InstanceZonesManager::Instance()) zones->BtnClose();
+}
+
+// ---------------------------------------------------------------- grant display
+
+void BaseUIPanel::GoodsRewardShow(const std::string& productName) {
+    struct Product {
+        bool shop;
+        int row;
+    };
+    static const std::map<std::string, Product> kProducts{
+        {"Golden Pass", {true, 0}},       {"Starter Bundle", {true, 1}},     {"Normal Bundle", {true, 2}},
+        {"Lucky Bundle", {true, 3}},      {"Rare Bundle", {true, 4}},        {"Epic Bundle", {true, 5}},
+        {"Miraculous Bundle", {true, 6}}, {"Legendary Bundle", {true, 7}},   {"Remove Ads", {true, 8}},
+        {"Gold coins 75", {true, 9}},     {"Gold coins 250", {true, 10}},    {"Gold coins 500", {true, 11}},
+        {"Gold coins 1000", {true, 12}},  {"Gold coins 2000", {true, 13}},   {"Gold coins 4000", {true, 14}},
+        {"Piggy Bank", {false, 0}},       {"Addictive Value", {false, 1}},   {"Special Help", {false, 3}},
+        {"Stage Reward", {false, 4}},
+    };
+    auto found = kProducts.find(productName);
+    if (found == kProducts.end()) {
+        Log::Warning("GoodsRewardShow: no product named '" + productName + "'");
+        return;
+    }
+    auto table = found->second.shop ? PreData::Instance()->Shop() : PreData::Instance()->Activity();
+    int rowIndex = found->second.row;
+    if (!table || rowIndex >= static_cast<int>(table->size())) {
+        Log::Warning(Format("GoodsRewardShow: {0} has no row {1} in its table", productName, rowIndex));
+        return;
+    }
+    const CsvRow& row = (*table)[static_cast<size_t>(rowIndex)];
+    auto amount = [&](const char* column) {
+        auto it = row.find(column);
+        if (it == row.end() || it->second.empty()) return 0;
+        int v = 0;
+        if (platform::TryParseInt(it->second, v)) return v;
+        Log::Warning(Format("GoodsRewardShow: {0} column {1} '{2}' is no number", productName, column, it->second));
+        return 0;
+    };
+    std::vector<std::string> rewards;
+    const std::pair<const char*, int> columns[] = {{"Gold", 0},  {"Gems", 7},  {"Prop1", 1},
+                                                   {"Prop2", 2}, {"Prop3", 3}, {"Prop4", 4}};
+    for (auto [column, kind] : columns)
+        if (int n = amount(column); n != 0) rewards.push_back(Format("{0};{1}", kind, n));
+
+    platform::Transform* t = LoadPref(PanelId::RewardPanel, true);
+    auto* panel = t ? t->gameObject()->GetComponent<RewardPanel>() : nullptr;
+    if (!panel) {
+        Log::Warning("GoodsRewardShow: the reward panel did not open");
+        return;
+    }
+    if (Common::IsFreeEdition) panel->isFreeEdition = true;
+    panel->Actions(RewardBoxType::box, "StarterBundlePanel", std::nullopt, "noBox", rewards, true, "",
+                   platform::Vector3::zero());
+}
+
+}  // namespace Pellora

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Pellora {
+
+// Makes the components of the services usable in templates (the ad loading overlay).
+void RegisterServicesComponents();
+
+}  // namespace Pellora

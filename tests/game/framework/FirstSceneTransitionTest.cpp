@@ -1,0 +1,151 @@
+// The loading effect over the first scene change: when the scene loads, and the app-open
+// advertisement polls from the second launch on.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/data/CoreStartup.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/framework/LoadingVFX.h"
+#include "game/framework/ServiceHooks.h"
+#include "game/framework/TransitionComponents.h"
+#include "platform/app/TestApp.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/resources/Resources.h"
+#include "platform/resources/Template.h"
+
+namespace Pellora {
+namespace {
+
+constexpr double kFrame = 0.05;
+
+class FirstSceneTransition : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CoreStartup::Run();
+        RegisterTransitionComponents();
+        platform::SceneManager::Register("Target", [](platform::Scene&) {
+            platform::GameObject::Create("Main Camera")->AddComponent<platform::Camera>();
+        });
+        loadedAt = -1;
+        loadedHandler = platform::SceneManager::sceneLoaded().Add([this](platform::Scene* s) {
+            if (s->name() == "Target") {
+                loadedAt = platform::Time::timeAsDouble();
+                ++loads;
+            }
+        });
+        ServiceHooks::Functions& hooks = ServiceHooks::Get();
+        hooks.IsOpenAdAvailable = [this] {
+            ++polls;
+            return adReadyFromPoll > 0 && polls >= adReadyFromPoll;
+        };
+        hooks.ShowOpenAd_BackGame = [this](const std::string& reason, std::function<void()> closed, bool isForce) {
+            shownAt = platform::Time::timeAsDouble();
+            shownReason = reason;
+            EXPECT_TRUE(isForce);
+            adClosed = std::move(closed);
+        };
+        auto tpl = platform::Resources::LoadTemplate(LoadingVFX::TemplatePath);
+        ASSERT_TRUE(tpl);
+        effect = platform::Ref<LoadingVFX>(tpl->Instantiate()->GetComponent<LoadingVFX>());
+        ASSERT_TRUE(effect);
+    }
+    void TearDown() override { platform::SceneManager::sceneLoaded().Remove(loadedHandler); }
+    void Launch(int startTimes, bool adFree = false) {
+        PlayerDataManager::Instance()->SetGameStartTimes(startTimes);
+        PlayerDataManager::Instance()->SetIsRemoveAdsPlayer(adFree);
+        effect->LoadScene("Target");
+    }
+    void RunTo(double t) { app.RunUntil([&] { return platform::Time::timeAsDouble() >= t - 1e-9; }, t + 1, kFrame); }
+
+    platform::TestApp app;
+    platform::Ref<LoadingVFX> effect;
+    double loadedAt = -1, shownAt = -1;
+    std::string shownReason;
+    int polls = 0, loads = 0, loadedHandler = 0;
+    int adReadyFromPoll = 0;  // 0: never
+    std::function<void()> adClosed;
+};
+
+// The async load activates at the end of a frame or two after it was asked for.
+#define EXPECT_LOADED_AT(at) EXPECT_NEAR(loadedAt, (at), 2.5 * kFrame)
+
+TEST_F(FirstSceneTransition, FirstLaunchLoadsAfterTwoAndAHalfSecondsWithoutPolling) {
+    Launch(1);
+    EXPECT_EQ(effect->phase(), 1);
+    EXPECT_FLOAT_EQ(effect->speed(), 1);
+    RunTo(2.4);
+    EXPECT_LT(loadedAt, 0);
+    RunTo(3);
+    EXPECT_LOADED_AT(2.5);
+    EXPECT_EQ(polls, 0);
+    EXPECT_LT(shownAt, 0);
+    // The effect came over with the scene and closes over it.
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->phase(), 2);
+}
+
+TEST_F(FirstSceneTransition, AnAdFreePlayerIsNeverShownTheAd) {
+    adReadyFromPoll = 1;
+    Launch(5, true);
+    RunTo(3);
+    EXPECT_LOADED_AT(2.5);
+    EXPECT_EQ(polls, 0);
+}
+
+TEST_F(FirstSceneTransition, AnAdReadyAtTheFirstPollShowsThenTheSceneLoadsAfterItCloses) {
+    adReadyFromPoll = 1;
+    Launch(2);
+    EXPECT_FLOAT_EQ(effect->speed(), 1.2f);
+    RunTo(1.6);
+    EXPECT_NEAR(shownAt, 1.5, 1.5 * kFrame);
+    EXPECT_EQ(shownReason, "BackGame_logo");
+    RunTo(10);
+    EXPECT_LT(loadedAt, 0);  // the ad is still up
+    EXPECT_EQ(polls, 1);     // later polls do nothing
+    ASSERT_TRUE(adClosed);
+    adClosed();
+    RunTo(10.5);
+    EXPECT_LOADED_AT(10.1);
+}
+
+TEST_F(FirstSceneTransition, WithoutAnAdTheSceneLoadsAtTheFourthPoll) {
+    Launch(3);
+    RunTo(5.9);
+    EXPECT_LT(loadedAt, 0);
+    RunTo(7);
+    EXPECT_LOADED_AT(6.0);
+    EXPECT_EQ(polls, 4);
+    EXPECT_TRUE(app.log().Contains("kest开屏拉取到最后也没拉取到"));
+}
+
+TEST_F(FirstSceneTransition, AnAdReadyOnlyAtTheFourthPollStillWaitsForItsEnd) {
+    adReadyFromPoll = 4;
+    Launch(2);
+    RunTo(7);
+    EXPECT_NEAR(shownAt, 6.0, 1.5 * kFrame);
+    EXPECT_LT(loadedAt, 0);
+    adClosed();
+    adClosed();  // an ad service that answers twice still loads the scene once
+    RunTo(8);
+    EXPECT_LOADED_AT(7.1);
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(FirstSceneTransition, TheEffectRemovesItselfAfterItsClose) {
+    Launch(1);
+    RunTo(3);
+    ASSERT_TRUE(effect);
+    // Played backwards 1.6 times as fast to its start, then 2.5 s more.
+    RunTo(9);
+    EXPECT_FALSE(effect);
+}
+
+}  // namespace
+}  // namespace Pellora
