@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/data/DebugAbilities.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
 #include "game/framework/SingletonLifetime.h"
@@ -141,7 +142,7 @@ void Common::ApplyEditionOverrides() {
         BoosterPack4Price = t.Int(16, 2, 300);
         BoosterPack4Count = t.Int(17, 2, 2);
     }
-    if (IsAdminMode) DailyAdSpinMax = t.Int(25, 3, 99);
+    if (AdminModeAllowed()) DailyAdSpinMax = t.Int(25, 3, 99);
 }
 
 // The statics that Init writes again, with the values it writes.

@@ -83,6 +83,10 @@ void AdServerManager::PreInit() {
                                                         InterstitialAdCompletedHandler(n, p);
                                                     });
 
+    // A cloud save that makes the player ad-free reaches the ad layer through this event, since
+    // the player data may not call services.
+    Listen(PlayerDataManager::AdsRemovedForGood(), [this] { RemoveAds(true); });
+
     platform::AdMediation& ads = Sdk::Ads();
     // A manager made again after a release finds the SDK started already.
     if (ads.IsInitialized()) OnSdkInitialized();

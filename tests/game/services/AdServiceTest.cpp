@@ -352,5 +352,12 @@ TEST_F(AdService, LoadingOverlay) {
     EXPECT_EQ(rewards.size(), 1u);
 }
 
+TEST_F(AdService, CloudSaveThatRemovesAdsForGoodRemovesThem) {
+    AdServerManager::Instance();
+    EXPECT_FALSE(sdk.mobile.IsAdRemoved());
+    PlayerDataManager::AdsRemovedForGood().Invoke();
+    EXPECT_TRUE(sdk.mobile.IsAdRemoved());
+}
+
 }  // namespace
 }  // namespace Pellora
