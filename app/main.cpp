@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/GameRegistration.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     platform::App app(options);
+    Pellora::RegisterGame();
     platform::SceneManager::LoadScene("Logo");
     int rc = app.Run();
     return rc;
