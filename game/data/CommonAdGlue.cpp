@@ -10,6 +10,7 @@
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
+#include "game/framework/TextLists.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -30,25 +31,7 @@ using platform::Log;
 
 namespace {
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
 
-std::string Join(const std::vector<std::string>& parts, char separator) {
-    std::string out;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i) out += separator;
-        out += parts[i];
-    }
-    return out;
-}
 
 std::string NoticeText(int id) { return Format(PreData::Instance()->GetText(id)); }
 
@@ -311,7 +294,7 @@ void Common::StartRandomTreasureZone() {
     PlayerDataManager* pd = PlayerDataManager::Instance();
     if (!pd->InstanceZones_treasureMap().empty()) return;
     std::string all = pd->InstanceZones_treasureMapCurAll();
-    std::vector<std::string> left = Split(all.empty() ? "0;1;2;3;4;5;6" : all, ';');
+    std::vector<std::string> left = SplitText(all.empty() ? "0;1;2;3;4;5;6" : all, ';');
     ReseedRandomFromClock();
     int pick = platform::Random::Range(0, static_cast<int>(left.size()));
     std::string number = left[static_cast<size_t>(pick)];
@@ -319,7 +302,7 @@ void Common::StartRandomTreasureZone() {
     std::string zoneName = "TreasureMap" + number;
     pd->SetInstanceZones_treasureMap(zoneName);
     Log::Info("=======instanceZonesType=======" + zoneName + " " + NowText());
-    pd->SetInstanceZones_treasureMapCurAll(Join(left, ';'));
+    pd->SetInstanceZones_treasureMapCurAll(JoinText(left, ';'));
     InstanceZoneId zone = InstanceZoneId::Null;
     if (TryParseEnum(zoneName, zone)) pd->SetInstanceZoneAppearCount(zone, pd->GetInstanceZoneAppearCount(zone) + 1);
     else Log::Warning("StartRandomTreasureZone: '" + zoneName + "' is no zone");

@@ -9,6 +9,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/KestUtils.h"
+#include "game/framework/TextLists.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -19,16 +20,6 @@ using platform::Log;
 
 namespace {
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
 
 bool Contains(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
@@ -39,7 +30,7 @@ bool Stop(const char* text) {
     return false;
 }
 
-std::string FirstEntry(const std::string& list) { return Split(list, ';').front(); }
+std::string FirstEntry(const std::string& list) { return SplitText(list, ';').front(); }
 
 // Whole seconds since a date text; false for "-1" or a text that is no date.
 bool SecondsSince(const std::string& text, double& out) {
@@ -96,7 +87,7 @@ bool Common::ChooseWinPopup() {
 
     // 4. Free gold of the ad edition.
     if (CurSegment == PlayerSegment::Ad && !IsFreeEdition && unlock > 14) {
-        std::vector<std::string> times = Split(pd->FreeGold2Time(), ';');
+        std::vector<std::string> times = SplitText(pd->FreeGold2Time(), ';');
         int countdown = FreeGoldCountdowns.empty() ? 0 : FreeGoldCountdowns[0];
         if (CheckCountdown(countdown, times[0], nullptr, 0) && FirstEntry(pd->FreeGold2GetCount()) == "0") {
             times[0] = "-1";
@@ -183,14 +174,14 @@ void Common::AssignUserGroup() {
     UserGroup = pd->UserGroup();
     Log::Info("随机分组:" + UserGroup);
 
-    IsSeasonOffGroup = !seasonOffGroups.empty() && Contains(Split(seasonOffGroups, ';'), UserGroup);
+    IsSeasonOffGroup = !seasonOffGroups.empty() && Contains(SplitText(seasonOffGroups, ';'), UserGroup);
     pd->SetCurUserGroup_isSeasonOFF(IsSeasonOffGroup);
     Log::Info(Format("用户分组：赛季关闭组{0}，分组{1},当前{2},是否关闭{3}", seasonOffGroups, UserGroup, UserGroup,
                      IsSeasonOffGroup ? "True" : "False"));
 
     const std::string& levels = IsFreeEdition ? freeAdLevels : paidAdLevels;
     if (!levels.empty()) {
-        std::vector<std::string> parts = Split(levels, ';');
+        std::vector<std::string> parts = SplitText(levels, ';');
         int level = 0;
         if (parts.size() == 1) level = EntryInt(parts[0], "advertisement start level");
         else if (UserGroup == "a") level = EntryInt(parts[0], "advertisement start level");
@@ -225,7 +216,7 @@ int Common::GetUserIdHash() {
 
 bool Common::TryStartGuide(GuideType guide) {
     std::string name(EnumName(guide));
-    if (name.empty() || !Contains(Split(PlayerDataManager::Instance()->GuideStrs(), ','), name)) return false;
+    if (name.empty() || !Contains(SplitText(PlayerDataManager::Instance()->GuideStrs(), ','), name)) return false;
     CurGuide = guide;
     CommonServiceLinks::TrackGuideStart(static_cast<int>(guide));
     return true;
@@ -251,7 +242,7 @@ void Common::SetFeedbackPanelForZone(InstanceZoneId zone) {
 }
 
 int Common::CompareVersions(const std::string& a, const std::string& b) {
-    std::vector<std::string> pa = Split(a, '.'), pb = Split(b, '.');
+    std::vector<std::string> pa = SplitText(a, '.'), pb = SplitText(b, '.');
     size_t shorter = std::min(pa.size(), pb.size());
     int result = 0;
     for (size_t i = 0; i < shorter && result == 0; ++i) {

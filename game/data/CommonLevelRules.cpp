@@ -8,6 +8,7 @@
 #include "game/data/PreData.h"
 #include "game/ingame/GameScreen.h"
 #include "game/map/SelectLevelPanel.h"
+#include "game/framework/TextLists.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -18,16 +19,6 @@ using platform::Log;
 
 namespace {
 
-std::vector<std::string> SplitText(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
 
 // A block of new levels: map levels a..b play the asset levels c..d.
 struct LevelBlock {

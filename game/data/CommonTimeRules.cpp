@@ -8,6 +8,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/shop/FestivalKind.h"
+#include "game/framework/TextLists.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
@@ -32,25 +33,7 @@ double SecondsSince(const DateTime& start) { return (DateTime::Now() - start).To
 // Calendar days from `from` to `to` (negative when `from` is later).
 int CalendarDays(const DateTime& from, const DateTime& to) { return (to.Date() - from.Date()).Days(); }
 
-std::vector<std::string> SplitText(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
 
-std::string JoinText(const std::vector<std::string>& parts, char separator) {
-    std::string out;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i) out += separator;
-        out += parts[i];
-    }
-    return out;
-}
 
 // The parts of a countdown label, as the label formats use them.
 struct Remaining {

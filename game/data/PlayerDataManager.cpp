@@ -6,6 +6,7 @@
 
 #include "game/data/Common.h"
 #include "game/framework/KestUtils.h"
+#include "game/framework/TextLists.h"
 #include "platform/core/Application.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -79,28 +80,10 @@ constexpr SlotList kZoneLists[] = {
 enum ZoneList { ZLife, ZUnlockLevel, ZCurSelectLevel, ZTimeLimit, ZBuyLifeGold, ZBuyLifeAd, ZPass, ZProcess,
                 ZBtnCount, ZChallengeTimes, ZRebornTimes, ZPanelShow, ZFirstShow };
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
 
-std::string Join(const std::vector<std::string>& parts, char separator) {
-    std::string out;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i) out += separator;
-        out += parts[i];
-    }
-    return out;
-}
 
 std::string ReadSlot(const SlotList& list, const std::string& key, int slot) {
-    auto entries = Split(Prefs::GetString(key, list.def), ';');
+    auto entries = SplitText(Prefs::GetString(key, list.def), ';');
     if (slot >= 0 && slot < static_cast<int>(entries.size())) return entries[static_cast<size_t>(slot)];
     if (slot < 0 || slot >= list.slots)
         Log::Warning(Format("{0}: slot {1} is outside the list; reading '{2}'", key, slot, list.pad));
@@ -108,14 +91,14 @@ std::string ReadSlot(const SlotList& list, const std::string& key, int slot) {
 }
 
 void WriteSlot(const SlotList& list, const std::string& key, int slot, const std::string& value) {
-    auto entries = Split(Prefs::GetString(key, list.def), ';');
+    auto entries = SplitText(Prefs::GetString(key, list.def), ';');
     if (slot < 0 || (slot >= static_cast<int>(entries.size()) && slot >= list.slots)) {
         Log::Warning(Format("{0}: slot {1} is outside the list; '{2}' not stored", key, slot, value));
         return;
     }
     while (static_cast<int>(entries.size()) <= slot) entries.emplace_back(list.pad);
     entries[static_cast<size_t>(slot)] = value;
-    Prefs::SetString(key, Join(entries, ';'));
+    Prefs::SetString(key, JoinText(entries, ';'));
 }
 
 int ParseEntryInt(const SlotList& list, const std::string& key, const std::string& entry) {
@@ -254,12 +237,12 @@ void PlayerDataManager::PreInit() {
 
     // Instance-zone lists: grow every list by as many pad entries as the life list lacks.
     std::vector<std::vector<std::string>> zones;
-    for (const auto& list : kZoneLists) zones.push_back(Split(Prefs::GetString(list.key, list.def), ';'));
+    for (const auto& list : kZoneLists) zones.push_back(SplitText(Prefs::GetString(list.key, list.def), ';'));
     const size_t lifeLength = zones[ZLife].size();
     if (lifeLength < static_cast<size_t>(kZoneSlots)) {
         for (size_t i = lifeLength; i < static_cast<size_t>(kZoneSlots); ++i)
             for (size_t l = 0; l < zones.size(); ++l) zones[l].emplace_back(kZoneLists[l].pad);
-        for (size_t l = 0; l < zones.size(); ++l) Prefs::SetString(kZoneLists[l].key, Join(zones[l], ';'));
+        for (size_t l = 0; l < zones.size(); ++l) Prefs::SetString(kZoneLists[l].key, JoinText(zones[l], ';'));
     }
 
     if (PrevVersion().empty()) SetPrevVersion("0.0.0");
