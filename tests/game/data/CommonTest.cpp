@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/data/Common.h"
+#include "game/data/DebugAbilities.h"
 #include "game/data/DataTestSupport.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
@@ -71,9 +72,10 @@ TEST_F(CommonTest, EditionAndAdminModeChooseTheirColumns) {
     EXPECT_EQ(Common::BoosterPack4Price, 16002);
     EXPECT_EQ(Common::BoosterPack4Count, 17002);
     EXPECT_EQ(Common::BoosterPack2Price, 12001);  // not an edition value
+    // Admin mode is a developer ability: a release build keeps the edition value.
     Common::IsAdminMode = true;
     Common::ApplyEditionOverrides();
-    EXPECT_EQ(Common::DailyAdSpinMax, 25003);
+    EXPECT_EQ(Common::DailyAdSpinMax, kDebugAbilities ? 25003 : 25002);
 }
 
 // After a data deletion Init restores column 1 and the run-time state; a second Init does
