@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/data/Common.h"
-#include "game/data/DebugAbilities.h"
 #include "game/data/DataTestSupport.h"
+#include "game/data/DebugAbilities.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "platform/app/TestApp.h"
