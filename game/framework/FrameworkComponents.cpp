@@ -2,6 +2,7 @@
 
 #include "game/framework/AutoKillPooled.h"
 #include "game/framework/BaseScreen.h"
+#include "game/framework/FrameworkPeripheryComponents.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/ObjectPool.h"
 #include "game/framework/PlaceholderPanel.h"
@@ -20,6 +21,7 @@ void RegisterFrameworkComponents() {
     ComponentRegistry::Register<ObjectPool>("ObjectPool");
     ComponentRegistry::Register<PooledObject>("PooledObject");
     ComponentRegistry::Register<AutoKillPooled>("AutoKillPooled");
+    RegisterFrameworkPeripheryComponents();
 }
 
 }  // namespace Pellora

@@ -1,0 +1,27 @@
+#pragma once
+// Developer aid: drops a copy of a marker object at a world position.
+#include <memory>
+
+#include "game/framework/SceneSingleton.h"
+#include "platform/core/Math.h"
+
+namespace platform {
+class Template;
+}
+
+namespace Pellora {
+
+class DebugRes : public SceneSingleton<DebugRes> {
+public:
+    DebugRes() = default;
+    DebugRes(const DebugRes& o) : SceneSingleton<DebugRes>(o), DebugCircle(o.DebugCircle) {}
+
+    std::shared_ptr<const platform::Template> DebugCircle;  // "DebugCircle": a template path
+
+    // A copy of the marker at `position`, unrotated, at the scene root; null without a marker.
+    static platform::GameObject* ShowDebugDot(platform::Vector3 position);
+
+    void Deserialize(const platform::Properties& props) override;
+};
+
+}  // namespace Pellora

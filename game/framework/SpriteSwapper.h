@@ -1,0 +1,36 @@
+#pragma once
+// Shows one of two sprites on the image of its object (on/off looks of a toggle-like button).
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+class Image;
+class Sprite;
+}  // namespace platform
+
+namespace Pellora {
+
+class SpriteSwapper : public platform::Component {
+public:
+    SpriteSwapper() = default;
+    SpriteSwapper(const SpriteSwapper& o)
+        : platform::Component(o), enabledSprite(o.enabledSprite), disabledSprite(o.disabledSprite) {}
+
+    platform::Sprite* enabledSprite = nullptr;   // "enabledSprite": a sprite path
+    platform::Sprite* disabledSprite = nullptr;  // "disabledSprite"
+
+    void SetEnabled(bool on);
+    // The other sprite; from any third sprite, the enabled one.
+    void SwapSprite();
+
+    void Deserialize(const platform::Properties& props) override;
+
+protected:
+    void Awake() override;
+
+private:
+    platform::Image* TheImage();
+    platform::Ref<platform::Image> image;
+};
+
+}  // namespace Pellora

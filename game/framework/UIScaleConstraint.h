@@ -1,0 +1,44 @@
+#pragma once
+// Scales its object so that another element's width (or height) fits a reference size, within
+// limits: the ratio size / reference, clamped to ScaleClamp, times baseScale. Applied once at
+// the end of the frame it is enabled in, when layouts have settled.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+
+namespace platform {
+class RectTransform;
+}
+
+namespace Pellora {
+
+class UIScaleConstraint : public platform::Component {
+public:
+    UIScaleConstraint() = default;
+    // A copy finds its own target again from the path.
+    UIScaleConstraint(const UIScaleConstraint& o);
+
+    platform::Ref<platform::RectTransform> target;  // "target": an object path from this object
+    platform::Vector3 baseScale{1, 1, 1};
+    platform::Vector2 targetSize{1, 1};
+    bool IsConstraintW = false;
+    platform::Vector2 ScaleClamp{0.5f, 1};
+
+    // Measures the target and sets the scale now.
+    void Apply();
+
+    void Deserialize(const platform::Properties& props) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    platform::Routine ApplyAtEndOfFrame();
+    std::string targetPath_;
+};
+
+}  // namespace Pellora

@@ -1,0 +1,21 @@
+#pragma once
+// Destroys its object `deathtimer` seconds (game time) after its first frame.
+#include "platform/core/Component.h"
+
+namespace Pellora {
+
+class destroyMe : public platform::Component {
+public:
+    float deathtimer = 10;
+
+    float Elapsed() const { return timer_; }
+    void Deserialize(const platform::Properties& props) override;
+
+protected:
+    void Update() override;
+
+private:
+    float timer_ = 0;
+};
+
+}  // namespace Pellora
