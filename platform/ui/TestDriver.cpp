@@ -85,32 +85,18 @@ void TestDriver::Click(Vector2 p, int id) {
     Release(p, id);
 }
 
-void TestDriver::Press(Vector2 p, int id) {
+void TestDriver::SendPointer(InputEvent::Kind kind, Vector2 p, int id) {
     InputEvent e;
-    e.kind = InputEvent::Kind::PointerDown;
+    e.kind = kind;
     e.pointerId = id;
     e.position = p;
     Queue(e);
     Step();
 }
 
-void TestDriver::Move(Vector2 p, int id) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::PointerMove;
-    e.pointerId = id;
-    e.position = p;
-    Queue(e);
-    Step();
-}
-
-void TestDriver::Release(Vector2 p, int id) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::PointerUp;
-    e.pointerId = id;
-    e.position = p;
-    Queue(e);
-    Step();
-}
+void TestDriver::Press(Vector2 p, int id) { SendPointer(InputEvent::Kind::PointerDown, p, id); }
+void TestDriver::Move(Vector2 p, int id) { SendPointer(InputEvent::Kind::PointerMove, p, id); }
+void TestDriver::Release(Vector2 p, int id) { SendPointer(InputEvent::Kind::PointerUp, p, id); }
 
 void TestDriver::Drag(Vector2 from, Vector2 to, int steps, int id) {
     steps = steps < 1 ? 1 : steps;

@@ -45,6 +45,8 @@ public:
 
 private:
     void Queue(InputEvent e);
+    // Queues one pointer event at p and runs a frame.
+    void SendPointer(InputEvent::Kind kind, Vector2 p, int id);
     App& app_;
     double dt_;
 };
