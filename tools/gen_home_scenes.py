@@ -136,18 +136,18 @@ def tab(name, index, face, label_id, enabled=True):
         children.append(node("Image", [rect([200, 200], [0, 20])], [
             node("b1", [rect([170, 170]), image("Home/play_icon")]),
             node("b2", [rect([230, 230]), image("Home/play_icon"), {"type": "Animator"}], [
-                node("Text", [rect([200, 90], [0, -140]), text("1", 64), outline("#7a3c00cc", 4)], active=False),
+                node("Text", [rect([200, 90], [0, -125]), text("1", 60), outline("#7a3c00cc", 4)], active=False),
             ], active=False),
         ]))
     else:
         children.append(node("Image", [rect([150, 150], [0, 20]), image(face, preserveAspect=True)], [
             node("tip", [rect([64, 64], [62, 62]), image("Home/badge")], active=False),
         ]))
-    label = [rect([420, 70], [0, -95]), text("", 50), outline("#0b1f5acc", 3)]
     if label_id:
-        label.append({"type": "LocalizedText", "textId": label_id})
-    children.append(node("label", label))
-    return node(name, [rect([512, 300]), image("UI/white", "#ffffff00", raycast=True),
+        children.append(node("label", [rect([420, 70], [0, -95]), text("", 50), outline("#0b1f5acc", 3),
+                                       {"type": "LocalizedText", "textId": label_id}]))
+    return node(name, [rect([512, 300]), {"type": "LayoutElement", "preferredWidth": 512, "preferredHeight": 300},
+                       image("UI/white", "#ffffff00", raycast=True),
                        {"type": "Button", "transition": "None", "interactable": enabled}], children,
                 active=True)
 
@@ -161,10 +161,29 @@ def counter(name, icon, x):
     ])
 
 
+# The road drawn in Home/map_bg.svg (540 x 960), three cubic pieces from the bottom up.
+ROAD = [((300, 980), (120, 880), (80, 790), (250, 720)),
+        ((250, 720), (440, 640), (470, 560), (300, 500)),
+        ((300, 500), (150, 450), (160, 380), (280, 340)),
+        ((280, 340), (400, 300), (420, 220), (300, 160))]
+
+
+def road_point(t):
+    """The road at t in 0..1, in canvas units from the page centre (1537 x 2732 page)."""
+    n = len(ROAD)
+    i = min(int(t * n), n - 1)
+    u = t * n - i
+    p0, p1, p2, p3 = ROAD[i]
+    b = [(1 - u) ** 3, 3 * u * (1 - u) ** 2, 3 * u * u * (1 - u), u ** 3]
+    x = sum(w * q[0] for w, q in zip(b, (p0, p1, p2, p3)))
+    y = sum(w * q[1] for w, q in zip(b, (p0, p1, p2, p3)))
+    return [round((x - 270) * 1537 / 540), round((480 - y) * 2732 / 960)]
+
+
 def map_page():
     nodes = []
     # A winding road of level stops, the current level third from the bottom.
-    spots = [(-20, -1010), (-420, -650), (-130, -300), (330, 20), (120, 360), (-280, 620), (60, 900)]
+    spots = [road_point(0.24 + 0.76 * i / 6) for i in range(7)]
     for i, (x, y) in enumerate(spots):
         nodes.append(node("lv%d" % i, [rect([230, 230], [x, y]), image("Bubbles/Color_Blue", raycast=True),
                                         {"type": "Button", "transition": "Scale"}], [
@@ -175,12 +194,12 @@ def map_page():
                 node("s%d" % k, [rect([72, 72], [(k - 1) * 74, 12 if k == 1 else 0]), image("Icons/star")]) for k in range(3)
             ], active=False),
         ]))
-    avatar = node("avatar", [rect([170, 170], [0, 210]), {"type": "LevelAvatar"}], [
+    avatar = node("avatar", [rect([170, 170], [130, 170]), {"type": "LevelAvatar"}], [
         node("frame", [rect([170, 170]), image("Home/avatar_frame")]),
         node("icon", [rect([132, 132], [0, 4]), image("Home/head_0")]),
     ])
-    play = node("plays", [rect([760, 230], [0, 720], [[0.5, 0], [0.5, 0]])], [
-        node("btn_play", [rect([760, 230]), image("UI/button_green", sliced=True, raycast=True),
+    play = node("plays", [rect([700, 210], [0, 470], [[0.5, 0], [0.5, 0]])], [
+        node("btn_play", [rect([700, 210]), image("UI/button_green", sliced=True, raycast=True),
                           {"type": "Button", "transition": "Scale"}], [
             node("Text", [rect([700, 180], [0, 8]), text("", 92), outline("#1d6410cc", 5)]),
         ]),
@@ -258,7 +277,7 @@ def level_scene():
                        {"type": "HorizontalLayoutGroup", "childAlignment": "MiddleCenter"},
                        {"type": "ContentSizeFitter"}], [
         tab("tab0", 0, None, 0, False), tab("tab1", 1, None, 0, False),
-        tab("tab2", 2, None, 31002), tab("tab3", 3, "Home/tab_shop", 31003), tab("tab4", 4, "Home/tab_bag", 31004),
+        tab("tab2", 2, None, 0), tab("tab3", 3, "Home/tab_shop", 31003), tab("tab4", 4, "Home/tab_bag", 31004),
     ])
     # The two disabled tabs take no room in the bar.
     for t in tabs["children"][:2]:

@@ -274,9 +274,10 @@ void NewSelectLevelPanel::Start() {
     for (auto [tab, page] : tabPages) {
         if (tab >= row->childCount()) continue;
         if (auto* rt = row->GetChild(tab)->gameObject()->GetComponent<platform::RectTransform>()) {
+            // Centred pivots: the map node is parked and brought back by local position.
             rt->SetAnchors({0, 0.5f}, {0, 0.5f});
-            rt->SetPivot({0, 0.5f});
-            rt->SetAnchoredPosition({pageWidth * page, 0});
+            rt->SetPivot({0.5f, 0.5f});
+            rt->SetAnchoredPosition({pageWidth * (page + 0.5f), 0});
         }
     }
     pages->SetAnchors({0, 0.5f}, {0, 0.5f});
