@@ -237,18 +237,20 @@ def page_title(text_id):
 
 
 def shop_page():
-    bg = node("bg", [rect(stretch=True), image("Home/splash_bg")])
+    # Child 0 the shop, child 1 the free edition's shop (the shell keeps one of them).
     regular = node("ShopPanel", [rect(stretch=True)], [
+        node("bg", [rect(stretch=True), image("Home/splash_bg")]),
         page_title(31003),
         node("items", [rect([1400, 1800], [0, -80])],
              shop_cards("pack", "Icons/coin", [500, 1200, 2800, 6500], ["$0.99", "$1.99", "$4.99", "$9.99"])),
     ])
     free = node("ShopPanel_Free", [rect(stretch=True)], [
+        node("bg", [rect(stretch=True), image("Home/splash_bg")]),
         page_title(31003),
         node("items", [rect([1400, 1800], [0, -80])],
              shop_cards("pack", "Icons/gem", [20, 60, 150, 400], ["$0.99", "$1.99", "$4.99", "$9.99"])),
     ], active=False)
-    return [bg, regular, free]
+    return [regular, free]
 
 
 def bag_page():
@@ -261,8 +263,9 @@ def bag_page():
             node("icon", [rect([280, 280], [0, 70]), image(icon)]),
             node("count", [rect([500, 110], [0, -170]), text("x0", 84, "#1c3f9e"), shadow("#ffffff", 3)]),
         ]))
-    return [node("bg", [rect(stretch=True), image("Home/splash_bg")]),
-            node("BagPanel", [rect(stretch=True)], [page_title(31004), node("items", [rect([1400, 1800], [0, -80])], items)])]
+    return [node("BagPanel", [rect(stretch=True)], [
+        node("bg", [rect(stretch=True), image("Home/splash_bg")]),
+        page_title(31004), node("items", [rect([1400, 1800], [0, -80])], items)])]
 
 
 def level_scene():

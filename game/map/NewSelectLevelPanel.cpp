@@ -579,9 +579,11 @@ void NewSelectLevelPanel::SettleRow() {
     const float pulled = (RowX() + pageWidth * C) / pageWidth;  // > 0: pulled right, towards page C - 1
     const float amount = std::fabs(pulled);
     float whole = std::floor(amount);
-    int steps = static_cast<int>(whole) + (amount - whole >= flipThreshold ? 1 : 0);
+    // A release right on the threshold flips (float noise aside).
+    int steps = static_cast<int>(whole) + (amount - whole >= flipThreshold - 1e-4f ? 1 : 0);
     int target = std::clamp(pulled > 0 ? C - steps : C + steps, 0, PageCount() - 1);
     curPage = target;
+    SetRowPageActive(target, true);  // a fling past the neighbour lands on a page never revealed
     platform::DOKill(pages.get());
     platform::DOAnchorPosX(pages.get(), -pageWidth * target, PageTweenSeconds)
         .SetTarget(pages.get())
