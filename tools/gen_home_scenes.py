@@ -217,11 +217,11 @@ def shop_cards(prefix, icon, amounts, prices):
     cards = []
     for i, (a, p) in enumerate(zip(amounts, prices)):
         col, row = i % 2, i // 2
-        cards.append(node("%s%d" % (prefix, i), [rect([640, 520], [-340 + col * 680, 640 - row * 580])], [
+        cards.append(node("%s%d" % (prefix, i), [rect([640, 500], [-340 + col * 680, 620 - row * 560])], [
             node("bg", [rect(stretch=True), image("Home/card", sliced=True)]),
-            node("icon", [rect([230, 230], [0, 90]), image(icon)]),
-            node("amount", [rect([560, 100], [0, -80]), text("{:,}".format(a), 78, "#1c3f9e"), shadow("#ffffff", 3)]),
-            node("price", [rect([420, 130], [0, -190]), image("UI/button_yellow", sliced=True)], [
+            node("icon", [rect([210, 210], [0, 100]), image(icon)]),
+            node("amount", [rect([560, 100], [0, -60]), text("{:,}".format(a), 76, "#1c3f9e"), shadow("#ffffff", 3)]),
+            node("price", [rect([420, 124], [0, -170]), image("UI/button_yellow", sliced=True)], [
                 node("Text", [rect(stretch=True), text(p, 60), outline("#9a5a00cc", 3)]),
             ]),
         ]))
@@ -242,13 +242,15 @@ def shop_page():
         node("bg", [rect(stretch=True), image("Home/splash_bg")]),
         page_title(31003),
         node("items", [rect([1400, 1800], [0, -80])],
-             shop_cards("pack", "Icons/coin", [500, 1200, 2800, 6500], ["$0.99", "$1.99", "$4.99", "$9.99"])),
+             shop_cards("pack", "Icons/coin", [500, 1200, 2800, 6500, 15000, 40000],
+                        ["$0.99", "$1.99", "$4.99", "$9.99", "$19.99", "$49.99"])),
     ])
     free = node("ShopPanel_Free", [rect(stretch=True)], [
         node("bg", [rect(stretch=True), image("Home/splash_bg")]),
         page_title(31003),
         node("items", [rect([1400, 1800], [0, -80])],
-             shop_cards("pack", "Icons/gem", [20, 60, 150, 400], ["$0.99", "$1.99", "$4.99", "$9.99"])),
+             shop_cards("pack", "Icons/gem", [20, 60, 150, 400, 900, 2500],
+                        ["$0.99", "$1.99", "$4.99", "$9.99", "$19.99", "$49.99"])),
     ], active=False)
     return [regular, free]
 
@@ -258,7 +260,7 @@ def bag_page():
     items = []
     for i, icon in enumerate(icons):
         col, row = i % 2, i // 2
-        items.append(node("item%d" % i, [rect([640, 560], [-340 + col * 680, 600 - row * 620])], [
+        items.append(node("item%d" % i, [rect([640, 600], [-340 + col * 680, 420 - row * 680])], [
             node("bg", [rect(stretch=True), image("Home/card", sliced=True)]),
             node("icon", [rect([280, 280], [0, 70]), image(icon)]),
             node("count", [rect([500, 110], [0, -170]), text("x0", 84, "#1c3f9e"), shadow("#ffffff", 3)]),
