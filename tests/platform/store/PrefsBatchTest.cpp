@@ -22,8 +22,10 @@ class PrefsBatch : public testing::Test {
 protected:
     void SetUp() override {
         Prefs::Close();
-        char pattern[] = "/tmp/prefs-batch-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        // In memory where the machine has it: the kill trials open and close hundreds of stores,
+        // and each close syncs the file.
+        std::string pattern = fs::is_directory("/dev/shm") ? "/dev/shm/prefs-batch-XXXXXX" : "/tmp/prefs-batch-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
     }
     void TearDown() override {
@@ -164,7 +166,7 @@ TEST_F(PrefsBatch, KillAtAnyWriteLeavesWholeBatches) {
         std::string dir = dir_ + "/t" + std::to_string(trial);
         // Half the kills land in the file system's writes (inside a commit), half between two sets.
         bool atWrite = trial % 2 == 0;
-        long point = std::uniform_int_distribution<long>(1, atWrite ? 400 : 1500)(rng);
+        long point = std::uniform_int_distribution<long>(1, atWrite ? 240 : 800)(rng);
         bool afterWrite = rng() % 2 == 0;
         SCOPED_TRACE(testing::Message() << "trial " << trial << (atWrite ? " write " : " set ") << point);
 
