@@ -61,21 +61,21 @@ TEST(AimInput, HoldCountOfATouch) {
 // With the aiming-dots setting off only the first segment gets dots; the path, the landing cell
 // and the bounces are the same.
 TEST(AimInput, DotsSettingOffShowsTheFirstSegmentOnly) {
-    AimScene on, off;
-    on.Build("1");
-    off.Build("1");
-    off.shooter->SetShowDots(false);
-    on.Aim(45);
-    off.Aim(45);
-    const ShooterData& a = on.shooter->GetShooterData();
-    const ShooterData& b = off.shooter->GetShooterData();
+    AimScene scene;
+    scene.Build("1");
+    scene.Aim(45);
+    const ShooterData a = scene.shooter->GetShooterData();
+    int allDots = scene.shooter->PlacedDots();
+    scene.shooter->SetShowDots(false);
+    scene.Aim(45);
+    const ShooterData& b = scene.shooter->GetShooterData();
     ASSERT_EQ(a.PathPoint.size(), 3u);
     ASSERT_EQ(b.PathPoint.size(), a.PathPoint.size());
     EXPECT_EQ(a.Row, b.Row);
     EXPECT_EQ(a.Column, b.Column);
     float first = platform::Vector2::Distance(a.PathPoint[0], a.PathPoint[1]);
-    EXPECT_LE(off.shooter->PlacedDots(), static_cast<int>(std::ceil(first / Shooter::DotSpacing)) + 1);
-    EXPECT_GT(on.shooter->PlacedDots(), off.shooter->PlacedDots());
+    EXPECT_LE(scene.shooter->PlacedDots(), static_cast<int>(std::ceil(first / Shooter::DotSpacing)) + 1);
+    EXPECT_GT(allDots, scene.shooter->PlacedDots());
 }
 
 class DetectorScene : public testing::Test {
