@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/data/Common.h"
+#include "game/base/KestUtils.h"
+#include "game/base/SingletonLifetime.h"
 #include "game/data/CloudSaveManager.h"
+#include "game/data/Common.h"
 #include "game/data/CoreStartup.h"
 #include "game/data/LocalSettings.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/AudioController.h"
-#include "game/framework/KestUtils.h"
-#include "game/framework/SingletonLifetime.h"
 #include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/services/IpResolutionServerManager.h"

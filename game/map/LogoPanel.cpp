@@ -1,10 +1,10 @@
 #include "game/map/LogoPanel.h"
 
+#include "game/base/EnumNames.h"
+#include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/framework/EnumNames.h"
-#include "game/framework/KestUtils.h"
 #include "game/framework/LoadingVFX.h"
 #include "game/map/InitManager.h"
 #include "game/services/AnalyticsServerManager.h"

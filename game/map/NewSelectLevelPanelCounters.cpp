@@ -2,11 +2,11 @@
 // the free-shop badge and the avatar tutorial step.
 #include <string>
 
-#include "game/board/GameplayEnums.h"
+#include "game/base/KestUtils.h"
 #include "game/data/Common.h"
+#include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/framework/KestUtils.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "game/base/SpriteList.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/AudioController.h"
+#include "game/framework/BaseUIPanel.h"
 #include "game/framework/Loading.h"
-#include "game/framework/SpriteList.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -24,7 +25,16 @@ void SelectLevelPanel::Deserialize(const platform::Properties& props) {
     Golds = ReadSpriteList(props, "Golds", Golds);
 }
 
-void SelectLevelPanel::Awake() { AdoptInstance(this); }
+void SelectLevelPanel::Awake() {
+    AdoptInstance(this);
+    if (Instance() != this) return;
+    // With no popup open the back key asks whether to quit, unless the waiting overlay is up.
+    BaseUIPanel::SetScreenBackKey(this, {[](BaseUIPanel& panels) {
+        if (panels.IsPanelOpen(PanelId::LoadingPanel)) return false;
+        panels.OpenPanel(PanelId::SurePanel, {"quit game"}, true);
+        return true;
+    }});
+}
 
 void SelectLevelPanel::OnDestroy() { ReleaseInstance(this); }
 

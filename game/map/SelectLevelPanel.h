@@ -8,7 +8,7 @@
 // "plays/btn_play" (child "Text").
 #include <vector>
 
-#include "game/framework/StaticInstance.h"
+#include "game/base/StaticInstance.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
