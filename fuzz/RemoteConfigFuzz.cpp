@@ -11,8 +11,8 @@
 #include "game/data/Common.h"
 #include "game/data/CoreStartup.h"
 #include "game/data/PlayerDataManager.h"
-#include "game/data/PlayerRemoteConfig.h"
 #include "game/services/IpResolutionServerManager.h"
+#include "game/services/PlayerRemoteConfig.h"
 #include "platform/resources/Resources.h"
 #include "platform/sdk/TestSdk.h"
 
