@@ -23,6 +23,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/fx/FeedbackPlayer.h"
@@ -325,7 +326,7 @@ bool GameUIManager::IsShopPanelShow() const {
 void GameUIManager::ShopFree_adRewardCount() {
     if (!Common::IsFreeEdition) return;
     PlayerDataManager* data = PlayerDataManager::Instance();
-    data->SetShopFree_adRewardCount(data->ShopFree_adRewardCount() + 1);
+    data->SetShopFree_adRewardCount(platform::AddSaturating(data->ShopFree_adRewardCount(), 1));
 }
 
 void GameUIManager::SoundPlay(const std::string& name, float volume, float pitch) const {
