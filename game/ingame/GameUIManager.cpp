@@ -173,8 +173,9 @@ void GameUIManager::Awake() {
     platform::Log::Info(platform::Format("底部安全距离:{0}", safeBottom));
     if (isGameScene) UIFit(TopBar.get(), false);
 
-    AdServerManager* ads = AdServerManager::Instance();
-    if (!ads->IsFirstLoaded()) {
+    // The ad service is made at start-up; a scene started without it (tools, tests) loads none.
+    AdServerManager* ads = AdServerManager::HasInstance() ? AdServerManager::Instance() : nullptr;
+    if (ads && !ads->IsFirstLoaded()) {
         PlayerDataManager* data = PlayerDataManager::Instance();
         int litLevel = -1;
         if (!platform::TryParseInt(data->LitAdShowLevel(), litLevel)) litLevel = -1;

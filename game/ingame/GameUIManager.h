@@ -80,7 +80,8 @@ public:
                platform::Vector3 Dir);
     void Hapic(HapticType hapicType, float Intensity, float duration = 0, float amplitude = 0, float frequency = 0);
     void Button_Setting();
-    void Button_RateUs();
+    // The player rated before: the store page; otherwise the store's in-app review.
+    static void Button_RateUs();
 
     // ---- level tables and task counts (GameUILevelData.cpp)
     const LevelRows& CurLevelsData(int levelIndex);

@@ -340,7 +340,7 @@ void GameUIManager::Button_Setting() {
     BaseUIPanel::Instance()->LoadPref(PanelId::SetPanel);
 }
 
-void GameUIManager::Button_RateUs() {
+void GameUIManager::Button_RateUs() {  // static: the rate panel asks it on the level map too
     PlayerDataManager* data = PlayerDataManager::Instance();
     if (data->IsRate()) {
         KestUtils::OpenStoreURL(platform::Application::identifier());
