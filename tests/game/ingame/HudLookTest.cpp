@@ -104,5 +104,28 @@ TEST_F(HudLook9195, MidLevelAtNineByNineteenAndAHalfWithANotch) {
     test::ExpectNoWarnings(app);
 }
 
+TEST_F(HudLook916, StartTipShowsTheGoalAndAWinShowsTheStars) {
+    MidLevel();
+    ui->StartTargetPanelShow();
+    Run(0.3);
+    Shoot("hud_start_tip.png");
+    platform::Transform* tip = canvas->transform()->Find("StartEndTipPanel(Clone)");
+    if (!tip) tip = canvas->transform()->Find("StartEndTipPanel");
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->Find("bg/Text")->gameObject()->GetComponent<platform::Text>()->text(), "34");
+    Run(1);
+    pd()->SetCurSelectLevel(10);
+    pd()->SetCurUnlockLevel(10);
+    ui->AddScore(3400);
+    Run(2);
+    ASSERT_EQ(ui->curStarCount, 2);
+    ui->Win();
+    Run(2);
+    Shoot("hud_result.png");
+    EXPECT_EQ(ui->ResultStr, "win");
+    EXPECT_TRUE(panels->IsPanelOpen(PanelId::ResultPanel));
+    test::ExpectNoWarnings(app);
+}
+
 }  // namespace
 }  // namespace Pellora
