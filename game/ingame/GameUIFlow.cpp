@@ -2,13 +2,13 @@
 // interstitial before the result, and the result and lose panels.
 #include <algorithm>
 
+#include "game/base/KestUtils.h"
+#include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/framework/KestUtils.h"
-#include "game/framework/TextLists.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/ingame/StartEndTipPanel.h"

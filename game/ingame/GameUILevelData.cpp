@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/base/SpriteList.h"
+#include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/CsvTableReader.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/framework/SpriteList.h"
-#include "game/framework/TextLists.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
 #include "platform/core/Format.h"

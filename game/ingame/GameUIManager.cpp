@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/base/KestUtils.h"
+#include "game/base/SpriteList.h"
+#include "game/base/TextLists.h"
 #include "game/board/GameConstants.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/framework/KestUtils.h"
-#include "game/framework/TextLists.h"
-#include "game/framework/SpriteList.h"
 #include "game/ingame/GameScreen.h"
 #include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -22,8 +22,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Saturating.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/fx/FeedbackPlayer.h"

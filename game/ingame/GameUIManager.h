@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "game/board/GameplayEnums.h"
+#include "game/base/StaticInstance.h"
 #include "game/board/LevelData.h"
 #include "game/board/LevelItemData.h"
-#include "game/framework/StaticInstance.h"
+#include "game/data/GameplayEnums.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"

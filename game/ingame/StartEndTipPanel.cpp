@@ -1,8 +1,8 @@
 #include "game/ingame/StartEndTipPanel.h"
 
-#include "game/framework/KestUtils.h"
+#include "game/base/KestUtils.h"
+#include "game/base/SpriteList.h"
 #include "game/framework/PlaceholderPanel.h"
-#include "game/framework/SpriteList.h"
 #include "game/ingame/GameUIManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "../framework/PanelTestSupport.h"
+#include "game/framework/PanelTestSupport.h"
 #include "game/ingame/CircleGuidance.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

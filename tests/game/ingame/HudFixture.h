@@ -3,7 +3,7 @@
 // panel manager and the HUD template, at a phone's screen size.
 #include <gtest/gtest.h>
 
-#include "../framework/PanelTestSupport.h"
+#include "game/framework/PanelTestSupport.h"
 #include "game/board/LevelDataLoader.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
