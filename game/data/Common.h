@@ -172,6 +172,11 @@ public:
     static inline std::array<int, 10> TaskBoosterUses{};
     static inline std::array<int, 20> TaskColourPops{};
     static inline std::string TaskTipText;
+    static inline bool PetRescued = false;                     // the rescue-pet gift came in this level
+    static inline bool InterstitialShownBeforeResult = false;  // the interstitial before the result completed
+    static inline int LevelEntryMark = -1;                     // -1: an ordinary level start
+    static inline bool WheelBonusUsed = false;
+    static inline int MapPiecesToPlace = 0;                    // treasure-map pieces board building places                 // the bonus wheel paid extra shots in this level
 
     // ---- treasure map, event zones and sign-in challenge
     static inline int CurLevelMap = 0;
