@@ -60,13 +60,13 @@ public:
     platform::Ref<GameScreenSeam> gameScreen;
     platform::Ref<GameScroll> gameScroll;
     platform::Ref<PlayerBubblesSeam> playerBubbles;
-    platform::Ref<BubbleFactory> bubbleFactory;
+    platform::Ref<Pellora::BubbleFactory> bubbleFactory;
     platform::Ref<platform::Transform> gameUI;  // falling bubbles move under it
     platform::Ref<platform::Transform> topUI;
 
     GameScreenSeam* GameScreen() const;
     PlayerBubblesSeam* PlayerBubbles() const;
-    BubbleFactory* BubbleFactory() const;
+    Pellora::BubbleFactory* BubbleFactory() const;
     Pellora::FxPool* FxPool() const { return fxPool.get(); }
     const GameConfiguration& GameConfig() const { return gameConfig; }
     bool isUnlocked() const;

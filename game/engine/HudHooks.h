@@ -28,6 +28,7 @@ public:
         std::function<void()> Win;   // 0.5 s after the win sequence; default: the result panel
         std::function<void()> Lose;  // 0.5 s after the last shot failed; default: the first lose panel
         std::function<void(int shotsLeft)> ShotCountChanged;
+        std::function<void(InGameButtonSlot slot)> LockCover_Close;  // hides that booster slot's button
         // ---- feedback
         std::function<void(HapticType type, float intensity, float duration, float amplitude, float frequency)> Hapic;
         // A floating score label at a world point.
@@ -47,6 +48,7 @@ public:
     static void Win();
     static void Lose();
     static void ShotCountChanged(int shotsLeft);
+    static void LockCover_Close(InGameButtonSlot slot);
     static void Hapic(HapticType type, float intensity, float duration, float amplitude, float frequency);
     static void ShowScoreLabel(int points, platform::Vector3 position);
 };

@@ -42,6 +42,10 @@ public:
     virtual void OnShootCombo() {}
     virtual void OnShootMiss() {}
     virtual void OnSpecialBubbleShootOver(bool /*flag*/) {}
+    virtual void AddShootBubbleNum(int n, bool /*animate*/) { NumBubblesLeft += n; }
+    virtual void SubShootBubbleNum(int n, bool /*animate*/) { NumBubblesLeft = NumBubblesLeft > n ? NumBubblesLeft - n : 0; }
+    // Puts a bought booster bubble into the launcher (the launcher boosters fill it).
+    virtual void CreatePurchasableBoosterBubble(PropType /*type*/) {}
     // A fired shot: one less left. The stand-in calls it; the launcher counts its own shots.
     virtual void OnShotFired();
 };
