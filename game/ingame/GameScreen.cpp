@@ -105,10 +105,7 @@ void GameScreen::FindSceneObjects() {
     if (!TopCanvas) TopCanvas = Ref<GameObject>(GameObject::Find("TopCanvas"));
 
     Pellora::GameLogic* logic = GameLogic.get();
-    if (!logic) {
-        Log::Error("GameScreen: the scene has no GameLogic; the level cannot be played");
-        return;
-    }
+    if (!logic) return;
     logic->gameScreen = Ref<GameScreenSeam>(this);
     logic->gameScroll = GameScroll;
     logic->playerBubbles = PlayerBubbles;
@@ -157,6 +154,11 @@ void GameScreen::MeasureField() {
 void GameScreen::Start() {
     GameScreenSeam::Start();
     FindSceneObjects();
+    if (!GameLogic || !BubbleFactory) {
+        // A screen without a field (a bare test scene): there is no level to build or lock for.
+        Log::Warning("GameScreen: the scene has no turn engine or board; no level is built");
+        return;
+    }
     if (!measured_) MeasureField();
     Loading* loading = Loading::Instance() ? Loading::Instance() : Loading::Create();
     if (loading) loading->ChangScene("in", "");
