@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Transform.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/fx/SkeletonAnimation.h"
@@ -304,7 +305,7 @@ void Common::StartRandomTreasureZone() {
     Log::Info("=======instanceZonesType=======" + zoneName + " " + NowText());
     pd->SetInstanceZones_treasureMapCurAll(JoinText(left, ';'));
     InstanceZoneId zone = InstanceZoneId::Null;
-    if (TryParseEnum(zoneName, zone)) pd->SetInstanceZoneAppearCount(zone, pd->GetInstanceZoneAppearCount(zone) + 1);
+    if (TryParseEnum(zoneName, zone)) pd->SetInstanceZoneAppearCount(zone, platform::AddSaturating(pd->GetInstanceZoneAppearCount(zone), 1));
     else Log::Warning("StartRandomTreasureZone: '" + zoneName + "' is no zone");
 }
 

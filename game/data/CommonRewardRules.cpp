@@ -18,6 +18,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/Json.h"
 
@@ -274,7 +275,7 @@ std::vector<std::string> Common::RollRewards(RewardRollKind kind, int tier) {
                 if (pd.InstanceZones_treasureMap().empty()) {
                     bool draw = Random::Range(1.0f, 101.0f) < 14.3f;
                     if (!draw) {
-                        pd.SetInstanceZones_treasureMapDrawCount(pd.InstanceZones_treasureMapDrawCount() + 1);
+                        pd.SetInstanceZones_treasureMapDrawCount(platform::AddSaturating(pd.InstanceZones_treasureMapDrawCount(), 1));
                         draw = pd.InstanceZones_treasureMapDrawCount() >= 3;
                     }
                     if (draw) {

@@ -4,17 +4,27 @@
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScroll.h"
 #include "game/engine/InputDetector.h"
+#include "game/engine/PlayerBubbles.h"
 #include "game/engine/PlayerBubblesSeam.h"
+#include "game/engine/Shooter.h"
 #include "platform/resources/ComponentRegistry.h"
 
 namespace Pellora {
+namespace {
+template <class T>
+void RegisterOnce(const char* name) {
+    if (!platform::ComponentRegistry::Has(name)) platform::ComponentRegistry::Register<T>(name);
+}
+}  // namespace
 
 void RegisterEngineComponents() {
-    platform::ComponentRegistry::Register<InputDetector>("InputDetector");
-    platform::ComponentRegistry::Register<GameLogic>("GameLogic");
-    platform::ComponentRegistry::Register<GameScroll>("GameScroll");
-    platform::ComponentRegistry::Register<Falling>("Falling");
-    platform::ComponentRegistry::Register<PlayerBubblesSeam>("PlayerBubblesSeam");
+    RegisterOnce<InputDetector>("InputDetector");
+    RegisterOnce<Shooter>("Shooter");
+    RegisterOnce<PlayerBubbles>("PlayerBubbles");
+    RegisterOnce<GameLogic>("GameLogic");
+    RegisterOnce<GameScroll>("GameScroll");
+    RegisterOnce<Falling>("Falling");
+    RegisterOnce<PlayerBubblesSeam>("PlayerBubblesSeam");
 }
 
 }  // namespace Pellora

@@ -7,6 +7,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 
 namespace Pellora {
 
@@ -44,7 +45,7 @@ void NewUpdatePanel::OnUpdateTap() {
     KestUtils::OpenStoreURL(platform::Application::identifier());
     OnClose();
     PlayerDataManager* data = PlayerDataManager::Instance();
-    data->SetUpdateVersionClickCount(data->UpdateVersionClickCount() + 1);
+    data->SetUpdateVersionClickCount(platform::AddSaturating(data->UpdateVersionClickCount(), 1));
 }
 
 void NewUpdatePanel::OnClose() {

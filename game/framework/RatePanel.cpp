@@ -9,6 +9,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 
 namespace Pellora {
 
@@ -65,7 +66,7 @@ void RatePanel::Start() {
     });
 
     PlayerDataManager* data = PlayerDataManager::Instance();
-    data->SetRateShowCount(data->RateShowCount() + 1);
+    data->SetRateShowCount(platform::AddSaturating(data->RateShowCount(), 1));
 }
 
 void RatePanel::OnNotNowTap() {

@@ -5,6 +5,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/SpriteList.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Time.h"
 
 namespace Pellora {
@@ -44,7 +45,7 @@ bool GameUIManager::IsShopPanelShow() const {
 void GameUIManager::ShopFree_adRewardCount() {
     if (!Common::IsFreeEdition) return;
     PlayerDataManager* data = PlayerDataManager::Instance();
-    data->SetShopFree_adRewardCount(data->ShopFree_adRewardCount() + 1);
+    data->SetShopFree_adRewardCount(platform::AddSaturating(data->ShopFree_adRewardCount(), 1));
 }
 
 void GameUIManager::Update() {

@@ -15,6 +15,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Scene.h"
 #include "platform/sdk/AdMediation.h"
 #include "platform/sdk/MobileServices.h"
@@ -146,8 +147,8 @@ void AdServerManager::ShowInterstitialAd_Normal(const std::string& reason, const
         DebugLine("AdRequest广告出现时机:广告加载动画之后");
         PlayerDataManager* data = PlayerDataManager::Instance();
         if (Common::CurGameMode == GameMode::InstanceZones)
-            data->SetIZ_total_interstitialAd_show(data->IZ_total_interstitialAd_show() + 1);
-        data->SetInterstitialAdCount(data->InterstitialAdCount() + 1);
+            data->SetIZ_total_interstitialAd_show(platform::AddSaturating(data->IZ_total_interstitialAd_show(), 1));
+        data->SetInterstitialAdCount(platform::AddSaturating(data->InterstitialAdCount(), 1));
         RestartCooldown();
         Common::AdShowCount += 1;
         KestUtils::Instance()->DoBeforeTime_Once(0.02f, [alive = std::weak_ptr<bool>(alive_), this, reason, layer, placement] {
@@ -253,8 +254,8 @@ void AdServerManager::ShowRewardedAd(const std::string& source, CustomFunction_A
         DebugLine("AdRequest广告出现时机:广告加载动画之后");
         PlayerDataManager* data = PlayerDataManager::Instance();
         if (Common::CurGameMode == GameMode::InstanceZones)
-            data->SetIZ_total_rewardAd_show(data->IZ_total_rewardAd_show() + 1);
-        data->SetRewardAdTotalCount(data->RewardAdTotalCount() + 1);
+            data->SetIZ_total_rewardAd_show(platform::AddSaturating(data->IZ_total_rewardAd_show(), 1));
+        data->SetRewardAdTotalCount(platform::AddSaturating(data->RewardAdTotalCount(), 1));
         RestartCooldown();
         AnalyticsServerManager::Instance()->TrackAdStart(source, ADTYPE::reward, layer, placement);
         ShowRewardedNow(layer, placement);
@@ -346,7 +347,7 @@ void AdServerManager::ShowOpenAd_BackGame(const std::string& reason, std::functi
     if ((isForce || _isWorking) && !pd->IsRemoveAdsPlayer() && isOpenBackAd) {
         if (IsOpenAdAvailable()) {
             curSource = reason;
-            pd->SetOpenAdCount(pd->OpenAdCount() + 1);
+            pd->SetOpenAdCount(platform::AddSaturating(pd->OpenAdCount(), 1));
             platform::AudioListener::SetPause(true);
             isOpenBackAd = false;
             AdRequest(true, true, "OpenAd", "DefaultOpen", 0);
