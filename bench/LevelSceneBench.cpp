@@ -24,7 +24,7 @@
 #include "game/engine/PlayerBubblesSeam.h"
 #include "game/engine/ShotStandIn.h"
 #include "game/framework/FrameworkComponents.h"
-#include "game/framework/ObjectPool.h"
+#include "game/base/ObjectPool.h"
 #include "game/framework/TransitionComponents.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/IngameComponents.h"

@@ -1,9 +1,9 @@
 #include "game/engine/InputDetector.h"
 
+#include "game/base/KestUtils.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/Shooter.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/framework/KestUtils.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventData.h"

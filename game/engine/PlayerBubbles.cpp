@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "game/base/KestUtils.h"
+#include "game/base/ObjectPool.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleFactory.h"
 #include "game/board/BubbleSettingColor.h"
@@ -11,8 +13,6 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/Shooter.h"
-#include "game/framework/KestUtils.h"
-#include "game/framework/ObjectPool.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"

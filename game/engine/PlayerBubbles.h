@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/board/GameplayEnums.h"
+#include "game/data/GameplayEnums.h"
 #include "game/engine/ShooterData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
