@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelSceneFixture.h"
+#include "game/board/BoardHooks.h"
 #include "platform/core/Transform.h"
 
 namespace Pellora::test {
@@ -97,6 +98,16 @@ TEST_F(LevelScreenRules, TopVisibleRowIndexIsNeverNegative) {
     EXPECT_EQ(screen->GetTopVisibleRowIndex(), 5);
     EXPECT_FLOAT_EQ(screen->GetBottomRowHeight(), -screen->tileHeight * logic->bottom);
     EXPECT_FLOAT_EQ(screen->GetTopRowHeight(), 0);
+}
+
+// The field's line searches see the rows within a screen of the camera.
+TEST_F(LevelScreenRules, VisibleZoneOfTheFieldFollowsTheCamera) {
+    float y = platform::Camera::main()->transform()->position().y;
+    float reach = screen->tileHeight * screen->maxVisibleTileRow;
+    EXPECT_TRUE(BoardHooks::IsInVisibleZone({0, y}));
+    EXPECT_TRUE(BoardHooks::IsInVisibleZone({0, y - reach + 0.01f}));
+    EXPECT_FALSE(BoardHooks::IsInVisibleZone({0, y - reach - 0.01f}));
+    EXPECT_FALSE(BoardHooks::IsInVisibleZone({0, y + reach + 0.01f}));
 }
 
 }  // namespace
