@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/resources/Resources.h"
-#include "tests/game/engine/LevelRun.h"
+#include "tests/game/ingame/LevelRun.h"
 
 namespace {
 

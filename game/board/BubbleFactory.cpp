@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "game/base/KestUtils.h"
+#include "game/base/ObjectPool.h"
 #include "game/board/BlockerBubble.h"
 #include "game/board/BoardHooks.h"
 #include "game/board/BoardLogic.h"
@@ -18,8 +20,6 @@
 #include "game/board/LevelData.h"
 #include "game/board/LevelUtils.h"
 #include "game/board/TileInfo.h"
-#include "game/framework/KestUtils.h"
-#include "game/framework/ObjectPool.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

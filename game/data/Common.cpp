@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "game/base/SingletonLifetime.h"
 #include "game/data/DebugAbilities.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
-#include "game/framework/SingletonLifetime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 

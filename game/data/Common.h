@@ -15,11 +15,11 @@
 #include <variant>
 #include <vector>
 
-#include "game/board/GameConfiguration.h"
 #include "game/data/CommonEnums.h"
+#include "game/data/GameConfiguration.h"
+#include "game/data/OnceGuideType.h"
 #include "game/data/PlayerDataEnums.h"
 #include "game/data/RewardEnums.h"
-#include "game/data/OnceGuideType.h"
 #include "game/data/RewardedAdPlace.h"
 #include "platform/core/DateTime.h"
 

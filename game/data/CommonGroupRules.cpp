@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/base/KestUtils.h"
+#include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/CommonServiceLinks.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
-#include "game/framework/KestUtils.h"
-#include "game/framework/TextLists.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

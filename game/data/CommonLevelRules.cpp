@@ -4,13 +4,11 @@
 #include <climits>
 #include <cmath>
 
-#include "game/board/LevelDataLoader.h"
+#include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/CommonScreenLinks.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
-#include "game/ingame/GameScreen.h"
-#include "game/map/SelectLevelPanel.h"
-#include "game/framework/TextLists.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -109,8 +107,7 @@ private:
 
 bool IsCrystalLevel(int mapLevel, const GameConfiguration& config) {
     int asset = Common::ResolveNextLevel(mapLevel, config);
-    auto level = LevelDataLoader::LoadLevelData(std::to_string(asset));
-    return level && level->Goals == GoalType::Crystals;
+    return CommonScreenLinks::IsCrystalLevel(asset);
 }
 
 }  // namespace
@@ -226,8 +223,8 @@ void Common::PlanFragmentLevels() {
     int mapIndex = CurLevelMap >= 0 && CurLevelMap < static_cast<int>(TreasureMapPieces.size()) ? CurLevelMap : 0;
     const int need = TreasureMapPieces[static_cast<size_t>(mapIndex)];
     int c = pd.CurUnlockLevel();
-    Log::Debug(Format("GameScreen:{0} SelectLevelPanel:{1}", GameScreen::Instance() != nullptr,
-                      SelectLevelPanel::Instance() != nullptr));
+    Log::Debug(Format("GameScreen:{0} SelectLevelPanel:{1}", CommonScreenLinks::IsGameScreenOpen(),
+                      CommonScreenLinks::IsSelectLevelPanelOpen()));
 
     if (collected >= need || pd.CoolingLevelNums() != 0) {
         if (pd.CoolingLevelNums() == 0) pd.SetCoolingLevelNums(platform::Random::Range(3, 6));

@@ -4,9 +4,9 @@
 #include <climits>
 #include <cstdint>
 
+#include "game/base/KestUtils.h"
+#include "game/base/TextLists.h"
 #include "game/data/Common.h"
-#include "game/framework/KestUtils.h"
-#include "game/framework/TextLists.h"
 #include "platform/core/Application.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/framework/EnumNames.h"
+#include "game/base/EnumNames.h"
 #include "game/data/CsvTableReader.h"
 
 namespace Pellora {

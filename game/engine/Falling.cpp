@@ -4,7 +4,7 @@
 
 #include "game/board/Bubble.h"
 #include "game/engine/GameLogic.h"
-#include "game/framework/ObjectPool.h"
+#include "game/base/ObjectPool.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"

@@ -5,7 +5,7 @@
 
 #include "game/board/Bubble.h"
 #include "game/engine/GameLogic.h"
-#include "game/framework/KestUtils.h"
+#include "game/base/KestUtils.h"
 
 namespace Pellora {
 using platform::Ref;

@@ -12,7 +12,7 @@
 #include "game/engine/GameScreenSeam.h"
 #include "game/engine/PlayerBubblesSeam.h"
 #include "game/engine/ShotFlight.h"
-#include "game/framework/KestUtils.h"
+#include "game/base/KestUtils.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Ease.h"

@@ -8,7 +8,7 @@
 #include "game/engine/GameScreenSeam.h"
 #include "game/engine/HudHooks.h"
 #include "game/engine/PlayerBubblesSeam.h"
-#include "game/framework/KestUtils.h"
+#include "game/base/KestUtils.h"
 #include "game/framework/Loading.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"

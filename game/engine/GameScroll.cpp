@@ -7,7 +7,7 @@
 #include "game/engine/GameScreenSeam.h"
 #include "game/engine/HudHooks.h"
 #include "game/engine/PlayerBubblesSeam.h"
-#include "game/framework/KestUtils.h"
+#include "game/base/KestUtils.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Ease.h"

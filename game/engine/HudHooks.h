@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/board/GameplayEnums.h"
+#include "game/data/GameplayEnums.h"
 #include "platform/core/Math.h"
 
 namespace Pellora {

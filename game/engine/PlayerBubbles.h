@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/board/GameplayEnums.h"
+#include "game/data/GameplayEnums.h"
 #include "game/engine/PlayerBubblesSeam.h"
 #include "game/engine/ShooterData.h"
 #include "platform/core/Component.h"

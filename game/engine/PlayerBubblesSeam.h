@@ -5,7 +5,7 @@
 // (ShotStandIn) and in tests.
 #include <memory>
 
-#include "game/board/GameplayEnums.h"
+#include "game/data/GameplayEnums.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"

@@ -5,9 +5,9 @@
 
 #include "game/board/Bubble.h"
 #include "game/board/BubbleGrid.h"
-#include "game/board/GameConfiguration.h"
 #include "game/board/LevelUtils.h"
 #include "game/data/Common.h"
+#include "game/data/GameConfiguration.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScreenSeam.h"

@@ -2,7 +2,7 @@
 // Fires a shot of one colour straight into a chosen cell, from code or a test, until the aim
 // input and the launcher fire real shots. It takes a bubble from the launcher pools, builds the
 // shot record (launcher point, cell centre, landing cell) and flies it as a real shot flies.
-#include "game/board/GameplayEnums.h"
+#include "game/data/GameplayEnums.h"
 
 namespace Pellora {
 

@@ -23,10 +23,13 @@
 #include "game/engine/GameScroll.h"
 #include "game/engine/HudHooks.h"
 #include "game/engine/PlayerBubblesSeam.h"
-#include "game/framework/KestUtils.h"
+#include "game/base/KestUtils.h"
+#include "game/base/ObjectPool.h"
+#include "game/base/TextLists.h"
+#include "game/framework/BaseUIPanel.h"
 #include "game/framework/Loading.h"
-#include "game/framework/ObjectPool.h"
-#include "game/framework/TextLists.h"
+#include "game/ingame/ResultPanel.h"
+#include "game/ingame/StartEndTipPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -81,6 +84,16 @@ void GameScreen::SetInstanceZoneLevel(InstanceZoneLevelFn fn) { ZoneLevelFn() = 
 void GameScreen::Awake() {
     GameScreenSeam::Awake();
     AdoptInstance(this);
+    if (Instance() != this) return;
+    // The back key waits while input is locked or a start/end tip shows; with no popup open it
+    // opens the settings, except on the result.
+    platform::Ref<GameScreen> self(this);
+    BaseUIPanel::SetScreenBackKey(this, {[](BaseUIPanel& panels) {
+                                             if (ResultPanel::Instance()) return false;
+                                             panels.LoadPref(PanelId::SetPanel, true);
+                                             return true;
+                                         },
+                                         [self] { return !self || (!self->IsInputLocked && !StartEndTipPanel::Instance()); }});
     GameConfig = GameConfiguration::Load();
     BoardHooks::SetHasGift([self = Ref<GameScreen>(this)] {
         if (self) self->HasGift = true;
@@ -185,9 +198,12 @@ int GameScreen::CurrentLevelNumber() const {
 }
 
 void GameScreen::InitializeLevel(bool replay) {
+    bool wasLocked = IsInputLocked;
     IsInputLocked = true;
     LoadLevelData(CurrentLevelNumber());
     BuildLevel(levelData, replay);
+    // Nothing was built, so nothing would ever unlock it: the back key keeps the lock it had.
+    if (!GameLogic || !BubbleFactory) IsInputLocked = wasLocked;
 }
 
 void GameScreen::BuildLevel(std::shared_ptr<LevelData> level, bool replay) {

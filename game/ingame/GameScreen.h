@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "game/board/GameConfiguration.h"
-#include "game/board/GameplayEnums.h"
+#include "game/data/GameConfiguration.h"
+#include "game/data/GameplayEnums.h"
 #include "game/engine/GameScreenSeam.h"
-#include "game/framework/StaticInstance.h"
+#include "game/base/StaticInstance.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"

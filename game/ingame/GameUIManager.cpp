@@ -1,9 +1,9 @@
 #include "game/ingame/GameUIManager.h"
 
+#include "game/base/SpriteList.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/framework/SpriteList.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Saturating.h"
 #include "platform/core/Time.h"

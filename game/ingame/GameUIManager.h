@@ -4,7 +4,7 @@
 // interstitial advertisements.
 #include <vector>
 
-#include "game/framework/StaticInstance.h"
+#include "game/base/StaticInstance.h"
 #include "platform/core/Component.h"
 
 namespace platform {

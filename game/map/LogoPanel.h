@@ -1,7 +1,7 @@
 #pragma once
 // The logo screen. This stand-in holds what the services read (its Instance, alive while the
 // logo screen is open); the start-up sequence builds on it.
-#include "game/framework/StaticInstance.h"
+#include "game/base/StaticInstance.h"
 #include "platform/core/Component.h"
 
 namespace Pellora {

@@ -1,6 +1,6 @@
 #include "game/map/NewSelectLevelPanel.h"
 
-#include "game/framework/SpriteList.h"
+#include "game/base/SpriteList.h"
 
 namespace Pellora {
 

@@ -1,6 +1,7 @@
 #include "game/map/SelectLevelPanel.h"
 
-#include "game/framework/SpriteList.h"
+#include "game/base/SpriteList.h"
+#include "game/framework/BaseUIPanel.h"
 
 namespace Pellora {
 
@@ -9,7 +10,16 @@ void SelectLevelPanel::Deserialize(const platform::Properties& props) {
     Golds = ReadSpriteList(props, "Golds", Golds);
 }
 
-void SelectLevelPanel::Awake() { AdoptInstance(this); }
+void SelectLevelPanel::Awake() {
+    AdoptInstance(this);
+    if (Instance() != this) return;
+    // With no popup open the back key asks whether to quit, unless the waiting overlay is up.
+    BaseUIPanel::SetScreenBackKey(this, {[](BaseUIPanel& panels) {
+        if (panels.IsPanelOpen(PanelId::LoadingPanel)) return false;
+        panels.OpenPanel(PanelId::SurePanel, {"quit game"}, true);
+        return true;
+    }});
+}
 
 void SelectLevelPanel::OnDestroy() { ReleaseInstance(this); }
 

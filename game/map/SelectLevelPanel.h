@@ -4,7 +4,7 @@
 // icons of its template.
 #include <vector>
 
-#include "game/framework/StaticInstance.h"
+#include "game/base/StaticInstance.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 

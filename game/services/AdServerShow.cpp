@@ -1,16 +1,15 @@
 // Showing interstitial, rewarded and app-open ads and turning the SDK events into one result per
 // request.
+#include "game/base/KestUtils.h"
 #include "game/data/Common.h"
+#include "game/data/DebugAbilities.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/framework/KestUtils.h"
 #include "game/framework/LoadingPanel.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/services/AdLoadingPanel.h"
 #include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
-#include "game/data/DebugAbilities.h"
-#include "game/settings/DebugPanel.h"
+#include "game/services/ServiceScreenLinks.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -290,7 +289,7 @@ void AdServerManager::GetReward() {
     if (callBackFunc) {
         AnswerReward(RewardResultType::Completed);
         // Counts the watched ad for the free shop; without a game UI there is nothing to count on.
-        if (GameUIManager* ui = GameUIManager::Instance()) ui->ShopFree_adRewardCount();
+        ServiceScreenLinks::ShopFree_adRewardCount();
     }
     isOpenBackAd = true;
 }

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "game/base/KestUtils.h"
 #include "game/data/PlayerDataManager.h"
-#include "game/framework/KestUtils.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/board/GameplayEnums.h"
-#include "game/board/RewardCheckData.h"
-#include "game/framework/ManagerSingleton.h"
+#include "game/base/ManagerSingleton.h"
+#include "game/data/GameplayEnums.h"
+#include "game/data/RewardCheckData.h"
 #include "game/services/AdTypes.h"
 #include "platform/sdk/SdkValue.h"
 

@@ -9,10 +9,10 @@
 #include <optional>
 #include <vector>
 
-#include "game/board/GameplayEnums.h"
 #include "game/data/CloudSaveManager.h"
 #include "game/data/Common.h"
 #include "game/data/DataTestSupport.h"
+#include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "platform/app/TestApp.h"
 #include "platform/core/Application.h"

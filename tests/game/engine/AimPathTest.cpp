@@ -5,7 +5,7 @@
 
 #include "AimScene.h"
 #include "game/board/BubbleGrid.h"
-#include "game/board/GameConfiguration.h"
+#include "game/data/GameConfiguration.h"
 
 using namespace Pellora;
 using namespace Pellora::Testing;
