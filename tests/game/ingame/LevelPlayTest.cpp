@@ -3,8 +3,13 @@
 // popup, the record of consecutive results, and the bot winning level 1.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "LevelBot.h"
 #include "game/data/Common.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/framework/PanelId.h"
 #include "game/engine/InputDetector.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/Shooter.h"
@@ -152,4 +157,45 @@ TEST_F(LevelPlay, BotWinsLevelOne) {
     EXPECT_FALSE(r.lost);
     EXPECT_LE(r.shots, 28);
     std::printf("bot: won %d shots %d frames %d mean %.3f ms max %.3f ms\n", r.won, r.shots, r.frames, r.meanFrameMs, r.maxFrameMs);
+}
+
+// The level while aiming off the right wall, drawn headless for a look. The PNG goes to
+// $PELLORA_AIM_SHOT_DIR, else "aim-shots" in the working directory.
+TEST_F(LevelPlay, AimingPicture) {
+    OpenLevel(8);
+    platform::TestDriver driver(app);
+    platform::Vector2 at = platform::Vector2(shooter->transform()->position()) + platform::Vector2{3.2f, 2.0f};
+    platform::Vector3 s = platform::Camera::main()->WorldToScreenPoint({at.x, at.y, 0});
+    driver.Press({s.x, s.y});
+    for (int i = 0; i < 30; ++i) driver.Move({s.x, s.y});
+    const ShooterData& d = shooter->GetShooterData();
+    ASSERT_GE(d.PathPoint.size(), 3u);
+    EXPECT_FALSE(shooter->IsDotsHidden());
+    const char* dirEnv = std::getenv("PELLORA_AIM_SHOT_DIR");
+    std::filesystem::path dir = dirEnv ? dirEnv : "aim-shots";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(driver.Screenshot((dir / "level_aiming.png").string()));
+    driver.Release({s.x, s.y});
+}
+
+// A panel opened by its id over a level (the settings, a tip) stops the aim: a held aim is let go
+// without a shot and a new press does nothing while it is open.
+TEST_F(LevelPlay, PanelOverTheLevelStopsTheAim) {
+    OpenLevel(1);
+    platform::TestDriver driver(app);
+    platform::Vector2 at = platform::Vector2(shooter->transform()->position()) + platform::Vector2{0, 4};
+    platform::Vector3 s = platform::Camera::main()->WorldToScreenPoint({at.x, at.y, 0});
+    driver.Press({s.x, s.y});
+    driver.Move({s.x, s.y + 1});
+    EXPECT_FALSE(shooter->IsDotsHidden());
+    ASSERT_NE(BaseUIPanel::Instance()->LoadPref(PanelId::StartEndTipPanel, false), nullptr);
+    app.RunFor(0.1, Frame);
+    EXPECT_TRUE(shooter->IsDotsHidden());
+    EXPECT_FALSE(input->IsMouseDown());
+    int left = launcher->NumBubblesLeft;
+    driver.Release({s.x, s.y});
+    input->OnPointerDown(*std::make_unique<platform::PointerEventData>());
+    app.RunFor(0.2, Frame);
+    EXPECT_TRUE(shooter->IsDotsHidden());
+    EXPECT_EQ(launcher->NumBubblesLeft, left);
 }
