@@ -9,6 +9,7 @@
 // launcher asks; a link that is set answers instead (tests, tools).
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/data/GameplayEnums.h"
 #include "game/engine/PlayerBubblesSeam.h"
@@ -51,6 +52,11 @@ public:
         std::function<void(platform::Color)> SwapBubbleColorChange;  // HUD swap button; default nothing
     };
     Links links;
+
+    // The shot changes of the event zone being played, one row per level of the zone: {0, n}
+    // gives n more shots. The events folder installs it; the default has none.
+    using ZoneShotChangesFn = std::function<std::vector<std::vector<int>>()>;
+    static void SetZoneShotChanges(ZoneShotChangesFn fn);
 
     // ---- scene references
     platform::Ref<Pellora::BubbleFactory> BubbleFactory;
@@ -121,6 +127,7 @@ private:
     void ResetSecondaryBubble();
     void CreateSecondaryBubble();
     void PlaceOnPivot(Bubble* bubble, platform::Transform* pivot);
+    void ApplyZoneShotChange();
     void ShowFewShotsWarning();
     void ShowCount(bool animate, float duration);
     void ReturnBubble(platform::Ref<Bubble>& bubble);

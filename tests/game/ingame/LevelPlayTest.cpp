@@ -199,3 +199,21 @@ TEST_F(LevelPlay, PanelOverTheLevelStopsTheAim) {
     EXPECT_TRUE(shooter->IsDotsHidden());
     EXPECT_EQ(launcher->NumBubblesLeft, left);
 }
+
+// A lost level restarted in the same scene is played again from its start with a full launcher.
+TEST_F(LevelPlay, RestartAfterALoss) {
+    OpenLevel(1);
+    PlayRows({"r r r r y y y y b b b", "y y y y b b b b r r r"}, 1);
+    ShootWithMouse(90);
+    ASSERT_TRUE(app.RunUntil([&] { return logic->GameLost; }, 10, Frame));
+    EXPECT_FALSE(shooter->GetInputEnabled());
+    logic->RestartGame();
+    ASSERT_TRUE(app.RunUntil([&] { return bot().Ready(); }, 10, Frame));
+    EXPECT_FALSE(logic->GameLost);
+    EXPECT_TRUE(logic->GameStarted);
+    EXPECT_EQ(launcher->NumBubblesLeft, 28);  // level 1 again
+    EXPECT_NE(launcher->SecondaryBubble(), nullptr);
+    ShootWithMouse(90);
+    EXPECT_TRUE(aimed.HitTouched);
+    EXPECT_EQ(launcher->NumBubblesLeft, 27);
+}
