@@ -19,12 +19,12 @@ void RegisterOnce(const char* name) {
 
 void RegisterEngineComponents() {
     RegisterOnce<InputDetector>("InputDetector");
+    RegisterOnce<Shooter>("Shooter");
+    RegisterOnce<PlayerBubbles>("PlayerBubbles");
     RegisterOnce<GameLogic>("GameLogic");
     RegisterOnce<GameScroll>("GameScroll");
     RegisterOnce<Falling>("Falling");
     RegisterOnce<PlayerBubblesSeam>("PlayerBubblesSeam");
-    RegisterOnce<Shooter>("Shooter");
-    RegisterOnce<PlayerBubbles>("PlayerBubbles");
 }
 
 }  // namespace Pellora

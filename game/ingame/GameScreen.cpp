@@ -23,11 +23,11 @@
 #include "game/engine/GameScroll.h"
 #include "game/engine/HudHooks.h"
 #include "game/engine/PlayerBubblesSeam.h"
+#include "game/framework/BaseUIPanel.h"
 #include "game/base/KestUtils.h"
+#include "game/framework/Loading.h"
 #include "game/base/ObjectPool.h"
 #include "game/base/TextLists.h"
-#include "game/framework/BaseUIPanel.h"
-#include "game/framework/Loading.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -87,7 +87,7 @@ void GameScreen::Awake() {
     if (Instance() != this) return;
     // The back key waits while input is locked or a start/end tip shows; with no popup open it
     // opens the settings, except on the result.
-    platform::Ref<GameScreen> self(this);
+    Ref<GameScreen> self(this);
     BaseUIPanel::SetScreenBackKey(this, {[](BaseUIPanel& panels) {
                                              if (ResultPanel::Instance()) return false;
                                              panels.LoadPref(PanelId::SetPanel, true);
@@ -118,10 +118,7 @@ void GameScreen::FindSceneObjects() {
     if (!TopCanvas) TopCanvas = Ref<GameObject>(GameObject::Find("TopCanvas"));
 
     Pellora::GameLogic* logic = GameLogic.get();
-    if (!logic) {
-        Log::Error("GameScreen: the scene has no GameLogic; the level cannot be played");
-        return;
-    }
+    if (!logic) return;
     logic->gameScreen = Ref<GameScreenSeam>(this);
     logic->gameScroll = GameScroll;
     logic->playerBubbles = PlayerBubbles;
@@ -170,6 +167,11 @@ void GameScreen::MeasureField() {
 void GameScreen::Start() {
     GameScreenSeam::Start();
     FindSceneObjects();
+    if (!GameLogic || !BubbleFactory) {
+        // A screen without a field (a bare test scene): there is no level to build or lock for.
+        Log::Warning("GameScreen: the scene has no turn engine or board; no level is built");
+        return;
+    }
     if (!measured_) MeasureField();
     Loading* loading = Loading::Instance() ? Loading::Instance() : Loading::Create();
     if (loading) loading->ChangScene("in", "");
@@ -198,12 +200,9 @@ int GameScreen::CurrentLevelNumber() const {
 }
 
 void GameScreen::InitializeLevel(bool replay) {
-    bool wasLocked = IsInputLocked;
     IsInputLocked = true;
     LoadLevelData(CurrentLevelNumber());
     BuildLevel(levelData, replay);
-    // Nothing was built, so nothing would ever unlock it: the back key keeps the lock it had.
-    if (!GameLogic || !BubbleFactory) IsInputLocked = wasLocked;
 }
 
 void GameScreen::BuildLevel(std::shared_ptr<LevelData> level, bool replay) {

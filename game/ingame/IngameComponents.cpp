@@ -1,6 +1,7 @@
 #include "game/ingame/IngameComponents.h"
 
 #include "game/data/CommonScreenLinks.h"
+#include "game/ingame/CircleGuidance.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/ResultPanel.h"
@@ -11,6 +12,7 @@
 namespace Pellora {
 
 void RegisterIngameComponents() {
+    platform::ComponentRegistry::Register<CircleGuidance>("CircleGuidance");
     platform::ComponentRegistry::Register<GameScreen>("GameScreen");
     platform::ComponentRegistry::Register<GameUIManager>("GameUIManager");
     platform::ComponentRegistry::Register<ResultPanel>("ResultPanel");

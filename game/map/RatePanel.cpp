@@ -1,38 +1,14 @@
 #include "game/map/RatePanel.h"
 
-#include "game/base/KestUtils.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/map/SelectLevelPanel.h"
-#include "game/services/AdServerManager.h"
-#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Saturating.h"
 
 namespace Pellora {
-
-namespace {
-
-// The game UI's rate operation. Until the game UI manager offers Button_RateUs, the same rule
-// runs here: a player who rated already gets the store page, anyone else the in-app review.
-template <class UI>
-void RateUs(UI* ui) {
-    if constexpr (requires { ui->Button_RateUs(); }) {
-        if (ui) ui->Button_RateUs();
-    } else {
-        PlayerDataManager* data = PlayerDataManager::Instance();
-        if (data->IsRate()) {
-            KestUtils::OpenStoreURL(platform::Application::identifier());
-        } else {
-            data->SetIsRate(true);
-            AdServerManager::Instance()->RateUs();
-        }
-    }
-}
-
-}  // namespace
 
 void RatePanel::Start() {
     background = platform::Ref<platform::Transform>(transform()->Find("bg"));
@@ -79,7 +55,7 @@ void RatePanel::OnRateTap() {
     PanelWidgets::PlaySound("sound_levelclick");
     IsJumpClose = true;
     OnClose();
-    RateUs(GameUIManager::Instance());
+    GameUIManager::Button_RateUs();
 }
 
 void RatePanel::OnClose() {

@@ -209,6 +209,7 @@ public:
     void TrackTapSave(bool isNewAvatar);
     void TrackLanguageButtonClick(int clickCount);
     void TrackLanguageClickSave(const std::string& languageBefore, const std::string& languageAfter);
+    // Sent for PlayerDataManager::VersionUpgraded (ServiceLinks::InstallAnalytics subscribes).
     void TrackUpdate(const std::string& updateBefore, const std::string& updateAfter);
     void TrackNewVersion(int clickUpdateCount);
     void TrackGuideStart(int guideStep);

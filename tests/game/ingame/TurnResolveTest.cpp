@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "game/ingame/LevelSceneFixture.h"
+#include "LevelSceneFixture.h"
 #include "game/base/KestUtils.h"
 #include "game/base/ObjectPool.h"
 #include "platform/core/GameObject.h"
