@@ -67,9 +67,14 @@ void PlayerBubbles::Initialize(std::shared_ptr<const LevelData> level) {
         Shooter->CreateBound();
         boundsMade_ = true;
     }
-    if (!bubblesLeftText)
-        if (platform::GameObject* go = platform::GameObject::Find("UICanvas/LauncherUI/Shots/Text"))
-            bubblesLeftText = platform::Ref<platform::Text>(go->GetComponent<platform::Text>());
+    if (!bubblesLeftText) {
+        // The HUD's counter when the level has a HUD; else the launcher's own small one.
+        platform::GameObject* own = platform::GameObject::Find("UICanvas/LauncherUI/Shots");
+        platform::GameObject* hud = platform::GameObject::Find("UICanvas/GameUI/BottomBarA/Shots/Text");
+        if (hud && own) own->SetActive(false);
+        platform::GameObject* go = hud ? hud : platform::GameObject::Find("UICanvas/LauncherUI/Shots/Text");
+        if (go) bubblesLeftText = platform::Ref<platform::Text>(go->GetComponent<platform::Text>());
+    }
     primaryBubble.Reset();
     secondaryBubble.Reset();
     currentBubble.Reset();
