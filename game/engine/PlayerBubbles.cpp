@@ -15,6 +15,7 @@
 #include "game/engine/HudHooks.h"
 #include "game/engine/Shooter.h"
 #include "game/engine/ShotFlight.h"
+#include "game/services/AnalyticsServerManager.h"
 #include "game/base/KestUtils.h"
 #include "game/base/ObjectPool.h"
 #include "platform/core/GameObject.h"
@@ -297,6 +298,9 @@ void PlayerBubbles::ShootBubble(const ShooterData& data) {
         links.LockInput();
     else if (screen)
         screen->LockInput();
+    if (ShootCount == 0)
+        if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
+            analytics->TrackFirstShoot(PlayerDataManager::Instance()->CurSelectLevel());
     ++ShootCount;
     LastShotDir = {data.ShootDir.x, data.ShootDir.y, 0};
     ObjectPool* pool = b->Pool();
