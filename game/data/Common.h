@@ -119,6 +119,7 @@ public:
     static inline std::vector<std::string> RemoteGroupValues;
     static inline int ConfigPassCount = 0;
     static inline bool IsSeasonOffGroup = false;
+    static inline bool IsIOSCheck = false;
     static inline std::string NewVersionText;
     static inline std::string RemoteRootVersion;
     static inline std::shared_ptr<MarkScore> MarkScoreConfig;
@@ -136,6 +137,8 @@ public:
     static inline std::string LastAdTime = "-1";
     static inline bool InterstitialReady = true;
     static inline int InterstitialWaitLeft = 0;
+    static inline int IndexInterstitial = -1;  // ad unit indexes chosen by the remote configuration
+    static inline int IndexRewarded = -1;
 
     // ---- the level being played
     static inline GameMode CurGameMode = GameMode::Normal;
