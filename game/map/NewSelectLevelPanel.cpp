@@ -16,6 +16,7 @@
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
@@ -107,7 +108,7 @@ void NewSelectLevelPanel::Awake() {
 void NewSelectLevelPanel::ApplyDailyReset() {
     PlayerDataManager* data = PlayerDataManager::Instance();
     data->SetPrevDayTime(Common::NowText());
-    data->SetLifeTime(data->LifeTime() + 1);
+    data->SetLifeTime(platform::AddSaturating(data->LifeTime(), 1));
     AnalyticsServerManager::Instance()->TrackRetention(data->LifeTime());
     data->SetSignTime("-1");
     data->SetSignDouble(0);
@@ -613,7 +614,7 @@ void NewSelectLevelPanel::OpenAvatarPanel() {
     PlayClick();
     if (BaseUIPanel* panels = BaseUIPanel::Instance()) panels->LoadPref(PanelId::HeadPanel, true, false, 0);
     PlayerDataManager* data = PlayerDataManager::Instance();
-    data->SetHeadOpenCount(data->HeadOpenCount() + 1);
+    data->SetHeadOpenCount(platform::AddSaturating(data->HeadOpenCount(), 1));
     int unlock = data->CurUnlockLevel();
     AnalyticsServerManager::Instance()->TrackTapAvatar(unlock, Common::ResolveNextLevel(unlock, Common::GameConfiguration()),
                                                        data->HeadOpenCount());

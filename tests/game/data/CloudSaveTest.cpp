@@ -329,6 +329,23 @@ TEST_F(CloudSave, CloudValuesAreBoundedToWhatTheGameCanReach) {
     EXPECT_FALSE(platform::Prefs::HasKey("Level" + std::to_string(highest) + "_Star"));
 }
 
+// Another device's honest record lists its unplayed levels with -1 stars: nothing out of range.
+TEST_F(CloudSave, UnplayedLevelsOfAnHonestRecordMergeWithoutWarnings) {
+    pd().SetCurUnlockLevel(2);
+    auto cloud = Other([](PlayerSaveData& r) {
+        r.SaveID = 4242;
+        r.CurUnlockLevel = 6;
+        r.LevelStars = {3, -1, 2, -1, 1, -1};
+        r.LevelScores = {700, 0, 400, 0, 100, 0};
+    });
+    platform::LogCapture log;
+    Merge(cloud);
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 0) << (log.Entries().empty() ? "" : log.Entries()[0].message);
+    EXPECT_EQ(pd().GetLevelStars(1), 3);
+    EXPECT_EQ(pd().GetLevelStars(3), 2);
+    EXPECT_EQ(pd().GetLevelScore(5), 100);
+}
+
 // A merge's writes reach the store as one batch.
 TEST_F(CloudSave, MergedLevelsAreStored) {
     auto cloud = Other([](PlayerSaveData& r) {

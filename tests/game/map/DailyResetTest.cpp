@@ -2,6 +2,7 @@
 // nothing on the same day), the days away, the unlock repair and advertisements coming back.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <string>
 
@@ -159,6 +160,14 @@ TEST_F(HomeCreation, UnlockRepairAndAdvertisementsBackOn) {
     pd()->SetLevelScore(last, 900);
     Open();
     EXPECT_EQ(pd()->CurUnlockLevel(), last);
+}
+
+// A day counter already at the top of int stays there over a new day.
+TEST_F(HomeCreation, ANewDayKeepsADayCounterAtTheTopOfInt) {
+    pd()->SetLifeTime(INT_MAX);
+    LastCheck(1);
+    EXPECT_TRUE(Open()->IsNewDay);
+    EXPECT_EQ(pd()->LifeTime(), INT_MAX);
 }
 
 // A first check stores now and nothing resets until the next calendar day.
