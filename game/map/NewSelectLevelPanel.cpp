@@ -23,6 +23,7 @@
 #include "platform/device/Device.h"
 #include "platform/fx/Animator.h"
 #include "platform/resources/Properties.h"
+#include "platform/store/Prefs.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
@@ -107,6 +108,8 @@ void NewSelectLevelPanel::Awake() {
 
 void NewSelectLevelPanel::ApplyDailyReset() {
     PlayerDataManager* data = PlayerDataManager::Instance();
+    // The day's values change together: after a crash the store holds the old day or the new one.
+    platform::Prefs::Batch batch;
     data->SetPrevDayTime(Common::NowText());
     data->SetLifeTime(platform::AddSaturating(data->LifeTime(), 1));
     AnalyticsServerManager::Instance()->TrackRetention(data->LifeTime());

@@ -1,6 +1,7 @@
 #include "game/map/SelectLevelPanel.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "game/base/SpriteList.h"
 #include "game/data/Common.h"
@@ -40,7 +41,10 @@ void SelectLevelPanel::OnDestroy() { ReleaseInstance(this); }
 
 void SelectLevelPanel::PanelsShow() { PanelsShowRequested.Invoke(); }
 
-int SelectLevelPanel::FirstStopFor(int unlockLevel) { return std::max(1, unlockLevel - StopsBelowCurrent); }
+// Written so that no stored unlock level, however far off, overflows.
+int SelectLevelPanel::FirstStopFor(int unlockLevel) {
+    return unlockLevel > StopsBelowCurrent + 1 ? unlockLevel - StopsBelowCurrent : 1;
+}
 
 void SelectLevelPanel::Start() {
     ShowStops();
@@ -61,7 +65,8 @@ void SelectLevelPanel::ShowStops() {
     if (!stops) return;
     PlayerDataManager* data = PlayerDataManager::Instance();
     const int unlock = data->CurUnlockLevel();
-    const int first = FirstStopFor(unlock);
+    // The last stop's number must still be an int.
+    const int first = std::min(FirstStopFor(unlock), INT_MAX - std::max(0, stops->childCount() - 1));
     platform::Sprite* passed = platform::Sprite::Load("Bubbles/Color_Blue");
     platform::Sprite* current = platform::Sprite::Load("Bubbles/Color_Yellow");
     platform::Sprite* locked = platform::Sprite::Load("Bubbles/bubble_white");

@@ -21,6 +21,7 @@
 #include "platform/sdk/Sdk.h"
 #include "platform/sdk/TestSdk.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/WalCommits.h"
 
 namespace Pellora {
 namespace {
@@ -346,15 +347,18 @@ TEST_F(CloudSave, UnplayedLevelsOfAnHonestRecordMergeWithoutWarnings) {
     EXPECT_EQ(pd().GetLevelScore(5), 100);
 }
 
-// A merge's writes reach the store as one batch.
+// A merge's writes reach the store as one commit, and are there after a reopen.
 TEST_F(CloudSave, MergedLevelsAreStored) {
+    pd().SetSaveID(12);  // the upload draws none
     auto cloud = Other([](PlayerSaveData& r) {
         r.SaveID = 77;
         r.CurUnlockLevel = 40;
         r.LevelStars.assign(39, 2);
         r.LevelScores.assign(39, 500);
     });
+    ASSERT_TRUE(platform::test::StartWalCount(platform::Prefs::FilePath()));
     Merge(cloud);
+    EXPECT_EQ(platform::test::WalCommits(platform::Prefs::FilePath()), 1);
     platform::Prefs::Close();
     ASSERT_TRUE(platform::Prefs::Open(app.dataDir()));
     EXPECT_EQ(platform::Prefs::GetInt("unlock_level"), 40);

@@ -14,6 +14,8 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
+#include "platform/store/Prefs.h"
+#include "platform/store/WalCommits.h"
 
 namespace Pellora {
 namespace {
@@ -92,6 +94,17 @@ TEST_F(HomeCreation, ANewDayResetsExactlyTheDailyValues) {
     auto dirtied = test::StoredValues();
     EXPECT_FALSE(Open()->IsNewDay);
     EXPECT_EQ(test::ChangedValues(dirtied, test::StoredValues()), (std::map<std::string, std::string>{}));
+}
+
+// The day's values reach the store as one commit: a crash leaves the old day or the new one.
+TEST_F(HomeCreation, ANewDayIsOneCommit) {
+    LastCheck(1);
+    Open();  // the first opening may store more than the day; the second sees only a new day
+    DirtyTheDailyValues();
+    LastCheck(1);
+    ASSERT_TRUE(platform::test::StartWalCount(platform::Prefs::FilePath()));
+    ASSERT_TRUE(Open()->IsNewDay);
+    EXPECT_EQ(platform::test::WalCommits(platform::Prefs::FilePath()), 1);
 }
 
 // For the ad segment the wheel's ad counter and its times are kept; the sign-in first-open flag

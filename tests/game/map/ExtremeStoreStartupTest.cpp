@@ -1,4 +1,4 @@
-// The real start (logo, services, home screen) on a store whose every counter sits at one end of
+// The real start (logo, services, home screen, a level) on a store whose every counter sits at one end of
 // int: the game reaches the home screen (or, below the first level, the first level) and nothing
 // overflows (the sanitizer build stops at any).
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "game/map/NewSelectLevelPanel.h"
 #include "platform/core/Scene.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/TestDriver.h"
 
 namespace Pellora {
 namespace {
@@ -31,6 +32,13 @@ TEST_P(ExtremeStoreStartup, TheGameComesUp) {
     ASSERT_TRUE(world.app.RunUntil(
         [] { return NewSelectLevelPanel::Instance() != nullptr || GameScreen::Instance() != nullptr; }, 12, 1.0 / 60.0));
     world.Advance(3);
+    // From the home screen the play tab opens the level, which plays on the same counters.
+    if (NewSelectLevelPanel::Instance()) {
+        platform::TestDriver driver(world.app);
+        ASSERT_TRUE(driver.Click("UICanvas/NewSelectLevelPanel/UI/tab2"));
+        ASSERT_TRUE(world.app.RunUntil([] { return GameScreen::Instance() != nullptr; }, 5, 1.0 / 60.0));
+    }
+    world.Advance(5);
     EXPECT_EQ(PlayerDataManager::Instance()->GameStartTimes(), extreme == INT_MAX ? INT_MAX : extreme + 1);
 }
 
