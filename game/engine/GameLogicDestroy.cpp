@@ -127,9 +127,9 @@ float GameLogic::DestoryBubble(Bubble* bubble, int postHash, int score, bool isR
         Bubble* b = target.get();
         if (!isForceShowFX && !logic->IsInVisibleZone(r, true)) return;
         if (logic->GameWon) {
-            if (b->bubbleType == BubbleType::BoosterBubble)
-                b->ShowExplosionFx(logic->fxPool.get(), GamePlayVFXType::GamePlayVFX_Remove_Null);
-            else if (b->bubbleType == BubbleType::ColorBubble)
+            // After a win only the plain bursts show (boosters have no end effect of their own
+            // yet): no push, no haptics.
+            if (b->bubbleType == BubbleType::BoosterBubble || b->bubbleType == BubbleType::ColorBubble)
                 b->ShowExplosionFx(logic->fxPool.get(), GamePlayVFXType::GamePlayVFX_Remove_Null);
             return;
         }

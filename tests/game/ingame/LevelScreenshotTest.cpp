@@ -40,3 +40,25 @@ TEST_F(LevelScreenshot, PopInProgress) {
 
 }  // namespace
 }  // namespace Pellora::test
+
+namespace Pellora::test {
+namespace {
+
+// Bubbles cut from the top drop below the field and burst at the bottom.
+TEST_F(LevelScreenshot, DropInProgress) {
+    const char* dirEnv = std::getenv("PELLORA_LEVEL_SHOT_DIR");
+    std::filesystem::path dir = dirEnv ? dirEnv : "level-shots";
+    std::filesystem::create_directories(dir);
+    Open(1);
+    ASSERT_TRUE(WaitForInput());
+    Play({"r r r . . . . . . y y", "b b b b . . . . . . y", "g g g g g . . . . . .", "b b b b b . . . . . ."},
+         {ColorType::Red, ColorType::Yellow, ColorType::Blue, ColorType::Green});
+    ASSERT_TRUE(Shoot(ColorType::Red, 0, 3));
+    ASSERT_TRUE(app.RunUntil([&] { return logic->TotalFallBubbleCount > 0; }, 3));
+    EXPECT_EQ(logic->TotalFallBubbleCount, 14);  // the rows below the reds; the yellows still hang
+    app.RunFor(0.3);
+    EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((dir / "drop.png").string()));
+}
+
+}  // namespace
+}  // namespace Pellora::test
