@@ -28,6 +28,7 @@
 #include "game/framework/Loading.h"
 #include "game/base/ObjectPool.h"
 #include "game/base/TextLists.h"
+#include "game/ingame/LevelHudLinks.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -95,6 +96,7 @@ void GameScreen::Awake() {
                                          },
                                          [self] { return !self || (!self->IsInputLocked && !StartEndTipPanel::Instance()); }});
     GameConfig = GameConfiguration::Load();
+    LevelHudLinks::Install();
     BoardHooks::SetHasGift([self = Ref<GameScreen>(this)] {
         if (self) self->HasGift = true;
     });

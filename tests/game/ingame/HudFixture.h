@@ -7,6 +7,7 @@
 #include "game/board/LevelDataLoader.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/engine/HudHooks.h"
 #include "game/ingame/GameUIManager.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
@@ -51,6 +52,9 @@ protected:
         RegisterAllPanelComponents();
         platform::SceneManager::LoadScene("GameScreen");
         app.Step(kFrame);
+        // These cases drive the HUD on its own: the level scene's engine links are taken out.
+        GameUIManager::Engine() = {};
+        HudHooks::Reset();
         // The level scene brings its own camera and "UICanvas"; panels open on that canvas.
         platform::GameObject* sceneCanvas = platform::GameObject::Find("UICanvas");
         canvas = sceneCanvas && sceneCanvas->GetComponent<platform::Canvas>() ? sceneCanvas->GetComponent<platform::Canvas>()
