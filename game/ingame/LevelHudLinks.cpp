@@ -15,6 +15,12 @@ namespace Pellora {
 namespace {
 GameUIManager* Hud() { return GameUIManager::Instance(); }
 
+// A slot someone has filled already (a test, the HUD itself) keeps its function.
+template <class Fn, class F>
+void Fill(Fn& slot, F&& f) {
+    if (!slot) slot = std::forward<F>(f);
+}
+
 void OpenPanel(PanelId id) {
     if (BaseUIPanel* panels = BaseUIPanel::Instance()) panels->LoadPref(id, true);
 }
@@ -22,59 +28,59 @@ void OpenPanel(PanelId id) {
 
 void LevelHudLinks::Install() {
     HudHooks::Functions& hooks = HudHooks::Get();
-    hooks.AddScore = [](int points) {
+    Fill(hooks.AddScore, [](int points) {
         if (GameUIManager* ui = Hud()) ui->AddScore(points);
-    };
-    hooks.SetTarget = [](int colorsLeft, bool force) {
+    });
+    Fill(hooks.SetTarget, [](int colorsLeft, bool force) {
         if (GameUIManager* ui = Hud()) ui->SetTarget(colorsLeft, force);
-    };
-    hooks.Initialize = [](std::shared_ptr<const LevelData> level) {
+    });
+    Fill(hooks.Initialize, [](std::shared_ptr<const LevelData> level) {
         if (GameUIManager* ui = Hud(); ui && level) ui->Initialize(*level);
-    };
-    hooks.ShowTop = [](float duration, float delay) {
+    });
+    Fill(hooks.ShowTop, [](float duration, float delay) {
         if (GameUIManager* ui = Hud()) ui->ShowTop(duration, delay);
-    };
-    hooks.ShowBottom = [](float duration, float delay) {
+    });
+    Fill(hooks.ShowBottom, [](float duration, float delay) {
         GameUIManager* ui = Hud();
         if (!ui) return;
         KestUtils::Instance()->DoBeforeTime_Once(delay, [hud = platform::Ref<GameUIManager>(ui), duration] {
             if (hud) hud->ShowBottom(duration);
         });
-    };
-    hooks.Hapic = [](HapticType type, float intensity, float duration, float amplitude, float frequency) {
+    });
+    Fill(hooks.Hapic, [](HapticType type, float intensity, float duration, float amplitude, float frequency) {
         if (GameUIManager* ui = Hud()) ui->Hapic(type, intensity, duration, amplitude, frequency);
-    };
-    hooks.Win = [] {
+    });
+    Fill(hooks.Win, [] {
         if (GameUIManager* ui = Hud())
             ui->Win();
         else
             OpenPanel(PanelId::ResultPanel);
-    };
-    hooks.Lose = [] {
+    });
+    Fill(hooks.Lose, [] {
         if (GameUIManager* ui = Hud())
             ui->Lose();
         else
             OpenPanel(PanelId::LosePanel1);
-    };
+    });
 
     GameUIManager::EngineLinks& engine = GameUIManager::Engine();
-    engine.CurGoalType = [] {
+    Fill(engine.CurGoalType, [] {
         GameLogic* logic = GameLogic::Instance();
         return logic ? logic->CurGoalType : GoalType::Bubbles;
-    };
-    engine.GoalParam = [] {
+    });
+    Fill(engine.GoalParam, [] {
         GameLogic* logic = GameLogic::Instance();
         return logic ? logic->GoalParam : 0;
-    };
+    });
     // The engine has counted the points before it tells the HUD: the HUD only takes the total.
-    engine.AddScore = [](int delta) {
+    Fill(engine.AddScore, [](int delta) {
         GameLogic* logic = GameLogic::Instance();
         return logic ? logic->GameState.Score : delta;
-    };
-    engine.WaitResolveTime = [](float seconds) {
+    });
+    Fill(engine.WaitResolveTime, [](float seconds) {
         if (GameLogic* logic = GameLogic::Instance()) logic->SetWaitResolveTime(seconds);
-    };
-    engine.DestroyColorBubbleCount = [] {
+    });
+    Fill(engine.DestroyColorBubbleCount, [] {
         std::array<int, 8> counts{};
         if (GameLogic* logic = GameLogic::Instance())
             for (int i = 0; i < 8; ++i) {
@@ -82,7 +88,7 @@ void LevelHudLinks::Install() {
                 if (it != logic->DestroyColorBubbleCount.end()) counts[i] = it->second;
             }
         return counts;
-    };
+    });
 }
 
 }  // namespace Pellora

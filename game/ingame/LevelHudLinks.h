@@ -6,6 +6,7 @@ namespace Pellora {
 
 class LevelHudLinks {
 public:
+    // Fills every hook and link that is still empty.
     static void Install();
 };
 
