@@ -19,8 +19,7 @@ void GameUIManager::InstallHudHooks() {
     platform::Ref<GameUIManager> self(this);
     HudHooks::Functions& hud = HudHooks::Get();
     hud.AddScore = [self](int points) {
-        // The engine has counted the points; the display rolls toward its total.
-        if (self && self->isGameScene) self->targetScore += points;
+        if (self) self->AddScore(points);
     };
     hud.SetTarget = [self](int colorsLeft, bool force) {
         if (self) self->SetTarget(colorsLeft, force);
@@ -65,6 +64,12 @@ void GameUIManager::InstallHudHooks() {
     engine.GoalParam = [self]() {
         if (GameLogic* logic = GameLogic::Instance()) return logic->GoalParam;
         return self ? self->levelInfo.GoalParam : 0;
+    };
+    // The engine has counted the points before it tells the HUD: the roll heads for its total,
+    // so the display never drifts from the engine's score.
+    engine.AddScore = [self](int delta) {
+        if (GameLogic* logic = GameLogic::Instance()) return logic->GameState.Score;
+        return self ? self->targetScore + delta : delta;
     };
     engine.WaitResolveTime = [](float seconds) {
         if (GameLogic* logic = GameLogic::Instance()) logic->SetWaitResolveTime(seconds);

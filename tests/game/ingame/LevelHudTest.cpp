@@ -54,6 +54,32 @@ TEST_F(LevelHud, LevelOnePlayedToTheEndShowsTheResultWithItsStars) {
     EXPECT_EQ(ui()->targetText->text(), "Finish");
 }
 
+// A pop on an authored board: the HUD's score heads for the engine's total, the first star
+// passes and the colour goal counts the bubbles that are left.
+TEST_F(LevelHud, APopReachesTheScoreTheStarsAndTheColourGoal) {
+    Open(1);
+    ASSERT_TRUE(WaitForInput());
+    auto level = LevelFromRows({"r r . . . . . . y y y", "b . . . . . . . . . y"},
+                               {ColorType::Red, ColorType::Yellow, ColorType::Blue});
+    level->Star1Score = 20;
+    level->Star2Score = 200;
+    level->Star3Score = 300;
+    screen->OnGameRestarted();
+    screen->BuildLevel(level, false);
+    logic->StartGame();
+    ASSERT_TRUE(WaitForInput());
+    EXPECT_EQ(ui()->targetNum, 7) << "seven colour bubbles on the board";
+
+    Land(ColorType::Red, 0, 2);
+    ASSERT_TRUE(WaitForInput());
+    app.RunFor(2);
+    EXPECT_EQ(logic->GameState.Score, 3 * 10 + 20) << "three pops and the blue that fell";
+    EXPECT_EQ(ui()->targetScore, logic->GameState.Score);
+    EXPECT_EQ(ui()->scoreText->text(), std::to_string(logic->GameState.Score));
+    EXPECT_EQ(ui()->curStarCount, 1);
+    EXPECT_EQ(ui()->targetNum, 4) << "the four yellows are left";
+}
+
 TEST_F(LevelHud, ALevelMidPlayAtNineBySixteen) {
     Open(5);
     ASSERT_TRUE(WaitForInput());
