@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class Engine;
+
 struct AppOptions {
     std::string dataDir;       // where player data lives; empty: the XDG default
     std::string resourceDir;   // empty: the build's resources/ folder
@@ -44,6 +46,8 @@ public:
 
     static App* Current();
     const AppOptions& options() const { return options_; }
+    // The world this App runs: made with it, current while it lives, destroyed with it.
+    Engine& engine() { return *engine_; }
 
     // Runs until a quit request or until options().seconds of game time have passed.
     int Run();
@@ -101,6 +105,7 @@ private:
     void RunHooks(FramePhase phase);
 
     AppOptions options_;
+    std::unique_ptr<Engine> engine_;
     std::vector<Hook> hooks_;
     std::vector<std::function<void()>> shutdownHooks_;
     int nextHookId_ = 0;

@@ -14,7 +14,9 @@ void RefNullAccess() {
 
 Component::Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
 
-Component::~Component() { Engine::Get().Unregister(this); }
+Component::~Component() {
+    if (updateSlot_ >= 0) Engine::Get().Unregister(this);
+}
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 

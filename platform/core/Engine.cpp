@@ -46,13 +46,29 @@ double CurrentUnscaledTime() { return Engine::Get().time.unscaledTime; }
 }  // namespace detail
 
 Engine& Engine::Get() {
-    static Engine engine;
-    return engine;
+    if (current_) return *current_;
+    static bool warned = false;
+    if (!warned) {
+        warned = true;
+        Log::Error("the engine was used without a running App; the objects made now belong to no App");
+    }
+    static Engine* detached = new Engine();  // never destroyed: it may be reached during exit
+    return *detached;
 }
 
 Engine::Engine() {
     active_ = std::make_unique<Scene>("Untitled");
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+}
+
+Engine::~Engine() {
+    // Objects reach the engine while they die, so it stays current until the last is gone.
+    Engine* outer = current_;
+    current_ = this;
+    Shutdown();
+    active_.reset();
+    persistent_.reset();
+    current_ = outer == this ? nullptr : outer;
 }
 
 void Engine::Shutdown() {
@@ -584,7 +600,7 @@ void Engine::ProcessSceneLoad() {
     Scene* old = active_.get();
     for (GameObject* g : old->GetRootGameObjects()) DestroyObjectNow(g);
     old->loaded_ = false;
-    SceneManager::sceneUnloaded().Invoke(old);
+    sceneUnloaded.Invoke(old);
     active_ = std::make_unique<Scene>(name);
     time.levelLoadTime = time.time;
 
@@ -602,7 +618,7 @@ void Engine::ProcessSceneLoad() {
         op->isDone = true;
         op->completed.Invoke(op.get());
     }
-    SceneManager::sceneLoaded().Invoke(active_.get());
+    sceneLoaded.Invoke(active_.get());
 }
 
 }  // namespace platform

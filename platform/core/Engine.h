@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
@@ -17,10 +18,20 @@ class Scene;
 class AsyncOperation;
 
 // The world the frame loop runs over: scenes, the update list, routines, delayed calls and
-// pending destruction. One per process; App resets it between tests.
+// pending destruction. The App owns it and makes it current for its lifetime, so nothing of one
+// App's world reaches the next.
 class Engine {
 public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The running App's engine. Without one, a detached engine stands in (with a logged error)
+    // so that a stray call cannot crash; nothing a later App sees is kept there.
     static Engine& Get();
+    static Engine* Current() { return current_; }
+    static void SetCurrent(Engine* e) { current_ = e; }
 
     // Tears everything down (OnDisable/OnDestroy for every live object) and resets time.
     void Shutdown();
@@ -73,6 +84,7 @@ public:
     void MoveToPersistent(GameObject* root);
     void ForEachRoot(const std::function<void(GameObject*)>& fn);
     std::unordered_map<std::string, std::function<void(Scene&)>>& SceneBuilders() { return builders_; }
+    Event<Scene*> sceneLoaded, sceneUnloaded;
 
     // --- time ---
     struct TimeState {
@@ -83,7 +95,7 @@ public:
     TimeState time;
 
 private:
-    Engine();
+    static inline Engine* current_ = nullptr;
     struct RoutineEntry;
     struct InvokeEntry;
     struct PendingDestroy;
