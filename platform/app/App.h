@@ -26,9 +26,11 @@ struct AppOptions {
 // The phases in which platform systems (input, event system, tweens, renderer) join a frame.
 enum class FramePhase { Input, AfterRoutines, Tweens, Render, EndOfFrame };
 
-// A per-App service of the platform (tween runner, event system, renderer, audio). Made on first
-// use with `App::Current()->System<T>()`; T's constructor takes the App and adds its frame hooks.
-// Systems outlive the scenes' teardown and die with the App.
+// A per-App service (tween runner, event system, renderer, audio). The platform's systems are
+// made at start-up in one fixed order (InstallDefaultSystems states it); another is made on first
+// use with `App::Current()->System<T>()`. T's constructor takes the App and adds its frame hooks,
+// which run in creation order within their phase. Systems outlive the scenes' teardown and die
+// with the App, newest first.
 class AppSystem {
 public:
     virtual ~AppSystem() = default;

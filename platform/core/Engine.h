@@ -51,6 +51,7 @@ public:
     // --- lifecycle (GameObject/Component call these) ---
     void Register(Component* c);
     void Unregister(Component* c);
+    void RetickComponent(Component* c);  // its ticks changed: join or leave the tick list
     void OnAttached(Component* c);        // Awake/OnEnable now, or later if building a template
     void ActivateObject(GameObject* go);  // the object became active in the hierarchy
     void DeactivateObject(GameObject* go);
@@ -107,8 +108,13 @@ private:
     void CallOnDestroyTree(GameObject* go);
     void FlushPendingActivation();
 
-    std::vector<Component*> updateList_;
-    size_t holes_ = 0;
+    static void Compact(std::vector<Component*>& list, size_t& holes, int Component::*slot);
+
+    // Every registered component (broadcasts), and the ones that tick, both in creation order.
+    std::vector<Component*> all_;
+    size_t allHoles_ = 0;
+    std::vector<Component*> ticking_;
+    size_t tickHoles_ = 0;
     std::vector<Ref<Component>> startQueue_;
     uint64_t nextCreation_ = 1;
 

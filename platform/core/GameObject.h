@@ -70,7 +70,9 @@ private:
         if constexpr (std::is_copy_constructible_v<T>) {
             return std::make_unique<T>(static_cast<const T&>(src));
         } else if constexpr (std::is_default_constructible_v<T>) {
-            return std::make_unique<T>();
+            auto c = std::make_unique<T>();
+            static_cast<Component*>(c.get())->ticks_ = TicksOf<T>();
+            return c;
         } else {
             return nullptr;
         }
@@ -94,6 +96,7 @@ T* GameObject::AddComponent(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
     static_cast<Component*>(raw)->cloner_ = &CloneAs<T>;
+    static_cast<Component*>(raw)->ticks_ = TicksOf<T>();
     if constexpr (std::is_base_of_v<Transform, T>) {
         ReplaceTransform(std::move(c));
     } else {

@@ -223,6 +223,8 @@ private:
 };
 }  // namespace
 
+void Http::InstallDispatch(App& app) { app.System<HttpDispatch>(); }
+
 std::shared_ptr<HttpRequest> Http::GetAsync(std::string url, HttpOptions options,
                                             std::function<void(const HttpResponse&)> onDone) {
     auto request = GetAsync(std::move(url), std::move(options));

@@ -31,6 +31,7 @@ struct HttpResponse {
 };
 
 class HttpRequest;
+class App;
 
 // HTTP GET on libcurl. Only http:// and https:// URLs are fetched (redirects too); TLS peers
 // and host names are verified; bodies are capped. Never throws: failures come back in the
@@ -53,6 +54,9 @@ public:
                                                  std::function<void(const HttpResponse&)> onDone);
 
     static bool SchemeAllowed(std::string_view url);
+
+    // Makes the App's dispatcher of callbacks (the App does this at start-up).
+    static void InstallDispatch(App& app);
 };
 
 class HttpRequest {

@@ -11,9 +11,9 @@
 using namespace platform;
 
 namespace {
-int ticks = 0;
+int updates = 0;
 struct Ticker : Component {
-    void Update() override { ++ticks; }
+    void Update() override { ++updates; }
 };
 struct Marker : AppSystem {
     explicit Marker(App&) {}
@@ -21,7 +21,7 @@ struct Marker : AppSystem {
 }  // namespace
 
 TEST(AppWorld, NothingOfTheFirstAppReachesTheSecond) {
-    ticks = 0;
+    updates = 0;
     int hookRuns = 0, invokes = 0, loads = 0;
     Ref<GameObject> plain, kept;
     Engine* firstEngine = nullptr;
@@ -41,21 +41,21 @@ TEST(AppWorld, NothingOfTheFirstAppReachesTheSecond) {
         SceneManager::sceneLoaded().Add([&](Scene*) { ++loads; });
         first.Step(0.1);
         EXPECT_EQ(hookRuns, 1);
-        EXPECT_GT(ticks, 0);
+        EXPECT_GT(updates, 0);
     }
     EXPECT_FALSE(plain);
     EXPECT_FALSE(kept);
 
     TestApp second;
     EXPECT_EQ(&Engine::Get(), &second.engine());
-    ticks = 0;
+    updates = 0;
     EXPECT_EQ(second.FindSystem<Marker>(), nullptr);
     EXPECT_TRUE(FindObjectsOfType<Ticker>(true).empty());
     EXPECT_EQ(GameObject::Find("kept"), nullptr);
     EXPECT_FALSE(SceneManager::IsRegistered("OnlyFirst"));
     EXPECT_EQ(Time::frameCount(), 0);
     second.RunFor(10);
-    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(updates, 0);
     EXPECT_EQ(hookRuns, 1);
     EXPECT_EQ(invokes, 0);
     SceneManager::Register("Next");
