@@ -116,7 +116,9 @@ void App::Step(double dt) {
     e.RunRoutines();
     RunHooks(FramePhase::AfterRoutines);
     RunHooks(FramePhase::Tweens);
+    RunHooks(FramePhase::Layout);
     e.RunLateUpdates();
+    RunHooks(FramePhase::Layout);
     RunHooks(FramePhase::Render);
     e.RunEndOfFrame();
     RunHooks(FramePhase::EndOfFrame);

@@ -24,7 +24,8 @@ struct AppOptions {
 };
 
 // The phases in which platform systems (input, event system, tweens, renderer) join a frame.
-enum class FramePhase { Input, AfterRoutines, Tweens, Render, EndOfFrame };
+// Layout runs twice a frame: before LateUpdate and again before Render.
+enum class FramePhase { Input, AfterRoutines, Tweens, Layout, Render, EndOfFrame };
 
 // A per-App service (tween runner, event system, renderer, audio). The platform's systems are
 // made at start-up in one fixed order (InstallDefaultSystems states it); another is made on first
@@ -60,6 +61,8 @@ public:
     bool RunUntil(const std::function<bool()>& pred, double limitSeconds, double dt = 1.0 / 60.0);
 
     int AddHook(FramePhase phase, std::function<void()> fn);
+    // The layout phase outside its places in the frame (before a screenshot).
+    void RunLayout() { RunHooks(FramePhase::Layout); }
     void RemoveHook(int id);
 
     // Simulated application events (the desktop window raises them on minimise/restore).

@@ -9,7 +9,9 @@
 #include "platform/sdk/Sdk.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/LayoutSystem.h"
 #include "platform/ui/UiComponents.h"
+#include "platform/ui/UiDrawSource.h"
 
 namespace platform {
 
@@ -19,7 +21,9 @@ namespace platform {
 //                  AudioSystem (fades, ends of clips), Sdk (callbacks posted to the game thread)
 //   AfterRoutines: FxSystem (particles, animators, skeletons), HTTP callbacks
 //   Tweens:        TweenRunner
-//   Render:        RenderSystem (the null renderer draws nothing)
+//   Layout:        LayoutSystem (before LateUpdate, and again before Render)
+//   Render:        RenderSystem (the null renderer draws nothing); UiDrawSource adds no hook,
+//                  it fills the draw list when the renderer asks
 // The renderer decides between window, offscreen and null from the options. Systems die in the
 // reverse order.
 void InstallDefaultSystems(App& app) {
@@ -34,6 +38,8 @@ void InstallDefaultSystems(App& app) {
     app.System<FxSystem>();
     Http::InstallDispatch(app);
     app.System<TweenRunner>();
+    app.System<LayoutSystem>();
+    app.System<UiDrawSource>();
 }
 
 }  // namespace platform

@@ -53,11 +53,16 @@ public:
 
     void Deserialize(const Properties& props) override;
 
-    // Hook for subclasses (rectangles) that cache layout: called when this or an ancestor moved.
+    // Hook for subclasses (rectangles) that keep layout: called when this or an ancestor was
+    // reparented, or a child's sibling order changed.
     virtual void OnTransformChanged() {}
 
     // Copies the local placement of another transform (cloning).
     void CopyLocalFrom(const Transform& other);
+
+protected:
+    // This object (not an ancestor) got a new parent; called before OnTransformChanged.
+    virtual void OnReparented(bool /*worldPositionStays*/) {}
 
 private:
     Vector3 localPosition_{};

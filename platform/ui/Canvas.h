@@ -51,7 +51,8 @@ public:
     static Vector2 SizeForScreen(int screenWidth, int screenHeight, float referenceHeight = 2732);
     // Enabled canvases in enable order.
     static const std::vector<Canvas*>& All();
-    // Re-fits every root canvas to the screen and brings layouts up to date.
+    // Runs the layout phase now: re-fits every root canvas to the screen and brings layouts
+    // up to date.
     static void ForceUpdateCanvases();
 
     // Fits a root canvas to the screen or its camera (called every frame).
