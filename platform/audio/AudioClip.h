@@ -6,6 +6,9 @@
 
 namespace platform {
 
+template <class T>
+class Cache;
+
 // A sound file under resources/Audio. Only the header is read here (name, length, format); a
 // backend decodes the samples when it first plays the clip. Clips are shared and immutable.
 class AudioClip {
@@ -29,6 +32,7 @@ public:
     AudioClip(std::string name, std::string resource, std::filesystem::path path);
 
 private:
+    static Cache<AudioClip>& Clips();
     bool ReadHeader();
 
     std::string name_;
