@@ -47,9 +47,9 @@ public:
     // from any thread; dropping the last handle cancels and joins.
     static std::shared_ptr<HttpRequest> GetAsync(std::string url, HttpOptions options = {});
 
-    // GetAsync whose callback runs on the game thread, in the first frame after the response
-    // (an App must be running). Requests still open when the App shuts down are cancelled and
-    // their callbacks dropped.
+    // GetAsync whose callback runs on the game thread, in the first frame after the response.
+    // Requests still open when the App shuts down are cancelled and their callbacks dropped;
+    // without a running App the request runs but its callback never can, which is logged.
     static std::shared_ptr<HttpRequest> GetAsync(std::string url, HttpOptions options,
                                                  std::function<void(const HttpResponse&)> onDone);
 

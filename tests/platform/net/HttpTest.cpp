@@ -181,6 +181,17 @@ TEST(Http, AsyncCallbackRunsOnTheGameThreadInTheNextFrame) {
     EXPECT_EQ(thread, std::this_thread::get_id());
 }
 
+// Without an App nobody can run the callback: the request still completes and that is said.
+TEST(Http, AsyncCallbackWithoutAnAppIsReported) {
+    LogCapture log;
+    bool called = false;
+    auto request = Http::GetAsync("ftp://example.invalid/x", {}, [&](const HttpResponse&) { called = true; });
+    ASSERT_TRUE(request->WaitFor(5s));
+    EXPECT_FALSE(request->response().ok);
+    EXPECT_TRUE(log.Contains("no App is running"));
+    EXPECT_FALSE(called);
+}
+
 TEST(Net, ReachabilityCanBeForced) {
     Net::ForceReachability(NetworkReachability::NotReachable);
     EXPECT_FALSE(Net::IsReachable());
