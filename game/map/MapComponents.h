@@ -2,7 +2,8 @@
 
 namespace Pellora {
 
-// Makes the start-up and level-map components usable in templates under their class names.
+// Makes the start-up and level-map components usable in templates under their class names,
+// and installs what the lower folders ask of this one.
 void RegisterMapComponents();
 
 }  // namespace Pellora

@@ -12,6 +12,7 @@
 namespace platform {
 
 class RenderBackend;
+class Sprite;
 
 // Draws a frame: through each camera, the renderers and the items of the draw sources (the
 // UI's camera-space canvases) sorted by sorting layer, order in layer, then distance; then the
@@ -47,6 +48,10 @@ public:
 
     void AddSource(DrawSource* source);
     void RemoveSource(DrawSource* source);
+    // Draws `count` copies of a sprite quad of `sizePx` pixels at a pixel position straight
+    // through the backend, outside the frame's draw list (the device benchmark). The null
+    // renderer still builds the geometry, so the work is measurable headless too.
+    void DrawMeshNow(const Sprite* sprite, Vector2 pixelPos, float sizePx, int count);
 
     struct Stats {
         int batches = 0, vertices = 0, triangles = 0, textures = 0;
@@ -67,6 +72,7 @@ private:
     DrawList list_;
     std::vector<DrawSource*> sources_;
     std::vector<DrawItem> items_;
+    DrawList immediate_;
     Event<> endOfRender_;
     Stats stats_;
 };
