@@ -38,7 +38,8 @@ public:
         if (!file) {
             std::string exts;
             for (const char* ext : extensions_) exts += (exts.empty() ? "" : " or ") + std::string(ext);
-            Log::Warning(kind_ + " '" + std::string(name) + "' not found under " + folder_ + "/ (" + exts + ")");
+            Resources::ReportMissing(kind_, std::string(name),
+                                     kind_ + " '" + std::string(name) + "' not found under " + folder_ + "/ (" + exts + ")");
             return nullptr;
         }
         auto value = parse_(*file, resource);
