@@ -64,8 +64,8 @@ void Step(const char* name, const std::function<void()>& body) {
     }
 }
 
-// The values of the fetched environment, read by kind. Absent keys give the caller's default
-// (the documented behaviour); present keys of another kind give nothing, so the current value
+// The values of the fetched environment, read by kind. Absent keys give the caller's default;
+// present keys of another kind give nothing, so the current value
 // stays.
 class Values {
 public:

@@ -21,7 +21,7 @@ public:
     static std::shared_ptr<const AudioClip> Create(std::string name, float length);
     static void ClearCache();
 
-    const std::string& name() const { return name_; }          // file stem, as the engine names clips
+    const std::string& name() const { return name_; }          // file stem: a clip is named after its file
     const std::string& resourcePath() const { return resource_; }  // "Sample/click"
     const std::filesystem::path& path() const { return path_; }     // empty for a created clip
     float length() const { return length_; }                    // seconds

@@ -48,7 +48,7 @@ public:
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();
 
-    // Delayed calls by name (the engine's invoke-by-name): a later call with the same name adds
+    // Delayed calls by name: a later call with the same name adds
     // another; CancelInvoke(name) stops all of that name.
     void Invoke(const std::string& name, float delay, std::function<void()> fn);
     void InvokeRepeating(const std::string& name, float delay, float rate, std::function<void()> fn);

@@ -52,7 +52,7 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
     GameObject* parentObject() const { return parent_; }
 
-    // The first active object of this name in any loaded scene (the engine's GameObject.Find);
+    // The first active object of this name in any loaded scene;
     // a path "a/b" is looked up from a root.
     static GameObject* Find(std::string_view nameOrPath);
 

@@ -11,7 +11,7 @@ namespace platform {
 class Transform : public Component {
 public:
     Transform* parent() const;
-    // Keeps the world position, rotation and scale by default, like the engine.
+    // Keeps the world position, rotation and scale by default.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     int childCount() const;
     Transform* GetChild(int index) const;  // null (and a diagnostic) when out of range

@@ -88,7 +88,7 @@ public:
     void Deserialize(const Properties& props) override;
 };
 
-// Template compatibility for scene objects named after the engine's input objects: the event
+// Template compatibility for scene objects that carry an event-system component: the event
 // system is a per-App service that always runs, so these components do nothing.
 class EventSystemMarker : public Component {};
 

@@ -117,7 +117,7 @@ void RectTransform::SetSizeDelta(Vector2 s) {
     ChildrenFollow(before);
 }
 
-// Setting anchors or the pivot keeps the anchored position and size delta, like the engine.
+// Setting anchors or the pivot keeps the anchored position and size delta.
 void RectTransform::SetAnchorMin(Vector2 v) { SetAnchors(v, anchorMax_); }
 void RectTransform::SetAnchorMax(Vector2 v) { SetAnchors(anchorMin_, v); }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
