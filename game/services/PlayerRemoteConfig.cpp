@@ -29,6 +29,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/sdk/RemoteConfigClient.h"
+#include "platform/store/Prefs.h"
 
 namespace Pellora {
 
@@ -622,6 +623,9 @@ const PlayerRemoteConfig::ApplyStep* PlayerRemoteConfig::FindApplyStep(std::stri
 
 void PlayerRemoteConfig::ApplyRemoteConfig(bool ok, platform::RemoteConfigClient& config) {
     if (!ok) return;
+    // Every value of the page is one commit: after a crash the page is there whole or not at all
+    // (and then applied again, as it is not recorded as applied).
+    platform::Prefs::Batch batch;
     ApplyContext c{Values(config), Data(), platform::Application::version(), {}};
     for (const ApplyStep& s : ApplySteps()) Step(s.key, [&] { s.apply(c); });
     // Last: a page whose application was cut short is applied again at the next start.

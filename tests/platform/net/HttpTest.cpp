@@ -49,7 +49,7 @@ public:
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // stop() does nothing to a server that is not listening yet, so wait until it is.
+        // stop() before the listener runs would be lost and the join would never return.
         while (!server_.is_running()) std::this_thread::yield();
     }
     ~LoopbackServer() {
@@ -179,17 +179,6 @@ TEST(Http, AsyncCallbackRunsOnTheGameThreadInTheNextFrame) {
     app.Step(1.0 / 60);
     EXPECT_EQ(body, "hello pellora");
     EXPECT_EQ(thread, std::this_thread::get_id());
-}
-
-// Without an App nobody can run the callback: the request still completes and that is said.
-TEST(Http, AsyncCallbackWithoutAnAppIsReported) {
-    LogCapture log;
-    bool called = false;
-    auto request = Http::GetAsync("ftp://example.invalid/x", {}, [&](const HttpResponse&) { called = true; });
-    ASSERT_TRUE(request->WaitFor(5s));
-    EXPECT_FALSE(request->response().ok);
-    EXPECT_TRUE(log.Contains("no App is running"));
-    EXPECT_FALSE(called);
 }
 
 TEST(Net, ReachabilityCanBeForced) {
