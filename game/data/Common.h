@@ -164,6 +164,11 @@ public:
     static inline std::array<int, 10> TaskBoosterUses{};
     static inline std::array<int, 20> TaskColourPops{};
     static inline std::string TaskTipText;
+    // The level started from the map is the frontier: the unlocked level, not the replay of a
+    // finished last level.
+    static inline bool PlayedFrontierLevel = false;
+    static inline int LevelStarGain = 0;  // stars gained by the last level; the start dialog clears it
+    static inline int StatsMode = -1;     // the level map sets -1 when it starts
 
     // ---- treasure map, event zones and sign-in challenge
     static inline int CurLevelMap = 0;

@@ -2,7 +2,10 @@
 
 namespace Pellora {
 
-// Makes the start-up and level-map components usable in templates under their class names.
+// Makes the start-up and level-map components usable in templates under their class names,
+// and installs the level-end hooks below.
 void RegisterMapComponents();
+// Gives back boosters lent for a tutorial whenever a level's scene goes.
+void InstallLevelEndHooks();
 
 }  // namespace Pellora
