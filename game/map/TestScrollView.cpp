@@ -364,8 +364,9 @@ void TestScrollView::LateUpdate() {
         if (velocity.y != 0) {
             timers->KillDoBeforeTime("isScrolling");
             isScrolling = true;
-        } else if (SameVector(contentPos, prevContentPos)) {
-            timers->KillDoBeforeTime("isScrolling");
+        } else if (SameVector(contentPos, prevContentPos) && !timers->CheckDoBeforeTimeIsPlaying("isScrolling")) {
+            // Started once when the map comes to rest: restarting it on every still frame would
+            // keep the map "scrolling" for as long as the finger stays down, and after it.
             timers->DoBeforeTime("isScrolling", 0.1f, [self = platform::Ref<TestScrollView>(this)](int, int) {
                 if (self) self->isScrolling = false;
             });
