@@ -16,6 +16,7 @@ protected:
         for (int l = 1; l < unlock; ++l) pd().SetLevelStars(l, 1 + l % 3);
         pd().SetCurGold(1250);
         pd().SetLotteryNums(36);
+        Common::SelectedLevel = 0;  // arriving on the map, not back from a level
     }
 };
 
