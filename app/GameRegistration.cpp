@@ -9,6 +9,7 @@
 #include "game/ingame/IngameComponents.h"
 #include "game/map/MapComponents.h"
 #include "game/rewards/RewardsComponents.h"
+#include "game/services/PanelManagerSteps.h"
 #include "game/services/ServiceLinks.h"
 #include "game/services/ServicesComponents.h"
 #include "game/settings/SettingsComponents.h"
@@ -28,6 +29,7 @@ void RegisterGame() {
     RegisterEventsComponents();
     RegisterSettingsComponents();
     ServiceLinks::InstallAll();
+    PanelManagerSteps::Install();
 }
 
 }  // namespace Pellora

@@ -15,7 +15,7 @@ PAGE_W, PAGE_H = 1537, 3793
 SLOTS = 12
 PAGE_OBJECTS = 4
 SLOT_STEP = 316
-SLOT_BASE = -PAGE_H / 2 + 300
+SLOT_BASE = -PAGE_H / 2 + 420
 WIND = 400
 
 
@@ -179,8 +179,9 @@ def counter(name, icon):
 
 def map_screen():
     pages = [page(i) for i in range(PAGE_OBJECTS)]
+    # A few units taller than a page, so that no seam shows between two pages.
     backgrounds = [node(str(i), [rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0],
-                                      sizeDelta=[PAGE_W, PAGE_H], anchoredPosition=[0, PAGE_H * i]),
+                                      sizeDelta=[PAGE_W, PAGE_H + 6], anchoredPosition=[0, PAGE_H * i]),
                                  image("Map/page_bg_a" if i % 2 == 0 else "Map/page_bg_b")])
                    for i in range(PAGE_OBJECTS)]
     left = side_bar("left", 0, 30, [
@@ -205,6 +206,7 @@ def map_screen():
         side_button("btn_StarterBundle", "Map/icon_bag", [label("Text", "", 36, 200, 56, (0, -86))], active=False),
         side_button("btn_StageReward", "Map/icon_bag", active=False),
     ])
+    # The home shell's top bar shows the counters over the map; the map keeps its own, hidden.
     top = node("top", [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, 170],
                             anchoredPosition=[0, -40])], [
         node("gold", [rect(sizeDelta=[380, 110], anchoredPosition=[-330, 0])], counter("x", "Icons/coin")["children"]),
@@ -213,9 +215,9 @@ def map_screen():
              counter("x", "Icons/gem")["children"]),
         node("btn_set", [rect(sizeDelta=[130, 130], anchoredPosition=[590, 0]), image("UI/gear", raycastTarget=True),
                          button()]),
-    ])
+    ], active=False)
     start = node("btn_startGame", [rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], sizeDelta=[720, 230],
-                                        anchoredPosition=[0, 330]),
+                                        anchoredPosition=[0, 500]),
                                    image("UI/button_green", imageType="Sliced", raycastTarget=True), button()], [
         node("Text", [rect(sizeDelta=[600, 180], anchoredPosition=[0, 8])] + text("Level 1", 96, outline="#1d6410cc")),
         node("icon", [rect(sizeDelta=[150, 150], anchoredPosition=[-330, 30]), image("Map/boss_hard")], active=False),
@@ -253,7 +255,7 @@ def map_screen():
             ]),
             node("Content2", [rect(stretch=True)], [
                 node("btn_bag", [rect(anchorMin=[0, 0], anchorMax=[0, 0], sizeDelta=[160, 164],
-                                      anchoredPosition=[140, 330]), image("Map/side_btn", raycastTarget=True), button()],
+                                      anchoredPosition=[140, 500]), image("Map/side_btn", raycastTarget=True), button()],
                      [node("icon", [rect(sizeDelta=[110, 110], anchoredPosition=[0, 4]), image("Map/icon_bag")])]),
             ]),
             node("stars", [rect(stretch=True)], [

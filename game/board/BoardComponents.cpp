@@ -1,5 +1,9 @@
 #include "game/board/BoardComponents.h"
 
+#include <string>
+
+#include "game/base/ObjectPool.h"
+#include "game/base/PooledObject.h"
 #include "game/board/BlockerBubble.h"
 #include "game/board/BoardLogic.h"
 #include "game/board/BoosterBubble.h"
@@ -11,9 +15,9 @@
 #include "game/board/ColorBubble.h"
 #include "game/board/FxPool.h"
 #include "game/board/GamePlayVFX_2DLight.h"
+#include "game/board/LevelDataLoader.h"
+#include "game/data/CommonScreenLinks.h"
 #include "game/framework/AutoKillPooled.h"
-#include "game/framework/ObjectPool.h"
-#include "game/framework/PooledObject.h"
 #include "platform/fx/FxComponents.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/resources/ComponentRegistry.h"
@@ -45,6 +49,10 @@ void RegisterBoardComponents() {
     RegisterOnce<BoardLogic>("BoardLogic");
     RegisterOnce<GamePlayVFX_2DLight>("GamePlayVFX_2DLight");
     RegisterOnce<Collection_Crystal>("Collection_Crystal");
+    CommonScreenLinks::Get().IsCrystalLevel = [](int asset) {
+        auto level = LevelDataLoader::LoadLevelData(std::to_string(asset));
+        return level && level->Goals == GoalType::Crystals;
+    };
 }
 
 }  // namespace Pellora

@@ -5,7 +5,7 @@
 // tools, the board preview).
 #include <vector>
 
-#include "game/board/GameplayEnums.h"
+#include "game/data/GameplayEnums.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/base/KestUtils.h"
+#include "game/base/ObjectPool.h"
+#include "game/base/PooledObject.h"
 #include "game/board/BlockerBubble.h"
 #include "game/board/BoardLogic.h"
 #include "game/board/BoosterBubble.h"
@@ -10,9 +13,6 @@
 #include "game/board/GamePlayVFX_2DLight.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/AudioController.h"
-#include "game/framework/KestUtils.h"
-#include "game/framework/ObjectPool.h"
-#include "game/framework/PooledObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/board/BoardTypes.h"
-#include "game/board/GameplayEnums.h"
+#include "game/data/GameplayEnums.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"

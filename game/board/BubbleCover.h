@@ -3,7 +3,7 @@
 // Covers live under the bubble's "cover" node in CoverSortOrder and come from one pool per
 // kind. The kinds with behaviour of their own derive from this and override the set-up calls
 // board building makes; this base only draws its sprite.
-#include "game/board/GameplayEnums.h"
+#include "game/data/GameplayEnums.h"
 #include "platform/core/Component.h"
 
 namespace platform {

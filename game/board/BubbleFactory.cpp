@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "game/base/KestUtils.h"
+#include "game/base/ObjectPool.h"
 #include "game/board/BlockerBubble.h"
 #include "game/board/BoardHooks.h"
 #include "game/board/BoardLogic.h"
@@ -18,8 +20,7 @@
 #include "game/board/LevelData.h"
 #include "game/board/LevelUtils.h"
 #include "game/board/TileInfo.h"
-#include "game/framework/KestUtils.h"
-#include "game/framework/ObjectPool.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
@@ -213,6 +214,7 @@ Bubble* BubbleFactory::TakePlaceholder(BubbleType kind, int type, std::string_vi
     // flags as its template has them).
     b->IsAir = false;
     b->IsNull = false;
+    b->gameObject()->layer = platform::Layers::NameToLayer("Bubble");
     b->canBeSelected = true;
     b->IsStaticScale = false;
     b->ResolveScale = 0.37f;
@@ -296,6 +298,7 @@ Bubble* BubbleFactory::CreateBlockerBubble(BlockerType type, int row, int column
     if (type == BlockerType::Blocker_Air) {
         b->IsAir = true;
         b->IsNull = true;
+        b->gameObject()->layer = platform::Layers::NameToLayer("Air");  // the aim passes through air
         b->SetRow(row);
         b->SetColumn(column);
         b->canBeSelected = false;
@@ -383,6 +386,7 @@ Bubble* BubbleFactory::CreateLevelBubble(const TileInfo* tile, Vector2 position)
             case BlockerType::Blocker_Air:
                 b->IsAir = true;
                 b->IsNull = false;
+                b->gameObject()->layer = platform::Layers::NameToLayer("Air");
                 b->canBeDestroyed = true;
                 b->canBeSelected = true;
                 AirList.emplace_back(b);

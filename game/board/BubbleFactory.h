@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "game/board/GameplayEnums.h"
 #include "game/board/LevelItemData.h"
+#include "game/data/GameplayEnums.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/base/ObjectPool.h"
 #include "game/board/BlockerBubble.h"
 #include "game/board/BoardLogic.h"
 #include "game/board/BoardRandom.h"
@@ -11,7 +12,6 @@
 #include "game/board/BubblePool.h"
 #include "game/board/ColorBubble.h"
 #include "game/board/LevelData.h"
-#include "game/framework/ObjectPool.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"

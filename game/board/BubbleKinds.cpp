@@ -1,10 +1,10 @@
 // Template properties and effects of the small bubble kinds.
+#include "game/base/ObjectPool.h"
 #include "game/board/BlockerBubble.h"
 #include "game/board/BoosterBubble.h"
 #include "game/board/CollectableBubble.h"
 #include "game/board/EnumProperty.h"
 #include "game/board/FxPool.h"
-#include "game/framework/ObjectPool.h"
 #include "platform/core/Transform.h"
 
 namespace Pellora {

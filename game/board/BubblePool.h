@@ -12,8 +12,8 @@
 // {"type": "BubblePool", "ColorBubblePools": ["Red", "Yellow", ...], "EnergyBubblePool": "Energy"}.
 #include <vector>
 
-#include "game/board/GameplayEnums.h"
 #include "game/board/PoolLists.h"
+#include "game/data/GameplayEnums.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 

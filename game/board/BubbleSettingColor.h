@@ -1,6 +1,6 @@
 #pragma once
 // The bubble palette (stored 0..1, authored 0..255).
-#include "game/board/GameplayEnums.h"
+#include "game/data/GameplayEnums.h"
 #include "platform/core/Math.h"
 
 namespace Pellora {

@@ -1,9 +1,9 @@
 #include "game/board/ColorBubble.h"
 
+#include "game/base/KestUtils.h"
+#include "game/base/ObjectPool.h"
 #include "game/board/EnumProperty.h"
 #include "game/board/FxPool.h"
-#include "game/framework/KestUtils.h"
-#include "game/framework/ObjectPool.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"

@@ -2,7 +2,7 @@
 // The order in which covers are kept on a bubble and drawn under its cover node.
 #include <array>
 
-#include "game/board/GameplayEnums.h"
+#include "game/data/GameplayEnums.h"
 
 namespace Pellora {
 

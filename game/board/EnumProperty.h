@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/framework/EnumNames.h"
+#include "game/base/EnumNames.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Properties.h"
 

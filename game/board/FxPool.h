@@ -10,8 +10,8 @@
 // {"type": "FxPool", "ColorBubbleParticlePools": ["Red", "Yellow", ...]}.
 #include <vector>
 
-#include "game/board/GameplayEnums.h"
 #include "game/board/PoolLists.h"
+#include "game/data/GameplayEnums.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 

@@ -2,7 +2,7 @@
 // Counters of the level being played; the turn engine owns one.
 #include <map>
 
-#include "game/board/GameplayEnums.h"
+#include "game/data/GameplayEnums.h"
 
 namespace Pellora {
 

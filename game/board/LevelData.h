@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/board/GameplayEnums.h"
 #include "game/board/TileInfo.h"
+#include "game/data/GameplayEnums.h"
 
 namespace Pellora {
 

@@ -3,7 +3,7 @@
 // GoalParam; these stay for authored data and the goal texts.
 #include <string>
 
-#include "game/board/GameplayEnums.h"
+#include "game/data/GameplayEnums.h"
 
 namespace Pellora {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "game/base/KestUtils.h"
 #include "game/board/BlockerBubble.h"
 #include "game/board/BoardHooks.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleGrid.h"
 #include "game/board/ColorBubble.h"
-#include "game/framework/KestUtils.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/Physics2D.h"

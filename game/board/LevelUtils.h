@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/board/BoardTypes.h"
-#include "game/board/GameplayEnums.h"
+#include "game/data/GameplayEnums.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/framework/EnumNames.h"
-#include "game/framework/ObjectPool.h"
+#include "game/base/EnumNames.h"
+#include "game/base/ObjectPool.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"

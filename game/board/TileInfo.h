@@ -3,7 +3,7 @@
 // below); `bubbleType` is only what the author wrote down.
 #include <vector>
 
-#include "game/board/GameplayEnums.h"
+#include "game/data/GameplayEnums.h"
 
 namespace Pellora {
 

@@ -1,7 +1,7 @@
 #include "game/daily/Sign2Panel.h"
 
+#include "game/base/SpriteList.h"
 #include "game/framework/PlaceholderPanel.h"
-#include "game/framework/SpriteList.h"
 
 namespace Pellora {
 

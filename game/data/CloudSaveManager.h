@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "game/framework/ManagerSingleton.h"
+#include "game/base/ManagerSingleton.h"
 #include "platform/core/Event.h"
 
 namespace Pellora {

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "game/base/SingletonLifetime.h"
 #include "game/data/DebugAbilities.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
-#include "game/framework/SingletonLifetime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
@@ -166,6 +166,7 @@ void Common::WriteResettable() {
     RemoteGroupValues.clear();
     ConfigPassCount = 0;
     IsSeasonOffGroup = false;
+    IsIOSCheck = false;
     NewVersionText = "";
     RemoteRootVersion = "";
     MarkScoreConfig.reset();
@@ -181,6 +182,8 @@ void Common::WriteResettable() {
     LastAdTime = "-1";
     InterstitialReady = true;
     InterstitialWaitLeft = 0;
+    IndexInterstitial = -1;
+    IndexRewarded = -1;
 
     CurGameMode = GameMode::Normal;
     LastStartedMode = GameMode::Normal;

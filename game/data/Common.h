@@ -15,11 +15,11 @@
 #include <variant>
 #include <vector>
 
-#include "game/board/GameConfiguration.h"
 #include "game/data/CommonEnums.h"
+#include "game/data/GameConfiguration.h"
+#include "game/data/OnceGuideType.h"
 #include "game/data/PlayerDataEnums.h"
 #include "game/data/RewardEnums.h"
-#include "game/data/OnceGuideType.h"
 #include "game/data/RewardedAdPlace.h"
 #include "platform/core/DateTime.h"
 
@@ -119,6 +119,7 @@ public:
     static inline std::vector<std::string> RemoteGroupValues;
     static inline int ConfigPassCount = 0;
     static inline bool IsSeasonOffGroup = false;
+    static inline bool IsIOSCheck = false;
     static inline std::string NewVersionText;
     static inline std::string RemoteRootVersion;
     static inline std::shared_ptr<MarkScore> MarkScoreConfig;
@@ -136,6 +137,8 @@ public:
     static inline std::string LastAdTime = "-1";
     static inline bool InterstitialReady = true;
     static inline int InterstitialWaitLeft = 0;
+    static inline int IndexInterstitial = -1;  // ad unit indexes chosen by the remote configuration
+    static inline int IndexRewarded = -1;
 
     // ---- the level being played
     static inline GameMode CurGameMode = GameMode::Normal;
@@ -153,6 +156,11 @@ public:
     static inline int SwapCount = 0;
     static inline int RocketItemCount = 0;
     static inline GuideType CurGuide = GuideType::Null;
+    static inline int ReplayCount = 0;         // replays of the current level
+    static inline int TotalSwapCount = 0;      // swap-button swaps since the game started
+    static inline platform::DateTime FirstShootTime{};  // the level's first shot
+    // [level, last result (1 won, 0 lost), repeats of that result]
+    static inline std::array<int, 3> LastLevelResult{};
     static inline bool GiftGuideShown = false;
     static inline int GiftGuideState = -1;
     static inline int ReplayPropIndex = -1;
@@ -164,6 +172,11 @@ public:
     static inline std::array<int, 10> TaskBoosterUses{};
     static inline std::array<int, 20> TaskColourPops{};
     static inline std::string TaskTipText;
+    static inline bool PetRescued = false;                     // the rescue-pet gift came in this level
+    static inline bool InterstitialShownBeforeResult = false;  // the interstitial before the result completed
+    static inline int LevelEntryMark = -1;                     // -1: an ordinary level start
+    static inline bool WheelBonusUsed = false;
+    static inline int MapPiecesToPlace = 0;                    // treasure-map pieces board building places                 // the bonus wheel paid extra shots in this level
     // The level started from the map is the frontier: the unlocked level, not the replay of a
     // finished last level.
     static inline bool PlayedFrontierLevel = false;

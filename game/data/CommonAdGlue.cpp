@@ -4,18 +4,18 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/CommonScreenLinks.h"
 #include "game/data/CommonServiceLinks.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
-#include "game/framework/BaseUIPanel.h"
-#include "game/framework/InfoShowPanel.h"
-#include "game/framework/TextLists.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Transform.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/fx/SkeletonAnimation.h"
@@ -95,9 +95,7 @@ void Common::ShowRewardedAdForButton(platform::Button* button, const std::string
             switch (result) {
                 case RewardResultType::Failed_NotLoad:
                     Log::Info("广告未加载完毕");
-                    if (platform::Transform* t = BaseUIPanel::Instance()->LoadPref(PanelId::InfoShowPanel))
-                        if (auto* info = t->gameObject()->GetComponent<InfoShowPanel>())
-                            info->ShowText(InfoKind::AdFail, true, 2.3f);
+                    CommonScreenLinks::ShowAdNotLoaded();
                     break;
                 case RewardResultType::Skipped: Log::Info("广告跳过，未播放完毕"); break;
                 case RewardResultType::Completed:
@@ -304,7 +302,7 @@ void Common::StartRandomTreasureZone() {
     Log::Info("=======instanceZonesType=======" + zoneName + " " + NowText());
     pd->SetInstanceZones_treasureMapCurAll(JoinText(left, ';'));
     InstanceZoneId zone = InstanceZoneId::Null;
-    if (TryParseEnum(zoneName, zone)) pd->SetInstanceZoneAppearCount(zone, pd->GetInstanceZoneAppearCount(zone) + 1);
+    if (TryParseEnum(zoneName, zone)) pd->SetInstanceZoneAppearCount(zone, platform::AddSaturating(pd->GetInstanceZoneAppearCount(zone), 1));
     else Log::Warning("StartRandomTreasureZone: '" + zoneName + "' is no zone");
 }
 

@@ -4,15 +4,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/base/KestUtils.h"
+#include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/CommonServiceLinks.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
-#include "game/framework/KestUtils.h"
-#include "game/framework/TextLists.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 
 namespace Pellora {
 using platform::Format;
@@ -62,7 +63,7 @@ bool Common::ChooseWinPopup() {
     const int lastSeasonLevel = need ? static_cast<int>(need->size()) - 1 : -1;
     const bool seasonLevelKnown = seasonLevel >= 0 && seasonLevel <= lastSeasonLevel;
     const int seasonNeed = seasonLevelKnown ? (*need)[static_cast<size_t>(seasonLevel)] : 0;
-    const int seasonHeld = pd->SeasonCurLevelGetStarNums() + pd->SeasonCollectNums();
+    const int seasonHeld = platform::AddSaturating(pd->SeasonCurLevelGetStarNums(), pd->SeasonCollectNums());
 
     // 1. A season that is not full yet.
     if (seasonWindow && unlock > 30 && seasonLevelKnown) {

@@ -1,14 +1,14 @@
 // The level progression rules: which level asset a map level plays, the treasure-map fragment
 // plan, the level-box progress and the parameters of a level's analytics events.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
-#include "game/board/LevelDataLoader.h"
+#include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/CommonScreenLinks.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
-#include "game/ingame/GameScreen.h"
-#include "game/map/SelectLevelPanel.h"
-#include "game/framework/TextLists.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -43,20 +43,25 @@ LevelBlock ReadBlock(const std::string& stored) {
     return block;
 }
 
+// The rules compute with stored levels and counts, which a damaged store may hold at either end
+// of int: the arithmetic runs wide and a result is brought back into int at the end.
+using Wide = long long;
+int Narrow(Wide v) { return static_cast<int>(std::clamp<Wide>(v, INT_MIN, INT_MAX)); }
+
 // The cycle the map levels run through past the shipped levels.
 struct Cycle {
-    int S, L, R;  // first asset level, length, offset aligning map levels with the cycle
+    Wide S, L, R;  // first asset level, length, offset aligning map levels with the cycle
     static Cycle Read(const PlayerDataManager& pd) {
         return {pd.LoopStartLevel(), pd.LoopIntervalLevel(), pd.LoopRealIntervalCount()};
     }
     bool Starts(int f) const {
-        int t = L == 0 ? f - R : (L == -1 ? 0 : (f - R) % L);
+        Wide t = L == 0 ? f - R : (L == -1 ? 0 : (f - R) % L);
         return t == 1;
     }
     bool Every20(int f) const { return f - R > 0 && (f - R - L) % 20 == 1; }
 };
 
-int CeilDiv(int num, int den) { return static_cast<int>(std::ceil(static_cast<float>(num) / static_cast<float>(den))); }
+Wide CeilDiv(Wide num, Wide den) { return static_cast<Wide>(std::ceil(static_cast<float>(num) / static_cast<float>(den))); }
 
 class Progression {
 public:
@@ -69,7 +74,7 @@ public:
     void OpenBlock() {
         pd_.SetIsNewLoopLevel(false);
         pd_.SetIsUseNewLevel(true);
-        pd_.SetNewLevelDataStr(Format("{0}-{1};{2}-{3}", f_, f_ + realMax_ - g - 1, g + 1, realMax_));
+        pd_.SetNewLevelDataStr(Format("{0}-{1};{2}-{3}", f_, Narrow(Wide(f_) + realMax_ - g - 1), Narrow(Wide(g) + 1), realMax_));
         pd_.SetRealMaxLevel(realMax_);
         Reload();
     }
@@ -78,7 +83,7 @@ public:
         int start = realMax_ / 2 + 1;
         pd_.SetLoopStartLevel(start);
         pd_.SetLoopIntervalLevel(realMax_ / 2);
-        pd_.SetLoopRealIntervalCount(f_ - start);
+        pd_.SetLoopRealIntervalCount(Narrow(Wide(f_) - start));
     }
     // A cycle starts at f: a new block when the app shipped more levels, else the cycle again.
     void CycleStart(const char* newBlockLog, const char* cycleLog) {
@@ -102,8 +107,7 @@ private:
 
 bool IsCrystalLevel(int mapLevel, const GameConfiguration& config) {
     int asset = Common::ResolveNextLevel(mapLevel, config);
-    auto level = LevelDataLoader::LoadLevelData(std::to_string(asset));
-    return level && level->Goals == GoalType::Crystals;
+    return CommonScreenLinks::IsCrystalLevel(asset);
 }
 
 }  // namespace
@@ -128,8 +132,8 @@ int Common::ResolveNextLevel(int n, const Pellora::GameConfiguration& config) {
         } else {
             const int length = static_cast<int>(group.size());
             const int last = group.back();
-            n = (n >= 1 && n <= length) ? group[static_cast<size_t>(n - 1)] : last + n - length;
-            f = (f >= 1 && f <= length) ? group[static_cast<size_t>(f - 1)] : last + f - length;
+            n = (n >= 1 && n <= length) ? group[static_cast<size_t>(n - 1)] : Narrow(Wide(last) + n - length);
+            f = (f >= 1 && f <= length) ? group[static_cast<size_t>(f - 1)] : Narrow(Wide(last) + f - length);
         }
     }
 
@@ -143,7 +147,7 @@ int Common::ResolveNextLevel(int n, const Pellora::GameConfiguration& config) {
     Progression p(pd, realMax, f);
     if (pd.IsNewLoopLevel()) {
         if (p.block.exists) {
-            if (f == p.block.b + 1) {
+            if (f == Wide(p.block.b) + 1) {
                 pd.SetIsUseNewLevel(false);
                 if (p.g < realMax) p.OpenBlock();
                 Log::Debug(Format("新关卡结束判断接下来是否有新关卡。{0}", pd.IsUseNewLevel()));
@@ -162,16 +166,16 @@ int Common::ResolveNextLevel(int n, const Pellora::GameConfiguration& config) {
 
     const Cycle cycle = Cycle::Read(pd);
     int result = n;
-    int loop = -1;
+    Wide loop = -1;
     // Map level n in cycle k (1 for the first pass beyond `base`) plays n - shift(k).
-    auto inCycle = [&](int base, int shift) {
+    auto inCycle = [&](Wide base, Wide shift) {
         if (cycle.L <= 0) {
             // Only a damaged store gets here: the cycle length is set together with realMaxLevel.
             Log::Warning(Format("loopIntervalLevel {0} is no cycle length; level {1} plays as it is", cycle.L, n));
             return;
         }
         loop = CeilDiv(n - base, cycle.L);
-        result = n - (cycle.L * (loop - 1) + shift);
+        result = Narrow(n - (cycle.L * (loop - 1) + shift));
     };
     const LevelBlock& b = p.block;
     if (b.exists && n >= b.c && pd.IsUseNewLevel()) {
@@ -184,13 +188,13 @@ int Common::ResolveNextLevel(int n, const Pellora::GameConfiguration& config) {
             inCycle(b.b, b.b - cycle.S + 1);
         } else if (n >= b.a) {
             Log::Debug("内");
-            result = n - (b.a - b.c);
+            result = Narrow(Wide(n) - (Wide(b.a) - b.c));
         }
     } else if (n > p.g) {
         Log::Debug("非新关卡");
         inCycle(p.g, p.g - cycle.S + 1);
     }
-    pd.SetLoopLevelCount(loop);
+    pd.SetLoopLevelCount(Narrow(loop));
     return result;
 }
 
@@ -200,7 +204,7 @@ void Common::CheckNewLevelLoop(int n) {
     LevelBlock block = ReadBlock(pd.NewLevelDataStr());
     Cycle cycle = Cycle::Read(pd);
     bool open = true;
-    if (block.exists && n != block.b + 1) {
+    if (block.exists && n != Wide(block.b) + 1) {
         open = cycle.Every20(n);
         Log::Debug(Format("开启新循环==aa=关卡{0}", n));
     } else if (!block.exists) {
@@ -219,8 +223,8 @@ void Common::PlanFragmentLevels() {
     int mapIndex = CurLevelMap >= 0 && CurLevelMap < static_cast<int>(TreasureMapPieces.size()) ? CurLevelMap : 0;
     const int need = TreasureMapPieces[static_cast<size_t>(mapIndex)];
     int c = pd.CurUnlockLevel();
-    Log::Debug(Format("GameScreen:{0} SelectLevelPanel:{1}", GameScreen::Instance() != nullptr,
-                      SelectLevelPanel::Instance() != nullptr));
+    Log::Debug(Format("GameScreen:{0} SelectLevelPanel:{1}", CommonScreenLinks::IsGameScreenOpen(),
+                      CommonScreenLinks::IsSelectLevelPanelOpen()));
 
     if (collected >= need || pd.CoolingLevelNums() != 0) {
         if (pd.CoolingLevelNums() == 0) pd.SetCoolingLevelNums(platform::Random::Range(3, 6));

@@ -3,21 +3,19 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "game/board/GameplayEnums.h"
-#include "game/daily/Sign2Panel.h"
+#include "game/base/SpriteList.h"
+#include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/CommonScreenLinks.h"
+#include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
-#include "game/framework/SpriteList.h"
-#include "game/ingame/GameUIManager.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
-#include "game/framework/TextLists.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/Json.h"
 
@@ -28,6 +26,10 @@ using platform::Random;
 
 namespace {
 
+// Element `index` of a screen's sprite list; null when the screen is not open.
+platform::Sprite* SpriteIn(const std::vector<platform::Sprite*>* list, int index) {
+    return list ? SpriteAt(*list, index) : nullptr;
+}
 
 std::string Entry(int kind, int count) { return Format("{0};{1}", kind, count); }
 
@@ -213,7 +215,7 @@ std::vector<std::string> Common::RollRewards(RewardRollKind kind, int tier) {
                     if (shown.size() > 12) shown[12] = '2';
                     pd.SetHead_common_show(shown);
                     pd.SetIsNew_GetHead(true);
-                    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
+                    CommonScreenLinks::RefreshHomeShow();
                 }
                 return list;
             }
@@ -274,7 +276,7 @@ std::vector<std::string> Common::RollRewards(RewardRollKind kind, int tier) {
                 if (pd.InstanceZones_treasureMap().empty()) {
                     bool draw = Random::Range(1.0f, 101.0f) < 14.3f;
                     if (!draw) {
-                        pd.SetInstanceZones_treasureMapDrawCount(pd.InstanceZones_treasureMapDrawCount() + 1);
+                        pd.SetInstanceZones_treasureMapDrawCount(platform::AddSaturating(pd.InstanceZones_treasureMapDrawCount(), 1));
                         draw = pd.InstanceZones_treasureMapDrawCount() >= 3;
                     }
                     if (draw) {
@@ -441,40 +443,38 @@ int Common::CountOwnedHeads() {
 platform::Sprite* Common::GetHeadSprite(int id) {
     Log::Debug(Format("{0}============HeadSp", id));
     auto [group, index] = SplitHeadId(id);
-    NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
-    if (!home) return nullptr;
     switch (group) {
-        case 0: return SpriteAt(home->headPngs_common, index);
-        case 1: return SpriteAt(home->headPngs_rare, index);
-        case 2: return SpriteAt(home->headPngs_limit, index);
+        case 0: return SpriteIn(CommonScreenLinks::HomeSprites("headPngs_common"), index);
+        case 1: return SpriteIn(CommonScreenLinks::HomeSprites("headPngs_rare"), index);
+        case 2: return SpriteIn(CommonScreenLinks::HomeSprites("headPngs_limit"), index);
         default: return nullptr;
     }
 }
 
 std::vector<platform::Sprite*> Common::GetPropIcons(PropType prop) {
-    GameUIManager* ui = GameUIManager::Instance();
-    if (!ui) return {};
+    if (!CommonScreenLinks::GameUISprites("LifePngs")) return {};  // no game UI
     int fragment = static_cast<int>(prop) - static_cast<int>(PropType::Fragment_light);
-    if (prop == PropType::HP) return {SpriteAt(ui->LifePngs, 0)};
-    if (fragment >= 0 && fragment <= 5) return {SpriteAt(ui->FragmentPngs, fragment)};
+    if (prop == PropType::HP) return {SpriteIn(CommonScreenLinks::GameUISprites("LifePngs"), 0)};
+    if (fragment >= 0 && fragment <= 5) return {SpriteIn(CommonScreenLinks::GameUISprites("FragmentPngs"), fragment)};
     return {};
 }
 
 platform::Sprite* Common::GetSignRewardIcon(int kind) {
-    GameUIManager* ui = GameUIManager::Instance();
-    if (!ui) return nullptr;
-    Sign2Panel* sign = Sign2Panel::Instance();
+    auto ui = [](int index) { return SpriteIn(CommonScreenLinks::GameUISprites("rewardIconPngs"), index); };
+    auto ui2 = [](int index) { return SpriteIn(CommonScreenLinks::GameUISprites("rewardIconPngs2"), index); };
+    if (!CommonScreenLinks::GameUISprites("rewardIconPngs")) return nullptr;  // no game UI
+    const std::vector<platform::Sprite*>* signGolds = CommonScreenLinks::SignSprites("Golds");
     switch (kind) {
         case 0:
-            if (sign) return SpriteAt(sign->Golds, 3);
-            if (SelectLevelPanel* map = SelectLevelPanel::Instance()) return SpriteAt(map->Golds, 3);
-            return nullptr;
-        case 1: case 2: case 3: case 4: case 8: return SpriteAt(ui->rewardIconPngs, kind);
-        case 6: return sign ? SpriteAt(sign->RewadPngs, 0) : SpriteAt(ui->rewardIconPngs, 6);
-        case 7: return SpriteAt(ui->rewardIconPngs2, 0);
-        case 9: return SpriteAt(ui->rewardIconPngs2, 4);
-        case 17: return SpriteAt(ui->rewardIconPngs2, 2);
-        case 11: case 12: case 13: case 14: case 15: case 16: return SpriteAt(ui->FragmentPngs, kind - 11);
+            if (signGolds) return SpriteIn(signGolds, 3);
+            return SpriteIn(CommonScreenLinks::LevelMapSprites("Golds"), 3);
+        case 1: case 2: case 3: case 4: case 8: return ui(kind);
+        case 6: return signGolds ? SpriteIn(CommonScreenLinks::SignSprites("RewadPngs"), 0) : ui(6);
+        case 7: return ui2(0);
+        case 9: return ui2(4);
+        case 17: return ui2(2);
+        case 11: case 12: case 13: case 14: case 15: case 16:
+            return SpriteIn(CommonScreenLinks::GameUISprites("FragmentPngs"), kind - 11);
         default: return nullptr;
     }
 }

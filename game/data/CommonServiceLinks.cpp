@@ -1,6 +1,6 @@
 #include "game/data/CommonServiceLinks.h"
 
-#include "game/framework/SingletonLifetime.h"
+#include "game/base/SingletonLifetime.h"
 #include "platform/core/Log.h"
 
 namespace Pellora {

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/FestivalKind.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
-#include "game/shop/FestivalKind.h"
-#include "game/framework/TextLists.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"

@@ -1,6 +1,7 @@
 #include "game/data/CsvTableReader.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
@@ -39,26 +40,36 @@ CsvTableReader& CsvTableReader::Instance() {
     return reader;
 }
 
-std::optional<CsvRows> CsvTableReader::ReadTableRows(std::string_view path) const {
+std::optional<CsvRows> CsvTableReader::ReadTableRows(std::string_view path, std::span<const std::string_view> columns) const {
     auto text = Load(path);
     if (!text) return std::nullopt;
-    auto lines = SplitKeepEmpty(*text, '\n');
+    return ParseTableRows(*text, path, columns);
+}
+
+CsvRows CsvTableReader::ParseTableRows(std::string_view text, std::string_view source,
+                                       std::span<const std::string_view> columns) {
+    auto lines = SplitKeepEmpty(text, '\n');
     CsvRows rows;
     if (lines.size() < 2) {
-        platform::Log::Warning(std::string(path) + ": no header line; the table is empty");
+        platform::Log::Warning(std::string(source) + ": no header line; the table is empty");
         return rows;
     }
     auto header = SplitKeepEmpty(WithoutCarriageReturns(lines[1]), ',');
-    for (size_t i = 0; i < header.size(); ++i)
-        for (size_t j = 0; j < i; ++j)
-            if (!header[i].empty() && header[i] == header[j])
-                platform::Log::Warning(std::string(path) + ": header '" + header[i] + "' appears twice; the first column wins");
+    // One pass over the header: a header of thousands of equal names costs as much as any other.
+    std::unordered_set<std::string_view> seen, reported;
+    for (const std::string& name : header) {
+        if (name.empty() || seen.insert(name).second || !reported.insert(name).second) continue;
+        platform::Log::Warning(std::string(source) + ": header '" + name + "' appears twice or more; the first column wins");
+    }
+    for (std::string_view column : columns)
+        if (!seen.contains(column))
+            platform::Log::Warning(std::string(source) + ": no column '" + std::string(column) + "'; its cells read as empty");
     for (size_t l = 2; l < lines.size(); ++l) {
         // Only a truly empty line is skipped; a lone carriage return still makes a row.
         if (lines[l].empty()) continue;
         auto fields = SplitKeepEmpty(WithoutCarriageReturns(lines[l]), ',');
         if (fields.size() > header.size())
-            platform::Log::Warning(std::string(path) + ": line " + std::to_string(l) +
+            platform::Log::Warning(std::string(source) + ": line " + std::to_string(l) +
                                    " has more fields than the header; the extra ones are ignored");
         CsvRow row;
         for (size_t j = 0; j < fields.size() && j < header.size(); ++j)
@@ -72,7 +83,11 @@ std::optional<CsvGrid> CsvTableReader::ReadTableArrays(std::string_view path, in
     platform::Log::Debug("csvPath======:" + std::string(path));
     auto text = Load(path);
     if (!text) return std::nullopt;
-    auto lines = SplitKeepEmpty(*text, '\n');
+    return ParseTableArrays(*text, firstLine);
+}
+
+CsvGrid CsvTableReader::ParseTableArrays(std::string_view text, int firstLine) {
+    auto lines = SplitKeepEmpty(text, '\n');
     CsvGrid grid;
     for (size_t l = static_cast<size_t>(std::max(0, firstLine)); l < lines.size(); ++l) {
         if (lines[l].empty()) continue;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/framework/KestUtils.h"
-#include "game/framework/SingletonLifetime.h"
+#include "game/base/KestUtils.h"
+#include "game/base/SingletonLifetime.h"
 #include "platform/store/Prefs.h"
 
 namespace Pellora {

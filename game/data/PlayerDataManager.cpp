@@ -4,13 +4,14 @@
 #include <climits>
 #include <cstdint>
 
+#include "game/base/KestUtils.h"
+#include "game/base/TextLists.h"
 #include "game/data/Common.h"
-#include "game/framework/KestUtils.h"
-#include "game/framework/TextLists.h"
 #include "platform/core/Application.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/input/Input.h"
 #include "platform/store/Prefs.h"
 
@@ -215,7 +216,7 @@ void PlayerDataManager::PreInit() {
     data_.RewardCheckDatas = PlayerSaveData::RewardChecksFromJson(Prefs::GetString("rewardCheckData", ""));
 
     // The counter includes this start.
-    SetGameStartTimes(GameStartTimes() + 1);
+    SetGameStartTimes(platform::AddSaturating(GameStartTimes(), 1));
     // Only a first start writes the tutorial list: the stored one is the player's progress (the
     // guides not yet done), and writing the full list again would bring every finished guide back
     // at the following start.

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "game/board/GameplayEnums.h"
-#include "game/board/RewardCheckData.h"
+#include "game/base/ManagerSingleton.h"
+#include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataEnums.h"
 #include "game/data/PlayerSaveData.h"
-#include "game/framework/ManagerSingleton.h"
+#include "game/data/RewardCheckData.h"
 #include "platform/core/Event.h"
 
 namespace Pellora {

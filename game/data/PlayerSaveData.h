@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/board/RewardCheckData.h"
+#include "game/data/RewardCheckData.h"
 
 namespace Pellora {
 

@@ -1,12 +1,12 @@
 #include "game/data/PreData.h"
 
-#include "game/board/GameConfiguration.h"
+#include "game/base/KestUtils.h"
+#include "game/base/LanguageCode.h"
 #include "game/data/Common.h"
 #include "game/data/CommonEnums.h"
+#include "game/data/GameConfiguration.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/TableColumns.h"
-#include "game/framework/KestUtils.h"
-#include "game/framework/LanguageCode.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -65,15 +65,23 @@ const char* ColumnOf(const std::string& language) {
 
 }  // namespace
 
+// The columns the game reads from each row table; a table without one of them says so at load.
+constexpr auto kTextColumns = ColumnNames<TextColumn>();
+constexpr auto kShopColumns = ColumnNames<ShopColumn>();
+constexpr auto kSignColumns = ColumnNames<SignColumn>();
+constexpr auto kActivityColumns = ColumnNames<ActivityColumn>();
+constexpr auto kInstanceZoneColumns = ColumnNames<InstanceZoneColumn>();
+constexpr auto kRewardBoxColumns = ColumnNames<RewardBoxColumn>();
+
 void PreData::Init() {
     Log::Debug("载入配置文件数据" + platform::ToText(platform::Time::realtimeSinceStartup()));
     const CsvTableReader& reader = CsvTableReader::Instance();
-    allTexts_ = Shared(reader.ReadTableRows("Data/Texts"));
-    shop_ = Shared(reader.ReadTableRows("Data/Shop"));
-    shopFree_ = Shared(reader.ReadTableRows("Data/Shop_Free"));
-    sign_ = Shared(reader.ReadTableRows("Data/Sign"));
-    signFree_ = Shared(reader.ReadTableRows("Data/Sign_Free"));
-    activity_ = Shared(reader.ReadTableRows("Data/Activity"));
+    allTexts_ = Shared(reader.ReadTableRows("Data/Texts", kTextColumns));
+    shop_ = Shared(reader.ReadTableRows("Data/Shop", kShopColumns));
+    shopFree_ = Shared(reader.ReadTableRows("Data/Shop_Free", kShopColumns));
+    sign_ = Shared(reader.ReadTableRows("Data/Sign", kSignColumns));
+    signFree_ = Shared(reader.ReadTableRows("Data/Sign_Free", kSignColumns));
+    activity_ = Shared(reader.ReadTableRows("Data/Activity", kActivityColumns));
 
     guide_ = Shared(reader.ReadTableArrays("Data/Guide", 1));
     configurationText_ = Shared(reader.ReadTableArrays("Data/ConfigurationText", 1));
@@ -84,8 +92,8 @@ void PreData::Init() {
     season_ = Shared(reader.ReadTableArrays("Data/Season", 2));
     adCountReward_ = Shared(reader.ReadTableArrays("Data/AdCountReward", 0));
 
-    instanceZones_ = Shared(reader.ReadTableRows("Data/InstanceZones"));
-    rewardBox_ = Shared(reader.ReadTableRows("Data/Reward_box"));
+    instanceZones_ = Shared(reader.ReadTableRows("Data/InstanceZones", kInstanceZoneColumns));
+    rewardBox_ = Shared(reader.ReadTableRows("Data/Reward_box", kRewardBoxColumns));
 
     int maxLevel = GameConfiguration::Load().MaxLevel;
     if (maxLevel > 0) {

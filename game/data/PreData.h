@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/base/ManagerSingleton.h"
 #include "game/data/CsvTableReader.h"
-#include "game/framework/ManagerSingleton.h"
 
 namespace Pellora {
 

@@ -3,8 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "game/framework/EnumNames.h"
+#include "game/base/EnumNames.h"
 #include "game/data/CsvTableReader.h"
 
 namespace Pellora {
@@ -25,6 +26,15 @@ template <NamedEnum Column>
 std::string Cell(const CsvRow& row, Column column) {
     auto it = row.find(std::string(EnumName(column)));
     return it == row.end() ? std::string() : it->second;
+}
+
+// Every header name of a column enumeration, for the reader's missing-column check.
+template <NamedEnum Column>
+constexpr auto ColumnNames() {
+    constexpr auto& members = EnumTable<Column>::members;
+    std::array<std::string_view, members.size()> names{};
+    for (size_t i = 0; i < members.size(); ++i) names[i] = members[i].name;
+    return names;
 }
 
 #define PELLORA_COL(E, name) EnumMember<E>{E::name, #name}

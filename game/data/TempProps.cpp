@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/board/GameplayEnums.h"
+#include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
-#include "game/framework/TextLists.h"
+#include "game/base/TextLists.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 

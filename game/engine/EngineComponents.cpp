@@ -1,10 +1,22 @@
 #include "game/engine/EngineComponents.h"
 
 #include "game/engine/InputDetector.h"
+#include "game/engine/PlayerBubbles.h"
+#include "game/engine/Shooter.h"
 #include "platform/resources/ComponentRegistry.h"
 
 namespace Pellora {
+namespace {
+template <class T>
+void RegisterOnce(const char* name) {
+    if (!platform::ComponentRegistry::Has(name)) platform::ComponentRegistry::Register<T>(name);
+}
+}  // namespace
 
-void RegisterEngineComponents() { platform::ComponentRegistry::Register<InputDetector>("InputDetector"); }
+void RegisterEngineComponents() {
+    RegisterOnce<InputDetector>("InputDetector");
+    RegisterOnce<Shooter>("Shooter");
+    RegisterOnce<PlayerBubbles>("PlayerBubbles");
+}
 
 }  // namespace Pellora

@@ -1,7 +1,7 @@
 #pragma once
 // The event-zone map. This stand-in holds what the framework asks of it: its Instance and the
 // close step the back key runs when no popup is open there.
-#include "game/framework/StaticInstance.h"
+#include "game/base/StaticInstance.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "game/framework/EnumNames.h"
+#include "game/base/EnumNames.h"
 
 namespace Pellora {
 

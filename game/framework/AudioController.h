@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/framework/SceneSingleton.h"
+#include "game/base/SceneSingleton.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Tween.h"
 

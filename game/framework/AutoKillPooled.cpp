@@ -1,7 +1,7 @@
 #include "game/framework/AutoKillPooled.h"
 
-#include "game/framework/ObjectPool.h"
-#include "game/framework/PooledObject.h"
+#include "game/base/ObjectPool.h"
+#include "game/base/PooledObject.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/resources/Properties.h"

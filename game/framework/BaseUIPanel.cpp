@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "game/base/SingletonLifetime.h"
 #include "game/data/Common.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
-#include "game/events/InstanceZonesManager.h"
-#include "game/ingame/GameScreen.h"
-#include "game/ingame/ResultPanel.h"
-#include "game/ingame/StartEndTipPanel.h"
-#include "game/map/SelectLevelPanel.h"
-#include "game/rewards/RewardPanel.h"
-#include "game/settings/SurePanel.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -42,6 +36,24 @@ constexpr int kCloseAllRounds = 1000;
 platform::Ref<BaseUIPanel>& AliveRef() {
     static platform::Ref<BaseUIPanel> ref;
     return ref;
+}
+
+struct ScreenEntry {
+    std::shared_ptr<bool> ownerAlive;
+    BaseUIPanel::ScreenBackKey keys;
+    bool Live() const { return ownerAlive && *ownerAlive; }
+};
+// Newest last. The screens belong to one App: dropped when it ends.
+std::vector<ScreenEntry>& Screens() {
+    static std::vector<ScreenEntry> screens;
+    SingletonLifetime::ResetAtAppEnd(&screens, [] { screens.clear(); });
+    return screens;
+}
+
+// Panel inits are registered with the components, once per process.
+std::map<PanelId, BaseUIPanel::PanelInit>& PanelInits() {
+    static std::map<PanelId, BaseUIPanel::PanelInit> inits;
+    return inits;
 }
 
 }  // namespace
@@ -141,6 +153,22 @@ platform::Transform* BaseUIPanel::LoadPref(PanelId id, bool popIn, bool noScale,
     return root;
 }
 
+void BaseUIPanel::SetPanelInit(PanelId id, PanelInit init) { PanelInits()[id] = std::move(init); }
+
+bool BaseUIPanel::HasPanelInit(PanelId id) { return PanelInits().count(id) != 0 && PanelInits()[id]; }
+
+platform::Transform* BaseUIPanel::OpenPanel(PanelId id, const std::vector<std::string>& args, bool popIn) {
+    platform::Transform* root = LoadPref(id, popIn);
+    if (!root) return nullptr;
+    auto init = PanelInits().find(id);
+    if (init == PanelInits().end() || !init->second) {
+        Log::Warning(Format("BaseUIPanel.OpenPanel: no folder fills panel {0}", static_cast<int>(id)));
+        return root;
+    }
+    init->second(root->gameObject(), args);
+    return root;
+}
+
 bool BaseUIPanel::IsPanelOpen(PanelId id) const {
     return std::any_of(opened_.begin(), opened_.end(),
                        [id](const OpenedPanel& p) { return p.id == id && p.root; });
@@ -206,10 +234,24 @@ void BaseUIPanel::CloseAllPanel() {
     backStack.clear();
 }
 
+void BaseUIPanel::SetScreenBackKey(const platform::Object* owner, ScreenBackKey keys) {
+    if (!owner) return;
+    std::vector<ScreenEntry>& screens = Screens();
+    std::erase_if(screens, [](const ScreenEntry& e) { return !e.Live(); });
+    screens.push_back({owner->AliveToken(), std::move(keys)});
+}
+
+int BaseUIPanel::ScreenBackKeyCount() {
+    const std::vector<ScreenEntry>& screens = Screens();
+    return static_cast<int>(std::count_if(screens.begin(), screens.end(), [](const ScreenEntry& e) { return e.Live(); }));
+}
+
 bool BaseUIPanel::BackKeyAllowed() const {
-    GameScreen* screen = GameScreen::Instance();
-    if (!screen) return true;
-    return !screen->IsInputLocked && !StartEndTipPanel::Instance();
+    // A copy: a gate may wake or destroy a screen.
+    std::vector<ScreenEntry> screens = Screens();
+    for (const ScreenEntry& e : screens)
+        if (e.Live() && e.keys.allowsKey && !e.keys.allowsKey()) return false;
+    return true;
 }
 
 void BaseUIPanel::Update() {
@@ -226,16 +268,10 @@ void BaseUIPanel::OnBackKey() {
         if (handler) handler();
         return;
     }
-    if (SelectLevelPanel::Instance() && !IsPanelOpen(PanelId::LoadingPanel)) {
-        if (platform::Transform* t = LoadPref(PanelId::SurePanel, true))
-            if (auto* sure = t->gameObject()->GetComponent<SurePanel>()) sure->Init("quit game");
-        return;
-    }
-    if (GameScreen::Instance() && !ResultPanel::Instance()) {
-        LoadPref(PanelId::SetPanel, true);
-        return;
-    }
-    if (InstanceZonesManager* zones = InstanceZonesManager::Instance()) zones->BtnClose();
+    auto self = platform::Ref<BaseUIPanel>(this);
+    std::vector<ScreenEntry> screens = Screens();  // a fallback may change scenes
+    for (auto it = screens.rbegin(); it != screens.rend() && self; ++it)
+        if (it->Live() && it->keys.fallback && it->keys.fallback(*this)) return;
 }
 
 // ---------------------------------------------------------------- grant display
@@ -280,15 +316,8 @@ void BaseUIPanel::GoodsRewardShow(const std::string& productName) {
     for (auto [column, kind] : columns)
         if (int n = amount(column); n != 0) rewards.push_back(Format("{0};{1}", kind, n));
 
-    platform::Transform* t = LoadPref(PanelId::RewardPanel, true);
-    auto* panel = t ? t->gameObject()->GetComponent<RewardPanel>() : nullptr;
-    if (!panel) {
-        Log::Warning("GoodsRewardShow: the reward panel did not open");
-        return;
-    }
-    if (Common::IsFreeEdition) panel->isFreeEdition = true;
-    panel->Actions(RewardBoxType::box, "StarterBundlePanel", std::nullopt, "noBox", rewards, true, "",
-                   platform::Vector3::zero());
+    // The reward panel's folder shows the goods (see RegisterRewardsComponents).
+    if (!OpenPanel(PanelId::RewardPanel, rewards, true)) Log::Warning("GoodsRewardShow: the reward panel did not open");
 }
 
 }  // namespace Pellora

@@ -1,12 +1,12 @@
 #pragma once
 // The one panel manager: opens every dialog from its template by id, keeps the back-key stack
-// and decides what the back key does when no popup is open.
+// and runs what the open screen set for the back key when no popup is open.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/base/SceneSingleton.h"
 #include "game/framework/PanelId.h"
-#include "game/framework/SceneSingleton.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -38,6 +38,15 @@ public:
     // Some panel opened with this id is still alive (closing ones count).
     bool IsPanelOpen(PanelId id) const;
 
+    // How the folder that owns a panel fills it when a lower folder opens it by id with
+    // arguments (the quit question's mode, the goods of a product). Registered at start-up.
+    using PanelInit = std::function<void(platform::GameObject* root, const std::vector<std::string>& args)>;
+    static void SetPanelInit(PanelId id, PanelInit init);
+    static bool HasPanelInit(PanelId id);
+    // LoadPref, then the registered init with `args` (logged when none is registered). Answers the
+    // root, or null when the panel did not open.
+    platform::Transform* OpenPanel(PanelId id, const std::vector<std::string>& args, bool popIn = true);
+
     // ---- back-key stack. Every entry has an id (PushOnBack's answer) so that its owner can
     // take exactly its own entry off again, wherever it sits. An entry with an owner object is
     // dead once that object is destroyed: it never runs and is dropped when reached.
@@ -54,9 +63,21 @@ public:
     // Closes every popup on the stack, topmost first. A handler that leaves its entry behind
     // gets it removed, so this always ends.
     void CloseAllPanel();
-    // What the back key does: the topmost popup's handler, else the quit question on the level
-    // map, the settings panel in a level, or leaving the event-zone map.
+    // What the back key does: the topmost popup's handler, else the open screen's fallback (the
+    // quit question on the level map, the settings panel in a level, leaving the event-zone map).
     void OnBackKey();
+
+    // What the back key does on a screen when no popup is open; each screen sets its own when it
+    // wakes, and the entry dies with `owner`. `fallback` answers whether it took the key (false
+    // lets an earlier screen's fallback try); `allowsKey`, when set, holds the key back entirely,
+    // popups included (a level while its input is locked). The newest live screen goes first.
+    struct ScreenBackKey {
+        std::function<bool(BaseUIPanel& panels)> fallback;
+        std::function<bool()> allowsKey;
+    };
+    static void SetScreenBackKey(const platform::Object* owner, ScreenBackKey keys);
+    // Live screens that set one (for the start-up check).
+    static int ScreenBackKeyCount();
 
     // Shows the goods of a shop or activity product in the reward panel; an unknown name grants
     // nothing.

@@ -2,7 +2,7 @@
 // Developer aid: drops a copy of a marker object at a world position.
 #include <memory>
 
-#include "game/framework/SceneSingleton.h"
+#include "game/base/SceneSingleton.h"
 #include "platform/core/Math.h"
 
 namespace platform {

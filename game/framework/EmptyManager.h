@@ -1,5 +1,5 @@
 #pragma once
-#include "game/framework/ManagerSingleton.h"
+#include "game/base/ManagerSingleton.h"
 
 namespace Pellora {
 

@@ -1,9 +1,9 @@
 #include "game/framework/ExitController.h"
 
+#include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/LocalSettings.h"
 #include "game/framework/ExternalTool.h"
-#include "game/framework/KestUtils.h"
 #include "platform/core/Application.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"

@@ -4,7 +4,7 @@
 // until Init(); the running game's back key belongs to the panel manager's stack instead.
 #include <string>
 
-#include "game/framework/SceneSingleton.h"
+#include "game/base/SceneSingleton.h"
 #include "platform/device/Device.h"
 
 namespace Pellora {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "game/framework/SceneSingleton.h"
+#include "game/base/SceneSingleton.h"
 #include "platform/core/Ref.h"
 
 namespace platform {

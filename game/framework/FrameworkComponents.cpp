@@ -1,13 +1,17 @@
 #include "game/framework/FrameworkComponents.h"
 
+#include "game/base/ObjectPool.h"
+#include "game/base/PooledObject.h"
+#include "game/data/CommonScreenLinks.h"
 #include "game/framework/AutoKillPooled.h"
 #include "game/framework/BaseScreen.h"
+#include "game/framework/BaseUIPanel.h"
 #include "game/framework/FrameworkPeripheryComponents.h"
 #include "game/framework/InfoShowPanel.h"
-#include "game/framework/ObjectPool.h"
 #include "game/framework/PlaceholderPanel.h"
 #include "game/framework/Popup.h"
-#include "game/framework/PooledObject.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/resources/ComponentRegistry.h"
 
 namespace Pellora {
@@ -22,6 +26,11 @@ void RegisterFrameworkComponents() {
     ComponentRegistry::Register<PooledObject>("PooledObject");
     ComponentRegistry::Register<AutoKillPooled>("AutoKillPooled");
     RegisterFrameworkPeripheryComponents();
+
+    CommonScreenLinks::Get().ShowAdNotLoaded = [] {
+        if (platform::Transform* t = BaseUIPanel::Instance()->LoadPref(PanelId::InfoShowPanel))
+            if (auto* info = t->gameObject()->GetComponent<InfoShowPanel>()) info->ShowText(InfoKind::AdFail, true, 2.3f);
+    };
 }
 
 }  // namespace Pellora

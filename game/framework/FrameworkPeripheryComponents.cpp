@@ -7,9 +7,7 @@
 #include "game/framework/ExitController.h"
 #include "game/framework/ExternalTool.h"
 #include "game/framework/MsgPanel.h"
-#include "game/framework/NewUpdatePanel.h"
 #include "game/framework/PassMouseEvent.h"
-#include "game/framework/RatePanel.h"
 #include "game/framework/SpriteSwapper.h"
 #include "game/framework/TextMesthProSet.h"
 #include "game/framework/TextSet.h"
@@ -23,8 +21,6 @@ namespace Pellora {
 void RegisterFrameworkPeripheryComponents() {
     using platform::ComponentRegistry;
     ComponentRegistry::Register<MsgPanel>("MsgPanel");
-    ComponentRegistry::Register<NewUpdatePanel>("NewUpdatePanel");
-    ComponentRegistry::Register<RatePanel>("RatePanel");
     ComponentRegistry::Register<PassMouseEvent>("PassMouseEvent");
     ComponentRegistry::Register<TextSet>("TextSet");
     ComponentRegistry::Register<TextMesthProSet>("TextMesthProSet");

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/framework/EnumNames.h"
+#include "game/base/EnumNames.h"
 
 namespace Pellora {
 

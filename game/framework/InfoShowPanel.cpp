@@ -1,7 +1,7 @@
 #include "game/framework/InfoShowPanel.h"
 
+#include "game/base/KestUtils.h"
 #include "game/data/PreData.h"
-#include "game/framework/KestUtils.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

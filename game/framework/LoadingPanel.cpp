@@ -1,8 +1,8 @@
 #include "game/framework/LoadingPanel.h"
 
+#include "game/base/KestUtils.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/framework/KestUtils.h"
 #include "game/framework/LoadingVFX.h"
 #include "game/framework/ServiceHooks.h"
 #include "platform/core/Format.h"

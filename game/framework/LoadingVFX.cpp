@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
-#include "game/framework/KestUtils.h"
 #include "game/framework/LoadingPanel.h"
 #include "game/framework/ServiceHooks.h"
 #include "platform/core/Format.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/framework/StaticInstance.h"
+#include "game/base/StaticInstance.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"

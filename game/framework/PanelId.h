@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/framework/EnumNames.h"
+#include "game/base/EnumNames.h"
 
 namespace Pellora {
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "game/framework/SubmitHandler.h"
-#include "game/map/NewSelectLevelPanel.h"
 #include "platform/ui/EventSystem.h"
 
 namespace Pellora {
@@ -46,9 +45,12 @@ const platform::GameObject* PassMouseEvent::SkippedHit(const platform::PointerEv
     return nullptr;
 }
 
-bool PassMouseEvent::IsHomeShell(platform::GameObject* go) {
-    return go && go->GetComponent<NewSelectLevelPanel>() != nullptr;
+std::function<bool(platform::GameObject*)>& PassMouseEvent::HomeShellTest() {
+    static std::function<bool(platform::GameObject*)> test;
+    return test;
 }
+
+bool PassMouseEvent::IsHomeShell(platform::GameObject* go) { return go && HomeShellTest() && HomeShellTest()(go); }
 
 void PassMouseEvent::OnPointerClick(platform::PointerEventData& e) {
     PassEvent(e, submitHandler, gameObject());

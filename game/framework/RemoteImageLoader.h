@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/framework/ManagerSingleton.h"
+#include "game/base/ManagerSingleton.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 

@@ -1,7 +1,7 @@
 #include "game/framework/SceneLoader.h"
 
+#include "game/base/SingletonLifetime.h"
 #include "game/data/LocalSettings.h"
-#include "game/framework/SingletonLifetime.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"

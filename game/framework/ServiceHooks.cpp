@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/framework/SingletonLifetime.h"
+#include "game/base/SingletonLifetime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 

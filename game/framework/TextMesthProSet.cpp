@@ -1,6 +1,6 @@
 #include "game/framework/TextMesthProSet.h"
 
-#include "game/framework/PlainUtils.h"
+#include "game/base/PlainUtils.h"
 #include "game/framework/TextSpacing.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

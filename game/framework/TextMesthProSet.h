@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/framework/LanguageCode.h"
+#include "game/base/LanguageCode.h"
 #include "platform/core/Component.h"
 
 namespace Pellora {

@@ -1,7 +1,7 @@
 #include "game/framework/TextSet.h"
 
+#include "game/base/LanguageCode.h"
 #include "game/data/LocalSettings.h"
-#include "game/framework/LanguageCode.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Properties.h"

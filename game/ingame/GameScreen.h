@@ -1,8 +1,8 @@
 #pragma once
 // The screen of a level. This holds what the framework asks of it (its Instance and the input
 // lock the back key respects); the level flow builds on it.
+#include "game/base/StaticInstance.h"
 #include "game/framework/BaseScreen.h"
-#include "game/framework/StaticInstance.h"
 
 namespace Pellora {
 

@@ -1,40 +1,324 @@
 #include "game/ingame/GameUIManager.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "game/base/KestUtils.h"
+#include "game/base/SpriteList.h"
+#include "game/base/TextLists.h"
+#include "game/board/GameConstants.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/TempProps.h"
+#include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/framework/SpriteList.h"
+#include "game/ingame/GameScreen.h"
+#include "game/services/AdServerManager.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "platform/app/App.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/core/Application.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/device/Device.h"
+#include "platform/fx/FeedbackPlayer.h"
+#include "platform/net/Net.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/resources/Properties.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace Pellora {
 
+namespace {
+
+constexpr float kReferenceHeight = 2732;
+constexpr float kTopBarHeight = 158;  // what the field leaves free below the safe top
+
+template <class T>
+platform::Ref<T> Under(platform::Transform* root, const std::string& path) {
+    platform::Transform* t = root ? root->Find(path) : nullptr;
+    return platform::Ref<T>(t ? t->gameObject()->GetComponent<T>() : nullptr);
+}
+
+platform::RectTransform* UICanvasRect() {
+    platform::GameObject* canvas = platform::GameObject::Find("UICanvas");
+    return canvas ? canvas->GetComponent<platform::RectTransform>() : nullptr;
+}
+
+}  // namespace
+
+GameUIManager::EngineLinks& GameUIManager::Engine() {
+    static EngineLinks links;
+    return links;
+}
+
+std::function<void()>& GameUIManager::NetworkChecked() {
+    static std::function<void()> refresh;
+    return refresh;
+}
+
 GameUIManager::GameUIManager(const GameUIManager& o)
     : platform::Component(o),
-      LifePngs(o.LifePngs),
-      FragmentPngs(o.FragmentPngs),
       rewardIconPngs(o.rewardIconPngs),
-      rewardIconPngs2(o.rewardIconPngs2) {}
+      rewardIconPngs2(o.rewardIconPngs2),
+      IconPropPngs(o.IconPropPngs),
+      TaskOtherPngs(o.TaskOtherPngs),
+      ColorBubblePngs(o.ColorBubblePngs),
+      TaskPropPngs(o.TaskPropPngs),
+      GameGoalPng(o.GameGoalPng),
+      TreasureMapBoxPngs(o.TreasureMapBoxPngs),
+      FragmentPngs(o.FragmentPngs),
+      LifePngs(o.LifePngs),
+      BoxPngs(o.BoxPngs),
+      AdBuyProbabilityArr(o.AdBuyProbabilityArr) {}
 
 void GameUIManager::Deserialize(const platform::Properties& props) {
     platform::Component::Deserialize(props);
-    LifePngs = ReadSpriteList(props, "LifePngs", LifePngs);
-    FragmentPngs = ReadSpriteList(props, "FragmentPngs", FragmentPngs);
     rewardIconPngs = ReadSpriteList(props, "rewardIconPngs", rewardIconPngs);
     rewardIconPngs2 = ReadSpriteList(props, "rewardIconPngs2", rewardIconPngs2);
+    IconPropPngs = ReadSpriteList(props, "IconPropPngs", IconPropPngs);
+    TaskOtherPngs = ReadSpriteList(props, "TaskOtherPngs", TaskOtherPngs);
+    ColorBubblePngs = ReadSpriteList(props, "ColorBubblePngs", ColorBubblePngs);
+    TaskPropPngs = ReadSpriteList(props, "TaskPropPngs", TaskPropPngs);
+    GameGoalPng = ReadSpriteList(props, "GameGoalPng", GameGoalPng);
+    TreasureMapBoxPngs = ReadSpriteList(props, "TreasureMapBoxPngs", TreasureMapBoxPngs);
+    FragmentPngs = ReadSpriteList(props, "FragmentPngs", FragmentPngs);
+    LifePngs = ReadSpriteList(props, "LifePngs", LifePngs);
+    BoxPngs = ReadSpriteList(props, "BoxPngs", BoxPngs);
+    if (props.Has("AdBuyProbabilityArr")) AdBuyProbabilityArr = props.GetIntList("AdBuyProbabilityArr");
+}
+
+void GameUIManager::FindReferences() {
+    platform::Transform* root = transform();
+    TopBar = Under<platform::RectTransform>(root, "TopBar");
+    TopBarCG = Under<platform::CanvasGroup>(root, "TopBar");
+    BottomBarA = Under<platform::RectTransform>(root, "BottomBarA");
+    BottomBarB = Under<platform::RectTransform>(root, "BottomBarB");
+    targetText = Under<platform::Text>(root, "TopBar/Normal/Goal/Text");
+    scoreText = Under<platform::Text>(root, "TopBar/Normal/Score/Text");
+    scoreBar = Under<platform::Image>(root, "TopBar/Normal/Bar_Score/Bar");
+    scoreStars.clear();
+    scoreStarImages.clear();
+    for (int i = 0; i < 3; ++i) {
+        std::string marker = "TopBar/Normal/Bar_Score/Stars/Star" + std::to_string(i);
+        scoreStars.push_back(Under<platform::RectTransform>(root, marker));
+        scoreStarImages.push_back(Under<platform::Image>(root, marker + "/star"));
+    }
+    HardMarks.clear();
+    for (int i = 0; i < 2; ++i) {
+        platform::Transform* t = root->Find("TopBar/Normal/HardMarks/Mark" + std::to_string(i));
+        HardMarks.push_back(platform::Ref<platform::GameObject>(t ? t->gameObject() : nullptr));
+    }
+    numBubblesText = Under<platform::Text>(root, "BottomBarA/Shots/Text");
+    numBubblesAddText = Under<platform::Text>(root, "BottomBarA/Shots/Add");
+    auto object = [root](const char* path) {
+        platform::Transform* t = root->Find(path);
+        return platform::Ref<platform::GameObject>(t ? t->gameObject() : nullptr);
+    };
+    Icon_A = object("TopBar/Normal/Goal/Icon_A");
+    Icon_B = object("TopBar/Normal/Goal/Icon_B");
+    bagTarget = Under<platform::RectTransform>(root, "bagTarget");
+    fallCollectTarget = Under<platform::RectTransform>(root, "fallCollectTarget");
+    BG = Under<platform::RectTransform>(root, "BG");
+    PropFullText.clear();
+    for (const char* path : {"PropFullText/Light", "PropFullText/Fire"})
+        PropFullText.push_back(platform::Ref<platform::Transform>(root->Find(path)));
+    Btn_ad = platform::Ref<platform::Transform>(root->Find("BottomBarA/Btn_ad"));
+    StarCollectVfx = platform::Ref<platform::Transform>(root->Find("StarCollectVfx"));
+    if (auto setting = Under<platform::Button>(root, "TopBar/Normal/Btn_setting"))
+        setting->onClick.AddListener([self = platform::Ref<GameUIManager>(this)] {
+            if (self) self->Button_Setting();
+        });
+    HapicFeedbacks.clear();
+    if (platform::Transform* haptics = root->Find("Feedbacks/Haptic"))
+        for (int i = 0; i < haptics->childCount(); ++i)
+            HapicFeedbacks.push_back(platform::Ref<platform::FeedbackPlayer>(
+                haptics->GetChild(i)->gameObject()->GetComponent<platform::FeedbackPlayer>()));
+    ShakeFeedbacks.clear();
+    if (platform::Transform* shakes = root->Find("Feedbacks/Shake"))
+        for (int i = 0; i < shakes->childCount(); ++i)
+            ShakeFeedbacks.push_back(platform::Ref<platform::FeedbackPlayer>(
+                shakes->GetChild(i)->gameObject()->GetComponent<platform::FeedbackPlayer>()));
 }
 
 void GameUIManager::Awake() {
     AdoptInstance(this);
-    BaseUIPanel* panels = BaseUIPanel::Instance();
-    if (panels) {
+    platform::Scene* scene = platform::SceneManager::GetActiveScene();
+    isGameScene = scene && scene->name() == "GameScreen";
+    FindReferences();
+
+    // The safe area in reference units of a 2732-unit-high screen.
+    float H = static_cast<float>(platform::Device::screenHeight());
+    platform::Rect safe = platform::Device::safeArea();
+    if (H > 0) {
+        // The whole unsafe height: the canvas is 2732 units high, so half of it would leave the
+        // top bar half under a notch.
+        safeTop = (H - (safe.y + safe.height)) * (kReferenceHeight / H);
+        safeBottom = 2 * safe.y + H / 800 * 40 + 10;
+    }
+    GameConstants::ViewportTopFraction = 1 - (safeTop + kTopBarHeight) / kReferenceHeight;
+    platform::Log::Info(platform::Format("顶部安全距离:{0}", safeTop));
+    platform::Log::Info(platform::Format("底部安全距离:{0}", safeBottom));
+    if (isGameScene) UIFit(TopBar.get(), false);
+
+    // The ad service is made at start-up; a scene started without it (tools, tests) loads none.
+    AdServerManager* ads = AdServerManager::HasInstance() ? AdServerManager::Instance() : nullptr;
+    if (ads && !ads->IsFirstLoaded()) {
+        PlayerDataManager* data = PlayerDataManager::Instance();
+        int litLevel = -1;
+        if (!platform::TryParseInt(data->LitAdShowLevel(), litLevel)) litLevel = -1;
+        ads->LoadUniversalAd(data->CurSelectLevel() <= litLevel);
+    }
+    if (BaseUIPanel* panels = BaseUIPanel::Instance()) {
         panels->Init(true);
         panels->ClearOnBackStack();
     }
     Common::ApplyEditionOverrides();
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    if (data->PrevDayTime() == "-1") {
+        data->SetPrevDayTime(Common::NowText());
+        AnalyticsServerManager::Instance()->TrackRetention(data->LifeTime());
+    }
+}
+
+void GameUIManager::Start() {
+    ReSetCameraByDevicePerformanceLevel();
+    ResultStr = "";
+    if (platform::RectTransform* canvas = UICanvasRect()) ratioX = canvas->rect().width / Common::ReferenceUiWidth;
 }
 
 void GameUIManager::OnDestroy() { ReleaseInstance(this); }
+
+void GameUIManager::UIFit(platform::RectTransform* target, bool isUI) {
+    if (safeTop <= 0 || !target) return;
+    if (isGameScene && !isUI) {
+        if (TopBar) TopBar->SetAnchoredPosition({0, -safeTop});
+        return;
+    }
+    float H = static_cast<float>(platform::Device::screenHeight());
+    platform::Rect safe = platform::Device::safeArea();
+    platform::RectTransform* canvas = UICanvasRect();
+    if (H <= 0 || !canvas) return;
+    platform::Vector2 p = target->anchoredPosition();
+    p.y -= (H - (safe.y + safe.height)) / H * canvas->rect().height;
+    target->SetAnchoredPosition(p);
+}
+
+void GameUIManager::ReSetCameraByDevicePerformanceLevel() {
+    int fps = 60;
+    int tier = PlayerDataManager::Instance()->DevicePerformanceLevel();
+    if (tier >= 0 && tier <= 2) {
+        static constexpr int kTierFps[] = {45, 60, 90};
+        fps = kTierFps[tier];
+        if (platform::App* app = platform::App::Current())
+            if (auto* render = app->FindSystem<platform::RenderSystem>()) render->SetPostProcessing(false);
+    }
+    platform::Application::SetTargetFrameRate(fps);
+}
+
+void GameUIManager::FpsAnalysis() {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    if ((isGameScene ? data->GameFPS() : data->LevelFPS()) > 0) return;
+    frameCount = 0;
+    fpsTime = 0;
+    KestUtils* timers = KestUtils::Instance();
+    timers->KillDoBeforeTime("FpsAnalysis");
+    timers->DoBeforeTime("FpsAnalysis", isGameScene ? 3.5f : 2.0f, [self = platform::Ref<GameUIManager>(this)](int, int) {
+        if (!self) return;
+        self->startTime = platform::Time::realtimeSinceStartup();
+        self->IsFps = true;
+    });
+}
+
+void GameUIManager::Update() {
+    float dt = platform::Time::deltaTime();
+    UpdateNetwork(dt);
+    UpdateFpsSample(dt);
+    if (isGameScene && Common::CurGameMode != GameMode::SignChallenge) {
+        RollScore();
+        RollTarget();
+    }
+    UpdateInterstitialCooldown(dt);
+}
+
+void GameUIManager::UpdateNetwork(float dt) {
+    NetworkCount += dt;
+    if (NetworkCount < 2) return;
+    NetworkCount = 0;
+    Common::IsNetworkReachable();
+    if (NetworkChecked()) NetworkChecked()();
+}
+
+void GameUIManager::UpdateFpsSample(float dt) {
+    if (!IsFps) return;
+    fpsTime += dt;
+    frameCount += 1;
+    if (fpsTime < 3) return;
+    IsFps = false;
+    float seconds = platform::Time::realtimeSinceStartup() - startTime;
+    int fps = seconds > 0 ? static_cast<int>(std::ceil(frameCount / seconds)) : 0;
+    platform::Log::Info(std::string(isGameScene ? "game-" : "level-") + "fps:" + std::to_string(fps));
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    if (isGameScene) data->SetGameFPS(fps);
+    else data->SetLevelFPS(fps);
+    AnalyticsServerManager::Instance()->TrackFps(fps, isGameScene);
+}
+
+void GameUIManager::UpdateInterstitialCooldown(float dt) {
+    if (Common::InterstitialReady || PlayerDataManager::Instance()->IsRemoveAdsPlayer()) return;
+    Common::SecondsSinceAd += dt;
+    if (Common::SecondsSinceAd < 1) return;
+    Common::SecondsSinceAd = 0;
+    platform::DateTime now = platform::DateTime::Now();
+    if (Common::LastAdTime == "-1") Common::LastAdTime = Common::ToDateText(now);
+    platform::DateTime last;
+    int since = 0;
+    if (Common::TryParseDateText(Common::LastAdTime, last)) since = static_cast<int>(std::floor((now - last).TotalSeconds()));
+    if (since < Common::InterstitialIntervalSeconds) {
+        Common::InterstitialWaitLeft = Common::InterstitialIntervalSeconds - since;
+    } else {
+        Common::InterstitialReady = true;
+        Common::SecondsSinceAd = 0;
+        Common::LastAdTime = Common::ToDateText(now);
+        Common::InterstitialWaitLeft = 0;
+    }
+}
+
+void GameUIManager::LateUpdate() {
+    float dt = platform::Time::deltaTime();
+    if (waitCheckTime > 0) {
+        waitCheckTime -= dt;
+        if (waitCheckTime <= 0 && isGameScene && isGameBagShowed) Check();
+    }
+    if (hapicCD_Light > 0) hapicCD_Light -= dt;
+    if (hapicCD_Heavy > 0) hapicCD_Heavy -= dt;
+}
+
+void GameUIManager::Check() {
+    // The collection bag arrives with the pickups; until then there is nothing to hide.
+    if (isGameScene && isGameBagShowed) isGameBagShowed = false;
+}
+
+platform::Transform* GameUIManager::TargetTransform() const {
+    return targetText ? targetText->transform() : nullptr;
+}
+platform::Transform* GameUIManager::BagTargetTransform() const { return bagTarget ? bagTarget->transform() : nullptr; }
+platform::Transform* GameUIManager::FallCollectTargetTransform() const {
+    return fallCollectTarget ? fallCollectTarget->transform() : nullptr;
+}
 
 bool GameUIManager::IsShopPanelShow() const {
     BaseUIPanel* panels = BaseUIPanel::Alive();
@@ -44,26 +328,170 @@ bool GameUIManager::IsShopPanelShow() const {
 void GameUIManager::ShopFree_adRewardCount() {
     if (!Common::IsFreeEdition) return;
     PlayerDataManager* data = PlayerDataManager::Instance();
-    data->SetShopFree_adRewardCount(data->ShopFree_adRewardCount() + 1);
+    data->SetShopFree_adRewardCount(platform::AddSaturating(data->ShopFree_adRewardCount(), 1));
 }
 
-void GameUIManager::Update() {
-    if (Common::InterstitialReady || PlayerDataManager::Instance()->IsRemoveAdsPlayer()) return;
-    Common::SecondsSinceAd += platform::Time::deltaTime();
-    if (Common::SecondsSinceAd < 1) return;
-    Common::SecondsSinceAd = 0;
-    platform::DateTime now = platform::DateTime::Now();
-    if (Common::LastAdTime == "-1") Common::LastAdTime = Common::ToDateText(now);
-    platform::DateTime last;
-    int since = 0;
-    if (Common::TryParseDateText(Common::LastAdTime, last)) since = static_cast<int>((now - last).TotalSeconds());
-    if (since < Common::InterstitialIntervalSeconds) {
-        Common::InterstitialWaitLeft = Common::InterstitialIntervalSeconds - since;
-    } else {
-        Common::InterstitialReady = true;
-        Common::LastAdTime = Common::ToDateText(now);
-        Common::InterstitialWaitLeft = 0;
+void GameUIManager::SoundPlay(const std::string& name, float volume, float pitch) const {
+    if (PlayerDataManager::Instance()->IsSound()) AudioController::Instance()->SoundPlay(name, volume, pitch);
+}
+
+GoalType GameUIManager::CurGoalType() const {
+    return Engine().CurGoalType ? Engine().CurGoalType() : levelInfo.Goals;
+}
+
+int GameUIManager::GoalParam() const { return Engine().GoalParam ? Engine().GoalParam() : levelInfo.GoalParam; }
+
+// ---- the level
+
+void GameUIManager::Initialize(const LevelData& lInfo) {
+    levelInfo = lInfo;
+    // In whole numbers: 6000 x 1.15 in floating point falls just short of 6900.
+    starParams_Score = {lInfo.Star1Score, lInfo.Star2Score, lInfo.Star3Score,
+                        static_cast<int>(static_cast<int64_t>(lInfo.Star3Score) * 115 / 100)};
+    float barMax = static_cast<float>(starParams_Score[3]);
+    for (int i = 0; i < 3; ++i) starParams_Progress[i] = barMax > 0 ? starParams_Score[i] / barMax : 1.0f;
+    starParams_Progress[3] = 1;
+    curScore = curCrystalCount = targetScore = curStarCount = curNum = targetNum = 0;
+    BootsOpenParams = {lInfo.IsCircleBombAvailable, lInfo.IsNuclearBombAvailable, lInfo.IsHorizontalBombAvailable,
+                       lInfo.IsVerticalBombAvailable, true};
+    BootsOpenAnimParams = {lInfo.IsCircleBombAvailable_Anim, lInfo.IsNuclearBombAvailable_Anim,
+                           lInfo.IsHorizontalBombAvailable_Anim, lInfo.IsVerticalBombAvailable_Anim, false};
+
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    int level = 0;
+    switch (Common::CurGameMode) {
+        case GameMode::SignChallenge: level = Common::SignChallengeDay; break;
+        case GameMode::InstanceZones: level = data->GetInstanceZoneSelectedLevel(Common::CurZoneId); break;
+        case GameMode::Normal: level = data->CurSelectLevel(); break;
     }
+    int tier = GetCurLevelBoss(Common::RealLevel);
+    platform::Log::Info(platform::Format("______________关卡:{0} 实际关卡:{1} 难度:{2}", level, Common::RealLevel, tier));
+    ResetGameUIData();
+}
+
+void GameUIManager::ResetGameUIData() {
+    RestoreTemporaryBoosters();
+    PlayLevelMusic();
+    HideTop();
+    HideBottom(0);
+    GoalType goal = CurGoalType();
+    if (Icon_A) Icon_A->SetActive(goal == GoalType::Bubbles);
+    if (Icon_B) Icon_B->SetActive(goal == GoalType::Crystals);
+
+    starParams_Boolen = {false, false, false};
+    for (int i = 2; i >= 0; --i) {
+        if (i < static_cast<int>(scoreStars.size()) && scoreStars[i])
+            scoreStars[i]->SetAnchors({starParams_Progress[i], 0}, {starParams_Progress[i], 0});
+        if (i < static_cast<int>(scoreStarImages.size()) && scoreStarImages[i])
+            scoreStarImages[i]->SetColor({0, 0, 0, 0});
+        if (i < static_cast<int>(scoreStars.size()) && scoreStars[i] && scoreStars[i]->transform()->childCount() > 1)
+            scoreStars[i]->transform()->GetChild(1)->gameObject()->SetActive(false);
+    }
+    UpdateScore(0);
+    SetTarget(0, true);
+    ShowBossMarks();
+    if (Btn_ad && Btn_ad->gameObject()->activeSelf()) {
+        Btn_ad->gameObject()->SetActive(false);
+        Btn_ad->SetLocalScale({0, 0, 0});
+    }
+    for (auto& label : PropFullText) {
+        if (!label) continue;
+        if (auto* rt = label->gameObject()->GetComponent<platform::RectTransform>())
+            rt->SetAnchoredPosition({0, rt->anchoredPosition().y});
+    }
+
+    Common::LoseAdContinueCount = 0;
+    Common::LoseGoldContinueCount = 0;
+    ComboCount = 0;
+    LazerFillNums = 0;
+    Common::ShotWarningShown = false;
+    ResultStr = "";
+    CollectFreeBombNums = 0;
+    CollectFreeLazerNums = 0;
+    Common::PetRescued = false;
+    Common::MapPiecesThisLevel = 0;
+    Common::GiftGuideState = -1;
+    CurLevelGuideStr = "";
+    CurLevelBox = "";
+    Common::InterstitialShownBeforeResult = false;
+    platform::AudioListener::SetPause(false);
+    IsStartShowPanel = false;
+
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    if (data->IsColorBlindMode()) {
+        platform::Log::Info("色盲");
+        Common::IsColorBlind = true;
+    }
+    if (Common::CurGameMode == GameMode::Normal) {
+        if (data->CurSelectLevel() <= Common::GameConfiguration().MaxLevel) Common::PlanFragmentLevels();
+        std::string levels = data->ShowFragmentLevels();
+        if (!levels.empty()) {
+            std::vector<std::string> list = SplitText(levels, ',');
+            auto it = std::find(list.begin(), list.end(), std::to_string(data->CurSelectLevel()));
+            if (it != list.end()) {
+                list.erase(it);
+                data->SetShowFragmentLevels(JoinText(list, ','));
+            }
+        }
+        OpenStartOffer();
+    }
+    if (StarCollectVfx)
+        for (int i = 0; i < StarCollectVfx->childCount(); ++i) StarCollectVfx->GetChild(i)->gameObject()->SetActive(false);
+    if (Common::CurGameMode == GameMode::SignChallenge) ShowChallengeTopBar();
+}
+
+// Boosters lent for a tutorial come back; what the player won meanwhile stays theirs.
+void GameUIManager::RestoreTemporaryBoosters() { TempProps::ReturnAll(); }
+
+void GameUIManager::PlayLevelMusic() {
+    int tier = GetCurLevelBoss(Common::RealLevel);
+    std::string music = tier == -1 ? "music_gameBg" : "music_gameBg2";
+    AudioController* audio = AudioController::Instance();
+    audio->BGMStop(0);
+    if (PlayerDataManager::Instance()->IsMusic()) audio->BGMPlay(music, 1, 0);
+}
+
+void GameUIManager::ShowBossMarks() {
+    if (Common::CurGameMode != GameMode::Normal || HardMarks.size() < 2) return;
+    auto growIn = [](platform::GameObject* mark) {
+        mark->transform()->SetLocalScale({0, 0, 0});
+        mark->SetActive(true);
+        platform::DOScale(mark->transform(), 1.0f, 1.0f).SetEase(platform::Ease::OutBounce).SetDelay(1.5f);
+    };
+    if (Common::CurLevelBoss == 1) {
+        for (size_t i = 1; i < HardMarks.size(); ++i)
+            if (HardMarks[i]) HardMarks[i]->SetActive(true);
+        if (HardMarks[1]) growIn(HardMarks[1].get());
+    } else if (Common::CurLevelBoss == 0) {
+        if (HardMarks[0]) growIn(HardMarks[0].get());
+    }
+}
+
+void GameUIManager::OpenStartOffer() {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    BaseUIPanel* panels = BaseUIPanel::Instance();
+    if (!Common::IsFreeEdition && !IsStartShowPanel && !data->IsRemoveAdsPlayer() && !data->NoShowTip_RemoveAds() &&
+        Common::AdShowCount >= Common::AdShowLimit) {
+        IsStartShowPanel = true;
+        Common::AdShowCount = 0;
+        platform::SystemRandom draw(static_cast<int>(static_cast<uint32_t>(platform::DateTime::Now().Ticks())));
+        Common::AdShowLimit = draw.Next(3, 6);
+        panels->LoadPref(PanelId::RemoveAdsPanel);
+    }
+    if (Common::CurSegment != PlayerSegment::Free && !IsStartShowPanel && data->CurUnlockLevel() >= 20 &&
+        data->BeginnerBox() == -1 && !data->IsStarterBundlePanelShow()) {
+        IsStartShowPanel = true;
+        data->SetIsStarterBundlePanelShow(true);
+        panels->LoadPref(PanelId::StarterBundlePanel);
+    }
+}
+
+void GameUIManager::ShowChallengeTopBar() {
+    if (!TopBar || TopBar->transform()->childCount() < 2) return;
+    TopBar->transform()->GetChild(0)->gameObject()->SetActive(false);
+    platform::Transform* challenge = TopBar->transform()->GetChild(1);
+    challenge->gameObject()->SetActive(true);
+    if (auto bar = Under<platform::Image>(challenge, "Bar_Main/Bar")) bar->SetFillAmount(0);
 }
 
 }  // namespace Pellora

@@ -1,41 +1,232 @@
 #pragma once
-// The UI manager of the level map and of a level: what the framework and the services ask of
-// it. Its creation gives each scene a fresh back-key stack; every frame it paces the
-// interstitial advertisements.
+// The HUD manager. In a level it shows the score rolling up the star bar, the goal counter, the
+// shots left and the settings button, plays the shakes and haptics the turn engine asks for and
+// hands a finished level to the result or lose panels. The same component sits on the level
+// map, where it only fits the top bar to the safe area, samples the frame rate and runs the
+// interstitial cooldown; everything that touches a level runs only when isGameScene is set.
+//
+// The sources split by role: GameUIManager.cpp (set-up, frame work, reset), GameUIScore.cpp
+// (score, stars, goal, shakes, haptics), GameUILevelData.cpp (level tables and task counts),
+// GameUIFlow.cpp (start tip, interstitial, win and lose).
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
-#include "game/framework/StaticInstance.h"
+#include "game/base/StaticInstance.h"
+#include "game/board/LevelData.h"
+#include "game/board/LevelItemData.h"
+#include "game/data/GameplayEnums.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 namespace platform {
+class CanvasGroup;
+class FeedbackPlayer;
+class GameObject;
+class Image;
+class RectTransform;
 class Sprite;
-}
+class Text;
+class Transform;
+}  // namespace platform
 
 namespace Pellora {
+
+class GameScreen;
+
+// One line of what a level counts toward the player's tasks.
+struct TaskNeedItem {
+    int amount = 0;
+    platform::Sprite* icon = nullptr;
+};
 
 class GameUIManager : public platform::Component, public StaticInstance<GameUIManager> {
 public:
     GameUIManager() = default;
     GameUIManager(const GameUIManager& o);
 
+    using LevelRows = std::vector<std::vector<std::string>>;
+
+    // ---- set-up and frame work
+    // Moves a top bar below the unsafe top area; in a level (isUI false) it is always TopBar.
+    void UIFit(platform::RectTransform* target, bool isUI);
+    // Target frame rate by the stored device tier: 0 -> 45, 1 -> 60, 2 -> 90, else 60.
+    void ReSetCameraByDevicePerformanceLevel();
+    // Starts one frame-rate sample unless a figure is stored for this kind of scene.
+    void FpsAnalysis();
+
+    // ---- the level
+    void Initialize(const LevelData& lInfo);
+    void ResetGameUIData();
+
+    // ---- score, stars and goal (GameUIScore.cpp)
+    void AddScore(int score);
+    void UpdateScore(int score);
+    void UpdateStar(int score);
+    void StarCollect(int index, platform::Transform* target, std::function<void()> action);
+    bool IsStarCollect() const;
+    void SetTarget(int param, bool isForce);
+    GoalType GetGameGoal() const { return levelInfo.Goals; }
+    void HideTop();
+    void ShowTop(float duration, float delay);
+    void HideBottom(float duration);
+    // Slides both bottom bars in (and the booster buttons refresh once they arrive).
+    void ShowBottom(float duration);
+    void TopShoottingMode(bool isShootting);
+    void Shake(float duration, float strength, int times, float delay, ShakeType shakeType, platform::Vector3 Pos,
+               platform::Vector3 Dir);
+    void Hapic(HapticType hapicType, float Intensity, float duration = 0, float amplitude = 0, float frequency = 0);
+    void Button_Setting();
+    // The player rated before: the store page; otherwise the store's in-app review.
+    static void Button_RateUs();
+
+    // ---- level tables and task counts (GameUILevelData.cpp)
+    const LevelRows& CurLevelsData(int levelIndex);
+    int GetCurLevelBoss(int level);
+    LevelItemData CurLevelItemData(const LevelData& levelInfo);
+    void TaskNeed(const std::string& targetStrs, std::vector<TaskNeedItem>* TaskNeedArr);
+    void TaskCollectDataClear();
+    void GetLevelData(int level, float nums);
+
+    // ---- hand-off (GameUIFlow.cpp)
+    platform::Transform* LoadPref(const std::string& path, bool isAction, float ratio);
+    void StartTargetPanelShow();
+    void ReplayPropShow();
+    void ReplayGetProp(std::function<void(bool)> isShowReplayGetProp);
+    void ShowLastShootWarring();
+    bool IsCanShowAd() const;
+    void Win();
+    void Lose();
+    bool IsGuideT6() const { return true; }
+
     // The shop or the free shop is open.
     bool IsShopPanelShow() const;
     // After every completed rewarded advertisement: counts it toward the free shop's track in
     // the free edition; nothing otherwise.
     void ShopFree_adRewardCount();
+    // Hides the collection bag when it is shown in a level.
+    void Check();
 
-    // Icons set in the template ("LifePngs", "FragmentPngs", "rewardIconPngs", "rewardIconPngs2").
-    std::vector<platform::Sprite*> LifePngs;
-    std::vector<platform::Sprite*> FragmentPngs;  // light, mine, wind, fire, hammer, head
-    std::vector<platform::Sprite*> rewardIconPngs;
-    std::vector<platform::Sprite*> rewardIconPngs2;
+    platform::Transform* TargetTransform() const;
+    platform::Transform* BagTargetTransform() const;
+    platform::Transform* FallCollectTargetTransform() const;
+
+    // What the HUD asks of the turn engine, installed by the level screen. Empty slots: the
+    // level asset's own goal, the HUD's own running score, no resolve wait.
+    struct EngineLinks {
+        std::function<GoalType()> CurGoalType;
+        std::function<int()> GoalParam;
+        std::function<int(int delta)> AddScore;  // adds to the engine's score, answers the total
+        std::function<void(float seconds)> WaitResolveTime;
+        // The launcher's booster uses [bomb, level blast, nuclear bomb, laser], free uses taken
+        // off, and the colour bubbles destroyed per ColorType.
+        std::function<std::array<int, 4>()> TaskBoosterUses;
+        std::function<std::array<int, 8>()> DestroyColorBubbleCount;
+    };
+    static EngineLinks& Engine();
+    // Runs after every network check (every 2 s); the level map installs its no-network notice.
+    static std::function<void()>& NetworkChecked();
+
+    // ---- UI references (paths under the HUD root)
+    platform::Ref<GameScreen> gameScreen;
+    std::vector<platform::Ref<platform::FeedbackPlayer>> HapicFeedbacks;  // "Feedbacks/Haptic/<HapticType>"
+    std::vector<platform::Ref<platform::FeedbackPlayer>> ShakeFeedbacks;  // "Feedbacks/Shake/0..3"
+    platform::Ref<platform::RectTransform> TopBar;        // "TopBar"
+    platform::Ref<platform::CanvasGroup> TopBarCG;        // "TopBar"
+    platform::Ref<platform::RectTransform> BottomBarA;    // "BottomBarA"
+    platform::Ref<platform::RectTransform> BottomBarB;    // "BottomBarB"
+    platform::Ref<platform::Text> targetText;             // "TopBar/Normal/Goal/Text"
+    platform::Ref<platform::Text> scoreText;              // "TopBar/Normal/Score/Text"
+    platform::Ref<platform::Image> scoreBar;              // "TopBar/Normal/Bar_Score/Bar"
+    std::vector<platform::Ref<platform::RectTransform>> scoreStars;  // "TopBar/Normal/Bar_Score/Stars/Star0..2"
+    std::vector<platform::Ref<platform::Image>> scoreStarImages;     // ".../Star<i>/star"
+    std::vector<platform::Ref<platform::GameObject>> HardMarks;      // "TopBar/Normal/HardMarks/Mark0..1"
+    platform::Ref<platform::Text> numBubblesText;         // "BottomBarA/Shots/Text"
+    platform::Ref<platform::Text> numBubblesAddText;      // "BottomBarA/Shots/Add"
+    platform::Ref<platform::GameObject> Icon_A;           // "TopBar/Normal/Goal/Icon_A"
+    platform::Ref<platform::GameObject> Icon_B;           // "TopBar/Normal/Goal/Icon_B"
+    platform::Ref<platform::RectTransform> bagTarget;     // "bagTarget"
+    platform::Ref<platform::RectTransform> fallCollectTarget;  // "fallCollectTarget"
+    platform::Ref<platform::RectTransform> BG;            // "BG"
+    std::vector<platform::Ref<platform::Transform>> PropFullText;  // "PropFullText/Light", ".../Fire"
+    platform::Ref<platform::Transform> Btn_ad;            // "BottomBarA/Btn_ad"
+    platform::Ref<platform::Transform> StarCollectVfx;    // "StarCollectVfx"
+
+    // Sprite tables from the template, shared with other screens.
+    std::vector<platform::Sprite*> rewardIconPngs, rewardIconPngs2, IconPropPngs, TaskOtherPngs, ColorBubblePngs,
+        TaskPropPngs, GameGoalPng, TreasureMapBoxPngs, FragmentPngs, LifePngs, BoxPngs;
+
+    // ---- run-time state
+    int ComboCount = 0;
+    float LazerFillNums = 0;
+    platform::Vector3 ComboPos{};
+    LevelData levelInfo;
+    std::array<int, 4> starParams_Score{};
+    std::array<float, 4> starParams_Progress{};
+    std::array<bool, 3> starParams_Boolen{};
+    std::array<bool, 5> BootsOpenParams{true, true, true, true, true};
+    std::array<bool, 5> BootsOpenAnimParams{};
+    int curScore = 0;
+    int curCrystalCount = 0;
+    int targetScore = 0;
+    int curStarCount = 0;
+    int curNum = 0;
+    int targetNum = 0;
+    float ratioX = 1;
+    float safeTop = 0;
+    float safeBottom = 0;
+    float safeTop_world = 0;
+    std::map<int, LevelRows> levelPartArrs;
+    int levelPartIndex = -1;
+    std::string ResultStr;
+    int CollectFreeBombNums = 0, CollectFreeLazerNums = 0;
+    std::vector<int> AdBuyProbabilityArr{60, 70, 80, 90};
+    bool Able_LevelGift = false;
+    std::string CurLevelGuideStr;
+    std::string CurLevelBox;
+    bool IsStartShowPanel = false;
+    float NetworkCount = 0;
+    bool IsFps = false;
+    bool isGameScene = false;
+    float startTime = 0;
+    int frameCount = 0;
+    float fpsTime = 0;
+    bool isGameBagShowed = false;
+    bool isFirstPiece = false;
+    float waitCheckTime = 0;
+    float hapicCD_Light = 0;
+    float hapicCD_Heavy = 0;
+    int CurLevelGold = 0;
 
     void Deserialize(const platform::Properties& props) override;
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
+
+private:
+    void FindReferences();
+    void UpdateNetwork(float dt);
+    void UpdateFpsSample(float dt);
+    void UpdateInterstitialCooldown(float dt);
+    void RollScore();
+    void RollTarget();
+    void LandStar(int index);
+    void RestoreTemporaryBoosters();
+    void PlayLevelMusic();
+    void ShowBossMarks();
+    void OpenStartOffer();
+    void ShowChallengeTopBar();
+    GoalType CurGoalType() const;
+    int GoalParam() const;
+    void WinResult();
+    void SoundPlay(const std::string& name, float volume = 1, float pitch = 1) const;
 };
 
 }  // namespace Pellora

@@ -1,18 +1,42 @@
 #include "game/ingame/IngameComponents.h"
 
+#include "game/data/CommonScreenLinks.h"
+#include "game/ingame/CircleGuidance.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/ingame/StartEndTipPanel.h"
+#include "game/services/ServiceScreenLinks.h"
 #include "platform/resources/ComponentRegistry.h"
 
 namespace Pellora {
 
 void RegisterIngameComponents() {
+    platform::ComponentRegistry::Register<CircleGuidance>("CircleGuidance");
     platform::ComponentRegistry::Register<GameScreen>("GameScreen");
     platform::ComponentRegistry::Register<GameUIManager>("GameUIManager");
     platform::ComponentRegistry::Register<ResultPanel>("ResultPanel");
     platform::ComponentRegistry::Register<StartEndTipPanel>("StartEndTipPanel");
+
+    CommonScreenLinks::Functions& rules = CommonScreenLinks::Get();
+    rules.IsGameScreenOpen = [] { return GameScreen::Instance() != nullptr; };
+    rules.GameUISprites = [](std::string_view list) -> const std::vector<platform::Sprite*>* {
+        GameUIManager* ui = GameUIManager::Instance();
+        if (!ui) return nullptr;
+        if (list == "LifePngs") return &ui->LifePngs;
+        if (list == "FragmentPngs") return &ui->FragmentPngs;
+        if (list == "rewardIconPngs") return &ui->rewardIconPngs;
+        if (list == "rewardIconPngs2") return &ui->rewardIconPngs2;
+        return nullptr;
+    };
+    ServiceScreenLinks::Functions& services = ServiceScreenLinks::Get();
+    services.IsGameUIFree = [] {
+        GameUIManager* ui = GameUIManager::Instance();
+        return ui && !ui->IsShopPanelShow();
+    };
+    services.ShopFree_adRewardCount = [] {
+        if (GameUIManager* ui = GameUIManager::Instance()) ui->ShopFree_adRewardCount();
+    };
 }
 
 }  // namespace Pellora

@@ -2,7 +2,8 @@
 
 namespace Pellora {
 
-// Makes the level screen's components usable in templates under their class names.
+// Makes the level screen's components usable in templates under their class names,
+// and installs what the lower folders ask of this one.
 void RegisterIngameComponents();
 
 }  // namespace Pellora

@@ -20,7 +20,6 @@ std::shared_ptr<const LevelBossData::Rows> LevelBossData::CurLevelsData(int leve
     std::shared_ptr<const Rows> rows = grid ? std::make_shared<const Rows>(std::move(*grid)) : nullptr;
     if (!rows) platform::Log::Warning(platform::Format("LevelBossData: no level table for part {0}", part));
     parts_[part] = rows;
-    lastPart_ = part;
     return rows;
 }
 
@@ -33,17 +32,17 @@ int LevelBossData::GetCurLevelBoss(int levelIndex) {
     if (cell.empty()) return -1;
     char* end = nullptr;
     long kind = std::strtol(cell.c_str(), &end, 10);
-    if (!end || *end || kind < 0) {
+    if (!end || *end) {
         platform::Log::Warning(platform::Format("LevelBossData: boss kind \"{0}\" of level {1} is no number", cell,
                                                 levelIndex));
         return -1;
     }
-    return static_cast<int>(kind);
+    // Any negative kind marks a normal level.
+    return kind < 0 ? -1 : static_cast<int>(kind);
 }
 
 void LevelBossData::Clear() {
     parts_.clear();
-    lastPart_ = -1;
 }
 
 }  // namespace Pellora

@@ -1,6 +1,6 @@
 #pragma once
 // Which map levels are boss levels: the per-level text tables "Data/LevelData{0}" (200 levels a
-// part, {0} = part x 200; line 0 the header, column 1 the boss kind, "" for a normal level),
+// part, {0} = part x 200; line 0 the header, column 1 the boss kind, -1 or "" for a normal level),
 // read once per part and cached. The level map's pages and start dialog read them; a missing
 // part counts as normal levels.
 #include <map>
@@ -23,7 +23,6 @@ public:
 
 private:
     static inline std::map<int, std::shared_ptr<const Rows>> parts_;
-    static inline int lastPart_ = -1;
 };
 
 }  // namespace Pellora

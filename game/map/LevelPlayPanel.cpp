@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/board/GameplayEnums.h"
+#include "game/data/GameplayEnums.h"
 #include "game/board/LevelData.h"
 #include "game/board/LevelDataLoader.h"
 #include "game/data/Common.h"
@@ -11,11 +11,11 @@
 #include "game/data/PreData.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/framework/EnumNames.h"
-#include "game/framework/KestUtils.h"
+#include "game/base/EnumNames.h"
+#include "game/base/KestUtils.h"
 #include "game/framework/Loading.h"
-#include "game/framework/SpriteList.h"
-#include "game/framework/TextLists.h"
+#include "game/base/SpriteList.h"
+#include "game/base/TextLists.h"
 #include "game/map/LevelBossData.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"

@@ -1,13 +1,21 @@
 #include "game/map/MapComponents.h"
 
+#include "game/data/CommonScreenLinks.h"
 #include "game/data/TempProps.h"
+#include "game/framework/PassMouseEvent.h"
+#include "game/map/EnterSelectLevelTracking.h"
+#include "game/map/InitManager.h"
 #include "game/map/LevelPlayPanel1.h"
 #include "game/map/LevelPlayPanel2.h"
+#include "game/map/LevelAvatar.h"
+#include "game/map/LocalizedText.h"
 #include "game/map/LogoPanel.h"
 #include "game/map/NewSelectLevelPanel.h"
+#include "game/map/RatePanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/map/TestScrollView.h"
 #include "game/map/TestScrollView2.h"
+#include "game/services/ServiceScreenLinks.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/ComponentRegistry.h"
 
@@ -15,12 +23,54 @@ namespace Pellora {
 
 void RegisterMapComponents() {
     platform::ComponentRegistry::Register<LogoPanel>("LogoPanel");
+    platform::ComponentRegistry::Register<InitManager>("InitManager");
+    platform::ComponentRegistry::Register<LevelAvatar>("LevelAvatar");
+    platform::ComponentRegistry::Register<EnterSelectLevelTracking>("EnterSelectLevelTracking");
+    platform::ComponentRegistry::Register<LocalizedText>("LocalizedText");
     platform::ComponentRegistry::Register<SelectLevelPanel>("SelectLevelPanel");
     platform::ComponentRegistry::Register<NewSelectLevelPanel>("NewSelectLevelPanel");
+    platform::ComponentRegistry::Register<RatePanel>("RatePanel");
     platform::ComponentRegistry::Register<TestScrollView>("TestScrollView");
     platform::ComponentRegistry::Register<TestScrollView2>("TestScrollView2");
     platform::ComponentRegistry::Register<LevelPlayPanel1>("LevelPlayPanel1");
     platform::ComponentRegistry::Register<LevelPlayPanel2>("LevelPlayPanel2");
+
+    CommonScreenLinks::Functions& rules = CommonScreenLinks::Get();
+    rules.IsSelectLevelPanelOpen = [] { return SelectLevelPanel::Instance() != nullptr; };
+    rules.RefreshHomeShow = [] {
+        if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
+    };
+    rules.LevelMapSprites = [](std::string_view list) -> const std::vector<platform::Sprite*>* {
+        SelectLevelPanel* map = SelectLevelPanel::Instance();
+        if (!map) return nullptr;
+        if (list == "Golds") return &map->Golds;
+        if (list == "btnTypePng") return &map->btnTypePng;
+        if (list == "IconBossPngs") return &map->IconBossPngs;
+        if (list == "IconBossPngs2") return &map->IconBossPngs2;
+        if (list == "IconBossPngs3") return &map->IconBossPngs3;
+        return nullptr;
+    };
+    rules.HomeSprites = [](std::string_view list) -> const std::vector<platform::Sprite*>* {
+        NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
+        if (!home) return nullptr;
+        if (list == "headPngs_common") return &home->headPngs_common;
+        if (list == "headPngs_rare") return &home->headPngs_rare;
+        if (list == "headPngs_limit") return &home->headPngs_limit;
+        return nullptr;
+    };
+    PassMouseEvent::HomeShellTest() = [](platform::GameObject* go) {
+        return go->GetComponent<NewSelectLevelPanel>() != nullptr;
+    };
+    ServiceScreenLinks::Get().IsLogoPanelOpen = [] { return LogoPanel::Instance() != nullptr; };
+    SelectLevelPanel::StartHooks& map = SelectLevelPanel::Hooks();
+    map.StartBtnAction = [] {
+        NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
+        return home && home->StartBtnAction();
+    };
+    map.IntervalDays = [] {
+        NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
+        return home ? home->IntervalDays : 0;
+    };
     InstallLevelEndHooks();
 }
 

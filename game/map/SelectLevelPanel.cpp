@@ -8,10 +8,10 @@
 #include "game/data/TempProps.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/framework/KestUtils.h"
+#include "game/base/KestUtils.h"
 #include "game/framework/Loading.h"
 #include "game/framework/MsgPanel.h"
-#include "game/framework/SpriteList.h"
+#include "game/base/SpriteList.h"
 #include "game/map/AutoPopupKind.h"
 #include "game/map/LevelBossData.h"
 #include "game/map/LevelPlayPanel.h"
@@ -100,6 +100,13 @@ void SelectLevelPanel::Awake() {
     AdoptInstance(this);
     if (!configured_) gameConfiguration = Common::GameConfiguration();
     PanelShowArr.clear();
+    if (Instance() != this) return;
+    // With no popup open the back key asks whether to quit, unless the waiting overlay is up.
+    BaseUIPanel::SetScreenBackKey(this, {[](BaseUIPanel& panels) {
+        if (panels.IsPanelOpen(PanelId::LoadingPanel)) return false;
+        panels.OpenPanel(PanelId::SurePanel, {"quit game"}, true);
+        return true;
+    }, {}});
 }
 
 void SelectLevelPanel::OnDestroy() {
@@ -117,7 +124,11 @@ void SelectLevelPanel::Start() {
     auto* pd = PlayerDataManager::Instance();
     Common::CurScene = SceneName::LevelScreen;
     // The level start leaves through the scene fader.
-    if (!Loading::Instance()) Loading::Create(transform()->parent());
+    if (!Loading::Instance()) {
+        Transform* canvas = transform();
+        while (canvas->parent()) canvas = canvas->parent();
+        Loading::Create(canvas);
+    }
     if (AudioController* audio = AudioController::Instance()) {
         if (!audio->isSoundPlaying("music_selectBg")) audio->BGMPlay("music_selectBg", 1, 0);
         if (!pd->IsMusic()) audio->BGMPause();

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/board/GameConfiguration.h"
-#include "game/framework/StaticInstance.h"
+#include "game/data/GameConfiguration.h"
+#include "game/base/StaticInstance.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"

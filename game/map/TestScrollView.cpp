@@ -4,9 +4,9 @@
 
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
-#include "game/framework/KestUtils.h"
-#include "game/framework/SpriteList.h"
-#include "game/framework/TextLists.h"
+#include "game/base/KestUtils.h"
+#include "game/base/SpriteList.h"
+#include "game/base/TextLists.h"
 #include "game/map/SelectLevelPanel.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
@@ -16,6 +16,7 @@
 #include "platform/resources/Properties.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventData.h"
+#include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Text.h"
@@ -272,10 +273,27 @@ void TestScrollView::MovePage(int i, Vector2 pos) {
 void TestScrollView::OnInitializePotentialDrag(platform::PointerEventData& e) {
     if (e.button != platform::PointerEventData::InputButton::Left) return;
     velocity = {};
+    if (platform::GameObject* outer = OuterDragTarget())
+        platform::ExecuteEvents::Execute(outer, e, platform::ExecuteEvents::initializePotentialDrag);
+}
+
+platform::GameObject* TestScrollView::OuterDragTarget() const {
+    Transform* parent = transform()->parent();
+    return parent ? platform::ExecuteEvents::GetEventHandler<platform::IBeginDragHandler>(parent->gameObject()) : nullptr;
 }
 
 void TestScrollView::OnBeginDrag(platform::PointerEventData& e) {
     if (e.button != platform::PointerEventData::InputButton::Left) return;
+    // The map scrolls vertically only; a sideways drag belongs to what holds the map (the home
+    // shell pages its tabs with it).
+    Vector2 moved = e.position - e.pressPosition;
+    platform::GameObject* outer = OuterDragTarget();
+    if (outer && std::fabs(moved.x) > std::fabs(moved.y)) {
+        outerDrag_ = platform::Ref<platform::GameObject>(outer);
+        platform::ExecuteEvents::Execute(outer, e, platform::ExecuteEvents::beginDragHandler);
+        return;
+    }
+    outerDrag_.Reset();
     isDragging = true;
     canMove = true;
     lastPointerPos = e.position;
@@ -283,11 +301,21 @@ void TestScrollView::OnBeginDrag(platform::PointerEventData& e) {
 
 void TestScrollView::OnEndDrag(platform::PointerEventData& e) {
     if (e.button != platform::PointerEventData::InputButton::Left) return;
+    if (outerDrag_) {
+        platform::ExecuteEvents::Execute(outerDrag_.get(), e, platform::ExecuteEvents::endDragHandler);
+        outerDrag_.Reset();
+        return;
+    }
     isDragging = false;
 }
 
 void TestScrollView::OnDrag(platform::PointerEventData& e) {
-    if (e.button != platform::PointerEventData::InputButton::Left || !isDragging || pageCount == 0) return;
+    if (e.button != platform::PointerEventData::InputButton::Left) return;
+    if (outerDrag_) {
+        platform::ExecuteEvents::Execute(outerDrag_.get(), e, platform::ExecuteEvents::dragHandler);
+        return;
+    }
+    if (!isDragging || pageCount == 0) return;
     // Screen pixels to map units: the canvas scales the reference height onto the screen.
     auto* self = Rect(transform());
     float unitsPerPixel = 1;

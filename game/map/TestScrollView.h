@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/framework/StaticInstance.h"
+#include "game/base/StaticInstance.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -135,6 +135,9 @@ protected:
     platform::Ref<platform::Transform> decorates;        // sibling "decorates"
     int recycleCount_ = 0;
     bool setUp_ = false;
+    platform::Ref<platform::GameObject> outerDrag_;  // the holder taking a sideways drag
+
+    platform::GameObject* OuterDragTarget() const;
 
 private:
     void StepCountdown();

@@ -4,7 +4,7 @@
 
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
-#include "game/framework/SpriteList.h"
+#include "game/base/SpriteList.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

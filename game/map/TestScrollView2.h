@@ -5,7 +5,7 @@
 // the zone screen starts the level through the slot-click hook.
 #include <functional>
 
-#include "game/framework/StaticInstance.h"
+#include "game/base/StaticInstance.h"
 #include "game/map/TestScrollView.h"
 
 namespace Pellora {

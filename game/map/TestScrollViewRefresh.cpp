@@ -6,7 +6,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
-#include "game/framework/SpriteList.h"
+#include "game/base/SpriteList.h"
 #include "game/map/LevelBossData.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/map/TestScrollView.h"

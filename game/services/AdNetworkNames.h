@@ -3,7 +3,7 @@
 // converts to it by name (AdNetworkEnumMapper).
 #include <array>
 
-#include "game/framework/EnumNames.h"
+#include "game/base/EnumNames.h"
 #include "platform/sdk/MobileServices.h"
 
 namespace Pellora {

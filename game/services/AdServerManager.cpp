@@ -4,16 +4,16 @@
 
 #include <exception>
 
+#include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/AdNetworkEnumMapper.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/framework/KestUtils.h"
 #include "game/services/AdConsent.h"
 #include "game/services/AdNetworkNames.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/services/ServiceLinks.h"
-#include "game/settings/DebugPanel.h"
+#include "game/services/ServiceScreenLinks.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -341,7 +341,7 @@ void AdServerManager::AdRequest(bool isReady, bool isbaseReady, std::string adTy
 }
 
 void AdServerManager::DebugLine(const std::string& text) {
-    if (DebugPanel* debug = DebugPanel::Instance()) debug->DebugTextShow(text);
+    ServiceScreenLinks::DebugText(text);
 }
 
 }  // namespace Pellora

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "game/base/ManagerSingleton.h"
 #include "game/data/CommonEnums.h"
-#include "game/framework/ManagerSingleton.h"
 #include "game/services/AdTypes.h"
 #include "platform/core/Event.h"
 #include "platform/core/Routine.h"

@@ -1,20 +1,20 @@
 // Showing interstitial, rewarded and app-open ads and turning the SDK events into one result per
 // request.
+#include "game/base/KestUtils.h"
 #include "game/data/Common.h"
+#include "game/data/DebugAbilities.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/framework/KestUtils.h"
 #include "game/framework/LoadingPanel.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/services/AdLoadingPanel.h"
 #include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
-#include "game/data/DebugAbilities.h"
-#include "game/settings/DebugPanel.h"
+#include "game/services/ServiceScreenLinks.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Scene.h"
 #include "platform/sdk/AdMediation.h"
 #include "platform/sdk/MobileServices.h"
@@ -146,8 +146,8 @@ void AdServerManager::ShowInterstitialAd_Normal(const std::string& reason, const
         DebugLine("AdRequest广告出现时机:广告加载动画之后");
         PlayerDataManager* data = PlayerDataManager::Instance();
         if (Common::CurGameMode == GameMode::InstanceZones)
-            data->SetIZ_total_interstitialAd_show(data->IZ_total_interstitialAd_show() + 1);
-        data->SetInterstitialAdCount(data->InterstitialAdCount() + 1);
+            data->SetIZ_total_interstitialAd_show(platform::AddSaturating(data->IZ_total_interstitialAd_show(), 1));
+        data->SetInterstitialAdCount(platform::AddSaturating(data->InterstitialAdCount(), 1));
         RestartCooldown();
         Common::AdShowCount += 1;
         KestUtils::Instance()->DoBeforeTime_Once(0.02f, [alive = std::weak_ptr<bool>(alive_), this, reason, layer, placement] {
@@ -253,8 +253,8 @@ void AdServerManager::ShowRewardedAd(const std::string& source, CustomFunction_A
         DebugLine("AdRequest广告出现时机:广告加载动画之后");
         PlayerDataManager* data = PlayerDataManager::Instance();
         if (Common::CurGameMode == GameMode::InstanceZones)
-            data->SetIZ_total_rewardAd_show(data->IZ_total_rewardAd_show() + 1);
-        data->SetRewardAdTotalCount(data->RewardAdTotalCount() + 1);
+            data->SetIZ_total_rewardAd_show(platform::AddSaturating(data->IZ_total_rewardAd_show(), 1));
+        data->SetRewardAdTotalCount(platform::AddSaturating(data->RewardAdTotalCount(), 1));
         RestartCooldown();
         AnalyticsServerManager::Instance()->TrackAdStart(source, ADTYPE::reward, layer, placement);
         ShowRewardedNow(layer, placement);
@@ -289,7 +289,7 @@ void AdServerManager::GetReward() {
     if (callBackFunc) {
         AnswerReward(RewardResultType::Completed);
         // Counts the watched ad for the free shop; without a game UI there is nothing to count on.
-        if (GameUIManager* ui = GameUIManager::Instance()) ui->ShopFree_adRewardCount();
+        ServiceScreenLinks::ShopFree_adRewardCount();
     }
     isOpenBackAd = true;
 }
@@ -346,7 +346,7 @@ void AdServerManager::ShowOpenAd_BackGame(const std::string& reason, std::functi
     if ((isForce || _isWorking) && !pd->IsRemoveAdsPlayer() && isOpenBackAd) {
         if (IsOpenAdAvailable()) {
             curSource = reason;
-            pd->SetOpenAdCount(pd->OpenAdCount() + 1);
+            pd->SetOpenAdCount(platform::AddSaturating(pd->OpenAdCount(), 1));
             platform::AudioListener::SetPause(true);
             isOpenBackAd = false;
             AdRequest(true, true, "OpenAd", "DefaultOpen", 0);

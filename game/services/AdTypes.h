@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "game/base/EnumNames.h"
 #include "game/data/AdResultTypes.h"
-#include "game/framework/EnumNames.h"
 
 namespace Pellora {
 

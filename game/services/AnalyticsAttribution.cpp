@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <array>
 
+#include "game/base/KestUtils.h"
 #include "game/data/PlayerDataManager.h"
-#include "game/framework/KestUtils.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/sdk/AdMediation.h"
 #include "platform/sdk/AnalyticsSdks.h"
 #include "platform/sdk/EventAnalytics.h"
@@ -91,7 +92,8 @@ void AnalyticsServerManager::AdViewMilestones(ADTYPE adType) {
         case ADTYPE::banner: break;
     }
     Sdk::Attribution().LogEvent("af_ad_view", values);
-    int sum = pd->RewardAdTotalCount() + pd->InterstitialAdCount() + pd->OpenAdCount();
+    int sum = platform::AddSaturating(platform::AddSaturating(pd->RewardAdTotalCount(), pd->InterstitialAdCount()),
+                                      pd->OpenAdCount());
     if (IsMilestone(kAdSumMilestones, sum)) Sdk::Social().LogAppEvent("ads_" + std::to_string(sum));
 }
 

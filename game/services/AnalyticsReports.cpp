@@ -9,6 +9,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/sdk/AnalyticsSdks.h"
 #include "platform/sdk/EventAnalytics.h"
 #include "platform/sdk/PurchaseStore.h"
@@ -184,8 +185,8 @@ void AnalyticsServerManager::TrackCoinsChange(const std::string& levelType, int 
                                               int changeAfter) {
     if (Common::CurGameMode == GameMode::InstanceZones) {
         PlayerDataManager* pd = PlayerDataManager::Instance();
-        if (changeNum < 0) pd->SetIZ_total_coin_cost(pd->IZ_total_coin_cost() + changeNum);
-        else pd->SetIZ_total_coin_get(pd->IZ_total_coin_get() + changeNum);
+        if (changeNum < 0) pd->SetIZ_total_coin_cost(platform::AddSaturating(pd->IZ_total_coin_cost(), changeNum));
+        else pd->SetIZ_total_coin_get(platform::AddSaturating(pd->IZ_total_coin_get(), changeNum));
     }
     if (!isInited) return;
     Send(changeNum < 0 ? "use_coins" : "get_coins",
@@ -204,8 +205,8 @@ void AnalyticsServerManager::TrackBoosterChange(const std::string& levelType, in
                                                 int changeNum, int changeBefore, int changeAfter) {
     if (Common::CurGameMode == GameMode::InstanceZones) {
         PlayerDataManager* pd = PlayerDataManager::Instance();
-        if (changeNum >= 0 && changeNum <= 999) pd->SetBoosterGetCount(booster, pd->GetBoosterGetCount(booster) + changeNum);
-        else pd->SetBoosterUseCount(booster, pd->GetBoosterUseCount(booster) + changeNum);
+        if (changeNum >= 0 && changeNum <= 999) pd->SetBoosterGetCount(booster, platform::AddSaturating(pd->GetBoosterGetCount(booster), changeNum));
+        else pd->SetBoosterUseCount(booster, platform::AddSaturating(pd->GetBoosterUseCount(booster), changeNum));
     }
     if (!isInited) return;
     AnalyticsParams p = LevelContext(levelType, level, trueLevel);

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/board/GameplayEnums.h"
-#include "game/board/RewardCheckData.h"
-#include "game/framework/ManagerSingleton.h"
+#include "game/base/ManagerSingleton.h"
+#include "game/data/GameplayEnums.h"
+#include "game/data/RewardCheckData.h"
 #include "game/services/AdTypes.h"
 #include "platform/sdk/SdkValue.h"
 
@@ -209,6 +209,7 @@ public:
     void TrackTapSave(bool isNewAvatar);
     void TrackLanguageButtonClick(int clickCount);
     void TrackLanguageClickSave(const std::string& languageBefore, const std::string& languageAfter);
+    // Sent for PlayerDataManager::VersionUpgraded (ServiceLinks::InstallAnalytics subscribes).
     void TrackUpdate(const std::string& updateBefore, const std::string& updateAfter);
     void TrackNewVersion(int clickUpdateCount);
     void TrackGuideStart(int guideStep);

@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "game/framework/CountryCodes.h"
-#include "game/framework/KestUtils.h"
-#include "game/framework/SingletonLifetime.h"
+#include "game/base/CountryCodes.h"
+#include "game/base/KestUtils.h"
+#include "game/base/SingletonLifetime.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"

@@ -4,7 +4,7 @@
 // is ready are dropped.
 #include <string>
 
-#include "game/framework/ManagerSingleton.h"
+#include "game/base/ManagerSingleton.h"
 #include "platform/core/DateTime.h"
 #include "platform/sdk/LocalNotifications.h"
 

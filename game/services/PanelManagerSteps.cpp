@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <exception>
 
+#include "game/base/SingletonLifetime.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/LoadingPanel.h"
 #include "game/framework/ServiceHooks.h"
-#include "game/framework/SingletonLifetime.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/services/IpResolutionServerManager.h"
+#include "game/services/ServiceScreenLinks.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
@@ -32,8 +32,7 @@ Subscriptions& Installed() {
 
 // The level map or a level is up and no shop covers it.
 bool ScreenAllowsOverlay() {
-    GameUIManager* ui = GameUIManager::Instance();
-    return ui && !ui->IsShopPanelShow();
+    return ServiceScreenLinks::IsGameUIFree();
 }
 }  // namespace
 

@@ -1,7 +1,9 @@
 #include "game/services/ServiceLinks.h"
 
 #include "game/data/Common.h"
+#include "game/base/SingletonLifetime.h"
 #include "game/data/CommonServiceLinks.h"
+#include "game/data/PlayerDataManager.h"
 #include "game/framework/ServiceHooks.h"
 #include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -28,6 +30,29 @@ void ServiceLinks::InstallAds() {
 }
 
 void ServiceLinks::InstallAnalytics() {
+    ServiceHooks::Functions& hooks = ServiceHooks::Get();
+    // A scene change is no reason to start the hub (outside the logo scene it would stay idle).
+    hooks.TrackSceneChange = [](const std::string& from, const std::string& to) {
+        if (AnalyticsServerManager::HasInstance()) AnalyticsServerManager::Instance()->TrackSceneChange(from, to);
+    };
+    hooks.TrackSceneLoaded = [] {
+        if (AnalyticsServerManager::HasInstance()) AnalyticsServerManager::Instance()->TrackSceneLoaded();
+    };
+
+    // The player data raises the upgrade three seconds after the load and the running hub
+    // reports it (an upgrade is no reason to start one). One subscription per App: the event
+    // outlives it.
+    static int upgradeHandler = 0;
+    if (upgradeHandler == 0) {
+        upgradeHandler = PlayerDataManager::VersionUpgraded().Add([](std::string before, std::string after) {
+            if (AnalyticsServerManager::HasInstance()) AnalyticsServerManager::Instance()->TrackUpdate(before, after);
+        });
+        SingletonLifetime::ResetAtAppEnd(&upgradeHandler, [] {
+            PlayerDataManager::VersionUpgraded().Remove(upgradeHandler);
+            upgradeHandler = 0;
+        });
+    }
+
     CommonServiceLinks::Functions& links = CommonServiceLinks::Get();
     links.GetDistinctId = [] { return AnalyticsServerManager::Instance()->GetDistinctId(); };
     links.SetUserGroupProperty = [](const std::string& v) { AnalyticsServerManager::Instance()->SetUserGroupProperty(v); };

@@ -10,6 +10,7 @@ namespace Pellora {
 class ServiceLinks {
 public:
     static void InstallAds();
+    // Also the transitions' scene hooks and the "update" report of a version upgrade.
     static void InstallAnalytics();
     static void InstallNotifications();
     // The shared rules of Common that the framework reaches (user hash, user group, versions).

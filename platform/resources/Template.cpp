@@ -2,10 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
+#include "platform/core/Objects.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
@@ -14,7 +18,31 @@ namespace platform {
 namespace {
 using Json = nlohmann::json;
 
-GameObject* BuildNode(const Properties& node, Transform* parent, const std::string& source, int depth);
+constexpr int kMaxDepth = 32;
+// Far above any tree the game authors; a template that includes another one several times on
+// every level would otherwise grow exponentially below the depth limit.
+constexpr int kMaxNodes = 10000;
+
+// One instantiation. A template that includes itself (directly or through others) or grows past
+// the node bound fails as a whole: one error, and nothing of it is left.
+struct Build {
+    std::vector<std::string> chain;  // the templates being expanded, outermost first
+    int nodes = 0;
+    bool failed = false;
+
+    void Fail(const std::string& message) {
+        if (failed) return;
+        failed = true;
+        Log::Error(message + "; nothing is built");
+    }
+    std::string Chain(const std::string& last) const {
+        std::string text;
+        for (const std::string& t : chain) text += "'" + t + "' -> ";
+        return text + "'" + last + "'";
+    }
+};
+
+GameObject* BuildNode(const Properties& node, Transform* parent, const std::string& source, int depth, Build& build);
 
 void ApplyComponents(GameObject* go, const Properties& node, const std::string& source, bool overrideExisting) {
     for (const Properties& cp : node.Children("components")) {
@@ -37,16 +65,28 @@ void ApplyComponents(GameObject* go, const Properties& node, const std::string& 
     }
 }
 
-GameObject* BuildNode(const Properties& node, Transform* parent, const std::string& source, int depth) {
-    if (depth > 32) {
+GameObject* BuildNode(const Properties& node, Transform* parent, const std::string& source, int depth, Build& build) {
+    if (build.failed) return nullptr;
+    if (depth > kMaxDepth) {
         Log::Warning(source + ": template nesting too deep");
+        return nullptr;
+    }
+    if (++build.nodes > kMaxNodes) {
+        build.Fail("template '" + build.chain.front() + "' builds more than " + std::to_string(kMaxNodes) + " objects");
         return nullptr;
     }
     GameObject* go = nullptr;
     std::string base = node.GetString("template");
     if (!base.empty()) {
+        if (std::find(build.chain.begin(), build.chain.end(), base) != build.chain.end()) {
+            build.Fail("template includes itself: " + build.Chain(base));
+            return nullptr;
+        }
         auto tpl = Resources::LoadTemplate(base);
-        if (tpl) go = BuildNode(tpl->Root(), parent, base, depth + 1);
+        build.chain.push_back(base);
+        if (tpl) go = BuildNode(tpl->Root(), parent, base, depth + 1, build);
+        build.chain.pop_back();
+        if (build.failed) return go;
         if (!go) Log::Warning(source + ": nested template '" + base + "' did not build");
     }
     bool fromBase = go != nullptr;
@@ -63,7 +103,10 @@ GameObject* BuildNode(const Properties& node, Transform* parent, const std::stri
         }
     }
     ApplyComponents(go, node, source, fromBase);
-    for (const Properties& child : node.Children("children")) BuildNode(child, go->transform(), source, depth + 1);
+    for (const Properties& child : node.Children("children")) {
+        BuildNode(child, go->transform(), source, depth + 1, build);
+        if (build.failed) return go;
+    }
     if (node.Has("active") && !node.GetBool("active", true)) go->SetActive(false);
     if (fromBase && node.GetBool("active", true) && !go->activeSelf() && node.Has("active")) go->SetActive(true);
     return go;
@@ -84,7 +127,12 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, std::string sou
 
 GameObject* Template::Instantiate(Transform* parent) const {
     Engine::Get().SuspendLifecycle();
-    GameObject* go = BuildNode(root_, parent, source_, 0);
+    Build build{{source_}};
+    GameObject* go = BuildNode(root_, parent, source_, 0, build);
+    if (build.failed && go) {
+        DestroyImmediate(go);
+        go = nullptr;
+    }
     Engine::Get().ResumeLifecycle();
     return go;
 }
@@ -94,7 +142,12 @@ void Template::BuildScene(Scene&) const {
     Engine::Get().SuspendLifecycle();
     auto roots = root_.Children("roots");
     if (roots.empty() && root_.Has("name")) roots.push_back(root_);
-    for (auto& r : roots) BuildNode(r, nullptr, source_, 0);
+    // A root that fails is left out whole; the other roots still build.
+    for (auto& r : roots) {
+        Build build{{source_}};
+        GameObject* go = BuildNode(r, nullptr, source_, 0, build);
+        if (build.failed && go) DestroyImmediate(go);
+    }
     Engine::Get().ResumeLifecycle();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/store/Prefs.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +51,28 @@ bool IsDamage(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
 }
 
-enum class OpenResult { Ok, Unusable, Failed };
+// ReadOnly: the file is sound but cannot take writes; open it again for reading only.
+enum class OpenResult { Ok, Unusable, Failed, ReadOnly };
+
+// A URI for sqlite3_open_v2; the characters that mean something in a URI are escaped.
+std::string FileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '?' || c == '#' || c == '%') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + query;
+}
+
+// Asked of the file system rather than guessed from an error code: a failed write would look like
+// damage, and a damaged-looking file gets moved aside.
+bool CanWrite(const std::string& path, bool directory) { return access(path.c_str(), directory ? W_OK | X_OK : W_OK) == 0; }
 
 class Database {
 public:
@@ -60,6 +82,7 @@ public:
     ~Database() { Close(); }
 
     void Close() {
+        Commit();
         for (sqlite3_stmt** s : {&upsert_, &delete_, &deleteAll_}) {
             sqlite3_finalize(*s);
             *s = nullptr;
@@ -82,8 +105,8 @@ public:
         // Only another copy of the game could hold the lock; wait a little rather than lose the file.
         sqlite3_busy_timeout(db_, 2000);
         if (sqlite3_db_readonly(db_, "main") == 1) {
-            why = "read-only";
-            return OpenResult::Unusable;
+            why = "the file cannot be written";
+            return OpenResult::ReadOnly;
         }
 
         // In WAL mode a commit is in the OS once the setter returns, so it survives the process being
@@ -114,6 +137,30 @@ public:
         return Load(rows, why);
     }
 
+    // Reads an existing file without writing anything beside it. In a folder that cannot take the
+    // WAL's shared-memory file, the file is read as it stands (immutable).
+    OpenResult OpenForReading(const std::string& path, Cache& rows, std::string& why) {
+        OpenResult result = OpenForReading(path, "mode=ro", rows, why);
+        if (result != OpenResult::Failed) return result;
+        Close();
+        rows.clear();
+        return OpenForReading(path, "immutable=1", rows, why);
+    }
+
+    void Begin() {
+        inTransaction_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!inTransaction_) Log::Warning(std::string("Prefs: batch not started, values commit one by one: ") + sqlite3_errmsg(db_));
+    }
+
+    void Commit() {
+        if (!inTransaction_) return;
+        inTransaction_ = false;
+        if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+        Log::Warning(std::string("Prefs: a batch could not be saved; its values are kept for this session only: ") +
+                     sqlite3_errmsg(db_));
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
     // Returns false (and logs) when the row could not be written; the caller keeps the value in
     // memory either way.
     bool Put(std::string_view key, const Value& value) {
@@ -138,6 +185,21 @@ public:
     bool RemoveAll() { return Step(deleteAll_, "delete all", ""); }
 
 private:
+    OpenResult OpenForReading(const std::string& path, const char* query, Cache& rows, std::string& why) {
+        int rc = sqlite3_open_v2(FileUri(path, query).c_str(), &db_,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc != SQLITE_OK) return Fail(rc, why);
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, 2000);
+        std::string check;
+        if ((rc = QueryText("PRAGMA quick_check", check)) != SQLITE_OK) return Fail(rc, why);
+        if (check != "ok") {
+            why = "integrity check: " + check;
+            return OpenResult::Unusable;
+        }
+        return Load(rows, why);
+    }
+
     OpenResult Fail(int rc, std::string& why) {
         why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         return IsDamage(rc) ? OpenResult::Unusable : OpenResult::Failed;
@@ -216,6 +278,7 @@ private:
     }
 
     sqlite3* db_ = nullptr;
+    bool inTransaction_ = false;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
@@ -249,8 +312,11 @@ struct State {
     Cache cache;                   // every row; reads never touch the file
     std::unique_ptr<Database> db;  // null: the store lives in memory only
     std::string path;
-    bool opened = false;  // Open was called, whether it got a file or fell back to memory
+    bool opened = false;    // Open was called, whether it got a file or fell back to memory
+    bool readOnly = false;  // the cache came from a file that takes no writes
     bool warnedClosed = false;
+    int batchDepth = 0;
+    unsigned long long generation = 0;  // counts Resets, so a batch outliving its store ends unseen
 
     // Called with the mutex held by every accessor.
     void Use() {
@@ -276,11 +342,14 @@ struct State {
     }
 
     void Reset() {
-        db.reset();
+        db.reset();  // commits an open batch first
         cache.clear();
         path.clear();
         opened = false;
+        readOnly = false;
         warnedClosed = false;
+        batchDepth = 0;
+        ++generation;
     }
 };
 
@@ -309,7 +378,32 @@ bool Prefs::Open(const std::string& directory) {
     auto db = std::make_unique<Database>();
     Cache rows;
     std::string why;
-    OpenResult result = db->Open(path, rows, why);
+    bool exists = fs::exists(fs::symlink_status(path, ec));
+    bool folderWritable = CanWrite(directory, true);
+    OpenResult result = OpenResult::ReadOnly;
+    why = folderWritable ? "the file cannot be written" : "the folder cannot be written";
+    if (folderWritable && (!exists || CanWrite(path, false))) result = db->Open(path, rows, why);
+    if (result == OpenResult::ReadOnly) {
+        db = std::make_unique<Database>();
+        rows.clear();
+        if (!exists) {
+            Log::Error("Prefs: cannot create " + path + " (" + why + "); player data is kept in memory for this session");
+            return false;
+        }
+        std::string readWhy;
+        result = db->OpenForReading(path, rows, readWhy);
+        if (result == OpenResult::Ok) {
+            Log::Error("Prefs: " + path + " is read-only (" + why +
+                       "); the stored data is used, but nothing changed in this session is saved");
+            s.cache = std::move(rows);
+            s.path = std::move(path);
+            s.readOnly = true;
+            return false;
+        }
+        why = readWhy;
+        // Only a file that fails its check is moved aside, and only where it can be.
+        if (result == OpenResult::Unusable && !folderWritable) result = OpenResult::Failed;
+    }
     if (result == OpenResult::Unusable) {
         db->Close();
         std::string movedTo;
@@ -344,6 +438,26 @@ bool Prefs::IsOpen() {
     State& s = GetState();
     std::lock_guard lock(s.mutex);
     return s.db != nullptr;
+}
+
+bool Prefs::IsReadOnly() {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    return s.readOnly;
+}
+
+Prefs::Batch::Batch() {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    generation_ = s.generation;
+    if (s.batchDepth++ == 0 && s.db) s.db->Begin();
+}
+
+Prefs::Batch::~Batch() {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    if (generation_ != s.generation || s.batchDepth == 0) return;
+    if (--s.batchDepth == 0 && s.db) s.db->Commit();
 }
 
 std::string Prefs::FilePath() {

@@ -11,18 +11,34 @@ namespace platform {
 // committed to `<directory>/prefs.db` before it returns, so a value survives the process being
 // killed right after; the file never has to be flushed (Save() is kept for callers).
 //
-// Nothing here throws or crashes on a bad file: a database that cannot be read is moved aside
-// (`prefs.db.corrupt-<n>`, with a warning) and a fresh one made; if no file can be used at all
-// the store lives in memory for the session (error logged). Calls made before Open (or after
-// Close) work on an in-memory scratch store and log a warning once.
+// Nothing here throws or crashes on a bad file: a database that fails its integrity check is
+// moved aside (`prefs.db.corrupt-<n>`, with a warning) and a fresh one made. A sound file that
+// cannot be written (read-only file or folder) is read as it is and never moved: the session
+// sees the player's data, changes stay in memory and one error line says nothing is saved. If no
+// file can be used at all the store lives in memory for the session (error logged). Calls made
+// before Open (or after Close) work on an in-memory scratch store and log a warning once.
 class Prefs {
 public:
+    // While one is alive, every change commits together when the outermost one ends: after a
+    // crash the file holds all of them or none. Reads see the changes at once. Nesting is allowed.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        unsigned long long generation_;  // the store this batch began on; a reopen ends it unseen
+    };
+
     // Opens or creates the store in `directory` (created if missing), closing any open one.
-    // True when a file-backed store is open; false when it fell back to memory.
+    // True when a file-backed store is open; false when it fell back to memory (read-only too).
     static bool Open(const std::string& directory);
     static void Close();
     static bool IsOpen();  // a file-backed store is open
-    static std::string FilePath();  // of the open file, empty when not file-backed
+    static bool IsReadOnly();  // the stored data was read, but changes are kept in memory only
+    static std::string FilePath();  // of the open (or read-only) file, empty otherwise
 
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);

@@ -4,10 +4,10 @@
 #include <set>
 
 #include "BoardScene.h"
+#include "game/base/ObjectPool.h"
 #include "game/board/BlockerBubble.h"
 #include "game/board/BoardHooks.h"
 #include "game/board/BubbleCover.h"
-#include "game/framework/ObjectPool.h"
 #include "platform/app/TestApp.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"

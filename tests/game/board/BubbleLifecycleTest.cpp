@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "BoardScene.h"
+#include "game/base/ObjectPool.h"
 #include "game/board/FxPool.h"
 #include "game/board/GamePlayVFX_2DLight.h"
-#include "game/framework/ObjectPool.h"
 #include "platform/app/TestApp.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Transform.h"

@@ -4,10 +4,10 @@
 
 #include "game/board/BubbleSettingColor.h"
 #include "game/board/CoverSortOrder.h"
-#include "game/board/GameConfiguration.h"
 #include "game/board/GameState.h"
 #include "game/board/LevelGoal.h"
-#include "game/board/RewardCheckData.h"
+#include "game/data/GameConfiguration.h"
+#include "game/data/RewardCheckData.h"
 #include "platform/core/Log.h"
 
 using namespace Pellora;

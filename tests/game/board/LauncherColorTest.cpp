@@ -5,7 +5,7 @@
 #include <set>
 
 #include "BoardScene.h"
-#include "game/framework/ObjectPool.h"
+#include "game/base/ObjectPool.h"
 #include "platform/app/TestApp.h"
 #include "platform/core/Transform.h"
 

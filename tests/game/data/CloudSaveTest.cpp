@@ -2,16 +2,21 @@
 // and the once-per-version upgrade.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
-#include "game/board/GameplayEnums.h"
 #include "game/data/CloudSaveManager.h"
+#include "game/data/Common.h"
 #include "game/data/DataTestSupport.h"
+#include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "platform/app/TestApp.h"
 #include "platform/core/Application.h"
+#include "platform/core/Log.h"
 #include "platform/sdk/GameService.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/sdk/TestSdk.h"
@@ -290,6 +295,54 @@ TEST(VersionUpgrade, RunsOnceAndMakesEarlyPayersAdFree) {
     PlayerDataManager::VersionUpgraded().Remove(handler);
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[1], (std::pair<std::string, std::string>{"2.4.9", "2.6.0"}));
+}
+
+// A cloud record is outside input: an unlock level past the game's last level is taken as that
+// level (saying both values), and counters no play can reach are bounded.
+TEST_F(CloudSave, CloudValuesAreBoundedToWhatTheGameCanReach) {
+    const int highest = Common::GameConfiguration().MaxLevel;
+    pd().SetCurUnlockLevel(3);
+    pd().SetCurGold(50);
+    platform::LogCapture log;
+    auto cloud = Other([](PlayerSaveData& r) {
+        r.SaveID = 4242;
+        r.CurUnlockLevel = 2000000000;
+        r.CurSelectLevel = 2000000000;
+        r.CurGold = -5;
+        r.LotteryNums = INT_MAX;
+        r.PiggyBank = std::numeric_limits<float>::quiet_NaN();
+        r.RocketFirst = INT_MAX;
+        r.LevelStars.assign(4, 99);
+        r.LevelScores.assign(4, -7);
+    });
+    Merge(cloud);
+    EXPECT_EQ(pd().CurUnlockLevel(), highest);
+    EXPECT_EQ(pd().CurSelectLevel(), highest);
+    EXPECT_TRUE(log.Contains("cloud unlock level 2000000000 is above the highest level " + std::to_string(highest)));
+    EXPECT_EQ(pd().CurGold(), 50);
+    EXPECT_LT(pd().LotteryNums(), INT_MAX / 2);
+    EXPECT_FALSE(std::isnan(pd().PiggyBank()));
+    EXPECT_TRUE(pd().RocketFirst());
+    EXPECT_EQ(pd().GetLevelStars(1), 3);
+    EXPECT_EQ(pd().GetLevelScore(1), 0);
+    EXPECT_EQ(pd().GetLevelStars(highest - 1), 0);
+    EXPECT_FALSE(platform::Prefs::HasKey("Level" + std::to_string(highest) + "_Star"));
+}
+
+// A merge's writes reach the store as one batch.
+TEST_F(CloudSave, MergedLevelsAreStored) {
+    auto cloud = Other([](PlayerSaveData& r) {
+        r.SaveID = 77;
+        r.CurUnlockLevel = 40;
+        r.LevelStars.assign(39, 2);
+        r.LevelScores.assign(39, 500);
+    });
+    Merge(cloud);
+    platform::Prefs::Close();
+    ASSERT_TRUE(platform::Prefs::Open(app.dataDir()));
+    EXPECT_EQ(platform::Prefs::GetInt("unlock_level"), 40);
+    EXPECT_EQ(platform::Prefs::GetInt("Level39_Star"), 2);
+    EXPECT_EQ(platform::Prefs::GetInt("Level39_Score"), 500);
 }
 
 }  // namespace

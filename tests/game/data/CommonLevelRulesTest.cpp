@@ -1,5 +1,5 @@
 // Level progression: which asset a map level plays (skip groups, cycles, blocks of new levels),
-// the fragment plan, the level-box progress and the analytics parameters of a level.
+// the level-box progress and the analytics parameters of a level.
 #include <gtest/gtest.h>
 
 #include "game/data/Common.h"
@@ -152,49 +152,6 @@ TEST_F(LevelRules, RegressionRewardNeedsACountAndANormalLevel) {
     EXPECT_TRUE(Common::CanShowRegressionReward());
     Common::CurGameMode = GameMode::SignChallenge;
     EXPECT_FALSE(Common::CanShowRegressionReward());
-}
-
-// The fragment plan reads level assets, so it runs over a resource folder of its own.
-class FragmentPlan : public ::testing::Test {
-protected:
-    FragmentPlan() {
-        res.Write("Data/Configuration/GameConfiguration.json", R"({"MaxLevel": 60, "RealMaxLevel": 100})");
-        for (int level : {40, 42}) res.Write("Data/Levels/" + std::to_string(level) + ".json", R"({"Goals":"Crystals"})");
-        res.Write("Data/Levels/41.json", R"({"Goals":"Bubbles"})");
-        Common::CurGameMode = GameMode::Normal;
-        Common::CurLevelMap = 0;
-        Common::TreasureMapPieces = {36, 64};
-        pd().SetCurSelectLevel(40);
-        pd().SetCurUnlockLevel(40);
-    }
-    PlayerDataManager& pd() { return *PlayerDataManager::Instance(); }
-    test::ScopedResources res;
-    platform::TestApp app;
-};
-
-TEST_F(FragmentPlan, TakesAtMostThreeLevelsAndNeverACrystalLevel) {
-    Common::PlanFragmentLevels();
-    EXPECT_EQ(pd().ShowFragmentLevels(), "41,43,44");
-}
-
-TEST_F(FragmentPlan, StopsAtTheMaxLevel) {
-    pd().SetCurUnlockLevel(59);
-    Common::PlanFragmentLevels();
-    EXPECT_EQ(pd().ShowFragmentLevels(), "59,60");
-}
-
-TEST_F(FragmentPlan, CoolsDownWhenTheMapIsFullAndNeverBeforeLevel35) {
-    pd().SetCurSelectLevel(20);
-    Common::PlanFragmentLevels();
-    EXPECT_EQ(pd().ShowFragmentLevels(), "");
-    EXPECT_EQ(pd().CoolingLevelNums(), 0);
-
-    pd().SetCurSelectLevel(40);
-    pd().SetCurCollectFragmentNums(36);
-    Common::PlanFragmentLevels();
-    EXPECT_EQ(pd().ShowFragmentLevels(), "");
-    EXPECT_GE(pd().CoolingLevelNums(), 3);
-    EXPECT_LE(pd().CoolingLevelNums(), 5);
 }
 
 }  // namespace

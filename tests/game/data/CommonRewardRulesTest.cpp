@@ -4,15 +4,12 @@
 
 #include <map>
 
-#include "game/board/GameplayEnums.h"
 #include "game/data/Common.h"
 #include "game/data/CoreStartup.h"
+#include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
-#include "game/ingame/GameUIManager.h"
 #include "platform/app/TestApp.h"
 #include "platform/core/Format.h"
-#include "platform/core/GameObject.h"
-#include "platform/render/Sprite.h"
 
 namespace Pellora {
 namespace {
@@ -204,23 +201,6 @@ TEST_F(RewardRules, AvatarIds) {
     pd().SetHead_common(std::string(50, '1'));
     EXPECT_EQ(Common::PickRandomUnownedHead(1), -1);
     EXPECT_EQ(Common::CountOwnedHeads(), 50);
-}
-
-TEST_F(RewardRules, IconsComeFromTheGameUiWhenThereIsOne) {
-    EXPECT_TRUE(Common::GetPropIcons(PropType::HP).empty());
-    EXPECT_EQ(Common::GetSignRewardIcon(1), nullptr);
-    auto* ui = platform::GameObject::Create("GameUIManager")->AddComponent<GameUIManager>();
-    platform::Sprite* heart = platform::Sprite::Load("Icons/heart");
-    platform::Sprite* star = platform::Sprite::Load("Icons/star");
-    ui->LifePngs = {heart};
-    ui->FragmentPngs = {star, star, star, star, star, heart};
-    ui->rewardIconPngs = {nullptr, star, star, star, heart};
-    EXPECT_EQ(Common::GetPropIcons(PropType::HP), std::vector<platform::Sprite*>{heart});
-    EXPECT_EQ(Common::GetPropIcons(PropType::Fragment_head), std::vector<platform::Sprite*>{heart});
-    EXPECT_TRUE(Common::GetPropIcons(PropType::Coin).empty());
-    EXPECT_EQ(Common::GetSignRewardIcon(4), heart);
-    EXPECT_EQ(Common::GetSignRewardIcon(16), heart);
-    EXPECT_EQ(Common::GetSignRewardIcon(0), nullptr) << "no sign-in panel and no level map";
 }
 
 }  // namespace

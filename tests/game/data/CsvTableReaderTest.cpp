@@ -2,6 +2,7 @@
 
 #include "game/data/CsvTableReader.h"
 #include "game/data/DataTestSupport.h"
+#include "game/data/TableColumns.h"
 #include "platform/core/Log.h"
 
 namespace Pellora {
@@ -69,6 +70,59 @@ TEST(CsvTableReader, OddTablesStillRead) {
     EXPECT_EQ((*wide)[0], (CsvRow{{"A", "1"}}));
     EXPECT_TRUE(log.Contains("appears twice"));
     EXPECT_TRUE(log.Contains("more fields"));
+}
+
+// Duplicate names are found in one pass and each is named once, however often it repeats.
+TEST(CsvTableReader, EachDuplicatedHeaderNameWarnsOnce) {
+    struct Case {
+        const char* what;
+        std::string header;
+        int warnings;
+    };
+    std::string equal, mixed;
+    for (int i = 0; i < 10000; ++i) equal += (i ? ",A" : "A");
+    for (int i = 0; i < 10000; ++i) mixed += (i ? "," : "") + std::string("c") + std::to_string(i % 3000);
+    const Case cases[] = {
+        {"10,000 equal names", equal, 1},
+        {"10,000 names, 3,000 of them repeated", mixed, 3000},
+        {"no repeats", "A,B,,C,", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::LogCapture log;
+        CsvRows rows = CsvTableReader::ParseTableRows("x\n" + c.header + "\n1,2\n", "Data/Wide");
+        EXPECT_EQ(log.Count(platform::LogLevel::Warning), c.warnings);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].begin()->second, "1");  // the first column of a name wins
+    }
+}
+
+// A table without a column the game reads says which, once; the other columns still read.
+TEST(CsvTableReader, MissingColumnIsNamedWithItsTable) {
+    test::ScopedResources res;
+    res.Write("Data/Texts.csv", "x\nid,CN,English,HK,PT,ES,DE,FR,JP,ID,RU\n1,a,b,c,d,e,f,g,h,i,j\n2,a,b,c,d,e,f,g,h,i,j\n");
+    platform::LogCapture log;
+    constexpr auto columns = ColumnNames<TextColumn>();
+    auto rows = Reader().ReadTableRows("Data/Texts", columns);
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("Data/Texts: no column 'EN'"));
+    EXPECT_EQ(Cell((*rows)[0], TextColumn::DE), "f");
+    EXPECT_EQ(Cell((*rows)[0], TextColumn::EN), "");
+}
+
+// The shipped tables have every column the game reads.
+TEST(CsvTableReader, ShippedTablesHaveTheirColumns) {
+    platform::LogCapture log;
+    EXPECT_TRUE(Reader().ReadTableRows("Data/Texts", ColumnNames<TextColumn>()).has_value());
+    EXPECT_TRUE(Reader().ReadTableRows("Data/Shop", ColumnNames<ShopColumn>()).has_value());
+    EXPECT_TRUE(Reader().ReadTableRows("Data/Shop_Free", ColumnNames<ShopColumn>()).has_value());
+    EXPECT_TRUE(Reader().ReadTableRows("Data/Sign", ColumnNames<SignColumn>()).has_value());
+    EXPECT_TRUE(Reader().ReadTableRows("Data/Sign_Free", ColumnNames<SignColumn>()).has_value());
+    EXPECT_TRUE(Reader().ReadTableRows("Data/Activity", ColumnNames<ActivityColumn>()).has_value());
+    EXPECT_TRUE(Reader().ReadTableRows("Data/InstanceZones", ColumnNames<InstanceZoneColumn>()).has_value());
+    EXPECT_TRUE(Reader().ReadTableRows("Data/Reward_box", ColumnNames<RewardBoxColumn>()).has_value());
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 0);
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 // toast and confirm box.
 #include <gtest/gtest.h>
 
+#include "PanelTestSupport.h"
+#include "game/base/KestUtils.h"
 #include "game/data/LocalSettings.h"
 #include "game/framework/ExitController.h"
 #include "game/framework/ExternalTool.h"
-#include "game/framework/KestUtils.h"
-#include "PanelTestSupport.h"
 #include "platform/core/Application.h"
 #include "platform/device/Device.h"
 

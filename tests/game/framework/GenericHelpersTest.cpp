@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "game/base/CollectionUtils.h"
+#include "game/base/EventBus.h"
+#include "game/base/PlainUtils.h"
 #include "game/framework/AdNetworkEnumMapper.h"
-#include "game/framework/CollectionUtils.h"
-#include "game/framework/EventBus.h"
-#include "game/framework/PlainUtils.h"
 #include "platform/app/TestApp.h"
 #include "platform/device/Device.h"
 

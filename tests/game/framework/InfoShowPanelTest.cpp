@@ -2,10 +2,10 @@
 // that cannot dismiss it.
 #include <gtest/gtest.h>
 
+#include "PanelTestSupport.h"
+#include "game/base/KestUtils.h"
 #include "game/data/PreData.h"
 #include "game/framework/InfoShowPanel.h"
-#include "game/framework/KestUtils.h"
-#include "PanelTestSupport.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Text.h"
 

@@ -2,10 +2,10 @@
 // marker, and self-returning effects come back after their delay.
 #include <gtest/gtest.h>
 
-#include "game/framework/AutoKillPooled.h"
-#include "game/framework/ObjectPool.h"
-#include "game/framework/PooledObject.h"
 #include "PanelTestSupport.h"
+#include "game/base/ObjectPool.h"
+#include "game/base/PooledObject.h"
+#include "game/framework/AutoKillPooled.h"
 #include "platform/core/Objects.h"
 #include "platform/resources/Template.h"
 

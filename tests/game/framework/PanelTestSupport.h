@@ -1,19 +1,9 @@
 #pragma once
 // The smallest scene that opens panels: a camera, the "UICanvas" and the panel manager, with
-// every panel component registered.
+// every panel component of the linked folders registered.
 #include <gtest/gtest.h>
 
-#include "game/daily/DailyComponents.h"
-#include "game/engine/EngineComponents.h"
-#include "game/events/EventsComponents.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/framework/FrameworkComponents.h"
-#include "game/framework/TransitionComponents.h"
-#include "game/ingame/IngameComponents.h"
-#include "game/map/MapComponents.h"
-#include "game/rewards/RewardsComponents.h"
-#include "game/services/ServicesComponents.h"
-#include "game/settings/SettingsComponents.h"
 #include "platform/app/TestApp.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -22,19 +12,9 @@
 
 namespace Pellora::test {
 
-// Every component a panel template may name, whichever folder builds it.
-inline void RegisterAllPanelComponents() {
-    RegisterFrameworkComponents();
-    RegisterTransitionComponents();
-    RegisterServicesComponents();
-    RegisterIngameComponents();
-    RegisterMapComponents();
-    RegisterRewardsComponents();
-    RegisterDailyComponents();
-    RegisterEventsComponents();
-    RegisterSettingsComponents();
-    RegisterEngineComponents();
-}
+// Every component a panel template may name that this test program links (and the hooks those
+// folders install); each test program that uses this header defines it in its PanelComponents.cpp.
+void RegisterAllPanelComponents();
 
 inline platform::TestApp::Settings ScreenOf(int width, int height) {
     platform::TestApp::Settings s;

@@ -3,8 +3,8 @@
 // follow the pages.
 #include <gtest/gtest.h>
 
-#include "MapTestSupport.h"
-#include "game/framework/SpriteList.h"
+#include "LevelMapTestSupport.h"
+#include "game/base/SpriteList.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Button.h"
@@ -14,7 +14,7 @@
 namespace Pellora {
 namespace {
 
-class MapPageContent : public test::MapTest {
+class MapPageContent : public test::LevelMapTest {
 protected:
     void OpenAt(int unlock, int maxLevel = 200) {
         pd().SetCurUnlockLevel(unlock);
@@ -73,7 +73,7 @@ TEST_F(MapPageContent, PassedCurrentAndLockedLevels) {
               SpriteAt(map()->btnTypePng, 1));
 }
 
-// Level 10 is a hard level and level 20 a super-hard one in the shipped level table.
+// Levels 10 and 20 are hard levels in the shipped level table.
 TEST_F(MapPageContent, BossLevelsWearTheirLookLockedOrNot) {
     OpenAt(12);
     EXPECT_EQ(LvImage(10)->sprite(), SpriteAt(map()->IconBossPngs2, 1));

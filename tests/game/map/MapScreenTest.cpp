@@ -9,7 +9,7 @@
 #include "game/map/LevelPlayPanel.h"
 #include "game/map/LevelPlayPanel1.h"
 #include "game/map/LevelPlayPanel2.h"
-#include "MapTestSupport.h"
+#include "LevelMapTestSupport.h"
 #include "platform/core/Format.h"
 #include "platform/core/Objects.h"
 #include "platform/ui/Text.h"
@@ -17,7 +17,7 @@
 namespace Pellora {
 namespace {
 
-class MapScreen : public test::MapTest {
+class MapScreen : public test::LevelMapTest {
 protected:
     platform::GameObject* RocketButton() { return map()->RocketButton(); }
     std::string TextAt(const char* path) {
@@ -66,7 +66,7 @@ TEST_F(MapScreen, CountersAndStartButtonShowTheStoredValues) {
     EXPECT_EQ(TextAt("Content/btn_startGame/Text"), platform::Format(PreData::Instance()->GetText(10001), 7));
     // The start button plays the level read when the map started, whatever changes later.
     pd().SetCurUnlockLevel(9);
-    ASSERT_TRUE(driver.Click("UICanvas/SelectLevel2/Content/btn_startGame"));
+    ASSERT_TRUE(driver.Click("UICanvas/NewSelectLevelPanel/Pages/2/SelectLevel2/Content/btn_startGame"));
     ASSERT_NE(LevelPlayPanel::Instance(), nullptr);
     EXPECT_EQ(Common::SelectedLevel, 7);
     EXPECT_EQ(pd().CurSelectLevel(), 7);
@@ -151,7 +151,7 @@ TEST_F(MapScreen, OfflineFeatureButtonsShowTheNetworkMessage) {
     OpenMap();
     EXPECT_FALSE(map()->IsCanClickBtn());
     ASSERT_NE(MsgPanel::Instance(), nullptr);
-    ASSERT_TRUE(driver.Click("UICanvas/SelectLevel2/Content/UI1/u2/left/btn_sign"));
+    ASSERT_TRUE(driver.Click("UICanvas/NewSelectLevelPanel/Pages/2/SelectLevel2/Content/UI1/u2/left/btn_sign"));
     Run(0.1);
     EXPECT_FALSE(BaseUIPanel::Instance()->IsPanelOpen(PanelId::SignPanel));
     bool shown = false;
@@ -161,7 +161,7 @@ TEST_F(MapScreen, OfflineFeatureButtonsShowTheNetworkMessage) {
     // Online the same button opens the sign-in.
     platform::Net::ForceReachability(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
     Common::IsNetworkOn = true;
-    ASSERT_TRUE(driver.Click("UICanvas/SelectLevel2/Content/UI1/u2/left/btn_sign"));
+    ASSERT_TRUE(driver.Click("UICanvas/NewSelectLevelPanel/Pages/2/SelectLevel2/Content/UI1/u2/left/btn_sign"));
     EXPECT_TRUE(BaseUIPanel::Instance()->IsPanelOpen(PanelId::SignPanel));
 }
 

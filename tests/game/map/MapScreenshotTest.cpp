@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "game/map/LevelPlayPanel.h"
-#include "MapTestSupport.h"
+#include "LevelMapTestSupport.h"
 #include "platform/render/RenderSystem.h"
 
 namespace Pellora {
 namespace {
 
-class MapScreenshot : public test::MapTest {
+class MapScreenshot : public test::LevelMapTest {
 protected:
     void Progress(int unlock) {
         pd().SetCurUnlockLevel(unlock);

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "MapTestSupport.h"
+#include "LevelMapTestSupport.h"
 #include "game/data/PreData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -13,7 +13,7 @@
 namespace Pellora {
 namespace {
 
-class MapScroller : public test::MapTest {
+class MapScroller : public test::LevelMapTest {
 protected:
     void OpenAt(int unlock, int maxLevel = 200) {
         pd().SetCurUnlockLevel(unlock);
@@ -33,9 +33,11 @@ protected:
         for (int i = 0; i < s->PageCount(); ++i) {
             int page = TestScrollView::PageNumber(s->PageObject(i));
             platform::Transform* lvs = s->PageObject(i)->GetChild(0)->Find("lvs");
-            for (int k = 0; k < lvs->childCount(); ++k)
-                if (lvs->GetChild(k)->gameObject()->activeSelf())
+            for (int k = 0; k < lvs->childCount(); ++k) {
+                if (lvs->GetChild(k)->gameObject()->activeSelf()) {
                     EXPECT_EQ(lvs->GetChild(k)->gameObject()->name, std::to_string(s->LevelOf(page, k)));
+                }
+            }
             EXPECT_FLOAT_EQ(TestScrollView::PagePos(backgrounds->GetChild(i)).y, PageY(i));
         }
     }

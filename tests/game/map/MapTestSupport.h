@@ -1,105 +1,75 @@
 #pragma once
-// The level map as the player sees it: the "LevelScreen" scene built from its template on a
-// 9:16 phone screen, with every panel component registered and the network switch under the
-// test's control.
+// A headless App with the recording SDKs, every game component registered, the country lookup
+// kept off the network, and the whole preference store readable as rows for before/after checks.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
+#include <sqlite3.h>
+
+#include <map>
 #include <string>
 
-#include "game/daily/DailyComponents.h"
-#include "game/data/Common.h"
-#include "game/data/CoreStartup.h"
-#include "game/data/PlayerDataManager.h"
-#include "game/engine/EngineComponents.h"
-#include "game/events/EventsComponents.h"
-#include "game/framework/BaseUIPanel.h"
-#include "game/framework/FrameworkComponents.h"
-#include "game/framework/TransitionComponents.h"
-#include "game/ingame/IngameComponents.h"
-#include "game/map/LevelBossData.h"
-#include "game/map/MapComponents.h"
-#include "game/map/SelectLevelPanel.h"
-#include "game/map/TestScrollView.h"
-#include "game/rewards/RewardsComponents.h"
-#include "game/services/ServicesComponents.h"
-#include "game/settings/SettingsComponents.h"
+#include "game/framework/PanelTestSupport.h"
+#include "game/services/IpResolutionServerManager.h"
+#include "game/services/ServiceLinks.h"
 #include "platform/app/TestApp.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
-#include "platform/net/Net.h"
-#include "platform/ui/TestDriver.h"
+#include "platform/sdk/TestSdk.h"
+#include "platform/store/Prefs.h"
 
 namespace Pellora::test {
 
-inline void RegisterEverything() {
-    RegisterFrameworkComponents();
-    RegisterTransitionComponents();
-    RegisterServicesComponents();
-    RegisterIngameComponents();
-    RegisterMapComponents();
-    RegisterRewardsComponents();
-    RegisterDailyComponents();
-    RegisterEventsComponents();
-    RegisterSettingsComponents();
-    RegisterEngineComponents();
+// Every stored key with its value as text.
+inline std::map<std::string, std::string> StoredValues() {
+    std::map<std::string, std::string> out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(platform::Prefs::FilePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << "cannot read the preference store";
+        sqlite3_close(db);
+        return out;
+    }
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &st, nullptr);
+    while (st && sqlite3_step(st) == SQLITE_ROW) {
+        const unsigned char* v = sqlite3_column_text(st, 1);
+        out[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = v ? reinterpret_cast<const char*>(v) : "";
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
 }
 
-class MapTest : public ::testing::Test {
-protected:
-    MapTest() : app(Screen()) {
-        CoreStartup::Run();
-        RegisterEverything();
-        platform::Net::ForceReachability(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Common::SelectedLevel = 0;
-        Common::IsBackFromWin = false;
-        Common::CurGameMode = GameMode::Normal;
-        LevelBossData::Clear();
+// Keys whose stored value differs (or that appeared or vanished) between two snapshots.
+inline std::map<std::string, std::string> ChangedValues(const std::map<std::string, std::string>& before,
+                                                        const std::map<std::string, std::string>& after) {
+    std::map<std::string, std::string> out;
+    for (auto& [k, v] : after) {
+        auto it = before.find(k);
+        if (it == before.end() || it->second != v) out[k] = v;
     }
-    ~MapTest() override { platform::Net::ForceReachability(std::nullopt); }
+    for (auto& [k, v] : before)
+        if (!after.count(k)) out[k] = "<deleted>";
+    return out;
+}
 
-    static platform::TestApp::Settings Screen() {
-        platform::TestApp::Settings s;
-        s.width = 1080;
-        s.height = 1920;
-        return s;
+// One run of the game on a data folder (a fresh one when empty).
+struct MapWorld {
+    explicit MapWorld(platform::TestApp::Settings settings = {}) : app(settings) {
+        RegisterAllPanelComponents();
+        ServiceLinks::InstallAll();
+        IpResolutionServerManager::SetSettingsForTests(IpResolutionServerManager::LookupSettings{});
     }
-    PlayerDataManager& pd() { return *PlayerDataManager::Instance(); }
+    ~MapWorld() { IpResolutionServerManager::SetSettingsForTests(std::nullopt); }
+    MapWorld(const MapWorld&) = delete;
+    MapWorld& operator=(const MapWorld&) = delete;
 
-    // Loads the map scene; `beforeStart` runs once the scene's objects exist, before their first
-    // frame (to shorten the map, say).
-    void OpenMap(std::function<void(SelectLevelPanel&)> beforeStart = {}) {
-        platform::SceneManager::LoadScene("LevelScreen");
-        app.Step(1.0 / 60);
-        if (beforeStart && SelectLevelPanel::Instance()) beforeStart(*SelectLevelPanel::Instance());
-        Run(0.5);
-    }
-    SelectLevelPanel* map() { return SelectLevelPanel::Instance(); }
-    TestScrollView* scroller() { return TestScrollView::Instance(); }
-    platform::GameObject* Slot(int level) {
-        TestScrollView* s = scroller();
-        if (!s) return nullptr;
-        for (int i = 0; i < s->PageCount(); ++i) {
-            platform::Transform* lvs = s->PageObject(i)->GetChild(0)->Find("lvs");
-            for (int k = 0; lvs && k < lvs->childCount(); ++k)
-                if (lvs->GetChild(k)->gameObject()->activeSelf() &&
-                    lvs->GetChild(k)->gameObject()->name == std::to_string(level))
-                    return lvs->GetChild(k)->gameObject();
-        }
-        return nullptr;
-    }
-    void Run(double seconds) { app.RunFor(seconds, 1.0 / 60.0); }
-    // Kept for looking at: PELLORA_SCREENSHOT_DIR names a folder, else the test's temp dir.
-    void Shoot(const std::string& name) {
-        const char* dir = std::getenv("PELLORA_SCREENSHOT_DIR");
-        auto file = std::filesystem::path(dir && *dir ? dir : testing::TempDir()) / name;
-        ASSERT_TRUE(driver.Screenshot(file.string()));
-    }
+    void Advance(double seconds) { app.RunFor(seconds, 1.0 / 60.0); }
 
     platform::TestApp app;
-    platform::TestDriver driver{app};
+    platform::TestSdk sdk = platform::TestSdk::Install();
+};
+
+class MapTest : public ::testing::Test, public MapWorld {
+protected:
+    explicit MapTest(platform::TestApp::Settings settings = {}) : MapWorld(settings) {}
 };
 
 }  // namespace Pellora::test

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "game/map/LevelPlayPanel.h"
-#include "MapTestSupport.h"
+#include "LevelMapTestSupport.h"
 
 namespace Pellora {
 namespace {
 
-class MapToLevel : public test::MapTest {
+class MapToLevel : public test::LevelMapTest {
 protected:
     bool InScene(const char* name) { return platform::SceneManager::GetActiveScene()->name() == name; }
     std::string SlotPath(int level) {

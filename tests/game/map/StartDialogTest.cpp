@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "game/data/PreData.h"
-#include "game/framework/KestUtils.h"
+#include "game/base/KestUtils.h"
 #include "game/map/LevelPlayPanel.h"
 #include "game/map/LevelPlayPanel2.h"
 #include "game/data/CommonServiceLinks.h"
 #include "game/services/AnalyticsServerManager.h"
-#include "MapTestSupport.h"
+#include "game/services/IpResolutionServerManager.h"
+#include "LevelMapTestSupport.h"
 #include "platform/core/Format.h"
 #include "platform/core/Objects.h"
 #include "platform/sdk/TestSdk.h"
@@ -18,14 +19,18 @@
 namespace Pellora {
 namespace {
 
-class StartDialog : public test::MapTest {
+class StartDialog : public test::LevelMapTest {
 protected:
-    // Analytics start only from the logo scene, as in the game.
+    // Analytics start only from the logo scene, as in the game; its country lookup stays off
+    // the network.
     StartDialog() {
+        IpResolutionServerManager::SetSettingsForTests(IpResolutionServerManager::LookupSettings{});
         platform::SceneManager::LoadScene("Logo");
         app.Step(1.0 / 60);
-        AnalyticsServerManager::Instance();
+        // Released at quit, as the start-up does it.
+        AnalyticsServerManager::Instance()->Init(true);
     }
+    ~StartDialog() override { IpResolutionServerManager::SetSettingsForTests(std::nullopt); }
     LevelPlayPanel* OpenFor(int unlock, int level = -1) {
         pd().SetCurUnlockLevel(unlock);
         OpenMap();
@@ -39,7 +44,6 @@ protected:
     bool Click(const std::string& path) {
         return driver.Click("UICanvas/" + LevelPlayPanel::Instance()->gameObject()->name + "/" + path);
     }
-    platform::TestSdk sdk = platform::TestSdk::Install();
 };
 
 TEST_F(StartDialog, StreakOfSevenWithARocketShowsSixRockets) {
@@ -127,11 +131,13 @@ TEST_F(StartDialog, GoalTextByTheLevelsGoal) {
 
 TEST_F(StartDialog, HardLevelMarkByItsKind) {
     struct Case { int level; bool shown; bool secondChild; };
-    for (auto c : {Case{10, true, false}, Case{20, true, true}, Case{9, false, false}}) {
+    for (auto c : {Case{10, true, false}, Case{15, true, true}, Case{9, false, false}}) {
         SCOPED_TRACE(c.level);
         ASSERT_NE(OpenFor(30, c.level), nullptr);
         EXPECT_EQ(Active("bg/boss"), c.shown);
-        if (c.shown) EXPECT_EQ(Part("bg/boss")->GetChild(1)->gameObject()->activeSelf(), c.secondChild);
+        if (c.shown) {
+            EXPECT_EQ(Part("bg/boss")->GetChild(1)->gameObject()->activeSelf(), c.secondChild);
+        }
         platform::Destroy(LevelPlayPanel::Instance()->gameObject());
         Run(0.05);
     }

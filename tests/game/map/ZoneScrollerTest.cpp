@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/map/TestScrollView2.h"
-#include "MapTestSupport.h"
+#include "LevelMapTestSupport.h"
 #include "platform/core/Objects.h"
 #include "platform/render/Camera.h"
 #include "platform/resources/Resources.h"
@@ -16,7 +16,7 @@
 namespace Pellora {
 namespace {
 
-class ZoneScroller : public test::MapTest {
+class ZoneScroller : public test::LevelMapTest {
 protected:
     // A zone screen's path: the level map's page objects under a zone scroller, each page with
     // the zone's reward box.

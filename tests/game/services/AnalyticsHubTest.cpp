@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <climits>
 #include <functional>
 
 #include "ServicesFixture.h"
@@ -250,6 +252,31 @@ TEST_F(AnalyticsHub, AdViewMilestones) {
     end.level = 15;
     hub->TrackLevelEnd(end);
     EXPECT_EQ(sdk.calls.Count("Attribution"), 0);
+}
+
+// The event-zone tallies and the ad-view sum stop at the ends of int instead of wrapping.
+TEST_F(AnalyticsHub, CountersAtTheEndsOfIntStayThere) {
+    AnalyticsServerManager* hub = StartHub();
+    pd()->SetIZ_total_coin_get(INT_MAX);
+    pd()->SetIZ_total_coin_cost(INT_MIN);
+    pd()->SetBoosterGetCount(PropType::Booster_Fire, INT_MAX);
+    pd()->SetBoosterUseCount(PropType::Booster_Fire, INT_MAX);
+    Common::CurGameMode = GameMode::InstanceZones;
+    hub->TrackCoinsChange("Bee", 3, 3, "r", 500, 0, 500);
+    hub->TrackCoinsChange("Bee", 3, 3, "r", -500, 500, 0);
+    hub->TrackBoosterChange("Bee", 3, 3, PropType::Booster_Fire, "r", "s", 2, 0, 2);
+    hub->TrackBoosterChange("Bee", 3, 3, PropType::Booster_Fire, "r", "s", 5000, 0, 5000);
+    Common::CurGameMode = GameMode::Normal;
+    EXPECT_EQ(pd()->IZ_total_coin_get(), INT_MAX);
+    EXPECT_EQ(pd()->IZ_total_coin_cost(), INT_MIN);
+    EXPECT_EQ(pd()->GetBoosterGetCount(PropType::Booster_Fire), INT_MAX);
+    EXPECT_EQ(pd()->GetBoosterUseCount(PropType::Booster_Fire), INT_MAX);
+
+    pd()->SetRewardAdTotalCount(INT_MAX);
+    pd()->SetInterstitialAdCount(INT_MAX);
+    pd()->SetOpenAdCount(INT_MAX);
+    hub->TrackAdStart("LosePanel1", ADTYPE::reward, 0, "jili_jiaqiu");
+    EXPECT_EQ(sdk.calls.Count("Social", "LogAppEvent", "ads_-1"), 0);
 }
 
 // Attribution start-up: the referrer is asked for on the first start only; retention day 2 goes

@@ -1,0 +1,237 @@
+// The level's hand-off: the start tip, the replay-prop offer, the few-shots warning, the
+// interstitial before the result, and the result and lose panels.
+#include <algorithm>
+
+#include "game/base/KestUtils.h"
+#include "game/base/TextLists.h"
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "game/framework/AudioController.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/ingame/GameUIManager.h"
+#include "game/ingame/ResultPanel.h"
+#include "game/ingame/StartEndTipPanel.h"
+#include "game/services/AdServerManager.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/resources/Resources.h"
+#include "platform/resources/Template.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Pellora {
+
+namespace {
+
+constexpr std::array<int, 3> kReplayPropChance{10, 20, 40};
+constexpr std::array<int, 3> kReplayPropChanceFree{20, 40, 60};
+
+// The offer draws use their own generator, seeded from the device clock, so that the shared
+// generator keeps following the level's seed.
+int DrawPercent() {
+    platform::SystemRandom draw(static_cast<int>(static_cast<uint32_t>(platform::DateTime::Now().Ticks())));
+    return draw.Next(0, 100);
+}
+
+// Guide table row 0: the tutorial levels.
+int GuideCell(int column) {
+    std::shared_ptr<const CsvGrid> guide = PreData::Instance()->Guide();
+    if (!guide || guide->empty() || static_cast<int>((*guide)[0].size()) <= column) return 0;
+    return platform::ParseIntOr((*guide)[0][column], 0);
+}
+
+bool ListDueForAd(const std::vector<std::string>& levels, int selected, int unlocked) {
+    if (levels.empty()) return false;
+    if (std::find(levels.begin(), levels.end(), std::to_string(selected)) != levels.end()) return true;
+    int last = 0;
+    return platform::TryParseInt(levels.back(), last) && last < unlocked;
+}
+
+}  // namespace
+
+platform::Transform* GameUIManager::LoadPref(const std::string& path, bool isAction, float ratio) {
+    platform::GameObject* canvas = platform::GameObject::Find("UICanvas");
+    auto templ = platform::Resources::LoadTemplate(path);
+    if (!canvas || !templ) {
+        platform::Log::Warning("LoadPref: cannot load " + path);
+        return nullptr;
+    }
+    platform::GameObject* instance = templ->Instantiate(canvas->transform());
+    if (!instance) return nullptr;
+    auto* rt = instance->GetComponent<platform::RectTransform>();
+    if (rt) rt->SetAnchoredPosition({0, 0});
+    platform::Transform* bg = instance->transform()->Find("bg");
+    if (bg && isAction) bg->SetLocalScale({0.3f, 0.3f, 0.3f});
+    float s = 1;
+    static constexpr const char* kScaled[] = {
+        "LevelPlayPanel1", "LevelPlayPanel2", "BuyLightningPanel", "SetPanel", "ResultPanel", "SurePanel",
+        "LosePanel1", "SurprisePanel", "StartEndTipPanel", "PiggyBankPanel", "SignPanel", "RewardPanel",
+        "BuyPropPanel", "RatePanel", "RocketInfoPanel", "LoadingPanel"};
+    for (const char* name : kScaled)
+        if (instance->name.find(name) != std::string::npos && rt) {
+            s = rt->rect().width / 2048;
+            break;
+        }
+    if (ratio != 0) s = ratio;
+    if (bg && isAction) platform::DOScale(bg, s, 0.2f).SetEase(platform::Ease::OutBack);
+    else if (bg) bg->SetLocalScale({s, s, s});
+    return instance->transform();
+}
+
+void GameUIManager::StartTargetPanelShow() {
+    BaseUIPanel::Instance()->LoadPref(PanelId::StartEndTipPanel, false);
+    StartEndTipPanel* tip = StartEndTipPanel::Instance();
+    if (tip) {
+        if (Common::CurGameMode == GameMode::Normal) {
+            std::shared_ptr<const CsvGrid> guide = PreData::Instance()->Guide();
+            bool tutorial = false;
+            if (guide && !guide->empty())
+                for (size_t c = 1; c < (*guide)[0].size(); ++c)
+                    if (platform::ParseIntOr((*guide)[0][c], -1) == Common::RealLevel) tutorial = true;
+            bool firstRules = Common::RealLevel == GuideCell(1) || Common::RealLevel == GuideCell(2) ||
+                              Common::RealLevel == GuideCell(3);
+            if (!firstRules && Common::LevelEntryMark != 1 && tutorial) tip->ShowText("start", true, 0.01f, false, true);
+            else tip->ShowText("start", true, 1.0f, true, true);
+        } else {
+            tip->ShowText("start", true, 1.0f, true, false);
+        }
+    }
+    tip = StartEndTipPanel::Instance();
+    if (!tip) {
+        ReplayPropShow();
+        return;
+    }
+    tip->closeCallback = [self = platform::Ref<GameUIManager>(this)] {
+        if (self) self->ReplayPropShow();
+    };
+}
+
+void GameUIManager::ReplayPropShow() {
+    if (Common::ReplayPropIndex == -1) return;
+    KestUtils::Instance()->DoBeforeTime("ReplayPropShow", 0.3f, [](int, int) {
+        // The booster itself is granted by the in-level booster buttons when they take the
+        // bonus row; this keeps the row for them.
+        Common::LevelItems.push_back({static_cast<float>(Common::ReplayPropIndex + 1), 1, 10});
+        Common::ReplayPropIndex = -1;
+    });
+}
+
+void GameUIManager::ReplayGetProp(std::function<void(bool)> isShowReplayGetProp) {
+    auto answer = [&](bool opened) {
+        if (isShowReplayGetProp) isShowReplayGetProp(opened);
+    };
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    int a = 0, b = 0;
+    if (Common::CurGameMode == GameMode::InstanceZones) {
+        a = data->GetInstanceZoneSelectedLevel(Common::CurZoneId);
+        b = data->GetInstanceZoneUnlockLevel(Common::CurZoneId);
+    } else if (Common::CurGameMode == GameMode::Normal) {
+        if (data->CurSelectLevel() <= GuideCell(16)) return answer(false);
+        a = data->CurSelectLevel();
+        b = data->CurUnlockLevel();
+    } else {
+        return answer(false);
+    }
+    if (a != b) return answer(false);
+    const auto& chances = Common::IsFreeEdition ? kReplayPropChanceFree : kReplayPropChance;
+    std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
+    int replays = params.size() > 3 && std::holds_alternative<int>(params[3]) ? std::get<int>(params[3]) : 0;
+    int r = DrawPercent();
+    // A first try has no replay to reward: a count below 1 never opens the offer.
+    int chance = replays >= 1 ? chances[std::min(3, replays) - 1] : -1;
+    platform::Log::Info(platform::Format("ReplayGetProp================={0}=={1}", r, chance));
+    if (chance >= r) {
+        BaseUIPanel::Instance()->LoadPref(PanelId::GetPropPanel, true);
+        return answer(true);
+    }
+    answer(false);
+}
+
+void GameUIManager::ShowLastShootWarring() {
+    if (Common::WheelBonusUsed) return;
+    if (StartEndTipPanel* open = StartEndTipPanel::Instance()) open->OnClose();
+    BaseUIPanel::Instance()->LoadPref(PanelId::StartEndTipPanel, false);
+    if (StartEndTipPanel* tip = StartEndTipPanel::Instance()) tip->ShowText("only10", true, 2.3f, true, true);
+    SoundPlay("sound_warring");
+
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    int plays = 0;
+    switch (Common::CurGameMode) {
+        case GameMode::SignChallenge: plays = data->GetSignChallengeLevelStat(Common::SignChallengeDay, LevelStat::PlayTimes); break;
+        case GameMode::InstanceZones:
+            plays = data->GetInstanceZoneLevelStat(Common::CurZoneId, data->GetInstanceZoneSelectedLevel(Common::CurZoneId),
+                                                   LevelStat::PlayTimes);
+            break;
+        case GameMode::Normal: plays = data->GetLevelPlayTimes(data->CurSelectLevel()); break;
+    }
+    int r = DrawPercent();
+    if (AdBuyProbabilityArr.empty()) return;
+    // A play count of 0 (statistics not written yet) counts as the first play.
+    int i = std::clamp(std::min(static_cast<int>(AdBuyProbabilityArr.size()), plays) - 1, 0,
+                       static_cast<int>(AdBuyProbabilityArr.size()) - 1);
+    int chance = AdBuyProbabilityArr[i];
+    int wheelStart = 0;
+    if (auto config = PreData::Instance()->ConfigurationText(); config && config->size() > 19 && (*config)[19].size() > 1)
+        wheelStart = platform::ParseIntOr((*config)[19][1], 0);
+    bool allowed = (Common::CurGameMode == GameMode::Normal && data->CurSelectLevel() >= wheelStart) ||
+                   Common::CurGameMode == GameMode::InstanceZones;
+    if (allowed && chance >= r && Btn_ad) {
+        Btn_ad->gameObject()->SetActive(true);
+        Btn_ad->SetLocalScale({1, 1, 1});
+    }
+    platform::Log::Info(platform::Format("{0}-================-----------------{1}=={2}", plays, chance, r));
+}
+
+bool GameUIManager::IsCanShowAd() const {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    const std::string& group = data->CurAdGroup();
+    std::vector<std::string> levels;
+    if (!group.empty() && group != "-1") {
+        levels = SplitText(group, ',');
+    } else {
+        for (int level : Common::InterstitialLevels) levels.push_back(std::to_string(level));
+    }
+    return ListDueForAd(levels, data->CurSelectLevel(), data->CurUnlockLevel());
+}
+
+void GameUIManager::Win() {
+    if (!IsCanShowAd()) {
+        WinResult();
+        return;
+    }
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    int litLevel = -1;
+    if (!platform::TryParseInt(data->LitAdShowLevel(), litLevel)) litLevel = -1;
+    std::string placement = data->CurSelectLevel() > litLevel ? "DefaultInterstitial" : "Interstitial_lit";
+    AdServerManager::Instance()->ShowInterstitialAd_Normal(
+        gameObject()->name, placement, [self = platform::Ref<GameUIManager>(this)](InterstitialResultType result) {
+            if (result == InterstitialResultType::Completed) Common::InterstitialShownBeforeResult = true;
+            if (self) self->WinResult();
+        });
+}
+
+void GameUIManager::WinResult() {
+    Common::LevelRetryCount = 0;
+    ResultStr = "win";
+    if (Common::CurGameMode == GameMode::SignChallenge) {
+        // The sign-in reward panel takes the win over once the daily features build it.
+        BaseUIPanel::Instance()->LoadPref(PanelId::SignRewardPanel, false);
+    } else {
+        BaseUIPanel::Instance()->LoadPref(PanelId::ResultPanel, true);
+        if (ResultPanel* result = ResultPanel::Instance()) result->Init("win", curStarCount);
+    }
+    IsGuideT6();
+    if (!CurLevelBox.empty()) PlayerDataManager::Instance()->SetCurlevelGift(CurLevelBox);
+}
+
+void GameUIManager::Lose() {
+    ResultStr = "lose";
+    BaseUIPanel::Instance()->LoadPref(PanelId::LosePanel1, true);
+}
+
+}  // namespace Pellora

@@ -1,0 +1,768 @@
+#include "game/services/PlayerRemoteConfig.h"
+
+#include <climits>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "game/base/EnumNames.h"
+#include "game/base/KestUtils.h"
+#include "game/base/LanguageCode.h"
+#include "game/base/SingletonLifetime.h"
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/framework/ServiceHooks.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "game/services/IpResolutionServerManager.h"
+#include "game/services/RemoteConfigManager.h"
+#include "game/services/RemoteConfigRecords.h"
+#include "game/services/ServiceScreenLinks.h"
+#include "platform/core/Application.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/sdk/RemoteConfigClient.h"
+
+namespace Pellora {
+
+using Json = nlohmann::json;
+using platform::Format;
+using platform::Log;
+
+namespace {
+
+struct PageState {
+    std::string environmentId, version, pageTag;
+};
+PageState& Page() {
+    static PageState page;
+    SingletonLifetime::ResetAtAppEnd(&page, [] { page = {}; });
+    return page;
+}
+
+PlayerDataManager& Data() { return *PlayerDataManager::Instance(); }
+AnalyticsServerManager& Hub() { return *AnalyticsServerManager::Instance(); }
+
+void Skip(const std::string& key, const std::string& why) {
+    Log::Warning("remote config: \"" + key + "\" " + why + "; the current value stays");
+}
+
+// One step of the application. Steps are independent: whatever goes wrong in one is logged and
+// the next still runs.
+void Step(const char* name, const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("remote config: step \"") + name + "\" failed: " + e.what());
+    }
+}
+
+// The values of the fetched environment, read by kind. Absent keys give the caller's default
+// (the documented behaviour); present keys of another kind give nothing, so the current value
+// stays.
+class Values {
+public:
+    explicit Values(const platform::RemoteConfigClient& config) {
+        doc_ = Json::parse(config.ToJsonText(), nullptr, false);
+        if (doc_.is_discarded() || !doc_.is_object()) doc_ = Json::object();
+    }
+    bool Has(const std::string& key) const { return doc_.contains(key); }
+
+    std::optional<std::string> Text(const std::string& key, const std::string& def = "") const {
+        auto it = doc_.find(key);
+        if (it == doc_.end()) return def;
+        if (it->is_string()) return it->get<std::string>();
+        Skip(key, "is not a text");
+        return std::nullopt;
+    }
+    // A JSON value: a text holding JSON, or the object or list itself.
+    std::optional<std::string> JsonText(const std::string& key, const std::string& def) const {
+        auto it = doc_.find(key);
+        if (it == doc_.end()) return def;
+        if (it->is_string()) return it->get<std::string>();
+        if (it->is_object() || it->is_array()) return it->dump();
+        Skip(key, "is not a JSON text");
+        return std::nullopt;
+    }
+    std::optional<int> Int(const std::string& key, int def) const {
+        auto it = doc_.find(key);
+        if (it == doc_.end()) return def;
+        if (it->is_number_integer()) {
+            if (it->is_number_unsigned() ? std::in_range<int>(it->get<uint64_t>())
+                                         : std::in_range<int>(it->get<int64_t>()))
+                return static_cast<int>(it->get<int64_t>());
+        }
+        Skip(key, "is not a whole number in range");
+        return std::nullopt;
+    }
+    std::optional<bool> Bool(const std::string& key, bool def) const {
+        auto it = doc_.find(key);
+        if (it == doc_.end()) return def;
+        if (it->is_boolean()) return it->get<bool>();
+        Skip(key, "is not true or false");
+        return std::nullopt;
+    }
+
+private:
+    Json doc_;
+};
+
+// A parsed JSON object, or nothing (logged) for a text that is none.
+std::optional<Json> Object(const std::string& text, const char* what) {
+    Json doc = Json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Log::Warning(std::string("remote config: ") + what + " is not a JSON object: " + text.substr(0, 120));
+        return std::nullopt;
+    }
+    return doc;
+}
+
+std::optional<int> AsInt(const Json& v) {
+    if (!v.is_number_integer()) return std::nullopt;
+    if (v.is_number_unsigned() ? !std::in_range<int>(v.get<uint64_t>()) : !std::in_range<int>(v.get<int64_t>()))
+        return std::nullopt;
+    return static_cast<int>(v.get<int64_t>());
+}
+
+std::optional<std::vector<int>> AsIntList(const Json& v) {
+    if (!v.is_array()) return std::nullopt;
+    std::vector<int> out;
+    for (const Json& e : v) {
+        auto i = AsInt(e);
+        if (!i) return std::nullopt;
+        out.push_back(*i);
+    }
+    return out;
+}
+
+bool IsOpen(const Json& obj) {
+    auto it = obj.find("open");
+    return it != obj.end() && AsInt(*it) == 1;
+}
+
+// The entry a player's group gets from {"parts": P, "value": {"0": ..., "other": ...}}, or the
+// object's own "value" without "parts". usedOther tells whether the fallback was taken.
+const Json* GroupPick(const Json& obj, bool* usedOther = nullptr, std::string* groupKey = nullptr) {
+    auto parts = obj.find("parts");
+    auto value = obj.find("value");
+    if (value == obj.end()) return nullptr;
+    if (parts == obj.end()) return &*value;
+    auto p = AsInt(*parts);
+    if (!p || !value->is_object()) return nullptr;
+    std::string key = PlayerRemoteConfig::GroupKey(*p, ServiceHooks::GetUserIdHash());
+    if (groupKey) *groupKey = key;
+    if (auto it = value->find(key); it != value->end()) return &*it;
+    if (usedOther) *usedOther = true;
+    if (auto it = value->find("other"); it != value->end()) return &*it;
+    return nullptr;
+}
+
+std::optional<std::string> PickedText(const Json& obj) {
+    const Json* e = GroupPick(obj);
+    if (!e || !e->is_string() || e->get<std::string>().empty()) return std::nullopt;
+    return e->get<std::string>();
+}
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        size_t at = text.find(sep, start);
+        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return out;
+        start = at + 1;
+    }
+}
+
+std::string Join(const std::vector<int>& list, const char* sep) {
+    std::string out;
+    for (size_t i = 0; i < list.size(); ++i) out += (i ? sep : "") + std::to_string(list[i]);
+    return out;
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// Dotted numbers only ("1.4.2"): what a version text must look like to be compared and shown.
+bool IsVersionText(const std::string& text) {
+    if (text.empty()) return false;
+    for (const std::string& part : Split(text, '.')) {
+        int v = 0;
+        if (part.empty() || !platform::TryParseInt(part, v) || v < 0) return false;
+    }
+    return true;
+}
+
+// "3,3,3": three counts of bubbles.
+bool IsBallList(const std::string& text) {
+    auto parts = Split(text, ',');
+    if (parts.size() != 3) return false;
+    for (auto& p : parts) {
+        int v = 0;
+        if (!platform::TryParseInt(p, v) || v < 0) return false;
+    }
+    return true;
+}
+
+float SecondsSinceStart() { return static_cast<float>(platform::Time::realtimeSinceStartup()); }
+
+}  // namespace
+
+const std::string& PlayerRemoteConfig::EnvironmentId() { return Page().environmentId; }
+const std::string& PlayerRemoteConfig::Version() { return Page().version; }
+const std::string& PlayerRemoteConfig::PageTag() { return Page().pageTag; }
+
+std::string PlayerRemoteConfig::GroupKey(int parts, int userHash) {
+    long long index = parts == 0 ? userHash : parts == -1 ? 0 : static_cast<long long>(userHash) % parts;
+    return std::to_string(std::llabs(index));
+}
+
+// ---------------------------------------------------------------- first stage
+
+void PlayerRemoteConfig::FetchRemoteConfig() {
+    PlayerDataManager& data = Data();
+    RemoteConfigUserAttributes user;
+    user.unlockLevel = data.CurUnlockLevel();
+    user.gold = data.CurGold();
+    user.lotteryCount = data.LotteryCount();
+    user.eventVersion = data.Event1_Version();
+    RemoteConfigGameAttributes game;
+    game.unlockLevel = data.CurUnlockLevel();
+    RemoteConfigManager::Instance()->load(user, game, &PlayerRemoteConfig::OnRootConfigLoaded,
+                                          RemoteConfigManager::RootID());
+}
+
+std::vector<std::string> PlayerRemoteConfig::ParseRootConfigPage(const std::string& json) {
+    auto doc = Object(json, "the configuration page");
+    if (!doc) return {};
+    auto text = [&](const char* key) {
+        auto it = doc->find(key);
+        return it != doc->end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    std::string env = text("EnvironmentID"), version = text("Version");
+    Log::Info(Format("EnvironmentID:{0},Version:{1}", env, version));
+    return {env, version};
+}
+
+void PlayerRemoteConfig::OnRootConfigLoaded(bool ok, platform::RemoteConfigClient& config) {
+    if (!ok) return;
+    Step("root", [&] {
+        Values values(config);
+        float seconds = SecondsSinceStart();
+        Log::Info("云配置root读取成功 " + platform::ToText(seconds));
+        Hub().TrackRootConfigLoadTime(seconds);
+
+        std::string local = Data().RomoteVersion();
+        std::string root = values.Text("rootVersion", local).value_or(local);
+        Common::RemoteRootVersion = root;
+        Log::Info("本机版本号:" + local + " 服务端版本号:" + root);
+        Log::Info("云配置版本不一致,对本地配置进行升级");
+
+        std::string country = IpResolutionServerManager::GetCountry_TwoLetter();
+        const std::string keys[] = {Format("Android_{0}_{1}", country, platform::Application::version()),
+                                    "Android_" + country, "Android_base"};
+        const char* tries[] = {"云配置国家+版本:", "云配置国家:", "云配置base:"};
+        std::string pageKey, pageText;
+        for (int i = 0; i < 3 && pageText.empty(); ++i) {
+            pageText = values.JsonText(keys[i], "").value_or("");
+            Log::Info(tries[i] + keys[i] + " " + pageText);
+            if (!pageText.empty()) pageKey = keys[i];
+        }
+        if (pageText.empty()) return;
+
+        std::vector<std::string> page = ParseRootConfigPage(pageText);
+        if (page.size() < 2) return;
+        if (page[0].empty()) {
+            Log::Warning("remote config: the page \"" + pageKey + "\" names no environment");
+            return;
+        }
+        PageState& state = Page();
+        state.environmentId = page[0];
+        state.version = page[1];
+        state.pageTag = Format("{0}_{1}", pageKey, page[1]);
+        if (Data().CurCloudConfigData() == state.pageTag) return;  // this page's values are stored
+        Log::Info("拉取对应配置页");
+        std::string env = state.environmentId;
+        KestUtils::Instance()->DoBeforeTime_Once(0.1f, [env] { FetchEnvironment(env); });
+    });
+}
+
+void PlayerRemoteConfig::FetchEnvironment(const std::string& environmentId) {
+    PlayerDataManager& data = Data();
+    RemoteConfigUserAttributes user;
+    user.unlockLevel = data.CurUnlockLevel();
+    user.gold = data.CurGold();
+    user.lotteryCount = data.LotteryCount();
+    user.eventVersion = data.Event1_Version();
+    RemoteConfigGameAttributes game;
+    game.unlockLevel = data.CurUnlockLevel();
+    RemoteConfigManager::Instance()->load(user, game, &PlayerRemoteConfig::ApplyRemoteConfig, environmentId);
+}
+
+// ---------------------------------------------------------------- second stage
+
+void PlayerRemoteConfig::ApplyRemoteConfig(bool ok, platform::RemoteConfigClient& config) {
+    if (!ok) return;
+    Values v(config);
+    PlayerDataManager& data = Data();
+    const std::string& appVersion = platform::Application::version();
+
+    Step("report", [&] {
+        Log::Info("云配置读取成功");
+        Hub().SetGotCloudConfigProperty(true);
+        Hub().SetConfigEnvNameProperty(Page().environmentId);
+        Hub().SetConfigVersionProperty(Page().version);
+        Hub().SetConfigUpdateTimeProperty(platform::DateTime::Now().ToString());
+        Hub().TrackConfigLoadTime(SecondsSinceStart());
+    });
+    Step("last_version_info", [&] { Log::Info("last_version_info " + v.Text("last_version_info", "last_rc_version").value_or("")); });
+    Step("open_level_continue", [&] {
+        if (auto on = v.Bool("open_level_continue", true)) data.SetIsLevelContinueMode(*on);
+    });
+    Step("season_config", [&] {
+        auto text = v.JsonText("season_config", "{}");
+        if (!text) return;
+        auto season = SeasonConfig::Parse(*text);
+        if (!season) return Skip("season_config", "is no record");
+        if (season->index < 0) return Skip("season_config", "has a negative index");
+        data.SetSeasonIndex(season->index);
+        Log::Info(Format("赛季id:{0},name:{1}", season->index, season->name));
+    });
+    Step("ad_config", [&] {
+        auto text = v.JsonText("ad_config", "{}");
+        if (!text) return;
+        auto ad = AdConfig::Parse(*text);
+        if (!ad) return Skip("ad_config", "is no record");
+        if ((ad->banner_open && ad->banner_level < 1) || (ad->Interstitial_open && ad->Interstitial_level < 1) ||
+            ad->IntervalSec_InterstitialAd < 0)
+            return Skip("ad_config", "has a level below 1 or a negative interval");
+        data.SetBannerAdOpenLevel(ad->banner_open ? ad->banner_level : INT_MAX);
+        data.SetInterstitialAdOpenLevel(ad->Interstitial_open ? ad->Interstitial_level : INT_MAX);
+        Common::InterstitialIntervalSeconds = ad->IntervalSec_InterstitialAd;
+        Log::Info(Format("banner开启关卡:{0},interstitial开启关卡:{1}", data.BannerAdOpenLevel(),
+                         data.InterstitialAdOpenLevel()));
+    });
+    Step("notice_config", [&] {
+        auto text = v.JsonText("notice_config", "{}");
+        if (!text) return;
+        auto notice = NoticeConfig::Parse(*text);
+        if (!notice) return Skip("notice_config", "is no record");
+        if (notice->remove_ad_level < 1 || notice->remove_ad_level_gap < 1 || !IsBallList(notice->loseAdGetBall))
+            return Skip("notice_config", "has a level or gap below 1 or a broken ball list");
+        data.SetRemoveAdNoticeLevel(notice->remove_ad_level);
+        data.SetRemoveAdNoticeIntervalLevel(notice->remove_ad_level_gap);
+        data.SetLoseAdGetBall(notice->loseAdGetBall);
+        Log::Info("广告移除通知关卡配置:" + std::to_string(notice->remove_ad_level));
+    });
+    Step("event1", [&] {
+        auto active = v.Bool("event1_active", false);
+        auto remote = v.Int("event1_version", 0);
+        Log::Info("event1_active " + std::string(active.value_or(false) ? "True" : "False"));
+        Log::Info("curEventVsersion:" + std::to_string(data.Event1_Version()));
+        Log::Info("remoteventVsersion:" + std::to_string(remote.value_or(0)));
+        if (!active || !remote) return;
+        if (*active && data.Event1_Version() < *remote) {
+            auto text = v.JsonText("event1_config", "{}");
+            auto promotion = text ? EventPromotionData::Parse(*text) : std::nullopt;
+            if (promotion) {
+                data.SetEvent1ConfigData(*promotion);
+                data.SetEvent1_Version(*remote - 1);  // so that the next application reads it again
+            } else {
+                Log::Info("活动1配置错误");
+            }
+            Log::Info("本地配置:" + data.Event1ConfigData().deadline);
+        } else {
+            Log::Info("活动1关闭");
+        }
+    });
+    Step("markScore/skipLevel", [&] {
+        // Both texts are checked before either is stored, so a broken one keeps its old record.
+        auto mark = v.JsonText("markScore", "");
+        auto skip = v.JsonText("skipLevel", "");
+        if (mark) {
+            auto record = mark->empty() ? std::nullopt : MarkScore::Parse(*mark);
+            if (mark->empty() || record) {
+                data.SetMarkScore(*mark);
+                Common::MarkScoreConfig = record ? std::make_shared<MarkScore>(*record) : nullptr;
+            } else {
+                Skip("markScore", "is no record");
+            }
+        }
+        if (skip) {
+            auto record = skip->empty() ? std::nullopt : SkipLevels::Parse(*skip);
+            if (skip->empty() || record) {
+                data.SetSkipLevel(*skip);
+                Common::SkipLevelsConfig = record ? std::make_shared<SkipLevels>(*record) : nullptr;
+            } else {
+                Skip("skipLevel", "is no record");
+            }
+        }
+    });
+    Step("ConfigPassCount", [&] {
+        Log::Info("ConfigPassCount " + std::to_string(Common::ConfigPassCount));
+        Common::ConfigPassCount += 1;
+    });
+
+    // The country lists and the player's segment; a later list wins.
+    std::string groupTexts[9];
+    Step("countries", [&] {
+        const char* keys[] = {"freeCountry", "adCountry", "payCountry", "pay_seasonGroupOFF", "free_AdLevel",
+                              "pay_AdLevel", "freeAdShow", "adAdShow", "payAdShow"};
+        for (int i = 0; i < 9; ++i) groupTexts[i] = v.Text(keys[i], "").value_or("");
+        const std::string& code = Common::CurUserCurrencyCode();
+        auto listed = [&](const std::string& list) { return !list.empty() && Contains(Split(list, ';'), code); };
+        if (listed(groupTexts[0])) {
+            Common::IsFreeEdition = true;
+            data.SetIsFree(true);
+            Common::CurSegment = PlayerSegment::Free;
+            Log::Info(Format("免费国家:{0}", code));
+        }
+        if (listed(groupTexts[1])) {
+            Common::IsFreeEdition = false;
+            data.SetIsFree(false);
+            Common::CurSegment = PlayerSegment::Ad;
+            Log::Info(Format("广告国家:{0}", code));
+        }
+        if (listed(groupTexts[2])) {
+            Common::IsFreeEdition = false;
+            data.SetIsFree(false);
+            Common::CurSegment = PlayerSegment::Pay;
+            Log::Info(Format("付费国家:{0}", code));
+        }
+    });
+    Step("user group", [&] {
+        // freeCountry, pay_seasonGroupOFF, free_AdLevel, pay_AdLevel, adCountry, payCountry,
+        // freeAdShow, adAdShow, payAdShow: the order the group rule reads them in.
+        for (int i : {0, 3, 4, 5, 1, 2, 6, 7, 8}) Common::RemoteGroupValues.push_back(groupTexts[i]);
+        if (Common::ConfigPassCount == 2) ServiceHooks::AssignUserGroup();
+    });
+    Step("updateTip", [&] {
+        auto tip = v.Text("updateTip", "");
+        if (data.UpdateVersion() == "0.0.0" || ServiceHooks::CompareVersions(data.UpdateVersion(), appVersion) < 0)
+            data.SetUpdateVersion(appVersion);
+        if (!tip || tip->empty()) return;
+        if (!IsVersionText(*tip)) return Skip("updateTip", "is no version");
+        if (ServiceHooks::CompareVersions(data.UpdateVersion(), *tip) < 0) {
+            Common::NewVersionText = *tip;
+            data.SetNewUpdateVersion(*tip);
+        }
+        Log::Info(Format("版本更新000===旧版本:{0}新版本{1}", data.UpdateVersion(), *tip));
+    });
+    Step("ad show times", [&] {
+        std::string segment(EnumName(Common::CurSegment));
+        if (data.GameEdition() == segment) return;  // the group is fixed once per segment
+        const char* key = Common::CurSegment == PlayerSegment::Pay    ? "payAdShowTime"
+                          : Common::CurSegment == PlayerSegment::Free ? "freeAdShowTime"
+                                                                      : "adAdShowTime";
+        auto text = v.JsonText(key, "");
+        std::optional<AdShowTime> shown = text && !text->empty() ? ParseAdShowTime(*text) : std::nullopt;
+        int index = shown ? shown->index : -1;
+        Hub().SetAdGroupProperty(std::to_string(index));
+        if (index == -1) return;
+        int code = 97 + index;
+        std::string letter = code >= 0 && code < 128 ? std::string(1, static_cast<char>(code)) : "?";
+        data.SetGameEdition(segment);
+        data.SetCurAdGroup(Join(shown->list, ","));
+        data.SetCurAdGroupIndex(letter);
+        data.SetCurAdVersion("");
+        Log::Info(data.CurAdGroup());
+        Log::Info(Format("广告分组:{0}_{1}_{2}", segment, letter, ""));
+        Hub().SetUserGroupProperty(Format("{0}_{1}_{2}", segment, letter, ""));
+    });
+    Step("is_shock", [&] {
+        auto text = v.JsonText("is_shock", "");
+        if (!text || text->empty()) return;
+        auto shock = ParseIsShock(*text);
+        if (!shock) return Skip("is_shock", "gives no switch");
+        Log::Info(Format("===isShcok{0}", *shock ? "True" : "False"));
+        if (data.IsUseShock()) return;  // the player chose for themselves
+        data.SetIsShock_cloud(*shock);
+        Hub().SetShockProperty(*shock);
+        data.SetIsShock(data.IsShock_cloud());
+    });
+    Step("ad_CD_time", [&] {
+        auto text = v.JsonText("ad_CD_time", "");
+        if (!text || text->empty()) return;
+        int seconds = 0;
+        if (!platform::TryParseInt(*text, seconds) || seconds < 0)
+            return Skip("ad_CD_time", "is no count of seconds");
+        data.SetIntervalSec_InterstitialAd(seconds);
+        Common::InterstitialIntervalSeconds = seconds;
+    });
+    Step("level_group", [&] {
+        auto text = v.JsonText("level_group", "");
+        if (text && !text->empty()) data.SetLevel_group(*text);
+    });
+    Step("polling_times", [&] {
+        auto times = v.Int("polling_times", -1);
+        if (!times || *times == -1 || *times == data.Polling_times()) return;
+        if (*times < 1) return Skip("polling_times", "is below 1");
+        data.SetPolling_times(*times);
+        if (ServiceHooks::IsBottomAdInitialised()) ServiceHooks::UpdateBottomMax(*times);
+    });
+    Step("level_test_switch", [&] {
+        auto text = v.JsonText("level_test_switch", "");
+        if (!text || text->empty()) return;
+        LevelTestSwitch test = ParseLevelTestSwitch(*text);
+        if (!test.text && !test.levels) {
+            data.SetLevelTestSwitch("");
+        } else if (test.text && test.levels) {
+            data.SetLevelTestSwitch(Format("{0};{1}", *test.text, Join(*test.levels, ",")));
+        } else {
+            Skip("level_test_switch", "gives a test without its levels, or levels without a test");
+        }
+    });
+    Step("adSDKNetworkNew", [&] {
+        auto text = v.JsonText("adSDKNetworkNew", "");
+        if (!text || text->empty()) return;
+        AdSdkNetwork net = ParseAdSDKNetwork(*text);
+        if (!net.version || !net.show) return Skip("adSDKNetworkNew", "gives no network or no version");
+        if (KestUtils::CompareToStr_Left(appVersion, *net.version) >= 0)
+            data.SetAdSDKNetwork(*net.show == "AdMob" ? "AdMob" : "AppLovin");
+    });
+    Step("LitAdShow", [&] {
+        auto text = v.JsonText("LitAdShow", "");
+        if (!text || text->empty()) return;
+        auto level = ParseLitAdShow(*text);
+        if (!level) return;
+        int n = 0;
+        if (!platform::TryParseInt(*level, n)) return Skip("LitAdShow", "is no level");
+        data.SetLitAdShowLevel(*level);
+        Hub().SetLitAdLevelProperty(n);
+    });
+    Step("language_test_switch", [&] {
+        if (data.GameStartTimes() != 1) return;
+        auto text = v.JsonText("language_test_switch", "");
+        auto language = text && !text->empty() ? ParseLanguageTestSwitch(*text) : std::nullopt;
+        LanguageCode code{};
+        if (language && *language != "default" && !TryParseEnum(*language, code)) {
+            Skip("language_test_switch", "names no language");
+        } else if (language && ServiceScreenLinks::IsLogoPanelOpen()) {
+            if (*language == "default") {
+                data.SetAbj_language_test(data.SelectLanguage());
+            } else {
+                data.SetSelectLanguage(*language);
+                data.SetAbj_language_test(*language);
+            }
+            Hub().SetLanguageTestProperty(data.Abj_language_test());
+        }
+        Log::Info("language_test_switch==SelectLanguage=======" + data.SelectLanguage() + "===" +
+                  std::to_string(data.GameStartTimes()));
+    });
+    Step("index_Interstitial/index_Rewarded", [&] {
+        auto interstitial = v.Int("index_Interstitial", -1);
+        auto rewarded = v.Int("index_Rewarded", -1);
+        if (interstitial && *interstitial != -1) {
+            if (*interstitial < 0)
+                Skip("index_Interstitial", "is negative");
+            else
+                data.SetIndex_Interstitial(*interstitial);
+        }
+        if (rewarded && *rewarded != -1) {
+            if (*rewarded < 0)
+                Skip("index_Rewarded", "is negative");
+            else
+                data.SetIndex_Rewarded(*rewarded);
+        }
+    });
+    Step("levelbox_button_switch", [&] {
+        auto text = v.JsonText("levelbox_button_switch", "");
+        auto group = text && !text->empty() ? ParseLevelboxButtonSwitch(*text) : std::nullopt;
+        if (group && data.Abj_levelbox_button().empty()) data.SetAbj_levelbox_button(*group);
+        Log::Info("Abj_levelbox_button===" + data.Abj_levelbox_button());
+    });
+    Step("thinkingControl", [&] {
+        auto text = v.JsonText("thinkingControl", "");
+        auto report = text && !text->empty() ? ParseThinkingControl(*text) : std::nullopt;
+        if (report && data.IsReport()) {
+            // The property goes out while the switch is still on, so the service learns that
+            // reporting stops; nothing here ever switches it on again.
+            Hub().SetReportProperty(*report);
+            if (!*report) data.SetIsReport(false);
+        }
+        Log::Info(std::string("thinkingControl===") + (data.IsReport() ? "True" : "False"));
+    });
+    Step("sale", [&] {
+        auto text = v.JsonText("sale", "");
+        if (!text || text->empty()) return;
+        auto sale = Object(*text, "\"sale\"");
+        if (!sale) return;
+        std::string flags = data.FestivalIsOpen();
+        const std::pair<const char*, size_t> festivals[] = {{"Christmas", 0}, {"NewYear", 1}};
+        for (auto [name, at] : festivals) {
+            auto it = sale->find(name);
+            if (it == sale->end()) continue;
+            auto flag = AsInt(*it);
+            if (!flag || (*flag != 0 && *flag != 1) || at >= flags.size()) {
+                Skip(std::string("sale.") + name, "is no 0 or 1");
+                continue;
+            }
+            flags[at] = static_cast<char>('0' + *flag);
+        }
+        data.SetFestivalIsOpen(flags);
+    });
+
+    // Last: a page whose application was cut short is applied again at the next start.
+    data.SetCurCloudConfigData(Page().pageTag);
+}
+
+// ---------------------------------------------------------------- the player data's side
+
+void PlayerDataManager::FetchRemoteConfig() { PlayerRemoteConfig::FetchRemoteConfig(); }
+
+const EventPromotionData& PlayerDataManager::Event1ConfigData() {
+    if (!event1ConfigData_) event1ConfigData_ = std::make_shared<EventPromotionData>();
+    return *event1ConfigData_;
+}
+
+void PlayerDataManager::SetEvent1ConfigData(const EventPromotionData& data) {
+    event1ConfigData_ = std::make_shared<EventPromotionData>(data);
+}
+
+// ---------------------------------------------------------------- sub-parsers
+
+std::optional<PlayerRemoteConfig::AdShowTime> PlayerRemoteConfig::ParseAdShowTime(const std::string& json) {
+    auto doc = Object(json, "the ad show times");
+    if (!doc) return std::nullopt;
+    Log::Info("=--------groupStr=" + json);
+    auto ast = doc->find("ad_show_time");
+    if (ast == doc->end()) return AdShowTime{-1, {-1}};
+    if (!ast->is_object()) return std::nullopt;
+    auto value = ast->find("value");
+    if (value == ast->end()) return std::nullopt;
+    if (!ast->contains("parts")) {
+        auto list = AsIntList(*value);
+        if (!list) return std::nullopt;
+        Log::Info("-------ValueArr-" + Join(*list, ","));
+        return AdShowTime{-1, *list};
+    }
+    platform::Random::InitState(static_cast<int>(static_cast<uint32_t>(platform::DateTime::Now().Ticks())));
+    bool usedOther = false;
+    std::string key;
+    const Json* entry = GroupPick(*ast, &usedOther, &key);
+    Log::Info("-------parts-" + ast->at("parts").dump());
+    Log::Info("groupStr=========" + key);
+    if (!entry) return std::nullopt;
+    auto list = AsIntList(*entry);
+    if (!list) return std::nullopt;
+    if (usedOther) Log::Info("other=========" + Join(*list, ","));
+    int index = -99;
+    if (!usedOther && !platform::TryParseInt(key, index)) index = -99;
+    return AdShowTime{index, *list};
+}
+
+std::optional<bool> PlayerRemoteConfig::ParseIsShock(const std::string& json) {
+    auto doc = Object(json, "\"is_shock\"");
+    if (!doc) return std::nullopt;
+    const Json* e = GroupPick(*doc);
+    if (!e || !e->is_boolean()) return std::nullopt;
+    Log::Info(Format("isShock:{0}", e->get<bool>() ? "True" : "False"));
+    return e->get<bool>();
+}
+
+PlayerRemoteConfig::LevelTestSwitch PlayerRemoteConfig::ParseLevelTestSwitch(const std::string& json) {
+    LevelTestSwitch out;
+    auto doc = Object(json, "\"level_test_switch\"");
+    if (!doc || !IsOpen(*doc)) return out;
+    out.text = PickedText(*doc);
+    if (auto it = doc->find("test_level"); it != doc->end()) out.levels = AsIntList(*it);
+    Log::Info("-------Level_Test_Switch-" + out.text.value_or(""));
+    return out;
+}
+
+PlayerRemoteConfig::AdSdkNetwork PlayerRemoteConfig::ParseAdSDKNetwork(const std::string& json) {
+    AdSdkNetwork out;
+    auto doc = Object(json, "\"adSDKNetworkNew\"");
+    if (!doc) return out;
+    std::optional<std::string> key;
+    if (auto parts = doc->find("parts"); parts != doc->end()) {
+        if (auto p = AsInt(*parts)) key = GroupKey(*p, ServiceHooks::GetUserIdHash());
+    }
+    auto read = [&](const char* name) -> std::optional<std::string> {
+        auto it = doc->find(name);
+        if (it == doc->end()) return std::nullopt;
+        const Json* e = &*it;
+        if (key) {
+            if (!it->is_object()) return std::nullopt;
+            auto g = it->find(*key);
+            if (g == it->end()) g = it->find("other");
+            if (g == it->end()) return std::nullopt;
+            e = &*g;
+        }
+        if (!e->is_string() || e->get<std::string>().empty()) return std::nullopt;
+        return e->get<std::string>();
+    };
+    out.load = read("load");
+    out.show = read("show");
+    if (auto it = doc->find("version"); it != doc->end() && it->is_string() && !it->get<std::string>().empty())
+        out.version = it->get<std::string>();
+    Log::Info("===-------AdSDKNetworkJsonParse-" + out.show.value_or("") + "," + out.version.value_or(""));
+    return out;
+}
+
+std::optional<std::string> PlayerRemoteConfig::ParseLitAdShow(const std::string& json) {
+    auto doc = Object(json, "\"LitAdShow\"");
+    if (!doc) return std::nullopt;
+    auto text = PickedText(*doc);
+    Log::Info("===-------LitAdShowJsonParse-" + text.value_or(""));
+    return text;
+}
+
+std::optional<std::string> PlayerRemoteConfig::ParseLanguageTestSwitch(const std::string& json) {
+    auto doc = Object(json, "\"language_test_switch\"");
+    if (!doc || !IsOpen(*doc)) return std::nullopt;
+    auto text = PickedText(*doc);
+    Log::Info("===-------Language_Test_SwitchJsonParse-" + text.value_or(""));
+    return text;
+}
+
+std::optional<std::string> PlayerRemoteConfig::ParseLevelboxButtonSwitch(const std::string& json) {
+    auto doc = Object(json, "\"levelbox_button_switch\"");
+    if (!doc || !IsOpen(*doc)) return std::nullopt;
+    auto text = PickedText(*doc);
+    Log::Info("===-------levelbox_button_switch-" + text.value_or(""));
+    return text;
+}
+
+std::optional<bool> PlayerRemoteConfig::ParseThinkingControl(const std::string& json) {
+    auto doc = Object(json, "\"thinkingControl\"");
+    if (!doc) return std::nullopt;
+    const std::string& app = platform::Application::version();
+    auto texts = [](const Json& v) {
+        std::vector<std::string> out;
+        if (v.is_array())
+            for (const Json& e : v)
+                if (e.is_string()) out.push_back(e.get<std::string>());
+        return out;
+    };
+    bool allowed = false;
+    if (auto it = doc->find("ban_Country"); it != doc->end())
+        allowed = !Contains(texts(*it), Common::CurUserCurrencyCode());
+    if (allowed) {
+        if (auto it = doc->find("ban_AppVersion"); it != doc->end() && it->is_string() && !it->get<std::string>().empty()) {
+            auto range = Split(it->get<std::string>(), '-');
+            if (range.size() != 2)
+                Log::Warning("remote config: \"thinkingControl.ban_AppVersion\" is no range of two versions; ignored");
+            else if (KestUtils::CompareToStr_Left(app, range[0]) >= 0 && KestUtils::CompareToStr_Left(app, range[1]) <= 0)
+                allowed = false;
+        }
+    }
+    if (allowed)
+        if (auto it = doc->find("ban_AppVersion2"); it != doc->end() && Contains(texts(*it), app)) allowed = false;
+    if (!allowed) return false;
+    auto report = doc->find("report");
+    if (report == doc->end() || !report->is_object() || !report->contains("open")) return std::nullopt;
+    if (AsInt(report->at("open")) != 1) return true;
+    const Json* e = GroupPick(*report);
+    if (!e || !e->is_boolean()) return std::nullopt;
+    return e->get<bool>();
+}
+
+}  // namespace Pellora

@@ -1,0 +1,130 @@
+// The game's own start-up registration installs every hook a lower folder declares for a higher
+// one and subscribes every event a lower folder raises for one: a hook nobody installs fails
+// quietly, so each gets named here. A new hook goes into these lists.
+#include <gtest/gtest.h>
+
+#include "app/GameRegistration.h"
+#include "game/data/CommonScreenLinks.h"
+#include "game/data/CommonServiceLinks.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/events/InstanceZonesManager.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/framework/PassMouseEvent.h"
+#include "game/framework/ServiceHooks.h"
+#include "game/ingame/GameScreen.h"
+#include "game/map/SelectLevelPanel.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "game/services/ServiceScreenLinks.h"
+#include "platform/app/TestApp.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/sdk/TestSdk.h"
+
+namespace Pellora {
+namespace {
+
+struct Slot {
+    const char* name;
+    bool installed;
+};
+
+void ExpectInstalled(std::initializer_list<Slot> slots) {
+    for (const Slot& s : slots) EXPECT_TRUE(s.installed) << s.name << " is not installed";
+}
+
+class StartupLinks : public ::testing::Test {
+protected:
+    StartupLinks() { RegisterGame(); }
+    platform::TestApp app;
+    platform::TestSdk sdk = platform::TestSdk::Install();
+};
+
+TEST_F(StartupLinks, EveryHookOfALowerFolderIsInstalled) {
+    const ServiceHooks::Functions& hooks = ServiceHooks::Get();
+    ExpectInstalled({{"ServiceHooks.IsOpenAdAvailable", bool(hooks.IsOpenAdAvailable)},
+                     {"ServiceHooks.ShowOpenAd_BackGame", bool(hooks.ShowOpenAd_BackGame)},
+                     {"ServiceHooks.isOpenBackAd", bool(hooks.isOpenBackAd)},
+                     {"ServiceHooks.IsBottomAdInitialised", bool(hooks.IsBottomAdInitialised)},
+                     {"ServiceHooks.UpdateBottomMax", bool(hooks.UpdateBottomMax)},
+                     {"ServiceHooks.TrackSceneChange", bool(hooks.TrackSceneChange)},
+                     {"ServiceHooks.TrackSceneLoaded", bool(hooks.TrackSceneLoaded)},
+                     {"ServiceHooks.GetUserIdHash", bool(hooks.GetUserIdHash)},
+                     {"ServiceHooks.CompareVersions", bool(hooks.CompareVersions)},
+                     {"ServiceHooks.AssignUserGroup", bool(hooks.AssignUserGroup)}});
+
+    const CommonServiceLinks::Functions& services = CommonServiceLinks::Get();
+    ExpectInstalled({{"CommonServiceLinks.ShowRewardedAd", bool(services.ShowRewardedAd)},
+                     {"CommonServiceLinks.ClearAllNotifications", bool(services.ClearAllNotifications)},
+                     {"CommonServiceLinks.ScheduleNotificationIn", bool(services.ScheduleNotificationIn)},
+                     {"CommonServiceLinks.ScheduleNotificationAt", bool(services.ScheduleNotificationAt)},
+                     {"CommonServiceLinks.GetDistinctId", bool(services.GetDistinctId)},
+                     {"CommonServiceLinks.SetUserGroupProperty", bool(services.SetUserGroupProperty)},
+                     {"CommonServiceLinks.SetGameModeProperty", bool(services.SetGameModeProperty)},
+                     {"CommonServiceLinks.SetFreeEditionProperty", bool(services.SetFreeEditionProperty)},
+                     {"CommonServiceLinks.SetUserCountryNumberProperty", bool(services.SetUserCountryNumberProperty)},
+                     {"CommonServiceLinks.SetUserCountryNumber2Property", bool(services.SetUserCountryNumber2Property)},
+                     {"CommonServiceLinks.TrackGuideStart", bool(services.TrackGuideStart)}});
+
+    const CommonScreenLinks::Functions& screens = CommonScreenLinks::Get();
+    ExpectInstalled({{"CommonScreenLinks.ShowAdNotLoaded", bool(screens.ShowAdNotLoaded)},
+                     {"CommonScreenLinks.IsCrystalLevel", bool(screens.IsCrystalLevel)},
+                     {"CommonScreenLinks.IsGameScreenOpen", bool(screens.IsGameScreenOpen)},
+                     {"CommonScreenLinks.IsSelectLevelPanelOpen", bool(screens.IsSelectLevelPanelOpen)},
+                     {"CommonScreenLinks.RefreshHomeShow", bool(screens.RefreshHomeShow)},
+                     {"CommonScreenLinks.GameUISprites", bool(screens.GameUISprites)},
+                     {"CommonScreenLinks.SignSprites", bool(screens.SignSprites)},
+                     {"CommonScreenLinks.LevelMapSprites", bool(screens.LevelMapSprites)},
+                     {"CommonScreenLinks.HomeSprites", bool(screens.HomeSprites)}});
+
+    const ServiceScreenLinks::Functions& serviceScreens = ServiceScreenLinks::Get();
+    ExpectInstalled({{"ServiceScreenLinks.DebugText", bool(serviceScreens.DebugText)},
+                     {"ServiceScreenLinks.IsLogoPanelOpen", bool(serviceScreens.IsLogoPanelOpen)},
+                     {"ServiceScreenLinks.IsGameUIFree", bool(serviceScreens.IsGameUIFree)},
+                     {"ServiceScreenLinks.ShopFree_adRewardCount", bool(serviceScreens.ShopFree_adRewardCount)}});
+
+    ExpectInstalled({{"PassMouseEvent.HomeShellTest", bool(PassMouseEvent::HomeShellTest())},
+                     {"panel init SurePanel", BaseUIPanel::HasPanelInit(PanelId::SurePanel)},
+                     {"panel init RewardPanel", BaseUIPanel::HasPanelInit(PanelId::RewardPanel)}});
+}
+
+TEST_F(StartupLinks, EveryEventOfALowerFolderHasItsListener) {
+    ExpectInstalled({{"BaseUIPanel.Created", !BaseUIPanel::Created().Empty()},
+                     {"BaseUIPanel.Destroying", !BaseUIPanel::Destroying().Empty()},
+                     {"BaseUIPanel.PauseChanged", !BaseUIPanel::PauseChanged().Empty()},
+                     {"PlayerDataManager.VersionUpgraded", !PlayerDataManager::VersionUpgraded().Empty()}});
+}
+
+// Each screen with a back-key fallback sets it when it wakes.
+TEST_F(StartupLinks, EachScreenSetsItsBackKeyFallback) {
+    int before = BaseUIPanel::ScreenBackKeyCount();
+    platform::GameObject::Create("SelectLevelPanel")->AddComponent<SelectLevelPanel>();
+    platform::GameObject::Create("GameScreen")->AddComponent<GameScreen>();
+    platform::GameObject::Create("InstanceZonesManager")->AddComponent<InstanceZonesManager>();
+    EXPECT_EQ(BaseUIPanel::ScreenBackKeyCount(), before + 3);
+}
+
+// The version upgrade reaches the analytics hub as the "update" report with both versions; a
+// first start upgrades from "0.0.0".
+TEST_F(StartupLinks, AVersionUpgradeSendsTheUpdateReport) {
+    platform::Application::SetIdentity("2.6.0", "Pellora", "com.pellora.bubble");
+    platform::SceneManager::LoadScene("Logo");
+    app.Step(1.0 / 60.0);
+    ASSERT_TRUE(AnalyticsServerManager::Instance()->IsInited());
+    PlayerDataManager::Instance();
+    app.RunFor(2.5);
+    EXPECT_EQ(sdk.calls.Count("EventAnalytics", "Track", "update"), 0) << "three seconds after the load";
+    app.RunFor(1.0);
+
+    ASSERT_EQ(sdk.calls.Count("EventAnalytics", "Track", "update"), 1);
+    const platform::SdkCall* report = sdk.calls.Last("EventAnalytics", "Track", "update");
+    ASSERT_EQ(report->props.size(), 2u);
+    EXPECT_EQ(report->props[0].first, "update_before");
+    EXPECT_EQ(report->props[0].second.ToText(), "0.0.0");
+    EXPECT_EQ(report->props[1].first, "update_after");
+    EXPECT_EQ(report->props[1].second.ToText(), "2.6.0");
+    EXPECT_EQ(sdk.calls.Count("AppAnalytics", "LogEvent", "update"), 1);
+}
+
+}  // namespace
+}  // namespace Pellora

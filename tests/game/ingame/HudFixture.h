@@ -1,0 +1,82 @@
+#pragma once
+// The level scene with the HUD on its canvas: the "GameScreen" scene, the "UICanvas", the
+// panel manager and the HUD template, at a phone's screen size.
+#include <gtest/gtest.h>
+
+#include "game/framework/PanelTestSupport.h"
+#include "game/board/LevelDataLoader.h"
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/ingame/GameUIManager.h"
+#include "platform/core/Scene.h"
+#include "platform/device/Device.h"
+#include "platform/resources/Resources.h"
+#include "platform/resources/Template.h"
+#include "platform/sdk/TestSdk.h"
+
+namespace Pellora::test {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// Shared state the HUD reads and writes, back to its defaults.
+inline void ResetHudShared() {
+    Common::CurGameMode = GameMode::Normal;
+    Common::RealLevel = 1;
+    Common::CurLevelBoss = 0;
+    Common::InterstitialReady = true;
+    Common::SecondsSinceAd = 0;
+    Common::LastAdTime = "-1";
+    Common::InterstitialWaitLeft = 0;
+    Common::AdShowCount = 0;
+    Common::AdShowLimit = 3;
+    Common::IsNetworkOn = true;
+    Common::ReplayPropIndex = -1;
+    Common::LevelItems.clear();
+    Common::WheelBonusUsed = false;
+    Common::LevelEntryMark = -1;
+    Common::InterstitialShownBeforeResult = false;
+    Common::TaskBoosterUses.fill(0);
+    Common::TaskColourPops.fill(0);
+    GameUIManager::Engine() = {};
+}
+
+class HudTest : public ::testing::Test {
+protected:
+    explicit HudTest(platform::TestApp::Settings screen = ScreenOf(540, 960), platform::Rect safe = {})
+        : app(screen) {
+        ResetHudShared();
+        platform::Device::SetSafeArea(safe.width > 0 ? safe
+                                                     : platform::Rect(0, 0, static_cast<float>(screen.width),
+                                                                      static_cast<float>(screen.height)));
+        RegisterAllPanelComponents();
+        platform::SceneManager::LoadScene("GameScreen");
+        app.Step(kFrame);
+        canvas = MakeUiScene();
+        panels = BaseUIPanel::Instance();
+        auto hud = platform::Resources::LoadTemplate("Prefabs/UI/game/GameUI");
+        EXPECT_TRUE(hud);
+        if (hud) ui = hud->Instantiate(canvas->transform())->GetComponent<GameUIManager>();
+        app.Step(kFrame);
+    }
+    ~HudTest() override { ResetHudShared(); }
+
+    LevelData Level(int number) {
+        std::shared_ptr<LevelData> level = LevelDataLoader::LoadLevelData(std::to_string(number));
+        EXPECT_TRUE(level) << number;
+        return level ? *level : LevelData{};
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) app.Step(kFrame);
+    }
+    void Run(double seconds) { app.RunFor(seconds, kFrame); }
+    PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
+
+    platform::TestApp app;
+    platform::TestSdk sdk = platform::TestSdk::Install();
+    platform::Canvas* canvas = nullptr;
+    BaseUIPanel* panels = nullptr;
+    GameUIManager* ui = nullptr;
+    platform::TestDriver driver{app};
+};
+
+}  // namespace Pellora::test

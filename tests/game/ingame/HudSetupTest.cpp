@@ -1,0 +1,95 @@
+// The HUD's set-up on a phone screen: the safe area, the frame rate by device tier, the
+// frame-rate sample and the interstitial cooldown it runs every frame.
+#include <gtest/gtest.h>
+
+#include "HudFixture.h"
+#include "game/board/GameConstants.h"
+#include "platform/core/Application.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Pellora {
+namespace {
+
+using HudSetup = test::HudTest;
+
+TEST_F(HudSetup, NoNotchLeavesTheTopBarAndPutsTheFieldBelowTheBar) {
+    EXPECT_FLOAT_EQ(ui->safeTop, 0);
+    EXPECT_FLOAT_EQ(GameConstants::ViewportTopFraction, 1 - 158.0f / 2732.0f);
+    EXPECT_FLOAT_EQ(ui->TopBar->anchoredPosition().y, 0);
+    EXPECT_TRUE(ui->isGameScene);
+    EXPECT_NEAR(ui->ratioX, 1.0f, 0.01f) << "a 9:16 screen is 1537 units wide";
+}
+
+// A 9:19.5 phone with a 60-pixel notch at the top of a 1170-pixel screen.
+class HudNotch : public test::HudTest {
+protected:
+    HudNotch() : HudTest(test::ScreenOf(540, 1170), platform::Rect(0, 30, 540, 1080)) {}
+};
+
+TEST_F(HudNotch, TopBarMovesBelowTheUnsafeTop) {
+    float expected = 60 * (2732.0f / 1170);
+    EXPECT_NEAR(ui->safeTop, expected, 1e-3);
+    EXPECT_NEAR(ui->TopBar->anchoredPosition().y, -expected, 1e-3);
+    EXPECT_NEAR(GameConstants::ViewportTopFraction, 1 - (expected + 158) / 2732.0f, 1e-6);
+    EXPECT_NEAR(ui->safeBottom, 2 * 30 + 1170 / 800.0f * 40 + 10, 1e-3);
+}
+
+TEST_F(HudSetup, FrameRateFollowsTheDeviceTier) {
+    struct Case { int tier; int fps; bool postProcessingAfter; };
+    auto& render = app.System<platform::RenderSystem>();
+    for (auto c : {Case{-1, 60, true}, Case{0, 45, false}, Case{1, 60, false}, Case{2, 90, false}, Case{7, 60, true}}) {
+        SCOPED_TRACE(c.tier);
+        render.SetPostProcessing(true);
+        pd()->SetDevicePerformanceLevel(c.tier);
+        ui->ReSetCameraByDevicePerformanceLevel();
+        EXPECT_EQ(platform::Application::targetFrameRate(), c.fps);
+        EXPECT_EQ(render.postProcessing(), c.postProcessingAfter);
+    }
+}
+
+TEST_F(HudSetup, FrameRateSampleIsTakenOnceAndStored) {
+    pd()->SetGameFPS(0);
+    ui->FpsAnalysis();
+    Run(3.4);
+    EXPECT_FALSE(ui->IsFps) << "the sample starts 3.5 s after the first bubble";
+    Run(0.2);
+    EXPECT_TRUE(ui->IsFps);
+    Run(3.2);
+    EXPECT_FALSE(ui->IsFps);
+    EXPECT_GT(pd()->GameFPS(), 0) << "frames over real seconds";
+
+    pd()->SetGameFPS(55);
+    ui->FpsAnalysis();
+    Run(4);
+    EXPECT_FALSE(ui->IsFps) << "a stored figure prevents any further sample";
+    EXPECT_EQ(pd()->GameFPS(), 55);
+}
+
+TEST_F(HudSetup, InterstitialCooldownRunsOutAfterTheInterval) {
+    Common::InterstitialIntervalSeconds = 30;
+    Common::InterstitialReady = false;
+    Run(10.5);
+    EXPECT_FALSE(Common::InterstitialReady);
+    EXPECT_NEAR(Common::InterstitialWaitLeft, 20, 1);
+    Run(19);
+    EXPECT_FALSE(Common::InterstitialReady);
+    Run(2.1);  // the interval counts from the first tick, a second in
+    EXPECT_TRUE(Common::InterstitialReady);
+    EXPECT_EQ(Common::InterstitialWaitLeft, 0);
+}
+
+TEST_F(HudSetup, InterstitialCooldownHoldsForAnAdFreePlayerAndOnceReady) {
+    pd()->SetIsRemoveAdsPlayer(true);
+    Common::InterstitialReady = false;
+    Run(40);
+    EXPECT_FALSE(Common::InterstitialReady);
+    EXPECT_EQ(Common::LastAdTime, "-1");
+    pd()->SetIsRemoveAdsPlayer(false);
+    Common::InterstitialReady = true;
+    Run(2);
+    EXPECT_EQ(Common::LastAdTime, "-1") << "a ready cooldown does not advance";
+}
+
+}  // namespace
+}  // namespace Pellora

@@ -1,0 +1,18 @@
+#include "game/engine/EngineComponents.h"
+#include "game/framework/FrameworkComponents.h"
+#include "game/framework/PanelTestSupport.h"
+#include "game/framework/TransitionComponents.h"
+#include "game/ingame/IngameComponents.h"
+#include "game/services/ServicesComponents.h"
+
+namespace Pellora::test {
+
+void RegisterAllPanelComponents() {
+    RegisterFrameworkComponents();
+    RegisterTransitionComponents();
+    RegisterServicesComponents();
+    RegisterEngineComponents();
+    RegisterIngameComponents();
+}
+
+}  // namespace Pellora::test

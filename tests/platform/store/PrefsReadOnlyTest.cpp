@@ -1,0 +1,102 @@
+// A sound store that cannot be written is read, never moved aside: the session sees the stored
+// values, changes stay in memory, and one error line says so.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+#include "platform/store/UnwritableStoreSupport.h"
+
+namespace fs = std::filesystem;
+using platform::LogCapture;
+using platform::LogLevel;
+using platform::Prefs;
+using namespace platform::test;
+
+namespace {
+
+class PrefsReadOnly : public testing::TestWithParam<Unwritable> {
+protected:
+    void SetUp() override {
+        Prefs::Close();
+        char pattern[] = "/tmp/prefs-ro-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        Prefs::Close();
+        RestoreWritable(dir_);
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::string dir_;
+};
+
+TEST_P(PrefsReadOnly, StoredValuesAreUsedAndTheFileIsUntouched) {
+    ASSERT_TRUE(Prefs::Open(dir_));
+    Prefs::SetInt("unlock_level", 37);
+    Prefs::SetString("name", "kept");
+    Prefs::Close();
+    std::string db = dir_ + "/prefs.db";
+    std::string before = ReadBytes(db);
+    ASSERT_FALSE(before.empty());
+    MakeUnwritable(dir_, GetParam());
+
+    std::string dir = dir_;
+    std::string report = RunUnprivileged([dir] {
+        std::string r;
+        LogCapture log;
+        if (Prefs::Open(dir)) r += "opened for writing; ";
+        if (!Prefs::IsReadOnly()) r += "not read-only; ";
+        if (Prefs::GetInt("unlock_level") != 37) r += "unlock_level " + std::to_string(Prefs::GetInt("unlock_level")) + "; ";
+        if (Prefs::GetString("name") != "kept") r += "name lost; ";
+        Prefs::SetInt("unlock_level", 38);  // kept for the session
+        {
+            Prefs::Batch batch;
+            Prefs::SetInt("in_batch", 1);
+        }
+        if (Prefs::GetInt("unlock_level") != 38 || Prefs::GetInt("in_batch") != 1) r += "session change lost; ";
+        Prefs::Close();
+        if (log.Count(LogLevel::Error) != 1) r += std::to_string(log.Count(LogLevel::Error)) + " error lines; ";
+        if (!log.Contains("read-only")) r += "no read-only line; ";
+        if (log.Count(LogLevel::Warning) != log.Count(LogLevel::Error)) r += "warnings besides the error; ";
+        return r;
+    });
+    EXPECT_EQ(report, "");
+    EXPECT_EQ(ReadBytes(db), before);
+    EXPECT_FALSE(fs::exists(db + ".corrupt-1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FileAndFolder, PrefsReadOnly, testing::Values(Unwritable::File, Unwritable::Folder),
+                         [](const auto& info) { return info.param == Unwritable::File ? "File" : "Folder"; });
+
+// A read-only file that fails its integrity check is still moved aside where the folder allows it.
+TEST(PrefsReadOnlyDamage, DamagedReadOnlyFileIsMovedAsideInAWritableFolder) {
+    Prefs::Close();
+    char pattern[] = "/tmp/prefs-ro-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string dir = pattern;
+    {
+        std::ofstream out(dir + "/prefs.db", std::ios::binary);
+        out << std::string(4096, 'x');
+    }
+    MakeUnwritable(dir, Unwritable::File);
+    std::string report = RunUnprivileged([dir] {
+        std::string r;
+        LogCapture log;
+        if (!Prefs::Open(dir)) r += "no fresh store; ";
+        if (!fs::exists(dir + "/prefs.db.corrupt-1")) r += "not moved aside; ";
+        if (log.Count(LogLevel::Error) != 0) r += "error logged; ";
+        Prefs::Close();
+        return r;
+    });
+    EXPECT_EQ(report, "");
+    RestoreWritable(dir);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+}  // namespace
