@@ -264,7 +264,7 @@ def level_scene():
         node("topHolder", [rect([1537, 220], [0, -30])], []),
     ])
     # "top" must sit directly under "TopUI".
-    top["components"][0] = rect([1480, 220], [0, -150], [[0.5, 1], [0.5, 1]])
+    top["components"][0] = rect([-60, 220], [0, -150], [[0, 1], [1, 1]])
     top_ui["children"] = [top_ui["children"][0], top]
     no_net = node("noNetWork", [rect([1300, 140], [0, -400], [[0.5, 1], [0.5, 1]]), image("UI/info_bar", sliced=True)], [
         node("Text", [rect([1200, 120]), text("", 54), {"type": "LocalizedText", "textId": 10114}]),

@@ -156,11 +156,7 @@ public:
     static inline int SwapCount = 0;
     static inline int RocketItemCount = 0;
     static inline GuideType CurGuide = GuideType::Null;
-    static inline int ReplayCount = 0;         // replays of the current level
-    static inline int TotalSwapCount = 0;      // swap-button swaps since the game started
     static inline platform::DateTime FirstShootTime{};  // the level's first shot
-    // [level, last result (1 won, 0 lost), repeats of that result]
-    static inline std::array<int, 3> LastLevelResult{};
     static inline bool GiftGuideShown = false;
     static inline int GiftGuideState = -1;
     static inline int ReplayPropIndex = -1;

@@ -185,6 +185,7 @@ void NewSelectLevelPanel::RegisterHyperlinks() {
 }
 
 void NewSelectLevelPanel::OnLinkClicked(const std::string& id) {
+    if (id != "Privacy" && id != "Service" && id != "DeleteData") return;
     if (!BaseUIPanel::Alive() || !BaseUIPanel::Alive()->IsPanelOpen(PanelId::SetPanel_level)) return;
     auto it = GetHooks().Links.find(id);
     if (it != GetHooks().Links.end() && it->second) it->second();

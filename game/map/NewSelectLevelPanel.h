@@ -54,7 +54,7 @@ public:
     struct Hooks {
         std::function<bool()> IsCanAdRewardGet;    // the free shop's answers
         std::function<bool()> IsCanFreeGet;
-        std::map<std::string, std::function<void()>> Links;  // "Privacy", "Service", "DeleteData"
+        std::map<std::string, std::function<void()>> Links;  // by link id: "Privacy", "Service", "DeleteData"
     };
     static Hooks& GetHooks();
 
