@@ -48,6 +48,15 @@ void GameUIManager::InstallHudHooks() {
     hud.ShotCountChanged = [self](int shotsLeft) {
         if (self && self->numBubblesText) self->numBubblesText->SetText(platform::Format("{0}", shotsLeft));
     };
+    hud.TopShoottingMode = [self](bool aiming) {
+        if (self) self->TopShoottingMode(aiming);
+    };
+    hud.ShowLastShootWarring = [self] {
+        if (self) self->ShowLastShootWarring();
+    };
+    hud.ShowAddOrSubShootBubbleText = [self](int change) {
+        if (self) self->ShowAddOrSubShootBubbleText(change);
+    };
     hud.Hapic = [self](HapticType type, float intensity, float duration, float amplitude, float frequency) {
         if (self) self->Hapic(type, intensity, duration, amplitude, frequency);
     };
