@@ -9,8 +9,10 @@
 #include "game/data/Common.h"
 #include "game/data/CoreStartup.h"
 #include "game/data/DataTestSupport.h"
+#include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/StoredCounterKeys.h"
+#include "game/data/TempProps.h"
 #include "platform/app/TestApp.h"
 #include "platform/store/Prefs.h"
 
@@ -46,6 +48,11 @@ TEST_P(ExtremeCounters, StartUpAndIncrementsStayInRange) {
     (void)level;
     Common::CheckNewLevelLoop(5);
     app.RunFor(1.0, 0.05);
+
+    // A tutorial lends boosters on top of the stored count and takes them back.
+    TempProps::Lend(0);
+    TempProps::ReturnAll();
+    if (extreme == INT_MAX) EXPECT_EQ(pd->GetBoosterCount(static_cast<PropType>(0)), INT_MAX);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEnds, ExtremeCounters, testing::Values(INT_MAX, INT_MIN),
