@@ -9,6 +9,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/StoredCounterKeys.h"
 #include "game/ingame/GameScreen.h"
+#include "game/map/LevelPlayPanel.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "platform/core/Scene.h"
 #include "platform/store/Prefs.h"
@@ -32,10 +33,13 @@ TEST_P(ExtremeStoreStartup, TheGameComesUp) {
     ASSERT_TRUE(world.app.RunUntil(
         [] { return NewSelectLevelPanel::Instance() != nullptr || GameScreen::Instance() != nullptr; }, 12, 1.0 / 60.0));
     world.Advance(3);
-    // From the home screen the play tab opens the level, which plays on the same counters.
+    // From the home screen the play tab and its start dialog open the level, on the same counters.
     if (NewSelectLevelPanel::Instance()) {
         platform::TestDriver driver(world.app);
         ASSERT_TRUE(driver.Click("UICanvas/NewSelectLevelPanel/UI/tab2"));
+        ASSERT_TRUE(world.app.RunUntil([] { return LevelPlayPanel::Instance() != nullptr; }, 2, 1.0 / 60.0));
+        world.Advance(0.5);
+        ASSERT_TRUE(driver.Click("UICanvas/" + LevelPlayPanel::Instance()->gameObject()->name + "/bg/plays/btn_play"));
         ASSERT_TRUE(world.app.RunUntil([] { return GameScreen::Instance() != nullptr; }, 5, 1.0 / 60.0));
     }
     world.Advance(5);
