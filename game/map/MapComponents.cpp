@@ -4,6 +4,7 @@
 #include "game/framework/PassMouseEvent.h"
 #include "game/map/LogoPanel.h"
 #include "game/map/NewSelectLevelPanel.h"
+#include "game/map/OpenLevelPanel.h"
 #include "game/map/RatePanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/services/ServiceScreenLinks.h"
@@ -16,6 +17,7 @@ void RegisterMapComponents() {
     platform::ComponentRegistry::Register<SelectLevelPanel>("SelectLevelPanel");
     platform::ComponentRegistry::Register<NewSelectLevelPanel>("NewSelectLevelPanel");
     platform::ComponentRegistry::Register<RatePanel>("RatePanel");
+    platform::ComponentRegistry::Register<OpenLevelPanel>("OpenLevelPanel");
 
     CommonScreenLinks::Functions& rules = CommonScreenLinks::Get();
     rules.IsSelectLevelPanelOpen = [] { return SelectLevelPanel::Instance() != nullptr; };
