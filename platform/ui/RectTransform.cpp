@@ -237,6 +237,10 @@ void RectTransform::OnTransformChanged() {
             cachedSize_ = size;
             PropagateToChildren();
         }
+    } else if (pendingAnchored_ && !(localPosition() == lastLocal_)) {
+        // A copy placed by hand before its first layout stays where it was put.
+        pendingAnchored_.reset();
+        anchorRef_ = RefFor(ParentRect());
     }
     lastLocal_ = localPosition();
 }
