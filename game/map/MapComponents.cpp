@@ -6,6 +6,8 @@
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/map/OpenLevelPanel.h"
 #include "game/map/RatePanel.h"
+#include "game/map/ScrollList.h"
+#include "game/map/ScrollPageTool.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/services/ServiceScreenLinks.h"
 #include "platform/resources/ComponentRegistry.h"
@@ -18,6 +20,8 @@ void RegisterMapComponents() {
     platform::ComponentRegistry::Register<NewSelectLevelPanel>("NewSelectLevelPanel");
     platform::ComponentRegistry::Register<RatePanel>("RatePanel");
     platform::ComponentRegistry::Register<OpenLevelPanel>("OpenLevelPanel");
+    platform::ComponentRegistry::Register<ScrollList>("ScrollList");
+    platform::ComponentRegistry::Register<ScrollPageTool>("ScrollPageTool");
 
     CommonScreenLinks::Functions& rules = CommonScreenLinks::Get();
     rules.IsSelectLevelPanelOpen = [] { return SelectLevelPanel::Instance() != nullptr; };
