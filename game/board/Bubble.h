@@ -67,6 +67,7 @@ public:
     bool canBeDestroyed = true;
     bool canBeSelected = true;  // false for placeholders that shots, rings and lines skip
     bool shooting() const { return shooting_; }
+    void SetShooting(bool on) { shooting_ = on; }  // a shot flight starts
     BubbleType bubbleType = BubbleType::ColorBubble;
 
     // Typed views of this same object; null when it is not of that class.

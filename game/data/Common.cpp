@@ -166,6 +166,7 @@ void Common::WriteResettable() {
     RemoteGroupValues.clear();
     ConfigPassCount = 0;
     IsSeasonOffGroup = false;
+    IsIOSCheck = false;
     NewVersionText = "";
     RemoteRootVersion = "";
     MarkScoreConfig.reset();
@@ -181,6 +182,8 @@ void Common::WriteResettable() {
     LastAdTime = "-1";
     InterstitialReady = true;
     InterstitialWaitLeft = 0;
+    IndexInterstitial = -1;
+    IndexRewarded = -1;
 
     CurGameMode = GameMode::Normal;
     LastStartedMode = GameMode::Normal;

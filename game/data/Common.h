@@ -119,6 +119,7 @@ public:
     static inline std::vector<std::string> RemoteGroupValues;
     static inline int ConfigPassCount = 0;
     static inline bool IsSeasonOffGroup = false;
+    static inline bool IsIOSCheck = false;
     static inline std::string NewVersionText;
     static inline std::string RemoteRootVersion;
     static inline std::shared_ptr<MarkScore> MarkScoreConfig;
@@ -136,6 +137,8 @@ public:
     static inline std::string LastAdTime = "-1";
     static inline bool InterstitialReady = true;
     static inline int InterstitialWaitLeft = 0;
+    static inline int IndexInterstitial = -1;  // ad unit indexes chosen by the remote configuration
+    static inline int IndexRewarded = -1;
 
     // ---- the level being played
     static inline GameMode CurGameMode = GameMode::Normal;
@@ -153,11 +156,7 @@ public:
     static inline int SwapCount = 0;
     static inline int RocketItemCount = 0;
     static inline GuideType CurGuide = GuideType::Null;
-    static inline int ReplayCount = 0;         // replays of the current level
-    static inline int TotalSwapCount = 0;      // swap-button swaps since the game started
     static inline platform::DateTime FirstShootTime{};  // the level's first shot
-    // [level, last result (1 won, 0 lost), repeats of that result]
-    static inline std::array<int, 3> LastLevelResult{};
     static inline bool GiftGuideShown = false;
     static inline int GiftGuideState = -1;
     static inline int ReplayPropIndex = -1;

@@ -204,6 +204,8 @@ void PlayerDataManager::PreInit() {
 
     data_ = PlayerSaveData{};
     data_.CurVersion = platform::Application::version();
+    // The load step's writes (start count, list padding, upgrade steps) commit as one.
+    Prefs::Batch batch;
 
     bool guidesStored = Prefs::HasKey("guideStrs");
 #define PD_INT(p, k, d, r) data_.p = Prefs::GetInt(k, d);

@@ -1,7 +1,11 @@
 #include "game/engine/EngineComponents.h"
 
+#include "game/engine/Falling.h"
+#include "game/engine/GameLogic.h"
+#include "game/engine/GameScroll.h"
 #include "game/engine/InputDetector.h"
 #include "game/engine/PlayerBubbles.h"
+#include "game/engine/PlayerBubblesSeam.h"
 #include "game/engine/Shooter.h"
 #include "platform/resources/ComponentRegistry.h"
 
@@ -17,6 +21,10 @@ void RegisterEngineComponents() {
     RegisterOnce<InputDetector>("InputDetector");
     RegisterOnce<Shooter>("Shooter");
     RegisterOnce<PlayerBubbles>("PlayerBubbles");
+    RegisterOnce<GameLogic>("GameLogic");
+    RegisterOnce<GameScroll>("GameScroll");
+    RegisterOnce<Falling>("Falling");
+    RegisterOnce<PlayerBubblesSeam>("PlayerBubblesSeam");
 }
 
 }  // namespace Pellora

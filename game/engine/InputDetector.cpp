@@ -1,10 +1,15 @@
 #include "game/engine/InputDetector.h"
 
-#include "game/base/KestUtils.h"
+#include "game/engine/GameLogic.h"
+#include "game/engine/GameScreenSeam.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/Shooter.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/base/KestUtils.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventData.h"
 
@@ -20,12 +25,38 @@ void InputDetector::OnDestroy() {
     if (instance_.get() == this) instance_.Reset();
 }
 
-void InputDetector::Start() { isMouseDown = false; }
+void InputDetector::Start() {
+    isMouseDown = false;
+    if (!playerBubbles) playerBubbles = platform::Ref<PlayerBubbles>(platform::FindObjectOfType<PlayerBubbles>());
+    if (!shooter && playerBubbles) shooter = playerBubbles->Shooter;
+    if (!shooter) shooter = platform::Ref<Shooter>(platform::FindObjectOfType<Shooter>());
+    // The swap button of the level scene, when there is one.
+    if (platform::GameObject* go = platform::GameObject::Find("BubbleSwitchButton"))
+        if (auto* button = go->GetComponent<platform::Button>())
+            button->onClick.AddListener(
+                [self = platform::Ref<InputDetector>(this)] {
+                    if (self) self->Button_SwapSecondaryBubble();
+                },
+                AliveToken());
+}
+
+bool InputDetector::CanPlayerShoot() const {
+    if (links.CanPlayerShoot) return links.CanPlayerShoot();
+    PlayerBubbles* launcher = playerBubbles.get();
+    GameLogic* logic = launcher ? launcher->gameLogic.get() : nullptr;
+    GameScreenSeam* screen = logic ? logic->GameScreen() : nullptr;
+    if (!logic || !screen) return true;
+    return launcher->NumBubblesLeft >= 1 && !screen->IsInputLocked && logic->GameStarted && screen->CurrentPopups.empty();
+}
 
 void InputDetector::OnDisable() { CancelInvoke("SwapBubblesIconBeClickedOver"); }
 
 bool InputDetector::PopupOpen() const {
     if (links.IsPopupOpen) return links.IsPopupOpen();
+    PlayerBubbles* launcher = playerBubbles.get();
+    GameLogic* logic = launcher ? launcher->gameLogic.get() : nullptr;
+    if (GameScreenSeam* screen = logic ? logic->GameScreen() : nullptr)
+        if (!screen->CurrentPopups.empty()) return true;
     BaseUIPanel* panels = BaseUIPanel::Alive();
     return panels && panels->BackStackCount() > 0;
 }
@@ -64,8 +95,7 @@ bool InputDetector::JudgeZone(Vector2 point) const {
 
 void InputDetector::Button_SwapSecondaryBubble() {
     if (!playerBubbles || !shooter) return;
-    bool canShoot = links.CanPlayerShoot ? links.CanPlayerShoot() : true;
-    if (playerBubbles->NumBubblesLeft <= 1 || !shooter->GetInputEnabled() || !canShoot) return;
+    if (playerBubbles->NumBubblesLeft <= 1 || !shooter->GetInputEnabled() || !CanPlayerShoot()) return;
     shooter->SetInputEnabled(false);
     playerBubbles->SwapBubbleInput_SecondaryBubble();
 }

@@ -27,7 +27,7 @@ public:
 
     // What the level screen answers; filled when a level is set up.
     struct Links {
-        std::function<bool()> CanPlayerShoot;  // default true
+        std::function<bool()> CanPlayerShoot;  // default: the level screen's rule (shots left, input free, no popup)
         // A popup is over the level: a held aim is let go without a shot. Default: a panel is
         // on the back-key stack.
         std::function<bool()> IsPopupOpen;
@@ -62,6 +62,7 @@ protected:
 private:
     platform::Vector2 ToWorld(platform::Vector2 screen) const;
     bool PopupOpen() const;
+    bool CanPlayerShoot() const;
 
     bool isMouseDown = false;
     platform::Vector2 curPos{};

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "game/base/KestUtils.h"
-#include "game/base/ObjectPool.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleFactory.h"
 #include "game/board/BubbleSettingColor.h"
@@ -12,7 +10,14 @@
 #include "game/board/LevelData.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/engine/GameLogic.h"
+#include "game/engine/GameScreenSeam.h"
+#include "game/engine/HudHooks.h"
 #include "game/engine/Shooter.h"
+#include "game/engine/ShotFlight.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "game/base/KestUtils.h"
+#include "game/base/ObjectPool.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -26,26 +31,68 @@ namespace Pellora {
 using platform::Ref;
 using platform::Vector3;
 
+namespace {
+PlayerBubbles::ZoneShotChangesFn& ZoneShotChanges() {
+    static PlayerBubbles::ZoneShotChangesFn fn;
+    return fn;
+}
+}  // namespace
+
+void PlayerBubbles::SetZoneShotChanges(ZoneShotChangesFn fn) { ZoneShotChanges() = std::move(fn); }
+
 // ---------------------------------------------------------------- level set-up
+
+// The stored zone level picks its row; a stored level outside the zone's rows (a save from
+// another zone layout, a damaged record) changes nothing instead of reading past the list.
+void PlayerBubbles::ApplyZoneShotChange() {
+    if (Common::CurGameMode != GameMode::InstanceZones || !ZoneShotChanges()) return;
+    int level = PlayerDataManager::Instance()->GetInstanceZoneSelectedLevel(Common::CurZoneId);
+    std::vector<std::vector<int>> rows = ZoneShotChanges()();
+    if (level < 1 || level > static_cast<int>(rows.size())) {
+        platform::Log::Warning("PlayerBubbles: zone level " + std::to_string(level) + " has no shot change row (" +
+                               std::to_string(rows.size()) + " rows); shots unchanged");
+        return;
+    }
+    const std::vector<int>& row = rows[level - 1];
+    if (row.size() >= 2 && row[0] == 0) NumBubblesLeft += row[1];
+}
 
 void PlayerBubbles::Initialize(std::shared_ptr<const LevelData> level) {
     levelData = std::move(level);
+    if (GameLogic* logic = gameLogic.get()) {
+        if (!BubbleFactory) BubbleFactory = logic->bubbleFactory;
+        NumExtraBubbles = logic->GameConfig().NumExtraBubbles;
+        if (Shooter) Shooter->GameLogic = gameLogic;
+    }
+    if (Shooter && !boundsMade_) {
+        Shooter->CreateBound();
+        boundsMade_ = true;
+    }
+    if (!bubblesLeftText) {
+        // The HUD's counter when the level has a HUD; else the launcher's own small one.
+        platform::GameObject* own = platform::GameObject::Find("UICanvas/LauncherUI/Shots");
+        platform::GameObject* hud = platform::GameObject::Find("UICanvas/GameUI/BottomBarA/Shots/Text");
+        if (hud && own) own->SetActive(false);
+        platform::GameObject* go = hud ? hud : platform::GameObject::Find("UICanvas/LauncherUI/Shots/Text");
+        if (go) bubblesLeftText = platform::Ref<platform::Text>(go->GetComponent<platform::Text>());
+    }
     primaryBubble.Reset();
     secondaryBubble.Reset();
     currentBubble.Reset();
     isBusy = isAppearing = false;
-    IsSpecialBubbleActive = false;
+    specialBubbleActive = false;
     isTempBoosterOn_Bomb = isTempBoosterOn_Lazer = false;
     AddedShootBubbleNum = SwapBubblesCount = ShootCount = 0;
     missGuideCount = lastDestroyCount = 0;
     NumBubblesChangeByBooster = 0;
-    IsPlayingEndGameSequence = false;
+    playingEndGameSequence = false;
     isTempBoosterAvailable_Bomb = levelData && levelData->IsCircleBombAvailable;
     isTempBoosterAvailable_Lazer = levelData && levelData->IsVerticalBombAvailable;
 
     NumBubblesLeft = levelData ? levelData->NumBubbles : 0;
     int loops = PlayerDataManager::Instance()->LoopLevelCount();
     if (loops >= 1) NumBubblesLeft -= std::min(loops + 1, MaxLoopPenalty);
+    ApplyZoneShotChange();
     // A level with fewer shots than the penalty still gets one shot to play.
     if (NumBubblesLeft < 1) {
         platform::Log::Warning("PlayerBubbles: " + std::to_string(NumBubblesLeft) +
@@ -63,7 +110,21 @@ void PlayerBubbles::SpawnInitialBubbles() {
     UpdateShooterPos();
     CreatePrimaryBubble(false);
     ResetSecondaryBubble();
-    if (links.StartGame) links.StartGame();
+    if (GameLogic* logic = gameLogic.get())
+        if (!logic->GameStarted) logic->StartGame();
+}
+
+void PlayerBubbles::Awake() {
+    platform::Transform* self = transform();
+    auto child = [self](const char* name) {
+        platform::Transform* t = self->Find(name);
+        return platform::Ref<platform::Transform>(t);
+    };
+    if (!primaryBubblePivot) primaryBubblePivot = child("primaryBubblePivot");
+    if (!secondaryBubblePivot) secondaryBubblePivot = child("secondaryBubblePivot");
+    if (!Shooter)
+        if (platform::Transform* t = self->Find("Shooter")) Shooter = platform::Ref<Pellora::Shooter>(t->gameObject()->GetComponent<Pellora::Shooter>());
+    if (Shooter) Shooter->PlayerBubbles = platform::Ref<PlayerBubbles>(this);
 }
 
 void PlayerBubbles::OnGameStarted() { SetShooterInput(true); }
@@ -97,9 +158,26 @@ void PlayerBubbles::SetShooterInput(bool on) {
     if (Shooter) Shooter->SetInputEnabled(on);
 }
 
+bool PlayerBubbles::GameStarted() const {
+    GameLogic* logic = gameLogic.get();
+    return logic ? logic->GameStarted : true;
+}
+
+bool PlayerBubbles::InputLocked() const {
+    if (links.IsInputLocked) return links.IsInputLocked();
+    GameLogic* logic = gameLogic.get();
+    GameScreenSeam* screen = logic ? logic->GameScreen() : nullptr;
+    return screen && screen->IsInputLocked;
+}
+
+bool PlayerBubbles::ShowedWarring() const {
+    GameLogic* logic = gameLogic.get();
+    return logic ? logic->ShowedWarring : showedWarring_;
+}
+
 void PlayerBubbles::SetShowedWarring(bool v) {
-    if (links.SetShowedWarring)
-        links.SetShowedWarring(v);
+    if (GameLogic* logic = gameLogic.get())
+        logic->ShowedWarring = v;
     else
         showedWarring_ = v;
 }
@@ -146,7 +224,7 @@ void PlayerBubbles::ResetSecondaryBubble() {
 }
 
 void PlayerBubbles::CreateSecondaryBubble() {
-    int destroyed = links.TotalDestroyBubbleCount ? links.TotalDestroyBubbleCount() : 0;
+    int destroyed = gameLogic ? gameLogic->TotalDestroyBubbleCount : 0;
     if (destroyed == lastDestroyCount && missGuideCount <= 1) ++missGuideCount;
     lastDestroyCount = destroyed;
     Bubble* b = BubbleFactory ? BubbleFactory->CreateShootColorBubble(false, true, false) : nullptr;
@@ -154,7 +232,7 @@ void PlayerBubbles::CreateSecondaryBubble() {
     if (!b) return;
     PlaceOnPivot(b, secondaryBubblePivot.get());
     b->transform()->SetLocalScale(secondaryScale);
-    if (!IsSpecialBubbleActive) ShowFewShotsWarning();
+    if (!specialBubbleActive) ShowFewShotsWarning();
 }
 
 void PlayerBubbles::ShowFewShotsWarning() {
@@ -179,6 +257,7 @@ void PlayerBubbles::ShowFewShotsWarning() {
 }
 
 void PlayerBubbles::ShowCount(bool animate, float duration) {
+    HudHooks::ShotCountChanged(NumBubblesLeft);
     platform::Text* t = bubblesLeftText.get();
     if (!t) return;
     std::string text = std::to_string(NumBubblesLeft);
@@ -190,7 +269,7 @@ void PlayerBubbles::ShowCount(bool animate, float duration) {
 }
 
 platform::Color PlayerBubbles::GetCurBubbleSettingColor() const {
-    if (IsSpecialBubbleActive) return BubbleSettingColor::White;
+    if (specialBubbleActive) return BubbleSettingColor::White;
     return BubbleSettingColor::GetColor(CurColorBubbleType);
 }
 
@@ -210,11 +289,18 @@ Vector3 PlayerBubbles::GetMainBasePos() const {
 
 void PlayerBubbles::ShootBubble(const ShooterData& data) {
     Bubble* b = currentBubble.get();
-    bool locked = links.IsInputLocked && links.IsInputLocked();
-    if (!b || isBusy || isAppearing || locked) return;
+    if (!b || isBusy || isAppearing || InputLocked()) return;
     if (data.PathPoint.empty()) return;
     Bubble::PlaySound("sound_shoot", 1, 1);
-    if (links.LockInput) links.LockInput();
+    GameLogic* logic = gameLogic.get();
+    GameScreenSeam* screen = logic ? logic->GameScreen() : nullptr;
+    if (links.LockInput)
+        links.LockInput();
+    else if (screen)
+        screen->LockInput();
+    if (ShootCount == 0)
+        if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
+            analytics->TrackFirstShoot(PlayerDataManager::Instance()->CurSelectLevel());
     ++ShootCount;
     LastShotDir = {data.ShootDir.x, data.ShootDir.y, 0};
     ObjectPool* pool = b->Pool();
@@ -222,9 +308,10 @@ void PlayerBubbles::ShootBubble(const ShooterData& data) {
     b->transform()->SetPosition(data.PathPoint[0]);
     b->transform()->SetLocalScale(Vector3::one());
     b->SetColliderEnabled(true);
-    bool special = IsSpecialBubbleActive;
-    float t = links.Shoot ? links.Shoot(b, data, special, special && curSpecialBubbleType == PropType::Booster_Fire) : 0;
-    if (links.RaiseResolveWait) links.RaiseResolveWait(t);
+    bool special = specialBubbleActive;
+    bool booster = special && curSpecialBubbleType == PropType::Booster_Fire;
+    float t = links.Shoot ? links.Shoot(b, data, special, booster) : ShotFlight::Shoot(b, data, special, booster);
+    if (logic) logic->SetWaitResolveTime(t);
     LastShootBubble = currentBubble;
     currentBubble.Reset();
     if (primaryBubble.get() == b) primaryBubble.Reset();
@@ -283,13 +370,13 @@ void PlayerBubbles::SwapBubbleInput_SecondaryBubble() {
 }
 
 void PlayerBubbles::SwapBubbles() {
-    if (isBusy || isAppearing || !secondaryBubble || IsSpecialBubbleActive) {
+    if (isBusy || isAppearing || !secondaryBubble || specialBubbleActive) {
         SetShooterInput(true);
         return;
     }
-    if (IsPlayingEndGameSequence) return;
+    if (playingEndGameSequence) return;
     ++SwapBubblesCount;
-    ++Common::TotalSwapCount;
+    ++Common::SwapCount;  // swaps since the game started
     SetShooterInput(false);
     isBusy = true;
     Bubble::PlaySound("sound_swap", 1, 1);
@@ -339,10 +426,20 @@ void PlayerBubbles::AddShootBubbleNum(int n, bool respawn) {
     if (before <= 0) {
         if (respawn) CreatePrimaryBubble(false);
         if (NumBubblesLeft > 1) CreateSecondaryBubble();
-        if (links.GameLost && links.GameLost() && links.ReviveGame) links.ReviveGame();
+        GameLogic* logic = gameLogic.get();
+        bool lost = links.GameLost ? links.GameLost() : (logic && logic->GameLost);
+        if (lost) {
+            if (links.ReviveGame)
+                links.ReviveGame();
+            else if (logic)
+                logic->ReviveGame();
+        }
         SetShooterInput(true);
-        if (links.UnlockInput) links.UnlockInput(false);
-        if (respawn && IsSpecialBubbleActive) OnSpecialBubbleShootOver(false);
+        if (links.UnlockInput)
+            links.UnlockInput(false);
+        else if (GameScreenSeam* screen = logic ? logic->GameScreen() : nullptr)
+            screen->UnlockInput(false);
+        if (respawn && specialBubbleActive) OnSpecialBubbleShootOver(false);
     } else if (before == 1 && NumBubblesLeft > 1 && !secondaryBubble) {
         CreateSecondaryBubble();
     }

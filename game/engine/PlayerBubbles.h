@@ -3,10 +3,16 @@
 // (secondary), the shots left with their counter, the swap of the two, the shot itself and the
 // bubble brought up after it. The launcher boosters of a later issue hook in through the
 // special-bubble state and OnSpecialBubbleShootOver.
+//
+// Scene: children "primaryBubblePivot", "secondaryBubblePivot" and "Shooter" are found at start
+// when the references are unset. The turn engine (gameLogic) and its screen answer what the
+// launcher asks; a link that is set answers instead (tests, tools).
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/data/GameplayEnums.h"
+#include "game/engine/PlayerBubblesSeam.h"
 #include "game/engine/ShooterData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -25,33 +31,32 @@ class BubbleFactory;
 class LevelData;
 class Shooter;
 
-class PlayerBubbles : public platform::Component {
+class PlayerBubbles : public PlayerBubblesSeam {
 public:
     static constexpr int WarningShots = 5;       // the counter warns at this many shots or fewer
     static constexpr int WarningEndShots = 15;   // adding shots up to this many ends the warning
     static constexpr int MaxLoopPenalty = 6;
 
-    // What the launcher needs of the turn engine, the level screen and the HUD, which fill these
-    // when a level is set up. Empty slots give the defaults noted.
+    // Answers in place of the turn engine, the level screen and the HUD. Empty slots ask the turn
+    // engine (or do nothing for the HUD ones, which the HUD installs).
     struct Links {
-        std::function<bool()> GameStarted;                 // default true
-        std::function<void()> StartGame;                   // default nothing
-        std::function<bool()> GameLost;                    // default false
-        std::function<void()> ReviveGame;                  // default nothing
-        std::function<void(float seconds)> RaiseResolveWait;  // the resolve clock; default nothing
-        std::function<bool()> ShowedWarring;               // default: this launcher's own flag
-        std::function<void(bool)> SetShowedWarring;
-        std::function<int()> TotalDestroyBubbleCount;      // default 0
-        // Flies the bubble along the path and answers the flight time. Default: no flight, 0.
+        std::function<bool()> GameLost;
+        std::function<void()> ReviveGame;
+        // Flies the bubble along the path and answers the flight time (default: the shot flight).
         std::function<float(Bubble*, const ShooterData&, bool isSpecial, bool isBooster)> Shoot;
-        std::function<bool()> IsInputLocked;               // default false
-        std::function<void()> LockInput;                   // default nothing
-        std::function<void(bool)> UnlockInput;             // default nothing
+        std::function<bool()> IsInputLocked;
+        std::function<void()> LockInput;
+        std::function<void(bool)> UnlockInput;
         std::function<void()> ShowLastShootWarring;        // HUD; default nothing
         std::function<void(int)> ShowAddOrSubShootBubbleText;  // HUD; default nothing
         std::function<void(platform::Color)> SwapBubbleColorChange;  // HUD swap button; default nothing
     };
     Links links;
+
+    // The shot changes of the event zone being played, one row per level of the zone: {0, n}
+    // gives n more shots. The events folder installs it; the default has none.
+    using ZoneShotChangesFn = std::function<std::vector<std::vector<int>>()>;
+    static void SetZoneShotChanges(ZoneShotChangesFn fn);
 
     // ---- scene references
     platform::Ref<Pellora::BubbleFactory> BubbleFactory;
@@ -60,59 +65,61 @@ public:
     platform::Ref<platform::Text> bubblesLeftText;  // the shots-left counter
     int NumExtraBubbles = 5;                        // shots a continue gives
 
-    // ---- state the level and the boosters read
-    int NumBubblesLeft = 0;
-    int ShootCount = 0;
+    // ---- state the level and the boosters read (shots left and fired: the seam's fields)
     int AddedShootBubbleNum = 0;
     int SwapBubblesCount = 0;
     int NumBubblesChangeByBooster = 0;
     platform::Vector3 LastShotDir{};
     platform::Ref<Bubble> LastShootBubble;
     ColorType CurColorBubbleType = ColorType::Null;
-    bool IsSpecialBubbleActive = false;  // a launcher booster bubble is up
-    PropType curSpecialBubbleType = PropType::ShooterBubble;  // the booster kind while one is up
-    bool IsPlayingEndGameSequence = false;
+    bool specialBubbleActive = false;  // a launcher booster bubble is up (curSpecialBubbleType its kind)
+    bool playingEndGameSequence = false;
     bool isTempBoosterAvailable_Bomb = false, isTempBoosterAvailable_Lazer = false;
     bool isTempBoosterOn_Bomb = false, isTempBoosterOn_Lazer = false;
 
     Bubble* CurrentBubble() const { return currentBubble.get(); }
     Bubble* PrimaryBubble() const { return primaryBubble.get(); }
     Bubble* SecondaryBubble() const { return secondaryBubble.get(); }
-    bool HasBubblesLeftToShoot() const { return static_cast<bool>(primaryBubble); }
+    bool HasBubblesLeftToShoot() const override { return static_cast<bool>(primaryBubble); }
+    bool IsSpecialBubbleActive() const override { return specialBubbleActive; }
+    bool IsPlayingEndGameSequence() const override { return playingEndGameSequence; }
     bool CanSwapBubbles() const { return !isBusy && !isAppearing; }
     bool IsBusy() const { return isBusy; }
     bool IsAppearing() const { return isAppearing; }
 
-    void Initialize(std::shared_ptr<const LevelData> level);
-    void SpawnInitialBubbles();
+    void Initialize(std::shared_ptr<const LevelData> level) override;
+    void SpawnInitialBubbles() override;
     void ShootBubble(const ShooterData& data);
     // Brings up the next bubble after a turn (started by the level screen).
-    platform::Routine SpawnNextBubbles(float delay);
+    platform::Routine SpawnNextBubbles(float delay) override;
     void SwapBubbleInput_SecondaryBubble();
     void SwapBubbles();
 
-    void AddShootBubbleNum(int n, bool respawn);
-    void SubShootBubbleNum(int n, bool pending);
+    void AddShootBubbleNum(int n, bool respawn) override;
+    void SubShootBubbleNum(int n, bool pending) override;
     void AddShootBubbleByBooster(int n) { NumBubblesChangeByBooster += n; }
-    bool OnCheckShootNumBubblesChanged();
-    void OnGameContinued();
+    bool OnCheckShootNumBubblesChanged() override;
+    void OnGameContinued() override;
     void DecreaseBubbleCount(int n, bool animate);
+    // A shot fired from code past the launcher (the stand-in shot): counted like one of ours.
+    void OnShotFired() override { ++ShootCount, DecreaseBubbleCount(1, false); }
 
-    void OnGameStarted();
-    void OnGameEnded();
-    void OnGameRestart();
+    void OnGameStarted() override;
+    void OnGameEnded() override;
+    void OnGameRestart() override;
     // A turn that removed nothing, and one that did (after its short delay).
-    void OnShootMiss() {}
-    void OnShootCombo() {}
+    void OnShootMiss() override {}
+    void OnShootCombo() override {}
     // The end of a booster shot; the boosters fill it in.
-    void OnSpecialBubbleShootOver(bool /*force*/) { IsSpecialBubbleActive = false; }
+    void OnSpecialBubbleShootOver(bool /*force*/) override { specialBubbleActive = false; }
 
     platform::Color GetCurBubbleSettingColor() const;
-    ColorType GetCurBubbleColorType() const { return IsSpecialBubbleActive ? ColorType::Null : CurColorBubbleType; }
-    void UpdateShooterPos();
-    platform::Vector3 GetMainBasePos() const;
+    ColorType GetCurBubbleColorType() const { return specialBubbleActive ? ColorType::Null : CurColorBubbleType; }
+    void UpdateShooterPos() override;
+    platform::Vector3 GetMainBasePos() const override;
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:
@@ -120,12 +127,14 @@ private:
     void ResetSecondaryBubble();
     void CreateSecondaryBubble();
     void PlaceOnPivot(Bubble* bubble, platform::Transform* pivot);
+    void ApplyZoneShotChange();
     void ShowFewShotsWarning();
     void ShowCount(bool animate, float duration);
     void ReturnBubble(platform::Ref<Bubble>& bubble);
     void SetShooterInput(bool on);
-    bool GameStarted() const { return links.GameStarted ? links.GameStarted() : true; }
-    bool ShowedWarring() const { return links.ShowedWarring ? links.ShowedWarring() : showedWarring_; }
+    bool GameStarted() const;
+    bool InputLocked() const;
+    bool ShowedWarring() const;
     void SetShowedWarring(bool v);
 
     std::shared_ptr<const LevelData> levelData;
@@ -135,6 +144,7 @@ private:
     bool isAppearing = false;
     int missGuideCount = 0, lastDestroyCount = 0;
     bool showedWarring_ = false;
+    bool boundsMade_ = false;
 };
 
 }  // namespace Pellora

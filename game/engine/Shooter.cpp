@@ -9,6 +9,8 @@
 #include "game/data/Common.h"
 #include "game/data/GameConfiguration.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/engine/GameLogic.h"
+#include "game/engine/GameScreenSeam.h"
 #include "game/engine/PlayerBubbles.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
@@ -62,18 +64,35 @@ bool SameColor(Color a, Color b) {
 
 // ---------------------------------------------------------------- links and small reads
 
-const BubbleGrid* Shooter::Grid() const { return links.Level ? links.Level() : nullptr; }
-bool Shooter::GameStarted() const { return links.GameStarted ? links.GameStarted() : true; }
+const BubbleGrid* Shooter::Grid() const {
+    if (links.Level) return links.Level();
+    return GameLogic ? GameLogic->Level() : nullptr;
+}
+bool Shooter::GameStarted() const {
+    if (links.GameStarted) return links.GameStarted();
+    return GameLogic ? GameLogic->GameStarted : true;
+}
+bool Shooter::InputLocked() const {
+    if (links.IsInputLocked) return links.IsInputLocked();
+    GameScreenSeam* screen = GameLogic ? GameLogic->GameScreen() : nullptr;
+    return screen && screen->IsInputLocked;
+}
 void Shooter::ChangeTargetPos(int row, int column) {
-    if (links.ChangeTargetPos) links.ChangeTargetPos(row, column);
+    if (links.ChangeTargetPos)
+        links.ChangeTargetPos(row, column);
+    else if (GameLogic)
+        GameLogic->ChangeTargetPos(row, column);
 }
 float Shooter::TileRadius() const {
-    return links.TileRadius ? links.TileRadius() : LevelUtils::layoutInfo.TileWidth * 0.5f;
+    if (links.TileRadius) return links.TileRadius();
+    GameScreenSeam* screen = GameLogic ? GameLogic->GameScreen() : nullptr;
+    return screen ? screen->tileRadius : LevelUtils::layoutInfo.TileWidth * 0.5f;
 }
 float Shooter::BubbleSpeed() const {
-    return links.BubbleSpeed ? links.BubbleSpeed() : GameConfiguration{}.DefaultBubbleSpeed;
+    if (links.BubbleSpeed) return links.BubbleSpeed();
+    return GameLogic ? GameLogic->GameConfig().DefaultBubbleSpeed : GameConfiguration{}.DefaultBubbleSpeed;
 }
-bool Shooter::IsBoosterUp() const { return PlayerBubbles && PlayerBubbles->IsSpecialBubbleActive; }
+bool Shooter::IsBoosterUp() const { return PlayerBubbles && PlayerBubbles->IsSpecialBubbleActive(); }
 bool Shooter::IsFireBoosterUp() const {
     return IsBoosterUp() && PlayerBubbles->curSpecialBubbleType == PropType::Booster_Fire;
 }
@@ -189,8 +208,7 @@ void Shooter::HandleTouchDown() {
 }
 
 void Shooter::HandleTouchMove(Vector2 pointer, bool inZone) {
-    bool locked = links.IsInputLocked && links.IsInputLocked();
-    if (!isTouching || locked || (PlayerBubbles && !PlayerBubbles->CanSwapBubbles())) {
+    if (!isTouching || InputLocked() || (PlayerBubbles && !PlayerBubbles->CanSwapBubbles())) {
         holdFrames = 0;
         return;
     }

@@ -30,6 +30,7 @@ class Template;
 namespace Pellora {
 
 class BubbleGrid;
+class GameLogic;
 class PlayerBubbles;
 
 class Shooter : public platform::Component {
@@ -43,8 +44,8 @@ public:
     static constexpr float PullBackFactor = 0.4f;  // × tile radius taken off the path end on release
     static inline const platform::Vector3 ParkPosition{100, 0, 0};  // local: off screen
 
-    // What the aim needs of the turn engine and the level screen, which fill these when a level
-    // is set up. Empty slots give the defaults noted (an aim into nothing, always allowed).
+    // Answers in place of the turn engine and its screen (tests, tools). An empty slot asks
+    // GameLogic, and without one gives the default noted (an aim into nothing, always allowed).
     struct Links {
         std::function<const BubbleGrid*()> Level;           // the grid; default none
         std::function<bool()> GameStarted;                  // default true
@@ -56,8 +57,9 @@ public:
     };
     Links links;
 
-    // ---- scene references
+    // ---- scene references (the launcher sets them)
     platform::Ref<Pellora::PlayerBubbles> PlayerBubbles;
+    platform::Ref<Pellora::GameLogic> GameLogic;
     // Templates of a dot (sprite plus an inner sprite as child 0), a booster marker, a bound
     // collider and the landing ring (particle systems as children 0 and 1). Unset ones are
     // loaded from "Prefabs/Game/..." at start.
@@ -113,6 +115,7 @@ private:
     float TileRadius() const;
     float BubbleSpeed() const;
     bool GameStarted() const;
+    bool InputLocked() const;
     void ChangeTargetPos(int row, int column);
     platform::Vector3 LauncherPosition() const;
 

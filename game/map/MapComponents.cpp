@@ -2,6 +2,10 @@
 
 #include "game/data/CommonScreenLinks.h"
 #include "game/framework/PassMouseEvent.h"
+#include "game/map/EnterSelectLevelTracking.h"
+#include "game/map/InitManager.h"
+#include "game/map/LevelAvatar.h"
+#include "game/map/LocalizedText.h"
 #include "game/map/LogoPanel.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/map/OpenLevelPanel.h"
@@ -16,6 +20,10 @@ namespace Pellora {
 
 void RegisterMapComponents() {
     platform::ComponentRegistry::Register<LogoPanel>("LogoPanel");
+    platform::ComponentRegistry::Register<InitManager>("InitManager");
+    platform::ComponentRegistry::Register<LevelAvatar>("LevelAvatar");
+    platform::ComponentRegistry::Register<EnterSelectLevelTracking>("EnterSelectLevelTracking");
+    platform::ComponentRegistry::Register<LocalizedText>("LocalizedText");
     platform::ComponentRegistry::Register<SelectLevelPanel>("SelectLevelPanel");
     platform::ComponentRegistry::Register<NewSelectLevelPanel>("NewSelectLevelPanel");
     platform::ComponentRegistry::Register<RatePanel>("RatePanel");

@@ -1,31 +1,622 @@
 #include "game/map/NewSelectLevelPanel.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "game/base/KestUtils.h"
 #include "game/base/SpriteList.h"
+#include "game/base/TextLists.h"
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/framework/AudioController.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/framework/Loading.h"
+#include "game/map/SelectLevelPanel.h"
+#include "game/services/AdServerManager.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Transform.h"
+#include "platform/device/Device.h"
+#include "platform/fx/Animator.h"
+#include "platform/resources/Properties.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/UiTweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventData.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/SafeArea.h"
+#include "platform/ui/Text.h"
 
 namespace Pellora {
+namespace {
+
+const platform::Color kSelectedBg{0, 0, 0, 0.8f};
+const platform::Color kIdleBg{0, 0, 0, 0};
+
+bool IsSelectedColor(platform::Color c) {
+    float dr = c.r - kSelectedBg.r, dg = c.g - kSelectedBg.g, db = c.b - kSelectedBg.b, da = c.a - kSelectedBg.a;
+    return dr * dr + dg * dg + db * db + da * da < 1e-10f;
+}
+
+platform::Transform* Child(platform::Transform* t, const char* path) { return t ? t->Find(path) : nullptr; }
+
+template <class T>
+T* ComponentAt(platform::Transform* t, const char* path) {
+    platform::Transform* c = Child(t, path);
+    return c ? c->gameObject()->GetComponent<T>() : nullptr;
+}
+
+void SetActiveAt(platform::Transform* t, const char* path, bool on) {
+    if (platform::Transform* c = Child(t, path)) c->gameObject()->SetActive(on);
+}
+
+}  // namespace
+
+NewSelectLevelPanel::Hooks& NewSelectLevelPanel::GetHooks() {
+    static Hooks hooks;
+    return hooks;
+}
 
 NewSelectLevelPanel::NewSelectLevelPanel(const NewSelectLevelPanel& o)
     : platform::Component(o),
       headPngs_common(o.headPngs_common),
       headPngs_rare(o.headPngs_rare),
-      headPngs_limit(o.headPngs_limit) {}
+      headPngs_limit(o.headPngs_limit),
+      BtnPngs(o.BtnPngs),
+      flipThreshold(o.flipThreshold) {}
 
 void NewSelectLevelPanel::Deserialize(const platform::Properties& props) {
     platform::Component::Deserialize(props);
     headPngs_common = ReadSpriteList(props, "headPngs_common", headPngs_common);
     headPngs_rare = ReadSpriteList(props, "headPngs_rare", headPngs_rare);
     headPngs_limit = ReadSpriteList(props, "headPngs_limit", headPngs_limit);
+    BtnPngs = ReadSpriteList(props, "BtnPngs", BtnPngs);
+    flipThreshold = props.GetFloat("flipThreshold", flipThreshold);
 }
 
-void NewSelectLevelPanel::Awake() { AdoptInstance(this); }
+// ---------------------------------------------------------------- creation
+
+void NewSelectLevelPanel::Awake() {
+    AdoptInstance(this);
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    int days = Common::GetDaysSinceDate(data->PrevDayTime());
+    if (days > 1) {
+        IntervalDays = std::min(days, MaxIntervalDays);
+        if (KestUtils* timers = KestUtils::Instance()) timers->DoBeforeTime_Once(0.3f, [] { Common::ScheduleNotifications(true); });
+    }
+    if (data->PrevDayTime() == "-1") {
+        data->SetPrevDayTime(Common::NowText());
+        AnalyticsServerManager::Instance()->TrackRetention(data->LifeTime());
+    }
+    if (Common::IsBeforeToday(data->PrevDayTime())) {
+        IsNewDay = true;
+        ApplyDailyReset();
+    }
+    RepairUnlock();
+    RegisterHyperlinks();
+    AdsBackOn();
+}
+
+void NewSelectLevelPanel::ApplyDailyReset() {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    data->SetPrevDayTime(Common::NowText());
+    data->SetLifeTime(data->LifeTime() + 1);
+    AnalyticsServerManager::Instance()->TrackRetention(data->LifeTime());
+    data->SetSignTime("-1");
+    data->SetSignDouble(0);
+    if (data->SignDays() <= 6) data->SetIsFirstOpenSign(false);
+    data->SetFreeGoldCount(0);
+    data->SetFreeGoldStartCountTime("-1");
+    data->SetShopFree_freeBox("0,-1;0,-1;0,-1;0,-1;0,-1;0,-1");
+    // The wheel's ad counter is the ad segment's long-running budget: it is not a daily one.
+    if (Common::CurSegment != PlayerSegment::Ad) {
+        data->SetTurnAdsCount(0);
+        data->SetTurnTime(Common::NowText());
+        data->SetTurnStartCountTime("-1");
+    }
+    data->SetGiveGoldCount(0);
+    data->SetGiveGoldStartCountTime("-1");
+
+    // The three slot lists are rebuilt to the length of the unlock list, so one list cut short
+    // on disk cannot leave the others out of step.
+    std::vector<std::string> unlock = SplitText(data->FreeGold2IsUnLock(), ';');
+    std::vector<std::string> times = SplitText(data->FreeGold2Time(), ';');
+    const size_t n = unlock.size();
+    if (SplitText(data->FreeGold2GetCount(), ';').size() != n || times.size() != n)
+        platform::Log::Warning("NewSelectLevelPanel: the free-gold slot lists differ in length; reset to " +
+                               std::to_string(n) + " slots");
+    std::vector<std::string> counts(n, "0");
+    for (size_t i = 2; i < n; ++i) unlock[i] = "0";
+    std::vector<std::string> newTimes(n, "-1");
+    if (n > 0 && !times.empty()) newTimes[0] = times[0];
+    data->SetFreeGold2GetCount(JoinText(counts, ';'));
+    data->SetFreeGold2IsUnLock(JoinText(unlock, ';'));
+    data->SetFreeGold2Time(JoinText(newTimes, ';'));
+}
+
+void NewSelectLevelPanel::RepairUnlock() {
+    if (Common::CurGameMode != GameMode::Normal) return;
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    int unlock = data->CurUnlockLevel();
+    if (unlock < Common::GameConfiguration().MaxLevel && data->GetLevelScore(unlock) > 0)
+        data->SetCurUnlockLevel(unlock + 1);
+}
+
+void NewSelectLevelPanel::AdsBackOn() {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    if (data->CurUnlockLevel() < data->InterstitialAdOpenLevel() || data->IsAdsOpen()) return;
+    data->SetIsAdsOpen(true);
+    if (AdServerManager::HasInstance() && AdServerManager::Instance()->CheckInit()) AdServerManager::Instance()->ResetRemoveAds();
+}
+
+void NewSelectLevelPanel::RegisterHyperlinks() {
+    // Every linked text of the screen gets the link colour and the one shared handler.
+    for (platform::Text* text : platform::FindObjectsOfType<platform::Text>(true)) {
+        std::string s = text->text();
+        if (s.find("<link=") == std::string::npos || s.find(LinkColor) != std::string::npos) continue;
+        std::string out;
+        for (size_t i = 0; i < s.size();) {
+            if (s.compare(i, 6, "<link=") == 0) {
+                size_t close = s.find('>', i);
+                if (close == std::string::npos) break;
+                out += s.substr(i, close - i + 1) + "<color=" + LinkColor + ">";
+                i = close + 1;
+            } else if (s.compare(i, 7, "</link>") == 0) {
+                out += "</color></link>";
+                i += 7;
+            } else {
+                out += s[i++];
+            }
+        }
+        text->SetText(out);
+        text->onLinkClicked.AddListener(
+            [self = platform::Ref<NewSelectLevelPanel>(this)](const std::string& id) {
+                if (self) self->OnLinkClicked(id);
+            },
+            AliveToken());
+    }
+}
+
+void NewSelectLevelPanel::OnLinkClicked(const std::string& id) {
+    if (id != "Privacy" && id != "Service" && id != "DeleteData") return;
+    if (!BaseUIPanel::Alive() || !BaseUIPanel::Alive()->IsPanelOpen(PanelId::SetPanel_level)) return;
+    auto it = GetHooks().Links.find(id);
+    if (it != GetHooks().Links.end() && it->second) it->second();
+}
 
 void NewSelectLevelPanel::OnDestroy() { ReleaseInstance(this); }
 
-void NewSelectLevelPanel::UpdateUIShow() { UIShowUpdated.Invoke(); }
+// ---------------------------------------------------------------- start
 
-void NewSelectLevelPanel::OnInitializePotentialDrag(platform::PointerEventData&) {}
-void NewSelectLevelPanel::OnBeginDrag(platform::PointerEventData&) {}
-void NewSelectLevelPanel::OnDrag(platform::PointerEventData&) {}
-void NewSelectLevelPanel::OnEndDrag(platform::PointerEventData&) {}
+void NewSelectLevelPanel::Start() {
+    Common::CurGameMode = GameMode::Normal;
+    self_ = platform::Ref<platform::RectTransform>(GetComponent<platform::RectTransform>());
+    if (self_) {
+        pageWidth = self_->rect().width;
+        pageHeight = self_->rect().height;
+    }
+    platform::Transform* t = transform();
+    tabBar = platform::Ref<platform::Transform>(Child(t, "UI"));
+    topUI = platform::Ref<platform::Transform>(Child(t, "TopUI"));
+    pages = platform::Ref<platform::RectTransform>(ComponentAt<platform::RectTransform>(t, "Pages"));
+    noNetworkNotice = platform::Ref<platform::Transform>(Child(t, "noNetWork"));
+    goldCounter = platform::Ref<platform::RectTransform>(ComponentAt<platform::RectTransform>(topUI.get(), "top/gold"));
+    lotteryCounter = platform::Ref<platform::RectTransform>(ComponentAt<platform::RectTransform>(topUI.get(), "top/lottery"));
+    GoldText = platform::Ref<platform::Text>(ComponentAt<platform::Text>(topUI.get(), "top/gold/Text"));
+    LotteryText = platform::Ref<platform::Text>(ComponentAt<platform::Text>(topUI.get(), "top/lottery/Text"));
+    settingsButton = platform::Ref<platform::Transform>(Child(topUI.get(), "top/btn_set"));
+    goldButton = platform::Ref<platform::Transform>(Child(topUI.get(), "top/gold/Button"));
+    lotteryButton = platform::Ref<platform::Transform>(Child(topUI.get(), "top/lottery/Button"));
+    headButton = platform::Ref<platform::Transform>(Child(topUI.get(), "top/head"));
+    if (!tabBar || !pages || !topUI) {
+        platform::Log::Error("NewSelectLevelPanel: the template lacks \"UI\", \"Pages\" or \"TopUI\"");
+        return;
+    }
+
+    curTab = PlayTab;
+    if (auto* layout = tabBar->gameObject()->GetComponent<platform::HorizontalLayoutGroup>()) layout->childControlWidth = true;
+    if (KestUtils* timers = KestUtils::Instance())
+        timers->DoBeforeTime_Once(0.2f, [self = platform::Ref<NewSelectLevelPanel>(this)] {
+            if (self) self->ApplyStartLayout();
+        });
+
+    tabPages.clear();
+    for (int i = 0; i < 2 && i < tabBar->childCount(); ++i)
+        if (auto* b = tabBar->GetChild(i)->gameObject()->GetComponent<platform::Button>()) b->SetInteractable(false);
+    for (int i = 0; i < 2 && i < pages->transform()->childCount(); ++i) pages->transform()->GetChild(i)->gameObject()->SetActive(false);
+
+    int enabledBefore = 0;
+    for (int i = 0; i < tabBar->childCount(); ++i) {
+        platform::Transform* tab = tabBar->GetChild(i);
+        auto* button = tab->gameObject()->GetComponent<platform::Button>();
+        if (!button) continue;
+        const int page = enabledBefore;
+        button->onClick.AddListener(
+            [self = platform::Ref<NewSelectLevelPanel>(this), i, page] {
+                if (self) self->OnClick(i, page, true);
+            },
+            AliveToken());
+        if (button->interactable() && tab->gameObject()->activeSelf()) {
+            tabPages.emplace_back(i, enabledBefore);
+            if (i == curTab) curPage = enabledBefore;
+            ++enabledBefore;
+        }
+    }
+
+    platform::Transform* row = pages->transform();
+    for (int i = 0; i < row->childCount(); ++i) {
+        auto* page = row->GetChild(i)->gameObject()->GetComponent<platform::RectTransform>();
+        if (!page) continue;
+        page->SetSizeDelta({pageWidth, pageHeight});
+        if (i == ShopTab) {
+            platform::Transform* shop = row->GetChild(i);
+            if (Common::IsFreeEdition && shop->childCount() > 1) {
+                platform::GameObject* free = shop->GetChild(1)->gameObject();
+                free->SetActive(true);
+                free->name = "ShopPanel";
+                platform::DestroyImmediate(shop->GetChild(0)->gameObject());
+                if (KestUtils* timers = KestUtils::Instance())
+                    timers->DoBeforeTime("Shop_FreeTip", 0.2f, [self = platform::Ref<NewSelectLevelPanel>(this)](int, int) {
+                        if (self) self->Shop_FreeTipUpdate();
+                    });
+            } else if (shop->childCount() > 1) {
+                platform::DestroyImmediate(shop->GetChild(1)->gameObject());
+            }
+        }
+    }
+    // Enabled pages stand side by side in tab order; the row is as wide as all of them.
+    for (auto [tab, page] : tabPages) {
+        if (tab >= row->childCount()) continue;
+        if (auto* rt = row->GetChild(tab)->gameObject()->GetComponent<platform::RectTransform>()) {
+            // Centred pivots: the map node is parked and brought back by local position.
+            rt->SetAnchors({0, 0.5f}, {0, 0.5f});
+            rt->SetPivot({0.5f, 0.5f});
+            rt->SetAnchoredPosition({pageWidth * (page + 0.5f), 0});
+        }
+    }
+    pages->SetAnchors({0, 0.5f}, {0, 0.5f});
+    pages->SetPivot({0, 0.5f});
+    pages->SetSizeDelta({pageWidth * PageCount(), pageHeight});
+    pages->SetAnchoredPosition({-pageWidth * curPage, 0});
+    for (int p = 0; p < PageCount(); ++p) SetRowPageActive(p, p == curPage);
+
+    UpdateUIShow();
+    if (KestUtils* timers = KestUtils::Instance())
+        timers->DoBeforeTime_Once(0.1f, [self = platform::Ref<NewSelectLevelPanel>(this)] {
+            if (self) self->FitTopBar();
+        });
+
+    auto bind = [this](platform::Transform* t, void (NewSelectLevelPanel::*fn)()) {
+        if (!t) return;
+        if (auto* b = t->gameObject()->GetComponent<platform::Button>())
+            b->onClick.AddListener(
+                [self = platform::Ref<NewSelectLevelPanel>(this), fn] {
+                    if (self) (self.get()->*fn)();
+                },
+                AliveToken());
+    };
+    bind(settingsButton.get(), &NewSelectLevelPanel::OpenSettings);
+    bind(goldButton.get(), &NewSelectLevelPanel::OpenShopTab);
+    bind(lotteryButton.get(), &NewSelectLevelPanel::OpenShopTab);
+    bind(headButton.get(), &NewSelectLevelPanel::OpenAvatarPanel);
+
+    if (platform::Transform* canvas = transform()->parent()) {
+        if (Loading* overlay = Loading::Create(canvas)) overlay->ChangScene("in", "");
+    }
+    Common::CurScene = SceneName::LevelScreen;
+}
+
+void NewSelectLevelPanel::ApplyStartLayout() {
+    if (!tabBar) return;
+    if (auto* layout = tabBar->gameObject()->GetComponent<platform::HorizontalLayoutGroup>()) layout->childControlWidth = false;
+    if (auto* fitter = tabBar->gameObject()->GetComponent<platform::ContentSizeFitter>())
+        fitter->SetHorizontalFit(platform::ContentSizeFitter::FitMode::PreferredSize);
+    if (curTab >= 0 && curTab < tabBar->childCount()) {
+        platform::Transform* tab = tabBar->GetChild(curTab);
+        if (platform::Transform* face = Child(tab, "Image")) {
+            face->gameObject()->SetActive(true);
+            platform::DOLocalMoveY(face, TabRaise, 0.2f).SetRelative(true);
+        }
+        SetActiveAt(tab, "Image/b1", false);
+        SetActiveAt(tab, "Image/b2", true);
+        if (auto* bg = ComponentAt<platform::Image>(tab, "bg")) bg->SetColor(kSelectedBg);
+    }
+    MoveToPage(curPage, StartTweenSeconds);
+    SetPageActive(curTab, true);
+}
+
+void NewSelectLevelPanel::FitTopBar() {
+    if (!topUI) return;
+    // Below the unsafe top band (notch, status bar).
+    if (auto* bar = topUI->gameObject()->GetComponent<platform::RectTransform>()) {
+        float unsafeTop = static_cast<float>(platform::Device::screenHeight()) -
+                          (platform::Device::safeArea().y + platform::Device::safeArea().height);
+        if (unsafeTop > 0 && platform::Device::screenHeight() > 0 && self_) {
+            float units = unsafeTop * self_->rect().height / static_cast<float>(platform::Device::screenHeight());
+            platform::Vector2 p = bar->anchoredPosition();
+            bar->SetAnchoredPosition({p.x, p.y - units});
+        }
+    }
+    float ratio = static_cast<float>(platform::Device::screenWidth()) / std::max(1, platform::Device::screenHeight());
+    platform::Transform* top = Child(topUI.get(), "top");
+    if (top && ratio < 0.5625f) {
+        auto* layout = top->gameObject()->GetComponent<platform::HorizontalLayoutGroup>();
+        auto* barRect = top->gameObject()->GetComponent<platform::RectTransform>();
+        if (layout && barRect) {
+            layout->SetEnabled(true);
+            float need = 100;
+            for (int i = 0; i < top->childCount(); ++i)
+                if (auto* c = top->GetChild(i)->gameObject()->GetComponent<platform::RectTransform>()) need += c->rect().width;
+            float width = barRect->rect().width;
+            if (width < need - 100 && top->childCount() > 2) {
+                layout->SetSpacing(-(need - 100 - width) / static_cast<float>(top->childCount() - 2));
+                float s = width / need;
+                for (int i = 1; i < top->childCount(); ++i) top->GetChild(i)->SetLocalScale({s, s, s});
+            }
+        }
+    }
+    if (goldCounter) goldCounterScale = goldCounter->transform()->localScale();
+    if (lotteryCounter) lotteryCounterScale = lotteryCounter->transform()->localScale();
+}
+
+// ---------------------------------------------------------------- tabs and pages
+
+void NewSelectLevelPanel::PlayClick() {
+    if (PlayerDataManager::Instance()->IsSound())
+        if (AudioController* audio = AudioController::Instance()) audio->SoundPlay("sound_levelclick");
+}
+
+void NewSelectLevelPanel::SetTabFace(int tab, bool selected) {
+    if (!tabBar || tab < 0 || tab >= tabBar->childCount()) return;
+    platform::Transform* button = tabBar->GetChild(tab);
+    if (platform::Transform* face = Child(button, "Image"))
+        platform::DOLocalMoveY(face, selected ? TabRaise : -TabRaise, 0.2f).SetRelative(true);
+    if (tab == PlayTab) {
+        SetActiveAt(button, "Image/b1", !selected);
+        SetActiveAt(button, "Image/b2", selected);
+    } else if (auto* img = ComponentAt<platform::Image>(button, "Image")) {
+        if (platform::Sprite* s = SpriteAt(BtnPngs, selected ? 2 * tab - 1 : 2 * tab - 2)) {
+            img->SetSprite(s);
+            img->SetNativeSize();
+        }
+    }
+    if (auto* bg = ComponentAt<platform::Image>(button, "bg")) bg->SetColor(selected ? kSelectedBg : kIdleBg);
+}
+
+void NewSelectLevelPanel::ShowPlayLevel(platform::Transform* tabButton) {
+    SetActiveAt(tabButton, "Image/b2/Text", false);
+    auto* bg = ComponentAt<platform::Image>(tabButton, "bg");
+    if (!bg || !IsSelectedColor(bg->color())) return;
+    SetActiveAt(tabButton, "Image/b2/Text", true);
+    if (auto* label = ComponentAt<platform::Text>(tabButton, "Image/b2/Text"))
+        label->SetText(platform::Format("{0}", PlayerDataManager::Instance()->CurUnlockLevel()));
+}
+
+void NewSelectLevelPanel::OnClick(int tab, int page, bool animate) {
+    if (tab == curTab) {
+        if (tab == PlayTab && SelectLevelPanel::Instance())
+            SelectLevelPanel::Instance()->StartGame(PlayerDataManager::Instance()->CurUnlockLevel());
+        return;
+    }
+    PlayClick();
+    if (curTab >= 0) SetTabFace(curTab, false);
+    SetTabFace(tab, true);
+    if (tab == PlayTab && tabBar && tab < tabBar->childCount()) ShowPlayLevel(tabBar->GetChild(tab));
+    if (animate) MoveToPage(page, PageTweenSeconds);
+    curTab = tab;
+}
+
+void NewSelectLevelPanel::ChangePanel(int tab) {
+    for (auto [t, page] : tabPages)
+        if (t == tab) {
+            OnClick(tab, page, true);
+            return;
+        }
+}
+
+bool NewSelectLevelPanel::StartBtnAction() {
+    if (!tabBar || curTab < 0 || curTab >= tabBar->childCount()) return false;
+    platform::Transform* b2 = Child(tabBar->GetChild(curTab), "Image/b2");
+    if (!b2 || !b2->gameObject()->activeSelf()) return false;
+    if (auto* animator = b2->gameObject()->GetComponent<platform::Animator>()) animator->SetEnabled(true);
+    return true;
+}
+
+void NewSelectLevelPanel::IsCanOperation(bool can) { SetActiveAt(transform(), "mask", !can); }
+
+void NewSelectLevelPanel::ShowNoNetWork() {
+    if (!noNetworkNotice) return;
+    bool show = !Common::IsNetworkOn;
+    if (noNetworkNotice->gameObject()->activeSelf() != show) noNetworkNotice->gameObject()->SetActive(show);
+}
+
+int NewSelectLevelPanel::TabOfPage(int page) const {
+    for (auto [tab, p] : tabPages)
+        if (p == page) return tab;
+    return -1;
+}
+
+void NewSelectLevelPanel::SetRowPageActive(int page, bool active) {
+    if (page < 0 || page >= PageCount()) return;
+    SetPageActive(TabOfPage(page), active);
+}
+
+void NewSelectLevelPanel::SetPageActive(int tab, bool active) {
+    if (!pages || tab < 0 || tab >= pages->transform()->childCount()) return;
+    platform::Transform* page = pages->transform()->GetChild(tab);
+    if (tab == BagTab) {
+        SetActiveAt(page, "BagPanel", active);
+    } else if (tab == ShopTab) {
+        SetActiveAt(page, "ShopPanel", active);
+    } else if (tab == PlayTab) {
+        // The map keeps running out of view: it is parked far away at scale 0 instead.
+        platform::Transform* button = tabBar && PlayTab < tabBar->childCount() ? tabBar->GetChild(PlayTab) : nullptr;
+        platform::Transform* map = Child(page, "SelectLevel2");
+        if (active) {
+            if (button) ShowPlayLevel(button);
+            if (map) {
+                map->gameObject()->SetActive(true);
+                map->SetLocalScale({1, 1, 1});
+                map->SetLocalPosition({0, 0, 0});
+            }
+        } else {
+            if (button) SetActiveAt(button, "Image/b2/Text", false);
+            if (map) {
+                map->SetLocalScale({0, 0, 0});
+                map->SetLocalPosition({-4000, 0, 0});
+            }
+        }
+    }
+}
+
+float NewSelectLevelPanel::RowX() const { return pages ? pages->anchoredPosition().x : 0; }
+
+void NewSelectLevelPanel::MoveToPage(int page, float seconds) {
+    if (!pages) return;
+    lastPage_ = curPage;
+    const bool up = page >= lastPage_;
+    curPage = page;
+    platform::DOKill(pages.get());
+    platform::DOAnchorPosX(pages.get(), -pageWidth * page, seconds)
+        .SetTarget(pages.get())
+        .OnUpdate([self = platform::Ref<NewSelectLevelPanel>(this), up] {
+            if (!self || self->pageWidth <= 0) return;
+            float x = std::fabs(self->RowX()) / self->pageWidth;
+            int a = static_cast<int>(up ? std::floor(x) : std::ceil(x));
+            int last = self->lastPage_;
+            if (a < last) {
+                self->SetRowPageActive(last, false);
+                self->SetRowPageActive(a, true);
+            } else if (a == last) {
+                self->SetRowPageActive(a, true);
+                self->SetRowPageActive(up ? a + 1 : a - 1, true);
+            } else {
+                self->SetRowPageActive(a, true);
+                self->SetRowPageActive(last, false);
+            }
+            self->lastPage_ = a;
+        })
+        .OnComplete([self = platform::Ref<NewSelectLevelPanel>(this)] {
+            if (!self) return;
+            for (int p = 0; p < self->PageCount(); ++p)
+                if (p != self->curPage) self->SetRowPageActive(p, false);
+        });
+}
+
+// ---------------------------------------------------------------- dragging the row
+
+platform::Vector2 NewSelectLevelPanel::LocalPoint(platform::Vector2 screen) const {
+    platform::Vector2 local;
+    if (self_) platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(self_.get(), screen, nullptr, local);
+    return local;
+}
+
+void NewSelectLevelPanel::OnPointerDown(platform::PointerEventData& e) {
+    if (e.button != platform::PointerEventData::InputButton::Left || e.pointerId != 0) return;
+    pressPos = e.position;
+}
+
+void NewSelectLevelPanel::OnInitializePotentialDrag(platform::PointerEventData& e) {
+    if (e.button != platform::PointerEventData::InputButton::Left || e.pointerId != 0) return;
+    pressPos = e.position;
+}
+
+void NewSelectLevelPanel::OnBeginDrag(platform::PointerEventData& e) {
+    if (e.button != platform::PointerEventData::InputButton::Left || e.pointerId != 0) return;
+    lastDragWorldPos = LocalPoint(e.position);
+    dragAxis = -1;
+    dragStartPos = e.position;
+    if (e.position.y > NoPagingBelowY)
+        dragAxis = std::fabs(e.position.x - pressPos.x) > std::fabs(e.position.y - pressPos.y) ? 0 : 1;
+    if (dragAxis == 0 && pages) platform::DOKill(pages.get());
+}
+
+void NewSelectLevelPanel::OnDrag(platform::PointerEventData& e) {
+    if (e.button != platform::PointerEventData::InputButton::Left || e.pointerId != 0) return;
+    if (dragAxis != 0 || !pages) return;
+    platform::Vector2 now = LocalPoint(e.position);
+    dragWorldDelta = now - lastDragWorldPos;
+    lastDragWorldPos = now;
+    float x = RowX();
+    const float rowWidth = pageWidth * PageCount();
+    bool move = true;
+    if (x > -10) {
+        move = e.delta.x < 0;
+    } else if (x < pageWidth - rowWidth + 10) {
+        move = e.delta.x > 0;
+    }
+    if (move) pages->SetAnchoredPosition({x + dragWorldDelta.x, pages->anchoredPosition().y});
+    float nx = RowX();
+    float home = -pageWidth * curPage;
+    if (nx < home) {
+        SetRowPageActive(curPage + 1, true);
+        SetRowPageActive(curPage - 1, false);
+    } else if (nx > home) {
+        SetRowPageActive(curPage + 1, false);
+        SetRowPageActive(curPage - 1, true);
+    }
+}
+
+void NewSelectLevelPanel::OnEndDrag(platform::PointerEventData& e) {
+    if (e.button != platform::PointerEventData::InputButton::Left || e.pointerId != 0) return;
+    if (dragAxis != 0) return;
+    dragAxis = -1;
+    SettleRow();
+}
+
+// Pulled by less than the threshold the row snaps back; from the threshold on it flips to the
+// neighbour. A release of a whole page or more counts whole pages the same way, so the row
+// always comes to rest on a page.
+void NewSelectLevelPanel::SettleRow() {
+    if (!pages || pageWidth <= 0 || PageCount() == 0) return;
+    const int C = curPage;
+    const float pulled = (RowX() + pageWidth * C) / pageWidth;  // > 0: pulled right, towards page C - 1
+    const float amount = std::fabs(pulled);
+    float whole = std::floor(amount);
+    // A release right on the threshold flips (float noise aside).
+    int steps = static_cast<int>(whole) + (amount - whole >= flipThreshold - 1e-4f ? 1 : 0);
+    int target = std::clamp(pulled > 0 ? C - steps : C + steps, 0, PageCount() - 1);
+    curPage = target;
+    SetRowPageActive(target, true);  // a fling past the neighbour lands on a page never revealed
+    platform::DOKill(pages.get());
+    platform::DOAnchorPosX(pages.get(), -pageWidth * target, PageTweenSeconds)
+        .SetTarget(pages.get())
+        .OnComplete([self = platform::Ref<NewSelectLevelPanel>(this)] {
+            if (!self) return;
+            for (int p = 0; p < self->PageCount(); ++p)
+                if (p != self->curPage) self->SetRowPageActive(p, false);
+        });
+    if (target != C) OnClick(TabOfPage(target), target, false);
+}
+
+// ---------------------------------------------------------------- top-bar buttons
+
+void NewSelectLevelPanel::OpenSettings() {
+    PlayClick();
+    if (BaseUIPanel* panels = BaseUIPanel::Instance()) panels->LoadPref(PanelId::SetPanel_level, true, false, 0);
+}
+
+void NewSelectLevelPanel::OpenShopTab() {
+    PlayClick();
+    ChangePanel(ShopTab);
+    AnalyticsServerManager::Instance()->TrackOpenShopcart(PlayerDataManager::Instance()->CurSelectLevel(), "NewSelectLevelPanel");
+}
+
+void NewSelectLevelPanel::OpenAvatarPanel() {
+    PlayClick();
+    if (BaseUIPanel* panels = BaseUIPanel::Instance()) panels->LoadPref(PanelId::HeadPanel, true, false, 0);
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    data->SetHeadOpenCount(data->HeadOpenCount() + 1);
+    int unlock = data->CurUnlockLevel();
+    AnalyticsServerManager::Instance()->TrackTapAvatar(unlock, Common::ResolveNextLevel(unlock, Common::GameConfiguration()),
+                                                       data->HeadOpenCount());
+}
 
 }  // namespace Pellora

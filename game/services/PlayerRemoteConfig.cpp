@@ -28,6 +28,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/sdk/RemoteConfigClient.h"
+#include "platform/store/Prefs.h"
 
 namespace Pellora {
 
@@ -310,6 +311,9 @@ void PlayerRemoteConfig::FetchEnvironment(const std::string& environmentId) {
 
 void PlayerRemoteConfig::ApplyRemoteConfig(bool ok, platform::RemoteConfigClient& config) {
     if (!ok) return;
+    // Every value of the page is one commit: after a crash the page is there whole or not at all
+    // (and then applied again, as it is not recorded as applied).
+    platform::Prefs::Batch batch;
     Values v(config);
     PlayerDataManager& data = Data();
     const std::string& appVersion = platform::Application::version();

@@ -12,6 +12,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/render/SortingLayer.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutRebuilder.h"
@@ -125,6 +126,18 @@ void RenderSystem::RenderNow() {
     if (!EnsureBackend()) return;
     Canvas::ForceUpdateCanvases();
     Draw(true);
+}
+
+void RenderSystem::DrawMeshNow(const Sprite* sprite, Vector2 pixelPos, float sizePx, int count) {
+    immediate_.Clear();
+    TextureId tex = 0;
+    if (backend_ && sprite) tex = backend_->SpriteTexture(sprite, sizePx / std::max(1.0f, sprite->size().y), false);
+    const float h = sizePx * 0.5f;
+    const Vector2 p[4] = {{pixelPos.x - h, pixelPos.y - h}, {pixelPos.x + h, pixelPos.y - h},
+                          {pixelPos.x + h, pixelPos.y + h}, {pixelPos.x - h, pixelPos.y + h}};
+    const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < count; ++i) immediate_.AddQuad(tex, p, uv, Color32{});
+    if (backend_) backend_->Submit(immediate_);
 }
 
 bool RenderSystem::Capture(PixelBuffer& out) {

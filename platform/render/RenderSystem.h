@@ -11,6 +11,7 @@ namespace platform {
 
 class RenderBackend;
 class Canvas;
+class Sprite;
 
 // Draws a frame: the world through each camera (renderers and camera-space canvases sorted by
 // sorting layer, order in layer, then distance), then the overlay canvases by sorting order.
@@ -40,6 +41,10 @@ public:
     bool Capture(PixelBuffer& out);
     // Draws one frame now (benchmarks).
     void RenderNow();
+    // Draws `count` copies of a sprite quad of `sizePx` pixels at a pixel position straight
+    // through the backend, outside the frame's draw list (the device benchmark). The null
+    // renderer still builds the geometry, so the work is measurable headless too.
+    void DrawMeshNow(const Sprite* sprite, Vector2 pixelPos, float sizePx, int count);
 
     struct Stats {
         int batches = 0, vertices = 0, triangles = 0, textures = 0;
@@ -59,6 +64,7 @@ private:
     bool postProcessing_ = false;
     std::unique_ptr<RenderBackend> backend_;
     DrawList list_;
+    DrawList immediate_;
     Event<> endOfRender_;
     Stats stats_;
 };

@@ -51,7 +51,10 @@ protected:
         RegisterAllPanelComponents();
         platform::SceneManager::LoadScene("GameScreen");
         app.Step(kFrame);
-        canvas = MakeUiScene();
+        // The level scene brings its own camera and "UICanvas"; panels open on that canvas.
+        platform::GameObject* sceneCanvas = platform::GameObject::Find("UICanvas");
+        canvas = sceneCanvas && sceneCanvas->GetComponent<platform::Canvas>() ? sceneCanvas->GetComponent<platform::Canvas>()
+                                                                             : MakeUiScene();
         panels = BaseUIPanel::Instance();
         auto hud = platform::Resources::LoadTemplate("Prefabs/UI/game/GameUI");
         EXPECT_TRUE(hud);

@@ -8,6 +8,7 @@
 #include "HudFixture.h"
 #include "game/framework/AudioController.h"
 #include "game/ingame/GameScreen.h"
+#include "platform/core/Objects.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 
@@ -68,6 +69,8 @@ protected:
         Write("LevelData800", "level,boss\n601,0\n");
         saved = platform::Resources::Root();
         platform::Resources::SetRoot(root);
+        // Table look-ups outside a level: the level screen's cap at the last level does not apply.
+        if (GameScreen* screen = GameScreen::Instance()) platform::DestroyImmediate(screen->gameObject());
     }
     void TearDown() override { platform::Resources::SetRoot(saved); }
     void Write(const std::string& name, const std::string& text) { std::ofstream(root / "Data" / (name + ".csv")) << text; }

@@ -1,3 +1,4 @@
+#include "game/board/BoardComponents.h"
 #include "game/engine/EngineComponents.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/PanelTestSupport.h"
@@ -11,6 +12,7 @@ void RegisterAllPanelComponents() {
     RegisterFrameworkComponents();
     RegisterTransitionComponents();
     RegisterServicesComponents();
+    RegisterBoardComponents();
     RegisterEngineComponents();
     RegisterIngameComponents();
 }

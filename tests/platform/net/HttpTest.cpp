@@ -49,6 +49,8 @@ public:
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // stop() before the listener runs would be lost and the join would never return.
+        while (!server_.is_running()) std::this_thread::yield();
     }
     ~LoopbackServer() {
         {

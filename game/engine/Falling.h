@@ -1,0 +1,24 @@
+#pragma once
+// The drop of a bubble taken off the grid: a short sideways drift and a fall below the field,
+// the fall score when it lands, then back to its pool. The turn engine adds it to a bubble the
+// first time the bubble falls.
+#include "platform/core/Component.h"
+
+namespace Pellora {
+
+class GameLogic;
+
+class Falling : public platform::Component {
+public:
+    // Ignored when the object is inactive or already falling.
+    virtual void Fall(GameLogic* gameLogic);
+    bool IsFalling() const { return started_; }
+
+protected:
+    void OnEnable() override;
+    void FinishFall();
+
+    bool started_ = false;
+};
+
+}  // namespace Pellora

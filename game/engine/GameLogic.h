@@ -1,0 +1,266 @@
+#pragma once
+// The turn engine of a level: it takes the landed shot, pops, destroys and drops, scores, runs
+// the end-of-turn passes and decides win and loss. One countdown, the resolve clock, sequences
+// it all: every step raises the clock to at least the time its animation needs, and the next
+// phase of a turn starts only when the clock has run out (counted down once per frame, last).
+//
+// The class is split by area:
+//   GameLogic.cpp          state, set-up, the clock and shared helpers
+//   GameLogicLanding.cpp   landing, match waves, shot-time operations, reposition
+//   GameLogicDestroy.cpp   tile destruction and neighbour triggers
+//   GameLogicChain.cpp     booster and chain steps, layer and cover hits (plug-in points)
+//   GameLogicFloating.cpp  floating check and drop
+//   GameLogicTurnEnd.cpp   end-of-turn passes (blocker and cover steps plug in here)
+//   GameLogicOutcome.cpp   score, goals, win and loss, restart and exit
+//
+// Steps that later kinds add (blocker steps, cover hits, chains, boosters) are virtual and take
+// 0 s here; overriding one (or filling its body) needs no change to the callers.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/board/BoardLogic.h"
+#include "game/board/BoardTypes.h"
+#include "game/board/GameState.h"
+#include "game/data/GameplayEnums.h"
+#include "game/data/GameConfiguration.h"
+#include "game/engine/ShooterData.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+
+namespace platform {
+class Transform;
+}
+
+namespace Pellora {
+
+class Bubble;
+class BubbleFactory;
+class BubbleGrid;
+class GameScreenSeam;
+class GameScroll;
+class LevelData;
+class PlayerBubblesSeam;
+
+class GameLogic : public BoardLogic {
+public:
+    using TilePositionList = std::vector<std::vector<platform::Vector2>>;
+    using BubbleList = std::vector<platform::Ref<Bubble>>;
+
+    GameLogic();
+    ~GameLogic() override;
+
+    // The first live instance.
+    static GameLogic* Instance();
+
+    // ---- references (the scene sets them) ----
+    GameConfiguration gameConfig;
+    platform::Ref<GameScreenSeam> gameScreen;
+    platform::Ref<GameScroll> gameScroll;
+    platform::Ref<PlayerBubblesSeam> playerBubbles;
+    platform::Ref<Pellora::BubbleFactory> bubbleFactory;
+    platform::Ref<platform::Transform> gameUI;  // falling bubbles move under it
+    platform::Ref<platform::Transform> topUI;
+
+    GameScreenSeam* GameScreen() const;
+    PlayerBubblesSeam* PlayerBubbles() const;
+    Pellora::BubbleFactory* BubbleFactory() const;
+    Pellora::FxPool* FxPool() const { return fxPool.get(); }
+    const GameConfiguration& GameConfig() const { return gameConfig; }
+    bool isUnlocked() const;
+
+    // ---- per-level state ----
+    Pellora::GameState GameState;
+    bool GameStarted = false;
+    bool GameWon = false;
+    bool GameLost = false;
+    bool ShowedWarring = false;
+    bool IsChainingBoosters = false;
+    int TotalBubbleCount = 0;
+    int LastBubbleCount = 0;
+    int CurShowCollectCrystalCount = 0;
+    int TotalDestroyBubbleCount = 0;
+    int TotalFallBubbleCount = 0;
+    int TotalReboundCount = 0;
+    int TotalMissCount = 0;
+    CellIndex CurShootHitIndexRC{-1, -1};
+    std::map<ColorType, int> DestroyColorBubbleCount;
+    int bottom = 0;  // lowest row holding a bubble
+    BlockerType luckyBagTypes[5] = {BlockerType::Blocker_FireBomb, BlockerType::Blocker_HorizontalBomb,
+                                    BlockerType::Blocker_ThreeSpark, BlockerType::Blocker_SamadhiFire,
+                                    BlockerType::Blocker_Arrow};
+    BubbleList samadhiFireTargets;
+    BubbleGrid* Level() const { return level_.get(); }
+    std::shared_ptr<const LevelData> levelData;
+    float tileWidth = 0, tileHeight = 0, totalWidth = 0, totalHeight = 0;
+    TilePositionList TilePositions;
+    GoalType CurGoalType = GoalType::Bubbles;
+    int GoalParam = 0;
+    platform::Ref<Bubble> lastShotBubble;
+    bool isOverReady = false;
+    int CurShootFallCount = 0;
+    int resolveRound = 0;
+    int CurComboCount = 0;
+    int MaxComboCount = 0;
+    bool hasFallPoint = false;
+    platform::Vector3 fallPoint{};
+    ScreenLayoutInfo layoutInfo;
+    BubbleList sparkTargetBubbles, flyCheckedBubbles, flyCheckedBubbles2, flyTakenBubbles, flyTakenBubbles2;
+    std::vector<platform::Ref<platform::GameObject>> releasedSparkCovers;
+    std::vector<EmptyTileInfo> emptyTileInfos;
+    platform::Vector3 landPoint{};
+    int landRow = -1, landColumn = -1;
+    float GameBeginTime = 0;
+    int GameBeginGold = 0;
+    float passTime = 0;
+    GiftType curGiftType = GiftType::Gift_Empty;
+    std::vector<int> destroyedFragileIndexes, destroyedEyeIndexes, destroyedLightIndexes, destroyedFireflyIndexes,
+        destroyedCoinIndexes;
+    std::vector<CoverType> reactiveCoverTypes = {CoverType::Cover_Silk, CoverType::Cover_SparSwitch,
+                                                 CoverType::Cover_Bee,  CoverType::Cover_Moth,
+                                                 CoverType::Cover_BigSnow, CoverType::Cover_LitSnow};
+    platform::Vector3 lightPathPoints[5] = {{0.6411567f, 0.0944778f, 0},
+                                            {0.6284118f, 0.4098448f, 0},
+                                            {-0.0463314f, 0.5440864f, 0},
+                                            {-0.7032375f, 0.4315982f, 0},
+                                            {-0.7484586f, 0.1124718f, 0}};
+    std::string groupRemainderKey;
+    bool IsPassed = false;
+    std::string endReason;
+    int shotsLeftAtCheck = 0;
+
+    // ---- set-up and the clock (GameLogic.cpp) ----
+    void SetGameInfo(std::shared_ptr<BubbleGrid> grid, std::shared_ptr<const LevelData> levelData, float tileWidth, float tileHeight,
+                     float totalWidth, float totalHeight, const TilePositionList& tilePositions);
+    void StartGame();
+    void StateReset();
+    float WaitResolveTime() const { return waitResolveTime_; }
+    // Never lowers the clock: clock = max(clock, v).
+    void SetWaitResolveTime(float v);
+    // Answers the step id and advances it (post-increment).
+    int CurPostHash() { return curPostHash_++; }
+    void SetCurPostHash(int v) { curPostHash_ = v; }
+    int PeekPostHash() const { return curPostHash_; }
+    bool IsCombo() const { return isCombo_; }
+    // Turning true schedules the launcher's combo reaction 0.3 s later (once per turn).
+    void SetIsCombo(bool v);
+    bool isShootFallCountFull() const { return CurShootFallCount >= 20; }
+    bool IsInVisibleZone(int row, bool checkBottom) const;
+    bool IsInVisibleZone(platform::Vector3 point, int extraRows) const;
+    // One countdown step; the frame's late update calls it with the frame time (tests may too).
+    void TickResolveClock(float deltaTime);
+
+    // ---- landing (GameLogicLanding.cpp) ----
+    void HandleMatches(Bubble* bubble, int row, int column, bool isKeepPosition);
+    bool ResolveLanding(Bubble* bubble);
+    void PushNeighbours(Bubble* bubble, bool hit);
+    void DestroyTiles(std::vector<Bubble*> tiles, int postHash, bool isFall, bool isSPExplode, bool isSequence,
+                      bool isCheckBubbleFall, bool isTriggerNeighbour, ColorType removeColor, bool isReduceLife);
+    // Consumes `tiles`: wave 0 is its first bubble, each next wave the still-listed bubbles of the
+    // nearest non-empty ring around the previous wave's bubbles.
+    std::vector<std::vector<Bubble*>> BuildExplodeWaves(std::vector<Bubble*>& tiles);
+    void SPRunPostShootingLogic(Bubble* booster);
+    void ResolveShoot_Air(const ShooterData& shooterData, bool flag);
+    void ForceUnlockInput(bool isNormalShot);
+    void ChangeTargetPos(int row, int column);
+    void CheckAndReposition(Bubble* bubble, float duration, float delay);
+
+    // ---- tile destruction (GameLogicDestroy.cpp) ----
+    float DestoryBubble(Bubble* bubble, int postHash, int score, bool isRecycle, bool isFast, bool isForceShowFX,
+                        bool isTriggerNeighbour, bool _isCombo, ColorType removeColor, bool isSPExplode,
+                        GamePlayVFXType _removeType);
+    float ForceDestroyBubble(Bubble* bubble, int score, bool isNoEffect, bool isFast);
+    void CheckRemoveDestory(Bubble* bubble);
+    void ClearDestoryContainer(Bubble* bubble) override { CheckRemoveDestory(bubble); }
+    static bool IsPureMixBubble(const Bubble* bubble);
+    float DestroyTileList(const std::vector<Bubble*>& tiles, int postHash, bool isCheckBubbleFall, bool isSPExplode,
+                          int singeScore, bool isTriggerNeighbour, bool isForce, ColorType removeColor, bool _isCombo,
+                          GamePlayVFXType _removeType);
+    void TriggerNeighbourBlockers(int postHash, int row, int column, ColorType colorType);
+
+    // ---- booster and chain steps, layer and cover hits (GameLogicChain.cpp; 0 s until filled) ----
+    // Neighbours of a landing that react to it (bombs, gifts); `hits` counts them.
+    virtual void ResolveLandingNeighbours(Bubble* bubble, int postHash, bool isBooster, int& hits);
+    // A list of targets destroyed one by one after their delays (boosters, chains).
+    virtual void DestroyTiles_Customize(const BubbleList& tiles, int postHash, const std::vector<float>* durs,
+                                        bool isSPExplode, bool isCheckBubbleFall, bool isSequence, bool isForce,
+                                        ColorType removeColor, bool isTriggerNeighbour, bool _isCombo,
+                                        GamePlayVFXType _removeType);
+    virtual void ResolveContinuousTypeBubble(Bubble* bubble, int postHash, float startDelay, ColorType colour,
+                                             GamePlayVFXType removeType);
+    // A hit on a bubble that keeps at least one life (or, with life 0, the covers' reactions to
+    // its removal); answers its animation time.
+    virtual float HitBubbleLayers(Bubble* bubble, int life, int score, int postHash, ColorType removeColor);
+    virtual void HitSilkAround(int postHash, int row, int column);
+    virtual float HitReactiveCovers(Bubble* bubble, int postHash, bool flag);
+
+    // ---- floating check and drop (GameLogicFloating.cpp) ----
+    // Asks for a check 0.2 s from now (every call gets its own); answers time + 0.15.
+    float ScheduleFallCheck(float time);
+    void CheckFloatingBubbles();
+    std::vector<Bubble*> CollectFloatingBubbles();
+    void DropFloatingBubbles(std::vector<Bubble*>& list);
+    void RemoveBubbleFromGrid(Bubble* bubble, bool noDragonfly);
+    // A fall has ended (collect animations hang here).
+    void FallCallBackFun();
+
+    // ---- end of turn (GameLogicTurnEnd.cpp) ----
+    void Resolve_OverReady(float minWait, bool force);
+    void Resolve_Over();
+    void DataReOver();
+    void UpdateAvailableColors(bool forceGoal);
+    // Per-kind end-of-turn steps: each answers the time it needs (0 = nothing to do).
+    virtual float ResolveBlocker_BlackHole() { return 0; }
+    virtual void ResolveBlocker_SwitchBlackHole() {}
+    virtual float ResolveCover_Dragonfly(float /*delay*/) { return 0; }
+    virtual float ResolveBlocker_Cannon(float /*delay*/) { return 0; }
+    virtual float ResolveBlocker_Disc(float /*delay*/) { return 0; }
+    virtual float ResolveCover_Spark(int /*round*/, float /*delay*/) { return 0; }
+    virtual void ResolveBlocker_Arrow() {}
+    virtual void ResolveCover_ColorSwitch() {}
+    virtual void ResolveCover_SparSwitch() {}
+    virtual void ResolveBlocker_LuckyUnlucky() {}
+    virtual void ResolveBlocker_Censer() {}
+    virtual void ResolveCover_Bee() {}
+    virtual void ResolveCover_Moth() {}
+
+    // ---- score, goals, outcome (GameLogicOutcome.cpp) ----
+    int CalculationScore(int count, ScoreType scoreType, bool apply);
+    void UpdateScore(int points);
+    void CalculationMiss() {}
+    bool CheckGoals(bool force);
+    // The win presentation; the full sequence (statistics, settlement) overrides it.
+    virtual void EndGameShow();
+    void EndGame(bool won, const std::string& reason);
+    void RestartGame();
+    void ReviveGame();
+    void ContinueGame();
+    void ExitGame();
+    void Admin_PassLevel() { CheckGoals(true); }
+    // Collectables count when their flight arrives; without the collect animations they arrive at once.
+    virtual void ShowCrystalCollectAni(ColorType colour, platform::Vector3 position);
+    virtual void ShowCollectAni(int count, platform::Vector3 position);
+
+    // Board side: the launcher's shots left.
+    int NumBubblesLeft() const override;
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+    void SetResolveWait(float v);
+    void ClearTurnLists();
+
+private:
+    platform::Routine RepositionRoutine(platform::Ref<Bubble> bubble, float duration, float delay);
+
+    std::shared_ptr<BubbleGrid> level_;
+    float waitResolveTime_ = -1;
+    bool isCombo_ = false;
+    int curPostHash_ = 0;
+};
+
+}  // namespace Pellora

@@ -1,0 +1,178 @@
+// GameLogic: the check for bubbles that no longer hang from the top, and their drop.
+#include <algorithm>
+
+#include "game/board/BlockerBubble.h"
+#include "game/board/Bubble.h"
+#include "game/board/BubbleFactory.h"
+#include "game/board/BubbleGrid.h"
+#include "game/board/ColorBubble.h"
+#include "game/board/LevelUtils.h"
+#include "game/engine/Falling.h"
+#include "game/engine/GameLogic.h"
+#include "game/engine/PlayerBubblesSeam.h"
+#include "game/base/KestUtils.h"
+#include "game/base/ObjectPool.h"
+#include "game/base/PooledObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Transform.h"
+
+namespace Pellora {
+using platform::Ref;
+
+namespace {
+constexpr const char* FallCheckTag = "DelayCheckFall";
+
+bool LevelUsesCover(const Pellora::BubbleFactory* factory, CoverType type) {
+    if (!factory) return false;
+    auto it = factory->CoverTypeOpenParams.find(type);
+    return it != factory->CoverTypeOpenParams.end() && it->second;
+}
+
+// Adds the bubble's index in `list` to `indexes`, once.
+void MarkIndex(const std::vector<Ref<Bubble>>& list, const Bubble* bubble, std::vector<int>& indexes) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == bubble) {
+            int index = static_cast<int>(i);
+            if (std::find(indexes.begin(), indexes.end(), index) == indexes.end()) indexes.push_back(index);
+            return;
+        }
+}
+}  // namespace
+
+float GameLogic::ScheduleFallCheck(float time) {
+    // One check 0.2 s after the last request: removals close together share it, and while it
+    // is pending the steps that ask whether a check is coming are told so.
+    KestUtils* timers = KestUtils::Instance();
+    timers->KillDoBeforeTime(FallCheckTag);
+    timers->DoBeforeTime(FallCheckTag, 0.2f, [self = Ref<GameLogic>(this)](int, int) {
+        if (self) self->CheckFloatingBubbles();
+    });
+    return time + 0.15f;
+}
+
+void GameLogic::CheckFloatingBubbles() {
+    std::vector<Bubble*> list = CollectFloatingBubbles();
+    platform::Log::Debug("浮空泡泡数量" + std::to_string(list.size()));
+    if (!list.empty()) DropFloatingBubbles(list);
+}
+
+std::vector<Bubble*> GameLogic::CollectFloatingBubbles() {
+    platform::Log::Debug("开始检查漂浮的泡泡");
+    std::vector<Bubble*> result;
+    BubbleGrid* grid = level_.get();
+    if (!grid) return result;
+    for (const auto& ref : LevelUtils::FindFloatingIslands(*grid, bottom)) {
+        Bubble* b = ref.get();
+        if (!b) continue;
+        b->IsBeingDestroyed = true;
+        b->IsWaitToDrop = true;
+        result.push_back(b);
+    }
+    return result;
+}
+
+void GameLogic::DropFloatingBubbles(std::vector<Bubble*>& list) {
+    Pellora::BubbleFactory* factory = bubbleFactory.get();
+    std::vector<Ref<Bubble>> batch;
+    for (Bubble* b : list) {
+        if (!b) continue;
+        if (b->bubbleType == BubbleType::ColorBubble && b->HasCover(CoverType::Cover_Crystal) &&
+            !b->HasCover(CoverType::Cover_Dragonfly)) {
+            ShowCrystalCollectAni(b->FirstColorOrNull(), b->transform()->position());
+            ForceDestroyBubble(b, 0, false, false);
+            continue;
+        }
+        BlockerType kind = b->blockerBubble ? b->blockerBubble->Type : BlockerType::Blocker_Air;
+        if (b->blockerBubble && factory &&
+            (kind == BlockerType::Blocker_Light || kind == BlockerType::Blocker_Firefly ||
+             kind == BlockerType::Blocker_Coin)) {
+            if (kind == BlockerType::Blocker_Light) MarkIndex(factory->LightBubbleList, b, destroyedLightIndexes);
+            if (kind == BlockerType::Blocker_Firefly) MarkIndex(factory->FireflyList, b, destroyedFireflyIndexes);
+            if (kind == BlockerType::Blocker_Coin) MarkIndex(factory->CoinList, b, destroyedCoinIndexes);
+            ForceDestroyBubble(b, 0, false, false);
+            continue;
+        }
+        batch.emplace_back(b);
+    }
+    if (!batch.empty()) {
+        SetWaitResolveTime(0.09f);
+        KestUtils::Instance()->DoBeforeTime_Once(0.04f, [self = Ref<GameLogic>(this), batch] {
+            if (!self) return;
+            std::vector<Bubble*> tiles;
+            for (const auto& r : batch)
+                if (r) tiles.push_back(r.get());
+            self->DestroyTiles(std::move(tiles), self->CurPostHash(), true, true, true, true, true, ColorType::Null,
+                               true);
+            self->UpdateAvailableColors(false);
+        });
+    }
+    list.clear();
+}
+
+void GameLogic::RemoveBubbleFromGrid(Bubble* bubble, bool noDragonfly) {
+    if (!bubble || bubble->bubbleType == BubbleType::BoosterBubble) return;
+    if (Bubble* parent = bubble->ParentBubble.get()) {
+        auto& kids = parent->ChildrenBubbles;
+        kids.erase(std::remove_if(kids.begin(), kids.end(), [&](const Ref<Bubble>& k) { return k.get() == bubble; }),
+                   kids.end());
+        bubble->ParentBubble.Reset();
+    }
+    Pellora::BubbleFactory* factory = bubbleFactory.get();
+    bool caught = false;
+    if (!noDragonfly && LevelUsesCover(factory, CoverType::Cover_Dragonfly) &&
+        bubble->HasCover(CoverType::Cover_Dragonfly)) {
+        // The dragonfly's flight arrives with the animated covers; the bubble is held meanwhile.
+        FlightDragonfly.emplace_back(bubble);
+        caught = true;
+    }
+    BubbleGrid* grid = level_.get();
+    if (bubble->Row() >= 0 && bubble->Column() >= 0) {
+        if (grid && bubble->Row() < static_cast<int>(grid->Rows.size()) &&
+            grid->GetBubble(bubble->Row(), bubble->Column(), false) == bubble)
+            grid->SetBubble(bubble->Row(), bubble->Column(), nullptr);
+        bubble->SetRow(-1);
+        bubble->SetColumn(-1);
+    }
+    if (caught) return;
+
+    TotalFallBubbleCount += 1;
+    if (bubble->bubbleType == BubbleType::ColorBubble) {
+        ColorType colour = bubble->FirstColorOrNull();
+        DestroyColorBubbleCount[colour] += 1;
+        if (bubble->HasCover(CoverType::Cover_Crystal)) ShowCrystalCollectAni(colour, bubble->transform()->position());
+        if (bubble->HasCover(CoverType::Cover_MapPiece)) {
+            platform::Transform* covers = bubble->cover;
+            ShowCollectAni(1, covers ? covers->position() : bubble->transform()->position());
+            auto& kinds = bubble->CoverTypes;
+            kinds.erase(std::remove(kinds.begin(), kinds.end(), CoverType::Cover_MapPiece), kinds.end());
+            if (covers)
+                for (int i = covers->childCount() - 1; i >= 0; --i) {
+                    platform::GameObject* piece = covers->GetChild(i)->gameObject();
+                    if (piece->name.find("MapPiece") == std::string::npos) continue;
+                    if (auto* marker = piece->GetComponent<PooledObject>(); marker && marker->Pool)
+                        marker->Pool->ReturnObject(piece);
+                }
+        }
+    } else if (bubble->blockerBubble && factory) {
+        BlockerType kind = bubble->blockerBubble->Type;
+        if (kind == BlockerType::Blocker_Eye) MarkIndex(factory->EyeBubbleList, bubble, destroyedEyeIndexes);
+        if (kind == BlockerType::Blocker_Fragile) MarkIndex(factory->FragileBubbleList, bubble, destroyedFragileIndexes);
+    }
+
+    if (!hasFallPoint) {
+        hasFallPoint = true;
+        platform::Vector3 p = bubble->transform()->position();
+        float baseY = playerBubbles ? playerBubbles->GetMainBasePos().y : p.y;
+        fallPoint = {p.x, baseY + platform::Random::Range(0.5f, 1.0f), p.z};
+    }
+    bubble->IsWaitToDrop = true;
+    Falling* falling = bubble->GetComponent<Falling>();
+    if (!falling) falling = bubble->gameObject()->AddComponent<Falling>();
+    falling->Fall(this);
+    if (!IsCombo() && !bubble->IsAir) SetIsCombo(true);
+}
+
+void GameLogic::FallCallBackFun() {}
+
+}  // namespace Pellora

@@ -1,0 +1,69 @@
+#include "game/engine/HudHooks.h"
+
+#include "game/framework/BaseUIPanel.h"
+#include "game/framework/PanelId.h"
+
+namespace Pellora {
+
+namespace {
+HudHooks::Functions& Storage() {
+    static HudHooks::Functions functions;
+    return functions;
+}
+
+// Without a HUD the level still ends on a panel the player can see.
+void OpenPanel(PanelId id) {
+    if (BaseUIPanel* panels = BaseUIPanel::Instance()) panels->LoadPref(id, true);
+}
+}  // namespace
+
+HudHooks::Functions& HudHooks::Get() { return Storage(); }
+void HudHooks::Reset() { Storage() = Functions{}; }
+
+void HudHooks::AddScore(int points) {
+    if (Storage().AddScore) Storage().AddScore(points);
+}
+void HudHooks::SetTarget(int colorsLeft, bool force) {
+    if (Storage().SetTarget) Storage().SetTarget(colorsLeft, force);
+}
+void HudHooks::GoalProgress(int shown, int goal) {
+    if (Storage().GoalProgress) Storage().GoalProgress(shown, goal);
+}
+void HudHooks::Initialize(std::shared_ptr<const LevelData> level) {
+    if (Storage().Initialize) Storage().Initialize(std::move(level));
+}
+void HudHooks::ShowBottom(float duration, float delay) {
+    if (Storage().ShowBottom) Storage().ShowBottom(duration, delay);
+}
+void HudHooks::ShowTop(float duration, float delay) {
+    if (Storage().ShowTop) Storage().ShowTop(duration, delay);
+}
+void HudHooks::HideBagInGame(float duration) {
+    if (Storage().HideBagInGame) Storage().HideBagInGame(duration);
+}
+void HudHooks::Win() {
+    if (Storage().Win)
+        Storage().Win();
+    else
+        OpenPanel(PanelId::ResultPanel);
+}
+void HudHooks::Lose() {
+    if (Storage().Lose)
+        Storage().Lose();
+    else
+        OpenPanel(PanelId::LosePanel1);
+}
+void HudHooks::ShotCountChanged(int shotsLeft) {
+    if (Storage().ShotCountChanged) Storage().ShotCountChanged(shotsLeft);
+}
+void HudHooks::LockCover_Close(InGameButtonSlot slot) {
+    if (Storage().LockCover_Close) Storage().LockCover_Close(slot);
+}
+void HudHooks::Hapic(HapticType type, float intensity, float duration, float amplitude, float frequency) {
+    if (Storage().Hapic) Storage().Hapic(type, intensity, duration, amplitude, frequency);
+}
+void HudHooks::ShowScoreLabel(int points, platform::Vector3 position) {
+    if (Storage().ShowScoreLabel) Storage().ShowScoreLabel(points, position);
+}
+
+}  // namespace Pellora

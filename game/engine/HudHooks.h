@@ -1,0 +1,56 @@
+#pragma once
+// What the turn engine and the level screen ask of the level HUD (which sits above them). The
+// HUD installs its functions when it starts; each call left empty does nothing (or answers the
+// default given), so a level plays headless without a HUD. Cleared by Reset (tests, restarts of
+// the App).
+#include <functional>
+#include <memory>
+
+#include "game/data/GameplayEnums.h"
+#include "platform/core/Math.h"
+
+namespace Pellora {
+
+class LevelData;
+
+class HudHooks {
+public:
+    struct Functions {
+        // ---- score and goals
+        std::function<void(int points)> AddScore;             // a score change to show (points already counted)
+        std::function<void(int colorsLeft, bool force)> SetTarget;  // colour goal display
+        std::function<void(int shown, int goal)> GoalProgress;      // crystals/gold shown on the goal counter
+        // ---- level flow
+        std::function<void(std::shared_ptr<const LevelData> level)> Initialize;  // HUD reset for a level
+        std::function<void(float duration, float delay)> ShowBottom;
+        std::function<void(float duration, float delay)> ShowTop;
+        std::function<void(float duration)> HideBagInGame;
+        std::function<void()> Win;   // 0.5 s after the win sequence; default: the result panel
+        std::function<void()> Lose;  // 0.5 s after the last shot failed; default: the first lose panel
+        std::function<void(int shotsLeft)> ShotCountChanged;
+        std::function<void(InGameButtonSlot slot)> LockCover_Close;  // hides that booster slot's button
+        // ---- feedback
+        std::function<void(HapticType type, float intensity, float duration, float amplitude, float frequency)> Hapic;
+        // A floating score label at a world point.
+        std::function<void(int points, platform::Vector3 position)> ShowScoreLabel;
+    };
+
+    static Functions& Get();
+    static void Reset();
+
+    static void AddScore(int points);
+    static void SetTarget(int colorsLeft, bool force);
+    static void GoalProgress(int shown, int goal);
+    static void Initialize(std::shared_ptr<const LevelData> level);
+    static void ShowBottom(float duration, float delay);
+    static void ShowTop(float duration, float delay);
+    static void HideBagInGame(float duration);
+    static void Win();
+    static void Lose();
+    static void ShotCountChanged(int shotsLeft);
+    static void LockCover_Close(InGameButtonSlot slot);
+    static void Hapic(HapticType type, float intensity, float duration, float amplitude, float frequency);
+    static void ShowScoreLabel(int points, platform::Vector3 position);
+};
+
+}  // namespace Pellora

@@ -1,0 +1,31 @@
+#include "game/engine/PlayerBubblesSeam.h"
+
+#include "game/board/LevelData.h"
+#include "game/engine/GameLogic.h"
+#include "game/engine/HudHooks.h"
+#include "platform/core/Transform.h"
+
+namespace Pellora {
+
+void PlayerBubblesSeam::Initialize(std::shared_ptr<const LevelData> levelData) {
+    NumBubblesLeft = levelData ? levelData->NumBubbles : 0;
+    ShootCount = 0;
+    HudHooks::ShotCountChanged(NumBubblesLeft);
+}
+
+void PlayerBubblesSeam::SpawnInitialBubbles() {
+    if (GameLogic* logic = gameLogic.get())
+        if (!logic->GameStarted) logic->StartGame();
+}
+
+platform::Routine PlayerBubblesSeam::SpawnNextBubbles(float /*delay*/) { co_return; }
+
+platform::Vector3 PlayerBubblesSeam::GetMainBasePos() const { return transform()->position(); }
+
+void PlayerBubblesSeam::OnShotFired() {
+    if (NumBubblesLeft > 0) --NumBubblesLeft;
+    ++ShootCount;
+    HudHooks::ShotCountChanged(NumBubblesLeft);
+}
+
+}  // namespace Pellora

@@ -1,0 +1,53 @@
+#pragma once
+// The launcher as the turn engine and the level screen see it. The launcher proper
+// (PlayerBubbles: queue, swap, boosters, end-of-level sequence) derives from this and overrides
+// what it owns. The defaults are a bare shot counter, enough to play a level from code
+// (ShotStandIn) and in tests.
+#include <memory>
+
+#include "game/data/GameplayEnums.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+
+namespace Pellora {
+
+class GameLogic;
+class LevelData;
+
+class PlayerBubblesSeam : public platform::Component {
+public:
+    platform::Ref<Pellora::GameLogic> gameLogic;
+
+    int NumBubblesLeft = 0;  // shots left
+    int ShootCount = 0;      // shots fired this level
+    PropType curSpecialBubbleType = PropType::ShooterBubble;  // the launcher booster up; ShooterBubble: none
+
+    virtual void Initialize(std::shared_ptr<const LevelData> levelData);
+    // The opening scroll has ended: the first bubbles go up and play starts.
+    virtual void SpawnInitialBubbles();
+    virtual platform::Routine SpawnNextBubbles(float delay);
+    virtual void UpdateShooterPos() {}
+    // True when the shot count changed since the last call (the next bubble then waits 0.2 s).
+    virtual bool OnCheckShootNumBubblesChanged() { return false; }
+    virtual bool HasBubblesLeftToShoot() const { return false; }
+    virtual bool IsSpecialBubbleActive() const { return false; }
+    virtual bool IsPlayingEndGameSequence() const { return false; }
+    virtual platform::Vector3 GetMainBasePos() const;
+    virtual void OnGameStarted() {}
+    virtual void OnGameEnded() {}
+    virtual void OnGameRestart() {}
+    virtual void OnGameContinued() {}
+    virtual void OnShootCombo() {}
+    virtual void OnShootMiss() {}
+    virtual void OnSpecialBubbleShootOver(bool /*flag*/) {}
+    virtual void AddShootBubbleNum(int n, bool /*animate*/) { NumBubblesLeft += n; }
+    virtual void SubShootBubbleNum(int n, bool /*animate*/) { NumBubblesLeft = NumBubblesLeft > n ? NumBubblesLeft - n : 0; }
+    // Puts a bought booster bubble into the launcher (the launcher boosters fill it).
+    virtual void CreatePurchasableBoosterBubble(PropType /*type*/) {}
+    // A fired shot: one less left. The stand-in calls it; the launcher counts its own shots.
+    virtual void OnShotFired();
+};
+
+}  // namespace Pellora

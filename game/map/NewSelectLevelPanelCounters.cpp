@@ -1,0 +1,160 @@
+// The home shell's counters: gold and diamonds with their gain animation, the avatar button,
+// the free-shop badge and the avatar tutorial step.
+#include <string>
+
+#include "game/base/KestUtils.h"
+#include "game/data/Common.h"
+#include "game/data/GameplayEnums.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/map/NewSelectLevelPanel.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/UiTweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Pellora {
+namespace {
+
+std::string LevelType(const std::vector<Common::LevelEventParam>& p) {
+    return !p.empty() && std::holds_alternative<std::string>(p[0]) ? std::get<std::string>(p[0]) : "";
+}
+int LevelOf(const std::vector<Common::LevelEventParam>& p) {
+    return p.size() > 1 && std::holds_alternative<int>(p[1]) ? std::get<int>(p[1]) : 0;
+}
+
+}  // namespace
+
+void NewSelectLevelPanel::CounterPulse(const platform::Ref<platform::RectTransform>& counter, platform::Vector3 restScale,
+                                       const platform::Ref<platform::Text>& label, int from, int to) {
+    if (!counter) return;
+    platform::Transform* t = counter->transform();
+    platform::DOKill(t);
+    t->SetLocalScale(restScale);
+    platform::DOScale(t, 1.2f, 0.1f)
+        .SetEase(platform::Ease::Linear)
+        .SetLoops(2, platform::LoopType::Yoyo)
+        .SetTarget(t)
+        .OnComplete([label, from, to] {
+            if (label) platform::DOCounter(label.get(), from, to, 0.5f, false).SetTarget(label.get());
+        });
+}
+
+void NewSelectLevelPanel::GoldGetAction(int amount, const std::string& source, bool addAndReport, bool pulse, bool setText) {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    if (addAndReport) {
+        data->SetCurGold(data->CurGold() + amount);
+        auto params = Common::BuildLevelEventParams();
+        int gold = data->CurGold();
+        AnalyticsServerManager::Instance()->TrackCoinsChange(LevelType(params), LevelOf(params), Common::RealLevel, source,
+                                                             amount, gold - amount, gold);
+    }
+    int gold = data->CurGold();
+    if (pulse) CounterPulse(goldCounter, goldCounterScale, GoldText, gold - amount, gold);
+    if (setText && GoldText) GoldText->SetText(platform::Format("{0}", gold));
+}
+
+void NewSelectLevelPanel::LotteryGetAction(int amount, const std::string& source, bool addAndReport, bool pulse,
+                                           bool setText) {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    if (addAndReport) {
+        data->SetLotteryNums(data->LotteryNums() + amount);
+        auto params = Common::BuildLevelEventParams();
+        int diamonds = data->LotteryNums();
+        AnalyticsServerManager::Instance()->TrackTicketChange(LevelType(params), LevelOf(params), Common::RealLevel, source,
+                                                              amount, diamonds - amount, diamonds);
+    }
+    int diamonds = data->LotteryNums();
+    if (pulse) CounterPulse(lotteryCounter, lotteryCounterScale, LotteryText, diamonds - amount, diamonds);
+    if (setText && LotteryText) LotteryText->SetText(platform::Format("{0}", diamonds));
+}
+
+void NewSelectLevelPanel::UpdateUIShow() {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    if (GoldText) GoldText->SetText(platform::Format("{0}", data->CurGold()));
+    if (LotteryText) LotteryText->SetText(platform::Format("{0}", data->LotteryNums()));
+    if (lotteryButton)
+        if (auto* b = lotteryButton->gameObject()->GetComponent<platform::Button>()) b->SetInteractable(data->CurUnlockLevel() > 20);
+    if (data->Head_curSelect() == -1) {
+        Common::ReseedRandomFromClock();
+        data->SetHead_curSelect(platform::Random::Range(0, 2));
+        data->SetIsNew_GetHead(true);
+    }
+    if (headButton) {
+        platform::Transform* head = headButton.get();
+        if (platform::Transform* icon = head->Find("icon"))
+            if (auto* img = icon->gameObject()->GetComponent<platform::Image>())
+                if (platform::Sprite* s = Common::GetHeadSprite(data->Head_curSelect())) img->SetSprite(s);
+        platform::Transform* effect = head->Find("effect");
+        if (IsChangeHead && effect) {
+            IsChangeHead = false;
+            effect->gameObject()->SetActive(true);
+            if (effect->childCount() > 0) {
+                platform::Transform* shine = effect->GetChild(0);
+                platform::DOKill(shine);
+                platform::Vector3 p = shine->localPosition();
+                shine->SetLocalPosition({-550, p.y, p.z});
+                platform::Ref<platform::Transform> effectRef(effect), shineRef(shine);
+                platform::DOLocalMoveX(shine, 800, 1)
+                    .SetDelay(0.3f)
+                    .SetTarget(shine)
+                    .OnComplete([effectRef, shineRef] {
+                        if (shineRef) {
+                            platform::Vector3 q = shineRef->localPosition();
+                            shineRef->SetLocalPosition({-550, q.y, q.z});
+                        }
+                        if (effectRef) effectRef->gameObject()->SetActive(false);
+                    });
+            }
+        } else {
+            IsChangeHead = false;
+        }
+        if (platform::Transform* tip = head->Find("tip")) tip->gameObject()->SetActive(data->IsNew_GetHead());
+    }
+    // The bag page lists the four boosters in their order.
+    if (pages && BagTab < pages->transform()->childCount())
+        if (platform::Transform* items = pages->transform()->GetChild(BagTab)->Find("BagPanel/items"))
+            for (int i = 0; i < items->childCount() && i < 4; ++i)
+                if (platform::Transform* count = items->GetChild(i)->Find("count"))
+                    if (auto* label = count->gameObject()->GetComponent<platform::Text>())
+                        label->SetText(platform::Format("x{0}", data->GetBoosterCount(static_cast<PropType>(i))));
+    UIShowUpdated.Invoke();
+}
+
+void NewSelectLevelPanel::Shop_FreeTipUpdate() {
+    if (!tabBar || ShopTab >= tabBar->childCount()) return;
+    platform::Transform* badge = tabBar->GetChild(ShopTab)->Find("Image/tip");
+    const Hooks& hooks = GetHooks();
+    bool adReward = hooks.IsCanAdRewardGet && hooks.IsCanAdRewardGet();
+    if (!Common::FreeShopTipShown) {
+        Common::FreeShopTipShown = true;
+        if (adReward) {
+            if (badge) badge->gameObject()->SetActive(true);
+            if (KestUtils* timers = KestUtils::Instance())
+                timers->DoBeforeTime("ad100Tip", 0.3f, [self = platform::Ref<NewSelectLevelPanel>(this)](int, int) {
+                    if (!self) return;
+                    self->ChangePanel(ShopTab);
+                    AnalyticsServerManager::Instance()->TrackOpenShopcart(PlayerDataManager::Instance()->CurSelectLevel(),
+                                                                         "NewSelectLevelPanel_Ad100");
+                });
+        }
+    }
+    bool freeGet = hooks.IsCanFreeGet && hooks.IsCanFreeGet();
+    if (badge) badge->gameObject()->SetActive(adReward || freeGet);
+}
+
+void NewSelectLevelPanel::HeadGuide() {
+    // The tutorial overlay is not built yet: the step opens the avatar picker directly, as the
+    // overlay does when it closes.
+    OpenAvatarPanel();
+}
+
+}  // namespace Pellora

@@ -1,0 +1,63 @@
+#pragma once
+// The turn engine over a built board, without the level screen: the board template, a GameLogic
+// with the plain screen and launcher seams, and the layout the screen would hand over.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/board/BoardScene.h"
+#include "game/engine/EngineComponents.h"
+#include "game/engine/GameLogic.h"
+#include "game/engine/GameScreenSeam.h"
+#include "game/engine/PlayerBubblesSeam.h"
+#include "platform/app/TestApp.h"
+
+namespace Pellora::test {
+
+// Counts what the engine tells the launcher.
+class CountingLauncher : public PlayerBubblesSeam {
+public:
+    int combos = 0, misses = 0;
+    void OnShootCombo() override { ++combos; }
+    void OnShootMiss() override { ++misses; }
+};
+
+class EngineScene {
+public:
+    EngineScene() {
+        RegisterEngineComponents();
+        auto* go = platform::GameObject::Create("GameLogic");
+        logic = go->AddComponent<GameLogic>();
+        screen = go->AddComponent<GameScreenSeam>();
+        launcher = go->AddComponent<CountingLauncher>();
+        logic->gameScreen = platform::Ref<GameScreenSeam>(screen);
+        logic->playerBubbles = platform::Ref<PlayerBubblesSeam>(launcher);
+        launcher->gameLogic = platform::Ref<GameLogic>(logic);
+        if (board.factory) {
+            logic->bubbleFactory = platform::Ref<BubbleFactory>(board.factory);
+            logic->fxPool = board.factory->FxPool;
+            board.factory->GameLogic = platform::Ref<BoardLogic>(logic);
+        }
+    }
+
+    void Build(const std::vector<std::string>& rows, int shots = 20) {
+        auto level = Testing::MakeLevel(rows, {ColorType::Red, ColorType::Yellow, ColorType::Blue}, shots);
+        board.Build(level, 24680);
+        // The board owns the grid; the engine only borrows it here.
+        grid = std::shared_ptr<BubbleGrid>(board.grid.get(), [](BubbleGrid*) {});
+        logic->SetGameInfo(grid, level, board.tileWidth, board.tileHeight, board.totalWidth,
+                           board.tileHeight * level->Rows, board.positions);
+        launcher->Initialize(level);
+        logic->StartGame();
+    }
+
+    Bubble* At(int r, int c) const { return board.grid->GetBubble(r, c, false); }
+
+    Testing::BoardScene board;
+    std::shared_ptr<BubbleGrid> grid;
+    GameLogic* logic = nullptr;
+    GameScreenSeam* screen = nullptr;
+    CountingLauncher* launcher = nullptr;
+};
+
+}  // namespace Pellora::test

@@ -1,0 +1,155 @@
+// The turn engine on its own: the resolve clock and its passes, step ids, the combo reaction,
+// pop waves, destruction rules, score units and the level result record.
+#include <gtest/gtest.h>
+
+#include "EngineScene.h"
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+
+namespace Pellora::test {
+namespace {
+
+constexpr double Frame = 1.0 / 60.0;
+
+// After set-up the clock waits at -1 and runs no pass; a raised clock runs the first pass when
+// it runs out, then the later pass, and the turn ends.
+TEST(TurnEngine, ClockRunsThePassesOnlyAfterAStep) {
+    platform::TestApp app;
+    EngineScene scene;
+    scene.Build({"r r y y b b r r y y b"});
+    EXPECT_FLOAT_EQ(scene.logic->WaitResolveTime(), -1);
+    app.RunFor(0.5);
+    EXPECT_FALSE(scene.logic->isOverReady);
+    EXPECT_EQ(scene.launcher->misses, 0);
+
+    scene.logic->SetWaitResolveTime(0.2f);
+    app.RunFor(0.19);
+    EXPECT_FALSE(scene.logic->isOverReady);
+    app.RunFor(0.03);
+    EXPECT_TRUE(scene.logic->isOverReady);  // first pass, which waits at least 0.1 s
+    app.RunFor(1.0);
+    EXPECT_FALSE(scene.logic->isOverReady);  // the turn has ended
+    EXPECT_EQ(scene.launcher->misses, 1);    // nothing was removed
+}
+
+TEST(TurnEngine, StepIdsAndComboReaction) {
+    platform::TestApp app;
+    EngineScene scene;
+    scene.Build({"r r y y b b r r y y b"});
+    int a = scene.logic->CurPostHash();
+    EXPECT_EQ(scene.logic->CurPostHash(), a + 1);
+    scene.logic->SetIsCombo(true);
+    scene.logic->SetIsCombo(true);
+    app.RunFor(0.25);
+    EXPECT_EQ(scene.launcher->combos, 0);  // 0.3 s later
+    app.RunFor(0.1);
+    EXPECT_EQ(scene.launcher->combos, 1);
+}
+
+// Waves spread from the first bubble: each wave is the listed bubbles of the nearest ring.
+TEST(TurnEngine, ExplodeWaves) {
+    platform::TestApp app;
+    EngineScene scene;
+    scene.Build({"r r r r r r r . . . .", "y y y . . . . . . . ."});
+    std::vector<Bubble*> line;
+    for (int c = 6; c >= 0; --c) line.push_back(scene.At(0, c));
+    auto waves = scene.logic->BuildExplodeWaves(line);
+    ASSERT_EQ(waves.size(), 7u);
+    for (int w = 0; w < 7; ++w) {
+        ASSERT_EQ(waves[w].size(), 1u) << w;
+        EXPECT_EQ(waves[w][0], scene.At(0, 6 - w));
+    }
+    EXPECT_TRUE(line.empty());
+
+    // From (1,1): its ring holds (0,1), (0,2), (1,0) and (1,2) at once.
+    std::vector<Bubble*> cluster{scene.At(1, 1), scene.At(0, 0), scene.At(0, 1), scene.At(0, 2), scene.At(1, 0),
+                                 scene.At(1, 2), scene.At(0, 4)};
+    auto w2 = scene.logic->BuildExplodeWaves(cluster);
+    ASSERT_GE(w2.size(), 3u);
+    EXPECT_EQ(w2[1].size(), 4u);
+    EXPECT_EQ(w2[2].size(), 1u);  // (0,0) is two steps away
+}
+
+// A bubble goes once per step; a recycled one goes without a pop; an empty list still waits.
+TEST(TurnEngine, DestructionRules) {
+    platform::TestApp app;
+    EngineScene scene;
+    scene.Build({"r r y y b b r r y y b"});
+    GameLogic* logic = scene.logic;
+    Bubble* b = scene.At(0, 0);
+    b->Life = 0;
+    float t = logic->DestoryBubble(b, 7, 10, false, false, false, true, true, ColorType::Null, false,
+                                   GamePlayVFXType::GamePlayVFX_Remove_Null);
+    EXPECT_FLOAT_EQ(t, 0.145f);
+    EXPECT_EQ(scene.At(0, 0), nullptr);
+    EXPECT_FLOAT_EQ(logic->DestoryBubble(b, 7, 10, false, false, false, true, true, ColorType::Null, false,
+                                         GamePlayVFXType::GamePlayVFX_Remove_Null),
+                    0);
+    EXPECT_FLOAT_EQ(logic->DestoryBubble(b, -1, 10, false, false, false, true, true, ColorType::Null, false,
+                                         GamePlayVFXType::GamePlayVFX_Remove_Null),
+                    0);
+    EXPECT_EQ(logic->TotalDestroyBubbleCount, 1);
+    EXPECT_EQ(logic->DestroyColorBubbleCount[ColorType::Red], 1);
+    app.RunFor(0.2);
+    EXPECT_FALSE(b->gameObject()->activeSelf());
+    EXPECT_EQ(logic->GameState.Score, 10);
+
+    Bubble* recycled = scene.At(0, 1);
+    recycled->Life = 0;
+    EXPECT_FLOAT_EQ(logic->DestoryBubble(recycled, 8, 10, true, false, false, true, true, ColorType::Null, false,
+                                         GamePlayVFXType::GamePlayVFX_Remove_Null),
+                    0);
+    EXPECT_FALSE(recycled->gameObject()->activeSelf());
+    EXPECT_EQ(logic->GameState.Score, 10);
+
+    // A bubble with a life left only takes a hit.
+    Bubble* layered = scene.At(0, 2);
+    layered->Life = 2;
+    logic->DestoryBubble(layered, 9, 10, false, false, false, true, true, ColorType::Null, false,
+                         GamePlayVFXType::GamePlayVFX_Remove_Null);
+    EXPECT_EQ(scene.At(0, 2), layered);
+    EXPECT_FALSE(layered->IsBeingDestroyed);
+
+    EXPECT_FLOAT_EQ(logic->DestroyTileList({}, 10, false, false, 10, true, false, ColorType::Null, true,
+                                           GamePlayVFXType::GamePlayVFX_Remove_Null),
+                    0.2f);
+}
+
+TEST(TurnEngine, ScoreUnitsFollowTheCombo) {
+    platform::TestApp app;
+    EngineScene scene;
+    scene.Build({"r r y y b b r r y y b"});
+    scene.logic->CurComboCount = 3;
+    struct Case {
+        ScoreType type;
+        int unit;
+    };
+    for (auto c : {Case{ScoreType::ColorBubble, 30}, Case{ScoreType::Blocker, 30}, Case{ScoreType::FallBubble, 60},
+                   Case{ScoreType::Settlement, 500}, Case{ScoreType::ShootBubble, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        EXPECT_EQ(scene.logic->CalculationScore(2, c.type, false), c.unit);
+    }
+    EXPECT_EQ(scene.logic->GameState.Score, 0);
+    scene.logic->CalculationScore(2, ScoreType::FallBubble, true);
+    EXPECT_EQ(scene.logic->GameState.Score, 120);
+}
+
+// Consecutive results of one level: two losses count one repeat, a win starts over.
+TEST(TurnEngine, LevelResultRecord) {
+    platform::TestApp app;
+    EngineScene scene;
+    scene.Build({"r r y y b b r r y y b"});
+    PlayerDataManager::Instance()->SetCurSelectLevel(7);
+    Common::CurGameMode = GameMode::Normal;
+    Common::LevelResultRecord = {0, 0, 0};
+    scene.logic->EndGame(false, "lose");
+    scene.logic->EndGame(false, "lose");
+    EXPECT_EQ(Common::LevelResultRecord, (std::array<int, 3>{7, 0, 1}));
+    scene.logic->EndGame(true, "win");
+    EXPECT_EQ(Common::LevelResultRecord, (std::array<int, 3>{7, 1, 0}));
+    EXPECT_TRUE(scene.logic->IsPassed);
+    EXPECT_FALSE(scene.logic->GameStarted);
+}
+
+}  // namespace
+}  // namespace Pellora::test

@@ -1,0 +1,157 @@
+#pragma once
+// A simple player for tests and benchmarks: it plays the level of a running level scene to its
+// end through the game's own aim. Each turn it traces every aim the Shooter allows, reads the
+// landing cell the Shooter picks, scores the cell for the launcher colour (and for the swapped
+// colour), then aims and lets go through InputDetector, one fixed frame at a time.
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "game/board/Bubble.h"
+#include "game/board/BubbleGrid.h"
+#include "game/board/ColorBubble.h"
+#include "game/board/LevelUtils.h"
+#include "game/engine/GameLogic.h"
+#include "game/engine/GameScreenSeam.h"
+#include "game/engine/InputDetector.h"
+#include "game/engine/PlayerBubbles.h"
+#include "game/engine/Shooter.h"
+#include "platform/app/App.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/EventData.h"
+
+namespace Pellora::Testing {
+
+class LevelBot {
+public:
+    static constexpr double Frame = 1.0 / 60.0;
+
+    struct Result {
+        bool won = false;
+        bool lost = false;
+        int shots = 0;
+        int frames = 0;
+        double meanFrameMs = 0;
+        double maxFrameMs = 0;
+    };
+
+    LevelBot(platform::App& app, GameLogic& logic, PlayerBubbles& launcher, InputDetector& input)
+        : app_(app), logic_(logic), launcher_(launcher), input_(input) {}
+
+    // Plays until the level is won or lost, or `maxSeconds` of game time have passed.
+    Result Play(double maxSeconds = 600) {
+        Result r;
+        double total = 0;
+        const int maxFrames = static_cast<int>(maxSeconds / Frame);
+        while (r.frames < maxFrames && !logic_.GameWon && !logic_.GameLost) {
+            if (Ready()) {
+                TakeTurn();
+                ++r.shots;
+            }
+            auto t0 = std::chrono::steady_clock::now();
+            app_.Step(Frame);
+            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            total += ms;
+            r.maxFrameMs = std::max(r.maxFrameMs, ms);
+            ++r.frames;
+        }
+        r.won = logic_.GameWon;
+        r.lost = logic_.GameLost;
+        r.meanFrameMs = r.frames ? total / r.frames : 0;
+        return r;
+    }
+
+    // The player may shoot now: play runs, input is free, the launcher holds a bubble at rest.
+    bool Ready() const {
+        GameScreenSeam* screen = logic_.GameScreen();
+        Shooter* shooter = launcher_.Shooter.get();
+        return logic_.GameStarted && screen && !screen->IsInputLocked && shooter && shooter->GetInputEnabled() &&
+               launcher_.CurrentBubble() && launcher_.CanSwapBubbles() && logic_.WaitResolveTime() <= 0;
+    }
+
+    // Value of landing a bubble of `colour` in a cell: a group of three or more pops (the more and
+    // the higher on the board, the better: higher groups cut more loose); two of a kind set one up.
+    static int Evaluate(const BubbleGrid& grid, int row, int column, ColorType colour) {
+        std::vector<CellIndex> stack{{row, column}}, seen{{row, column}};
+        int group = 1;
+        while (!stack.empty()) {
+            CellIndex c = stack.back();
+            stack.pop_back();
+            CellIndex around[6];
+            LevelUtils::NeighbourCells(c.x, c.y, around);
+            for (CellIndex n : around) {
+                bool known = false;
+                for (CellIndex s : seen) known = known || s == n;
+                if (known) continue;
+                Bubble* b = grid.GetBubble(n.x, n.y, false);
+                if (!b || !b->colorBubble || !b->IsAlive() || !b->CoverTypes.empty()) continue;
+                bool same = false;
+                for (ColorType t : b->colorBubble->ColorTypes) same = same || t == colour;
+                if (!same) continue;
+                seen.push_back(n);
+                stack.push_back(n);
+                ++group;
+            }
+        }
+        int height = std::max(grid.RowCount - row, 0);
+        if (group >= 3) return 1000 + group * 20 + height * 5;
+        if (group == 2) return 100 + height;
+        return height / 2;
+    }
+
+private:
+    struct Choice {
+        float degrees = 90;
+        int score = -1;
+    };
+
+    Choice Best(ColorType colour) {
+        Choice best;
+        Shooter* shooter = launcher_.Shooter.get();
+        const BubbleGrid* grid = logic_.Level();
+        if (!shooter || !grid || colour == ColorType::Null) return best;
+        for (float deg = 20.5f; deg < 160.0f; deg += 1.0f) {
+            float rad = deg * 3.14159265f / 180.0f;
+            shooter->TraceAimPath({std::cos(rad), std::sin(rad)}, true);
+            const ShooterData& d = shooter->GetShooterData();
+            if (!d.HitTouched || d.Row < 0 || d.Column < 0) continue;
+            int score = Evaluate(*grid, d.Row, d.Column, colour);
+            // Prefer the aim nearest to straight up among equals: fewer bounces, less to go wrong.
+            if (score > best.score || (score == best.score && std::fabs(deg - 90) < std::fabs(best.degrees - 90)))
+                best = {deg, score};
+        }
+        return best;
+    }
+
+    void TakeTurn() {
+        Choice now = Best(launcher_.CurColorBubbleType);
+        if (Bubble* next = launcher_.SecondaryBubble()) {
+            Choice swapped = Best(next->FirstColorOrNull());
+            if (swapped.score >= 1000 && now.score < 1000) {
+                input_.Button_SwapSecondaryBubble();
+                for (int i = 0; i < 40 && !Ready(); ++i) app_.Step(Frame);
+                now = Best(launcher_.CurColorBubbleType);
+            }
+        }
+        Aim(now.degrees);
+    }
+
+    // Pointer down above the launcher along the aim, held long enough to show the aim, let go.
+    void Aim(float degrees) {
+        float rad = degrees * 3.14159265f / 180.0f;
+        platform::Vector2 at = platform::Vector2(launcher_.Shooter->transform()->position()) +
+                               platform::Vector2{std::cos(rad), std::sin(rad)} * 4.0f;
+        input_.GuideMove(at);  // a scripted pointer at a world point, as the tutorial aims
+        for (int i = 0; i < 8; ++i) app_.Step(Frame);
+        platform::PointerEventData up;
+        input_.OnPointerUp(up);
+    }
+
+    platform::App& app_;
+    GameLogic& logic_;
+    PlayerBubbles& launcher_;
+    InputDetector& input_;
+};
+
+}  // namespace Pellora::Testing

@@ -1,0 +1,100 @@
+// The home shell's counters after the real start (logo, then the home screen): gold and diamond
+// gains stored, reported and counted up on the top bar, the diamond button's gate, the avatar.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MapTestSupport.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/map/NewSelectLevelPanel.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/Text.h"
+
+namespace Pellora {
+namespace {
+
+class HomeCounters : public test::MapTest {
+protected:
+    void Arrive(int unlock) {
+        platform::Prefs::SetInt("unlock_level", unlock);
+        platform::Prefs::SetInt("curGold", 300);
+        platform::Prefs::SetInt("lotteryNums", 12);
+        platform::SceneManager::LoadScene("Logo");
+        ASSERT_TRUE(app.RunUntil([] { return NewSelectLevelPanel::Instance() != nullptr; }, 12, 1.0 / 60.0));
+        Advance(0.5);
+        shell = NewSelectLevelPanel::Instance();
+    }
+    platform::Text* Label(const char* counter) {
+        return driver.Find(std::string("UICanvas/NewSelectLevelPanel/TopUI/top/") + counter + "/Text")->GetComponent<platform::Text>();
+    }
+    std::string Param(const platform::SdkCall* c, const char* name) {
+        if (!c) return "<no call>";
+        for (auto& [k, v] : c->props)
+            if (k == name) return v.ToText();
+        return "<none>";
+    }
+
+    NewSelectLevelPanel* shell = nullptr;
+    platform::TestDriver driver{app};
+};
+
+TEST_F(HomeCounters, GoldGainIsStoredReportedAndCountedUp) {
+    Arrive(5);
+    ASSERT_NE(shell, nullptr);
+    EXPECT_EQ(Label("gold")->text(), "300");
+    shell->GoldGetAction(50, "test_reward", true, true, false);
+    EXPECT_EQ(PlayerDataManager::Instance()->CurGold(), 350);
+    const platform::SdkCall* c = sdk.calls.Last("AppAnalytics", "LogEvent", "get_coins");
+    EXPECT_EQ(Param(c, "change_num"), "50");
+    EXPECT_EQ(Param(c, "change_before"), "300");
+    EXPECT_EQ(Param(c, "change_after"), "350");
+    EXPECT_EQ(Label("gold")->text(), "300") << "the count-up starts after the pulse";
+    Advance(0.3);
+    int shown = std::stoi(Label("gold")->text());
+    EXPECT_GT(shown, 300);
+    EXPECT_LT(shown, 350);
+    Advance(0.5);
+    EXPECT_EQ(Label("gold")->text(), "350");
+
+    // A caller that stored the gold itself, without pulse or text: the label waits for a refresh.
+    PlayerDataManager::Instance()->SetCurGold(400);
+    shell->GoldGetAction(50, "piggy", false, false, false);
+    Advance(1);
+    EXPECT_EQ(Label("gold")->text(), "350");
+    shell->UpdateUIShow();
+    EXPECT_EQ(Label("gold")->text(), "400");
+}
+
+TEST_F(HomeCounters, DiamondSpendIsReportedAsUse) {
+    Arrive(5);
+    shell->LotteryGetAction(-5, "spin", true, false, true);
+    EXPECT_EQ(PlayerDataManager::Instance()->LotteryNums(), 7);
+    EXPECT_EQ(Label("lottery")->text(), "7");
+    EXPECT_NE(sdk.calls.Last("AppAnalytics", "LogEvent", "use_ticket"), nullptr);
+}
+
+// The diamond button opens from level 21; a first start picks avatar 0 or 1 and lights its badge.
+TEST(HomeTopBar, DiamondGateAndFirstAvatar) {
+    struct Case { int unlock; bool open; };
+    for (Case c : {Case{20, false}, Case{21, true}}) {
+        SCOPED_TRACE(c.unlock);
+        test::MapWorld world;
+        platform::Prefs::SetInt("unlock_level", c.unlock);
+        platform::SceneManager::LoadScene("Logo");
+        ASSERT_TRUE(world.app.RunUntil([] { return NewSelectLevelPanel::Instance() != nullptr; }, 12, 1.0 / 60.0));
+        world.Advance(0.2);
+        platform::TestDriver d(world.app);
+        auto* button = d.Find("UICanvas/NewSelectLevelPanel/TopUI/top/lottery/Button")->GetComponent<platform::Button>();
+        EXPECT_EQ(button->interactable(), c.open);
+        int avatar = PlayerDataManager::Instance()->Head_curSelect();
+        EXPECT_TRUE(avatar == 0 || avatar == 1) << avatar;
+        EXPECT_TRUE(d.Find("UICanvas/NewSelectLevelPanel/TopUI/top/head/tip")->activeSelf());
+    }
+}
+
+}  // namespace
+}  // namespace Pellora

@@ -1,0 +1,162 @@
+// The home shell's smaller parts: the free edition's shop page, the free-shop badge and its
+// one-time shortcut, the top bar on narrow screens, the no-network notice, the input mask and the
+// hyperlinks of the screen's texts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MapTestSupport.h"
+#include "game/data/Common.h"
+#include "game/data/CoreStartup.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/map/NewSelectLevelPanel.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/Text.h"
+
+namespace Pellora {
+namespace {
+
+constexpr const char* kShell = "UICanvas/NewSelectLevelPanel";
+
+class HomeParts : public test::MapTest {
+protected:
+    explicit HomeParts(platform::TestApp::Settings s = {}) : MapTest(s) {}
+    ~HomeParts() override {
+        NewSelectLevelPanel::GetHooks() = {};
+        Common::IsFreeEdition = false;
+        Common::FreeShopTipShown = false;
+        Common::IsNetworkOn = true;
+    }
+    void Arrive(double seconds = 1) {
+        platform::Prefs::SetInt("unlock_level", 5);
+        platform::SceneManager::LoadScene("LevelScreen");
+        Advance(seconds);
+        shell = NewSelectLevelPanel::Instance();
+        ASSERT_NE(shell, nullptr);
+    }
+    platform::GameObject* Find(const std::string& path) { return driver.Find(std::string(kShell) + "/" + path); }
+
+    NewSelectLevelPanel* shell = nullptr;
+    platform::TestDriver driver{app};
+};
+
+// In the free edition the free shop takes the shop page's place under the name "ShopPanel".
+TEST_F(HomeParts, FreeEditionShowsTheFreeShop) {
+    Common::IsFreeEdition = true;
+    Arrive();
+    platform::Transform* page = Find("Pages/3")->transform();
+    ASSERT_EQ(page->childCount(), 1);
+    EXPECT_EQ(page->GetChild(0)->gameObject()->name, "ShopPanel");
+    auto* icon = Find("Pages/3/ShopPanel/items/pack0/icon")->GetComponent<platform::Image>();
+    EXPECT_EQ(icon->sprite()->name(), "gem");
+}
+
+TEST_F(HomeParts, RegularEditionKeepsTheRegularShop) {
+    Arrive();
+    platform::Transform* page = Find("Pages/3")->transform();
+    ASSERT_EQ(page->childCount(), 1);
+    auto* icon = Find("Pages/3/ShopPanel/items/pack0/icon")->GetComponent<platform::Image>();
+    EXPECT_EQ(icon->sprite()->name(), "coin");
+}
+
+// With an advertisement reward waiting in the free shop, the badge lights and, once per run,
+// the shell switches to the shop by itself 0.3 s later.
+TEST_F(HomeParts, FreeShopBadgeAndItsOneTimeShortcut) {
+    bool adReward = true;
+    NewSelectLevelPanel::GetHooks().IsCanAdRewardGet = [&] { return adReward; };
+    Common::IsFreeEdition = true;
+    Arrive(0.25);
+    platform::GameObject* badge = Find("UI/tab3/Image/tip");
+    EXPECT_TRUE(badge->activeSelf());
+    EXPECT_EQ(shell->curTab, 2);
+    Advance(0.4);
+    EXPECT_EQ(shell->curTab, 3);
+
+    // Later refreshes follow the shop's answers and never switch again.
+    shell->ChangePanel(4);
+    Advance(0.4);
+    adReward = false;
+    shell->Shop_FreeTipUpdate();
+    EXPECT_FALSE(badge->activeSelf());
+    adReward = true;
+    shell->Shop_FreeTipUpdate();
+    Advance(0.5);
+    EXPECT_TRUE(badge->activeSelf());
+    EXPECT_EQ(shell->curTab, 4);
+}
+
+TEST_F(HomeParts, NoNetworkNoticeAndInputMask) {
+    Arrive();
+    EXPECT_FALSE(Find("noNetWork")->activeSelf());
+    Common::IsNetworkOn = false;
+    shell->ShowNoNetWork();
+    EXPECT_TRUE(Find("noNetWork")->activeSelf());
+    Common::IsNetworkOn = true;
+    shell->ShowNoNetWork();
+    EXPECT_FALSE(Find("noNetWork")->activeSelf());
+
+    shell->IsCanOperation(false);
+    EXPECT_TRUE(Find("mask")->activeSelf());
+    shell->IsCanOperation(true);
+    EXPECT_FALSE(Find("mask")->activeSelf());
+}
+
+// On screens narrower than 9:16 the top bar's children after the first shrink to fit; at 9:16
+// nothing changes.
+class NarrowTopBar : public HomeParts {
+protected:
+    NarrowTopBar() : HomeParts(test::ScreenOf(1080, 2400)) {}
+};
+
+TEST_F(NarrowTopBar, ChildrenAfterTheFirstShrink) {
+    Arrive();
+    platform::Transform* top = Find("TopUI/top")->transform();
+    float bar = top->gameObject()->GetComponent<platform::RectTransform>()->rect().width;
+    float need = 100;
+    for (int i = 0; i < top->childCount(); ++i) need += top->GetChild(i)->gameObject()->GetComponent<platform::RectTransform>()->rect().width;
+    ASSERT_LT(bar, need - 100);
+    EXPECT_FLOAT_EQ(top->GetChild(0)->localScale().x, 1);
+    for (int i = 1; i < top->childCount(); ++i) EXPECT_NEAR(top->GetChild(i)->localScale().x, bar / need, 1e-4f) << i;
+}
+
+TEST_F(HomeParts, AtNineBySixteenTheTopBarKeepsItsScale) {
+    Arrive();
+    platform::Transform* top = Find("TopUI/top")->transform();
+    for (int i = 0; i < top->childCount(); ++i) EXPECT_FLOAT_EQ(top->GetChild(i)->localScale().x, 1) << i;
+}
+
+// Linked texts get the link colour; a link acts only while the settings panel is open, and
+// only for the three known ids.
+TEST_F(HomeParts, HyperlinksActOnlyWithTheSettingsOpen) {
+    CoreStartup::Run();
+    platform::GameObject::Create("Main Camera");
+    auto* canvas = platform::GameObject::Create("UICanvas");
+    canvas->AddComponent<platform::Canvas>();
+    auto* label = platform::GameObject::Create("terms");
+    label->transform()->SetParent(canvas->transform(), false);
+    label->AddComponent<platform::RectTransform>();
+    auto* text = label->AddComponent<platform::Text>();
+    text->SetText("Read the <link=Privacy>privacy policy</link>.");
+    std::string opened;
+    NewSelectLevelPanel::GetHooks().Links["Privacy"] = [&] { opened += "Privacy;"; };
+    NewSelectLevelPanel::GetHooks().Links["Feedback"] = [&] { opened += "Feedback;"; };
+    platform::GameObject::Create("Home")->AddComponent<NewSelectLevelPanel>();
+    EXPECT_EQ(text->text(), "Read the <link=Privacy><color=#412508>privacy policy</color></link>.");
+
+    text->onLinkClicked.Invoke("Privacy");
+    EXPECT_EQ(opened, "") << "the settings panel is closed";
+    ASSERT_NE(BaseUIPanel::Instance()->LoadPref(PanelId::SetPanel_level, false), nullptr);
+    text->onLinkClicked.Invoke("Privacy");
+    text->onLinkClicked.Invoke("Feedback");
+    EXPECT_EQ(opened, "Privacy;");
+}
+
+}  // namespace
+}  // namespace Pellora
