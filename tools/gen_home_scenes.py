@@ -110,8 +110,9 @@ def logo_scene():
         ] + [node("dot%d" % i, [rect([44 - i * 4, 44 - i * 4], [-60 * (i + 1), 190 + i * 150]), image("UI/circle", "#ffffffcc")])
              for i in range(5)]),
     ])
-    loading = node("loading", [rect([1300, 160], [0, 260], [[0.5, 0], [0.5, 0]])], [
-        node("Text", [rect(stretch=True), text("", 80), outline("#0b1f5acc", 4), {"type": "LocalizedText", "textId": 10023}]),
+    # The loading effect brings its own "Loading..." line; the cover adds the brand line.
+    loading = node("loading", [rect([1300, 110], [0, 110], [[0.5, 0], [0.5, 0]])], [
+        node("Text", [rect(stretch=True), text("\u00a9 2026 Pellora", 46, "#ffffffb0", bold=False)]),
     ], active=False)
     cover = node("cover", [rect(stretch=True), {"type": "CanvasGroup", "alpha": 0}], [art, loading])
     panel = node("LogoPanel", [rect(stretch=True), {"type": "LogoPanel", "LogoA": ["logo"], "LogoB": ["cover/loading"]}],

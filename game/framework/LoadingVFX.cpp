@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 
 namespace Pellora {
@@ -144,6 +145,7 @@ void LoadingVFX::ShowBeginVFX(float speed) {
     phase_ = 1;
     StartTyping(speed > 1 ? 5.0f : 2.5f);
     if (LogoAnimator) LogoAnimator->SetTrigger("Open");
+    FadeLogo(1, 0);
 }
 
 void LoadingVFX::ShowCloseVFX(float speed) {
@@ -153,6 +155,20 @@ void LoadingVFX::ShowCloseVFX(float speed) {
     // The effect came over from the last scene: fit it to this scene's camera.
     if (speed <= 1.2f) AttachToMainCamera(true);
     if (LogoAnimator) LogoAnimator->SetTrigger("Hide");
+    FadeLogo(0, LogoHideSeconds / speed);
+}
+
+// The logo's states carry no picture of their own: its group fades with them, so the logo
+// leaves with the closing effect instead of standing over the new scene until the effect ends.
+void LoadingVFX::FadeLogo(float alpha, float seconds) {
+    platform::CanvasGroup* group = LogoAnimator ? LogoAnimator->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr;
+    if (!group) return;
+    platform::DOKill(group);
+    if (seconds <= 0) {
+        group->SetAlpha(alpha);
+    } else {
+        platform::DOFade(group, alpha, seconds).SetTarget(group);
+    }
 }
 
 void LoadingVFX::ShowStopVFX(float speed) {
@@ -164,6 +180,7 @@ void LoadingVFX::ShowStopVFX(float speed) {
     transform()->SetLocalPosition({0, 0, 10});
     StartTyping(1.1f);
     if (LogoAnimator) LogoAnimator->SetTrigger("Static");
+    FadeLogo(1, 0);
 }
 
 void LoadingVFX::AttachToMainCamera(bool rescale) {

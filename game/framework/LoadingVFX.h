@@ -42,6 +42,7 @@ public:
     static constexpr float LoadWaitWithoutAd = 2.5f;
     static constexpr float LoadAfterAdClosed = 0.1f;
     static constexpr int CountdownTicks = 60;
+    static constexpr float LogoHideSeconds = 0.5f;  // the logo's "Hide" state
 
     // Covers the change to `sceneName` and loads it (once per launch, by the logo screen).
     void LoadScene(const std::string& sceneName);
@@ -74,6 +75,7 @@ private:
     void FinishClose();
     void CloseAfterNoNetwork();
     void AttachToMainCamera(bool rescale);
+    void FadeLogo(float alpha, float seconds);
     void StartTyping(float duration);
 
     platform::Ref<platform::ParticleSystem> mainEffect;

@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/Template.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace Pellora {
 namespace {
@@ -86,9 +87,13 @@ TEST_F(FirstSceneTransition, FirstLaunchLoadsAfterTwoAndAHalfSecondsWithoutPolli
     EXPECT_LOADED_AT(2.5);
     EXPECT_EQ(polls, 0);
     EXPECT_LT(shownAt, 0);
-    // The effect came over with the scene and closes over it.
+    // The effect came over with the scene and closes over it, its logo fading out first.
     ASSERT_TRUE(effect);
     EXPECT_EQ(effect->phase(), 2);
+    auto* logo = effect->transform()->Find("UI/Canvas/Logo")->gameObject()->GetComponent<platform::CanvasGroup>();
+    ASSERT_NE(logo, nullptr);
+    RunTo(3.1);
+    EXPECT_NEAR(logo->alpha(), 0, 0.01f);
 }
 
 TEST_F(FirstSceneTransition, AnAdFreePlayerIsNeverShownTheAd) {

@@ -108,6 +108,33 @@ TEST_F(HomeParts, NoNetworkNoticeAndInputMask) {
     EXPECT_FALSE(Find("mask")->activeSelf());
 }
 
+// A changed avatar plays its shine once: across the button in 1 s after 0.3 s, then hidden.
+TEST_F(HomeParts, ChangedAvatarShinesOnce) {
+    Arrive();
+    platform::GameObject* effect = Find("TopUI/top/head/effect");
+    EXPECT_FALSE(effect->activeSelf());
+    shell->IsChangeHead = true;
+    shell->UpdateUIShow();
+    EXPECT_FALSE(shell->IsChangeHead);
+    EXPECT_TRUE(effect->activeSelf());
+    platform::Transform* shine = effect->transform()->GetChild(0);
+    EXPECT_FLOAT_EQ(shine->localPosition().x, -550);
+    Advance(0.8);
+    EXPECT_GT(shine->localPosition().x, -550);
+    Advance(0.6);
+    EXPECT_FALSE(effect->activeSelf());
+    EXPECT_FLOAT_EQ(shine->localPosition().x, -550);
+}
+
+// The level map's start cue works only while the Play tab shows its active face.
+TEST_F(HomeParts, StartCueOnlyOnThePlayTab) {
+    Arrive();
+    EXPECT_TRUE(shell->StartBtnAction());
+    shell->ChangePanel(3);
+    Advance(0.4);
+    EXPECT_FALSE(shell->StartBtnAction());
+}
+
 // On screens narrower than 9:16 the top bar's children after the first shrink to fit; at 9:16
 // nothing changes.
 class NarrowTopBar : public HomeParts {
