@@ -29,6 +29,12 @@ public:
         std::function<void()> Lose;  // 0.5 s after the last shot failed; default: the first lose panel
         std::function<void(int shotsLeft)> ShotCountChanged;
         std::function<void(InGameButtonSlot slot)> LockCover_Close;  // hides that booster slot's button
+        std::function<void(InGameButtonSlot slot)> LockCover_Open;   // shows it again
+        // ---- launcher and aim
+        std::function<void(bool aiming)> TopShoottingMode;               // the top bar while the player aims
+        std::function<void(platform::Color colour)> SwapBubbleColorChange;  // the swap button takes the launcher colour
+        std::function<void()> ShowLastShootWarring;                      // the few-shots warning has played
+        std::function<void(int change)> ShowAddOrSubShootBubbleText;     // shots added or taken after a turn
         // ---- feedback
         std::function<void(HapticType type, float intensity, float duration, float amplitude, float frequency)> Hapic;
         // A floating score label at a world point.
@@ -49,6 +55,11 @@ public:
     static void Lose();
     static void ShotCountChanged(int shotsLeft);
     static void LockCover_Close(InGameButtonSlot slot);
+    static void LockCover_Open(InGameButtonSlot slot);
+    static void TopShoottingMode(bool aiming);
+    static void SwapBubbleColorChange(platform::Color colour);
+    static void ShowLastShootWarring();
+    static void ShowAddOrSubShootBubbleText(int change);
     static void Hapic(HapticType type, float intensity, float duration, float amplitude, float frequency);
     static void ShowScoreLabel(int points, platform::Vector3 position);
 };
