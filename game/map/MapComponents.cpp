@@ -1,9 +1,14 @@
 #include "game/map/MapComponents.h"
 
+#include <memory>
+
 #include "game/data/CommonScreenLinks.h"
+#include "game/data/TempProps.h"
 #include "game/framework/PassMouseEvent.h"
 #include "game/map/EnterSelectLevelTracking.h"
 #include "game/map/InitManager.h"
+#include "game/map/LevelPlayPanel1.h"
+#include "game/map/LevelPlayPanel2.h"
 #include "game/map/LevelAvatar.h"
 #include "game/map/LocalizedText.h"
 #include "game/map/LogoPanel.h"
@@ -13,7 +18,10 @@
 #include "game/map/ScrollList.h"
 #include "game/map/ScrollPageTool.h"
 #include "game/map/SelectLevelPanel.h"
+#include "game/map/TestScrollView.h"
+#include "game/map/TestScrollView2.h"
 #include "game/services/ServiceScreenLinks.h"
+#include "platform/core/Scene.h"
 #include "platform/resources/ComponentRegistry.h"
 
 namespace Pellora {
@@ -30,6 +38,10 @@ void RegisterMapComponents() {
     platform::ComponentRegistry::Register<OpenLevelPanel>("OpenLevelPanel");
     platform::ComponentRegistry::Register<ScrollList>("ScrollList");
     platform::ComponentRegistry::Register<ScrollPageTool>("ScrollPageTool");
+    platform::ComponentRegistry::Register<TestScrollView>("TestScrollView");
+    platform::ComponentRegistry::Register<TestScrollView2>("TestScrollView2");
+    platform::ComponentRegistry::Register<LevelPlayPanel1>("LevelPlayPanel1");
+    platform::ComponentRegistry::Register<LevelPlayPanel2>("LevelPlayPanel2");
 
     CommonScreenLinks::Functions& rules = CommonScreenLinks::Get();
     rules.IsSelectLevelPanelOpen = [] { return SelectLevelPanel::Instance() != nullptr; };
@@ -38,7 +50,13 @@ void RegisterMapComponents() {
     };
     rules.LevelMapSprites = [](std::string_view list) -> const std::vector<platform::Sprite*>* {
         SelectLevelPanel* map = SelectLevelPanel::Instance();
-        return map && list == "Golds" ? &map->Golds : nullptr;
+        if (!map) return nullptr;
+        if (list == "Golds") return &map->Golds;
+        if (list == "btnTypePng") return &map->btnTypePng;
+        if (list == "IconBossPngs") return &map->IconBossPngs;
+        if (list == "IconBossPngs2") return &map->IconBossPngs2;
+        if (list == "IconBossPngs3") return &map->IconBossPngs3;
+        return nullptr;
     };
     rules.HomeSprites = [](std::string_view list) -> const std::vector<platform::Sprite*>* {
         NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
@@ -52,6 +70,31 @@ void RegisterMapComponents() {
         return go->GetComponent<NewSelectLevelPanel>() != nullptr;
     };
     ServiceScreenLinks::Get().IsLogoPanelOpen = [] { return LogoPanel::Instance() != nullptr; };
+    SelectLevelPanel::StartHooks& map = SelectLevelPanel::Hooks();
+    map.StartBtnAction = [] {
+        NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
+        return home && home->StartBtnAction();
+    };
+    map.IntervalDays = [] {
+        NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
+        return home ? home->IntervalDays : 0;
+    };
+    InstallLevelEndHooks();
+}
+
+void InstallLevelEndHooks() {
+    // However a level ends (won, lost, given up, left from the pause menu), its scene goes:
+    // boosters lent for a tutorial come back then, not only when the map next opens.
+    // Each App has its own scene events, so a listener id from an earlier App means nothing here:
+    // a token switched off retires an earlier registration instead of a removal by id.
+    static std::shared_ptr<bool> token;
+    if (token) *token = false;
+    token = std::make_shared<bool>(true);
+    platform::SceneManager::sceneUnloaded().Add(
+        [](platform::Scene* scene) {
+            if (scene && scene->name() == "GameScreen") TempProps::ReturnAll();
+        },
+        token);
 }
 
 }  // namespace Pellora
