@@ -59,6 +59,21 @@ void HudHooks::ShotCountChanged(int shotsLeft) {
 void HudHooks::LockCover_Close(InGameButtonSlot slot) {
     if (Storage().LockCover_Close) Storage().LockCover_Close(slot);
 }
+void HudHooks::LockCover_Open(InGameButtonSlot slot) {
+    if (Storage().LockCover_Open) Storage().LockCover_Open(slot);
+}
+void HudHooks::TopShoottingMode(bool aiming) {
+    if (Storage().TopShoottingMode) Storage().TopShoottingMode(aiming);
+}
+void HudHooks::SwapBubbleColorChange(platform::Color colour) {
+    if (Storage().SwapBubbleColorChange) Storage().SwapBubbleColorChange(colour);
+}
+void HudHooks::ShowLastShootWarring() {
+    if (Storage().ShowLastShootWarring) Storage().ShowLastShootWarring();
+}
+void HudHooks::ShowAddOrSubShootBubbleText(int change) {
+    if (Storage().ShowAddOrSubShootBubbleText) Storage().ShowAddOrSubShootBubbleText(change);
+}
 void HudHooks::Hapic(HapticType type, float intensity, float duration, float amplitude, float frequency) {
     if (Storage().Hapic) Storage().Hapic(type, intensity, duration, amplitude, frequency);
 }
@@ -71,9 +86,6 @@ void HudHooks::Shake(float duration, float strength, int times, float delay, Sha
 }
 void HudHooks::SetBoosterButtonFill(PropType type, float fill, float duration, bool isFlash) {
     if (Storage().SetBoosterButtonFill) Storage().SetBoosterButtonFill(type, fill, duration, isFlash);
-}
-void HudHooks::LockCover_Reopen(InGameButtonSlot slot) {
-    if (Storage().LockCover_Reopen) Storage().LockCover_Reopen(slot);
 }
 bool HudHooks::IsStarCollect() { return Storage().IsStarCollect && Storage().IsStarCollect(); }
 void HudHooks::CloseGuide() {

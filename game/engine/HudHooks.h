@@ -29,6 +29,12 @@ public:
         std::function<void()> Lose;  // 0.5 s after the last shot failed; default: the first lose panel
         std::function<void(int shotsLeft)> ShotCountChanged;
         std::function<void(InGameButtonSlot slot)> LockCover_Close;  // hides that booster slot's button
+        std::function<void(InGameButtonSlot slot)> LockCover_Open;   // shows it again
+        // ---- launcher and aim
+        std::function<void(bool aiming)> TopShoottingMode;               // the top bar while the player aims
+        std::function<void(platform::Color colour)> SwapBubbleColorChange;  // the swap button takes the launcher colour
+        std::function<void()> ShowLastShootWarring;                      // the few-shots warning has played
+        std::function<void(int change)> ShowAddOrSubShootBubbleText;     // shots added or taken after a turn
         // ---- feedback
         std::function<void(HapticType type, float intensity, float duration, float amplitude, float frequency)> Hapic;
         // A floating score label at a world point.
@@ -39,8 +45,6 @@ public:
             Shake;
         // The charge shown on a booster button (0..1) over `duration`, flashing when asked.
         std::function<void(PropType type, float fill, float duration, bool isFlash)> SetBoosterButtonFill;
-        // A booster button comes back after a booster shot (the buttons of the bottom bar).
-        std::function<void(InGameButtonSlot slot)> LockCover_Reopen;
         // The end-of-level sequence is over; the star collect may still be running.
         std::function<bool()> IsStarCollect;
         // Closes the open tutorial guide (a booster's tutorial level ends with its first use).
@@ -61,12 +65,16 @@ public:
     static void Lose();
     static void ShotCountChanged(int shotsLeft);
     static void LockCover_Close(InGameButtonSlot slot);
+    static void LockCover_Open(InGameButtonSlot slot);
+    static void TopShoottingMode(bool aiming);
+    static void SwapBubbleColorChange(platform::Color colour);
+    static void ShowLastShootWarring();
+    static void ShowAddOrSubShootBubbleText(int change);
     static void Hapic(HapticType type, float intensity, float duration, float amplitude, float frequency);
     static void ShowScoreLabel(int points, platform::Vector3 position);
     static void Shake(float duration, float strength, int times, float delay, ShakeType type, platform::Vector3 position,
                       platform::Vector3 direction);
     static void SetBoosterButtonFill(PropType type, float fill, float duration, bool isFlash);
-    static void LockCover_Reopen(InGameButtonSlot slot);
     static bool IsStarCollect();
     static void CloseGuide();
 };

@@ -220,7 +220,7 @@ void PlayerBubbles::CreatePrimaryBubble(bool noPopIn) {
     PlaceOnPivot(b, primaryBubblePivot.get());
     primaryScale = b->transform()->localScale();
     CurColorBubbleType = b->FirstColorOrNull();
-    if (links.SwapBubbleColorChange) links.SwapBubbleColorChange(GetCurBubbleSettingColor());
+    HudHooks::SwapBubbleColorChange(GetCurBubbleSettingColor());
     isAppearing = true;
     if (noPopIn) return;
     b->transform()->SetLocalScale(Vector3::one());
@@ -240,6 +240,7 @@ void PlayerBubbles::ResetSecondaryBubble() {
     if (auto* pivot = secondaryBubblePivot.get()) b->transform()->SetLocalScale(pivot->lossyScale());
     PlaceOnPivot(b, secondaryBubblePivot.get());
     secondaryScale = b->transform()->localScale();
+    HudHooks::LockCover_Open(InGameButtonSlot::SecondaryBubble);
 }
 
 void PlayerBubbles::CreateSecondaryBubble() {
@@ -251,7 +252,9 @@ void PlayerBubbles::CreateSecondaryBubble() {
     if (!b) return;
     PlaceOnPivot(b, secondaryBubblePivot.get());
     b->transform()->SetLocalScale(secondaryScale);
-    if (!specialBubbleActive) ShowFewShotsWarning();
+    if (specialBubbleActive) return;
+    HudHooks::LockCover_Open(InGameButtonSlot::SecondaryBubble);
+    ShowFewShotsWarning();
 }
 
 void PlayerBubbles::ShowFewShotsWarning() {
@@ -259,7 +262,7 @@ void PlayerBubbles::ShowFewShotsWarning() {
     SetShowedWarring(true);
     platform::Text* t = bubblesLeftText.get();
     if (!t) {
-        if (links.ShowLastShootWarring) links.ShowLastShootWarring();
+        HudHooks::ShowLastShootWarring();
         return;
     }
     platform::DOColor(t, platform::Color(1, 0, 0, 1), 0.6f)
@@ -271,7 +274,7 @@ void PlayerBubbles::ShowFewShotsWarning() {
         .SetEase(platform::Ease::OutCirc)
         .SetLoops(4, platform::LoopType::Yoyo)
         .OnComplete([self = Ref<PlayerBubbles>(this)] {
-            if (self && self->links.ShowLastShootWarring) self->links.ShowLastShootWarring();
+            if (self) HudHooks::ShowLastShootWarring();
         });
 }
 
@@ -360,6 +363,7 @@ platform::Routine PlayerBubbles::SpawnNextBubbles(float delay) {
         RestoreAfterBooster();
         co_return;
     }
+    HudHooks::LockCover_Close(InGameButtonSlot::SecondaryBubble);
     co_await platform::WaitForSeconds{0.05f};
     // The secondary moves up; with none (one shot was left) a fresh one is made.
     Bubble* next = secondaryBubble.get();
@@ -380,7 +384,7 @@ platform::Routine PlayerBubbles::SpawnNextBubbles(float delay) {
         co_return;
     }
     if (Shooter) Shooter->UpdateDotsColor(GetCurBubbleSettingColor());
-    if (links.SwapBubbleColorChange) links.SwapBubbleColorChange(GetCurBubbleSettingColor());
+    HudHooks::SwapBubbleColorChange(GetCurBubbleSettingColor());
     platform::DOScale(up->transform(), primaryScale, 0.2f)
         .SetEase(platform::Ease::OutBack)
         .OnComplete([self = Ref<PlayerBubbles>(this)] {
@@ -408,6 +412,7 @@ void PlayerBubbles::SwapBubbles() {
     SetShooterInput(false);
     isBusy = true;
     Bubble::PlaySound("sound_swap", 1, 1);
+    HudHooks::LockCover_Close(InGameButtonSlot::SecondaryBubble);
     CurColorBubbleType = secondaryBubble->FirstColorOrNull();
     auto* timers = KestUtils::Instance();
     timers->KillDoBeforeTime("SwapBubbles");
@@ -432,7 +437,8 @@ void PlayerBubbles::SwapBubbles() {
                 self->currentBubble = self->primaryBubble;
                 self->isBusy = false;
                 self->SetShooterInput(true);
-                if (self->links.SwapBubbleColorChange) self->links.SwapBubbleColorChange(self->GetCurBubbleSettingColor());
+                HudHooks::LockCover_Open(InGameButtonSlot::SecondaryBubble);
+                HudHooks::SwapBubbleColorChange(self->GetCurBubbleSettingColor());
             });
     });
 }
@@ -487,7 +493,7 @@ bool PlayerBubbles::OnCheckShootNumBubblesChanged() {
         AddShootBubbleNum(change, false);
     else if (NumBubblesLeft > 0)
         DecreaseBubbleCount(-change, true);
-    if (links.ShowAddOrSubShootBubbleText) links.ShowAddOrSubShootBubbleText(change);
+    HudHooks::ShowAddOrSubShootBubbleText(change);
     NumBubblesChangeByBooster = 0;
     return true;
 }

@@ -37,8 +37,8 @@ public:
     static constexpr int WarningEndShots = 15;   // adding shots up to this many ends the warning
     static constexpr int MaxLoopPenalty = 6;
 
-    // Answers in place of the turn engine, the level screen and the HUD. Empty slots ask the turn
-    // engine (or do nothing for the HUD ones, which the HUD installs).
+    // Answers in place of the turn engine and the level screen (tests, tools). Empty slots ask
+    // the turn engine. The HUD is reached through HudHooks.
     struct Links {
         std::function<bool()> GameLost;
         std::function<void()> ReviveGame;
@@ -47,9 +47,6 @@ public:
         std::function<bool()> IsInputLocked;
         std::function<void()> LockInput;
         std::function<void(bool)> UnlockInput;
-        std::function<void()> ShowLastShootWarring;        // HUD; default nothing
-        std::function<void(int)> ShowAddOrSubShootBubbleText;  // HUD; default nothing
-        std::function<void(platform::Color)> SwapBubbleColorChange;  // HUD swap button; default nothing
     };
     Links links;
 

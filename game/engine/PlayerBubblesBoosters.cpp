@@ -107,7 +107,7 @@ void PlayerBubbles::CreatePurchasableBoosterBubble(PropType kind) {
         self->isBusy = false;
     });
     currentBubble = specialBubble;
-    if (links.SwapBubbleColorChange) links.SwapBubbleColorChange(BoosterColor(kind));
+    HudHooks::SwapBubbleColorChange(BoosterColor(kind));
     if (Shooter) Shooter->UpdateDotsColor(BoosterColor(kind));
     CurColorBubbleType = ColorType::Null;
     if (const char* sound = ChangeSound(kind)) Bubble::PlaySound(sound, 1, 1);
@@ -202,7 +202,7 @@ void PlayerBubbles::OnSpecialBubbleShootOver(bool returnToPool) {
     if (NumBubblesLeft <= 0) {
         isBusy = isAppearing = false;
         RefreshBoosterFill(kind);
-        for (InGameButtonSlot slot : BoosterSlots) HudHooks::LockCover_Reopen(slot);
+        for (InGameButtonSlot slot : BoosterSlots) HudHooks::LockCover_Open(slot);
         if (GameLogic* logic = gameLogic.get()) logic->Resolve_OverReady(0.15f, true);
         return;
     }
@@ -228,15 +228,15 @@ void PlayerBubbles::OnSpecialBubbleShootOver(bool returnToPool) {
     }
     CurColorBubbleType = p->FirstColorOrNull();
     if (Shooter) Shooter->UpdateDotsColor(GetCurBubbleSettingColor());
-    if (links.SwapBubbleColorChange) links.SwapBubbleColorChange(GetCurBubbleSettingColor());
+    HudHooks::SwapBubbleColorChange(GetCurBubbleSettingColor());
     platform::DOScale(p->transform(), primaryScale, 0.15f)
         .SetEase(platform::Ease::OutBack)
         .OnComplete([self = Ref<PlayerBubbles>(this), kind] {
             if (!self) return;
             if (self->NumBubblesLeft > 0) {
                 self->RefreshBoosterFill(kind);
-                for (InGameButtonSlot slot : BoosterSlots) HudHooks::LockCover_Reopen(slot);
-                if (self->NumBubblesLeft > 1) HudHooks::LockCover_Reopen(InGameButtonSlot::SecondaryBubble);
+                for (InGameButtonSlot slot : BoosterSlots) HudHooks::LockCover_Open(slot);
+                if (self->NumBubblesLeft > 1) HudHooks::LockCover_Open(InGameButtonSlot::SecondaryBubble);
             }
             Bubble* up = self->primaryBubble.get();
             auto done = [self] {
@@ -261,7 +261,7 @@ void PlayerBubbles::RestoreAfterBooster() {
             fresh->transform()->SetLocalScale(Vector3::one());
             SetShown(fresh, false);
             CurColorBubbleType = fresh->FirstColorOrNull();
-            if (links.SwapBubbleColorChange) links.SwapBubbleColorChange(GetCurBubbleSettingColor());
+            HudHooks::SwapBubbleColorChange(GetCurBubbleSettingColor());
         }
     } else {
         CreatePrimaryBubble(true);

@@ -11,6 +11,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScreenSeam.h"
+#include "game/engine/HudHooks.h"
 #include "game/engine/PlayerBubbles.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
@@ -257,7 +258,7 @@ void Shooter::HandleTouchUp() {
 
 void Shooter::ShowAimDots() {
     if (!GameStarted()) return;
-    if (links.TopShoottingMode) links.TopShoottingMode(true);
+    HudHooks::TopShoottingMode(true);
     isDotsHidden = false;
     if (PlayerBubbles) {
         PlayerBubbles->UpdateShooterPos();
@@ -273,7 +274,7 @@ void Shooter::ShowAimDots() {
 
 void Shooter::HideDots(float duration) {
     if (!GameStarted() || !started_) return;
-    if (links.TopShoottingMode) links.TopShoottingMode(false);
+    HudHooks::TopShoottingMode(false);
     isDotsHidden = true;
     for (size_t i = 0; i < aimDots.size(); ++i) {
         if (auto* inner = dotInnerRenderers[i].get()) {

@@ -55,7 +55,6 @@ public:
         std::function<void(int row, int column)> ChangeTargetPos;  // (-1, -1) clears; default nothing
         std::function<float()> TileRadius;                  // default half the layout's tile width
         std::function<float()> BubbleSpeed;                 // world units per second; default 40
-        std::function<void(bool on)> TopShoottingMode;      // HUD while aiming; default nothing
     };
     Links links;
 

@@ -9,6 +9,7 @@
 #include "game/board/GameConstants.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/TempProps.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameScreen.h"
@@ -171,7 +172,12 @@ void GameUIManager::Awake() {
     GameConstants::ViewportTopFraction = 1 - (safeTop + kTopBarHeight) / kReferenceHeight;
     platform::Log::Info(platform::Format("顶部安全距离:{0}", safeTop));
     platform::Log::Info(platform::Format("底部安全距离:{0}", safeBottom));
-    if (isGameScene) UIFit(TopBar.get(), false);
+    if (isGameScene) {
+        UIFit(TopBar.get(), false);
+        // The backing reaches up into the unsafe strip, so nothing of the field shows there.
+        if (BG && TopBar) BG->SetSizeDelta({BG->sizeDelta().x, TopBar->sizeDelta().y + safeTop});
+        InstallHudHooks();
+    }
 
     // The ad service is made at start-up; a scene started without it (tools, tests) loads none.
     AdServerManager* ads = AdServerManager::HasInstance() ? AdServerManager::Instance() : nullptr;
@@ -199,7 +205,10 @@ void GameUIManager::Start() {
     if (platform::RectTransform* canvas = UICanvasRect()) ratioX = canvas->rect().width / Common::ReferenceUiWidth;
 }
 
-void GameUIManager::OnDestroy() { ReleaseInstance(this); }
+void GameUIManager::OnDestroy() {
+    UninstallHudHooks();
+    ReleaseInstance(this);
+}
 
 void GameUIManager::UIFit(platform::RectTransform* target, bool isUI) {
     if (safeTop <= 0 || !target) return;
@@ -422,7 +431,12 @@ void GameUIManager::ResetGameUIData() {
         Common::IsColorBlind = true;
     }
     if (Common::CurGameMode == GameMode::Normal) {
-        if (data->CurSelectLevel() <= Common::GameConfiguration().MaxLevel) Common::PlanFragmentLevels();
+        if (data->CurSelectLevel() <= Common::GameConfiguration().MaxLevel) {
+            // Planning rolls reseed the shared generator; the level keeps drawing from its seed.
+            platform::Random::State levelRandom = platform::Random::GetState();
+            Common::PlanFragmentLevels();
+            platform::Random::SetState(levelRandom);
+        }
         std::string levels = data->ShowFragmentLevels();
         if (!levels.empty()) {
             std::vector<std::string> list = SplitText(levels, ',');
@@ -439,24 +453,8 @@ void GameUIManager::ResetGameUIData() {
     if (Common::CurGameMode == GameMode::SignChallenge) ShowChallengeTopBar();
 }
 
-void GameUIManager::RestoreTemporaryBoosters() {
-    PlayerDataManager* data = PlayerDataManager::Instance();
-    std::vector<std::string> counts = SplitText(data->TempPropsNum(), ';');
-    if (counts.size() != 4) return;
-    bool changed = false;
-    for (int i = 0; i < 4; ++i) {
-        if (counts[i] == "-1") continue;
-        int value = 0;
-        if (!platform::TryParseInt(counts[i], value)) {
-            platform::Log::Warning("tempPropsNum: entry " + std::to_string(i) + " is no number: " + counts[i]);
-            continue;
-        }
-        data->SetBoosterCount(static_cast<PropType>(i), value);
-        counts[i] = "-1";
-        changed = true;
-    }
-    if (changed) data->SetTempPropsNum(JoinText(counts, ';'));
-}
+// Boosters lent for a tutorial come back; what the player won meanwhile stays theirs.
+void GameUIManager::RestoreTemporaryBoosters() { TempProps::ReturnAll(); }
 
 void GameUIManager::PlayLevelMusic() {
     int tier = GetCurLevelBoss(Common::RealLevel);

@@ -5,6 +5,8 @@
 #include "AimScene.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/board/BubbleSettingColor.h"
+#include "game/engine/HudHooks.h"
 #include "game/engine/InputDetector.h"
 #include "game/engine/PlayerBubbles.h"
 
@@ -39,7 +41,8 @@ public:
             shots.push_back(d);
             return 0.5f;
         };
-        launcher->links.ShowLastShootWarring = [this] { ++warnings; };
+        HudHooks::Reset();
+        HudHooks::Get().ShowLastShootWarring = [this] { ++warnings; };
         aim.shooter->PlayerBubbles = platform::Ref<PlayerBubbles>(launcher);
         auto* det = platform::GameObject::Create("InputDetector");
         detector = det->AddComponent<InputDetector>();
@@ -50,7 +53,10 @@ public:
         launcher->OnGameStarted();
         Frames(30);
     }
-    ~LauncherScene() { PlayerDataManager::Instance()->SetLoopLevelCount(0); }
+    ~LauncherScene() {
+        PlayerDataManager::Instance()->SetLoopLevelCount(0);
+        HudHooks::Reset();
+    }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) aim.app.Step(1.0 / 60);
@@ -97,6 +103,8 @@ TEST(Launcher, LoopPenalty) {
 // locks the input and clears the launcher until the next bubble comes up.
 TEST(Launcher, ShotThroughTheAim) {
     LauncherScene s;
+    std::vector<bool> topBar;
+    HudHooks::Get().TopShoottingMode = [&](bool aiming) { topBar.push_back(aiming); };
     Bubble* fired = s.launcher->CurrentBubble();
     Bubble* next = s.launcher->SecondaryBubble();
     ASSERT_NE(fired, nullptr);
@@ -110,6 +118,9 @@ TEST(Launcher, ShotThroughTheAim) {
     EXPECT_TRUE(s.locked);
     EXPECT_EQ(s.launcher->CurrentBubble(), nullptr);
     EXPECT_EQ(s.launcher->LastShootBubble.get(), fired);
+    ASSERT_GE(topBar.size(), 2u);  // the top bar gives way while aiming and comes back after
+    EXPECT_TRUE(topBar.front());
+    EXPECT_FALSE(topBar.back());
     EXPECT_FALSE(Common::FirstShootTime == platform::DateTime{});
 
     // Locked: a second release shoots nothing.
@@ -128,6 +139,8 @@ TEST(Launcher, ShotThroughTheAim) {
 // Swap exchanges the two bubbles; the aim is off while it runs and on again after.
 TEST(Launcher, Swap) {
     LauncherScene s;
+    std::vector<platform::Color> swapColours;
+    HudHooks::Get().SwapBubbleColorChange = [&](platform::Color c) { swapColours.push_back(c); };
     Bubble* a = s.launcher->CurrentBubble();
     Bubble* b = s.launcher->SecondaryBubble();
     s.detector->Button_SwapSecondaryBubble();
@@ -139,6 +152,12 @@ TEST(Launcher, Swap) {
     EXPECT_EQ(s.launcher->SecondaryBubble(), a);
     EXPECT_TRUE(s.aim.shooter->GetInputEnabled());
     EXPECT_EQ(s.launcher->SwapBubblesCount, 1);
+    // The swap button takes the new launcher colour.
+    ASSERT_FALSE(swapColours.empty());
+    platform::Color want = BubbleSettingColor::GetColor(b->FirstColorOrNull());
+    EXPECT_FLOAT_EQ(swapColours.back().r, want.r);
+    EXPECT_FLOAT_EQ(swapColours.back().g, want.g);
+    EXPECT_FLOAT_EQ(swapColours.back().b, want.b);
 }
 
 // With one shot left there is no secondary bubble and the swap button does nothing.

@@ -17,11 +17,13 @@ class LauncherBoosters : public LevelScene {
 protected:
     void SetUp() override {
         LevelScene::SetUp();
+        Open(1);
+        // After the HUD has started and installed its own.
+        app.Step(Frame);
         HudHooks::Get().SetBoosterButtonFill = [this](PropType type, float fill, float, bool) {
             fills.push_back({type, fill});
         };
         HudHooks::Get().Win = [this] { ++wins; };
-        Open(1);
         launcher = dynamic_cast<PlayerBubbles*>(logic->PlayerBubbles());
         ASSERT_NE(launcher, nullptr);
     }
