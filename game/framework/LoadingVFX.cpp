@@ -20,6 +20,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace Pellora {
@@ -64,6 +65,14 @@ void LoadingVFX::OnEnable() {
     effectSpans.clear();
     for (auto& ps : effects) effectSpans.push_back(ps->main().startLifetime.max + ps->main().startDelay);
     if (label) label->SetColor(platform::Color(1, 1, 1, 0));
+    platform::Transform* veilAt = t->childCount() > 1 ? t->GetChild(1)->Find("Canvas/veil") : nullptr;
+    veil = Ref<platform::Image>(veilAt ? veilAt->gameObject()->GetComponent<platform::Image>() : nullptr);
+    if (veil) {
+        if (veilAlpha <= 0) veilAlpha = veil->color().a;
+        platform::Color c = veil->color();
+        c.a = 0;
+        veil->SetColor(c);
+    }
     if (!mainEffect || !label) platform::Log::Warning("LoadingVFX '" + gameObject()->name + "' lacks its effect or its text");
     if (!t->parent()) platform::DontDestroyOnLoad(gameObject());
 }
@@ -141,6 +150,7 @@ void LoadingVFX::StartTyping(float duration) {
 void LoadingVFX::ShowBeginVFX(float speed) {
     if (mainEffect) mainEffect->Play(true);
     if (label) platform::DOFade(label.get(), 0.9f, 1 / speed).SetDelay(0.5f / speed);
+    FadeVeil(veilAlpha, 0.3f / speed, 0);
     speed_ = speed;
     phase_ = 1;
     StartTyping(speed > 1 ? 5.0f : 2.5f);
@@ -150,6 +160,7 @@ void LoadingVFX::ShowBeginVFX(float speed) {
 
 void LoadingVFX::ShowCloseVFX(float speed) {
     if (label) platform::DOFade(label.get(), 0, 0.7f / speed).SetDelay(0.7f / speed);
+    FadeVeil(0, 0.7f / speed, 0.7f / speed);
     speed_ = speed;
     phase_ = 2;
     // The effect came over from the last scene: fit it to this scene's camera.
@@ -171,9 +182,22 @@ void LoadingVFX::FadeLogo(float alpha, float seconds) {
     }
 }
 
+void LoadingVFX::FadeVeil(float alpha, float seconds, float delay) {
+    if (!veil) return;
+    platform::DOKill(veil.get());
+    if (seconds <= 0 && delay <= 0) {
+        platform::Color c = veil->color();
+        c.a = alpha;
+        veil->SetColor(c);
+        return;
+    }
+    platform::DOFade(veil.get(), alpha, seconds).SetDelay(delay).SetTarget(veil.get());
+}
+
 void LoadingVFX::ShowStopVFX(float speed) {
     if (mainEffect) mainEffect->Play(true);
     if (label) label->SetColor(platform::Color::white());
+    FadeVeil(veilAlpha, 0, 0);
     speed_ = speed;
     phase_ = 3;
     AttachToMainCamera(false);

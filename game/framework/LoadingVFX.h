@@ -11,7 +11,8 @@
 // Template: child 0 holds the particle systems (the main one with its sub-systems under it);
 // child 1 holds a canvas with the loading text (the first text under child 1) and the countdown
 // at "Canvas/Text_time"; an Animator with the triggers "Open", "Hide" and "Static" sits anywhere
-// below.
+// below. An optional image "Canvas/veil" dims the screen behind the logo and the text; it comes
+// with the effect and lifts with the text, so the text never stands bare over the new scene.
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 
 namespace platform {
 class Animator;
+class Image;
 class ParticleSystem;
 class Text;
 }  // namespace platform
@@ -77,10 +79,13 @@ private:
     void AttachToMainCamera(bool rescale);
     void FadeLogo(float alpha, float seconds);
     void StartTyping(float duration);
+    void FadeVeil(float alpha, float seconds, float delay);
 
     platform::Ref<platform::ParticleSystem> mainEffect;
     std::vector<platform::Ref<platform::ParticleSystem>> effects;
     platform::Ref<platform::Text> label;
+    platform::Ref<platform::Image> veil;
+    float veilAlpha = 0;  // the template's dimming
     std::vector<float> effectTimes;
     std::vector<float> effectSpans;
     int phase_ = 0;

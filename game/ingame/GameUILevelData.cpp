@@ -13,6 +13,7 @@
 #include "game/ingame/GameUIManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 
 namespace Pellora {
 
@@ -104,7 +105,13 @@ LevelItemData GameUIManager::CurLevelItemData(const LevelData& info) {
             bool noPieces = Common::RealLevel < Common::FragmentStartLevel || data->GetLevelPlayTimes(level) != 0 ||
                             info.Goals == GoalType::Crystals || Common::LevelEntryMark != -1 ||
                             data->CoolingLevelNums() != 0;
-            items.MapPieceA_Free = noPieces ? 0 : Common::RollLevelFragmentCount(level);
+            if (!noPieces) {
+                // The roll reseeds the shared generator from the clock; board building is
+                // drawing from the level's seed around this call, so its state is put back.
+                platform::Random::State levelRandom = platform::Random::GetState();
+                items.MapPieceA_Free = Common::RollLevelFragmentCount(level);
+                platform::Random::SetState(levelRandom);
+            }
             if (data->GetLevelScore(level) < 1) {
                 items.Able_LevelMapPiece = items.Able_LevelGift = true;
             } else if (level == 1) {

@@ -171,7 +171,12 @@ void GameUIManager::Awake() {
     GameConstants::ViewportTopFraction = 1 - (safeTop + kTopBarHeight) / kReferenceHeight;
     platform::Log::Info(platform::Format("顶部安全距离:{0}", safeTop));
     platform::Log::Info(platform::Format("底部安全距离:{0}", safeBottom));
-    if (isGameScene) UIFit(TopBar.get(), false);
+    if (isGameScene) {
+        UIFit(TopBar.get(), false);
+        // The backing reaches up into the unsafe strip, so nothing of the field shows there.
+        if (BG && TopBar) BG->SetSizeDelta({BG->sizeDelta().x, TopBar->sizeDelta().y + safeTop});
+        InstallHudHooks();
+    }
 
     // The ad service is made at start-up; a scene started without it (tools, tests) loads none.
     AdServerManager* ads = AdServerManager::HasInstance() ? AdServerManager::Instance() : nullptr;
@@ -199,7 +204,10 @@ void GameUIManager::Start() {
     if (platform::RectTransform* canvas = UICanvasRect()) ratioX = canvas->rect().width / Common::ReferenceUiWidth;
 }
 
-void GameUIManager::OnDestroy() { ReleaseInstance(this); }
+void GameUIManager::OnDestroy() {
+    UninstallHudHooks();
+    ReleaseInstance(this);
+}
 
 void GameUIManager::UIFit(platform::RectTransform* target, bool isUI) {
     if (safeTop <= 0 || !target) return;
@@ -422,7 +430,12 @@ void GameUIManager::ResetGameUIData() {
         Common::IsColorBlind = true;
     }
     if (Common::CurGameMode == GameMode::Normal) {
-        if (data->CurSelectLevel() <= Common::GameConfiguration().MaxLevel) Common::PlanFragmentLevels();
+        if (data->CurSelectLevel() <= Common::GameConfiguration().MaxLevel) {
+            // Planning rolls reseed the shared generator; the level keeps drawing from its seed.
+            platform::Random::State levelRandom = platform::Random::GetState();
+            Common::PlanFragmentLevels();
+            platform::Random::SetState(levelRandom);
+        }
         std::string levels = data->ShowFragmentLevels();
         if (!levels.empty()) {
             std::vector<std::string> list = SplitText(levels, ',');

@@ -74,12 +74,16 @@ public:
     void ShowTop(float duration, float delay);
     void HideBottom(float duration);
     // Slides both bottom bars in (and the booster buttons refresh once they arrive).
-    void ShowBottom(float duration);
+    void ShowBottom(float duration, float delay = 0);
     void TopShoottingMode(bool isShootting);
     void Shake(float duration, float strength, int times, float delay, ShakeType shakeType, platform::Vector3 Pos,
                platform::Vector3 Dir);
     void Hapic(HapticType hapicType, float Intensity, float duration = 0, float amplitude = 0, float frequency = 0);
     void Button_Setting();
+    // Restart, leave or go on (GameUIHooks.cpp): each ends the running level first.
+    void Button_RestartGame();
+    void Button_ExitGame();
+    void Button_Next();
     // The player rated before: the store page; otherwise the store's in-app review.
     static void Button_RateUs();
 
@@ -212,6 +216,10 @@ protected:
 
 private:
     void FindReferences();
+    // In the level scene the HUD answers the turn engine's and the level screen's hooks
+    // (GameUIHooks.cpp); they go back to their defaults with the HUD.
+    void InstallHudHooks();
+    void UninstallHudHooks();
     void UpdateNetwork(float dt);
     void UpdateFpsSample(float dt);
     void UpdateInterstitialCooldown(float dt);
@@ -227,6 +235,8 @@ private:
     int GoalParam() const;
     void WinResult();
     void SoundPlay(const std::string& name, float volume = 1, float pitch = 1) const;
+
+    bool hooksInstalled_ = false;
 };
 
 }  // namespace Pellora

@@ -250,18 +250,21 @@ void GameUIManager::HideBottom(float duration) {
     }
 }
 
-void GameUIManager::ShowBottom(float duration) {
+void GameUIManager::ShowBottom(float duration, float delay) {
+    // The bars rest on the bottom edge of the safe area (above a home bar).
+    float H = static_cast<float>(platform::Device::screenHeight());
+    float rest = H > 0 ? std::max(0.0f, platform::Device::safeArea().y) * 2732.0f / H : 0.0f;
     for (auto& bar : {BottomBarA, BottomBarB}) {
         if (!bar) continue;
         auto* group = bar->gameObject()->GetComponent<platform::CanvasGroup>();
         platform::DOKill(bar.get());
         if (duration <= 0) {
             if (group) group->SetAlpha(1);
-            bar->SetAnchoredPosition({0, 0});
+            bar->SetAnchoredPosition({0, rest});
             continue;
         }
-        if (group) platform::DOFade(group, 1, duration);
-        platform::DOAnchorPosY(bar.get(), 0, duration).SetEase(platform::Ease::OutBack);
+        if (group) platform::DOFade(group, 1, duration).SetDelay(delay);
+        platform::DOAnchorPosY(bar.get(), rest, duration).SetEase(platform::Ease::OutBack).SetDelay(delay);
     }
 }
 

@@ -27,7 +27,10 @@ constexpr int kAutoTrackFlags = 51;
 }  // namespace
 
 AnalyticsServerManager::~AnalyticsServerManager() {
-    if (referrerHandler_ && platform::App::Current()) Sdk::Referrer().collected.Remove(referrerHandler_);
+    // At the App's end the SDK services may already be gone (they are newer than the singletons'
+    // owner); asking for them then would build them again while the App tears its systems down.
+    platform::App* app = platform::App::Current();
+    if (referrerHandler_ && app && app->FindSystem<Sdk>()) Sdk::Referrer().collected.Remove(referrerHandler_);
 }
 
 std::string AnalyticsServerManager::GetDistinctId() { return Sdk::Events().DistinctId(); }

@@ -20,6 +20,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/resources/Template.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
 
 namespace Pellora {
 namespace {
@@ -94,6 +95,32 @@ TEST_F(FirstSceneTransition, FirstLaunchLoadsAfterTwoAndAHalfSecondsWithoutPolli
     ASSERT_NE(logo, nullptr);
     RunTo(3.1);
     EXPECT_NEAR(logo->alpha(), 0, 0.01f);
+}
+
+// The dimming behind the logo comes with the effect and stays while the loading text is still
+// readable: the text never stands bare over the new scene.
+TEST_F(FirstSceneTransition, TheVeilLiftsTogetherWithTheLoadingText) {
+    auto alphaOf = [&](const char* path) {
+        return effect->transform()->Find(path)->gameObject()->GetComponent<platform::Graphic>()->color().a;
+    };
+    EXPECT_NEAR(alphaOf("UI/Canvas/veil"), 0, 0.01f) << "hidden until the effect opens";
+    Launch(1);
+    RunTo(0.5);
+    const float dim = alphaOf("UI/Canvas/veil");
+    EXPECT_GT(dim, 0.4f);
+    RunTo(3.1);  // loaded at 2.5; the logo is gone, the text is still up
+    ASSERT_TRUE(effect);
+    EXPECT_GT(alphaOf("UI/Canvas/Text"), 0.5f);
+    EXPECT_NEAR(alphaOf("UI/Canvas/veil"), dim, 0.01f);
+    for (double t = 3.15; t < 3.8; t += 0.1) {
+        RunTo(t);
+        SCOPED_TRACE(t);
+        // Both fade on the same clock: the veil holds the text's share of its dimming.
+        EXPECT_NEAR(alphaOf("UI/Canvas/veil") / dim, alphaOf("UI/Canvas/Text") / 0.9f, 0.05f);
+    }
+    RunTo(4);
+    EXPECT_NEAR(alphaOf("UI/Canvas/veil"), 0, 0.01f);
+    EXPECT_NEAR(alphaOf("UI/Canvas/Text"), 0, 0.01f);
 }
 
 TEST_F(FirstSceneTransition, AnAdFreePlayerIsNeverShownTheAd) {

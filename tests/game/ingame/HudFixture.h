@@ -8,6 +8,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/ingame/GameUIManager.h"
+#include "platform/core/Objects.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
 #include "platform/resources/Resources.h"
@@ -51,17 +52,22 @@ protected:
         RegisterAllPanelComponents();
         platform::SceneManager::LoadScene("GameScreen");
         app.Step(kFrame);
-        // The level scene brings its own camera and "UICanvas"; panels open on that canvas.
-        platform::GameObject* sceneCanvas = platform::GameObject::Find("UICanvas");
-        canvas = sceneCanvas && sceneCanvas->GetComponent<platform::Canvas>() ? sceneCanvas->GetComponent<platform::Canvas>()
-                                                                             : MakeUiScene();
+        // The HUD on its own: the level screen, the turn engine and the board leave before they
+        // start, so only what a test asks of the HUD happens.
+        for (const char* name : {"GameScreen", "GameLogic", "Board"})
+            if (platform::GameObject* go = platform::GameObject::Find(name)) platform::DestroyImmediate(go);
+        platform::GameObject* ui_canvas = platform::GameObject::Find("UICanvas");
+        EXPECT_TRUE(ui_canvas);
+        canvas = ui_canvas ? ui_canvas->GetComponent<platform::Canvas>() : nullptr;
         panels = BaseUIPanel::Instance();
-        auto hud = platform::Resources::LoadTemplate("Prefabs/UI/game/GameUI");
-        EXPECT_TRUE(hud);
-        if (hud) ui = hud->Instantiate(canvas->transform())->GetComponent<GameUIManager>();
+        ui = GameUIManager::Instance();
+        EXPECT_TRUE(ui);
         app.Step(kFrame);
     }
-    ~HudTest() override { ResetHudShared(); }
+    ~HudTest() override {
+        ResetHudShared();
+        platform::Device::ResetForTests();  // the safe area set here must not reach the next test
+    }
 
     LevelData Level(int number) {
         std::shared_ptr<LevelData> level = LevelDataLoader::LoadLevelData(std::to_string(number));

@@ -11,6 +11,7 @@
 #include "platform/core/Objects.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Random.h"
 
 namespace Pellora {
 namespace {
@@ -112,6 +113,37 @@ TEST_F(HudLevelTables, BeyondTheLastLevelInALevelTheTierIsZeroAndKept) {
     Common::CurLevelBoss = -1;
     EXPECT_EQ(ui->GetCurLevelBoss(Common::GameConfiguration().MaxLevel + 1), 0);
     EXPECT_EQ(Common::CurLevelBoss, -1);
+}
+
+// A first play of a level past the map-piece start places 5 to 11 pieces; the roll leaves the
+// level's random sequence where board building had it.
+TEST_F(HudLevelTables, MapPiecesForAFreshLevelKeepTheLevelsRandomSequence) {
+    Common::RealLevel = Common::FragmentStartLevel + 1;
+    pd()->SetCurSelectLevel(40);
+    pd()->SetCoolingLevelNums(0);
+    LevelData level = Level(1);
+    level.Goals = GoalType::Bubbles;
+    platform::Random::InitState(777);
+    platform::Random::State before = platform::Random::GetState();
+    LevelItemData items = ui->CurLevelItemData(level);
+    EXPECT_EQ(platform::Random::GetState(), before);
+    EXPECT_GE(items.MapPieceA_Free, 5);
+    EXPECT_LE(items.MapPieceA_Free, 11);
+    EXPECT_EQ(Common::MapPiecesToPlace, items.MapPieceA_Free);
+    EXPECT_TRUE(items.Able_LevelGift);
+
+    level.Goals = GoalType::Crystals;
+    EXPECT_EQ(ui->CurLevelItemData(level).MapPieceA_Free, 0) << "no pieces on a crystal level";
+}
+
+TEST_F(HudLevelTables, RocketsNeverExceedSeven) {
+    pd()->SetCurUnlockLevel(30);
+    pd()->SetCurSelectLevel(30);
+    pd()->SetContinuityPass(50);
+    Common::RocketItemCount = 5;
+    ui->CurLevelItemData(Level(1));
+    EXPECT_EQ(Common::RocketItemCount, 7);
+    Common::RocketItemCount = 0;
 }
 
 // Task slots: a state, ':', then the definition "kind_parameter" and two counters.

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "HudFixture.h"
+#include "game/ingame/StartEndTipPanel.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Image.h"
@@ -109,9 +110,8 @@ TEST_F(HudLook916, StartTipShowsTheGoalAndAWinShowsTheStars) {
     ui->StartTargetPanelShow();
     Run(0.3);
     Shoot("hud_start_tip.png");
-    platform::Transform* tip = canvas->transform()->Find("StartEndTipPanel(Clone)");
-    if (!tip) tip = canvas->transform()->Find("StartEndTipPanel");
-    ASSERT_TRUE(tip);
+    ASSERT_TRUE(StartEndTipPanel::Instance());
+    platform::Transform* tip = StartEndTipPanel::Instance()->transform();
     EXPECT_EQ(tip->Find("bg/Text")->gameObject()->GetComponent<platform::Text>()->text(), "34");
     Run(1);
     pd()->SetCurSelectLevel(10);

@@ -127,8 +127,9 @@ TEST_F(LevelPlay, MissResetsTheCombo) {
 // later. Two losses of a level are [L, 0, 1]; a win after them [L, 1, 0].
 TEST_F(LevelPlay, LastShotLosesAndTheRecordCounts) {
     double lostAt = -1, popupAt = -1;
-    HudHooks::Get().Lose = [&] { popupAt = platform::Time::timeAsDouble(); };
     OpenLevel(1);
+    // After the scene is up: the HUD installs its own hand-off when it starts.
+    HudHooks::Get().Lose = [&] { popupAt = platform::Time::timeAsDouble(); };
     PlayRows({"r r r r y y y y b b b", "y y y y b b b b r r r"}, 1);
     Common::LevelResultRecord = {-1, 0, 0};
     ASSERT_EQ(launcher->NumBubblesLeft, 1);

@@ -71,7 +71,7 @@ inline std::shared_ptr<LevelData> LevelFromRows(const std::vector<std::string>& 
 
 class LevelScene : public ::testing::Test {
 protected:
-    LevelScene() : app(PhoneScreen()) {}
+    explicit LevelScene(platform::TestApp::Settings screen = PhoneScreen()) : app(screen) {}
 
     void SetUp() override {
         RegisterFrameworkComponents();

@@ -1,0 +1,153 @@
+// The HUD in the level scene: the turn engine's score, goal and shots reach it, a played level
+// ends on the result screen with the stars the bar collected, and the HUD over a level in play
+// is kept as a picture at 9:16 and at 9:19.5.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "LevelSceneFixture.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/ingame/GameUIManager.h"
+#include "game/ingame/ResultPanel.h"
+#include "platform/device/Device.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Pellora::test {
+namespace {
+
+class LevelHud : public LevelScene {
+protected:
+    using LevelScene::LevelScene;
+    GameUIManager* ui() { return GameUIManager::Instance(); }
+    void Shoot(const char* name) {
+        const char* dir = std::getenv("PELLORA_SCREENSHOT_DIR");
+        auto file = std::filesystem::path(dir && *dir ? dir : testing::TempDir()) / name;
+        EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot(file.string()));
+    }
+};
+
+// Level 1 cleared in three shots: the score rolls to the engine's total, the goal counts down
+// to nothing and the result screen opens with the stars of the bar.
+TEST_F(LevelHud, LevelOnePlayedToTheEndShowsTheResultWithItsStars) {
+    Open(1);
+    ASSERT_TRUE(WaitForInput());
+    ASSERT_TRUE(ui());
+    EXPECT_EQ(ui()->targetText->text(), "66");
+    EXPECT_EQ(ui()->numBubblesText->text(), std::to_string(logic->PlayerBubbles()->NumBubblesLeft));
+    for (auto [colour, row] : {std::pair{ColorType::Red, 6}, std::pair{ColorType::Blue, 4}, std::pair{ColorType::Yellow, 2}}) {
+        ASSERT_TRUE(LevelScene::Shoot(colour, row, 0));
+        if (colour != ColorType::Yellow) ASSERT_TRUE(WaitForInput());
+    }
+    ASSERT_TRUE(app.RunUntil([] { return ResultPanel::Instance() != nullptr; }, 6));
+    app.RunFor(2);
+    EXPECT_EQ(ui()->scoreText->text(), std::to_string(logic->GameState.Score));
+    EXPECT_EQ(ui()->ResultStr, "win");
+    int stars = 0;
+    for (int s : {ui()->starParams_Score[0], ui()->starParams_Score[1], ui()->starParams_Score[2]})
+        if (logic->GameState.Score >= s) ++stars;
+    EXPECT_EQ(ResultPanel::Instance()->stars(), stars);
+    EXPECT_EQ(ui()->curStarCount, stars);
+    EXPECT_EQ(ui()->targetText->text(), "Finish");
+}
+
+// A pop on an authored board: the HUD's score heads for the engine's total, the first star
+// passes and the colour goal counts the bubbles that are left.
+TEST_F(LevelHud, APopReachesTheScoreTheStarsAndTheColourGoal) {
+    Open(1);
+    ASSERT_TRUE(WaitForInput());
+    auto level = LevelFromRows({"r r . . . . . . y y y", "b . . . . . . . . . y"},
+                               {ColorType::Red, ColorType::Yellow, ColorType::Blue});
+    level->Star1Score = 20;
+    level->Star2Score = 200;
+    level->Star3Score = 300;
+    screen->OnGameRestarted();
+    screen->BuildLevel(level, false);
+    logic->StartGame();
+    ASSERT_TRUE(WaitForInput());
+    EXPECT_EQ(ui()->targetNum, 7) << "seven colour bubbles on the board";
+
+    Land(ColorType::Red, 0, 2);
+    ASSERT_TRUE(WaitForInput());
+    app.RunFor(2);
+    EXPECT_EQ(logic->GameState.Score, 3 * 10 + 20) << "three pops and the blue that fell";
+    EXPECT_EQ(ui()->targetScore, logic->GameState.Score);
+    EXPECT_EQ(ui()->scoreText->text(), std::to_string(logic->GameState.Score));
+    EXPECT_EQ(ui()->curStarCount, 1);
+    EXPECT_EQ(ui()->targetNum, 4) << "the four yellows are left";
+}
+
+TEST_F(LevelHud, ALevelMidPlayAtNineBySixteen) {
+    Open(5);
+    ASSERT_TRUE(WaitForInput());
+    ASSERT_TRUE(LevelScene::Shoot(ColorType::Yellow, 8, 0));
+    ASSERT_TRUE(WaitForInput());
+    app.RunFor(1.5);
+    EXPECT_EQ(ui()->scoreText->text(), std::to_string(logic->GameState.Score));
+    EXPECT_GT(logic->GameState.Score, 0);
+    EXPECT_GT(ui()->scoreBar->fillAmount(), 0);
+    Shoot("level_hud_9x16.png");
+}
+
+TEST_F(LevelHud, NextAfterTheLastLevelStartsAgainAtLevelOne) {
+    Open(1);
+    ASSERT_TRUE(WaitForInput());
+    PlayerDataManager* pd = PlayerDataManager::Instance();
+    int last = Common::GameConfiguration().MaxLevel;
+    struct Case { int selected, unlocked, nextSelected, nextUnlocked; };
+    for (auto c : {Case{last, last, 1, last}, Case{4, 9, 5, 9}, Case{9, 9, 10, 10}}) {
+        SCOPED_TRACE(c.selected);
+        pd->SetCurSelectLevel(c.selected);
+        pd->SetCurUnlockLevel(c.unlocked);
+        ui()->Button_Next();
+        EXPECT_EQ(pd->CurSelectLevel(), c.nextSelected);
+        EXPECT_EQ(pd->CurUnlockLevel(), c.nextUnlocked);
+        EXPECT_FALSE(logic->GameStarted);
+        ASSERT_TRUE(WaitForInput());
+    }
+}
+
+TEST_F(LevelHud, ARestartCountsAReplayUnlessTheLevelWasWon) {
+    Open(1);
+    ASSERT_TRUE(WaitForInput());
+    Common::LevelRetryCount = 0;
+    ui()->Button_RestartGame();
+    EXPECT_EQ(Common::LevelRetryCount, 1);
+    ASSERT_TRUE(WaitForInput());
+    EXPECT_EQ(ui()->ResultStr, "") << "the restart reset the HUD";
+    ui()->ResultStr = "win";
+    ui()->Button_RestartGame();
+    EXPECT_EQ(Common::LevelRetryCount, 1);
+    ASSERT_TRUE(WaitForInput());
+    EXPECT_EQ(ui()->curScore, 0);
+}
+
+// A 9:19.5 phone with a notch at the top and a home bar at the bottom.
+inline platform::TestApp::Settings TallPhone() {
+    platform::TestApp::Settings s = PhoneScreen();
+    s.height = 1170;
+    return s;
+}
+
+class LevelHudTall : public LevelHud {
+protected:
+    LevelHudTall() : LevelHud(TallPhone()) { platform::Device::SetSafeArea(platform::Rect(0, 34, 540, 1170 - 34 - 60)); }
+    ~LevelHudTall() override { platform::Device::ResetForTests(); }
+};
+
+TEST_F(LevelHudTall, ALevelMidPlayAtNineByNineteenAndAHalf) {
+    Open(5);
+    ASSERT_TRUE(WaitForInput());
+    ASSERT_TRUE(LevelScene::Shoot(ColorType::Yellow, 8, 0));
+    ASSERT_TRUE(WaitForInput());
+    app.RunFor(1.5);
+    EXPECT_GT(ui()->safeTop, 0);
+    EXPECT_NEAR(ui()->TopBar->anchoredPosition().y, -60 * 2732.0f / 1170, 0.01);
+    Shoot("level_hud_9x19.5.png");
+}
+
+}  // namespace
+}  // namespace Pellora::test
