@@ -48,6 +48,13 @@ void GameUIManager::InstallHudHooks() {
     hud.ShotCountChanged = [self](int shotsLeft) {
         if (self && self->numBubblesText) self->numBubblesText->SetText(platform::Format("{0}", shotsLeft));
     };
+    // While the player aims the top bar dims out of the way; the few-shots warning opens its tip.
+    hud.TopShoottingMode = [self](bool aiming) {
+        if (self) self->TopShoottingMode(aiming);
+    };
+    hud.ShowLastShootWarring = [self] {
+        if (self) self->ShowLastShootWarring();
+    };
     hud.Hapic = [self](HapticType type, float intensity, float duration, float amplitude, float frequency) {
         if (self) self->Hapic(type, intensity, duration, amplitude, frequency);
     };

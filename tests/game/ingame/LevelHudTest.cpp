@@ -9,11 +9,18 @@
 #include "LevelSceneFixture.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/engine/PlayerBubbles.h"
+#include "game/engine/Shooter.h"
 #include "game/ingame/ResultPanel.h"
+#include "game/ingame/StartEndTipPanel.h"
 #include "platform/device/Device.h"
+#include "platform/core/Objects.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TestDriver.h"
 #include "platform/ui/Text.h"
 
 namespace Pellora::test {
@@ -123,6 +130,38 @@ TEST_F(LevelHud, ARestartCountsAReplayUnlessTheLevelWasWon) {
     EXPECT_EQ(Common::LevelRetryCount, 1);
     ASSERT_TRUE(WaitForInput());
     EXPECT_EQ(ui()->curScore, 0);
+}
+
+// While the player aims the top bar dims out of the way and comes back after the shot; the shot
+// that leaves five opens the few-shots tip once the counter has pulsed.
+TEST_F(LevelHud, AimingDimsTheTopBarAndFewShotsOpenTheWarning) {
+    Open(1);
+    ASSERT_TRUE(WaitForInput());
+    app.RunFor(1.0, Frame);  // the top bar has slid in
+    ASSERT_TRUE(ui() && ui()->TopBarCG);
+    auto* launcher = platform::FindObjectOfType<PlayerBubbles>();
+    ASSERT_TRUE(launcher && launcher->Shooter);
+    launcher->NumBubblesLeft = 6;
+    Shooter* shooter = launcher->Shooter.get();
+    EXPECT_FLOAT_EQ(ui()->TopBarCG->alpha(), 1);
+
+    platform::TestDriver driver(app);
+    platform::Vector2 at = platform::Vector2(shooter->transform()->position()) + platform::Vector2{0.3f, 4};
+    platform::Vector3 s = platform::Camera::main()->WorldToScreenPoint({at.x, at.y, 0});
+    driver.Press({s.x, s.y});
+    for (int i = 0; i < 30; ++i) driver.Move({s.x, s.y});
+    ASSERT_FALSE(shooter->IsDotsHidden());
+    EXPECT_NEAR(ui()->TopBarCG->alpha(), 0.3f, 0.01f);
+    EXPECT_EQ(StartEndTipPanel::Instance(), nullptr);
+    driver.Release({s.x, s.y});
+    EXPECT_EQ(launcher->NumBubblesLeft, 5);
+    app.RunFor(1.0, Frame);
+    EXPECT_FLOAT_EQ(ui()->TopBarCG->alpha(), 1);
+
+    ASSERT_TRUE(WaitForInput());
+    ASSERT_TRUE(app.RunUntil([] { return StartEndTipPanel::Instance() != nullptr; }, 3, Frame));
+    EXPECT_EQ(StartEndTipPanel::Instance()->shownKind(), "only10");
+    EXPECT_TRUE(logic->ShowedWarring);
 }
 
 // A 9:19.5 phone with a notch at the top and a home bar at the bottom.
