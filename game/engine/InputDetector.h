@@ -11,6 +11,7 @@
 
 namespace platform {
 class Camera;
+class RectTransform;
 }
 
 namespace Pellora {
@@ -37,6 +38,8 @@ public:
     platform::Ref<Pellora::PlayerBubbles> playerBubbles;
     platform::Ref<Pellora::Shooter> shooter;
     platform::Ref<platform::Camera> mainCamera;  // unset: the scene's main camera
+    // The swap button ("BubbleSwitchButton" of the level scene), kept over the secondary bubble.
+    platform::Ref<platform::RectTransform> swapButton;
 
     bool IsMouseDown() const { return isMouseDown; }
     platform::Vector2 CurPos() const { return curPos; }
@@ -56,6 +59,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -63,6 +67,7 @@ private:
     platform::Vector2 ToWorld(platform::Vector2 screen) const;
     bool PopupOpen() const;
     bool CanPlayerShoot() const;
+    void PlaceSwapButton();
 
     bool isMouseDown = false;
     platform::Vector2 curPos{};

@@ -7,19 +7,20 @@
 #include <filesystem>
 
 #include "LevelSceneFixture.h"
-#include "game/framework/BaseUIPanel.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/Shooter.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/ingame/GameUIManager.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/ingame/StartEndTipPanel.h"
-#include "platform/device/Device.h"
 #include "platform/core/Objects.h"
+#include "platform/device/Device.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/Text.h"
 
@@ -30,6 +31,27 @@ class LevelHud : public LevelScene {
 protected:
     using LevelScene::LevelScene;
     GameUIManager* ui() { return GameUIManager::Instance(); }
+    // The next bubble and its swap button are in plain sight beside the launcher, clear of the
+    // HUD's counter and booster buttons, and a tap on the button swaps the two bubbles.
+    void ExpectTheSwapButtonOverTheNextBubble() {
+        auto* launcher = platform::FindObjectOfType<PlayerBubbles>();
+        ASSERT_TRUE(launcher && launcher->SecondaryBubble() && launcher->PrimaryBubble());
+        platform::TestDriver driver(app);
+        platform::GameObject* button = driver.Find("UICanvas/LauncherUI/BubbleSwitchButton");
+        ASSERT_NE(button, nullptr);
+        auto* rect = button->GetComponent<platform::RectTransform>();
+        platform::Vector3 next = platform::Camera::main()->WorldToScreenPoint(launcher->secondaryBubblePivot->position());
+        EXPECT_TRUE(platform::RectTransformUtility::RectangleContainsScreenPoint(rect, {next.x, next.y}));
+        EXPECT_TRUE(driver.IsTopmostAt(button)) << "something of the HUD covers the swap button";
+        platform::Rect counter = platform::RectTransformUtility::ScreenRect(
+            ui()->numBubblesText->transform()->parent()->gameObject()->GetComponent<platform::RectTransform>());
+        EXPECT_FALSE(counter.Contains({next.x, next.y})) << "the shots counter covers the next bubble";
+        Bubble* front = launcher->PrimaryBubble();
+        Bubble* back = launcher->SecondaryBubble();
+        EXPECT_TRUE(driver.Click(button));
+        ASSERT_TRUE(app.RunUntil([&] { return launcher->PrimaryBubble() == back; }, 1, Frame));
+        EXPECT_EQ(launcher->SecondaryBubble(), front);
+    }
     void Shoot(const char* name) {
         const char* dir = std::getenv("PELLORA_SCREENSHOT_DIR");
         auto file = std::filesystem::path(dir && *dir ? dir : testing::TempDir()) / name;
@@ -97,6 +119,7 @@ TEST_F(LevelHud, ALevelMidPlayAtNineBySixteen) {
     EXPECT_GT(logic->GameState.Score, 0);
     EXPECT_GT(ui()->scoreBar->fillAmount(), 0);
     Shoot("level_hud_9x16.png");
+    ExpectTheSwapButtonOverTheNextBubble();
 }
 
 TEST_F(LevelHud, NextAfterTheLastLevelStartsAgainAtLevelOne) {
@@ -186,6 +209,7 @@ TEST_F(LevelHudTall, ALevelMidPlayAtNineByNineteenAndAHalf) {
     EXPECT_GT(ui()->safeTop, 0);
     EXPECT_NEAR(ui()->TopBar->anchoredPosition().y, -60 * 2732.0f / 1170, 0.01);
     Shoot("level_hud_9x19.5.png");
+    ExpectTheSwapButtonOverTheNextBubble();
 }
 
 }  // namespace
