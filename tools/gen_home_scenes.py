@@ -163,55 +163,12 @@ def counter(name, icon, x):
 
 
 # The road drawn in Home/map_bg.svg (540 x 960), three cubic pieces from the bottom up.
-ROAD = [((300, 980), (120, 880), (80, 790), (250, 720)),
-        ((250, 720), (440, 640), (470, 560), (300, 500)),
-        ((300, 500), (150, 450), (160, 380), (280, 340)),
-        ((280, 340), (400, 300), (420, 220), (300, 160))]
-
-
-def road_point(t):
-    """The road at t in 0..1, in canvas units from the page centre (1537 x 2732 page)."""
-    n = len(ROAD)
-    i = min(int(t * n), n - 1)
-    u = t * n - i
-    p0, p1, p2, p3 = ROAD[i]
-    b = [(1 - u) ** 3, 3 * u * (1 - u) ** 2, 3 * u * u * (1 - u), u ** 3]
-    x = sum(w * q[0] for w, q in zip(b, (p0, p1, p2, p3)))
-    y = sum(w * q[1] for w, q in zip(b, (p0, p1, p2, p3)))
-    return [round((x - 270) * 1537 / 540), round((480 - y) * 2732 / 960)]
-
-
 def map_page():
-    nodes = []
-    # A winding road of level stops, the current level third from the bottom.
-    spots = [road_point(0.24 + 0.76 * i / 6) for i in range(7)]
-    for i, (x, y) in enumerate(spots):
-        nodes.append(node("lv%d" % i, [rect([230, 230], [x, y]), image("Bubbles/Color_Blue", raycast=True),
-                                        {"type": "Button", "transition": "Scale"}], [
-            node("glow", [rect([330, 330]), image("UI/circle", "#fff59a88")], active=False),
-            node("lock", [rect([110, 110], [0, 0]), image("Icons/lock")], active=False),
-            node("Text", [rect([220, 110], [0, 0]), text("1", 78), outline("#0b1f5acc", 5)]),
-            node("stars", [rect([240, 80], [0, -125])], [
-                node("s%d" % k, [rect([72, 72], [(k - 1) * 74, 12 if k == 1 else 0]), image("Icons/star")]) for k in range(3)
-            ], active=False),
-        ]))
-    avatar = node("avatar", [rect([170, 170], [130, 170]), {"type": "LevelAvatar"}], [
-        node("frame", [rect([170, 170]), image("Home/avatar_frame")]),
-        node("icon", [rect([132, 132], [0, 4]), image("Home/head_0")]),
-    ])
-    play = node("plays", [rect([700, 210], [0, 470], [[0.5, 0], [0.5, 0]])], [
-        node("btn_play", [rect([700, 210]), image("UI/button_green", sliced=True, raycast=True),
-                          {"type": "Button", "transition": "Scale"}], [
-            node("Text", [rect([700, 180], [0, 8]), text("", 92), outline("#1d6410cc", 5)]),
-        ]),
-    ])
-    return node("SelectLevel2", [rect(stretch=True), {"type": "SelectLevelPanel", "Golds": ["Icons/coin", "Icons/coin", "Icons/coin", "Icons/coin"]}], [
-        node("bg", [rect(stretch=True), image("Home/map_bg")]),
-        node("lvs", [rect([1537, 2732])], nodes),
-        node("marker", [rect([170, 170])], [avatar]),
-        play,
+    # The level map screen is its own template (tools/make-map-templates.py); the shell adds the
+    # map visit report.
+    return {"template": "Prefabs/UI/selectLevel/SelectLevel2", "children": [
         {"name": "EnterTracking", "components": [{"type": "Transform"}, {"type": "EnterSelectLevelTracking"}]},
-    ])
+    ]}
 
 
 def shop_cards(prefix, icon, amounts, prices):

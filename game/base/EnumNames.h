@@ -50,7 +50,7 @@ constexpr bool IsMember(int32_t value) {
     return false;
 }
 
-// Exact, case-sensitive member name (the engine's enum parse as the pools use it).
+// Exact, case-sensitive member name: "Blocker_Fence" matches, "blocker_fence" does not.
 template <NamedEnum E>
 constexpr bool TryParseEnum(std::string_view name, E& out) {
     for (const auto& m : Members<E>())

@@ -1,5 +1,5 @@
 #pragma once
-// The random draws that board building and the launcher share, on the engine's global
+// The random draws that board building and the launcher share, on the shared platform::Random
 // generator (seeded per level, so a level's choices follow from its seed). Each draw consumes
 // the generator exactly as the rule it serves, and every range is safe for small lists.
 namespace Pellora {

@@ -2,27 +2,29 @@
 
 namespace Pellora {
 
+namespace {
+using Field = PoolLists::Field<BubblePool>;
+const Field kFields[] = {
+    {"ColorBubblePools", &BubblePool::ColorBubblePools},
+    {"MixPools", &BubblePool::MixPools},
+    {"BoosterBubblePools", &BubblePool::BoosterBubblePools},
+    {"CollectableBubblePools", &BubblePool::CollectableBubblePools},
+    {"PurchasableBoosterBubblePools", &BubblePool::PurchasableBoosterBubblePools},
+    {"BlockerBubblePools", &BubblePool::BlockerBubblePools},
+    {"CoverPools", &BubblePool::CoverPools},
+    {"EnergyBubblePool", &BubblePool::EnergyBubblePool},
+    {"PlaceholderBlockerPool", &BubblePool::PlaceholderBlockerPool},
+    {"PlaceholderBoosterPool", &BubblePool::PlaceholderBoosterPool},
+    {"PlaceholderCoverPool", &BubblePool::PlaceholderCoverPool},
+};
+}  // namespace
+
 void BubblePool::Deserialize(const platform::Properties& props) {
     platform::Component::Deserialize(props);
-    names_.Read(props, {"ColorBubblePools", "MixPools", "BoosterBubblePools", "CollectableBubblePools",
-                        "PurchasableBoosterBubblePools", "BlockerBubblePools", "CoverPools", "EnergyBubblePool",
-                        "PlaceholderBlockerPool", "PlaceholderBoosterPool", "PlaceholderCoverPool"});
+    names_.Read(props, kFields);
 }
 
-void BubblePool::Awake() {
-    platform::GameObject* go = gameObject();
-    PoolLists::Resolve(go, names_, "ColorBubblePools", ColorBubblePools);
-    PoolLists::Resolve(go, names_, "MixPools", MixPools);
-    PoolLists::Resolve(go, names_, "BoosterBubblePools", BoosterBubblePools);
-    PoolLists::Resolve(go, names_, "CollectableBubblePools", CollectableBubblePools);
-    PoolLists::Resolve(go, names_, "PurchasableBoosterBubblePools", PurchasableBoosterBubblePools);
-    PoolLists::Resolve(go, names_, "BlockerBubblePools", BlockerBubblePools);
-    PoolLists::Resolve(go, names_, "CoverPools", CoverPools);
-    PoolLists::Resolve(go, names_, "EnergyBubblePool", EnergyBubblePool);
-    PoolLists::Resolve(go, names_, "PlaceholderBlockerPool", PlaceholderBlockerPool);
-    PoolLists::Resolve(go, names_, "PlaceholderBoosterPool", PlaceholderBoosterPool);
-    PoolLists::Resolve(go, names_, "PlaceholderCoverPool", PlaceholderCoverPool);
-}
+void BubblePool::Awake() { PoolLists::ResolveAll(*this, names_, kFields); }
 
 ObjectPool* BubblePool::GetColorBubblePool(ColorType colour) const {
     return PoolLists::At(ColorBubblePools, ToInt(colour), "ColorBubblePools");

@@ -4,25 +4,27 @@
 
 namespace Pellora {
 
+namespace {
+using Field = PoolLists::Field<FxPool>;
+const Field kFields[] = {
+    {"ColorBubbleParticlePools", &FxPool::ColorBubbleParticlePools},
+    {"BlockerBubbleParticlePools", &FxPool::BlockerBubbleParticlePools},
+    {"BoosterBubbleParticlePools", &FxPool::BoosterBubbleParticlePools},
+    {"CollectableBubbleParticlePools", &FxPool::CollectableBubbleParticlePools},
+    {"CoverParticlePools", &FxPool::CoverParticlePools},
+    {"GameplayParticlePools", &FxPool::GameplayParticlePools},
+    {"TrailParticlePools", &FxPool::TrailParticlePools},
+    {"DestoryVFXPools", &FxPool::DestoryVFXPools},
+    {"OnceVFXPrefs", &FxPool::OnceVFXPrefs},
+};
+}  // namespace
+
 void FxPool::Deserialize(const platform::Properties& props) {
     platform::Component::Deserialize(props);
-    names_.Read(props, {"ColorBubbleParticlePools", "BlockerBubbleParticlePools", "BoosterBubbleParticlePools",
-                        "CollectableBubbleParticlePools", "CoverParticlePools", "GameplayParticlePools",
-                        "TrailParticlePools", "DestoryVFXPools", "OnceVFXPrefs"});
+    names_.Read(props, kFields);
 }
 
-void FxPool::Awake() {
-    platform::GameObject* go = gameObject();
-    PoolLists::Resolve(go, names_, "ColorBubbleParticlePools", ColorBubbleParticlePools);
-    PoolLists::Resolve(go, names_, "BlockerBubbleParticlePools", BlockerBubbleParticlePools);
-    PoolLists::Resolve(go, names_, "BoosterBubbleParticlePools", BoosterBubbleParticlePools);
-    PoolLists::Resolve(go, names_, "CollectableBubbleParticlePools", CollectableBubbleParticlePools);
-    PoolLists::Resolve(go, names_, "CoverParticlePools", CoverParticlePools);
-    PoolLists::Resolve(go, names_, "GameplayParticlePools", GameplayParticlePools);
-    PoolLists::Resolve(go, names_, "TrailParticlePools", TrailParticlePools);
-    PoolLists::Resolve(go, names_, "DestoryVFXPools", DestoryVFXPools);
-    PoolLists::Resolve(go, names_, "OnceVFXPrefs", OnceVFXPrefs);
-}
+void FxPool::Awake() { PoolLists::ResolveAll(*this, names_, kFields); }
 
 ObjectPool* FxPool::GetColorBubbleParticlePool(ColorType colorType) const {
     return PoolLists::At(ColorBubbleParticlePools, ToInt(colorType), "ColorBubbleParticlePools");
@@ -51,10 +53,8 @@ ObjectPool* FxPool::GetOnceVFXPref(OnceVFXType onceType) const {
 
 std::vector<ObjectPool*> FxPool::AllPools() const {
     std::vector<ObjectPool*> out;
-    for (const PoolList* list : {&ColorBubbleParticlePools, &BlockerBubbleParticlePools, &BoosterBubbleParticlePools,
-                                 &CollectableBubbleParticlePools, &CoverParticlePools, &GameplayParticlePools,
-                                 &TrailParticlePools, &DestoryVFXPools, &OnceVFXPrefs})
-        for (const auto& r : *list)
+    for (const Field& f : kFields)
+        for (const auto& r : this->*f.list)
             if (r) out.push_back(r.get());
     return out;
 }

@@ -1,7 +1,6 @@
 #include "game/board/LevelDataLoader.h"
 
 #include <charconv>
-#include <set>
 
 #include "game/data/Common.h"
 #include "platform/core/Log.h"
@@ -175,12 +174,58 @@ struct Reader {
     }
 };
 
-const std::set<std::string, std::less<>> kKnownKeys = {
-    "format", "comment", "Number", "Rows", "Columns", "NumBubbles", "Star1Score", "Star2Score", "Star3Score",
-    "BanColor", "BanColorProbability", "BanBubbleTotal", "ForceBanColors", "ColorBubbleTotal", "Tiles",
-    "AvailableColors", "ConstShootColors", "Goals", "GoalParam", "LightType", "IsVerticalBombAvailable",
-    "IsNuclearBombAvailable", "IsHorizontalBombAvailable", "IsCircleBombAvailable", "IsVerticalBombAvailable_Anim",
-    "IsNuclearBombAvailable_Anim", "IsHorizontalBombAvailable_Anim", "IsCircleBombAvailable_Anim"};
+// Every field of a level file once: its key and how it reads into the level. A key not listed
+// here is reported as unknown.
+struct LevelField {
+    const char* key;
+    void (*read)(Reader&, const Json&, const char*, LevelData&);  // null: accepted and ignored
+};
+template <auto M>
+void ReadValue(Reader& r, const Json& o, const char* key, LevelData& l) { r.Value(o, key, l.*M); }
+template <auto M>
+void ReadEnum(Reader& r, const Json& o, const char* key, LevelData& l) { r.Enum(o, key, l.*M); }
+template <auto M>
+void ReadEnumList(Reader& r, const Json& o, const char* key, LevelData& l) { r.EnumList(o, key, l.*M, {}); }
+void ReadTiles(Reader& r, const Json& o, const char* key, LevelData& l) {
+    if (auto it = o.find(key); it != o.end()) r.Rows(*it, l);
+}
+
+const LevelField kFields[] = {
+    {"format", nullptr},
+    {"comment", nullptr},
+    {"Number", ReadValue<&LevelData::Number>},
+    {"Rows", ReadValue<&LevelData::Rows>},
+    {"Columns", ReadValue<&LevelData::Columns>},
+    {"NumBubbles", ReadValue<&LevelData::NumBubbles>},
+    {"Star1Score", ReadValue<&LevelData::Star1Score>},
+    {"Star2Score", ReadValue<&LevelData::Star2Score>},
+    {"Star3Score", ReadValue<&LevelData::Star3Score>},
+    {"BanColor", ReadEnum<&LevelData::BanColor>},
+    {"BanColorProbability", ReadValue<&LevelData::BanColorProbability>},
+    {"BanBubbleTotal", ReadValue<&LevelData::BanBubbleTotal>},
+    {"ForceBanColors", ReadEnumList<&LevelData::ForceBanColors>},
+    {"ColorBubbleTotal", ReadValue<&LevelData::ColorBubbleTotal>},
+    {"AvailableColors", ReadEnumList<&LevelData::AvailableColors>},
+    {"ConstShootColors", ReadEnumList<&LevelData::ConstShootColors>},
+    {"Goals", ReadEnum<&LevelData::Goals>},
+    {"GoalParam", ReadValue<&LevelData::GoalParam>},
+    {"LightType", ReadEnum<&LevelData::LightType>},
+    {"IsVerticalBombAvailable", ReadValue<&LevelData::IsVerticalBombAvailable>},
+    {"IsNuclearBombAvailable", ReadValue<&LevelData::IsNuclearBombAvailable>},
+    {"IsHorizontalBombAvailable", ReadValue<&LevelData::IsHorizontalBombAvailable>},
+    {"IsCircleBombAvailable", ReadValue<&LevelData::IsCircleBombAvailable>},
+    {"IsVerticalBombAvailable_Anim", ReadValue<&LevelData::IsVerticalBombAvailable_Anim>},
+    {"IsNuclearBombAvailable_Anim", ReadValue<&LevelData::IsNuclearBombAvailable_Anim>},
+    {"IsHorizontalBombAvailable_Anim", ReadValue<&LevelData::IsHorizontalBombAvailable_Anim>},
+    {"IsCircleBombAvailable_Anim", ReadValue<&LevelData::IsCircleBombAvailable_Anim>},
+    {"Tiles", ReadTiles},
+};
+
+bool KnownKey(std::string_view key) {
+    for (const LevelField& f : kFields)
+        if (key == f.key) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -288,34 +333,9 @@ std::shared_ptr<LevelData> LevelDataLoader::ParseLevelData(std::string_view text
     const Json& o = *doc;
     auto level = std::make_shared<LevelData>();
     for (const auto& item : o.items())
-        if (!kKnownKeys.contains(item.key())) r.Problem(item.key(), "unknown field");
-
-    r.Value(o, "Number", level->Number);
-    r.Value(o, "Rows", level->Rows);
-    r.Value(o, "Columns", level->Columns);
-    r.Value(o, "NumBubbles", level->NumBubbles);
-    r.Value(o, "Star1Score", level->Star1Score);
-    r.Value(o, "Star2Score", level->Star2Score);
-    r.Value(o, "Star3Score", level->Star3Score);
-    r.Enum(o, "BanColor", level->BanColor);
-    r.Value(o, "BanColorProbability", level->BanColorProbability);
-    r.Value(o, "BanBubbleTotal", level->BanBubbleTotal);
-    r.EnumList(o, "ForceBanColors", level->ForceBanColors, {});
-    r.Value(o, "ColorBubbleTotal", level->ColorBubbleTotal);
-    r.EnumList(o, "AvailableColors", level->AvailableColors, {});
-    r.EnumList(o, "ConstShootColors", level->ConstShootColors, {});
-    r.Enum(o, "Goals", level->Goals);
-    r.Value(o, "GoalParam", level->GoalParam);
-    r.Enum(o, "LightType", level->LightType);
-    r.Value(o, "IsVerticalBombAvailable", level->IsVerticalBombAvailable);
-    r.Value(o, "IsNuclearBombAvailable", level->IsNuclearBombAvailable);
-    r.Value(o, "IsHorizontalBombAvailable", level->IsHorizontalBombAvailable);
-    r.Value(o, "IsCircleBombAvailable", level->IsCircleBombAvailable);
-    r.Value(o, "IsVerticalBombAvailable_Anim", level->IsVerticalBombAvailable_Anim);
-    r.Value(o, "IsNuclearBombAvailable_Anim", level->IsNuclearBombAvailable_Anim);
-    r.Value(o, "IsHorizontalBombAvailable_Anim", level->IsHorizontalBombAvailable_Anim);
-    r.Value(o, "IsCircleBombAvailable_Anim", level->IsCircleBombAvailable_Anim);
-    if (auto it = o.find("Tiles"); it != o.end()) r.Rows(*it, *level);
+        if (!KnownKey(item.key())) r.Problem(item.key(), "unknown field");
+    for (const LevelField& f : kFields)
+        if (f.read) f.read(r, o, f.key, *level);
 
     // Sizes the grid is built from; a negative one would make no sense anywhere.
     if (level->Rows < 0) {

@@ -4,14 +4,12 @@
 
 namespace Pellora::PoolLists {
 
-void NamedLists::Read(const platform::Properties& props, std::initializer_list<std::string_view> keys) {
-    for (std::string_view key : keys) {
-        if (!props.Has(key)) continue;
-        std::vector<std::string> paths = props.GetStringList(key);
-        std::string single = props.GetString(key);
-        if (paths.empty() && !single.empty()) paths.push_back(single);  // a single pool
-        lists.emplace_back(std::string(key), std::move(paths));
-    }
+void NamedLists::Read(const platform::Properties& props, std::string_view key) {
+    if (!props.Has(key)) return;
+    std::vector<std::string> paths = props.GetStringList(key);
+    std::string single = props.GetString(key);
+    if (paths.empty() && !single.empty()) paths.push_back(single);  // a single pool
+    lists.emplace_back(std::string(key), std::move(paths));
 }
 
 const std::vector<std::string>* NamedLists::Find(std::string_view key) const {

@@ -1,7 +1,7 @@
 #pragma once
 // Look-ups shared by the bubble and effect pools: by position in a list, or by the enumeration
 // member a pool object is named after.
-#include <initializer_list>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,11 +47,27 @@ ObjectPool* ByName(const PoolList& list, E value, std::string_view listName) {
     return nullptr;
 }
 
+// One pool field of an owner, a list or a single pool, spelled once: the template key is the
+// field's name. An owner keeps one table of its fields, so reading, resolving and listing them
+// cannot miss one.
+template <class Owner>
+struct Field {
+    std::string_view name;
+    PoolList Owner::*list = nullptr;
+    platform::Ref<ObjectPool> Owner::*pool = nullptr;
+    constexpr Field(std::string_view n, PoolList Owner::*l) : name(n), list(l) {}
+    constexpr Field(std::string_view n, platform::Ref<ObjectPool> Owner::*p) : name(n), pool(p) {}
+};
+
 // Pool lists as templates write them: for each field, the paths (from the owner) of the pool
 // objects in list order, e.g. "ColorBubblePools": ["Red", "Yellow", ...].
 struct NamedLists {
     std::vector<std::pair<std::string, std::vector<std::string>>> lists;
-    void Read(const platform::Properties& props, std::initializer_list<std::string_view> keys);
+    void Read(const platform::Properties& props, std::string_view key);
+    template <class Owner, size_t N>
+    void Read(const platform::Properties& props, const Field<Owner> (&fields)[N]) {
+        for (const auto& f : fields) Read(props, f.name);
+    }
     // The paths given for a key; null when the template named none.
     const std::vector<std::string>* Find(std::string_view key) const;
 };
@@ -61,5 +77,13 @@ struct NamedLists {
 void Resolve(platform::GameObject* owner, const NamedLists& names, std::string_view key, PoolList& list);
 void Resolve(platform::GameObject* owner, const NamedLists& names, std::string_view key,
              platform::Ref<ObjectPool>& pool);
+
+template <class Owner, size_t N>
+void ResolveAll(Owner& owner, const NamedLists& names, const Field<Owner> (&fields)[N]) {
+    for (const auto& f : fields) {
+        if (f.list) Resolve(owner.gameObject(), names, f.name, owner.*f.list);
+        else Resolve(owner.gameObject(), names, f.name, owner.*f.pool);
+    }
+}
 
 }  // namespace Pellora::PoolLists

@@ -173,6 +173,11 @@ public:
     static inline int LevelEntryMark = -1;                     // -1: an ordinary level start
     static inline bool WheelBonusUsed = false;
     static inline int MapPiecesToPlace = 0;                    // treasure-map pieces board building places                 // the bonus wheel paid extra shots in this level
+    // The level started from the map is the frontier: the unlocked level, not the replay of a
+    // finished last level.
+    static inline bool PlayedFrontierLevel = false;
+    static inline int LevelStarGain = 0;  // stars gained by the last level; the start dialog clears it
+    static inline int StatsMode = -1;     // the level map sets -1 when it starts
 
     // ---- treasure map, event zones and sign-in challenge
     static inline int CurLevelMap = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // What the shared rules of Common need of the services above them (the ad service, the
 // notifications and the analytics hub). The services install these functions when they start;
-// until then each call gives its documented default, so the rules stay usable and testable on
+// until then each call gives the default stated beside it, so the rules stay usable and testable on
 // their own. Everything is cleared when the App ends.
 #include <functional>
 #include <string>

@@ -9,7 +9,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Time.h"
-#include "platform/resources/Resources.h"
 #include "platform/tween/Tweens.h"
 
 namespace Pellora {
@@ -64,8 +63,7 @@ void AudioController::OnDestroy() {
 ClipPtr AudioController::LoadClip(const std::string& name) const {
     if (name.empty()) return nullptr;
     std::string path = AudioFolder + name;
-    if (!platform::Resources::Resolve(path, {".ogg", ".wav"})) return nullptr;  // a missing clip plays nothing, quietly
-    return AudioClip::Load(path);
+    return AudioClip::Load(path);  // a missing clip plays nothing and is reported
 }
 
 platform::Tween AudioController::TweenBGMVolume(float to, float duration, bool gate) {

@@ -54,7 +54,7 @@ private:
 
     std::string nextSceneName_;
     std::string lastSceneName_;
-    std::shared_ptr<platform::AsyncOperation> loadOperation;  // declared by the original, never used
+    std::shared_ptr<platform::AsyncOperation> loadOperation;  // templates may set it; nothing reads it
     platform::Ref<platform::Slider> slider;                   // "slider": set in the template only
     platform::Ref<platform::Text> text;                       // "text": set in the template only
     platform::Ref<platform::CanvasGroup> fader_;

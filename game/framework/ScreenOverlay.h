@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
-#include "platform/ui/TextAnchor.h"
+#include "platform/render/TextAnchor.h"
 
 namespace platform {
 class GameObject;

@@ -1,7 +1,7 @@
 #pragma once
 // Where the foundation's framework, data and remote-service code reaches the ad service, the
 // analytics hub's scene hooks and a few shared rules that are built elsewhere. Each call goes through a replaceable function; an empty one gives the
-// documented default, which keeps these parts usable and testable on their own. The owners of
+// default stated beside it, which keeps these parts usable and testable on their own. The owners of
 // those services install their functions at start-up; tests install recording ones. Everything is
 // cleared when the App ends.
 #include <functional>

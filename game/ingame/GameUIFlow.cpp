@@ -1,6 +1,7 @@
 // The level's hand-off: the start tip, the replay-prop offer, the few-shots warning, the
 // interstitial before the result, and the result and lose panels.
 #include <algorithm>
+#include <cstdlib>
 
 #include "game/base/KestUtils.h"
 #include "game/base/TextLists.h"
@@ -22,7 +23,11 @@
 #include "platform/resources/Template.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/UiTweens.h"
+#include "platform/ui/MeshEffects.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace Pellora {
 
@@ -150,6 +155,37 @@ void GameUIManager::ReplayGetProp(std::function<void(bool)> isShowReplayGetProp)
         return answer(true);
     }
     answer(false);
+}
+
+void GameUIManager::ShowAddOrSubShootBubbleText(int num) {
+    if (!numBubblesAddText) return;
+    numBubblesAddText->SetText(platform::Format("{0}{1}", num > 0 ? "+" : "-", std::abs(num)));
+    ShowTextMove(numBubblesAddText->transform(), num > 0);
+}
+
+void GameUIManager::ShowTextMove(platform::Transform* target, bool isAdd) {
+    if (!target) return;
+    platform::GameObject* go = target->gameObject();
+    auto* rect = dynamic_cast<platform::RectTransform*>(target);
+    auto* text = go->GetComponent<platform::Text>();
+    // A label still rising from the last change starts again from where it rests.
+    platform::DOComplete(target, true);
+    if (text) platform::DOComplete(text, true);
+    go->SetActive(true);
+    if (auto* outline = go->GetComponent<platform::Outline>())
+        outline->SetEffectColor(isAdd ? platform::Color(0, 1, 0, 1) : platform::Color(1, 0, 0, 1));
+    if (!rect || !text) return;
+    platform::Vector2 rest = rect->anchoredPosition();
+    platform::Color c = text->color();
+    text->SetColor({c.r, c.g, c.b, 0});
+    platform::DOAnchorPosY(rect, rest.y + 150, 0.2f);
+    platform::DOFade(text, 1, 0.2f);
+    platform::Ref<platform::RectTransform> label(rect);
+    platform::DOFade(text, 0, 0.2f).SetDelay(0.5f).OnComplete([label, rest] {
+        if (!label) return;
+        label->SetAnchoredPosition(rest);
+        label->gameObject()->SetActive(false);
+    });
 }
 
 void GameUIManager::ShowLastShootWarring() {

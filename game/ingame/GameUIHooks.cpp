@@ -55,6 +55,9 @@ void GameUIManager::InstallHudHooks() {
     hud.ShowLastShootWarring = [self] {
         if (self) self->ShowLastShootWarring();
     };
+    hud.ShowAddOrSubShootBubbleText = [self](int change) {
+        if (self) self->ShowAddOrSubShootBubbleText(change);
+    };
     hud.Hapic = [self](HapticType type, float intensity, float duration, float amplitude, float frequency) {
         if (self) self->Hapic(type, intensity, duration, amplitude, frequency);
     };

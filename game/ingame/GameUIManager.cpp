@@ -9,6 +9,7 @@
 #include "game/board/GameConstants.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/TempProps.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameScreen.h"
@@ -452,24 +453,8 @@ void GameUIManager::ResetGameUIData() {
     if (Common::CurGameMode == GameMode::SignChallenge) ShowChallengeTopBar();
 }
 
-void GameUIManager::RestoreTemporaryBoosters() {
-    PlayerDataManager* data = PlayerDataManager::Instance();
-    std::vector<std::string> counts = SplitText(data->TempPropsNum(), ';');
-    if (counts.size() != 4) return;
-    bool changed = false;
-    for (int i = 0; i < 4; ++i) {
-        if (counts[i] == "-1") continue;
-        int value = 0;
-        if (!platform::TryParseInt(counts[i], value)) {
-            platform::Log::Warning("tempPropsNum: entry " + std::to_string(i) + " is no number: " + counts[i]);
-            continue;
-        }
-        data->SetBoosterCount(static_cast<PropType>(i), value);
-        counts[i] = "-1";
-        changed = true;
-    }
-    if (changed) data->SetTempPropsNum(JoinText(counts, ';'));
-}
+// Boosters lent for a tutorial come back; what the player won meanwhile stays theirs.
+void GameUIManager::RestoreTemporaryBoosters() { TempProps::ReturnAll(); }
 
 void GameUIManager::PlayLevelMusic() {
     int tier = GetCurLevelBoss(Common::RealLevel);

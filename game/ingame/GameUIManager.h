@@ -101,6 +101,9 @@ public:
     void ReplayPropShow();
     void ReplayGetProp(std::function<void(bool)> isShowReplayGetProp);
     void ShowLastShootWarring();
+    // The label over the shots counter: "+n" in green or "-n" in red rises and goes.
+    void ShowAddOrSubShootBubbleText(int num);
+    void ShowTextMove(platform::Transform* target, bool isAdd);
     bool IsCanShowAd() const;
     void Win();
     void Lose();

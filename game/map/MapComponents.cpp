@@ -1,16 +1,22 @@
 #include "game/map/MapComponents.h"
 
 #include "game/data/CommonScreenLinks.h"
+#include "game/data/TempProps.h"
 #include "game/framework/PassMouseEvent.h"
 #include "game/map/EnterSelectLevelTracking.h"
 #include "game/map/InitManager.h"
+#include "game/map/LevelPlayPanel1.h"
+#include "game/map/LevelPlayPanel2.h"
 #include "game/map/LevelAvatar.h"
 #include "game/map/LocalizedText.h"
 #include "game/map/LogoPanel.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/map/RatePanel.h"
 #include "game/map/SelectLevelPanel.h"
+#include "game/map/TestScrollView.h"
+#include "game/map/TestScrollView2.h"
 #include "game/services/ServiceScreenLinks.h"
+#include "platform/core/Scene.h"
 #include "platform/resources/ComponentRegistry.h"
 
 namespace Pellora {
@@ -24,6 +30,10 @@ void RegisterMapComponents() {
     platform::ComponentRegistry::Register<SelectLevelPanel>("SelectLevelPanel");
     platform::ComponentRegistry::Register<NewSelectLevelPanel>("NewSelectLevelPanel");
     platform::ComponentRegistry::Register<RatePanel>("RatePanel");
+    platform::ComponentRegistry::Register<TestScrollView>("TestScrollView");
+    platform::ComponentRegistry::Register<TestScrollView2>("TestScrollView2");
+    platform::ComponentRegistry::Register<LevelPlayPanel1>("LevelPlayPanel1");
+    platform::ComponentRegistry::Register<LevelPlayPanel2>("LevelPlayPanel2");
 
     CommonScreenLinks::Functions& rules = CommonScreenLinks::Get();
     rules.IsSelectLevelPanelOpen = [] { return SelectLevelPanel::Instance() != nullptr; };
@@ -32,7 +42,13 @@ void RegisterMapComponents() {
     };
     rules.LevelMapSprites = [](std::string_view list) -> const std::vector<platform::Sprite*>* {
         SelectLevelPanel* map = SelectLevelPanel::Instance();
-        return map && list == "Golds" ? &map->Golds : nullptr;
+        if (!map) return nullptr;
+        if (list == "Golds") return &map->Golds;
+        if (list == "btnTypePng") return &map->btnTypePng;
+        if (list == "IconBossPngs") return &map->IconBossPngs;
+        if (list == "IconBossPngs2") return &map->IconBossPngs2;
+        if (list == "IconBossPngs3") return &map->IconBossPngs3;
+        return nullptr;
     };
     rules.HomeSprites = [](std::string_view list) -> const std::vector<platform::Sprite*>* {
         NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
@@ -46,6 +62,28 @@ void RegisterMapComponents() {
         return go->GetComponent<NewSelectLevelPanel>() != nullptr;
     };
     ServiceScreenLinks::Get().IsLogoPanelOpen = [] { return LogoPanel::Instance() != nullptr; };
+    SelectLevelPanel::StartHooks& map = SelectLevelPanel::Hooks();
+    map.StartBtnAction = [] {
+        NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
+        return home && home->StartBtnAction();
+    };
+    map.IntervalDays = [] {
+        NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
+        return home ? home->IntervalDays : 0;
+    };
+    InstallLevelEndHooks();
+}
+
+void InstallLevelEndHooks() {
+    // However a level ends (won, lost, given up, left from the pause menu), its scene goes:
+    // boosters lent for a tutorial come back then, not only when the map next opens.
+    // Registration runs once per App; the previous App's listener is dropped first.
+    static int listener = -1;
+    auto& unloaded = platform::SceneManager::sceneUnloaded();
+    if (listener >= 0) unloaded.Remove(listener);
+    listener = static_cast<int>(unloaded.Add([](platform::Scene* scene) {
+        if (scene && scene->name() == "GameScreen") TempProps::ReturnAll();
+    }));
 }
 
 }  // namespace Pellora

@@ -26,6 +26,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
@@ -330,6 +331,19 @@ void NewSelectLevelPanel::ApplyStartLayout() {
     }
     MoveToPage(curPage, StartTweenSeconds);
     SetPageActive(curTab, true);
+    FitTabBar();
+}
+
+// The tabs keep their preferred width; on a screen narrower than the bar (anything taller than
+// 9:16) the whole bar shrinks to the screen's width instead of running off both sides.
+void NewSelectLevelPanel::FitTabBar() {
+    auto* bar = tabBar ? tabBar->gameObject()->GetComponent<platform::RectTransform>() : nullptr;
+    if (!bar || pageWidth <= 0) return;
+    platform::Canvas::ForceUpdateCanvases();
+    const float width = bar->rect().width;
+    const float s = width > pageWidth ? pageWidth / width : 1.0f;
+    platform::Vector3 scale = bar->transform()->localScale();
+    bar->transform()->SetLocalScale({s, s, scale.z});
 }
 
 void NewSelectLevelPanel::FitTopBar() {

@@ -115,6 +115,7 @@ private:
     void RegisterHyperlinks();
     void ApplyStartLayout();
     void FitTopBar();
+    void FitTabBar();
     void OpenSettings();
     void OpenShopTab();
     void OpenAvatarPanel();

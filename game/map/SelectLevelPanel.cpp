@@ -2,117 +2,510 @@
 
 #include <algorithm>
 
-#include "game/base/SpriteList.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/TempProps.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/base/KestUtils.h"
 #include "game/framework/Loading.h"
+#include "game/framework/MsgPanel.h"
+#include "game/base/SpriteList.h"
+#include "game/map/AutoPopupKind.h"
+#include "game/map/LevelBossData.h"
+#include "game/map/LevelPlayPanel.h"
+#include "game/map/TestScrollView.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
-#include "platform/core/Transform.h"
-#include "platform/render/Sprite.h"
+#include "platform/core/Log.h"
+#include "platform/core/Objects.h"
+#include "platform/resources/Properties.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace Pellora {
 
+using platform::GameObject;
+using platform::Transform;
+
+namespace {
+
+template <class T>
+T* Get(Transform* t) {
+    return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+
+platform::Vector2 Anchored(Transform* t) {
+    auto* r = dynamic_cast<platform::RectTransform*>(t);
+    return r ? r->anchoredPosition() : platform::Vector2{};
+}
+
+bool Queued(const std::vector<AutoPopupKind>& queue, AutoPopupKind kind) {
+    return std::find(queue.begin(), queue.end(), kind) != queue.end();
+}
+
+}  // namespace
+
+SelectLevelPanel::StartHooks& SelectLevelPanel::Hooks() {
+    static StartHooks hooks;
+    return hooks;
+}
+
+SelectLevelPanel::SelectLevelPanel() = default;
+SelectLevelPanel::~SelectLevelPanel() = default;
+
+SelectLevelPanel::SelectLevelPanel(const SelectLevelPanel& o)
+    : platform::Component(o),
+      gameConfiguration(o.gameConfiguration),
+      configured_(o.configured_),
+      scrollViewPath(o.scrollViewPath),
+      btnTypePng(o.btnTypePng),
+      IconBossPngs(o.IconBossPngs),
+      IconBossPngs2(o.IconBossPngs2),
+      IconBossPngs3(o.IconBossPngs3),
+      GiftPngs(o.GiftPngs),
+      BoxPngs(o.BoxPngs),
+      TaskDiffPngs(o.TaskDiffPngs),
+      PowerPngs(o.PowerPngs),
+      Golds(o.Golds),
+      SeasonPngs_selectLevel(o.SeasonPngs_selectLevel),
+      SeasonPngs_season(o.SeasonPngs_season) {}
+
 void SelectLevelPanel::Deserialize(const platform::Properties& props) {
     platform::Component::Deserialize(props);
+    gameConfiguration = Common::GameConfiguration();
+    configured_ = true;
+    scrollViewPath = props.GetString("scrollView", scrollViewPath);
+    btnTypePng = ReadSpriteList(props, "btnTypePng", btnTypePng);
+    IconBossPngs = ReadSpriteList(props, "IconBossPngs", IconBossPngs);
+    IconBossPngs2 = ReadSpriteList(props, "IconBossPngs2", IconBossPngs2);
+    IconBossPngs3 = ReadSpriteList(props, "IconBossPngs3", IconBossPngs3);
+    GiftPngs = ReadSpriteList(props, "GiftPngs", GiftPngs);
+    BoxPngs = ReadSpriteList(props, "BoxPngs", BoxPngs);
+    TaskDiffPngs = ReadSpriteList(props, "TaskDiffPngs", TaskDiffPngs);
+    PowerPngs = ReadSpriteList(props, "PowerPngs", PowerPngs);
     Golds = ReadSpriteList(props, "Golds", Golds);
+    SeasonPngs_selectLevel = ReadSpriteList(props, "SeasonPngs_selectLevel", SeasonPngs_selectLevel);
+    SeasonPngs_season = ReadSpriteList(props, "SeasonPngs_season", SeasonPngs_season);
 }
 
 void SelectLevelPanel::Awake() {
     AdoptInstance(this);
+    if (!configured_) gameConfiguration = Common::GameConfiguration();
+    PanelShowArr.clear();
     if (Instance() != this) return;
     // With no popup open the back key asks whether to quit, unless the waiting overlay is up.
     BaseUIPanel::SetScreenBackKey(this, {[](BaseUIPanel& panels) {
         if (panels.IsPanelOpen(PanelId::LoadingPanel)) return false;
         panels.OpenPanel(PanelId::SurePanel, {"quit game"}, true);
         return true;
-    }});
+    }, {}});
 }
 
-void SelectLevelPanel::OnDestroy() { ReleaseInstance(this); }
+void SelectLevelPanel::OnDestroy() {
+    if (!platform::FindObjectsOfType<AudioController>(true).empty())
+        if (AudioController* audio = AudioController::Instance()) audio->BGMStop(0);
+    ReleaseInstance(this);
+}
 
-void SelectLevelPanel::PanelsShow() { PanelsShowRequested.Invoke(); }
-
-int SelectLevelPanel::FirstStopFor(int unlockLevel) { return std::max(1, unlockLevel - StopsBelowCurrent); }
+void SelectLevelPanel::PlayClick() const {
+    if (PlayerDataManager::Instance()->IsSound())
+        if (AudioController* audio = AudioController::Instance()) audio->SoundPlay("sound_levelclick", 1, 1, 0, false);
+}
 
 void SelectLevelPanel::Start() {
-    ShowStops();
-    if (platform::Transform* play = transform()->Find("plays/btn_play")) {
-        if (auto* label = play->Find("Text") ? play->Find("Text")->gameObject()->GetComponent<platform::Text>() : nullptr)
-            label->SetText(platform::Format(PreData::Instance()->GetText(31001), PlayerDataManager::Instance()->CurUnlockLevel()));
-        if (auto* button = play->gameObject()->GetComponent<platform::Button>())
-            button->onClick.AddListener(
-                [self = platform::Ref<SelectLevelPanel>(this)] {
-                    if (self) self->StartGame(PlayerDataManager::Instance()->CurUnlockLevel());
-                },
-                AliveToken());
+    auto* pd = PlayerDataManager::Instance();
+    Common::CurScene = SceneName::LevelScreen;
+    // The level start leaves through the scene fader.
+    if (!Loading::Instance()) {
+        Transform* canvas = transform();
+        while (canvas->parent()) canvas = canvas->parent();
+        Loading::Create(canvas);
     }
+    if (AudioController* audio = AudioController::Instance()) {
+        if (!audio->isSoundPlaying("music_selectBg")) audio->BGMPlay("music_selectBg", 1, 0);
+        if (!pd->IsMusic()) audio->BGMPause();
+    }
+    Common::IsNetworkReachable();
+    RocketStartTime = pd->RocketCountDownTime();
+    PlayLevel = pd->CurUnlockLevel();
+    LookUpElements();
+    if (Hooks().QueueStartPopups) Hooks().QueueStartPopups(*this);
+    UpdateRocketButton();
+
+    if (auto* label = Get<platform::Text>(btnStartGame_ ? btnStartGame_->Find("Text") : nullptr))
+        label->SetText(platform::Format(PreData::Instance()->GetText(10001), PlayLevel));
+    if (lotteryText_) lotteryText_->SetText(platform::Format("{0}", pd->LotteryNums()));
+    if (goldText_) goldText_->SetText(platform::Format("{0}", pd->CurGold()));
+    BindButtons();
+    ReturnTempProps();
+    StartCoroutine(ScrollToCurrentLevel());
+
+    auto* timers = KestUtils::Instance();
+    timers->DoBeforeTime_Once(0.12f, [self = platform::Ref<SelectLevelPanel>(this)] {
+        if (self) self->FitTopBar();
+    });
+    SeasonDay = Common::GetSeasonDay();
+    Common::StatsMode = -1;
+    UpdateUIShow();
+    UpdateBossIcon();
+    QueueRocketIntro();
+    if (Hooks().RefreshFeatures) Hooks().RefreshFeatures(*this);
+    timers->DoBeforeTime_Once(0.12f, [self = platform::Ref<SelectLevelPanel>(this)] {
+        if (!self) return;
+        if (Hooks().RunAutoPopups) Hooks().RunAutoPopups(*self);
+        // Without the popup chain the map goes straight to its end: the next level after a win.
+        else if (self->PanelShowArr.empty()) self->OpenStart();
+    });
+    if (Hooks().QueueLatePopups) Hooks().QueueLatePopups(*this);
 }
 
-void SelectLevelPanel::ShowStops() {
-    platform::Transform* stops = transform()->Find("lvs");
-    if (!stops) return;
-    PlayerDataManager* data = PlayerDataManager::Instance();
-    const int unlock = data->CurUnlockLevel();
-    const int first = FirstStopFor(unlock);
-    platform::Sprite* passed = platform::Sprite::Load("Bubbles/Color_Blue");
-    platform::Sprite* current = platform::Sprite::Load("Bubbles/Color_Yellow");
-    platform::Sprite* locked = platform::Sprite::Load("Bubbles/bubble_white");
-    for (int i = 0; i < stops->childCount(); ++i) {
-        platform::Transform* stop = stops->GetChild(i);
-        const int level = first + i;
-        const bool isCurrent = level == unlock, isLocked = level > unlock;
-        if (auto* img = stop->gameObject()->GetComponent<platform::Image>()) {
-            img->SetSprite(isCurrent ? current : isLocked ? locked : passed);
-            img->SetColor(isLocked ? platform::Color::FromBytes(150, 162, 184) : platform::Color::white());
-        }
-        stop->SetLocalScale(isCurrent ? platform::Vector3{1.2f, 1.2f, 1} : platform::Vector3{1, 1, 1});
-        if (platform::Transform* t = stop->Find("Text")) {
-            t->gameObject()->SetActive(!isLocked);
-            if (auto* label = t->gameObject()->GetComponent<platform::Text>()) label->SetText(platform::Format("{0}", level));
-        }
-        if (platform::Transform* t = stop->Find("lock")) t->gameObject()->SetActive(isLocked);
-        if (platform::Transform* t = stop->Find("glow")) t->gameObject()->SetActive(isCurrent);
-        if (platform::Transform* stars = stop->Find("stars")) {
-            int got = isLocked || isCurrent ? 0 : std::max(0, data->GetLevelStars(level));
-            stars->gameObject()->SetActive(got > 0);
-            for (int k = 0; k < stars->childCount(); ++k)
-                if (auto* img = stars->GetChild(k)->gameObject()->GetComponent<platform::Image>())
-                    img->SetColor(k < got ? platform::Color::white() : platform::Color::FromBytes(90, 90, 110, 160));
-        }
-        if (isCurrent) {
-            if (platform::Transform* marker = transform()->Find("marker")) marker->SetLocalPosition(stop->localPosition());
-            if (auto* button = stop->gameObject()->GetComponent<platform::Button>())
-                button->onClick.AddListener(
-                    [self = platform::Ref<SelectLevelPanel>(this), level] {
-                        if (self) self->StartGame(level);
-                    },
-                    AliveToken());
-        }
+void SelectLevelPanel::LookUpElements() {
+    Transform* root = transform();
+    scrollView_ = platform::Ref<Transform>(root->Find(scrollViewPath));
+    btnStartGame_ = platform::Ref<Transform>(root->Find("Content/btn_startGame"));
+    topGold_ = platform::Ref<Transform>(root->Find("Content/top/gold"));
+    goldText_ = platform::Ref<platform::Text>(Get<platform::Text>(root->Find("Content/top/gold/Text")));
+    topLottery_ = platform::Ref<Transform>(root->Find("Content/top/lottery"));
+    lotteryText_ = platform::Ref<platform::Text>(Get<platform::Text>(root->Find("Content/top/lottery/Text")));
+    ui1_ = platform::Ref<Transform>(root->Find("Content/UI1"));
+    auto under = [&](const char* path) {
+        Transform* t = ui1_ ? ui1_->Find(path) : nullptr;
+        return platform::Ref<GameObject>(t ? t->gameObject() : nullptr);
+    };
+    btnShandian_ = under("u2/right/btn_shandian");
+    btnSign_ = under("u2/left/btn_sign");
+    btnTurn_ = under("u2/left/btn_turn");
+    btnStarterBundle_ = under("u2/right/btn_StarterBundle");
+    if (ui1_) {
+        LeftBarPos = Anchored(ui1_->Find("u2/left"));
+        RightBarPos = Anchored(ui1_->Find("u2/right"));
+        SeasonBlockPos = Anchored(ui1_->Find("u1/season"));
     }
+    TopBarPos = Anchored(root->Find("Content/top"));
+}
+
+void SelectLevelPanel::UpdateRocketButton() {
+    auto* pd = PlayerDataManager::Instance();
+    GameObject* button = btnShandian_.get();
+    if (!button) return;
+    bool reached = gameConfiguration.IsOpen && pd->CurUnlockLevel() >= gameConfiguration.StartLevel;
+    auto renew = [&] {
+        pd->SetIsPass_Rocket(1);
+        pd->SetRocketCountDownTime(Common::NowText());
+        RocketStartTime = pd->RocketCountDownTime();
+    };
+    switch (pd->IsPass_Rocket()) {
+        case 2:
+            if (reached) {
+                button->SetActive(true);
+                renew();
+            }
+            break;
+        case 1:
+            if (reached) button->SetActive(true);
+            break;
+        case 3:
+            button->SetActive(pd->RocketCountDownTime() != "-1");
+            break;
+        case 0:
+            button->SetActive(false);
+            break;
+        case -1:
+            if (reached) {
+                button->SetActive(true);
+                if (pd->RocketCountDownTime() == "-1") renew();
+            } else {
+                button->SetActive(false);
+            }
+            break;
+        default:
+            break;  // an unknown state keeps the template's look
+    }
+    if (button->activeSelf()) AnalyticsServerManager::Instance()->TrackShowActivity("rocket", gameObject()->name);
+}
+
+void SelectLevelPanel::ReturnTempProps() { TempProps::ReturnAll(); }
+
+void SelectLevelPanel::Bind(const std::string& path, void (SelectLevelPanel::*handler)(), bool gated) {
+    auto* button = Get<platform::Button>(transform()->Find(path));
+    if (!button) return;
+    button->onClick.AddListener(
+        [self = platform::Ref<SelectLevelPanel>(this), handler, gated] {
+            if (!self) return;
+            self->PlayClick();
+            if (gated && !self->IsCanClickBtn()) return;
+            (self.get()->*handler)();
+        },
+        AliveToken());
+}
+
+void SelectLevelPanel::BindButtons() {
+    if (auto* start = Get<platform::Button>(btnStartGame_.get()))
+        start->onClick.AddListener(
+            [self = platform::Ref<SelectLevelPanel>(this)] {
+                if (self) self->StartGame(self->PlayLevel);
+            },
+            AliveToken());
+    Bind("Content/top/gold/Button", &SelectLevelPanel::OpenShop, false);
+    Bind("Content/top/lottery/Button", &SelectLevelPanel::OpenShop, false);
+    Bind("Content/top/lottery", &SelectLevelPanel::OpenTurntable, true);
+    Bind("Content/top/btn_set", &SelectLevelPanel::OpenSettings, false);
+    Bind("Content2/btn_bag", &SelectLevelPanel::OpenBag, false);
+    Bind("Content/UI1/u2/right/btn_shandian", &SelectLevelPanel::OpenRocketInfo, false);
+    Bind("Content/UI1/u2/right/btn_piggyBank", &SelectLevelPanel::OpenPiggyBank, true);
+    Bind("Content/UI1/u2/left/btn_sign", &SelectLevelPanel::OpenSign, true);
+    Bind("Content/UI1/u2/left/btn_turn", &SelectLevelPanel::OpenTurntable, true);
+    Bind("Content/UI1/u2/left/btn_adGetGold", &SelectLevelPanel::OpenFreeGold, true);
+}
+
+void SelectLevelPanel::OpenShop() {
+    BaseUIPanel::Instance()->LoadPref(PanelId::ShopPanel, true, false, 0);
+    AnalyticsServerManager::Instance()->TrackOpenShopcart(PlayerDataManager::Instance()->CurSelectLevel(),
+                                                          "SelectLevelPanel");
+}
+
+void SelectLevelPanel::OpenTurntable() {
+    if (!btnTurn_ || !btnTurn_->activeInHierarchy()) return;
+    BaseUIPanel::Instance()->LoadPref(PanelId::TurntablePanel, true, false, 0);
+    AnalyticsServerManager::Instance()->TrackTapActivity("Turntable", gameObject()->name);
+}
+
+void SelectLevelPanel::OpenSettings() { BaseUIPanel::Instance()->LoadPref(PanelId::SetPanel_level, true, false, 0); }
+
+void SelectLevelPanel::OpenBag() { BaseUIPanel::Instance()->LoadPref(PanelId::BagPanel, true, false, 0); }
+
+void SelectLevelPanel::OpenRocketInfo() {
+    AnalyticsServerManager::Instance()->TrackTapActivity("rocket", gameObject()->name);
+    BaseUIPanel::Instance()->LoadPref(PanelId::RocketInfoPanel, true, false, 0);
+}
+
+void SelectLevelPanel::OpenPiggyBank() {
+    AnalyticsServerManager::Instance()->TrackTapActivity("piggyBank", gameObject()->name);
+    BaseUIPanel::Instance()->LoadPref(PanelId::PiggyBankPanel, true, false, 0);
+}
+
+void SelectLevelPanel::OpenSign() {
+    AnalyticsServerManager::Instance()->TrackTapActivity("sign", gameObject()->name);
+    BaseUIPanel::Instance()->LoadPref(PanelId::SignPanel, true, false, 0);
+}
+
+void SelectLevelPanel::OpenFreeGold() {
+    auto* pd = PlayerDataManager::Instance();
+    if (Common::CurSegment == PlayerSegment::Ad && !Common::IsFreeEdition) {
+        BaseUIPanel::Instance()->LoadPref(PanelId::FreeGold2Panel, true, false, 0);
+        return;
+    }
+    BaseUIPanel::Instance()->LoadPref(PanelId::FreeGoldPanel, true, false, 0);
+    pd->SetAdGetGoldCount_Click(pd->AdGetGoldCount_Click() + 1);
+    AnalyticsServerManager::Instance()->TrackAdCoinsGet(pd->AdGetGoldCount_Click());
+    AnalyticsServerManager::Instance()->TrackTapActivity("FreeGold", gameObject()->name);
+}
+
+bool SelectLevelPanel::IsCanClickBtn() {
+    if (Common::IsNetworkOn) return true;
+    MsgPanel* msg = MsgPanel::Instance();
+    if (!msg)
+        if (Transform* t = BaseUIPanel::Instance()->LoadPref(PanelId::MsgPanel, false, false, 0))
+            msg = t->gameObject()->GetComponent<MsgPanel>();
+    if (msg) msg->SetText(PreData::Instance()->GetText(10114));
+    return false;
 }
 
 void SelectLevelPanel::StartGame(int level) {
-    PlayerDataManager* data = PlayerDataManager::Instance();
-    if (data->IsSound())
-        if (AudioController* audio = AudioController::Instance()) audio->SoundPlay("sound_levelclick");
+    if (LevelPlayPanel::Instance()) return;
+    PlayClick();
     Common::CurGameMode = GameMode::Normal;
-    data->SetCurSelectLevel(level);
-    Common::RealLevel = Common::ResolveNextLevel(level, Common::GameConfiguration());
-    platform::Transform* canvas = transform();
-    while (canvas->parent()) canvas = canvas->parent();
-    if (Loading* fader = Loading::Instance() ? Loading::Instance() : Loading::Create(canvas)) {
-        fader->ChangScene("out", "GameScreen");
-    } else {
-        platform::SceneManager::LoadScene("GameScreen");
+    Common::LastStartedMode = GameMode::Normal;
+    Common::IsBackFromWin = false;
+    Common::SelectedLevel = level;
+    Common::RealLevel = -1;
+    Common::LastLevelSeasonGain = 0;
+    Common::RocketItemCount = 0;
+    Common::LoseAdContinueCount = 0;
+    Common::LoseGoldContinueCount = 0;
+    Common::ShotWarningShown = false;
+    Common::SwapCount = 0;
+    Common::MapPiecesThisLevel = 0;
+    Common::LevelItems.clear();
+
+    auto* pd = PlayerDataManager::Instance();
+    pd->SetCurSelectLevel(level);
+    int cur = pd->CurSelectLevel();
+    Common::PlayedFrontierLevel =
+        cur == pd->CurUnlockLevel() && !(pd->CurUnlockLevel() == gameConfiguration.MaxLevel && pd->GetLevelStars(cur) > 0);
+
+    bool streak = level == PlayLevel && level >= gameConfiguration.StartLevel && gameConfiguration.IsOpen &&
+                  Common::IsNetworkOn;
+    BaseUIPanel::Instance()->LoadPref(streak ? PanelId::LevelPlayPanel2 : PanelId::LevelPlayPanel1, true, true, 0);
+}
+
+void SelectLevelPanel::OpenStart() {
+    bool autoStart = Common::IsBackFromWin;
+    Common::LastStartedMode = GameMode::Normal;
+    if (!autoStart) return;
+    if (Hooks().StartBtnAction && Hooks().StartBtnAction()) {
+        if (PlayerDataManager::Instance()->IsSound())
+            if (AudioController* audio = AudioController::Instance()) audio->SoundPlay("sound_startBtn", 1, 1, 0, false);
+        KestUtils::Instance()->DoBeforeTime_Once(1, [self = platform::Ref<SelectLevelPanel>(this)] {
+            if (self) self->StartSelectedLevel();
+        });
+        return;
     }
+    StartSelectedLevel();
+}
+
+void SelectLevelPanel::StartSelectedLevel() {
+    Common::IsBackFromWin = false;
+    StartGame(PlayerDataManager::Instance()->CurSelectLevel());
+}
+
+void SelectLevelPanel::PanelsShow() {
+    if (!PanelsShowRequested.Empty()) {
+        PanelsShowRequested.Invoke();
+        return;
+    }
+    // Without a popup chain an empty queue ends at once: after a win the next level's start
+    // dialog opens by itself.
+    if (PanelShowArr.empty()) OpenStart();
+}
+
+void SelectLevelPanel::UpdateUIShow() {
+    auto* pd = PlayerDataManager::Instance();
+    if (goldText_) goldText_->SetText(platform::Format("{0}", pd->CurGold()));
+    if (lotteryText_) lotteryText_->SetText(platform::Format("{0}", pd->LotteryNums()));
+
+    platform::DateTime today = platform::DateTime::Now();
+    if (btnSign_) {
+        std::string mask = pd->GetMonthSignDayMask(today.Year(), today.Month());
+        int signedDays = static_cast<int>(std::count_if(mask.begin(), mask.end(), [](char c) { return c != '0'; }));
+        if (Transform* tip = btnSign_->transform()->Find("tip")) tip->gameObject()->SetActive(signedDays < today.Day());
+    }
+    if (btnStarterBundle_ && !Common::IsFreeEdition) {
+        bool show = pd->CurUnlockLevel() >= 20 && pd->BeginnerBox() == -1 && pd->IsStarterBundlePanelShow();
+        btnStarterBundle_->SetActive(show);
+        if (show)
+            if (auto* label = Get<platform::Text>(btnStarterBundle_->transform()->Find("Text")))
+                label->SetText(PreData::Instance()->GetText(20188));
+    }
+    if (btnTurn_) {
+        auto* lotteryButton = Get<platform::Button>(topLottery_ ? topLottery_->Find("Button") : nullptr);
+        Transform* turn = btnTurn_->transform();
+        if (pd->CurUnlockLevel() > 20) {
+            btnTurn_->SetActive(true);
+            Common::ClearImagesGray(turn);
+            if (lotteryButton) lotteryButton->SetInteractable(true);
+            if (pd->CurUnlockLevel() == 21 && pd->LotteryOpenNums() == 0 && Common::IsNetworkOn &&
+                !Queued(PanelShowArr, AutoPopupKind::Turn))
+                PanelShowArr.push_back(AutoPopupKind::Turn);
+        } else {
+            Common::SetImagesGray(turn, false);
+            if (auto* image = Get<platform::Image>(turn)) {
+                image->SetColor(platform::Color(200, 200, 200, 1));
+                image->SetRaycastTarget(false);
+            }
+            if (Transform* tip = turn->Find("tip")) {
+                tip->gameObject()->SetActive(true);
+                if (auto* label = Get<platform::Text>(tip->Find("Text")))
+                    label->SetText(platform::Format(PreData::Instance()->GetText(20145), 20));
+            }
+        }
+    }
+}
+
+void SelectLevelPanel::UpdateBossIcon() {
+    int real = Common::ResolveNextLevel(PlayLevel, gameConfiguration);
+    int boss = LevelBossData::GetCurLevelBoss(real);
+    if (boss == -1 || !btnStartGame_) return;
+    if (Transform* icon = btnStartGame_->Find("icon")) {
+        icon->gameObject()->SetActive(true);
+        if (auto* image = Get<platform::Image>(icon))
+            if (platform::Sprite* s = SpriteAt(IconBossPngs, boss)) image->SetSprite(s);
+    }
+    if (auto* image = Get<platform::Image>(btnStartGame_.get()))
+        if (platform::Sprite* s = SpriteAt(IconBossPngs3, boss)) image->SetSprite(s);
+}
+
+void SelectLevelPanel::QueueRocketIntro() {
+    auto* pd = PlayerDataManager::Instance();
+    if (gameConfiguration.IsOpen && pd->CurUnlockLevel() == gameConfiguration.StartLevel && !pd->RocketFirst())
+        PanelShowArr.push_back(AutoPopupKind::Rocket);
+}
+
+void SelectLevelPanel::FitTopBar() {
+    // The top bar's own layout group keeps its counters apart; nothing to squeeze at 9:16 and wider.
+}
+
+void SelectLevelPanel::CurLevelStar(Transform* item) {
+    if (PlayerDataManager::Instance()->CurUnlockLevel() < 32 || curLevelItem_) return;
+    curLevelItem_ = platform::Ref<Transform>(item);
+    Transform* stars = transform()->Find("stars");
+    if (!stars || stars->childCount() == 0) return;
+    Transform* first = stars->GetChild(0);
+    for (int i = 0; i < Common::LastLevelSeasonGain; ++i) {
+        GameObject* copy = platform::Instantiate(first->gameObject(), stars);
+        copy->SetActive(false);
+        copy->transform()->SetLocalPosition({});
+        copy->transform()->SetLocalRotation(0);
+    }
+    Transform* holder = item->Find("starts");
+    platform::Vector3 at = holder && holder->parent() ? holder->parent()->position() : item->position();
+    for (int i = 0; i < Common::LastLevelSeasonGain && i < stars->childCount(); ++i) stars->GetChild(i)->SetPosition(at);
+}
+
+platform::Routine SelectLevelPanel::ScrollToCurrentLevel() {
+    co_await platform::WaitForSeconds(0.1f);
+    if (gameObject()->name == "SelectLevel2")
+        if (auto* scroller = scrollView_ ? scrollView_->gameObject()->GetComponent<TestScrollView>() : nullptr)
+            scroller->ChangeLevel(0);
+}
+
+void SelectLevelPanel::GoldGetAction(int amount, const std::string& reason, bool add, bool animate, bool setText) {
+    CounterAction(true, amount, reason, add, animate, setText);
+}
+
+void SelectLevelPanel::LotteryGetAction(int amount, const std::string& reason, bool add, bool animate, bool setText) {
+    CounterAction(false, amount, reason, add, animate, setText);
+}
+
+void SelectLevelPanel::CounterAction(bool gold, int amount, const std::string& reason, bool add, bool animate,
+                                     bool setText) {
+    auto* pd = PlayerDataManager::Instance();
+    if (add) {
+        if (gold) pd->SetCurGold(pd->CurGold() + amount);
+        else pd->SetLotteryNums(pd->LotteryNums() + amount);
+        int now = gold ? pd->CurGold() : pd->LotteryNums();
+        auto params = Common::BuildLevelEventParams();
+        std::string mode = params.size() > 0 ? std::get<std::string>(params[0]) : "";
+        int level = params.size() > 1 ? std::get<int>(params[1]) : 0;
+        auto* analytics = AnalyticsServerManager::Instance();
+        if (gold) analytics->TrackCoinsChange(mode, level, Common::RealLevel, reason, amount, now - amount, now);
+        else analytics->TrackTicketChange(mode, level, Common::RealLevel, reason, amount, now - amount, now);
+    }
+    int now = gold ? pd->CurGold() : pd->LotteryNums();
+    Transform* counter = gold ? topGold_.get() : topLottery_.get();
+    platform::Text* label = gold ? goldText_.get() : lotteryText_.get();
+    if (animate && counter) {
+        platform::Tweens::Kill(counter);
+        counter->SetLocalScale({1, 1, 1});
+        platform::DOScale(counter, 1.2f, 0.1f)
+            .SetEase(platform::Ease::Linear)
+            .SetLoops(2, platform::LoopType::Yoyo)
+            .OnComplete([labelRef = platform::Ref<platform::Text>(label), from = now - amount, now] {
+                if (!labelRef) return;
+                platform::Tweens::Int(from, now, 0.5f, [labelRef](int v) {
+                    if (labelRef) labelRef->SetText(std::to_string(v));
+                });
+            });
+    }
+    if (setText && label) label->SetText(std::to_string(now));
 }
 
 }  // namespace Pellora

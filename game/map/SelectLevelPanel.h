@@ -1,41 +1,86 @@
 #pragma once
-// The level map. Today a single page of the road: the stops around the highest unlocked level
-// (passed ones with their stars, the current one lit with the avatar over it, later ones locked)
-// and the Play button. Its Instance (the back key asks to quit while it is alive), the next panel
-// of its popup queue and the gold icons of its template are what the framework and the rules ask.
-//
-// Template: "lvs/lv0".."lvs/lvN" (children "Text", "glow", "lock", "stars/s0..s2"), "marker",
-// "plays/btn_play" (child "Text").
+// The level map screen on the home screen's map tab: counters, the big start button, the two
+// side bars of feature buttons and the map scroller. Every normal level starts here
+// (StartGame), and the map keeps the queue of popups that greet the player on arrival.
+// Its node name tells the map kind: "SelectLevel2" holds the recycling scroller TestScrollView.
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "game/data/GameConfiguration.h"
 #include "game/base/StaticInstance.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 
 namespace platform {
+class GameObject;
 class Sprite;
-}
+class Text;
+class Transform;
+}  // namespace platform
 
 namespace Pellora {
 
+enum class AutoPopupKind : int32_t;
+
 class SelectLevelPanel : public platform::Component, public StaticInstance<SelectLevelPanel> {
 public:
-    SelectLevelPanel() = default;
-    SelectLevelPanel(const SelectLevelPanel& o) : platform::Component(o), Golds(o.Golds) {}
+    SelectLevelPanel();
+    SelectLevelPanel(const SelectLevelPanel& o);
+    ~SelectLevelPanel() override;
 
-    static constexpr int StopsBelowCurrent = 2;
+    // ---- set in the template
+    GameConfiguration gameConfiguration;  // the game's settings document
+    bool configured_ = false;              // gameConfiguration was read
+    std::string scrollViewPath = "map/scroll";
+    std::vector<platform::Sprite*> btnTypePng, IconBossPngs, IconBossPngs2, IconBossPngs3, GiftPngs, BoxPngs,
+        TaskDiffPngs, PowerPngs, Golds, SeasonPngs_selectLevel, SeasonPngs_season;
 
-    // Opens the next panel of the map's automatic popup queue.
-    virtual void PanelsShow();
-    // Raised by PanelsShow until the map's queue is built.
-    platform::Event<> PanelsShowRequested;
+    // ---- run-time state
+    int PlayLevel = 4792;  // the highest unlocked level when the screen started
+    std::vector<AutoPopupKind> PanelShowArr;
+    std::string RocketStartTime;
+    platform::Vector2 LeftBarPos{}, RightBarPos{}, TopBarPos{}, SeasonBlockPos{};
+    int SeasonDay = 0;
 
-    // Starts a level of the map: it becomes the selected level and the level scene loads.
+    // Starts a normal level: opens one of the two start dialogs unless one is open already.
     void StartGame(int level);
-    // The first level shown on the road for this highest unlocked level.
-    static int FirstStopFor(int unlockLevel);
+    // The start of the next level after a won one (end of the popup chain).
+    void OpenStart();
+    // Re-reads gold, diamonds and the badges after another screen changed them.
+    void UpdateUIShow();
+    // The next automatic popup; the popup chain is built on this.
+    virtual void PanelsShow();
+    platform::Event<> PanelsShowRequested;  // raised by PanelsShow until the chain is built
+    // True when online; otherwise the floating offline message (text 10114).
+    bool IsCanClickBtn();
+    // The map item of the current level, from the map scroller (unlock level 32 on).
+    void CurLevelStar(platform::Transform* item);
+    void PowerMove(platform::Vector3, platform::Transform*, bool) {}
+    void UpdateTaskDownCount() {}
+    void Test() {}
+    void GoldGetAction(int amount, const std::string& reason, bool add, bool animate, bool setText);
+    void LotteryGetAction(int amount, const std::string& reason, bool add, bool animate, bool setText);
+    void UpdateBossIcon();
 
-    std::vector<platform::Sprite*> Golds;  // "Golds"; element 3 is the gold icon of sign-in rewards
+    platform::Transform* CurLevelItem() const { return curLevelItem_.get(); }
+    platform::GameObject* RocketButton() const { return btnShandian_.get(); }
+    platform::Transform* ScrollView() const { return scrollView_.get(); }
+
+    // Start-up hooks that later parts of the map fill (popup chain, feature entries, season
+    // block); each runs at its place in the start sequence when set.
+    struct StartHooks {
+        std::function<void(SelectLevelPanel&)> QueueStartPopups;  // Regression, Rate, Vote, Sign
+        std::function<void(SelectLevelPanel&)> RefreshFeatures;   // piggy bank, season, entries
+        std::function<void(SelectLevelPanel&)> RunAutoPopups;
+        std::function<void(SelectLevelPanel&)> QueueLatePopups;  // LevelBox, NewUpdate
+        std::function<bool()> StartBtnAction;                    // the home shell's start-button bounce
+        std::function<int()> IntervalDays;                       // the home shell's days away
+    };
+    static StartHooks& Hooks();
 
     void Deserialize(const platform::Properties& props) override;
 
@@ -45,7 +90,38 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ShowStops();
+    void LookUpElements();
+    void UpdateRocketButton();
+    void BindButtons();
+    void ReturnTempProps();
+    void QueueRocketIntro();
+    void FitTopBar();
+    platform::Routine ScrollToCurrentLevel();
+    void PlayClick() const;
+    void StartSelectedLevel();
+    void CounterAction(bool gold, int amount, const std::string& reason, bool add, bool animate, bool setText);
+    void Bind(const std::string& path, void (SelectLevelPanel::*handler)(), bool gated);
+    void OpenShop();
+    void OpenTurntable();
+    void OpenSettings();
+    void OpenBag();
+    void OpenRocketInfo();
+    void OpenPiggyBank();
+    void OpenSign();
+    void OpenFreeGold();
+
+    platform::Ref<platform::Transform> scrollView_;
+    platform::Ref<platform::Transform> btnStartGame_;    // "Content/btn_startGame"
+    platform::Ref<platform::Transform> topGold_;         // "Content/top/gold"
+    platform::Ref<platform::Text> goldText_;             // "Content/top/gold/Text"
+    platform::Ref<platform::Transform> topLottery_;      // "Content/top/lottery"
+    platform::Ref<platform::Text> lotteryText_;          // "Content/top/lottery/Text"
+    platform::Ref<platform::Transform> ui1_;             // "Content/UI1"
+    platform::Ref<platform::GameObject> btnShandian_;    // "u2/right/btn_shandian" under UI1
+    platform::Ref<platform::GameObject> btnSign_;        // "u2/left/btn_sign"
+    platform::Ref<platform::GameObject> btnTurn_;        // "u2/left/btn_turn"
+    platform::Ref<platform::GameObject> btnStarterBundle_;  // "u2/right/btn_StarterBundle"
+    platform::Ref<platform::Transform> curLevelItem_;
 };
 
 }  // namespace Pellora

@@ -26,6 +26,17 @@ struct WorkerControl {
     bool finished = true;  // under the mutex: the worker has returned
     std::mutex mutex;
     std::condition_variable wake;
+    // A lookup started without an App (none ends it) is stopped and joined at exit, as a
+    // joinable thread left in a static would end the process with std::terminate.
+    ~WorkerControl() {
+        if (!thread.joinable()) return;
+        {
+            std::lock_guard lock(mutex);
+            stop.store(true);
+        }
+        wake.notify_all();
+        thread.join();
+    }
 };
 WorkerControl& Control() {
     static WorkerControl control;

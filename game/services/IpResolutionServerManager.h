@@ -50,7 +50,7 @@ public:
 
     static bool IsWorking() { return _isWorking.load(std::memory_order_acquire); }
     static bool IsLoading() { return _isLoading.load(std::memory_order_acquire); }
-    // "" until a service answered (the original answered null).
+    // "" until a service answered.
     static std::string GetCountry_TwoLetter();
     static std::string GetCountry_ThreeLetter();
     static std::string GetIP();

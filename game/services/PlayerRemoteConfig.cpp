@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <utility>
 
 #include "game/base/EnumNames.h"
@@ -64,8 +65,8 @@ void Step(const char* name, const std::function<void()>& body) {
     }
 }
 
-// The values of the fetched environment, read by kind. Absent keys give the caller's default
-// (the documented behaviour); present keys of another kind give nothing, so the current value
+// The values of the fetched environment, read by kind. Absent keys give the caller's default;
+// present keys of another kind give nothing, so the current value
 // stays.
 class Values {
 public:
@@ -309,312 +310,326 @@ void PlayerRemoteConfig::FetchEnvironment(const std::string& environmentId) {
 
 // ---------------------------------------------------------------- second stage
 
+// What every step reads: the fetched values, the player data, the app version, and the country
+// lists that the "countries" step reads for the "user group" step.
+struct PlayerRemoteConfig::ApplyContext {
+    Values v;
+    PlayerDataManager& data;
+    const std::string& appVersion;
+    std::string groupTexts[9];  // a later list wins
+};
+
+// The steps in the order they apply, each named after the key (or keys) it reads.
+std::span<const PlayerRemoteConfig::ApplyStep> PlayerRemoteConfig::ApplySteps() {
+    static const ApplyStep steps[] = {
+        {"report", [](ApplyContext&) {
+            Log::Info("云配置读取成功");
+            Hub().SetGotCloudConfigProperty(true);
+            Hub().SetConfigEnvNameProperty(Page().environmentId);
+            Hub().SetConfigVersionProperty(Page().version);
+            Hub().SetConfigUpdateTimeProperty(platform::DateTime::Now().ToString());
+            Hub().TrackConfigLoadTime(SecondsSinceStart());
+        }},
+        {"last_version_info", [](ApplyContext& c) { Log::Info("last_version_info " + c.v.Text("last_version_info", "last_rc_version").value_or("")); }},
+        {"open_level_continue", [](ApplyContext& c) { if (auto on = c.v.Bool("open_level_continue", true)) c.data.SetIsLevelContinueMode(*on); }},
+        {"season_config", [](ApplyContext& c) {
+            auto text = c.v.JsonText("season_config", "{}");
+            if (!text) return;
+            auto season = SeasonConfig::Parse(*text);
+            if (!season) return Skip("season_config", "is no record");
+            if (season->index < 0) return Skip("season_config", "has a negative index");
+            c.data.SetSeasonIndex(season->index);
+            Log::Info(Format("赛季id:{0},name:{1}", season->index, season->name));
+        }},
+        {"ad_config", [](ApplyContext& c) {
+            auto text = c.v.JsonText("ad_config", "{}");
+            if (!text) return;
+            auto ad = AdConfig::Parse(*text);
+            if (!ad) return Skip("ad_config", "is no record");
+            if ((ad->banner_open && ad->banner_level < 1) || (ad->Interstitial_open && ad->Interstitial_level < 1) ||
+                ad->IntervalSec_InterstitialAd < 0)
+                return Skip("ad_config", "has a level below 1 or a negative interval");
+            c.data.SetBannerAdOpenLevel(ad->banner_open ? ad->banner_level : INT_MAX);
+            c.data.SetInterstitialAdOpenLevel(ad->Interstitial_open ? ad->Interstitial_level : INT_MAX);
+            Common::InterstitialIntervalSeconds = ad->IntervalSec_InterstitialAd;
+            Log::Info(Format("banner开启关卡:{0},interstitial开启关卡:{1}", c.data.BannerAdOpenLevel(),
+                             c.data.InterstitialAdOpenLevel()));
+        }},
+        {"notice_config", [](ApplyContext& c) {
+            auto text = c.v.JsonText("notice_config", "{}");
+            if (!text) return;
+            auto notice = NoticeConfig::Parse(*text);
+            if (!notice) return Skip("notice_config", "is no record");
+            if (notice->remove_ad_level < 1 || notice->remove_ad_level_gap < 1 || !IsBallList(notice->loseAdGetBall))
+                return Skip("notice_config", "has a level or gap below 1 or a broken ball list");
+            c.data.SetRemoveAdNoticeLevel(notice->remove_ad_level);
+            c.data.SetRemoveAdNoticeIntervalLevel(notice->remove_ad_level_gap);
+            c.data.SetLoseAdGetBall(notice->loseAdGetBall);
+            Log::Info("广告移除通知关卡配置:" + std::to_string(notice->remove_ad_level));
+        }},
+        {"event1", [](ApplyContext& c) {
+            auto active = c.v.Bool("event1_active", false);
+            auto remote = c.v.Int("event1_version", 0);
+            Log::Info("event1_active " + std::string(active.value_or(false) ? "True" : "False"));
+            Log::Info("curEventVsersion:" + std::to_string(c.data.Event1_Version()));
+            Log::Info("remoteventVsersion:" + std::to_string(remote.value_or(0)));
+            if (!active || !remote) return;
+            if (*active && c.data.Event1_Version() < *remote) {
+                auto text = c.v.JsonText("event1_config", "{}");
+                auto promotion = text ? EventPromotionData::Parse(*text) : std::nullopt;
+                if (promotion) {
+                    c.data.SetEvent1ConfigData(*promotion);
+                    c.data.SetEvent1_Version(*remote - 1);  // so that the next application reads it again
+                } else {
+                    Log::Info("活动1配置错误");
+                }
+                Log::Info("本地配置:" + c.data.Event1ConfigData().deadline);
+            } else {
+                Log::Info("活动1关闭");
+            }
+        }},
+        {"markScore/skipLevel", [](ApplyContext& c) {
+            // Both texts are checked before either is stored, so a broken one keeps its old record.
+            auto mark = c.v.JsonText("markScore", "");
+            auto skip = c.v.JsonText("skipLevel", "");
+            if (mark) {
+                auto record = mark->empty() ? std::nullopt : MarkScore::Parse(*mark);
+                if (mark->empty() || record) {
+                    c.data.SetMarkScore(*mark);
+                    Common::MarkScoreConfig = record ? std::make_shared<MarkScore>(*record) : nullptr;
+                } else {
+                    Skip("markScore", "is no record");
+                }
+            }
+            if (skip) {
+                auto record = skip->empty() ? std::nullopt : SkipLevels::Parse(*skip);
+                if (skip->empty() || record) {
+                    c.data.SetSkipLevel(*skip);
+                    Common::SkipLevelsConfig = record ? std::make_shared<SkipLevels>(*record) : nullptr;
+                } else {
+                    Skip("skipLevel", "is no record");
+                }
+            }
+        }},
+        {"ConfigPassCount", [](ApplyContext&) {
+            Log::Info("ConfigPassCount " + std::to_string(Common::ConfigPassCount));
+            Common::ConfigPassCount += 1;
+        }},
+        {"countries", [](ApplyContext& c) {
+            const char* keys[] = {"freeCountry", "adCountry", "payCountry", "pay_seasonGroupOFF", "free_AdLevel",
+                                  "pay_AdLevel", "freeAdShow", "adAdShow", "payAdShow"};
+            for (int i = 0; i < 9; ++i) c.groupTexts[i] = c.v.Text(keys[i], "").value_or("");
+            const std::string& code = Common::CurUserCurrencyCode();
+            auto listed = [&](const std::string& list) { return !list.empty() && Contains(Split(list, ';'), code); };
+            if (listed(c.groupTexts[0])) {
+                Common::IsFreeEdition = true;
+                c.data.SetIsFree(true);
+                Common::CurSegment = PlayerSegment::Free;
+                Log::Info(Format("免费国家:{0}", code));
+            }
+            if (listed(c.groupTexts[1])) {
+                Common::IsFreeEdition = false;
+                c.data.SetIsFree(false);
+                Common::CurSegment = PlayerSegment::Ad;
+                Log::Info(Format("广告国家:{0}", code));
+            }
+            if (listed(c.groupTexts[2])) {
+                Common::IsFreeEdition = false;
+                c.data.SetIsFree(false);
+                Common::CurSegment = PlayerSegment::Pay;
+                Log::Info(Format("付费国家:{0}", code));
+            }
+        }},
+        {"user group", [](ApplyContext& c) {
+            // freeCountry, pay_seasonGroupOFF, free_AdLevel, pay_AdLevel, adCountry, payCountry,
+            // freeAdShow, adAdShow, payAdShow: the order the group rule reads them in.
+            for (int i : {0, 3, 4, 5, 1, 2, 6, 7, 8}) Common::RemoteGroupValues.push_back(c.groupTexts[i]);
+            if (Common::ConfigPassCount == 2) ServiceHooks::AssignUserGroup();
+        }},
+        {"updateTip", [](ApplyContext& c) {
+            auto tip = c.v.Text("updateTip", "");
+            if (c.data.UpdateVersion() == "0.0.0" || ServiceHooks::CompareVersions(c.data.UpdateVersion(), c.appVersion) < 0)
+                c.data.SetUpdateVersion(c.appVersion);
+            if (!tip || tip->empty()) return;
+            if (!IsVersionText(*tip)) return Skip("updateTip", "is no version");
+            if (ServiceHooks::CompareVersions(c.data.UpdateVersion(), *tip) < 0) {
+                Common::NewVersionText = *tip;
+                c.data.SetNewUpdateVersion(*tip);
+            }
+            Log::Info(Format("版本更新000===旧版本:{0}新版本{1}", c.data.UpdateVersion(), *tip));
+        }},
+        {"ad show times", [](ApplyContext& c) {
+            std::string segment(EnumName(Common::CurSegment));
+            if (c.data.GameEdition() == segment) return;  // the group is fixed once per segment
+            const char* key = Common::CurSegment == PlayerSegment::Pay    ? "payAdShowTime"
+                              : Common::CurSegment == PlayerSegment::Free ? "freeAdShowTime"
+                                                                          : "adAdShowTime";
+            auto text = c.v.JsonText(key, "");
+            std::optional<AdShowTime> shown = text && !text->empty() ? ParseAdShowTime(*text) : std::nullopt;
+            int index = shown ? shown->index : -1;
+            Hub().SetAdGroupProperty(std::to_string(index));
+            if (index == -1) return;
+            int code = 97 + index;
+            std::string letter = code >= 0 && code < 128 ? std::string(1, static_cast<char>(code)) : "?";
+            c.data.SetGameEdition(segment);
+            c.data.SetCurAdGroup(Join(shown->list, ","));
+            c.data.SetCurAdGroupIndex(letter);
+            c.data.SetCurAdVersion("");
+            Log::Info(c.data.CurAdGroup());
+            Log::Info(Format("广告分组:{0}_{1}_{2}", segment, letter, ""));
+            Hub().SetUserGroupProperty(Format("{0}_{1}_{2}", segment, letter, ""));
+        }},
+        {"is_shock", [](ApplyContext& c) {
+            auto text = c.v.JsonText("is_shock", "");
+            if (!text || text->empty()) return;
+            auto shock = ParseIsShock(*text);
+            if (!shock) return Skip("is_shock", "gives no switch");
+            Log::Info(Format("===isShcok{0}", *shock ? "True" : "False"));
+            if (c.data.IsUseShock()) return;  // the player chose for themselves
+            c.data.SetIsShock_cloud(*shock);
+            Hub().SetShockProperty(*shock);
+            c.data.SetIsShock(c.data.IsShock_cloud());
+        }},
+        {"ad_CD_time", [](ApplyContext& c) {
+            auto text = c.v.JsonText("ad_CD_time", "");
+            if (!text || text->empty()) return;
+            int seconds = 0;
+            if (!platform::TryParseInt(*text, seconds) || seconds < 0)
+                return Skip("ad_CD_time", "is no count of seconds");
+            c.data.SetIntervalSec_InterstitialAd(seconds);
+            Common::InterstitialIntervalSeconds = seconds;
+        }},
+        {"level_group", [](ApplyContext& c) {
+            auto text = c.v.JsonText("level_group", "");
+            if (text && !text->empty()) c.data.SetLevel_group(*text);
+        }},
+        {"polling_times", [](ApplyContext& c) {
+            auto times = c.v.Int("polling_times", -1);
+            if (!times || *times == -1 || *times == c.data.Polling_times()) return;
+            if (*times < 1) return Skip("polling_times", "is below 1");
+            c.data.SetPolling_times(*times);
+            if (ServiceHooks::IsBottomAdInitialised()) ServiceHooks::UpdateBottomMax(*times);
+        }},
+        {"level_test_switch", [](ApplyContext& c) {
+            auto text = c.v.JsonText("level_test_switch", "");
+            if (!text || text->empty()) return;
+            LevelTestSwitch test = ParseLevelTestSwitch(*text);
+            if (!test.text && !test.levels) {
+                c.data.SetLevelTestSwitch("");
+            } else if (test.text && test.levels) {
+                c.data.SetLevelTestSwitch(Format("{0};{1}", *test.text, Join(*test.levels, ",")));
+            } else {
+                Skip("level_test_switch", "gives a test without its levels, or levels without a test");
+            }
+        }},
+        {"adSDKNetworkNew", [](ApplyContext& c) {
+            auto text = c.v.JsonText("adSDKNetworkNew", "");
+            if (!text || text->empty()) return;
+            AdSdkNetwork net = ParseAdSDKNetwork(*text);
+            if (!net.version || !net.show) return Skip("adSDKNetworkNew", "gives no network or no version");
+            if (KestUtils::CompareToStr_Left(c.appVersion, *net.version) >= 0)
+                c.data.SetAdSDKNetwork(*net.show == "AdMob" ? "AdMob" : "AppLovin");
+        }},
+        {"LitAdShow", [](ApplyContext& c) {
+            auto text = c.v.JsonText("LitAdShow", "");
+            if (!text || text->empty()) return;
+            auto level = ParseLitAdShow(*text);
+            if (!level) return;
+            int n = 0;
+            if (!platform::TryParseInt(*level, n)) return Skip("LitAdShow", "is no level");
+            c.data.SetLitAdShowLevel(*level);
+            Hub().SetLitAdLevelProperty(n);
+        }},
+        {"language_test_switch", [](ApplyContext& c) {
+            if (c.data.GameStartTimes() != 1) return;
+            auto text = c.v.JsonText("language_test_switch", "");
+            auto language = text && !text->empty() ? ParseLanguageTestSwitch(*text) : std::nullopt;
+            LanguageCode code{};
+            if (language && *language != "default" && !TryParseEnum(*language, code)) {
+                Skip("language_test_switch", "names no language");
+            } else if (language && ServiceScreenLinks::IsLogoPanelOpen()) {
+                if (*language == "default") {
+                    c.data.SetAbj_language_test(c.data.SelectLanguage());
+                } else {
+                    c.data.SetSelectLanguage(*language);
+                    c.data.SetAbj_language_test(*language);
+                }
+                Hub().SetLanguageTestProperty(c.data.Abj_language_test());
+            }
+            Log::Info("language_test_switch==SelectLanguage=======" + c.data.SelectLanguage() + "===" +
+                      std::to_string(c.data.GameStartTimes()));
+        }},
+        {"index_Interstitial/index_Rewarded", [](ApplyContext& c) {
+            auto interstitial = c.v.Int("index_Interstitial", -1);
+            auto rewarded = c.v.Int("index_Rewarded", -1);
+            if (interstitial && *interstitial != -1) {
+                if (*interstitial < 0)
+                    Skip("index_Interstitial", "is negative");
+                else
+                    c.data.SetIndex_Interstitial(*interstitial);
+            }
+            if (rewarded && *rewarded != -1) {
+                if (*rewarded < 0)
+                    Skip("index_Rewarded", "is negative");
+                else
+                    c.data.SetIndex_Rewarded(*rewarded);
+            }
+        }},
+        {"levelbox_button_switch", [](ApplyContext& c) {
+            auto text = c.v.JsonText("levelbox_button_switch", "");
+            auto group = text && !text->empty() ? ParseLevelboxButtonSwitch(*text) : std::nullopt;
+            if (group && c.data.Abj_levelbox_button().empty()) c.data.SetAbj_levelbox_button(*group);
+            Log::Info("Abj_levelbox_button===" + c.data.Abj_levelbox_button());
+        }},
+        {"thinkingControl", [](ApplyContext& c) {
+            auto text = c.v.JsonText("thinkingControl", "");
+            auto report = text && !text->empty() ? ParseThinkingControl(*text) : std::nullopt;
+            if (report && c.data.IsReport()) {
+                // The property goes out while the switch is still on, so the service learns that
+                // reporting stops; nothing here ever switches it on again.
+                Hub().SetReportProperty(*report);
+                if (!*report) c.data.SetIsReport(false);
+            }
+            Log::Info(std::string("thinkingControl===") + (c.data.IsReport() ? "True" : "False"));
+        }},
+        {"sale", [](ApplyContext& c) {
+            auto text = c.v.JsonText("sale", "");
+            if (!text || text->empty()) return;
+            auto sale = Object(*text, "\"sale\"");
+            if (!sale) return;
+            std::string flags = c.data.FestivalIsOpen();
+            const std::pair<const char*, size_t> festivals[] = {{"Christmas", 0}, {"NewYear", 1}};
+            for (auto [name, at] : festivals) {
+                auto it = sale->find(name);
+                if (it == sale->end()) continue;
+                auto flag = AsInt(*it);
+                if (!flag || (*flag != 0 && *flag != 1) || at >= flags.size()) {
+                    Skip(std::string("sale.") + name, "is no 0 or 1");
+                    continue;
+                }
+                flags[at] = static_cast<char>('0' + *flag);
+            }
+            c.data.SetFestivalIsOpen(flags);
+        }},
+    };
+    return steps;
+}
+
+const PlayerRemoteConfig::ApplyStep* PlayerRemoteConfig::FindApplyStep(std::string_view key) {
+    for (const ApplyStep& s : ApplySteps())
+        if (key == s.key) return &s;
+    return nullptr;
+}
+
 void PlayerRemoteConfig::ApplyRemoteConfig(bool ok, platform::RemoteConfigClient& config) {
     if (!ok) return;
     // Every value of the page is one commit: after a crash the page is there whole or not at all
     // (and then applied again, as it is not recorded as applied).
     platform::Prefs::Batch batch;
-    Values v(config);
-    PlayerDataManager& data = Data();
-    const std::string& appVersion = platform::Application::version();
-
-    Step("report", [&] {
-        Log::Info("云配置读取成功");
-        Hub().SetGotCloudConfigProperty(true);
-        Hub().SetConfigEnvNameProperty(Page().environmentId);
-        Hub().SetConfigVersionProperty(Page().version);
-        Hub().SetConfigUpdateTimeProperty(platform::DateTime::Now().ToString());
-        Hub().TrackConfigLoadTime(SecondsSinceStart());
-    });
-    Step("last_version_info", [&] { Log::Info("last_version_info " + v.Text("last_version_info", "last_rc_version").value_or("")); });
-    Step("open_level_continue", [&] {
-        if (auto on = v.Bool("open_level_continue", true)) data.SetIsLevelContinueMode(*on);
-    });
-    Step("season_config", [&] {
-        auto text = v.JsonText("season_config", "{}");
-        if (!text) return;
-        auto season = SeasonConfig::Parse(*text);
-        if (!season) return Skip("season_config", "is no record");
-        if (season->index < 0) return Skip("season_config", "has a negative index");
-        data.SetSeasonIndex(season->index);
-        Log::Info(Format("赛季id:{0},name:{1}", season->index, season->name));
-    });
-    Step("ad_config", [&] {
-        auto text = v.JsonText("ad_config", "{}");
-        if (!text) return;
-        auto ad = AdConfig::Parse(*text);
-        if (!ad) return Skip("ad_config", "is no record");
-        if ((ad->banner_open && ad->banner_level < 1) || (ad->Interstitial_open && ad->Interstitial_level < 1) ||
-            ad->IntervalSec_InterstitialAd < 0)
-            return Skip("ad_config", "has a level below 1 or a negative interval");
-        data.SetBannerAdOpenLevel(ad->banner_open ? ad->banner_level : INT_MAX);
-        data.SetInterstitialAdOpenLevel(ad->Interstitial_open ? ad->Interstitial_level : INT_MAX);
-        Common::InterstitialIntervalSeconds = ad->IntervalSec_InterstitialAd;
-        Log::Info(Format("banner开启关卡:{0},interstitial开启关卡:{1}", data.BannerAdOpenLevel(),
-                         data.InterstitialAdOpenLevel()));
-    });
-    Step("notice_config", [&] {
-        auto text = v.JsonText("notice_config", "{}");
-        if (!text) return;
-        auto notice = NoticeConfig::Parse(*text);
-        if (!notice) return Skip("notice_config", "is no record");
-        if (notice->remove_ad_level < 1 || notice->remove_ad_level_gap < 1 || !IsBallList(notice->loseAdGetBall))
-            return Skip("notice_config", "has a level or gap below 1 or a broken ball list");
-        data.SetRemoveAdNoticeLevel(notice->remove_ad_level);
-        data.SetRemoveAdNoticeIntervalLevel(notice->remove_ad_level_gap);
-        data.SetLoseAdGetBall(notice->loseAdGetBall);
-        Log::Info("广告移除通知关卡配置:" + std::to_string(notice->remove_ad_level));
-    });
-    Step("event1", [&] {
-        auto active = v.Bool("event1_active", false);
-        auto remote = v.Int("event1_version", 0);
-        Log::Info("event1_active " + std::string(active.value_or(false) ? "True" : "False"));
-        Log::Info("curEventVsersion:" + std::to_string(data.Event1_Version()));
-        Log::Info("remoteventVsersion:" + std::to_string(remote.value_or(0)));
-        if (!active || !remote) return;
-        if (*active && data.Event1_Version() < *remote) {
-            auto text = v.JsonText("event1_config", "{}");
-            auto promotion = text ? EventPromotionData::Parse(*text) : std::nullopt;
-            if (promotion) {
-                data.SetEvent1ConfigData(*promotion);
-                data.SetEvent1_Version(*remote - 1);  // so that the next application reads it again
-            } else {
-                Log::Info("活动1配置错误");
-            }
-            Log::Info("本地配置:" + data.Event1ConfigData().deadline);
-        } else {
-            Log::Info("活动1关闭");
-        }
-    });
-    Step("markScore/skipLevel", [&] {
-        // Both texts are checked before either is stored, so a broken one keeps its old record.
-        auto mark = v.JsonText("markScore", "");
-        auto skip = v.JsonText("skipLevel", "");
-        if (mark) {
-            auto record = mark->empty() ? std::nullopt : MarkScore::Parse(*mark);
-            if (mark->empty() || record) {
-                data.SetMarkScore(*mark);
-                Common::MarkScoreConfig = record ? std::make_shared<MarkScore>(*record) : nullptr;
-            } else {
-                Skip("markScore", "is no record");
-            }
-        }
-        if (skip) {
-            auto record = skip->empty() ? std::nullopt : SkipLevels::Parse(*skip);
-            if (skip->empty() || record) {
-                data.SetSkipLevel(*skip);
-                Common::SkipLevelsConfig = record ? std::make_shared<SkipLevels>(*record) : nullptr;
-            } else {
-                Skip("skipLevel", "is no record");
-            }
-        }
-    });
-    Step("ConfigPassCount", [&] {
-        Log::Info("ConfigPassCount " + std::to_string(Common::ConfigPassCount));
-        Common::ConfigPassCount += 1;
-    });
-
-    // The country lists and the player's segment; a later list wins.
-    std::string groupTexts[9];
-    Step("countries", [&] {
-        const char* keys[] = {"freeCountry", "adCountry", "payCountry", "pay_seasonGroupOFF", "free_AdLevel",
-                              "pay_AdLevel", "freeAdShow", "adAdShow", "payAdShow"};
-        for (int i = 0; i < 9; ++i) groupTexts[i] = v.Text(keys[i], "").value_or("");
-        const std::string& code = Common::CurUserCurrencyCode();
-        auto listed = [&](const std::string& list) { return !list.empty() && Contains(Split(list, ';'), code); };
-        if (listed(groupTexts[0])) {
-            Common::IsFreeEdition = true;
-            data.SetIsFree(true);
-            Common::CurSegment = PlayerSegment::Free;
-            Log::Info(Format("免费国家:{0}", code));
-        }
-        if (listed(groupTexts[1])) {
-            Common::IsFreeEdition = false;
-            data.SetIsFree(false);
-            Common::CurSegment = PlayerSegment::Ad;
-            Log::Info(Format("广告国家:{0}", code));
-        }
-        if (listed(groupTexts[2])) {
-            Common::IsFreeEdition = false;
-            data.SetIsFree(false);
-            Common::CurSegment = PlayerSegment::Pay;
-            Log::Info(Format("付费国家:{0}", code));
-        }
-    });
-    Step("user group", [&] {
-        // freeCountry, pay_seasonGroupOFF, free_AdLevel, pay_AdLevel, adCountry, payCountry,
-        // freeAdShow, adAdShow, payAdShow: the order the group rule reads them in.
-        for (int i : {0, 3, 4, 5, 1, 2, 6, 7, 8}) Common::RemoteGroupValues.push_back(groupTexts[i]);
-        if (Common::ConfigPassCount == 2) ServiceHooks::AssignUserGroup();
-    });
-    Step("updateTip", [&] {
-        auto tip = v.Text("updateTip", "");
-        if (data.UpdateVersion() == "0.0.0" || ServiceHooks::CompareVersions(data.UpdateVersion(), appVersion) < 0)
-            data.SetUpdateVersion(appVersion);
-        if (!tip || tip->empty()) return;
-        if (!IsVersionText(*tip)) return Skip("updateTip", "is no version");
-        if (ServiceHooks::CompareVersions(data.UpdateVersion(), *tip) < 0) {
-            Common::NewVersionText = *tip;
-            data.SetNewUpdateVersion(*tip);
-        }
-        Log::Info(Format("版本更新000===旧版本:{0}新版本{1}", data.UpdateVersion(), *tip));
-    });
-    Step("ad show times", [&] {
-        std::string segment(EnumName(Common::CurSegment));
-        if (data.GameEdition() == segment) return;  // the group is fixed once per segment
-        const char* key = Common::CurSegment == PlayerSegment::Pay    ? "payAdShowTime"
-                          : Common::CurSegment == PlayerSegment::Free ? "freeAdShowTime"
-                                                                      : "adAdShowTime";
-        auto text = v.JsonText(key, "");
-        std::optional<AdShowTime> shown = text && !text->empty() ? ParseAdShowTime(*text) : std::nullopt;
-        int index = shown ? shown->index : -1;
-        Hub().SetAdGroupProperty(std::to_string(index));
-        if (index == -1) return;
-        int code = 97 + index;
-        std::string letter = code >= 0 && code < 128 ? std::string(1, static_cast<char>(code)) : "?";
-        data.SetGameEdition(segment);
-        data.SetCurAdGroup(Join(shown->list, ","));
-        data.SetCurAdGroupIndex(letter);
-        data.SetCurAdVersion("");
-        Log::Info(data.CurAdGroup());
-        Log::Info(Format("广告分组:{0}_{1}_{2}", segment, letter, ""));
-        Hub().SetUserGroupProperty(Format("{0}_{1}_{2}", segment, letter, ""));
-    });
-    Step("is_shock", [&] {
-        auto text = v.JsonText("is_shock", "");
-        if (!text || text->empty()) return;
-        auto shock = ParseIsShock(*text);
-        if (!shock) return Skip("is_shock", "gives no switch");
-        Log::Info(Format("===isShcok{0}", *shock ? "True" : "False"));
-        if (data.IsUseShock()) return;  // the player chose for themselves
-        data.SetIsShock_cloud(*shock);
-        Hub().SetShockProperty(*shock);
-        data.SetIsShock(data.IsShock_cloud());
-    });
-    Step("ad_CD_time", [&] {
-        auto text = v.JsonText("ad_CD_time", "");
-        if (!text || text->empty()) return;
-        int seconds = 0;
-        if (!platform::TryParseInt(*text, seconds) || seconds < 0)
-            return Skip("ad_CD_time", "is no count of seconds");
-        data.SetIntervalSec_InterstitialAd(seconds);
-        Common::InterstitialIntervalSeconds = seconds;
-    });
-    Step("level_group", [&] {
-        auto text = v.JsonText("level_group", "");
-        if (text && !text->empty()) data.SetLevel_group(*text);
-    });
-    Step("polling_times", [&] {
-        auto times = v.Int("polling_times", -1);
-        if (!times || *times == -1 || *times == data.Polling_times()) return;
-        if (*times < 1) return Skip("polling_times", "is below 1");
-        data.SetPolling_times(*times);
-        if (ServiceHooks::IsBottomAdInitialised()) ServiceHooks::UpdateBottomMax(*times);
-    });
-    Step("level_test_switch", [&] {
-        auto text = v.JsonText("level_test_switch", "");
-        if (!text || text->empty()) return;
-        LevelTestSwitch test = ParseLevelTestSwitch(*text);
-        if (!test.text && !test.levels) {
-            data.SetLevelTestSwitch("");
-        } else if (test.text && test.levels) {
-            data.SetLevelTestSwitch(Format("{0};{1}", *test.text, Join(*test.levels, ",")));
-        } else {
-            Skip("level_test_switch", "gives a test without its levels, or levels without a test");
-        }
-    });
-    Step("adSDKNetworkNew", [&] {
-        auto text = v.JsonText("adSDKNetworkNew", "");
-        if (!text || text->empty()) return;
-        AdSdkNetwork net = ParseAdSDKNetwork(*text);
-        if (!net.version || !net.show) return Skip("adSDKNetworkNew", "gives no network or no version");
-        if (KestUtils::CompareToStr_Left(appVersion, *net.version) >= 0)
-            data.SetAdSDKNetwork(*net.show == "AdMob" ? "AdMob" : "AppLovin");
-    });
-    Step("LitAdShow", [&] {
-        auto text = v.JsonText("LitAdShow", "");
-        if (!text || text->empty()) return;
-        auto level = ParseLitAdShow(*text);
-        if (!level) return;
-        int n = 0;
-        if (!platform::TryParseInt(*level, n)) return Skip("LitAdShow", "is no level");
-        data.SetLitAdShowLevel(*level);
-        Hub().SetLitAdLevelProperty(n);
-    });
-    Step("language_test_switch", [&] {
-        if (data.GameStartTimes() != 1) return;
-        auto text = v.JsonText("language_test_switch", "");
-        auto language = text && !text->empty() ? ParseLanguageTestSwitch(*text) : std::nullopt;
-        LanguageCode code{};
-        if (language && *language != "default" && !TryParseEnum(*language, code)) {
-            Skip("language_test_switch", "names no language");
-        } else if (language && ServiceScreenLinks::IsLogoPanelOpen()) {
-            if (*language == "default") {
-                data.SetAbj_language_test(data.SelectLanguage());
-            } else {
-                data.SetSelectLanguage(*language);
-                data.SetAbj_language_test(*language);
-            }
-            Hub().SetLanguageTestProperty(data.Abj_language_test());
-        }
-        Log::Info("language_test_switch==SelectLanguage=======" + data.SelectLanguage() + "===" +
-                  std::to_string(data.GameStartTimes()));
-    });
-    Step("index_Interstitial/index_Rewarded", [&] {
-        auto interstitial = v.Int("index_Interstitial", -1);
-        auto rewarded = v.Int("index_Rewarded", -1);
-        if (interstitial && *interstitial != -1) {
-            if (*interstitial < 0)
-                Skip("index_Interstitial", "is negative");
-            else
-                data.SetIndex_Interstitial(*interstitial);
-        }
-        if (rewarded && *rewarded != -1) {
-            if (*rewarded < 0)
-                Skip("index_Rewarded", "is negative");
-            else
-                data.SetIndex_Rewarded(*rewarded);
-        }
-    });
-    Step("levelbox_button_switch", [&] {
-        auto text = v.JsonText("levelbox_button_switch", "");
-        auto group = text && !text->empty() ? ParseLevelboxButtonSwitch(*text) : std::nullopt;
-        if (group && data.Abj_levelbox_button().empty()) data.SetAbj_levelbox_button(*group);
-        Log::Info("Abj_levelbox_button===" + data.Abj_levelbox_button());
-    });
-    Step("thinkingControl", [&] {
-        auto text = v.JsonText("thinkingControl", "");
-        auto report = text && !text->empty() ? ParseThinkingControl(*text) : std::nullopt;
-        if (report && data.IsReport()) {
-            // The property goes out while the switch is still on, so the service learns that
-            // reporting stops; nothing here ever switches it on again.
-            Hub().SetReportProperty(*report);
-            if (!*report) data.SetIsReport(false);
-        }
-        Log::Info(std::string("thinkingControl===") + (data.IsReport() ? "True" : "False"));
-    });
-    Step("sale", [&] {
-        auto text = v.JsonText("sale", "");
-        if (!text || text->empty()) return;
-        auto sale = Object(*text, "\"sale\"");
-        if (!sale) return;
-        std::string flags = data.FestivalIsOpen();
-        const std::pair<const char*, size_t> festivals[] = {{"Christmas", 0}, {"NewYear", 1}};
-        for (auto [name, at] : festivals) {
-            auto it = sale->find(name);
-            if (it == sale->end()) continue;
-            auto flag = AsInt(*it);
-            if (!flag || (*flag != 0 && *flag != 1) || at >= flags.size()) {
-                Skip(std::string("sale.") + name, "is no 0 or 1");
-                continue;
-            }
-            flags[at] = static_cast<char>('0' + *flag);
-        }
-        data.SetFestivalIsOpen(flags);
-    });
-
+    ApplyContext c{Values(config), Data(), platform::Application::version(), {}};
+    for (const ApplyStep& s : ApplySteps()) Step(s.key, [&] { s.apply(c); });
     // Last: a page whose application was cut short is applied again at the next start.
-    data.SetCurCloudConfigData(Page().pageTag);
+    c.data.SetCurCloudConfigData(Page().pageTag);
 }
 
 // ---------------------------------------------------------------- the player data's side

@@ -9,7 +9,9 @@
 // value (with a diagnostic) and never keeps the others from being applied. The page is recorded
 // as applied only after all of them ran.
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -28,6 +30,15 @@ public:
     // Second stage.
     static void FetchEnvironment(const std::string& environmentId);
     static void ApplyRemoteConfig(bool ok, platform::RemoteConfigClient& config);
+    // The second stage as a table of named steps, in the order they apply; each is found by
+    // the key it reads ("ad_config", "countries", "sale", ...).
+    struct ApplyContext;
+    struct ApplyStep {
+        const char* key;
+        void (*apply)(ApplyContext&);
+    };
+    static std::span<const ApplyStep> ApplySteps();
+    static const ApplyStep* FindApplyStep(std::string_view key);
 
     // What the first stage chose; in memory only.
     static const std::string& EnvironmentId();

@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
+#include <variant>
 
 #include "platform/core/Log.h"
 
@@ -76,54 +77,93 @@ const Json* Nested(const Json& obj, const char* record, const char* key) {
     WrongKind(record, key, "an object");
     return nullptr;
 }
-}  // namespace
 
-std::optional<AdConfig> AdConfig::Parse(std::string_view json) {
-    auto doc = ParseObject(json, "AdConfig");
+
+// Each record's fields once: key and member. Reading visits the table, so a field cannot be
+// forgotten in one place and kept in another.
+template <class R>
+struct Field {
+    const char* key;
+    std::variant<int R::*, bool R::*, std::string R::*> member;
+};
+
+template <class R, size_t N>
+void ReadFields(const Json& obj, const char* record, R& into, const Field<R> (&fields)[N]) {
+    for (const Field<R>& f : fields) std::visit([&](auto m) { Read(obj, record, f.key, into.*m); }, f.member);
+}
+
+template <class R, size_t N>
+std::optional<R> ParseRecord(std::string_view json, const char* record, const Field<R> (&fields)[N]) {
+    auto doc = ParseObject(json, record);
     if (!doc) return std::nullopt;
-    AdConfig r;
-    Read(*doc, "AdConfig", "banner_open", r.banner_open);
-    Read(*doc, "AdConfig", "banner_level", r.banner_level);
-    Read(*doc, "AdConfig", "Interstitial_open", r.Interstitial_open);
-    Read(*doc, "AdConfig", "Interstitial_level", r.Interstitial_level);
-    Read(*doc, "AdConfig", "IntervalSec_InterstitialAd", r.IntervalSec_InterstitialAd);
+    R r;
+    ReadFields(*doc, record, r, fields);
     return r;
 }
 
+const Field<AdConfig> kAdConfig[] = {
+    {"banner_open", &AdConfig::banner_open},
+    {"banner_level", &AdConfig::banner_level},
+    {"Interstitial_open", &AdConfig::Interstitial_open},
+    {"Interstitial_level", &AdConfig::Interstitial_level},
+    {"IntervalSec_InterstitialAd", &AdConfig::IntervalSec_InterstitialAd},
+};
+const Field<SeasonConfig> kSeasonConfig[] = {
+    {"index", &SeasonConfig::index},
+    {"name", &SeasonConfig::name},
+};
+const Field<NoticeConfig> kNoticeConfig[] = {
+    {"remove_ad_level", &NoticeConfig::remove_ad_level},
+    {"remove_ad_level_gap", &NoticeConfig::remove_ad_level_gap},
+    {"loseAdGetBall", &NoticeConfig::loseAdGetBall},
+};
+const Field<EventPromotionData> kEventPromotionData[] = {
+    {"id", &EventPromotionData::id},
+    {"name", &EventPromotionData::name},
+    {"type", &EventPromotionData::type},
+    {"show_level", &EventPromotionData::show_level},
+    {"open_level", &EventPromotionData::open_level},
+    {"life", &EventPromotionData::life},
+    {"duration", &EventPromotionData::duration},
+    {"deadline", &EventPromotionData::deadline},
+    {"param", &EventPromotionData::param},
+};
+const Field<Check1> kCheck1[] = {
+    {"version", &Check1::version},
+    {"applyVersion", &Check1::applyVersion},
+    {"startLevel", &Check1::startLevel},
+    {"levelLength", &Check1::levelLength},
+    {"range", &Check1::range},
+};
+const Field<LevelsData> kLevelsData[] = {
+    {"time", &LevelsData::time},
+    {"missMax", &LevelsData::missMax},
+    {"timeMax", &LevelsData::timeMax},
+    {"check", &LevelsData::check},
+};
+const Field<SkipLevels> kSkipLevels[] = {
+    {"version", &SkipLevels::version},
+};
+const Field<SkipLevel> kSkipLevel[] = {
+    {"A", &SkipLevel::A},
+    {"B", &SkipLevel::B},
+    {"C", &SkipLevel::C},
+    {"D", &SkipLevel::D},
+};
+}  // namespace
+
+std::optional<AdConfig> AdConfig::Parse(std::string_view json) { return ParseRecord(json, "AdConfig", kAdConfig); }
+
 std::optional<SeasonConfig> SeasonConfig::Parse(std::string_view json) {
-    auto doc = ParseObject(json, "SeasonConfig");
-    if (!doc) return std::nullopt;
-    SeasonConfig r;
-    Read(*doc, "SeasonConfig", "index", r.index);
-    Read(*doc, "SeasonConfig", "name", r.name);
-    return r;
+    return ParseRecord(json, "SeasonConfig", kSeasonConfig);
 }
 
 std::optional<NoticeConfig> NoticeConfig::Parse(std::string_view json) {
-    auto doc = ParseObject(json, "NoticeConfig");
-    if (!doc) return std::nullopt;
-    NoticeConfig r;
-    Read(*doc, "NoticeConfig", "remove_ad_level", r.remove_ad_level);
-    Read(*doc, "NoticeConfig", "remove_ad_level_gap", r.remove_ad_level_gap);
-    Read(*doc, "NoticeConfig", "loseAdGetBall", r.loseAdGetBall);
-    return r;
+    return ParseRecord(json, "NoticeConfig", kNoticeConfig);
 }
 
 std::optional<EventPromotionData> EventPromotionData::Parse(std::string_view json) {
-    auto doc = ParseObject(json, "EventPromotionData");
-    if (!doc) return std::nullopt;
-    EventPromotionData r;
-    const char* n = "EventPromotionData";
-    Read(*doc, n, "id", r.id);
-    Read(*doc, n, "name", r.name);
-    Read(*doc, n, "type", r.type);
-    Read(*doc, n, "show_level", r.show_level);
-    Read(*doc, n, "open_level", r.open_level);
-    Read(*doc, n, "life", r.life);
-    Read(*doc, n, "duration", r.duration);
-    Read(*doc, n, "deadline", r.deadline);
-    Read(*doc, n, "param", r.param);
-    return r;
+    return ParseRecord(json, "EventPromotionData", kEventPromotionData);
 }
 
 std::optional<MarkScore> MarkScore::Parse(std::string_view json) {
@@ -131,18 +171,8 @@ std::optional<MarkScore> MarkScore::Parse(std::string_view json) {
     if (!doc) return std::nullopt;
     MarkScore r;
     if (const Json* c = Nested(*doc, "MarkScore", "check1")) {
-        Check1& k = r.check1;
-        Read(*c, "Check1", "version", k.version);
-        Read(*c, "Check1", "applyVersion", k.applyVersion);
-        Read(*c, "Check1", "startLevel", k.startLevel);
-        Read(*c, "Check1", "levelLength", k.levelLength);
-        Read(*c, "Check1", "range", k.range);
-        if (const Json* l = Nested(*c, "Check1", "level")) {
-            Read(*l, "LevelsData", "time", k.level.time);
-            Read(*l, "LevelsData", "missMax", k.level.missMax);
-            Read(*l, "LevelsData", "timeMax", k.level.timeMax);
-            Read(*l, "LevelsData", "check", k.level.check);
-        }
+        ReadFields(*c, "Check1", r.check1, kCheck1);
+        if (const Json* l = Nested(*c, "Check1", "level")) ReadFields(*l, "LevelsData", r.check1.level, kLevelsData);
     }
     return r;
 }
@@ -151,13 +181,8 @@ std::optional<SkipLevels> SkipLevels::Parse(std::string_view json) {
     auto doc = ParseObject(json, "SkipLevels");
     if (!doc) return std::nullopt;
     SkipLevels r;
-    Read(*doc, "SkipLevels", "version", r.version);
-    if (const Json* s = Nested(*doc, "SkipLevels", "skipLevel")) {
-        Read(*s, "SkipLevel", "A", r.skipLevel.A);
-        Read(*s, "SkipLevel", "B", r.skipLevel.B);
-        Read(*s, "SkipLevel", "C", r.skipLevel.C);
-        Read(*s, "SkipLevel", "D", r.skipLevel.D);
-    }
+    ReadFields(*doc, "SkipLevels", r, kSkipLevels);
+    if (const Json* s = Nested(*doc, "SkipLevels", "skipLevel")) ReadFields(*s, "SkipLevel", r.skipLevel, kSkipLevel);
     return r;
 }
 

@@ -38,10 +38,10 @@ std::string DefaultDataDir() {
     return "pellora-data";
 }
 
-App::App(AppOptions options) : options_(std::move(options)) {
+App::App(AppOptions options) : options_(std::move(options)), engine_(std::make_unique<Engine>()) {
     if (current) Log::Warning("a second App was created while one is alive");
     current = this;
-    Engine::Get().Shutdown();
+    Engine::SetCurrent(engine_.get());
     Application::ResetForNewApp();
     if (!options_.resourceDir.empty()) Resources::SetRoot(options_.resourceDir);
     LoadIdentity();
@@ -64,11 +64,13 @@ void App::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     Quit();
-    Engine::Get().Shutdown();
+    Engine::SetCurrent(engine_.get());
+    engine_->Shutdown();
     hooks_.clear();
     // Newest first: a later system may use an earlier one while it dies.
     for (auto it = systemOrder_.rbegin(); it != systemOrder_.rend(); ++it) systems_.erase(*it);
     systemOrder_.clear();
+    engine_.reset();
     Prefs::Close();
     if (current == this) current = nullptr;
 }
@@ -105,7 +107,7 @@ void App::RunHooks(FramePhase phase) {
 void App::Step(double dt) {
     if (!(dt >= 0)) dt = 0;
     BeforeFrame(dt);
-    Engine& e = Engine::Get();
+    Engine& e = *engine_;
     double scale = e.time.scale;
     e.BeginFrame(dt * scale, dt, RealtimeNow() - startRealtime_);
     RunHooks(FramePhase::Input);
@@ -114,7 +116,9 @@ void App::Step(double dt) {
     e.RunRoutines();
     RunHooks(FramePhase::AfterRoutines);
     RunHooks(FramePhase::Tweens);
+    RunHooks(FramePhase::Layout);
     e.RunLateUpdates();
+    RunHooks(FramePhase::Layout);
     RunHooks(FramePhase::Render);
     e.RunEndOfFrame();
     RunHooks(FramePhase::EndOfFrame);
@@ -122,15 +126,15 @@ void App::Step(double dt) {
 
 void App::RunFor(double seconds, double dt) {
     if (dt <= 0) dt = 1.0 / 60.0;
-    double end = Engine::Get().time.unscaledTime + seconds - 1e-9;
-    while (Engine::Get().time.unscaledTime < end && !Application::quitRequested()) Step(dt);
+    double end = engine().time.unscaledTime + seconds - 1e-9;
+    while (engine().time.unscaledTime < end && !Application::quitRequested()) Step(dt);
 }
 
 bool App::RunUntil(const std::function<bool()>& pred, double limitSeconds, double dt) {
     if (dt <= 0) dt = 1.0 / 60.0;
-    double end = Engine::Get().time.unscaledTime + limitSeconds;
+    double end = engine().time.unscaledTime + limitSeconds;
     while (!pred()) {
-        if (Engine::Get().time.unscaledTime >= end || Application::quitRequested()) return pred();
+        if (engine().time.unscaledTime >= end || Application::quitRequested()) return pred();
         Step(dt);
     }
     return true;
@@ -140,7 +144,7 @@ int App::Run() {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     while (!Application::quitRequested()) {
-        if (options_.seconds >= 0 && Engine::Get().time.unscaledTime >= options_.seconds - 1e-9) break;
+        if (options_.seconds >= 0 && engine().time.unscaledTime >= options_.seconds - 1e-9) break;
         double dt;
         if (options_.headless) {
             dt = options_.fixedStep;
@@ -165,19 +169,19 @@ int App::Run() {
 
 void App::SetPaused(bool paused) {
     Application::SetPauseState(paused);
-    Engine::Get().BroadcastPause(paused);
+    engine().BroadcastPause(paused);
 }
 
 void App::SetFocused(bool focused) {
     Application::SetFocusState(focused);
     Application::focusChanged().Invoke(focused);
-    Engine::Get().BroadcastFocus(focused);
+    engine().BroadcastFocus(focused);
 }
 
 void App::Quit() {
     if (quitDone_) return;
     quitDone_ = true;
-    Engine::Get().BroadcastQuit();
+    engine().BroadcastQuit();
     Application::quitting().Invoke();
     for (auto& h : shutdownHooks_)
         if (h) h();

@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class Engine;
+
 struct AppOptions {
     std::string dataDir;       // where player data lives; empty: the XDG default
     std::string resourceDir;   // empty: the build's resources/ folder
@@ -22,11 +24,14 @@ struct AppOptions {
 };
 
 // The phases in which platform systems (input, event system, tweens, renderer) join a frame.
-enum class FramePhase { Input, AfterRoutines, Tweens, Render, EndOfFrame };
+// Layout runs twice a frame: before LateUpdate and again before Render.
+enum class FramePhase { Input, AfterRoutines, Tweens, Layout, Render, EndOfFrame };
 
-// A per-App service of the platform (tween runner, event system, renderer, audio). Made on first
-// use with `App::Current()->System<T>()`; T's constructor takes the App and adds its frame hooks.
-// Systems outlive the scenes' teardown and die with the App.
+// A per-App service (tween runner, event system, renderer, audio). The platform's systems are
+// made at start-up in one fixed order (InstallDefaultSystems states it); another is made on first
+// use with `App::Current()->System<T>()`. T's constructor takes the App and adds its frame hooks,
+// which run in creation order within their phase. Systems outlive the scenes' teardown and die
+// with the App, newest first.
 class AppSystem {
 public:
     virtual ~AppSystem() = default;
@@ -44,6 +49,8 @@ public:
 
     static App* Current();
     const AppOptions& options() const { return options_; }
+    // The world this App runs: made with it, current while it lives, destroyed with it.
+    Engine& engine() { return *engine_; }
 
     // Runs until a quit request or until options().seconds of game time have passed.
     int Run();
@@ -54,6 +61,8 @@ public:
     bool RunUntil(const std::function<bool()>& pred, double limitSeconds, double dt = 1.0 / 60.0);
 
     int AddHook(FramePhase phase, std::function<void()> fn);
+    // The layout phase outside its places in the frame (before a screenshot).
+    void RunLayout() { RunHooks(FramePhase::Layout); }
     void RemoveHook(int id);
 
     // Simulated application events (the desktop window raises them on minimise/restore).
@@ -101,6 +110,7 @@ private:
     void RunHooks(FramePhase phase);
 
     AppOptions options_;
+    std::unique_ptr<Engine> engine_;
     std::vector<Hook> hooks_;
     std::vector<std::function<void()>> shutdownHooks_;
     int nextHookId_ = 0;

@@ -4,8 +4,20 @@
 #include <filesystem>
 
 #include "platform/core/Clock.h"
+#include "platform/resources/Resources.h"
 
 namespace platform {
+
+namespace {
+std::function<void(const std::string&)>& MissingCheck() {
+    static std::function<void(const std::string&)> check;
+    return check;
+}
+}  // namespace
+
+void TestApp::SetMissingResourceCheck(std::function<void(const std::string& what)> check) {
+    MissingCheck() = std::move(check);
+}
 
 AppOptions TestApp::MakeOptions(const Settings& s) {
     AppOptions o;
@@ -26,10 +38,18 @@ TestApp::TestApp() : TestApp(Settings{}) {}
 TestApp::TestApp(Settings settings)
     : App(MakeOptions(settings)), log_(std::make_unique<LogCapture>()), now_(settings.start), ownsDir_(settings.dataDir.empty()) {
     Clock::SetSource([this] { return now_; });
+    Resources::SetMissingHandler([this](const std::string& kind, const std::string& name) {
+        for (const std::string& e : expectedMissing_)
+            if (e == name) return;
+        std::string what = kind + " '" + name + "'";
+        missing_.push_back(what);
+        if (MissingCheck()) MissingCheck()(what);
+    });
 }
 
 TestApp::~TestApp() {
     Shutdown();
+    Resources::SetMissingHandler({});
     Clock::ResetSource();
     if (ownsDir_ && !options().dataDir.empty()) {
         std::error_code ec;

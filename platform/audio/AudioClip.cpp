@@ -3,18 +3,14 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <map>
-#include <mutex>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/resources/Cache.h"
 #include "platform/resources/Resources.h"
 
 namespace platform {
 namespace {
-std::mutex cacheMutex;
-std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> cache;
-
 uint32_t Le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
 uint16_t Le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
@@ -27,26 +23,21 @@ std::vector<unsigned char> ReadAll(const std::filesystem::path& path) {
 AudioClip::AudioClip(std::string name, std::string resource, std::filesystem::path path)
     : name_(std::move(name)), resource_(std::move(resource)), path_(std::move(path)) {}
 
+Cache<AudioClip>& AudioClip::Clips() {
+    static Cache<AudioClip> cache("audio clip", "Audio", {".ogg", ".wav"}, [](const std::filesystem::path& file, const std::string& resource) {
+        auto clip = std::make_shared<AudioClip>(file.stem().string(), resource.substr(6), file);
+        if (!clip->ReadHeader()) {
+            Log::Warning("audio clip '" + file.string() + "' is not a readable WAV or Ogg Vorbis file");
+            return std::shared_ptr<const AudioClip>();
+        }
+        return std::shared_ptr<const AudioClip>(clip);
+    });
+    return cache;
+}
+
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view name) {
-    std::string resource(name);
-    if (resource.starts_with("Audio/")) resource.erase(0, 6);
-    {
-        std::lock_guard lock(cacheMutex);
-        if (auto it = cache.find(resource); it != cache.end()) return it->second;
-    }
-    auto path = Resources::Resolve("Audio/" + resource, {".ogg", ".wav"});
-    if (!path) {
-        Log::Warning("audio clip '" + resource + "' not found under Audio/ (.ogg or .wav)");
-        return nullptr;
-    }
-    auto clip = std::make_shared<AudioClip>(path->stem().string(), resource, *path);
-    if (!clip->ReadHeader()) {
-        Log::Warning("audio clip '" + path->string() + "' is not a readable WAV or Ogg Vorbis file");
-        return nullptr;
-    }
-    std::lock_guard lock(cacheMutex);
-    cache[resource] = clip;
-    return clip;
+    if (name.starts_with("Audio/")) name.remove_prefix(6);
+    return Clips().Get(name);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, float length) {
@@ -56,8 +47,7 @@ std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, float lengt
 }
 
 void AudioClip::ClearCache() {
-    std::lock_guard lock(cacheMutex);
-    cache.clear();
+    Clips().Clear();
 }
 
 // Reads only what the length needs: the WAV format and data chunk sizes, or the Vorbis sample

@@ -6,6 +6,9 @@
 
 namespace platform {
 
+template <class T>
+class Cache;
+
 // A sound file under resources/Audio. Only the header is read here (name, length, format); a
 // backend decodes the samples when it first plays the clip. Clips are shared and immutable.
 class AudioClip {
@@ -18,7 +21,7 @@ public:
     static std::shared_ptr<const AudioClip> Create(std::string name, float length);
     static void ClearCache();
 
-    const std::string& name() const { return name_; }          // file stem, as the engine names clips
+    const std::string& name() const { return name_; }          // file stem: a clip is named after its file
     const std::string& resourcePath() const { return resource_; }  // "Sample/click"
     const std::filesystem::path& path() const { return path_; }     // empty for a created clip
     float length() const { return length_; }                    // seconds
@@ -29,6 +32,7 @@ public:
     AudioClip(std::string name, std::string resource, std::filesystem::path path);
 
 private:
+    static Cache<AudioClip>& Clips();
     bool ReadHeader();
 
     std::string name_;

@@ -1,5 +1,6 @@
 #include "platform/core/Application.h"
 
+#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -19,6 +20,11 @@ struct AppState {
 AppState& S() {
     static AppState s;
     return s;
+}
+// Guards the version while the main thread sets it: workers (HTTP user agents) read a copy.
+std::mutex& VersionMutex() {
+    static std::mutex m;
+    return m;
 }
 }  // namespace
 
@@ -58,20 +64,31 @@ Event<>& Application::quitting() {
 
 const std::string& Application::persistentDataPath() { return S().dataPath; }
 const std::string& Application::version() { return S().version; }
+
+std::string Application::VersionForWorkers() {
+    std::lock_guard lock(VersionMutex());
+    return S().version;
+}
 const std::string& Application::productName() { return S().productName; }
 const std::string& Application::identifier() { return S().identifier; }
 
 void Application::SetPersistentDataPath(std::string path) { S().dataPath = std::move(path); }
 
 void Application::SetIdentity(std::string version, std::string productName, std::string identifier) {
-    if (!version.empty()) S().version = std::move(version);
+    if (!version.empty()) {
+        std::lock_guard lock(VersionMutex());
+        S().version = std::move(version);
+    }
     if (!productName.empty()) S().productName = std::move(productName);
     if (!identifier.empty()) S().identifier = std::move(identifier);
 }
 
 void Application::ResetForNewApp() {
     auto path = S().dataPath;
-    S() = AppState{};
+    {
+        std::lock_guard lock(VersionMutex());
+        S() = AppState{};
+    }
     S().dataPath = path;
     focusChanged().Clear();
     quitting().Clear();

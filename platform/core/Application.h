@@ -24,7 +24,8 @@ public:
     static Event<>& quitting();
 
     static const std::string& persistentDataPath();
-    static const std::string& version();
+    static const std::string& version();  // game thread only
+    static std::string VersionForWorkers();  // any thread: a copy taken under a lock
     static const std::string& productName();
     static const std::string& identifier();  // the package id
     static std::string platformName() { return "Desktop"; }

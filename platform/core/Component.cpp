@@ -12,9 +12,18 @@ void RefNullAccess() {
     std::abort();
 }
 
-Component::Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
+Component::Component(const Component& o) : Object(o), enabled_(o.enabled_), ticks_(o.ticks_) {}
 
-Component::~Component() { Engine::Get().Unregister(this); }
+Component::~Component() {
+    if (updateSlot_ >= 0 || tickSlot_ >= 0) Engine::Get().Unregister(this);
+}
+
+void Component::SetTicking(uint8_t ticks) {
+    ticks &= TickBoth;
+    if (ticks == ticks_) return;
+    ticks_ = ticks;
+    if (updateSlot_ >= 0) Engine::Get().RetickComponent(this);
+}
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -16,6 +18,8 @@ class Properties;
 // A behaviour on a GameObject. The engine calls the lifecycle in this order: Awake and OnEnable
 // when the object first becomes active, Start before the first Update, then Update/LateUpdate
 // every frame, OnDisable when it stops being active and enabled, OnDestroy when it is removed.
+// Only a type that overrides Update or LateUpdate is ticked (AddComponent sees that from the
+// type); SetTicking lets a component opt in or out at run time.
 class Component : public Object {
 public:
     Component() = default;
@@ -44,7 +48,7 @@ public:
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();
 
-    // Delayed calls by name (the engine's invoke-by-name): a later call with the same name adds
+    // Delayed calls by name: a later call with the same name adds
     // another; CancelInvoke(name) stops all of that name.
     void Invoke(const std::string& name, float delay, std::function<void()> fn);
     void InvokeRepeating(const std::string& name, float delay, float rate, std::function<void()> fn);
@@ -70,6 +74,10 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
+    enum Tick : uint8_t { TickNone = 0, TickUpdate = 1, TickLateUpdate = 2, TickBoth = 3 };
+    uint8_t ticks() const { return ticks_; }
+    void SetTicking(uint8_t ticks);
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -83,7 +91,28 @@ private:
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;       // OnDestroy ran or is running
     int updateSlot_ = -1;
+    int tickSlot_ = -1;
+    // A component made some other way than AddComponent<T> ticks both, as it may override them.
+    uint8_t ticks_ = TickBoth;
     uint64_t creationOrder_ = 0;
 };
+
+// Which of Update/LateUpdate T overrides. `&T::Update` names Component's own member exactly
+// when no class between overrides it; an override the caller cannot access must exist.
+template <class T>
+constexpr uint8_t TicksOf() {
+    uint8_t t = Component::TickNone;
+    if constexpr (requires { &T::Update; }) {
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) t |= Component::TickUpdate;
+    } else {
+        t |= Component::TickUpdate;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) t |= Component::TickLateUpdate;
+    } else {
+        t |= Component::TickLateUpdate;
+    }
+    return t;
+}
 
 }  // namespace platform

@@ -46,13 +46,29 @@ double CurrentUnscaledTime() { return Engine::Get().time.unscaledTime; }
 }  // namespace detail
 
 Engine& Engine::Get() {
-    static Engine engine;
-    return engine;
+    if (current_) return *current_;
+    static bool warned = false;
+    if (!warned) {
+        warned = true;
+        Log::Error("the engine was used without a running App; the objects made now belong to no App");
+    }
+    static Engine* detached = new Engine();  // never destroyed: it may be reached during exit
+    return *detached;
 }
 
 Engine::Engine() {
     active_ = std::make_unique<Scene>("Untitled");
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+}
+
+Engine::~Engine() {
+    // Objects reach the engine while they die, so it stays current until the last is gone.
+    Engine* outer = current_;
+    current_ = this;
+    Shutdown();
+    active_.reset();
+    persistent_.reset();
+    current_ = outer == this ? nullptr : outer;
 }
 
 void Engine::Shutdown() {
@@ -75,8 +91,10 @@ void Engine::Shutdown() {
     }
     active_ = std::make_unique<Scene>("Untitled");
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
-    updateList_.clear();
-    holes_ = 0;
+    all_.clear();
+    allHoles_ = 0;
+    ticking_.clear();
+    tickHoles_ = 0;
     startQueue_.clear();
     pendingActivation_.clear();
     suspend_ = 0;
@@ -111,30 +129,34 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates() {
-    size_t n = updateList_.size();
-    for (size_t i = 0; i < n && i < updateList_.size(); ++i) {
-        Component* c = updateList_[i];
-        if (c && c->started_ && c->onEnableCalled_ && !c->destroyed_) c->Update();
+    size_t n = ticking_.size();
+    for (size_t i = 0; i < n && i < ticking_.size(); ++i) {
+        Component* c = ticking_[i];
+        if (c && (c->ticks_ & Component::TickUpdate) && c->started_ && c->onEnableCalled_ && !c->destroyed_) c->Update();
     }
 }
 
 void Engine::RunLateUpdates() {
-    size_t n = updateList_.size();
-    for (size_t i = 0; i < n && i < updateList_.size(); ++i) {
-        Component* c = updateList_[i];
-        if (c && c->started_ && c->onEnableCalled_ && !c->destroyed_) c->LateUpdate();
+    size_t n = ticking_.size();
+    for (size_t i = 0; i < n && i < ticking_.size(); ++i) {
+        Component* c = ticking_[i];
+        if (c && (c->ticks_ & Component::TickLateUpdate) && c->started_ && c->onEnableCalled_ && !c->destroyed_) c->LateUpdate();
     }
-    if (holes_ > updateList_.size() / 4 + 16) {
-        size_t w = 0;
-        for (size_t i = 0; i < updateList_.size(); ++i) {
-            Component* c = updateList_[i];
-            if (!c) continue;
-            c->updateSlot_ = static_cast<int>(w);
-            updateList_[w++] = c;
-        }
-        updateList_.resize(w);
-        holes_ = 0;
+    Compact(ticking_, tickHoles_, &Component::tickSlot_);
+    Compact(all_, allHoles_, &Component::updateSlot_);
+}
+
+void Engine::Compact(std::vector<Component*>& list, size_t& holes, int Component::*slot) {
+    if (holes <= list.size() / 4 + 16) return;
+    size_t w = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c) continue;
+        c->*slot = static_cast<int>(w);
+        list[w++] = c;
     }
+    list.resize(w);
+    holes = 0;
 }
 
 bool Engine::WaitSatisfied(const RoutineEntry& e, bool endOfFrame) const {
@@ -224,7 +246,7 @@ void Engine::RunEndOfFrame() {
 
 void Engine::BroadcastPause(bool paused) {
     std::vector<Ref<Component>> all;
-    for (Component* c : updateList_)
+    for (Component* c : all_)
         if (c && c->isActiveAndEnabled()) all.emplace_back(c);
     for (auto& r : all)
         if (r) r->OnApplicationPause(paused);
@@ -232,7 +254,7 @@ void Engine::BroadcastPause(bool paused) {
 
 void Engine::BroadcastFocus(bool focused) {
     std::vector<Ref<Component>> all;
-    for (Component* c : updateList_)
+    for (Component* c : all_)
         if (c && c->isActiveAndEnabled()) all.emplace_back(c);
     for (auto& r : all)
         if (r) r->OnApplicationFocus(focused);
@@ -240,7 +262,7 @@ void Engine::BroadcastFocus(bool focused) {
 
 void Engine::BroadcastQuit() {
     std::vector<Ref<Component>> all;
-    for (Component* c : updateList_)
+    for (Component* c : all_)
         if (c && c->awoken_) all.emplace_back(c);
     for (auto& r : all)
         if (r) r->OnApplicationQuit();
@@ -251,17 +273,38 @@ void Engine::BroadcastQuit() {
 void Engine::Register(Component* c) {
     if (c->creationOrder_ == 0) c->creationOrder_ = nextCreation_++;
     if (c->updateSlot_ >= 0 || dynamic_cast<Transform*>(c)) return;
-    c->updateSlot_ = static_cast<int>(updateList_.size());
-    updateList_.push_back(c);
+    c->updateSlot_ = static_cast<int>(all_.size());
+    all_.push_back(c);
+    if (c->ticks_ != Component::TickNone) {
+        c->tickSlot_ = static_cast<int>(ticking_.size());
+        ticking_.push_back(c);
+    }
 }
 
-void Engine::Unregister(Component* c) {
-    if (c->updateSlot_ < 0) return;
-    if (static_cast<size_t>(c->updateSlot_) < updateList_.size() && updateList_[c->updateSlot_] == c) {
-        updateList_[c->updateSlot_] = nullptr;
-        ++holes_;
+namespace {
+void Vacate(std::vector<Component*>& list, size_t& holes, int& slot, Component* c) {
+    if (slot < 0) return;
+    if (static_cast<size_t>(slot) < list.size() && list[slot] == c) {
+        list[slot] = nullptr;
+        ++holes;
     }
-    c->updateSlot_ = -1;
+    slot = -1;
+}
+}  // namespace
+
+void Engine::Unregister(Component* c) {
+    Vacate(all_, allHoles_, c->updateSlot_, c);
+    Vacate(ticking_, tickHoles_, c->tickSlot_, c);
+}
+
+void Engine::RetickComponent(Component* c) {
+    if (c->updateSlot_ < 0) return;
+    if (c->ticks_ == Component::TickNone) {
+        Vacate(ticking_, tickHoles_, c->tickSlot_, c);
+    } else if (c->tickSlot_ < 0) {
+        c->tickSlot_ = static_cast<int>(ticking_.size());
+        ticking_.push_back(c);
+    }
 }
 
 void Engine::NoteCreated(GameObject* go) {
@@ -584,7 +627,7 @@ void Engine::ProcessSceneLoad() {
     Scene* old = active_.get();
     for (GameObject* g : old->GetRootGameObjects()) DestroyObjectNow(g);
     old->loaded_ = false;
-    SceneManager::sceneUnloaded().Invoke(old);
+    sceneUnloaded.Invoke(old);
     active_ = std::make_unique<Scene>(name);
     time.levelLoadTime = time.time;
 
@@ -602,7 +645,7 @@ void Engine::ProcessSceneLoad() {
         op->isDone = true;
         op->completed.Invoke(op.get());
     }
-    SceneManager::sceneLoaded().Invoke(active_.get());
+    sceneLoaded.Invoke(active_.get());
 }
 
 }  // namespace platform

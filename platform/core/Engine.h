@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
@@ -17,10 +18,20 @@ class Scene;
 class AsyncOperation;
 
 // The world the frame loop runs over: scenes, the update list, routines, delayed calls and
-// pending destruction. One per process; App resets it between tests.
+// pending destruction. The App owns it and makes it current for its lifetime, so nothing of one
+// App's world reaches the next.
 class Engine {
 public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The running App's engine. Without one, a detached engine stands in (with a logged error)
+    // so that a stray call cannot crash; nothing a later App sees is kept there.
     static Engine& Get();
+    static Engine* Current() { return current_; }
+    static void SetCurrent(Engine* e) { current_ = e; }
 
     // Tears everything down (OnDisable/OnDestroy for every live object) and resets time.
     void Shutdown();
@@ -40,6 +51,7 @@ public:
     // --- lifecycle (GameObject/Component call these) ---
     void Register(Component* c);
     void Unregister(Component* c);
+    void RetickComponent(Component* c);  // its ticks changed: join or leave the tick list
     void OnAttached(Component* c);        // Awake/OnEnable now, or later if building a template
     void ActivateObject(GameObject* go);  // the object became active in the hierarchy
     void DeactivateObject(GameObject* go);
@@ -73,6 +85,7 @@ public:
     void MoveToPersistent(GameObject* root);
     void ForEachRoot(const std::function<void(GameObject*)>& fn);
     std::unordered_map<std::string, std::function<void(Scene&)>>& SceneBuilders() { return builders_; }
+    Event<Scene*> sceneLoaded, sceneUnloaded;
 
     // --- time ---
     struct TimeState {
@@ -83,7 +96,7 @@ public:
     TimeState time;
 
 private:
-    Engine();
+    static inline Engine* current_ = nullptr;
     struct RoutineEntry;
     struct InvokeEntry;
     struct PendingDestroy;
@@ -95,8 +108,13 @@ private:
     void CallOnDestroyTree(GameObject* go);
     void FlushPendingActivation();
 
-    std::vector<Component*> updateList_;
-    size_t holes_ = 0;
+    static void Compact(std::vector<Component*>& list, size_t& holes, int Component::*slot);
+
+    // Every registered component (broadcasts), and the ones that tick, both in creation order.
+    std::vector<Component*> all_;
+    size_t allHoles_ = 0;
+    std::vector<Component*> ticking_;
+    size_t tickHoles_ = 0;
     std::vector<Ref<Component>> startQueue_;
     uint64_t nextCreation_ = 1;
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <type_traits>
 
-// C#-style composite formatting and number text, always in the en-US culture, so texts written
-// for the original game ("{0}", "{1:N0}", "{0:0.##}") read the same here.
+// C#-style composite formatting and number text, always in the en-US culture: "{0}", "{1:N0}",
+// "{0:0.##}" in the tables and texts format as written, whatever the machine's locale.
 namespace platform {
 
 // One argument of a Format call. Strings and objects are referenced, not copied: a FormatArg only
@@ -17,7 +17,7 @@ struct FormatArg {
     enum class Kind : uint8_t { Int, UInt, Float, Double, Bool, Char, Text, Object };
 
     Kind kind = Kind::Text;
-    uint8_t bytes = 8;  // size of the original integer type; hex shows negatives in that width
+    uint8_t bytes = 8;  // size of the integer type the value came from; hex shows negatives in that width
     char ch = 0;
     bool flag = false;
     int64_t i = 0;

@@ -52,7 +52,7 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
     GameObject* parentObject() const { return parent_; }
 
-    // The first active object of this name in any loaded scene (the engine's GameObject.Find);
+    // The first active object of this name in any loaded scene;
     // a path "a/b" is looked up from a root.
     static GameObject* Find(std::string_view nameOrPath);
 
@@ -70,7 +70,9 @@ private:
         if constexpr (std::is_copy_constructible_v<T>) {
             return std::make_unique<T>(static_cast<const T&>(src));
         } else if constexpr (std::is_default_constructible_v<T>) {
-            return std::make_unique<T>();
+            auto c = std::make_unique<T>();
+            static_cast<Component*>(c.get())->ticks_ = TicksOf<T>();
+            return c;
         } else {
             return nullptr;
         }
@@ -94,6 +96,7 @@ T* GameObject::AddComponent(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
     static_cast<Component*>(raw)->cloner_ = &CloneAs<T>;
+    static_cast<Component*>(raw)->ticks_ = TicksOf<T>();
     if constexpr (std::is_base_of_v<Transform, T>) {
         ReplaceTransform(std::move(c));
     } else {

@@ -23,7 +23,7 @@ inline float MoveTowards(float c, float target, float maxDelta) {
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8);
 }
-// Rounds half to even, like the engine's Mathf.Round.
+// Rounds half to even: 0.5 -> 0, 1.5 -> 2, 2.5 -> 2.
 inline float Round(float v) { return std::nearbyint(v); }
 inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
 inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }

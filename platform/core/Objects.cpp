@@ -34,8 +34,9 @@ static GameObject* CloneTree(const GameObject* src, Transform* parent, bool root
             if (typeid(*st) == typeid(Transform)) {
                 go->transform()->CopyLocalFrom(*st);
             } else if (auto copy = c->Clone()) {
-                go->AttachComponent(std::move(copy));
+                // Local values first: the new transform takes them over and places itself.
                 go->transform()->CopyLocalFrom(*st);
+                go->AttachComponent(std::move(copy));
             }
             continue;
         }

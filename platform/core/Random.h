@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// The engine's one shared generator (xorshift128). Main thread only. Until someone calls
+// The one shared generator (xorshift128). Main thread only. Until someone calls
 // InitState it runs from a fixed seed; the App seeds it from the clock at start-up, and tests
 // seed it themselves.
 class Random {
@@ -32,8 +32,8 @@ private:
 };
 
 // .NET's System.Random(seed): the same sequence for the same seed (Knuth's subtractive
-// generator), so ported code that seeds one reproduces the original's choices. Bad arguments
-// log a warning and return the documented value instead of throwing.
+// generator), so a seeded draw gives the same choices on every run and machine. Bad arguments
+// log a warning and return the value noted beside each call instead of throwing.
 class SystemRandom {
 public:
     SystemRandom();  // seeded from std::random_device

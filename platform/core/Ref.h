@@ -32,7 +32,6 @@ public:
     }
     T& operator*() const { return *operator->(); }
     explicit operator bool() const { return get() != nullptr; }
-    operator T*() const { return get(); }
 
     template <class U>
     bool operator==(const Ref<U>& o) const { return get() == o.get(); }

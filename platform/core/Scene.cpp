@@ -33,14 +33,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 
 Scene* SceneManager::GetActiveScene() { return Engine::Get().ActiveScene(); }
 
-Event<Scene*>& SceneManager::sceneLoaded() {
-    static Event<Scene*> e;
-    return e;
-}
-
-Event<Scene*>& SceneManager::sceneUnloaded() {
-    static Event<Scene*> e;
-    return e;
-}
+Event<Scene*>& SceneManager::sceneLoaded() { return Engine::Get().sceneLoaded; }
+Event<Scene*>& SceneManager::sceneUnloaded() { return Engine::Get().sceneUnloaded; }
 
 }  // namespace platform

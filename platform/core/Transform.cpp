@@ -77,6 +77,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
+    OnReparented(worldPositionStays);
     NotifyTree(self);
     bool nowActive = self->activeInHierarchy();
     if (!wasActive && nowActive)

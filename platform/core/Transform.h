@@ -11,7 +11,7 @@ namespace platform {
 class Transform : public Component {
 public:
     Transform* parent() const;
-    // Keeps the world position, rotation and scale by default, like the engine.
+    // Keeps the world position, rotation and scale by default.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     int childCount() const;
     Transform* GetChild(int index) const;  // null (and a diagnostic) when out of range
@@ -53,11 +53,16 @@ public:
 
     void Deserialize(const Properties& props) override;
 
-    // Hook for subclasses (rectangles) that cache layout: called when this or an ancestor moved.
+    // Hook for subclasses (rectangles) that keep layout: called when this or an ancestor was
+    // reparented, or a child's sibling order changed.
     virtual void OnTransformChanged() {}
 
     // Copies the local placement of another transform (cloning).
     void CopyLocalFrom(const Transform& other);
+
+protected:
+    // This object (not an ancestor) got a new parent; called before OnTransformChanged.
+    virtual void OnReparented(bool /*worldPositionStays*/) {}
 
 private:
     Vector3 localPosition_{};

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// The engine's system-language names that the game distinguishes.
+// The system-language names that the game distinguishes.
 enum class SystemLanguage {
     Unknown, English, ChineseSimplified, ChineseTraditional, Chinese, Portuguese, Spanish, German, French,
     Japanese, Indonesian, Russian, Korean, Greek, Italian, Arabic, Turkish, Vietnamese, Thai, Dutch, Polish

@@ -141,7 +141,7 @@ bool Animator::Check(const Data::Transition& t) const {
 }
 
 bool Animator::TakeConditionTransition() {
-    for (int pass = 0; pass < 2; ++pass)  // any-state transitions first, as the engine does
+    for (int pass = 0; pass < 2; ++pass)  // any-state transitions win over the current state's own
         for (auto& t : data_->transitions) {
             if (t.hasExitTime || (pass == 0) != (t.from < 0) || (t.from >= 0 && t.from != state_)) continue;
             if (t.from < 0 && t.to == state_) {

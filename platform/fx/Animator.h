@@ -23,7 +23,7 @@ struct AnimatorStateInfo {
     bool IsTag(std::string_view t) const { return tag == t; }
 };
 
-// A stand-in for the engine's animator: named states with lengths, parameters, triggers and
+// An animator: named states with lengths, parameters, triggers and
 // transitions from an authored definition, and animation events at their times. It animates
 // no properties itself; game code reacts to states and events. Transitions are instant, and
 // time left over past an exit time carries into the next state, so event times stay exact.
@@ -59,7 +59,7 @@ public:
     bool HasState(int layer, std::string_view state) const;
     // Back to the default state and parameter defaults.
     void Rebind();
-    // Advances by deltaTime seconds at once (the engine's manual update).
+    // Advances by deltaTime seconds at once (a manual update).
     void Update(float deltaTime);
     using FxBehaviour::Update;
 

@@ -1,10 +1,9 @@
 #include "platform/fx/AnimatorController.h"
 
 #include <algorithm>
-#include <map>
-#include <mutex>
 
 #include "platform/core/Log.h"
+#include "platform/resources/Cache.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/Json.h"
 
@@ -37,8 +36,13 @@ bool ParseType(const std::string& s, AnimatorParameterType& out) {
     return false;
 }
 
-std::mutex cacheMutex;
-std::map<std::string, std::shared_ptr<const Data>, std::less<>> cache;
+Cache<Data>& Controllers() {
+    static Cache<Data> cache("animator controller", "Animations", {".json"}, [](const std::filesystem::path&, const std::string& resource) {
+        auto text = Resources::LoadText(resource);
+        return text ? Data::Parse(*text, resource) : nullptr;
+    });
+    return cache;
+}
 }  // namespace
 
 int Data::FindState(std::string_view stateName) const {
@@ -53,25 +57,7 @@ const Data::Parameter* Data::FindParameter(std::string_view parameterName) const
     return nullptr;
 }
 
-std::shared_ptr<const Data> Data::Load(std::string_view name) {
-    {
-        std::lock_guard lock(cacheMutex);
-        if (auto it = cache.find(name); it != cache.end()) return it->second;
-    }
-    std::string path = "Animations/" + std::string(name);
-    auto file = Resources::Resolve(path, {".json"});
-    if (!file) {
-        Log::Warning("animator controller '" + path + ".json' not found");
-        return nullptr;
-    }
-    auto text = Resources::LoadText(path);
-    auto data = text ? Parse(*text, path) : nullptr;
-    if (data) {
-        std::lock_guard lock(cacheMutex);
-        cache.emplace(std::string(name), data);
-    }
-    return data;
-}
+std::shared_ptr<const Data> Data::Load(std::string_view name) { return Controllers().Get(name); }
 
 std::shared_ptr<const Data> Data::Parse(std::string_view json, std::string_view source) {
     std::string src(source);

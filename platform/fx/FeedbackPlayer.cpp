@@ -20,7 +20,7 @@ float FeedbackPlayer::totalDuration() const {
 }
 
 Transform* FeedbackPlayer::Target() {
-    if (target) return target;
+    if (target) return target.get();
     if (!targetPath_.empty()) {
         Transform* t = transform() ? transform()->Find(targetPath_) : nullptr;
         if (!t)

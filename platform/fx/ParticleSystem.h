@@ -44,7 +44,7 @@ struct ParticleBurst {
     float interval = 0.01f;
 };
 
-// A stand-in for the engine's particle system: emits simple particles (position, colour,
+// A particle system: emits simple particles (position, colour,
 // size, age) with the common controls, and keeps them for a renderer to draw. It never moves
 // anything else; the randomness is its own, so effects do not disturb the game's Random.
 class ParticleSystem : public FxBehaviour {

@@ -1,16 +1,21 @@
 #include "platform/fx/SkeletonData.h"
 
 #include <algorithm>
-#include <mutex>
 
 #include "platform/core/Log.h"
+#include "platform/resources/Cache.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/Json.h"
 
 namespace platform {
 namespace {
-std::mutex cacheMutex;
-std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> cache;
+Cache<SkeletonData>& Skeletons() {
+    static Cache<SkeletonData> cache("skeleton", "Animations", {".json"}, [](const std::filesystem::path&, const std::string& resource) {
+        auto text = Resources::LoadText(resource);
+        return text ? SkeletonData::Parse(*text, resource) : nullptr;
+    });
+    return cache;
+}
 }  // namespace
 
 const SkeletonAnimationData* SkeletonData::FindAnimation(std::string_view animation) const {
@@ -27,24 +32,7 @@ float SkeletonData::GetMix(std::string_view from, std::string_view to) const {
     return it == mixes.end() ? defaultMix : it->second;
 }
 
-std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view name) {
-    {
-        std::lock_guard lock(cacheMutex);
-        if (auto it = cache.find(name); it != cache.end()) return it->second;
-    }
-    std::string path = "Animations/" + std::string(name);
-    if (!Resources::Resolve(path, {".json"})) {
-        Log::Warning("skeleton '" + path + ".json' not found");
-        return nullptr;
-    }
-    auto text = Resources::LoadText(path);
-    auto data = text ? Parse(*text, path) : nullptr;
-    if (data) {
-        std::lock_guard lock(cacheMutex);
-        cache.emplace(std::string(name), data);
-    }
-    return data;
-}
+std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view name) { return Skeletons().Get(name); }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view json, std::string_view source) {
     std::string src(source);

@@ -10,6 +10,7 @@
 
 #include "platform/app/App.h"
 #include "platform/core/Application.h"
+#include "platform/core/Log.h"
 
 namespace platform {
 namespace {
@@ -44,9 +45,10 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
-// The game's version goes in the agent, so a server log tells builds apart.
+// The game's version goes in the agent, so a server log tells builds apart. Transfers run on
+// worker threads while the game thread may set the version, hence the locked copy.
 std::string UserAgent() {
-    const std::string& v = Application::version();
+    std::string v = Application::VersionForWorkers();
     return "Pellora/" + (v.empty() ? std::string("0") : v);
 }
 }  // namespace
@@ -223,10 +225,15 @@ private:
 };
 }  // namespace
 
+void Http::InstallDispatch(App& app) { app.System<HttpDispatch>(); }
+
 std::shared_ptr<HttpRequest> Http::GetAsync(std::string url, HttpOptions options,
                                             std::function<void(const HttpResponse&)> onDone) {
     auto request = GetAsync(std::move(url), std::move(options));
-    if (App* app = App::Current()) app->System<HttpDispatch>().Add(request, std::move(onDone));
+    if (App* app = App::Current())
+        app->System<HttpDispatch>().Add(request, std::move(onDone));
+    else if (onDone)
+        Log::Warning("Http::GetAsync(" + request->url() + "): no App is running, so its callback will never run");
     return request;
 }
 

@@ -31,6 +31,7 @@ struct HttpResponse {
 };
 
 class HttpRequest;
+class App;
 
 // HTTP GET on libcurl. Only http:// and https:// URLs are fetched (redirects too); TLS peers
 // and host names are verified; bodies are capped. Never throws: failures come back in the
@@ -46,13 +47,16 @@ public:
     // from any thread; dropping the last handle cancels and joins.
     static std::shared_ptr<HttpRequest> GetAsync(std::string url, HttpOptions options = {});
 
-    // GetAsync whose callback runs on the game thread, in the first frame after the response
-    // (an App must be running). Requests still open when the App shuts down are cancelled and
-    // their callbacks dropped.
+    // GetAsync whose callback runs on the game thread, in the first frame after the response.
+    // Requests still open when the App shuts down are cancelled and their callbacks dropped;
+    // without a running App the request runs but its callback never can, which is logged.
     static std::shared_ptr<HttpRequest> GetAsync(std::string url, HttpOptions options,
                                                  std::function<void(const HttpResponse&)> onDone);
 
     static bool SchemeAllowed(std::string_view url);
+
+    // Makes the App's dispatcher of callbacks (the App does this at start-up).
+    static void InstallDispatch(App& app);
 };
 
 class HttpRequest {

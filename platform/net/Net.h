@@ -5,8 +5,8 @@ namespace platform {
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
-// Whether the device could reach the internet, as the engine answers it: from the network
-// interfaces, not by contacting anything. PELLORA_OFFLINE=1 or a forced value (tests) wins.
+// Whether the device could reach the internet, judged from the network interfaces, not by
+// contacting anything. PELLORA_OFFLINE=1 or a forced value (tests) wins.
 class Net {
 public:
     static NetworkReachability internetReachability();

@@ -4,7 +4,7 @@
 namespace platform {
 
 // A circle around the object's position plus offset. The world radius follows the larger of the
-// object's x/y scale, as the engine does.
+// object's x/y scale, so a stretched object still has a round collider.
 class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;

@@ -13,12 +13,6 @@
 #include "platform/render/SdlBackend.h"
 #include "platform/render/SortingLayer.h"
 #include "platform/render/Sprite.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/LayoutRebuilder.h"
-#include "platform/ui/MeshEffects.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiWalker.h"
 
 namespace platform {
 namespace {
@@ -32,29 +26,12 @@ Affine2D CameraView(const Camera* cam, float screenH) {
 
 Affine2D OverlayView(float screenH) { return {1, 0, 0, -1, 0, screenH}; }
 
-bool Inverse(const Affine2D& m, Affine2D& out) {
-    float det = m.a * m.d - m.b * m.c;
-    if (std::fabs(det) < 1e-12f) return false;
-    float id = 1 / det;
-    out.a = m.d * id;
-    out.b = -m.b * id;
-    out.c = -m.c * id;
-    out.d = m.a * id;
-    out.tx = -(out.a * m.tx + out.c * m.ty);
-    out.ty = -(out.b * m.tx + out.d * m.ty);
-    return true;
-}
-
-PixelRect Bounds(const Affine2D& m, Rect r) {
-    Vector2 p[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMax(), r.yMin()}), m.Apply({r.xMax(), r.yMax()}), m.Apply({r.xMin(), r.yMax()})};
-    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-    for (auto& q : p) {
-        x0 = std::min(x0, q.x); x1 = std::max(x1, q.x);
-        y0 = std::min(y0, q.y); y1 = std::max(y1, q.y);
-    }
-    int ix0 = static_cast<int>(std::floor(x0)), iy0 = static_cast<int>(std::floor(y0));
-    return {ix0, iy0, static_cast<int>(std::ceil(x1)) - ix0, static_cast<int>(std::ceil(y1)) - iy0};
-}
+// Stands in for the backend's textures when nothing draws (the null renderer).
+class NoTextures : public TextureProvider {
+public:
+    TextureId SpriteTexture(const Sprite*, float, bool) override { return 0; }
+    const GlyphImage* Glyph(FontFace, int, char32_t) override { return nullptr; }
+};
 }  // namespace
 
 RenderSystem::RenderSystem(App& app) : app_(app) {
@@ -116,17 +93,33 @@ bool RenderSystem::EnsureBackend() {
 }
 
 void RenderSystem::Frame() {
-    // Layout runs even without drawing: tests and game code read rectangles.
-    Canvas::ForceUpdateCanvases();
+    // The layout phase has run just before this one.
     if (backend_ && everyFrame_) Draw(true);
     endOfRender_.Invoke();
 }
 
 void RenderSystem::RenderNow() {
     if (!EnsureBackend()) return;
-    Canvas::ForceUpdateCanvases();
+    app_.RunLayout();
     Draw(true);
 }
+
+void RenderSystem::BuildDrawList(DrawList& out) {
+    app_.RunLayout();
+    out.Clear();
+    Color clear;
+    NoTextures none;
+    TextureProvider& textures = backend_ ? static_cast<TextureProvider&>(*backend_) : none;
+    Vector2 screen = backend_ ? Vector2(static_cast<float>(backend_->width()), static_cast<float>(backend_->height()))
+                              : Vector2(static_cast<float>(Device::screenWidth()), static_cast<float>(Device::screenHeight()));
+    BuildFrame(out, textures, screen, clear);
+}
+
+void RenderSystem::AddSource(DrawSource* source) {
+    if (std::find(sources_.begin(), sources_.end(), source) == sources_.end()) sources_.push_back(source);
+}
+
+void RenderSystem::RemoveSource(DrawSource* source) { std::erase(sources_, source); }
 
 void RenderSystem::DrawMeshNow(const Sprite* sprite, Vector2 pixelPos, float sizePx, int count) {
     immediate_.Clear();
@@ -145,7 +138,7 @@ bool RenderSystem::Capture(PixelBuffer& out) {
         Log::Warning("capture: no renderer available");
         return false;
     }
-    Canvas::ForceUpdateCanvases();
+    app_.RunLayout();
     Draw(false);
     bool ok = backend_->ReadPixels(out);
     if (mode_ == Mode::Window) backend_->Present();
@@ -157,7 +150,7 @@ bool RenderSystem::Screenshot(const std::string& path) {
         Log::Warning("screenshot: no renderer available");
         return false;
     }
-    Canvas::ForceUpdateCanvases();
+    app_.RunLayout();
     Draw(false);
     bool ok = backend_->SavePng(path);
     if (mode_ == Mode::Window) backend_->Present();
@@ -167,7 +160,7 @@ bool RenderSystem::Screenshot(const std::string& path) {
 void RenderSystem::Draw(bool present) {
     Color clear = Color::black();
     list_.Clear();
-    BuildFrame(list_, clear);
+    BuildFrame(list_, *backend_, {static_cast<float>(backend_->width()), static_cast<float>(backend_->height())}, clear);
     backend_->Begin(clear);
     backend_->Submit(list_);
     if (present) backend_->Present();
@@ -177,126 +170,58 @@ void RenderSystem::Draw(bool present) {
     stats_.textures = backend_->textureCount();
 }
 
-void RenderSystem::BuildFrame(DrawList& list, Color& clear) {
-    float sw = static_cast<float>(backend_->width()), sh = static_cast<float>(backend_->height());
+void RenderSystem::BuildFrame(DrawList& list, TextureProvider& textures, Vector2 screen, Color& clear) {
+    float sh = screen.y;
     auto cameras = Camera::allCameras();
     for (Camera* c : cameras)
         if (c->clearFlags() == Camera::ClearFlags::SolidColor) {
             clear = c->backgroundColor();
             break;
         }
-    auto cameraCanvases = CameraCanvases();
     Camera* mainCam = Camera::main();
+    auto drawItems = [&](const Affine2D& view) {
+        DrawFrame frame{list, textures, view, screen};
+        for (const DrawItem& it : items_) {
+            list.SetClip(nullptr);
+            if (it.renderer) {
+                DrawContext ctx{list, textures, view, 1, 1, screen, false, Color(), Color::white()};
+                it.renderer->Draw(ctx);
+            } else if (it.source) {
+                it.source->Draw(it, frame);
+            }
+        }
+    };
     for (Camera* cam : cameras) {
         Affine2D view = CameraView(cam, sh);
         Vector3 cp = cam->transform()->position();
         Vector2 half = cam->viewSize() * 0.5f;
         float reach = std::sqrt(half.x * half.x + half.y * half.y);
-        struct Item {
-            int layer, order;
-            float distance;
-            uint64_t serial;
-            Renderer* renderer;
-            Canvas* canvas;
-        };
-        std::vector<Item> items;
+        items_.clear();
         for (Renderer* r : Renderer::All()) {
             if (!r->isActiveAndEnabled() || !((cam->cullingMask() >> r->gameObject()->layer) & 1)) continue;
             Rect b = r->bounds();
             if (b.xMax() < cp.x - reach || b.xMin() > cp.x + reach || b.yMax() < cp.y - reach || b.yMin() > cp.y + reach) continue;
-            items.push_back({r->sortingLayerValue(), r->sortingOrder(), r->transform()->position().z - cp.z, r->enableSerial(), r, nullptr});
+            DrawItem item;
+            item.layer = r->sortingLayerValue();
+            item.order = r->sortingOrder();
+            item.distance = r->transform()->position().z - cp.z;
+            item.serial = r->enableSerial();
+            item.renderer = r;
+            items_.push_back(item);
         }
-        for (Canvas* c : cameraCanvases) {
-            Camera* rc = c->renderCamera();
-            if (rc != cam && !(rc == nullptr && cam == mainCam)) continue;
-            if (!((cam->cullingMask() >> c->gameObject()->layer) & 1)) continue;
-            items.push_back({SortingLayer::GetLayerValueFromName(c->sortingLayerName()), c->sortingOrder(),
-                             c->transform()->position().z - cp.z, 0, nullptr, c});
-        }
-        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        for (DrawSource* s : sources_) s->Collect(cam, cam == mainCam, items_);
+        std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
             if (a.layer != b.layer) return a.layer < b.layer;
             if (a.order != b.order) return a.order < b.order;
             if (a.distance != b.distance) return a.distance > b.distance;
             return a.serial < b.serial;
         });
-        for (const Item& it : items) {
-            list.SetClip(nullptr);
-            if (it.renderer) {
-                DrawContext ctx{list, *backend_, view, 1, 1, {sw, sh}, false, Color(), Color::white()};
-                it.renderer->Draw(ctx);
-            } else {
-                DrawCanvas(it.canvas, view, list);
-            }
-        }
+        drawItems(view);
     }
-    Affine2D overlay = OverlayView(sh);
-    for (Canvas* c : OverlayCanvases()) DrawCanvas(c, overlay, list);
-    list.SetClip(nullptr);
-}
-
-void RenderSystem::DrawCanvas(Canvas* canvas, const Affine2D& view, DrawList& list) {
-    float sw = static_cast<float>(backend_->width()), sh = static_cast<float>(backend_->height());
-    float rasterScale = canvas->scaleFactor();
-    std::vector<RectTransform*> lastMasks;
-    PixelRect clip;
-    bool clipped = false;
-    list.SetClip(nullptr);
-    WalkCanvas(canvas, [&](const UiVisit& v) {
-        if (!v.drawGraphic || v.alpha <= 0) return;
-        Graphic* g = v.graphic;
-        if (!g->isActiveAndEnabled() || g->color().a * g->tint().a <= 0) return;
-        RectTransform* rt = g->rectTransform();
-        if (!rt) return;
-        if (*v.masks != lastMasks) {
-            lastMasks = *v.masks;
-            clipped = !lastMasks.empty();
-            clip = {-100000, -100000, 200000, 200000};
-            for (RectTransform* m : lastMasks) {
-                PixelRect b = Bounds(Renderer::Compose(view, m), m->rect());
-                int x0 = std::max(clip.x, b.x), y0 = std::max(clip.y, b.y);
-                int x1 = std::min(clip.x + clip.w, b.x + b.w), y1 = std::min(clip.y + clip.h, b.y + b.h);
-                clip = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-            }
-            list.SetClip(clipped ? &clip : nullptr);
-        }
-        if (clipped && (clip.w <= 0 || clip.h <= 0)) return;
-        DrawContext ctx{list, *backend_, Renderer::Compose(view, rt), v.alpha, rasterScale, {sw, sh}, false, Color(), Color::white()};
-        ctx.multiply = g->tint();
-        Rect r = rt->rect();
-        // Skip what lies well off screen (text may overflow its box, so keep a margin).
-        PixelRect b = Bounds(ctx.transform, Rect(r.x - r.width, r.y - r.height, r.width * 3, r.height * 3));
-        if (b.x > sw || b.y > sh || b.x + b.w < 0 || b.y + b.h < 0) return;
-        for (auto& comp : g->gameObject()->components()) {
-            auto* fx = dynamic_cast<Shadow*>(comp.get());
-            if (!fx || !fx->enabled()) continue;
-            for (int i = 0; i < fx->CopyCount(); ++i) {
-                DrawContext copy = ctx;
-                Vector2 o = fx->CopyOffset(i);
-                copy.transform.tx += ctx.transform.a * o.x + ctx.transform.c * o.y;
-                copy.transform.ty += ctx.transform.b * o.x + ctx.transform.d * o.y;
-                copy.useOverride = true;
-                copy.overrideColor = fx->effectColor;
-                if (!fx->useGraphicAlpha) copy.overrideColor.a = fx->effectColor.a;
-                g->PopulateMesh(copy);
-            }
-        }
-        size_t first = list.vertices.size();
-        g->PopulateMesh(ctx);
-        if (auto* grad = g->GetComponent<Gradient>(); grad && grad->enabled()) {
-            Affine2D inv;
-            if (Inverse(ctx.transform, inv)) {
-                for (size_t i = first; i < list.vertices.size(); ++i) {
-                    DrawVertex& dv = list.vertices[i];
-                    Vector2 local = inv.Apply({dv.x, dv.y});
-                    float t = grad->horizontal ? (r.width != 0 ? (local.x - r.xMin()) / r.width : 0)
-                                               : (r.height != 0 ? (local.y - r.yMin()) / r.height : 0);
-                    Color m = Color::Lerp(grad->bottomColor, grad->topColor, t);
-                    dv.color = {static_cast<uint8_t>(dv.color.r * Mathf::Clamp01(m.r)), static_cast<uint8_t>(dv.color.g * Mathf::Clamp01(m.g)),
-                                static_cast<uint8_t>(dv.color.b * Mathf::Clamp01(m.b)), static_cast<uint8_t>(dv.color.a * Mathf::Clamp01(m.a))};
-                }
-            }
-        }
-    });
+    items_.clear();
+    for (DrawSource* s : sources_) s->Collect(nullptr, false, items_);
+    drawItems(OverlayView(sh));
+    items_.clear();
     list.SetClip(nullptr);
 }
 

@@ -1,22 +1,24 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/App.h"
 #include "platform/core/Event.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/DrawSource.h"
 #include "platform/render/PixelBuffer.h"
 
 namespace platform {
 
 class RenderBackend;
-class Canvas;
 class Sprite;
 
-// Draws a frame: the world through each camera (renderers and camera-space canvases sorted by
-// sorting layer, order in layer, then distance), then the overlay canvases by sorting order.
-// Without a window or an offscreen target it only brings UI layout up to date (the null
-// renderer). A headless run with a screenshot path renders the final state once at exit.
+// Draws a frame: through each camera, the renderers and the items of the draw sources (the
+// UI's camera-space canvases) sorted by sorting layer, order in layer, then distance; then the
+// sources' overlay items. It fills one draw list and hands it to the backend; it knows nothing
+// of what a source draws. The null renderer draws nothing, but BuildDrawList still shows what a
+// frame would hold. A headless run with a screenshot path renders the final state once at exit.
 class RenderSystem : public AppSystem {
 public:
     enum class Mode { Null, Window, Offscreen };
@@ -41,6 +43,11 @@ public:
     bool Capture(PixelBuffer& out);
     // Draws one frame now (benchmarks).
     void RenderNow();
+    // The current frame's draw list, also with the null renderer (textures then read as 0).
+    void BuildDrawList(DrawList& out);
+
+    void AddSource(DrawSource* source);
+    void RemoveSource(DrawSource* source);
     // Draws `count` copies of a sprite quad of `sizePx` pixels at a pixel position straight
     // through the backend, outside the frame's draw list (the device benchmark). The null
     // renderer still builds the geometry, so the work is measurable headless too.
@@ -54,8 +61,7 @@ public:
 private:
     void Frame();
     void Draw(bool present);
-    void BuildFrame(DrawList& list, Color& clear);
-    void DrawCanvas(Canvas* canvas, const Affine2D& view, DrawList& list);
+    void BuildFrame(DrawList& list, TextureProvider& textures, Vector2 screen, Color& clear);
     bool EnsureBackend();
 
     App& app_;
@@ -64,6 +70,8 @@ private:
     bool postProcessing_ = false;
     std::unique_ptr<RenderBackend> backend_;
     DrawList list_;
+    std::vector<DrawSource*> sources_;
+    std::vector<DrawItem> items_;
     DrawList immediate_;
     Event<> endOfRender_;
     Stats stats_;

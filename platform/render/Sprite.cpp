@@ -134,7 +134,8 @@ Sprite* Sprite::Load(std::string_view path) {
     auto it = m.find(key);
     if (it != m.end()) return it->second.get();
     auto s = SpriteLoader::Make(key);
-    if (s->missing()) Log::Warning("sprite '" + key + "' is missing or unreadable; drawing a placeholder");
+    if (s->missing())
+        Resources::ReportMissing("sprite", key, "sprite '" + key + "' is missing or unreadable; drawing a placeholder");
     Sprite* raw = s.get();
     m.emplace(key, std::move(s));
     return raw;

@@ -6,7 +6,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/Font.h"
-#include "platform/ui/TextAnchor.h"
+#include "platform/render/TextAnchor.h"
 
 namespace platform {
 

@@ -102,7 +102,7 @@ std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
     }
     auto p = Resolve(path, {".json"});
     if (!p) {
-        Log::Warning("template not found: '" + std::string(path) + "'");
+        ReportMissing("template", std::string(path), "template not found: '" + std::string(path) + "'");
         return nullptr;
     }
     auto text = LoadText(p->lexically_relative(RootPath()).generic_string());
@@ -112,6 +112,32 @@ std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
     std::lock_guard lock(CacheMutex());
     Cache()[std::string(path)] = tpl;
     return tpl;
+}
+
+namespace {
+std::mutex& MissingMutex() {
+    static std::mutex m;
+    return m;
+}
+Resources::MissingHandler& Missing() {
+    static Resources::MissingHandler h;
+    return h;
+}
+}  // namespace
+
+void Resources::ReportMissing(const std::string& kind, const std::string& name, const std::string& message) {
+    Log::Warning(message);
+    MissingHandler handler;
+    {
+        std::lock_guard lock(MissingMutex());
+        handler = Missing();
+    }
+    if (handler) handler(kind, name);
+}
+
+void Resources::SetMissingHandler(MissingHandler handler) {
+    std::lock_guard lock(MissingMutex());
+    Missing() = std::move(handler);
 }
 
 void Resources::ClearCache() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,13 @@ public:
     static std::optional<std::string> LoadText(std::string_view path);
     // Templates are parsed once and cached; a broken one gives null and a diagnostic.
     static std::shared_ptr<const Template> LoadTemplate(std::string_view path);
+
+    // A resource the game asked for and does not have (an audio clip, a sprite, a template):
+    // logged with `message`, and passed to the handler, which the test app sets so that a test
+    // fails on it (one handler per process; an empty one removes it).
+    using MissingHandler = std::function<void(const std::string& kind, const std::string& name)>;
+    static void ReportMissing(const std::string& kind, const std::string& name, const std::string& message);
+    static void SetMissingHandler(MissingHandler handler);
     static void ClearCache();
 
     // Resource paths (without extension, '/'-separated) of the files below a folder, sorted.

@@ -9,7 +9,7 @@
 
 namespace platform {
 namespace {
-// A version-4 UUID. The device's entropy, not the engine's generator: the id must differ between
+// A version-4 UUID. The device's entropy, not the shared Random: the id must differ between
 // installations, and drawing it must not shift the game's seeded sequence.
 std::string NewDistinctId() {
     std::random_device rd;

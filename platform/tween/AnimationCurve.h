@@ -21,7 +21,7 @@ struct Keyframe {
 // What a curve does before its first key and after its last one.
 enum class CurveWrapMode { Clamp, Loop, PingPong };
 
-// A curve of keys joined by cubic Hermite segments, like the engine's: custom eases and the
+// A curve of keys joined by cubic Hermite segments (a tangent in and out per key): custom eases and the
 // game's easing-curve component evaluate it.
 class AnimationCurve {
 public:

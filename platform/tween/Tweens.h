@@ -114,7 +114,8 @@ public:
     static TweenRunner* Runner();
 };
 
-// Per-target shortcuts, like the extension methods of the original library.
+// Per-target shortcuts under the names game code calls them by: the same as the Tweens calls
+// by target.
 inline int DOKill(const Object* target, bool complete = false) { return Tweens::Kill(target, complete); }
 inline int DOComplete(const Object* target, bool withCallbacks = false) { return Tweens::Complete(target, withCallbacks); }
 inline int DOPause(const Object* target) { return Tweens::Pause(target); }

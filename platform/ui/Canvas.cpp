@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/resources/Properties.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/LayoutSystem.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -104,7 +105,11 @@ void Canvas::UpdatePlacement() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : Enabled()) c->UpdatePlacement();
+    if (auto* layout = LayoutSystem::current()) {
+        layout->Run();
+        return;
+    }
+    for (Canvas* c : std::vector<Canvas*>(Enabled())) c->UpdatePlacement();
     LayoutRebuilder::RebuildAll();
 }
 

@@ -51,7 +51,8 @@ public:
     static Vector2 SizeForScreen(int screenWidth, int screenHeight, float referenceHeight = 2732);
     // Enabled canvases in enable order.
     static const std::vector<Canvas*>& All();
-    // Re-fits every root canvas to the screen and brings layouts up to date.
+    // Runs the layout phase now: re-fits every root canvas to the screen and brings layouts
+    // up to date.
     static void ForceUpdateCanvases();
 
     // Fits a root canvas to the screen or its camera (called every frame).
@@ -87,7 +88,7 @@ public:
     void Deserialize(const Properties& props) override;
 };
 
-// Template compatibility for scene objects named after the engine's input objects: the event
+// Template compatibility for scene objects that carry an event-system component: the event
 // system is a per-App service that always runs, so these components do nothing.
 class EventSystemMarker : public Component {};
 

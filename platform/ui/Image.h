@@ -12,7 +12,7 @@ class Image : public Graphic {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
-    // fillOrigin values per method, as the engine numbers them.
+    // fillOrigin values per method, in the order templates number them (0, 1, ...).
     enum class OriginHorizontal { Left, Right };
     enum class OriginVertical { Bottom, Top };
     enum class Origin90 { BottomLeft, TopLeft, TopRight, BottomRight };

@@ -22,15 +22,12 @@ RectTransform::RectTransform(const RectTransform& o)
       pivot_(o.pivot_),
       sizeDelta_(o.sizeDelta_),
       anchorRef_(o.anchorRef_),
-      cachedSize_(o.cachedSize_),
-      cachedPivot_(o.cachedPivot_) {
-    // The copy keeps the original's anchored position under whatever parent it lands in.
-    o.Sync();
-    pendingAnchored_ = o.anchoredPosition();
-}
+      // The copy keeps the original's anchored position under whatever parent it lands in.
+      pendingAnchored_(o.anchoredPosition()) {}
 
 Rect RectTransform::ParentRect() const {
-    if (auto* p = dynamic_cast<RectTransform*>(parent())) return p->rect();
+    if (!gameObject()) return {};
+    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
     return {};
 }
 
@@ -40,22 +37,15 @@ Vector2 RectTransform::RefFor(const Rect& pr) const {
 
 Vector2 RectTransform::SizeFor(const Rect& pr) const { return Mul(pr.size(), anchorMax_ - anchorMin_) + sizeDelta_; }
 
-void RectTransform::MoveLocal(Vector2 d) const {
+void RectTransform::MoveLocal(Vector2 d) {
     if (d.x == 0 && d.y == 0) return;
-    auto* self = const_cast<RectTransform*>(this);
     Vector3 lp = localPosition();
-    bool was = syncing_;
-    syncing_ = true;
-    self->SetLocalPosition({lp.x + d.x, lp.y + d.y, lp.z});
-    syncing_ = was;
-    lastLocal_ = localPosition();
+    SetLocalPosition({lp.x + d.x, lp.y + d.y, lp.z});
 }
 
-void RectTransform::Sync() const {
-    if (syncing_ || !gameObject()) return;
-    syncing_ = true;
-    Rect pr = ParentRect();
-    Vector2 ref = RefFor(pr);
+void RectTransform::ResolveSelf() {
+    if (!gameObject()) return;
+    Vector2 ref = RefFor(ParentRect());
     if (pendingAnchored_) {
         Vector2 want = *pendingAnchored_;
         pendingAnchored_.reset();
@@ -67,40 +57,44 @@ void RectTransform::Sync() const {
         anchorRef_ = ref;
         MoveLocal(d);
     }
-    Vector2 size = SizeFor(pr);
-    bool changed = !(size == cachedSize_) || !(pivot_ == cachedPivot_);
-    cachedSize_ = size;
-    cachedPivot_ = pivot_;
-    lastParent_ = parent();
-    lastLocal_ = localPosition();
-    syncing_ = false;
-    if (changed) PropagateToChildren();
 }
 
-void RectTransform::PropagateToChildren() const {
+void RectTransform::ResolveChildren() {
+    if (!gameObject()) return;
     for (auto& child : gameObject()->children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child->transform())) rt->Sync();
+        if (auto* rt = dynamic_cast<RectTransform*>(child->transform())) rt->ResolveLayout();
 }
 
-void RectTransform::Changed() {
-    syncing_ = false;
-    Sync();
+void RectTransform::ResolveLayout() {
+    ResolveSelf();
+    ResolveChildren();
 }
 
-Rect RectTransform::rect() const {
-    Sync();
-    return {-pivot_.x * cachedSize_.x, -pivot_.y * cachedSize_.y, cachedSize_.x, cachedSize_.y};
+void RectTransform::ChildrenFollow(const Rect& before) {
+    if (!gameObject() || rect() == before) return;
+    for (auto& child : gameObject()->children())
+        if (auto* rt = dynamic_cast<RectTransform*>(child->transform())) {
+            Rect childBefore = rt->RectWithin(before);
+            rt->ResolveSelf();
+            rt->ChildrenFollow(childBefore);
+        }
 }
+
+Rect RectTransform::RectWithin(const Rect& parent) const {
+    Vector2 size = SizeFor(parent);
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::rect() const { return RectWithin(ParentRect()); }
 
 Vector2 RectTransform::anchoredPosition() const {
-    Sync();
     if (pendingAnchored_) return *pendingAnchored_;
     Vector3 lp = localPosition();
     return Vector2(lp.x, lp.y) - anchorRef_;
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 p) {
-    Sync();
+    ResolveSelf();
     Vector3 lp = localPosition();
     SetLocalPosition({anchorRef_.x + p.x, anchorRef_.y + p.y, lp.z});
 }
@@ -111,57 +105,67 @@ Vector3 RectTransform::anchoredPosition3D() const {
 }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 p) {
-    Sync();
+    ResolveSelf();
     SetLocalPosition({anchorRef_.x + p.x, anchorRef_.y + p.y, p.z});
 }
 
 void RectTransform::SetSizeDelta(Vector2 s) {
     if (s == sizeDelta_) return;
+    ResolveSelf();
+    Rect before = rect();
     sizeDelta_ = s;
-    Changed();
+    ChildrenFollow(before);
 }
 
-// Setting anchors or the pivot keeps the anchored position and size delta, like the engine.
+// Setting anchors or the pivot keeps the anchored position and size delta.
 void RectTransform::SetAnchorMin(Vector2 v) { SetAnchors(v, anchorMax_); }
 void RectTransform::SetAnchorMax(Vector2 v) { SetAnchors(anchorMin_, v); }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     if (min == anchorMin_ && max == anchorMax_) return;
+    ResolveSelf();
+    Rect before = rect();
     Vector2 ap = anchoredPosition();
     anchorMin_ = min;
     anchorMax_ = max;
     anchorRef_ = RefFor(ParentRect());
     Vector3 lp = localPosition();
     SetLocalPosition({anchorRef_.x + ap.x, anchorRef_.y + ap.y, lp.z});
-    Changed();
+    ChildrenFollow(before);
 }
 
 void RectTransform::SetPivot(Vector2 v) {
     if (v == pivot_) return;
+    ResolveSelf();
+    Rect before = rect();
     Vector2 ap = anchoredPosition();
     pivot_ = v;
     anchorRef_ = RefFor(ParentRect());
     Vector3 lp = localPosition();
     SetLocalPosition({anchorRef_.x + ap.x, anchorRef_.y + ap.y, lp.z});
-    Changed();
+    ChildrenFollow(before);
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(sizeDelta_, pivot_); }
 Vector2 RectTransform::offsetMax() const { return anchoredPosition() + Mul(sizeDelta_, Vector2(1, 1) - pivot_); }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
+    ResolveSelf();
+    Rect before = rect();
     Vector2 off = v - offsetMin();
     Vector2 ap = anchoredPosition();
     sizeDelta_ = sizeDelta_ - off;
     SetAnchoredPosition(ap + Mul(off, Vector2(1, 1) - pivot_));
-    Changed();
+    ChildrenFollow(before);
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
+    ResolveSelf();
+    Rect before = rect();
     Vector2 off = v - offsetMax();
     Vector2 ap = anchoredPosition();
     sizeDelta_ = sizeDelta_ + off;
     SetAnchoredPosition(ap + Mul(off, pivot_));
-    Changed();
+    ChildrenFollow(before);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -206,39 +210,26 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
 }
 
 void RectTransform::Awake() {
-    lastParent_ = parent();
-    Rect pr = ParentRect();
-    if (!pendingAnchored_) anchorRef_ = RefFor(pr);
-    cachedSize_ = SizeFor(pr);
-    cachedPivot_ = pivot_;
-    lastLocal_ = localPosition();
-    PropagateToChildren();
+    // The local position is the truth: the anchored position follows from it, except for a
+    // copy, which takes its original's anchored position under its new parent.
+    if (!pendingAnchored_) anchorRef_ = RefFor(ParentRect());
+    ResolveLayout();
 }
 
-void RectTransform::OnTransformChanged() {
-    if (syncing_ || !gameObject()) return;
-    Transform* p = parent();
-    if (p != lastParent_) {
-        lastParent_ = p;
-        Rect pr = ParentRect();
-        Vector2 ref = RefFor(pr);
-        if (!(localPosition() == lastLocal_)) {
-            // Reparented keeping the world position: the anchored position follows from it.
-            anchorRef_ = ref;
-            pendingAnchored_.reset();
-        } else if (!pendingAnchored_) {
-            // Reparented keeping local values: stay at the same anchored position.
-            Vector2 d = ref - anchorRef_;
-            anchorRef_ = ref;
-            MoveLocal(d);
-        }
-        Vector2 size = SizeFor(pr);
-        if (!(size == cachedSize_)) {
-            cachedSize_ = size;
-            PropagateToChildren();
-        }
+void RectTransform::OnReparented(bool worldPositionStays) {
+    if (!gameObject()) return;
+    Vector2 ref = RefFor(ParentRect());
+    if (worldPositionStays) {
+        // The world position was kept: the anchored position follows from it.
+        anchorRef_ = ref;
+        pendingAnchored_.reset();
+    } else if (!pendingAnchored_) {
+        // The local values were kept: stay at the same anchored position.
+        Vector2 d = ref - anchorRef_;
+        anchorRef_ = ref;
+        MoveLocal(d);
     }
-    lastLocal_ = localPosition();
+    ResolveLayout();
 }
 
 void RectTransform::Deserialize(const Properties& p) {
@@ -252,22 +243,17 @@ void RectTransform::Deserialize(const Properties& p) {
     anchorMax_ = p.GetVector2("anchorMax", anchorMax_);
     pivot_ = p.GetVector2("pivot", pivot_);
     sizeDelta_ = p.GetVector2("sizeDelta", sizeDelta_);
-    Rect pr = ParentRect();
     Vector3 lp = localPosition();
     pendingAnchored_.reset();
-    anchorRef_ = RefFor(pr);
+    anchorRef_ = RefFor(ParentRect());
     // Without an anchored position (or a plain "position") the pivot sits on its anchor point.
     if (p.Has("anchoredPosition") || !p.Has("position")) {
         Vector2 ap = p.GetVector2("anchoredPosition", {});
         SetLocalPosition({anchorRef_.x + ap.x, anchorRef_.y + ap.y, lp.z});
     }
-    cachedSize_ = SizeFor(pr);
-    cachedPivot_ = pivot_;
-    lastLocal_ = localPosition();
-    lastParent_ = parent();
     if (p.Has("offsetMin")) SetOffsetMin(p.GetVector2("offsetMin"));
     if (p.Has("offsetMax")) SetOffsetMax(p.GetVector2("offsetMax"));
-    PropagateToChildren();
+    ResolveChildren();
 }
 
 }  // namespace platform

@@ -47,29 +47,31 @@ public:
 
     void Deserialize(const Properties& props) override;
     void Awake() override;
-    void OnTransformChanged() override;
 
-    // Brings the anchor reference up to date with the parent's rectangle (normally automatic;
-    // the UI pass calls it over every canvas once a frame).
-    void Sync() const;
+    // Getters never lay out: the size is worked out from the parent's rectangle on every read,
+    // and the setters move the children whose anchors follow a changed rectangle at once (only
+    // where a rectangle did change). The layout phase fits canvases and applies layout groups.
+    // ResolveLayout re-places this subtree against its parents now (non-const, idempotent).
+    void ResolveLayout();
+
+protected:
+    void OnReparented(bool worldPositionStays) override;
 
 private:
     Rect ParentRect() const;
     Vector2 RefFor(const Rect& parent) const;
     Vector2 SizeFor(const Rect& parent) const;
-    void MoveLocal(Vector2 d) const;
-    void Changed();  // own rectangle changed: children follow
-    void PropagateToChildren() const;
+    void MoveLocal(Vector2 d);
+    Rect RectWithin(const Rect& parent) const;
+    void ResolveSelf();  // follows the parent's rectangle: keeps the anchored position
+    void ResolveChildren();
+    void ChildrenFollow(const Rect& before);  // own rectangle was `before`: children follow it
 
     Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f}, sizeDelta_{100, 100};
-    // anchoredPosition == localPosition.xy - anchorRef_
-    mutable Vector2 anchorRef_{};
-    mutable Vector2 cachedSize_{100, 100};
-    mutable Vector2 cachedPivot_{0.5f, 0.5f};
-    mutable Transform* lastParent_ = nullptr;
-    mutable Vector3 lastLocal_{};
-    mutable std::optional<Vector2> pendingAnchored_;  // a copy re-places itself under its new parent
-    mutable bool syncing_ = false;
+    // anchoredPosition == localPosition.xy - anchorRef_; anchorRef_ is the anchor reference point
+    // in the parent's rectangle when this object was last placed.
+    Vector2 anchorRef_{};
+    std::optional<Vector2> pendingAnchored_;  // a copy re-places itself under its new parent
 };
 
 // A component's RectTransform, added (replacing the plain transform) when missing.

@@ -3,7 +3,7 @@
 
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/TextAnchor.h"
+#include "platform/render/TextAnchor.h"
 #include "platform/ui/UIEvent.h"
 
 namespace platform {

@@ -86,6 +86,8 @@ TEST_F(AudioControllerTest, LoopingSoundsStayCountedUntilStopped) {
 }
 
 TEST_F(AudioControllerTest, MissingClipsPlayNothingAndAStopOfAnUncountedNameIsIgnored) {
+    app.ExpectMissing("no_such_clip");
+    app.ExpectMissing("no_such_music");
     audio->SoundPlay("no_such_clip");
     EXPECT_EQ(audio->soundPlayingCount("no_such_clip"), 0);
     audio->SoundStop("no_such_clip");

@@ -75,6 +75,7 @@ TEST_F(ScreenPopups, AnAnimatedPopupGoesHalfASecondAfterClose) {
 
 TEST_F(ScreenPopups, NothingOpenOrNoTemplateDoesNothing) {
     screen->CloseCurrentPopup();
+    app.ExpectMissing("Prefabs/Test/Missing");
     screen->OpenPopup<Popup>("Prefabs/Test/Missing");
     EXPECT_TRUE(screen->CurrentPopups.empty());
     EXPECT_TRUE(screen->popupBackdrops.empty());

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "LevelSceneFixture.h"
+#include "game/engine/HudHooks.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/Shooter.h"
 #include "game/framework/BaseUIPanel.h"
@@ -19,6 +20,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/MeshEffects.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/TestDriver.h"
@@ -107,6 +109,47 @@ TEST_F(LevelHud, APopReachesTheScoreTheStarsAndTheColourGoal) {
     EXPECT_EQ(ui()->scoreText->text(), std::to_string(logic->GameState.Score));
     EXPECT_EQ(ui()->curStarCount, 1);
     EXPECT_EQ(ui()->targetNum, 4) << "the four yellows are left";
+}
+
+// Shots won or lost by a booster after a turn: the counter changes and a green "+n" or red
+// "-n" rises over it and goes; while the player aims the top bar dims and comes back after.
+TEST_F(LevelHud, ShotChangesShowOverTheCounterAndAimingDimsTheTopBar) {
+    Open(1);
+    ASSERT_TRUE(WaitForInput());
+    auto* launcher = dynamic_cast<PlayerBubbles*>(logic->PlayerBubbles());
+    ASSERT_TRUE(launcher);
+    platform::Text* label = ui()->numBubblesAddText.get();
+    ASSERT_TRUE(label);
+    auto* rect = static_cast<platform::RectTransform*>(label->transform());
+    const platform::Vector2 rest = rect->anchoredPosition();
+    const int shots = launcher->NumBubblesLeft;
+    struct Case { int change; const char* text; platform::Color outline; };
+    for (auto c : {Case{3, "+3", {0, 1, 0, 1}}, Case{-2, "-2", {1, 0, 0, 1}}}) {
+        SCOPED_TRACE(c.text);
+        launcher->AddShootBubbleByBooster(c.change);
+        ASSERT_TRUE(launcher->OnCheckShootNumBubblesChanged());
+        EXPECT_EQ(label->text(), c.text);
+        EXPECT_TRUE(label->gameObject()->activeSelf());
+        EXPECT_EQ(label->gameObject()->GetComponent<platform::Outline>()->effectColor, c.outline);
+        app.RunFor(0.3);
+        EXPECT_NEAR(rect->anchoredPosition().y, rest.y + 150, 0.01);
+        EXPECT_NEAR(label->color().a, 1, 0.01);
+        app.RunFor(0.6);
+        EXPECT_FALSE(label->gameObject()->activeSelf());
+        EXPECT_NEAR(rect->anchoredPosition().y, rest.y, 0.01);
+    }
+    EXPECT_EQ(ui()->numBubblesText->text(), std::to_string(shots + 1));
+
+    platform::CanvasGroup* top = ui()->TopBarCG.get();
+    ASSERT_TRUE(top);
+    HudHooks::TopShoottingMode(true);
+    app.RunFor(0.3);
+    EXPECT_NEAR(top->alpha(), 0.3f, 0.01);
+    HudHooks::TopShoottingMode(false);
+    app.RunFor(0.6);
+    EXPECT_LT(top->alpha(), 1);
+    app.RunFor(0.3);
+    EXPECT_NEAR(top->alpha(), 1, 0.01);
 }
 
 TEST_F(LevelHud, ALevelMidPlayAtNineBySixteen) {

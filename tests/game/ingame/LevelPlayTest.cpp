@@ -13,6 +13,8 @@
 #include "game/engine/InputDetector.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/Shooter.h"
+#include "game/ingame/GameUIManager.h"
+#include "game/ingame/ResultPanel.h"
 #include "game/ingame/LevelSceneFixture.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Time.h"
@@ -158,6 +160,11 @@ TEST_F(LevelPlay, BotWinsLevelOne) {
     EXPECT_FALSE(r.lost);
     EXPECT_LE(r.shots, 28);
     std::printf("bot: won %d shots %d frames %d mean %.3f ms max %.3f ms\n", r.won, r.shots, r.frames, r.meanFrameMs, r.maxFrameMs);
+    // The HUD hands the win to the result screen.
+    ASSERT_TRUE(app.RunUntil([] { return ResultPanel::Instance() != nullptr; }, 6));
+    ASSERT_TRUE(GameUIManager::Instance());
+    EXPECT_EQ(GameUIManager::Instance()->ResultStr, "win");
+    EXPECT_GE(ResultPanel::Instance()->stars(), 1);
 }
 
 // The level while aiming off the right wall, drawn headless for a look. The PNG goes to

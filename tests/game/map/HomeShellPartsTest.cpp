@@ -3,6 +3,7 @@
 // hyperlinks of the screen's texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "MapTestSupport.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -157,6 +159,29 @@ TEST_F(HomeParts, AtNineBySixteenTheTopBarKeepsItsScale) {
     Arrive();
     platform::Transform* top = Find("TopUI/top")->transform();
     for (int i = 0; i < top->childCount(); ++i) EXPECT_FLOAT_EQ(top->GetChild(i)->localScale().x, 1) << i;
+    EXPECT_FLOAT_EQ(Find("UI")->transform()->localScale().x, 1);
+}
+
+// Every tab stays on screen: the outer edges of the first and last enabled tabs lie within the
+// screen's width, whatever its shape.
+TEST_F(NarrowTopBar, TheTabBarFitsTheScreen) {
+    Arrive();
+    auto* shellRect = driver.Find(kShell)->GetComponent<platform::RectTransform>();
+    platform::Transform* bar = Find("UI")->transform();
+    float left = 1e9f, right = -1e9f;
+    for (int i = 0; i < bar->childCount(); ++i) {
+        auto* tab = bar->GetChild(i)->gameObject();
+        if (!tab->activeInHierarchy() || !tab->GetComponent<platform::Button>()->interactable()) continue;
+        platform::Vector3 corners[4];
+        tab->GetComponent<platform::RectTransform>()->GetWorldCorners(corners);
+        left = std::min(left, corners[0].x);
+        right = std::max(right, corners[2].x);
+    }
+    platform::Vector3 screen[4];
+    shellRect->GetWorldCorners(screen);
+    EXPECT_GE(left, screen[0].x - 0.5f);
+    EXPECT_LE(right, screen[2].x + 0.5f);
+    EXPECT_LT(bar->localScale().x, 1);
 }
 
 // Linked texts get the link colour; a link acts only while the settings panel is open, and

@@ -6,6 +6,7 @@
 #include "MapTestSupport.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/map/LevelPlayPanel.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -165,9 +166,14 @@ TEST_F(HomeShell, TabsSwitchPages) {
     EXPECT_EQ(platform::SceneManager::GetActiveScene()->name(), "LevelScreen");
 }
 
-// Play on the selected Play tab starts the highest unlocked level.
+// Play on the selected Play tab starts the highest unlocked level: its start dialog opens, and
+// the dialog's Play loads the level.
 TEST_F(HomeShell, PlayOnTheSelectedPlayTabStartsTheLevel) {
     ASSERT_TRUE(driver.Click("UICanvas/NewSelectLevelPanel/UI/tab2"));
+    Advance(0.5);
+    ASSERT_NE(LevelPlayPanel::Instance(), nullptr);
+    EXPECT_EQ(PlayerDataManager::Instance()->CurSelectLevel(), 5);
+    ASSERT_TRUE(driver.Click("UICanvas/" + LevelPlayPanel::Instance()->gameObject()->name + "/bg/plays/btn_play"));
     Advance(1.5);
     EXPECT_EQ(platform::SceneManager::GetActiveScene()->name(), "GameScreen");
     EXPECT_EQ(PlayerDataManager::Instance()->CurSelectLevel(), 5);

@@ -15,6 +15,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/TestDriver.h"
 
 namespace Pellora {
@@ -59,6 +60,33 @@ TEST(LogoFirstScene, ByUnlockLevel) {
             12, 1.0 / 60.0);
         EXPECT_NEAR(loadAskedAt, 1.9 + 2.4, 2.5 / 60);
         EXPECT_EQ(platform::SceneManager::GetActiveScene()->name(), c.scene);
+    }
+}
+
+// How much of a drawn element shows: its colour's alpha times every group above it; nothing
+// when it or a parent is switched off.
+float ShownAlpha(platform::Graphic* g) {
+    if (!g->isActiveAndEnabled()) return 0;
+    float a = g->color().a;
+    for (platform::Transform* t = g->transform(); t; t = t->parent())
+        if (auto* group = t->gameObject()->GetComponent<platform::CanvasGroup>()) a *= group->alpha();
+    return a;
+}
+
+// On a first launch the logo, the cover and the loading effect's logo, text and dimming have
+// all left the screen 8 s after the start, over the first level as over the home screen.
+TEST(LogoFirstScene, NothingOfTheStartUpStandsOverTheFirstSceneAtEightSeconds) {
+    for (int unlock : {1, 5}) {
+        SCOPED_TRACE(unlock);
+        test::MapWorld world;
+        platform::Prefs::SetInt("unlock_level", unlock);
+        platform::SceneManager::LoadScene("Logo");
+        world.Advance(8.0);
+        EXPECT_EQ(platform::SceneManager::GetActiveScene()->name(), LogoPanel::FirstSceneFor(unlock));
+        EXPECT_EQ(LogoPanel::Instance(), nullptr);
+        for (LoadingVFX* effect : platform::FindObjectsOfType<LoadingVFX>(false))
+            for (platform::Graphic* g : effect->gameObject()->GetComponentsInChildren<platform::Graphic>(true))
+                EXPECT_LT(ShownAlpha(g), 0.02f) << g->gameObject()->name;
     }
 }
 

@@ -260,3 +260,16 @@ TEST(RemoteConfigParsers, ThinkingControlRules) {
 
 }  // namespace
 }  // namespace Pellora
+
+// Every step of the application is found by the key it reads, and no key names two steps.
+TEST(RemoteConfigSteps, EachStepIsFoundByItsKey) {
+    auto steps = Pellora::PlayerRemoteConfig::ApplySteps();
+    EXPECT_EQ(steps.size(), 25u);
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.key);
+        EXPECT_EQ(Pellora::PlayerRemoteConfig::FindApplyStep(s.key), &s);
+    }
+    for (const char* key : {"ad_config", "countries", "user group", "updateTip", "sale"})
+        EXPECT_NE(Pellora::PlayerRemoteConfig::FindApplyStep(key), nullptr) << key;
+    EXPECT_EQ(Pellora::PlayerRemoteConfig::FindApplyStep("no_such_key"), nullptr);
+}

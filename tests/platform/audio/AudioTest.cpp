@@ -43,6 +43,7 @@ TEST_F(Audio, ClipsKnowTheirLengthFromTheFileHeader) {
     EXPECT_EQ(tone->frequency(), 44100);
     EXPECT_EQ(AudioClip::Load("Sample/click"), click);  // cached
 
+    app.ExpectMissing("Sample/no_such_clip");
     EXPECT_EQ(AudioClip::Load("Sample/no_such_clip"), nullptr);
     EXPECT_TRUE(app.log().Contains("no_such_clip"));
 }
@@ -139,6 +140,8 @@ TEST_F(Audio, DisablingOrDestroyingASourceStopsItsSounds) {
 }
 
 TEST_F(Audio, MissingClipsAreDiagnosticsNotCrashes) {
+    app.ExpectMissing("Sample/missing");
+    app.ExpectMissing("Sample/gone");
     AudioSource* src = Source("Sample/missing");
     EXPECT_EQ(src->clip(), nullptr);
     src->Play();

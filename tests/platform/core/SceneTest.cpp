@@ -97,6 +97,7 @@ TEST(Templates, UnknownComponentIsReportedAndTheRestBuilds) {
 TEST(Templates, BrokenTextIsADiagnosticNotACrash) {
     TestApp app;
     EXPECT_EQ(Template::Parse("{not json", "broken"), nullptr);
+    app.ExpectMissing("Prefabs/DoesNotExist");
     EXPECT_EQ(Resources::LoadTemplate("Prefabs/DoesNotExist"), nullptr);
     EXPECT_EQ(Resources::LoadText("../etc/passwd"), std::nullopt);
     EXPECT_GE(app.log().Count(LogLevel::Warning), 3);

@@ -99,6 +99,7 @@ TEST_F(AnimatorFixture, ParametersAndNamedHandlers) {
 TEST(Animator, MissingOrBrokenDefinitionsLeaveAnEmptyAnimator) {
     TestApp app;
     auto* a = GameObject::Create("x")->AddComponent<Animator>();
+    app.ExpectMissing("Sample/DoesNotExist");
     a->SetController("Sample/DoesNotExist");
     a->SetTrigger("go");
     a->Play("Anything");

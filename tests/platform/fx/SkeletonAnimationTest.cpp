@@ -91,6 +91,7 @@ TEST_F(Skeletons, UnknownAnimationsCompleteSoChainsRun) {
     EXPECT_TRUE(chained);
     EXPECT_EQ(chest->AnimationName(), "idle");
 
+    app.ExpectMissing("Sample/Missing");
     auto* ghost = GameObject::Create("ghost")->AddComponent<SkeletonAnimation>("Sample/Missing");
     EXPECT_FALSE(ghost->valid());
     ghost->state().SetAnimation(0, "idle", true);

@@ -100,7 +100,7 @@ TEST_F(Raycast, MasksFilterLayers) {
         SCOPED_TRACE(c.mask);
         auto hits = Physics2D::RaycastAll({0, 0}, {1, 0}, Physics2D::Infinity, c.mask);
         std::vector<Collider2D*> got;
-        for (auto& h : hits) got.push_back(h.collider);
+        for (auto& h : hits) got.push_back(h.collider.get());
         EXPECT_EQ(got, c.want);
     }
     EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {1, 0}, Physics2D::Infinity, Physics2D::AllLayers).size(), 4u);

@@ -56,6 +56,7 @@ TEST(SpriteAssets, SvgMetadata) {
 
 // A missing sprite draws a magenta checker and is reported once.
 TEST_F(WorldDrawing, MissingSpriteShowsPlaceholderOnce) {
+    app.ExpectMissing("Sprites/Tests/missing_sprite_probe");
     Sprite::Load("Tests/missing_sprite_probe");
     Sprite* s = Sprite::Load("Tests/missing_sprite_probe");
     EXPECT_TRUE(s->missing());

@@ -1,0 +1,241 @@
+#include "game/map/TestScrollView2.h"
+
+#include <cmath>
+
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/base/SpriteList.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Objects.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/UiTweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Pellora {
+
+using platform::Transform;
+using platform::Vector2;
+
+namespace {
+
+void Show(Transform* t, bool on) {
+    if (t) t->gameObject()->SetActive(on);
+}
+
+template <class T>
+T* Get(Transform* t) {
+    return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+
+void ResetMarker(Transform* t, platform::Vector3 scale) {
+    if (!t) return;
+    Show(t, false);
+    platform::Tweens::Kill(t);
+    if (auto* group = Get<platform::CanvasGroup>(t)) {
+        platform::Tweens::Kill(group);
+        group->SetAlpha(1);
+    }
+    t->SetLocalScale(scale);
+}
+
+}  // namespace
+
+std::function<void(int)>& TestScrollView2::StartZoneLevel() {
+    static std::function<void(int)> start;
+    return start;
+}
+
+void TestScrollView2::Awake() { StaticInstance<TestScrollView2>::AdoptInstance(this); }
+
+void TestScrollView2::OnDestroy() { StaticInstance<TestScrollView2>::ReleaseInstance(this); }
+
+void TestScrollView2::SetUpPages() {
+    int objects = transform()->childCount();
+    int wanted = static_cast<int>(std::ceil(static_cast<double>(totalLevel + noShowlevel1) / itemBtnNums));
+    pageCount = std::min(wanted, objects);
+    pageScale = 1;
+    for (int i = 0; i < objects; ++i) {
+        Transform* page = transform()->GetChild(i);
+        if (auto* r = dynamic_cast<platform::RectTransform*>(page)) r->SetAnchoredPosition({0, ItemH * i});
+        page->gameObject()->name = std::to_string(i);
+    }
+    // Page objects the zone does not need go at once, so that child indexes match pageCount.
+    for (int i = objects - 1; i >= pageCount; --i) platform::DestroyImmediate(transform()->GetChild(i)->gameObject());
+    if (Transform* content = PageContent(0))
+        if (Transform* clouds = content->Find("clouds")) cloudsBasePos = clouds->localPosition();
+    movementType = ScrollMovementType::Clamped;
+    isDragging = false;
+    canMove = true;
+    firstPageIndex = 0;
+    lastPageIndex = pageCount - 1;
+    pageVelocities.assign(pageCount, Vector2{});
+    baseItemH = ItemH;
+    BindSlotClicks();
+    InitPages();
+    platform::DateTime today = platform::DateTime::Today();
+    int w = static_cast<int>(today.DayOfWeek());
+    Common::MapTimerStart = today.AddDays(-(w < 5 ? w + 2 : w - 5));
+    platform::Log::Info(platform::Format("zone map totalLevel {0}", totalLevel));
+    setUp_ = true;
+}
+
+float TestScrollView2::TopTrimMargin() const { return ViewHeight() * 0.5f; }
+
+void TestScrollView2::InitPages() {
+    ItemNums = static_cast<int>(std::ceil(static_cast<double>(totalLevel + noShowlevel1) / itemBtnNums));
+    focusLevel = Common::SelectedLevel >= 1 ? Common::SelectedLevel
+                                            : PlayerDataManager::Instance()->GetInstanceZoneUnlockLevel(Common::CurZoneId);
+    focusLevel = std::min(focusLevel, totalLevel);
+    hiddenSlots = itemBtnNums * ItemNums - totalLevel - noShowlevel1;
+    for (int i = 0; i < pageCount; ++i) {
+        Transform* content = PageContent(i);
+        if (!content) continue;
+        if (Transform* lvs = content->Find("lvs"))
+            for (int s = 0; s < lvs->childCount(); ++s) lvs->GetChild(s)->gameObject()->SetActive(true);
+        float d = SlotHeightInContent(content, itemBtnNums - hiddenSlots - 1);
+        topTrim = baseItemH - (d + baseItemH * 0.5f) - TopTrimMargin();
+        RefreshMapItem(content);
+    }
+}
+
+Vector2 TestScrollView2::CalculateOffset(Vector2 delta) const {
+    if (pageCount == 0) return {};
+    float H = ViewHeight();
+    float T = LastPageVisible();
+    Transform* first = PageObject(0);
+    Transform* last = PageObject(pageCount - 1);
+    float firstY = PagePos(first).y;
+    float lastY = PagePos(last).y;
+    // At rest a zone map is never pulled back to a bound: the corrections need a move.
+    if (delta.y > 0 && PageNumber(first) == 0 && firstY + delta.y >= 0) return {0, -firstY - delta.y};
+    if (delta.y < 0 && PageNumber(last) == ItemNums - 1 && H >= delta.y + (lastY + T))
+        return {0, H - T - lastY - delta.y};
+    return {};
+}
+
+void TestScrollView2::OnSlotClick(Transform* slot) {
+    platform::Log::Info(platform::Format("zone slot {0} clicked", slot->gameObject()->name));
+    int level = std::atoi(slot->gameObject()->name.c_str());
+    PlayerDataManager::Instance()->SetInstanceZoneSelectedLevel(Common::CurZoneId, level);
+    if (StartZoneLevel()) StartZoneLevel()(level);
+}
+
+void TestScrollView2::RefreshMapItem(Transform* content, int) {
+    if (!content || !content->parent()) return;
+    auto* pd = PlayerDataManager::Instance();
+    int p = PageNumber(content->parent());
+    int n = itemBtnNums;
+    InstanceZoneId z = Common::CurZoneId;
+    int u = pd->GetInstanceZoneUnlockLevel(z);
+    focusLevel = Common::SelectedLevel >= 1 ? Common::SelectedLevel : u;
+    Show(content->Find("clouds"), false);
+    Transform* box = content->Find("box");
+    Show(box, false);
+
+    if (Transform* pieces = content->Find("bgImages")) {
+        for (int i = 0; i < pieces->childCount(); ++i) {
+            Transform* piece = pieces->GetChild(i);
+            Show(piece, true);
+            for (int c = 0; c < piece->childCount(); ++c) Show(piece->GetChild(c), true);
+        }
+        if (p == 0) {
+            if (pieces->childCount() > 0) Show(pieces->GetChild(0), false);
+            if (pieces->childCount() > 1)
+                for (int c = 0; c < 4 && c < pieces->GetChild(1)->childCount(); ++c)
+                    Show(pieces->GetChild(1)->GetChild(c), false);
+        }
+        if (p == ItemNums - 1) {
+            int c = ItemNums == 1 ? totalLevel + noShowlevel1 : totalLevel + noShowlevel1 - (ItemNums - 1) * n;
+            int k = c / 2;
+            for (int i = k; i < pieces->childCount(); ++i) Show(pieces->GetChild(i), false);
+            if ((totalLevel + noShowlevel1) % 2 == 0 && k >= 1 && k - 1 < pieces->childCount()) {
+                Transform* piece = pieces->GetChild(k - 1);
+                for (int i = 4; i < piece->childCount(); ++i) Show(piece->GetChild(i), false);
+            }
+        }
+    }
+    if (Transform* altars = content->Find("altars"))
+        for (int i = 0; i < altars->childCount(); ++i) Show(altars->GetChild(i), false);
+
+    Transform* lvs = content->Find("lvs");
+    if (!lvs) return;
+    for (int s = 0; s < lvs->childCount(); ++s) {
+        Transform* slot = lvs->GetChild(s);
+        Show(slot->Find("bubble"), false);
+        bool hidden = (p == 0 && s < noShowlevel1) || (p == 0 && ItemNums == 1 && s >= n - hiddenSlots) ||
+                      (p == ItemNums - 1 && s >= n - hiddenSlots);
+        if (hidden) {
+            Show(slot, false);
+            continue;
+        }
+        Show(slot, true);
+        int level = s + p * n - noShowlevel1 + 1;
+        if (Transform* stars = slot->Find("starts"))
+            for (int k = 0; k < stars->childCount(); ++k) {
+                Show(stars->GetChild(k), false);
+                if (stars->GetChild(k)->childCount() > 0) Show(stars->GetChild(k)->GetChild(0), false);
+            }
+        if (level == totalLevel && box) {
+            Show(box, true);
+            platform::Vector3 at = box->position();
+            box->SetPosition({at.x, slot->position().y + 2, at.z});
+        }
+        Transform* tip = slot->Find("currentTip");
+        ResetMarker(tip, {1, 1, 1});
+        if (tip) tip->SetLocalPosition({0, 125, 0});
+        Transform* ring = slot->Find("curSelect");
+        ResetMarker(ring, {0.5f, 0.5f, 0.5f});
+
+        Transform* lv = slot->Find("lv");
+        Transform* plate = lv ? lv->Find("Image") : nullptr;
+        if (auto* number = Get<platform::Text>(plate ? plate->Find("Text") : nullptr)) number->SetText(std::to_string(level));
+        slot->gameObject()->name = std::to_string(level);
+        Show(slot->Find("mapFragment"), false);
+        if (zoneDifficulty == 1 && level != totalLevel) {
+            Transform* marker = slot->Find("selectLevelBox");
+            Show(marker, false);
+            if (level % 5 == 0 && level >= u) Show(marker, true);
+        }
+        auto* button = Get<platform::Button>(lv);
+        auto* plateImage = Get<platform::Image>(plate);
+        if (level > u) {
+            if (button) button->SetInteractable(false);
+            if (plateImage)
+                if (platform::Sprite* s0 = SpriteAt(btnTypePng, 0)) plateImage->SetSprite(s0);
+        } else {
+            if (plateImage) {
+                plateImage->SetColor(platform::Color::FromBytes(255, 255, 255, 255));
+                platform::Sprite* passed = SpriteAt(btnTypePng, 3);
+                if (passed && plateImage->sprite() != passed) plateImage->SetSprite(passed);
+            }
+            if (button) button->SetInteractable(false);
+            if (level == u && pd->GetInstanceZoneLevelStat(z, u, LevelStat::Score) == 0) {
+                if (button) button->SetInteractable(true);
+                if (plateImage)
+                    if (platform::Sprite* s1 = SpriteAt(btnTypePng, 1)) plateImage->SetSprite(s1);
+                if (tip) {
+                    Show(tip, true);
+                    platform::DOScale(tip, 0.9f, 0.5f).SetLoops(-1, platform::LoopType::Yoyo);
+                    platform::DOLocalMoveY(tip, -10, 0.5f).SetRelative(true).SetLoops(-1, platform::LoopType::Yoyo);
+                }
+                if (ring) {
+                    Show(ring, true);
+                    platform::DOScale(ring, 1, 1).SetLoops(-1, platform::LoopType::Restart);
+                    if (auto* group = Get<platform::CanvasGroup>(ring))
+                        platform::DOFade(group, 0, 1).SetEase(platform::Ease::Linear).SetLoops(-1, platform::LoopType::Restart);
+                }
+            }
+        }
+        if (auto* image = Get<platform::Image>(lv))
+            if (image->sprite()) image->SetNativeSize();
+    }
+}
+
+}  // namespace Pellora

@@ -1,0 +1,40 @@
+#pragma once
+// The level path of an event zone's map: the level map scroller's twin without background
+// layers, at scale 1, sized to the zone's own level count (the zone screen writes totalLevel
+// before set-up). Only the zone's current level can be clicked, and only while it has no score;
+// the zone screen starts the level through the slot-click hook.
+#include <functional>
+
+#include "game/base/StaticInstance.h"
+#include "game/map/TestScrollView.h"
+
+namespace Pellora {
+
+class TestScrollView2 : public TestScrollView, public StaticInstance<TestScrollView2> {
+public:
+    TestScrollView2() = default;
+    TestScrollView2(const TestScrollView2& o) : TestScrollView(o) {}
+
+    using StaticInstance<TestScrollView2>::Instance;
+
+    // The zone's difficulty (1 marks every fifth level with a box); the zone screen sets it.
+    int zoneDifficulty = 0;
+    // The zone screen's start of a zone level (it owns lives and the start dialog).
+    static std::function<void(int level)>& StartZoneLevel();
+
+    void RefreshMapItem(platform::Transform* content, int unused = 0) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void SetUpPages() override;
+    void InitPages() override;
+    platform::Vector2 CalculateOffset(platform::Vector2 delta) const override;
+    float RecycleReach() const override { return 3; }
+    void OnSlotClick(platform::Transform* slot) override;
+    bool PlaceBelowInMiddle(int page) const override { return page == ItemNums || (page != 1 && page + 1 == ItemNums); }
+    bool RunMiddleCorrections() const override { return pageCount >= 4; }
+    float TopTrimMargin() const override;
+};
+
+}  // namespace Pellora

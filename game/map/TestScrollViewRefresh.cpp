@@ -1,0 +1,262 @@
+// The page refresh of the level map: which slots show, their numbers, locks, stars, boss looks,
+// the current-level marker, the fragment and level-box markers, the clouds cap with the
+// new-levels countdown, and the backgrounds and decorations that follow the page objects.
+#include <algorithm>
+
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "game/base/SpriteList.h"
+#include "game/map/LevelBossData.h"
+#include "game/map/SelectLevelPanel.h"
+#include "game/map/TestScrollView.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/UiTweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Pellora {
+
+using platform::Transform;
+
+namespace {
+
+void Show(Transform* t, bool on) {
+    if (t) t->gameObject()->SetActive(on);
+}
+
+template <class T>
+T* Get(Transform* t) {
+    return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+
+void Place(Transform* t, platform::Vector2 p) {
+    if (auto* r = dynamic_cast<platform::RectTransform*>(t)) r->SetAnchoredPosition(p);
+    else if (t) t->SetLocalPosition({p.x, p.y, 0});
+}
+
+void SetSprite(Transform* t, platform::Sprite* s, bool native) {
+    if (auto* image = Get<platform::Image>(t)) {
+        if (s) image->SetSprite(s);
+        if (native && image->sprite()) image->SetNativeSize();
+    }
+}
+
+// Kills what a previous fill started on the marker and puts it back to its resting look.
+void ResetMarker(Transform* t, platform::Vector3 scale) {
+    if (!t) return;
+    Show(t, false);
+    platform::Tweens::Kill(t);
+    if (auto* group = Get<platform::CanvasGroup>(t)) {
+        platform::Tweens::Kill(group);
+        group->SetAlpha(1);
+    }
+    t->SetLocalScale(scale);
+}
+
+}  // namespace
+
+void TestScrollView::RefreshMapItem(Transform* content, int) {
+    if (!content || !content->parent()) return;
+    auto* pd = PlayerDataManager::Instance();
+    SelectLevelPanel* map = SelectLevelPanel::Instance();
+    const auto& plates = map && !map->btnTypePng.empty() ? map->btnTypePng : btnTypePng;
+    const auto& buttons = map && !map->IconBossPngs2.empty() ? map->IconBossPngs2 : IconBossPngs2;
+    int p = PageNumber(content->parent());
+    int n = itemBtnNums;
+    int u = pd->CurUnlockLevel();
+
+    focusLevel = Common::SelectedLevel >= 1 ? Common::SelectedLevel : u;
+    Show(content->Find("clouds"), false);
+
+    // Decorations: one per page number mod 17; those no page object needs wait under "decorates".
+    if (decorations) {
+        std::vector<int> numbers;
+        std::vector<std::string> keys;
+        for (int i = 0; i < pageCount; ++i) {
+            numbers.push_back(PageNumber(PageObject(i)));
+            keys.push_back(std::to_string(((numbers.back() % 17) + 17) % 17));
+        }
+        for (int c = decorations->childCount() - 1; c >= 0; --c) {
+            Transform* deco = decorations->GetChild(c);
+            if (std::find(keys.begin(), keys.end(), deco->gameObject()->name) == keys.end() && decorates) {
+                deco->SetParent(decorates.get(), false);
+                Show(deco, false);
+            }
+        }
+        if (decorates)
+            if (Transform* mine = decorates->Find(std::to_string(((p % 17) + 17) % 17))) {
+                Show(mine, true);
+                mine->SetParent(decorations.get(), false);
+            }
+        for (int c = 0; c < decorations->childCount(); ++c) {
+            Transform* deco = decorations->GetChild(c);
+            auto at = std::find(keys.begin(), keys.end(), deco->gameObject()->name);
+            if (at == keys.end()) continue;
+            int number = numbers[static_cast<size_t>(at - keys.begin())];
+            // Pages 17, 34 ... share decoration "0" with page 0, which alone shows it.
+            if (number >= 17 && number % 17 == 0) Show(deco, false);
+            Place(deco, PagePos(PageObject(static_cast<int>(at - keys.begin()))));
+            deco->SetLocalScale({pageScale, pageScale, pageScale});
+        }
+        for (int c = 0; c < decorations->childCount(); ++c)
+            decorations->GetChild(c)->SetLocalScale({pageScale, pageScale, pageScale});
+    }
+    if (pageBackgrounds)
+        for (int i = 0; i < pageCount && i < pageBackgrounds->childCount(); ++i)
+            Place(pageBackgrounds->GetChild(i), PagePos(PageObject(i)));
+
+    if (Transform* pieces = content->Find("bgImages")) {
+        int used = totalLevel + noShowlevel1 - n * (ItemNums - 1);
+        for (int i = 0; i < pieces->childCount(); ++i) {
+            bool on = true;
+            if (p == 0 && i < noShowlevel1) on = false;
+            if (p == ItemNums - 1 && i >= used) on = false;
+            Show(pieces->GetChild(i), on);
+        }
+    }
+    if (Transform* altars = content->Find("altars"))
+        for (int i = 0; i < altars->childCount(); ++i) Show(altars->GetChild(i), false);
+
+    Transform* lvs = content->Find("lvs");
+    if (!lvs) return;
+    for (int s = 0; s < lvs->childCount(); ++s) {
+        Transform* slot = lvs->GetChild(s);
+        Show(slot->Find("bubble"), false);
+        if ((p == 0 && s < noShowlevel1) || (p >= 1 && p == ItemNums - 1 && s >= n - hiddenSlots) || p >= ItemNums) {
+            Show(slot, false);
+            continue;
+        }
+        Show(slot, true);
+        int level = p * n + s - noShowlevel1 + 1;
+        int dataIndex = map ? Common::ResolveNextLevel(level, map->gameConfiguration) : level;
+
+        Transform* stars = slot->Find("starts");
+        if (stars)
+            for (int k = 0; k < stars->childCount(); ++k) {
+                Transform* holder = stars->GetChild(k);
+                Show(holder, false);
+                if (holder->childCount() > 0) Show(holder->GetChild(0), false);
+            }
+
+        if (level == totalLevel) {
+            if (Transform* clouds = content->Find("clouds")) {
+                Show(clouds, true);
+                Transform* time = clouds->Find("texts/Text_time");
+                countdownText = platform::Ref<platform::Text>(Get<platform::Text>(time));
+                Show(clouds->Find("texts"), true);
+                Show(clouds->Find("tip"), false);
+                if (auto* label = Get<platform::Text>(clouds->Find("texts/Text")))
+                    label->SetText(PreData::Instance()->GetText(10011));
+                Show(time, true);
+            }
+        }
+
+        Transform* tip = slot->Find("currentTip");
+        ResetMarker(tip, {1, 1, 1});
+        if (tip) Place(tip, {0, 85});
+        Transform* ring = slot->Find("curSelect");
+        ResetMarker(ring, {0.5f, 0.5f, 0.5f});
+        Show(slot->Find("power"), false);
+
+        Transform* lv = slot->Find("lv");
+        Transform* plate = lv ? lv->Find("Image") : nullptr;
+        int boss = LevelBossData::GetCurLevelBoss(dataIndex);
+        if (boss >= 0) {
+            SetSprite(lv, SpriteAt(buttons, boss + 1), false);
+            Place(lv, {21, 0});
+            Place(plate, {-21, 32});
+        } else {
+            SetSprite(lv, SpriteAt(buttons, 0), false);
+            // A slot that showed a boss before goes back to the path's place for it.
+            Place(lv, {0, 0});
+            Place(plate, {0, 32});
+        }
+        if (auto* number = Get<platform::Text>(plate ? plate->Find("Text") : nullptr))
+            number->SetText(std::to_string(level));
+        slot->gameObject()->name = std::to_string(level);
+
+        Transform* fragment = slot->Find("mapFragment");
+        Show(fragment, false);
+        if (std::find(fragmentLevels.begin(), fragmentLevels.end(), std::to_string(level)) != fragmentLevels.end())
+            Show(fragment, true);
+
+        Transform* box = slot->Find("selectLevelBox");
+        Show(box, false);
+        auto progress = Common::GetLevelBoxProgress("start", level + 1);
+        if (!progress.empty() && progress[0] == 0 && level >= u) Show(box, true);
+
+        auto* button = Get<platform::Button>(lv);
+        auto* plateImage = Get<platform::Image>(plate);
+        if (level > u) {
+            if (button) button->SetInteractable(false);
+            if (plateImage) plateImage->SetColor(platform::Color::FromBytes(255, 255, 255, 0));
+            if (boss >= 0) {
+                SetSprite(lv, SpriteAt(plates, 4), false);
+                Place(plate, {-21, 32});
+            } else {
+                SetSprite(lv, SpriteAt(plates, 3), false);
+                Place(plate, {-2, 32});
+            }
+            SetSprite(lv, nullptr, true);
+        } else {
+            if (plateImage) {
+                plateImage->SetColor(platform::Color::FromBytes(255, 255, 255, 255));
+                platform::Sprite* normal = SpriteAt(plates, 0);
+                if (normal && plateImage->sprite() != normal) plateImage->SetSprite(normal);
+            }
+            if (button) button->SetInteractable(true);
+            if (level < u) {
+                int earned = pd->GetLevelStars(level);
+                if (stars)
+                    for (int k = 0; k < stars->childCount() && k < 3; ++k) {
+                        Transform* holder = stars->GetChild(k);
+                        Show(holder, true);
+                        if (k < earned && holder->childCount() > 0) Show(holder->GetChild(0), true);
+                    }
+            } else {
+                curLevel_ = platform::Ref<platform::GameObject>(slot->gameObject());
+                int reward = pd->RegressionReward();
+                if (reward > 0 && reward >= (SelectLevelPanel::Hooks().IntervalDays ? SelectLevelPanel::Hooks().IntervalDays() : 0)) {
+                    Transform* bubble = slot->Find("bubble");
+                    Show(bubble, true);
+                    if (auto* label = Get<platform::Text>(bubble ? bubble->Find("Text") : nullptr))
+                        label->SetText(platform::Format("+{0}", reward));
+                }
+                if (plateImage) plateImage->SetSprite(SpriteAt(plates, 1));
+                int earned = u == totalLevel ? pd->GetLevelStars(level) : 0;
+                if (stars)
+                    for (int k = 0; k < stars->childCount() && k < 3; ++k) {
+                        Transform* holder = stars->GetChild(k);
+                        Show(holder, true);
+                        if (k < earned && holder->childCount() > 0) Show(holder->GetChild(0), true);
+                    }
+                if (tip) {
+                    Show(tip, true);
+                    platform::DOScale(tip, 0.9f, 0.5f).SetLoops(-1, platform::LoopType::Yoyo);
+                    platform::DOLocalMoveY(tip, -10, 0.5f).SetRelative(true).SetLoops(-1, platform::LoopType::Yoyo);
+                }
+                if (ring) {
+                    Show(ring, true);
+                    platform::DOScale(ring, 1, 1).SetLoops(-1, platform::LoopType::Restart);
+                    if (auto* group = Get<platform::CanvasGroup>(ring))
+                        platform::DOFade(group, 0, 1)
+                            .SetEase(platform::Ease::Linear)
+                            .SetLoops(-1, platform::LoopType::Restart);
+                }
+            }
+            int m = std::min(pd->CurSelectLevel() - 1, totalLevel);
+            if (m >= 1 && level == m && anchorPage && map) map->CurLevelStar(slot);
+        }
+        SetSprite(lv, nullptr, true);
+    }
+}
+
+}  // namespace Pellora

@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/app/App.h"
+
+namespace platform {
+
+// The UI's layout phase, once a frame before late update and again before drawing: root
+// canvases are fitted to the screen, then layout groups and size fitters apply.
+class LayoutSystem : public AppSystem {
+public:
+    explicit LayoutSystem(App& app);
+    ~LayoutSystem() override;
+    static LayoutSystem* current();
+
+    // The whole phase, now.
+    void Run();
+
+private:
+    App& app_;
+    int hook_ = 0;
+};
+
+}  // namespace platform

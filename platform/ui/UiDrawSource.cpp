@@ -1,0 +1,145 @@
+#include "platform/ui/UiDrawSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SortingLayer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/MeshEffects.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiWalker.h"
+
+namespace platform {
+namespace {
+bool Inverse(const Affine2D& m, Affine2D& out) {
+    float det = m.a * m.d - m.b * m.c;
+    if (std::fabs(det) < 1e-12f) return false;
+    float id = 1 / det;
+    out.a = m.d * id;
+    out.b = -m.b * id;
+    out.c = -m.c * id;
+    out.d = m.a * id;
+    out.tx = -(out.a * m.tx + out.c * m.ty);
+    out.ty = -(out.b * m.tx + out.d * m.ty);
+    return true;
+}
+
+PixelRect Bounds(const Affine2D& m, Rect r) {
+    Vector2 p[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMax(), r.yMin()}), m.Apply({r.xMax(), r.yMax()}), m.Apply({r.xMin(), r.yMax()})};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (auto& q : p) {
+        x0 = std::min(x0, q.x); x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y); y1 = std::max(y1, q.y);
+    }
+    int ix0 = static_cast<int>(std::floor(x0)), iy0 = static_cast<int>(std::floor(y0));
+    return {ix0, iy0, static_cast<int>(std::ceil(x1)) - ix0, static_cast<int>(std::ceil(y1)) - iy0};
+}
+}  // namespace
+
+UiDrawSource::UiDrawSource(App& app) : app_(app) { app.System<RenderSystem>().AddSource(this); }
+
+UiDrawSource::~UiDrawSource() {
+    if (auto* r = app_.FindSystem<RenderSystem>()) r->RemoveSource(this);
+}
+
+void UiDrawSource::Collect(const Camera* cam, bool mainCamera, std::vector<DrawItem>& out) {
+    if (!cam) {
+        for (Canvas* c : OverlayCanvases()) {
+            DrawItem item;
+            item.source = this;
+            item.target = c;
+            out.push_back(item);
+        }
+        return;
+    }
+    Vector3 cp = cam->transform()->position();
+    for (Canvas* c : CameraCanvases()) {
+        Camera* rc = c->renderCamera();
+        if (rc != cam && !(rc == nullptr && mainCamera)) continue;
+        if (!((cam->cullingMask() >> c->gameObject()->layer) & 1)) continue;
+        DrawItem item;
+        item.layer = SortingLayer::GetLayerValueFromName(c->sortingLayerName());
+        item.order = c->sortingOrder();
+        item.distance = c->transform()->position().z - cp.z;
+        item.source = this;
+        item.target = c;
+        out.push_back(item);
+    }
+}
+
+void UiDrawSource::Draw(const DrawItem& item, DrawFrame& frame) { DrawCanvas(static_cast<Canvas*>(item.target), frame); }
+
+void UiDrawSource::DrawCanvas(Canvas* canvas, DrawFrame& frame) {
+    DrawList& list = frame.list;
+    const Affine2D& view = frame.view;
+    float sw = frame.screenSize.x, sh = frame.screenSize.y;
+    float rasterScale = canvas->scaleFactor();
+    std::vector<RectTransform*> lastMasks;
+    PixelRect clip;
+    bool clipped = false;
+    list.SetClip(nullptr);
+    WalkCanvas(canvas, [&](const UiVisit& v) {
+        if (!v.drawGraphic || v.alpha <= 0) return;
+        Graphic* g = v.graphic;
+        if (!g->isActiveAndEnabled() || g->color().a * g->tint().a <= 0) return;
+        RectTransform* rt = g->rectTransform();
+        if (!rt) return;
+        if (*v.masks != lastMasks) {
+            lastMasks = *v.masks;
+            clipped = !lastMasks.empty();
+            clip = {-100000, -100000, 200000, 200000};
+            for (RectTransform* m : lastMasks) {
+                PixelRect b = Bounds(Renderer::Compose(view, m), m->rect());
+                int x0 = std::max(clip.x, b.x), y0 = std::max(clip.y, b.y);
+                int x1 = std::min(clip.x + clip.w, b.x + b.w), y1 = std::min(clip.y + clip.h, b.y + b.h);
+                clip = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+            }
+            list.SetClip(clipped ? &clip : nullptr);
+        }
+        if (clipped && (clip.w <= 0 || clip.h <= 0)) return;
+        DrawContext ctx{list, frame.textures, Renderer::Compose(view, rt), v.alpha, rasterScale, {sw, sh}, false, Color(), Color::white()};
+        ctx.multiply = g->tint();
+        Rect r = rt->rect();
+        // Skip what lies well off screen (text may overflow its box, so keep a margin).
+        PixelRect b = Bounds(ctx.transform, Rect(r.x - r.width, r.y - r.height, r.width * 3, r.height * 3));
+        if (b.x > sw || b.y > sh || b.x + b.w < 0 || b.y + b.h < 0) return;
+        for (auto& comp : g->gameObject()->components()) {
+            auto* fx = dynamic_cast<Shadow*>(comp.get());
+            if (!fx || !fx->enabled()) continue;
+            for (int i = 0; i < fx->CopyCount(); ++i) {
+                DrawContext copy = ctx;
+                Vector2 o = fx->CopyOffset(i);
+                copy.transform.tx += ctx.transform.a * o.x + ctx.transform.c * o.y;
+                copy.transform.ty += ctx.transform.b * o.x + ctx.transform.d * o.y;
+                copy.useOverride = true;
+                copy.overrideColor = fx->effectColor;
+                if (!fx->useGraphicAlpha) copy.overrideColor.a = fx->effectColor.a;
+                g->PopulateMesh(copy);
+            }
+        }
+        size_t first = list.vertices.size();
+        g->PopulateMesh(ctx);
+        if (auto* grad = g->GetComponent<Gradient>(); grad && grad->enabled()) {
+            Affine2D inv;
+            if (Inverse(ctx.transform, inv)) {
+                for (size_t i = first; i < list.vertices.size(); ++i) {
+                    DrawVertex& dv = list.vertices[i];
+                    Vector2 local = inv.Apply({dv.x, dv.y});
+                    float t = grad->horizontal ? (r.width != 0 ? (local.x - r.xMin()) / r.width : 0)
+                                               : (r.height != 0 ? (local.y - r.yMin()) / r.height : 0);
+                    Color m = Color::Lerp(grad->bottomColor, grad->topColor, t);
+                    dv.color = {static_cast<uint8_t>(dv.color.r * Mathf::Clamp01(m.r)), static_cast<uint8_t>(dv.color.g * Mathf::Clamp01(m.g)),
+                                static_cast<uint8_t>(dv.color.b * Mathf::Clamp01(m.b)), static_cast<uint8_t>(dv.color.a * Mathf::Clamp01(m.a))};
+                }
+            }
+        }
+    });
+    list.SetClip(nullptr);
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/app/App.h"
+#include "platform/render/DrawSource.h"
+
+namespace platform {
+
+class Canvas;
+
+// Puts the UI in the frame: every canvas is one draw item (camera-space canvases sorted among
+// the renderers, overlay canvases after the world by sorting order), and drawing one walks
+// its graphics in hierarchy order, with masks as clip rectangles and shadow, outline and
+// gradient effects, into the draw list.
+class UiDrawSource : public AppSystem, public DrawSource {
+public:
+    explicit UiDrawSource(App& app);
+    ~UiDrawSource() override;
+
+    void Collect(const Camera* camera, bool mainCamera, std::vector<DrawItem>& out) override;
+    void Draw(const DrawItem& item, DrawFrame& frame) override;
+
+private:
+    void DrawCanvas(Canvas* canvas, DrawFrame& frame);
+    App& app_;
+};
+
+}  // namespace platform

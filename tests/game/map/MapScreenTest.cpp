@@ -1,0 +1,182 @@
+// The level map screen: what it sets up when it starts (rocket button, counters, lent boosters),
+// the network gate of its feature buttons, and which start dialog a level opens.
+#include <gtest/gtest.h>
+
+#include "game/data/PreData.h"
+#include "game/data/TempProps.h"
+#include "game/framework/MsgPanel.h"
+#include "game/map/AutoPopupKind.h"
+#include "game/map/LevelPlayPanel.h"
+#include "game/map/LevelPlayPanel1.h"
+#include "game/map/LevelPlayPanel2.h"
+#include "LevelMapTestSupport.h"
+#include "platform/core/Format.h"
+#include "platform/core/Objects.h"
+#include "platform/ui/Text.h"
+
+namespace Pellora {
+namespace {
+
+class MapScreen : public test::LevelMapTest {
+protected:
+    platform::GameObject* RocketButton() { return map()->RocketButton(); }
+    std::string TextAt(const char* path) {
+        return map()->transform()->Find(path)->gameObject()->GetComponent<platform::Text>()->text();
+    }
+    void CloseDialog() {
+        if (LevelPlayPanel* d = LevelPlayPanel::Instance()) platform::Destroy(d->gameObject());
+        Run(0.05);
+    }
+    void Offline() { platform::Net::ForceReachability(platform::NetworkReachability::NotReachable); }
+};
+
+// The rocket button by the stored rocket pass state; the feature opens at level 8.
+TEST_F(MapScreen, RocketButtonByItsPassState) {
+    struct Case { int pass; std::string countdown; int unlock; bool shown; bool renewed; };
+    for (const auto& c : {Case{2, "-1", 8, true, true}, Case{2, "-1", 7, true, false}, Case{1, "x", 9, true, false},
+                          Case{3, "-1", 9, false, false}, Case{3, "1/2/2026 1:00:00 PM", 9, true, false},
+                          Case{0, "-1", 9, false, false}, Case{-1, "-1", 9, true, true},
+                          Case{-1, "1/2/2026 1:00:00 PM", 9, true, false}, Case{-1, "-1", 5, false, false},
+                          Case{7, "-1", 9, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.pass << " " << c.countdown << " " << c.unlock);
+        pd().SetIsPass_Rocket(c.pass);
+        pd().SetRocketCountDownTime(c.countdown);
+        pd().SetCurUnlockLevel(c.unlock);
+        OpenMap();
+        // Below the start level the button keeps what the template says for states 1 and 2.
+        EXPECT_EQ(RocketButton()->activeSelf(), c.shown);
+        if (c.renewed) {
+            EXPECT_EQ(pd().IsPass_Rocket(), 1);
+            EXPECT_NE(pd().RocketCountDownTime(), "-1");
+            EXPECT_EQ(map()->RocketStartTime, pd().RocketCountDownTime());
+        } else {
+            EXPECT_EQ(pd().IsPass_Rocket(), c.pass);
+            EXPECT_EQ(pd().RocketCountDownTime(), c.countdown);
+        }
+    }
+}
+
+TEST_F(MapScreen, CountersAndStartButtonShowTheStoredValues) {
+    pd().SetCurGold(1234);
+    pd().SetLotteryNums(56);
+    pd().SetCurUnlockLevel(7);
+    OpenMap();
+    EXPECT_EQ(TextAt("Content/top/gold/Text"), "1234");
+    EXPECT_EQ(TextAt("Content/top/lottery/Text"), "56");
+    EXPECT_EQ(TextAt("Content/btn_startGame/Text"), platform::Format(PreData::Instance()->GetText(10001), 7));
+    // The start button plays the level read when the map started, whatever changes later.
+    pd().SetCurUnlockLevel(9);
+    ASSERT_TRUE(driver.Click("UICanvas/NewSelectLevelPanel/Pages/2/SelectLevel2/Content/btn_startGame"));
+    ASSERT_NE(LevelPlayPanel::Instance(), nullptr);
+    EXPECT_EQ(Common::SelectedLevel, 7);
+    EXPECT_EQ(pd().CurSelectLevel(), 7);
+}
+
+// Boosters lent for a tutorial come back; what the player won meanwhile stays theirs.
+TEST_F(MapScreen, LentBoostersComeBackWhenTheMapStarts) {
+    pd().SetBoosterCount(PropType::Booster_Thunder, 4);
+    pd().SetBoosterCount(PropType::Booster_Wind, 2);
+    TempProps::Lend(1);
+    TempProps::Lend(2);
+    EXPECT_EQ(pd().TempPropsNum(), "-1;4;2;-1");
+    EXPECT_EQ(pd().GetBoosterCount(PropType::Booster_Thunder), 4 + TempProps::LentAmount);
+    pd().SetBoosterCount(PropType::Booster_Thunder, pd().GetBoosterCount(PropType::Booster_Thunder) - 3);  // used 3
+    pd().SetBoosterCount(PropType::Booster_Wind, pd().GetBoosterCount(PropType::Booster_Wind) + 5);       // won 5
+    OpenMap();
+    EXPECT_EQ(pd().TempPropsNum(), "-1;-1;-1;-1");
+    EXPECT_EQ(pd().GetBoosterCount(PropType::Booster_Thunder), 4) << "the tutorial's uses came out of the loan";
+    EXPECT_EQ(pd().GetBoosterCount(PropType::Booster_Wind), 7) << "the boosters won meanwhile are kept";
+}
+
+TEST_F(MapScreen, LentBoostersComeBackWhenTheLevelSceneGoes) {
+    platform::SceneManager::LoadScene("GameScreen");
+    app.Step(1.0 / 60);
+    pd().SetBoosterCount(PropType::Booster_Wind, 1);
+    TempProps::Lend(2);
+    platform::SceneManager::LoadScene("Logo");
+    app.Step(1.0 / 60);
+    EXPECT_EQ(pd().TempPropsNum(), "-1;-1;-1;-1");
+    EXPECT_EQ(pd().GetBoosterCount(PropType::Booster_Wind), 1);
+}
+
+TEST_F(MapScreen, ADamagedLoanListIsEmptiedWithoutTouchingCounts) {
+    pd().SetBoosterCount(PropType::Booster_Light, 3);
+    pd().SetTempPropsNum("abc;-1");
+    TempProps::ReturnAll();
+    EXPECT_EQ(pd().TempPropsNum(), "-1;-1;-1;-1");
+    EXPECT_EQ(pd().GetBoosterCount(PropType::Booster_Light), 3);
+    EXPECT_TRUE(app.log().Contains("TempProps"));
+}
+
+TEST_F(MapScreen, AStartRequestWhileADialogIsOpenIsIgnored) {
+    pd().SetCurUnlockLevel(5);
+    OpenMap();
+    map()->StartGame(5);
+    Run(0.1);
+    LevelPlayPanel* first = LevelPlayPanel::Instance();
+    ASSERT_NE(first, nullptr);
+    map()->StartGame(3);
+    Run(0.1);
+    EXPECT_EQ(platform::FindObjectsOfType<LevelPlayPanel>(true).size(), 1u);
+    EXPECT_EQ(Common::SelectedLevel, 5);
+    EXPECT_EQ(pd().CurSelectLevel(), 5);
+}
+
+// LevelPlayPanel2 (the rocket streak) needs the frontier level, the feature open and reached,
+// and the network; anything else opens LevelPlayPanel1.
+TEST_F(MapScreen, WhichStartDialogALevelOpens) {
+    struct Case { int unlock, level; bool open, online, streak; };
+    for (auto c : {Case{10, 10, true, true, true}, Case{10, 9, true, true, false}, Case{7, 7, true, true, false},
+                   Case{8, 8, true, true, true}, Case{10, 10, false, true, false}, Case{10, 10, true, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.unlock << " " << c.level << " " << c.open << " " << c.online);
+        pd().SetCurUnlockLevel(c.unlock);
+        platform::Net::ForceReachability(c.online ? platform::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                  : platform::NetworkReachability::NotReachable);
+        OpenMap([&](SelectLevelPanel& m) { m.gameConfiguration.IsOpen = c.open; });
+        map()->StartGame(c.level);
+        Run(0.1);
+        EXPECT_EQ(LevelPlayPanel2::Instance() != nullptr && dynamic_cast<LevelPlayPanel2*>(LevelPlayPanel::Instance()),
+                  c.streak);
+        EXPECT_EQ(dynamic_cast<LevelPlayPanel1*>(LevelPlayPanel::Instance()) != nullptr, !c.streak);
+        EXPECT_EQ(Common::CurGameMode, GameMode::Normal);
+        EXPECT_EQ(Common::RealLevel, Common::ResolveNextLevel(c.level, map()->gameConfiguration));
+        EXPECT_EQ(Common::PlayedFrontierLevel, c.level == c.unlock);
+        CloseDialog();
+    }
+}
+
+TEST_F(MapScreen, OfflineFeatureButtonsShowTheNetworkMessage) {
+    pd().SetCurUnlockLevel(30);
+    Offline();
+    OpenMap();
+    EXPECT_FALSE(map()->IsCanClickBtn());
+    ASSERT_NE(MsgPanel::Instance(), nullptr);
+    ASSERT_TRUE(driver.Click("UICanvas/NewSelectLevelPanel/Pages/2/SelectLevel2/Content/UI1/u2/left/btn_sign"));
+    Run(0.1);
+    EXPECT_FALSE(BaseUIPanel::Instance()->IsPanelOpen(PanelId::SignPanel));
+    bool shown = false;
+    for (auto* text : MsgPanel::Instance()->gameObject()->GetComponentsInChildren<platform::Text>(false))
+        shown |= text->text() == PreData::Instance()->GetText(10114);
+    EXPECT_TRUE(shown);
+    // Online the same button opens the sign-in.
+    platform::Net::ForceReachability(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Common::IsNetworkOn = true;
+    ASSERT_TRUE(driver.Click("UICanvas/NewSelectLevelPanel/Pages/2/SelectLevel2/Content/UI1/u2/left/btn_sign"));
+    EXPECT_TRUE(BaseUIPanel::Instance()->IsPanelOpen(PanelId::SignPanel));
+}
+
+TEST_F(MapScreen, TheWheelWaitsForLevelTwentyOne) {
+    pd().SetCurUnlockLevel(20);
+    OpenMap();
+    platform::Transform* tip = map()->transform()->Find("Content/UI1/u2/left/btn_turn/tip");
+    EXPECT_TRUE(tip->gameObject()->activeSelf());
+    EXPECT_EQ(tip->Find("Text")->gameObject()->GetComponent<platform::Text>()->text(),
+              platform::Format(PreData::Instance()->GetText(20145), 20));
+    pd().SetCurUnlockLevel(21);
+    OpenMap();
+    EXPECT_NE(std::find(map()->PanelShowArr.begin(), map()->PanelShowArr.end(), AutoPopupKind::Turn),
+              map()->PanelShowArr.end());
+}
+
+}  // namespace
+}  // namespace Pellora

@@ -1,0 +1,77 @@
+// A player's round trip through the real templates: tap a level on the map, play it from the
+// start dialog, win, and come back to the map with the next level unlocked and its start dialog
+// opening by itself.
+#include <gtest/gtest.h>
+
+#include "game/map/LevelPlayPanel.h"
+#include "LevelMapTestSupport.h"
+
+namespace Pellora {
+namespace {
+
+class MapToLevel : public test::LevelMapTest {
+protected:
+    bool InScene(const char* name) { return platform::SceneManager::GetActiveScene()->name() == name; }
+    std::string SlotPath(int level) {
+        platform::Transform* t = Slot(level)->transform();
+        std::string path;
+        for (; t; t = t->parent()) path = t->gameObject()->name + (path.empty() ? "" : "/" + path);
+        return path + "/lv";
+    }
+    // What the won level's result screen writes before it leads back to the map (the level
+    // screen and its result screen are built elsewhere; this stands in for them).
+    void WinTheLevel(int level, int stars) {
+        pd().SetLevelStars(level, stars);
+        if (pd().CurUnlockLevel() == level) pd().SetCurUnlockLevel(level + 1);
+        pd().SetCurSelectLevel(level + 1);
+        Common::IsBackFromWin = true;
+        platform::SceneManager::LoadScene("LevelScreen");
+    }
+};
+
+TEST_F(MapToLevel, TapLevelThreePlayWinAndComeBackToLevelFour) {
+    pd().SetCurUnlockLevel(3);
+    pd().SetLevelStars(1, 3);
+    pd().SetLevelStars(2, 2);
+    OpenMap();
+    ASSERT_NE(Slot(3), nullptr);
+    ASSERT_TRUE(driver.Click(SlotPath(3)));
+    Run(0.3);
+    ASSERT_NE(LevelPlayPanel::Instance(), nullptr);
+    EXPECT_EQ(pd().CurSelectLevel(), 3);
+    ASSERT_TRUE(driver.Click("UICanvas/" + LevelPlayPanel::Instance()->gameObject()->name + "/bg/plays/btn_play"));
+    ASSERT_TRUE(app.RunUntil([&] { return InScene("GameScreen"); }, 3));
+    EXPECT_EQ(Common::SelectedLevel, 3);
+    EXPECT_EQ(Common::RealLevel, 3);
+    EXPECT_EQ(Common::CurGameMode, GameMode::Normal);
+
+    WinTheLevel(3, 3);
+    app.Step(1.0 / 60);
+    ASSERT_TRUE(InScene("LevelScreen"));
+    Run(0.5);
+    ASSERT_NE(Slot(4), nullptr);
+    EXPECT_TRUE(Slot(4)->transform()->Find("currentTip")->gameObject()->activeSelf()) << "level 4 is the current one";
+    EXPECT_EQ(scroller()->CurLevel(), Slot(4));
+    int stars = 0;
+    platform::Transform* holders = Slot(3)->transform()->Find("starts");
+    for (int k = 0; k < holders->childCount(); ++k) stars += holders->GetChild(k)->GetChild(0)->gameObject()->activeSelf();
+    EXPECT_EQ(stars, 3);
+    // After a win the map opens the next level's start dialog by itself.
+    ASSERT_NE(LevelPlayPanel::Instance(), nullptr);
+    EXPECT_EQ(pd().CurSelectLevel(), 4);
+    EXPECT_FALSE(Common::IsBackFromWin);
+    ASSERT_TRUE(driver.Click("UICanvas/" + LevelPlayPanel::Instance()->gameObject()->name + "/bg/plays/btn_play"));
+    ASSERT_TRUE(app.RunUntil([&] { return InScene("GameScreen"); }, 3));
+    EXPECT_EQ(Common::SelectedLevel, 4);
+}
+
+TEST_F(MapToLevel, ALockedLevelCannotBeStarted) {
+    pd().SetCurUnlockLevel(3);
+    OpenMap();
+    driver.Click(SlotPath(5));
+    Run(0.3);
+    EXPECT_EQ(LevelPlayPanel::Instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace Pellora

@@ -1,0 +1,203 @@
+// The level start dialog: goal, rocket slot and streak, the play buttons by unlock level, the
+// advertisement play with its start bonus, and what Play hands to the level.
+#include <gtest/gtest.h>
+
+#include "game/data/PreData.h"
+#include "game/base/KestUtils.h"
+#include "game/map/LevelPlayPanel.h"
+#include "game/map/LevelPlayPanel2.h"
+#include "game/data/CommonServiceLinks.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "game/services/IpResolutionServerManager.h"
+#include "LevelMapTestSupport.h"
+#include "platform/core/Format.h"
+#include "platform/core/Objects.h"
+#include "platform/sdk/TestSdk.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace Pellora {
+namespace {
+
+class StartDialog : public test::LevelMapTest {
+protected:
+    // Analytics start only from the logo scene, as in the game; its country lookup stays off
+    // the network.
+    StartDialog() {
+        IpResolutionServerManager::SetSettingsForTests(IpResolutionServerManager::LookupSettings{});
+        platform::SceneManager::LoadScene("Logo");
+        app.Step(1.0 / 60);
+        // Released at quit, as the start-up does it.
+        AnalyticsServerManager::Instance()->Init(true);
+    }
+    ~StartDialog() override { IpResolutionServerManager::SetSettingsForTests(std::nullopt); }
+    LevelPlayPanel* OpenFor(int unlock, int level = -1) {
+        pd().SetCurUnlockLevel(unlock);
+        OpenMap();
+        map()->StartGame(level < 0 ? unlock : level);
+        Run(0.3);
+        return LevelPlayPanel::Instance();
+    }
+    platform::Transform* Part(const char* path) { return LevelPlayPanel::Instance()->transform()->Find(path); }
+    bool Active(const char* path) { return Part(path)->gameObject()->activeSelf(); }
+    std::string TextOf(const char* path) { return Part(path)->gameObject()->GetComponent<platform::Text>()->text(); }
+    bool Click(const std::string& path) {
+        return driver.Click("UICanvas/" + LevelPlayPanel::Instance()->gameObject()->name + "/" + path);
+    }
+};
+
+TEST_F(StartDialog, StreakOfSevenWithARocketShowsSixRockets) {
+    pd().SetContinuityPass(7);
+    pd().SetBoosterCount(PropType::Booster_Rocket, 2);
+    pd().SetIsSelect_Rocket(true);
+    ASSERT_NE(OpenFor(12), nullptr);
+    auto* panel = dynamic_cast<LevelPlayPanel2*>(LevelPlayPanel::Instance());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FLOAT_EQ(Part("bg/jindus/jindu")->gameObject()->GetComponent<platform::Image>()->fillAmount(), 1);
+    EXPECT_EQ(TextOf("bg/show/Text"), "x6");
+    EXPECT_FALSE(Active("bg/shandian1/Button/Text")) << "a selected rocket hides its count";
+    ASSERT_TRUE(Click("bg/shandian1"));
+    EXPECT_FALSE(pd().IsSelect_Rocket());
+    EXPECT_EQ(TextOf("bg/show/Text"), "x5");
+    EXPECT_TRUE(Active("bg/shandian1/Button/Text"));
+    ASSERT_TRUE(Click("bg/shandian1"));
+    EXPECT_EQ(TextOf("bg/show/Text"), "x6");
+}
+
+TEST_F(StartDialog, PlayButtonsByUnlockLevel) {
+    struct Case { int unlock; bool adPlay; float playScale; };
+    for (auto c : {Case{5, false, 1.3f}, Case{25, false, 1}, Case{26, true, 1}}) {
+        SCOPED_TRACE(c.unlock);
+        ASSERT_NE(OpenFor(c.unlock, 3), nullptr);
+        EXPECT_EQ(Active("bg/plays/btn_play2"), c.adPlay);
+        EXPECT_FLOAT_EQ(Part("bg/plays/btn_play")->localScale().x, c.playScale);
+        EXPECT_EQ(TextOf("bg/plays/btn_play/Text"), PreData::Instance()->GetText(10008));
+        EXPECT_EQ(TextOf("bg/title/Text"), platform::Format(PreData::Instance()->GetText(10001), 3));
+        platform::Destroy(LevelPlayPanel::Instance()->gameObject());
+        Run(0.05);
+    }
+}
+
+TEST_F(StartDialog, BeforeTheRocketLevelTheSlotOnlyFlashesItsTip) {
+    pd().SetBoosterCount(PropType::Booster_Rocket, 3);
+    ASSERT_NE(OpenFor(5), nullptr);
+    EXPECT_EQ(Part("bg/shandian1")->gameObject()->GetComponent<platform::Image>()->sprite(),
+              LevelPlayPanel::Instance()->RocketPngs[1]);
+    EXPECT_EQ(TextOf("bg/shandian1/tip/Text"), platform::Format(PreData::Instance()->GetText(10025), 8));
+    ASSERT_TRUE(Click("bg/shandian1"));
+    EXPECT_TRUE(Active("bg/shandian1/tip"));
+    Run(1.0);
+    ASSERT_TRUE(Click("bg/shandian1")) << "a second click restarts the 1.5 s";
+    Run(1.0);
+    EXPECT_TRUE(Active("bg/shandian1/tip"));
+    Run(0.6);
+    EXPECT_FALSE(Active("bg/shandian1/tip"));
+    EXPECT_FALSE(pd().IsSelect_Rocket());
+}
+
+TEST_F(StartDialog, NoRocketsShowsAPlusAndForcesTheSelectionOff) {
+    pd().SetBoosterCount(PropType::Booster_Rocket, 0);
+    pd().SetIsSelect_Rocket(true);
+    ASSERT_NE(OpenFor(9, 4), nullptr);
+    EXPECT_EQ(TextOf("bg/shandian1/Button/Text"), "+");
+    EXPECT_FALSE(pd().IsSelect_Rocket());
+    EXPECT_EQ(LevelPlayPanel::Instance()->BoosterNums, std::vector<int>{0});
+}
+
+// The second slot asks for a count the dialog does not keep: nothing happens.
+TEST_F(StartDialog, TheSecondSlotOfAOneRocketListDoesNothing) {
+    pd().SetBoosterCount(PropType::Booster_Rocket, 2);
+    ASSERT_NE(OpenFor(9, 4), nullptr);
+    LevelPlayPanel* panel = LevelPlayPanel::Instance();
+    bool selected = pd().IsSelect_Rocket();
+    panel->ShanDianBuy(1);
+    Run(0.3);
+    EXPECT_EQ(LevelPlayPanel::Instance(), panel);
+    EXPECT_FALSE(BaseUIPanel::Instance()->IsPanelOpen(PanelId::BuyLightningPanel));
+    EXPECT_EQ(pd().IsSelect_Rocket(), selected);
+}
+
+TEST_F(StartDialog, GoalTextByTheLevelsGoal) {
+    struct Case { int level; int text; };
+    for (auto c : {Case{15, 20031}, Case{5, 20032}}) {
+        SCOPED_TRACE(c.level);
+        ASSERT_NE(OpenFor(30, c.level), nullptr);
+        EXPECT_EQ(TextOf("bg/Text_g2"), PreData::Instance()->GetText(c.text));
+        EXPECT_EQ(TextOf("bg/Text_g1"), PreData::Instance()->GetText(20030));
+        platform::Destroy(LevelPlayPanel::Instance()->gameObject());
+        Run(0.05);
+    }
+}
+
+TEST_F(StartDialog, HardLevelMarkByItsKind) {
+    struct Case { int level; bool shown; bool secondChild; };
+    for (auto c : {Case{10, true, false}, Case{15, true, true}, Case{9, false, false}}) {
+        SCOPED_TRACE(c.level);
+        ASSERT_NE(OpenFor(30, c.level), nullptr);
+        EXPECT_EQ(Active("bg/boss"), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(Part("bg/boss")->GetChild(1)->gameObject()->activeSelf(), c.secondChild);
+        }
+        platform::Destroy(LevelPlayPanel::Instance()->gameObject());
+        Run(0.05);
+    }
+}
+
+// Taking a rocket in spends one and reports the count before and after the use.
+TEST_F(StartDialog, PlayWithARocketSpendsItAndLoadsTheLevel) {
+    pd().SetBoosterCount(PropType::Booster_Rocket, 3);
+    pd().SetIsSelect_Rocket(true);
+    pd().SetShowFragmentLevels("9,12");
+    ASSERT_NE(OpenFor(9), nullptr);
+    ASSERT_TRUE(Click("bg/plays/btn_play"));
+    EXPECT_EQ(pd().GetBoosterCount(PropType::Booster_Rocket), 2);
+    EXPECT_EQ(Common::RocketItemCount, 1);
+    EXPECT_EQ(pd().ShowFragmentLevels(), "12");
+    const platform::SdkCall* use = sdk.calls.Last("EventAnalytics", "Track", "use_booster");
+    ASSERT_NE(use, nullptr);
+    std::string shape;
+    for (auto& [name, value] : use->props) shape += name + "=" + value.ToText() + " ";
+    EXPECT_NE(shape.find("change_num=-1 change_before=3 change_after=2"), std::string::npos) << shape;
+    ASSERT_TRUE(app.RunUntil([] { return platform::SceneManager::GetActiveScene()->name() == "GameScreen"; }, 3));
+    EXPECT_EQ(Common::SelectedLevel, 9);
+    EXPECT_EQ(Common::RealLevel, 9);
+}
+
+TEST_F(StartDialog, AdvertisementPlayGrantsOneWeightedStartBonus) {
+    pd().SetCurUnlockLevel(30);
+    ASSERT_NE(OpenFor(30, 28), nullptr);
+    LevelPlayPanel* panel = LevelPlayPanel::Instance();
+    // The rows of "Data/Play+" for the player's segment replace the built-in table.
+    ASSERT_EQ(panel->PlayRewards.size(), 5u);
+    EXPECT_FLOAT_EQ(panel->PlayRewards[0][2], Common::CurSegment == PlayerSegment::Ad ? 40 : 45);
+    std::string placement;
+    auto saved = CommonServiceLinks::Get().ShowRewardedAd;
+    CommonServiceLinks::Get().ShowRewardedAd = [&](const std::string&, CommonServiceLinks::RewardCallback cb,
+                                                   const std::string& where) {
+        placement = where;
+        cb(RewardResultType::Completed);
+    };
+    ASSERT_TRUE(Click("bg/plays/btn_play2"));
+    CommonServiceLinks::Get().ShowRewardedAd = saved;
+    EXPECT_EQ(placement, "jili_ewai");
+    ASSERT_EQ(Common::LevelItems.size(), 1u);
+    EXPECT_EQ(Common::LevelItems[0].size(), 3u);
+    ASSERT_TRUE(app.RunUntil([] { return platform::SceneManager::GetActiveScene()->name() == "GameScreen"; }, 20));
+}
+
+TEST_F(StartDialog, CloseAndBackKeyLeaveTheMapAsItWas) {
+    ASSERT_NE(OpenFor(6), nullptr);
+    ASSERT_TRUE(Click("bg/btn_close"));
+    Run(0.1);
+    EXPECT_EQ(LevelPlayPanel::Instance(), nullptr);
+    map()->StartGame(6);
+    Run(0.3);
+    ASSERT_NE(LevelPlayPanel::Instance(), nullptr);
+    driver.Back();
+    Run(0.1);
+    EXPECT_EQ(LevelPlayPanel::Instance(), nullptr);
+    EXPECT_EQ(BaseUIPanel::Instance()->BackStackCount(), 0);
+}
+
+}  // namespace
+}  // namespace Pellora
