@@ -12,8 +12,6 @@
 #include "platform/ui/Button.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventData.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/RectTransformUtility.h"
 
 namespace Pellora {
 
@@ -33,16 +31,13 @@ void InputDetector::Start() {
     if (!shooter && playerBubbles) shooter = playerBubbles->Shooter;
     if (!shooter) shooter = platform::Ref<Shooter>(platform::FindObjectOfType<Shooter>());
     // The swap button of the level scene, when there is one.
-    if (platform::GameObject* go = platform::GameObject::Find("BubbleSwitchButton")) {
-        if (!swapButton) swapButton = platform::Ref<platform::RectTransform>(go->GetComponent<platform::RectTransform>());
+    if (platform::GameObject* go = platform::GameObject::Find("BubbleSwitchButton"))
         if (auto* button = go->GetComponent<platform::Button>())
             button->onClick.AddListener(
                 [self = platform::Ref<InputDetector>(this)] {
                     if (self) self->Button_SwapSecondaryBubble();
                 },
                 AliveToken());
-    }
-    PlaceSwapButton();
 }
 
 bool InputDetector::CanPlayerShoot() const {
@@ -73,23 +68,6 @@ void InputDetector::Update() {
         return;
     }
     shooter->HandleTouchMove(curPos, JudgeZone(curPos));
-}
-
-void InputDetector::LateUpdate() { PlaceSwapButton(); }
-
-// The launcher stands in the world and the HUD's bars on the screen's edges, so how far apart
-// they are changes with the screen's shape; the button follows the bubble it swaps.
-void InputDetector::PlaceSwapButton() {
-    platform::RectTransform* button = swapButton.get();
-    platform::Transform* pivot = playerBubbles ? playerBubbles->secondaryBubblePivot.get() : nullptr;
-    platform::Camera* cam = mainCamera ? mainCamera.get() : platform::Camera::main();
-    if (!button || !pivot || !cam) return;
-    auto* parent = dynamic_cast<platform::RectTransform*>(button->parent());
-    if (!parent) return;
-    platform::Vector3 s = cam->WorldToScreenPoint(pivot->position());
-    Vector2 local;
-    if (platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(parent, {s.x, s.y}, nullptr, local))
-        button->SetAnchoredPosition(local);
 }
 
 Vector2 InputDetector::ToWorld(Vector2 screen) const {

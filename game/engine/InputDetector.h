@@ -11,7 +11,6 @@
 
 namespace platform {
 class Camera;
-class RectTransform;
 }
 
 namespace Pellora {
@@ -38,8 +37,6 @@ public:
     platform::Ref<Pellora::PlayerBubbles> playerBubbles;
     platform::Ref<Pellora::Shooter> shooter;
     platform::Ref<platform::Camera> mainCamera;  // unset: the scene's main camera
-    // The swap button ("BubbleSwitchButton" of the level scene), kept over the secondary bubble.
-    platform::Ref<platform::RectTransform> swapButton;
 
     bool IsMouseDown() const { return isMouseDown; }
     platform::Vector2 CurPos() const { return curPos; }
@@ -59,7 +56,6 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -67,7 +63,6 @@ private:
     platform::Vector2 ToWorld(platform::Vector2 screen) const;
     bool PopupOpen() const;
     bool CanPlayerShoot() const;
-    void PlaceSwapButton();
 
     bool isMouseDown = false;
     platform::Vector2 curPos{};

@@ -28,6 +28,7 @@
 #include "game/framework/Loading.h"
 #include "game/base/ObjectPool.h"
 #include "game/base/TextLists.h"
+#include "game/ingame/GameUIManager.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -36,6 +37,7 @@
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
+#include "platform/device/Device.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
@@ -43,6 +45,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/tween/Tweens.h"
 
 namespace Pellora {
@@ -159,9 +162,52 @@ void GameScreen::MeasureField() {
         float size = b * TileWidthFactor * FieldWidthInTiles * std::max(ReferenceAspect, aspect) * 0.5f;
         Common::CameraSize = size;
         cam->SetOrthographicSize(size);
+        PlaceLauncher(size, b * TileWidthFactor * FieldWidthInTiles * ReferenceAspect * 0.5f);
+        // The backdrop covers the whole view also on screens taller than it was drawn for.
+        if (GameObject* backdrop = GameObject::Find("Main Camera/Background"))
+            if (auto* sprite = backdrop->GetComponent<platform::SpriteRenderer>()) {
+                platform::Rect r = sprite->bounds();
+                float viewHeight = 2 * size, viewWidth = viewHeight / std::max(aspect, 0.01f);
+                float grow = r.width > 0 && r.height > 0 ? std::max(viewWidth / r.width, viewHeight / r.height) : 0;
+                if (grow > 1) backdrop->transform()->SetLocalScale(backdrop->transform()->localScale() * grow);
+            }
     }
     float y = KestUtils::ViewportToWorld({0.5f, 1, 0}).y;
     maxVisibleTileRow = RoundHalfEven(y / tileHeight);
+}
+
+void GameScreen::PlaceLauncher(float cameraSize, float referenceSize) {
+    // The HUD's canvas is always the same number of units high, so its bottom bars keep their
+    // share of the screen height on every aspect and rise over a home bar. The launcher keeps the
+    // share above the bottom edge that the scene gives it on the reference screen, and rises too.
+    PlayerBubblesSeam* launcher = PlayerBubbles.get();
+    if (!launcher || cameraSize <= 0 || referenceSize <= 0) return;
+    constexpr float kCanvasHeight = 2732;  // the UI canvas's height in its own units
+    float H = static_cast<float>(platform::Device::screenHeight());
+    float lift = H > 0 ? std::max(0.0f, platform::Device::safeArea().y) / H : 0.0f;
+    Transform* t = launcher->transform();
+    platform::Vector3 p = t->localPosition();
+    const float screenHeight = 2 * cameraSize;
+    const float share = (p.y + referenceSize) / (2 * referenceSize);
+    float above = screenHeight * (share + lift);
+    GameUIManager* hud = GameUIManager::Instance();
+    if (cameraSize > referenceSize * 1.001f && hud && hud->BottomBarB) {
+        // A taller screen makes the HUD wider in world terms: the booster buttons close in on the
+        // launcher, so it rises until the bubble beside it clears the bar.
+        float barTop = screenHeight * (hud->BottomBarB->sizeDelta().y / kCanvasHeight + lift);
+        float below = 0.5f * tileRadius;
+        if (Transform* pivot = t->Find("secondaryBubblePivot")) below -= pivot->localPosition().y;
+        above = std::max(above, barTop + below);
+    }
+    t->SetLocalPosition({p.x, -cameraSize + above, p.z});
+    // The swap button over that bubble rises with it.
+    float rise = (above - screenHeight * share) / screenHeight * kCanvasHeight;
+    if (rise <= 0) return;
+    if (GameObject* swap = GameObject::Find("UICanvas/LauncherUI/BubbleSwitchButton"))
+        if (auto* rect = dynamic_cast<platform::RectTransform*>(swap->transform())) {
+            platform::Vector2 a = rect->anchoredPosition();
+            rect->SetAnchoredPosition({a.x, a.y + rise});
+        }
 }
 
 void GameScreen::Start() {

@@ -112,6 +112,8 @@ protected:
 private:
     void FindSceneObjects();
     void MeasureField();
+    // Keeps the launcher and its swap button level with the HUD's bottom bars on every aspect.
+    void PlaceLauncher(float cameraSize, float referenceSize);
     int CurrentLevelNumber() const;
     void LoadLevelData(int level);
     void CreateLevelBubbles();

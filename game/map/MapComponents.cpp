@@ -1,5 +1,7 @@
 #include "game/map/MapComponents.h"
 
+#include <memory>
+
 #include "game/data/CommonScreenLinks.h"
 #include "game/data/TempProps.h"
 #include "game/framework/PassMouseEvent.h"
@@ -77,13 +79,16 @@ void RegisterMapComponents() {
 void InstallLevelEndHooks() {
     // However a level ends (won, lost, given up, left from the pause menu), its scene goes:
     // boosters lent for a tutorial come back then, not only when the map next opens.
-    // Registration runs once per App; the previous App's listener is dropped first.
-    static int listener = -1;
-    auto& unloaded = platform::SceneManager::sceneUnloaded();
-    if (listener >= 0) unloaded.Remove(listener);
-    listener = static_cast<int>(unloaded.Add([](platform::Scene* scene) {
-        if (scene && scene->name() == "GameScreen") TempProps::ReturnAll();
-    }));
+    // Each App has its own scene events, so a listener id from an earlier App means nothing here:
+    // a token switched off retires an earlier registration instead of a removal by id.
+    static std::shared_ptr<bool> token;
+    if (token) *token = false;
+    token = std::make_shared<bool>(true);
+    platform::SceneManager::sceneUnloaded().Add(
+        [](platform::Scene* scene) {
+            if (scene && scene->name() == "GameScreen") TempProps::ReturnAll();
+        },
+        token);
 }
 
 }  // namespace Pellora

@@ -18,6 +18,7 @@
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/MeshEffects.h"
@@ -253,6 +254,42 @@ TEST_F(LevelHudTall, ALevelMidPlayAtNineByNineteenAndAHalf) {
     EXPECT_NEAR(ui()->TopBar->anchoredPosition().y, -60 * 2732.0f / 1170, 0.01);
     Shoot("level_hud_9x19.5.png");
     ExpectTheSwapButtonOverTheNextBubble();
+}
+
+// On a tall phone the booster buttons close in on the launcher: the bubble beside it stays clear
+// of the bottom bar (which rests on the home bar), the swap button rises with it and the backdrop
+// fills the view. On the reference screen the launcher stays where the scene puts it.
+TEST_F(LevelHudTall, TheLauncherClearsTheBottomBarAndTheBackdropFillsTheView) {
+    Open(1);
+    ASSERT_TRUE(WaitForInput());
+    platform::Camera* cam = platform::Camera::main();
+    auto* launcher = dynamic_cast<PlayerBubbles*>(logic->PlayerBubbles());
+    ASSERT_TRUE(cam && launcher);
+    platform::Transform* pivot = launcher->transform()->Find("secondaryBubblePivot");
+    ASSERT_TRUE(pivot);
+    platform::Vector3 low = pivot->position() - platform::Vector3(0, 0.5f * screen->tileRadius, 0);
+    const float barTop = (34 + ui()->BottomBarB->sizeDelta().y * 1170 / 2732.0f) / 1170;  // over a 34 px home bar
+    EXPECT_GE(cam->WorldToViewportPoint(low).y, barTop - 1e-3f);
+    auto* swap = static_cast<platform::RectTransform*>(platform::GameObject::Find("UICanvas/LauncherUI/BubbleSwitchButton")->transform());
+    EXPECT_GT(swap->anchoredPosition().y, -1125);
+
+    auto* backdrop = platform::GameObject::Find("Main Camera/Background")->GetComponent<platform::SpriteRenderer>();
+    platform::Rect r = backdrop->bounds();
+    for (platform::Vector3 corner : {platform::Vector3(0, 0, 0), platform::Vector3(1, 1, 0)}) {
+        platform::Vector3 w = cam->ViewportToWorldPoint(corner);
+        EXPECT_GE(w.x, r.x - 1e-3f);
+        EXPECT_LE(w.x, r.x + r.width + 1e-3f);
+        EXPECT_GE(w.y, r.y - 1e-3f);
+        EXPECT_LE(w.y, r.y + r.height + 1e-3f);
+    }
+}
+
+TEST_F(LevelHud, OnTheReferenceScreenTheLauncherStaysWhereTheSceneHasIt) {
+    Open(1);
+    ASSERT_TRUE(WaitForInput());
+    EXPECT_NEAR(logic->PlayerBubbles()->transform()->localPosition().y, -8.2f, 0.01f);
+    auto* swap = static_cast<platform::RectTransform*>(platform::GameObject::Find("UICanvas/LauncherUI/BubbleSwitchButton")->transform());
+    EXPECT_FLOAT_EQ(swap->anchoredPosition().y, -1125);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/map/LevelPlayPanel.h"
 #include "game/map/LevelPlayPanel1.h"
 #include "game/map/LevelPlayPanel2.h"
+#include "game/map/MapComponents.h"
 #include "LevelMapTestSupport.h"
 #include "platform/core/Format.h"
 #include "platform/core/Objects.h"
@@ -97,6 +98,24 @@ TEST_F(MapScreen, LentBoostersComeBackWhenTheLevelSceneGoes) {
     app.Step(1.0 / 60);
     EXPECT_EQ(pd().TempPropsNum(), "-1;-1;-1;-1");
     EXPECT_EQ(pd().GetBoosterCount(PropType::Booster_Wind), 1);
+}
+
+// A second App (the next test, a restart) starts with fresh scene events; setting up the level-end
+// return there must not unhook a listener that happens to carry the earlier App's id.
+TEST(MapScreenApps, TheLevelEndReturnLeavesOtherSceneListenersOfALaterAppAlone) {
+    {
+        platform::TestApp first;
+        InstallLevelEndHooks();
+    }
+    platform::TestApp second;
+    int unloads = 0;
+    platform::SceneManager::sceneUnloaded().Add([&unloads](platform::Scene*) { ++unloads; });
+    InstallLevelEndHooks();
+    platform::SceneManager::LoadScene("Logo");
+    second.Step(1.0 / 60);
+    platform::SceneManager::LoadScene("Logo");
+    second.Step(1.0 / 60);
+    EXPECT_GE(unloads, 1);
 }
 
 TEST_F(MapScreen, ADamagedLoanListIsEmptiedWithoutTouchingCounts) {

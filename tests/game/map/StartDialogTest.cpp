@@ -185,6 +185,48 @@ TEST_F(StartDialog, AdvertisementPlayGrantsOneWeightedStartBonus) {
     ASSERT_TRUE(app.RunUntil([] { return platform::SceneManager::GetActiveScene()->name() == "GameScreen"; }, 20));
 }
 
+// A level of the hardest kind offers its help once; Play skips the offer on a level already
+// scored, the advertisement play does not look at the score.
+TEST_F(StartDialog, TheHardLevelHelpOfferComesOncePerLevel) {
+    struct Case { bool scored; bool shownBefore; bool withAd; bool offer; };
+    const Case cases[] = {
+        {false, false, false, true},
+        {true, false, false, false},
+        {true, false, true, true},
+        {false, true, false, false},
+        {false, true, true, false},
+    };
+    int adsShown = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scored << c.shownBefore << c.withAd);
+        pd().SetLevelScore(15, c.scored ? 900 : 0);
+        pd().SetHard2LevelHelpShown(15, c.shownBefore ? 1 : 0);
+        adsShown = 0;
+        ASSERT_NE(OpenFor(30, 15), nullptr);
+        ASSERT_EQ(LevelBossData::GetCurLevelBoss(Common::RealLevel), 1) << "level 15 is of the hardest kind";
+        // The ad service is up once the map has started; a skipped ad grants nothing.
+        auto saved = CommonServiceLinks::Get().ShowRewardedAd;
+        CommonServiceLinks::Get().ShowRewardedAd = [&](const std::string&, CommonServiceLinks::RewardCallback cb,
+                                                       const std::string&) {
+            ++adsShown;
+            cb(RewardResultType::Skipped);
+        };
+        ASSERT_TRUE(Click(c.withAd ? "bg/plays/btn_play2" : "bg/plays/btn_play"));
+        Run(0.1);
+        CommonServiceLinks::Get().ShowRewardedAd = saved;
+        EXPECT_EQ(BaseUIPanel::Instance()->IsPanelOpen(PanelId::SpecialHelpPanel), c.offer);
+        EXPECT_EQ(pd().GetHard2LevelHelpShown(15), c.offer || c.shownBefore ? 1 : 0);
+        EXPECT_EQ(adsShown, c.withAd && !c.offer ? 1 : 0);
+        if (!c.offer && !c.withAd)
+            EXPECT_TRUE(app.RunUntil([] { return platform::SceneManager::GetActiveScene()->name() == "GameScreen"; }, 3))
+                << "without the offer Play loads the level";
+        BaseUIPanel::Instance()->CloseAllPanel();
+        if (LevelPlayPanel* d = LevelPlayPanel::Instance()) platform::Destroy(d->gameObject());
+        platform::SceneManager::LoadScene("Logo");
+        Run(0.1);
+    }
+}
+
 TEST_F(StartDialog, CloseAndBackKeyLeaveTheMapAsItWas) {
     ASSERT_NE(OpenFor(6), nullptr);
     ASSERT_TRUE(Click("bg/btn_close"));

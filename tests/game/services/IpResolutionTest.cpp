@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -160,6 +161,24 @@ TEST(IpLookupQuit, TheEndOfTheAppJoinsARunningLookup) {
     EXPECT_LT(SteadyClock::now() - quitting, 3s);
     EXPECT_FALSE(IpResolutionServerManager::IsWorking());
     EXPECT_FALSE(IpResolutionServerManager::IsLoading());  // a fresh start may look again
+}
+
+// A lookup started with no App running has nobody to end it: the process still exits cleanly
+// (a worker thread left joinable at exit would abort it).
+TEST(IpLookupQuit, AProcessWithoutAnAppExitsCleanlyDuringALookup) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            IpResolutionServerManager::LookupSettings s;
+            s.urls = {"http://127.0.0.1:1/json"};  // nothing listens there: refused at once
+            s.connectTimeout = 200ms;
+            s.totalTimeout = 500ms;
+            s.allowPlainHttp = true;
+            IpResolutionServerManager::SetSettingsForTests(s);
+            IpResolutionServerManager::Init(60000);  // then a long closing pause
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(IpLookup, PlainHttpIsRefusedUnlessAllowed) {

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/app/TestApp.h"
+#include "platform/core/Log.h"
 #include "platform/net/Http.h"
 #include "platform/net/Net.h"
 
@@ -179,6 +180,18 @@ TEST(Http, AsyncCallbackRunsOnTheGameThreadInTheNextFrame) {
     app.Step(1.0 / 60);
     EXPECT_EQ(body, "hello pellora");
     EXPECT_EQ(thread, std::this_thread::get_id());
+}
+
+// With no App there is no frame to deliver a callback in: the request still runs, and the lost
+// callback is reported rather than dropped in silence.
+TEST(Http, AsyncCallbackWithoutAnAppIsReported) {
+    LoopbackServer server;
+    LogCapture log;
+    bool called = false;
+    auto request = Http::GetAsync(server.Url("/hello"), {}, [&](const HttpResponse&) { called = true; });
+    EXPECT_TRUE(log.Contains("no App is running"));
+    EXPECT_EQ(request->Wait().body, "hello pellora");
+    EXPECT_FALSE(called);
 }
 
 TEST(Net, ReachabilityCanBeForced) {
