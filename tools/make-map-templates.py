@@ -249,7 +249,7 @@ def map_screen():
                     node("u2", [rect(stretch=True)], [left, right]),
                     node("u1", [rect(stretch=True)], [
                         node("season", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[500, 160],
-                                             anchoredPosition=[0, -300]), image("UI/item_bg", imageType="Sliced"),
+                                             anchoredPosition=[0, -420]), image("UI/item_bg", imageType="Sliced", raycastTarget=True),
                                         button()], active=False)]),
                 ]),
             ]),
