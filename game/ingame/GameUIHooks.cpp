@@ -61,6 +61,7 @@ void GameUIManager::InstallHudHooks() {
         // An offer that opened with the level shows the tip when it closes.
         if (!self->IsStartShowPanel) self->StartTargetPanelShow();
     };
+    // While the player aims the top bar dims out of the way; the few-shots warning opens its tip.
     hud.TopShoottingMode = [self](bool aiming) {
         if (self) self->TopShoottingMode(aiming);
     };

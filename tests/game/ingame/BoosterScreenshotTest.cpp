@@ -8,6 +8,7 @@
 #include <string>
 
 #include "LevelSceneFixture.h"
+#include "game/board/BlockerBubble.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/Shooter.h"
 #include "platform/render/RenderSystem.h"
@@ -84,6 +85,24 @@ TEST_F(BoosterScreenshot, RowAndColourBombGoingOff) {
     app.RunFor(1.0);
     EXPECT_TRUE(Shot("colour_wind.png"));
     ASSERT_TRUE(WaitForInput());
+}
+
+// Level 13 hangs fire bombs and a row bomb among its bubbles.
+TEST_F(BoosterScreenshot, BombsOnTheField) {
+    auto level = LevelDataLoader::LoadLevelData("13");
+    ASSERT_NE(level, nullptr);
+    screen->OnGameRestarted();
+    screen->BuildLevel(level, false);
+    logic->StartGame();
+    ASSERT_TRUE(WaitForInput());
+    int bombs = 0;
+    for (const auto& row : screen->Level()->Rows)
+        for (const auto& b : row)
+            if (b && b->blockerBubble &&
+                (b->blockerBubble->Type == BlockerType::Blocker_FireBomb || b->blockerBubble->Type == BlockerType::Blocker_HorizontalBomb))
+                ++bombs;
+    EXPECT_EQ(bombs, 4);
+    EXPECT_TRUE(Shot("level_13_bombs.png"));
 }
 
 }  // namespace
