@@ -5,6 +5,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
+#include "game/engine/GameScroll.h"
 #include "game/engine/HudHooks.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/StartEndTipPanel.h"
@@ -48,6 +49,7 @@ void GameUIManager::InstallHudHooks() {
     hud.ShotCountChanged = [self](int shotsLeft) {
         if (self && self->numBubblesText) self->numBubblesText->SetText(platform::Format("{0}", shotsLeft));
     };
+    // While the player aims the top bar dims out of the way; the few-shots warning opens its tip.
     hud.TopShoottingMode = [self](bool aiming) {
         if (self) self->TopShoottingMode(aiming);
     };
@@ -82,6 +84,10 @@ void GameUIManager::InstallHudHooks() {
     };
     engine.WaitResolveTime = [](float seconds) {
         if (GameLogic* logic = GameLogic::Instance()) logic->SetWaitResolveTime(seconds);
+    };
+    engine.IsScrollOnTop = [] {
+        GameLogic* logic = GameLogic::Instance();
+        return logic && logic->gameScroll && logic->gameScroll->IsScrollOnTop;
     };
     engine.DestroyColorBubbleCount = [] {
         std::array<int, 8> counts{};
