@@ -122,6 +122,8 @@ void PlayerBubbles::SpawnInitialBubbles() {
     ResetSecondaryBubble();
     if (GameLogic* logic = gameLogic.get())
         if (!logic->GameStarted) logic->StartGame();
+    HudHooks::FpsAnalysis();
+    HudHooks::StartTargetPanelShow();
 }
 
 void PlayerBubbles::Awake() {
