@@ -7,6 +7,7 @@
 #include "game/board/BlockerBubble.h"
 #include "game/board/BoardLogic.h"
 #include "game/board/BoosterBubble.h"
+#include "game/board/BoosterBubbles.h"
 #include "game/board/BubbleCover.h"
 #include "game/board/BubbleFactory.h"
 #include "game/board/BubblePool.h"
@@ -40,6 +41,12 @@ void RegisterBoardComponents() {
     RegisterOnce<ColorBubble>("ColorBubble");
     RegisterOnce<BlockerBubble>("BlockerBubble");
     RegisterOnce<BoosterBubble>("BoosterBubble");
+    RegisterOnce<BoosterBubble_Bomb>("BoosterBubble_Bomb");
+    RegisterOnce<BoosterBubble_HorizontalBomb>("BoosterBubble_HorizontalBomb");
+    RegisterOnce<BoosterBubble_VerticalBomb>("BoosterBubble_VerticalBomb");
+    RegisterOnce<BoosterBubble_Wind>("BoosterBubble_Wind");
+    RegisterOnce<ColorBombBubble>("ColorBombBubble");
+    RegisterOnce<RainbowBoosterBubble>("RainbowBoosterBubble");
     RegisterOnce<CollectableBubble>("CollectableBubble");
     RegisterOnce<SpecialBubble>("SpecialBubble");
     RegisterOnce<BubbleCover>("BubbleCover");

@@ -80,5 +80,16 @@ void HudHooks::Hapic(HapticType type, float intensity, float duration, float amp
 void HudHooks::ShowScoreLabel(int points, platform::Vector3 position) {
     if (Storage().ShowScoreLabel) Storage().ShowScoreLabel(points, position);
 }
+void HudHooks::Shake(float duration, float strength, int times, float delay, ShakeType type,
+                     platform::Vector3 position, platform::Vector3 direction) {
+    if (Storage().Shake) Storage().Shake(duration, strength, times, delay, type, position, direction);
+}
+void HudHooks::SetBoosterButtonFill(PropType type, float fill, float duration, bool isFlash) {
+    if (Storage().SetBoosterButtonFill) Storage().SetBoosterButtonFill(type, fill, duration, isFlash);
+}
+bool HudHooks::IsStarCollect() { return Storage().IsStarCollect && Storage().IsStarCollect(); }
+void HudHooks::CloseGuide() {
+    if (Storage().CloseGuide) Storage().CloseGuide();
+}
 
 }  // namespace Pellora

@@ -39,6 +39,16 @@ public:
         std::function<void(HapticType type, float intensity, float duration, float amplitude, float frequency)> Hapic;
         // A floating score label at a world point.
         std::function<void(int points, platform::Vector3 position)> ShowScoreLabel;
+        // ---- boosters
+        std::function<void(float duration, float strength, int times, float delay, ShakeType type,
+                           platform::Vector3 position, platform::Vector3 direction)>
+            Shake;
+        // The charge shown on a booster button (0..1) over `duration`, flashing when asked.
+        std::function<void(PropType type, float fill, float duration, bool isFlash)> SetBoosterButtonFill;
+        // The end-of-level sequence is over; the star collect may still be running.
+        std::function<bool()> IsStarCollect;
+        // Closes the open tutorial guide (a booster's tutorial level ends with its first use).
+        std::function<void()> CloseGuide;
     };
 
     static Functions& Get();
@@ -62,6 +72,11 @@ public:
     static void ShowAddOrSubShootBubbleText(int change);
     static void Hapic(HapticType type, float intensity, float duration, float amplitude, float frequency);
     static void ShowScoreLabel(int points, platform::Vector3 position);
+    static void Shake(float duration, float strength, int times, float delay, ShakeType type, platform::Vector3 position,
+                      platform::Vector3 direction);
+    static void SetBoosterButtonFill(PropType type, float fill, float duration, bool isFlash);
+    static bool IsStarCollect();
+    static void CloseGuide();
 };
 
 }  // namespace Pellora

@@ -16,23 +16,6 @@ namespace {
 
 constexpr int kSegments = 64;  // a multiple of 8 puts ring vertices on the square's corners
 
-// Critically damped approach to a target (no speed limit).
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2 / smoothTime;
-    float x = omega * dt;
-    float exp = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * exp;
-    float output = target + (change + temp) * exp;
-    if ((target - current > 0) == (output > target)) {
-        output = target;
-        velocity = dt > 0 ? (output - target) / dt : 0;
-    }
-    return output;
-}
-
 }  // namespace
 
 void CircleGuidance::Awake() {
@@ -69,7 +52,7 @@ void CircleGuidance::Init(platform::Image* target, bool passThrough) {
 
 void CircleGuidance::Update() {
     if (!MyTarget) return;
-    float next = SmoothDamp(slider_, targetRadius_, velocity_, smoothTime_, platform::Time::deltaTime());
+    float next = platform::Mathf::SmoothDamp(slider_, targetRadius_, velocity_, smoothTime_, platform::Time::deltaTime());
     if (!platform::Mathf::Approximately(next, slider_)) slider_ = next;
 }
 

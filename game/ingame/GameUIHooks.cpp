@@ -5,6 +5,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
+#include "game/engine/GameScroll.h"
 #include "game/engine/HudHooks.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/StartEndTipPanel.h"
@@ -82,6 +83,10 @@ void GameUIManager::InstallHudHooks() {
     };
     engine.WaitResolveTime = [](float seconds) {
         if (GameLogic* logic = GameLogic::Instance()) logic->SetWaitResolveTime(seconds);
+    };
+    engine.IsScrollOnTop = [] {
+        GameLogic* logic = GameLogic::Instance();
+        return logic && logic->gameScroll && logic->gameScroll->IsScrollOnTop;
     };
     engine.DestroyColorBubbleCount = [] {
         std::array<int, 8> counts{};

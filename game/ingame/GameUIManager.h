@@ -128,6 +128,7 @@ public:
         std::function<int()> GoalParam;
         std::function<int(int delta)> AddScore;  // adds to the engine's score, answers the total
         std::function<void(float seconds)> WaitResolveTime;
+        std::function<bool()> IsScrollOnTop;  // the camera rests at the top of the field
         // The launcher's booster uses [bomb, level blast, nuclear bomb, laser], free uses taken
         // off, and the colour bubbles destroyed per ColorType.
         std::function<std::array<int, 4>()> TaskBoosterUses;

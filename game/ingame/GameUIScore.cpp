@@ -264,15 +264,17 @@ void GameUIManager::ShowBottom(float duration, float delay) {
             continue;
         }
         if (group) platform::DOFade(group, 1, duration).SetDelay(delay);
-        platform::DOAnchorPosY(bar.get(), rest, duration).SetEase(platform::Ease::OutBack).SetDelay(delay);
+        platform::DOAnchorPosY(bar.get(), rest, duration).SetEase(platform::Ease::OutQuad).SetDelay(delay);
     }
 }
 
 void GameUIManager::TopShoottingMode(bool isShootting) {
     if (!TopBarCG) return;
     platform::DOKill(TopBarCG.get());
-    if (isShootting) {
-        if (TopBarCG->alpha() > 0) platform::DOFade(TopBarCG.get(), 0.3f, 0.2f);
+    // While the camera rests at the top of the field the bar stays as it is.
+    bool onTop = Engine().IsScrollOnTop && Engine().IsScrollOnTop();
+    if (isShootting && TopBarCG->alpha() > 0 && !onTop) {
+        platform::DOFade(TopBarCG.get(), 0.3f, 0.2f);
     } else if (TopBarCG->alpha() < 1) {
         platform::DOFade(TopBarCG.get(), 1, 0.3f).SetDelay(0.5f);
     }

@@ -13,7 +13,10 @@
 #include "game/map/LocalizedText.h"
 #include "game/map/LogoPanel.h"
 #include "game/map/NewSelectLevelPanel.h"
+#include "game/map/OpenLevelPanel.h"
 #include "game/map/RatePanel.h"
+#include "game/map/ScrollList.h"
+#include "game/map/ScrollPageTool.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/map/TestScrollView.h"
 #include "game/map/TestScrollView2.h"
@@ -32,6 +35,9 @@ void RegisterMapComponents() {
     platform::ComponentRegistry::Register<SelectLevelPanel>("SelectLevelPanel");
     platform::ComponentRegistry::Register<NewSelectLevelPanel>("NewSelectLevelPanel");
     platform::ComponentRegistry::Register<RatePanel>("RatePanel");
+    platform::ComponentRegistry::Register<OpenLevelPanel>("OpenLevelPanel");
+    platform::ComponentRegistry::Register<ScrollList>("ScrollList");
+    platform::ComponentRegistry::Register<ScrollPageTool>("ScrollPageTool");
     platform::ComponentRegistry::Register<TestScrollView>("TestScrollView");
     platform::ComponentRegistry::Register<TestScrollView2>("TestScrollView2");
     platform::ComponentRegistry::Register<LevelPlayPanel1>("LevelPlayPanel1");

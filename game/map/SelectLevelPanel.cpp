@@ -264,6 +264,12 @@ void SelectLevelPanel::BindButtons() {
     Bind("Content/UI1/u2/left/btn_sign", &SelectLevelPanel::OpenSign, true);
     Bind("Content/UI1/u2/left/btn_turn", &SelectLevelPanel::OpenTurntable, true);
     Bind("Content/UI1/u2/left/btn_adGetGold", &SelectLevelPanel::OpenFreeGold, true);
+    Bind("Content/UI1/u1/season", &SelectLevelPanel::OpenSeason, true);
+    Bind("Content/UI1/u2/right/btn_treasureMap", &SelectLevelPanel::OpenTreasureMap, true);
+    Bind("Content/UI1/u2/right/btn_InstanceZones_treasureMap", &SelectLevelPanel::OpenTreasureMapZone, true);
+    Bind("Content/UI1/u2/right/btn_InstanceZones_weekend", &SelectLevelPanel::OpenWeekendZone, true);
+    Bind("Content/UI1/u2/right/btn_InstanceZones_activity", &SelectLevelPanel::OpenActivityZone, true);
+    Bind("Content/UI1/u2/right/btn_StarterBundle", &SelectLevelPanel::OpenStarterBundle, false);
 }
 
 void SelectLevelPanel::OpenShop() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/data/GameConfiguration.h"
+#include "game/data/PlayerDataEnums.h"
 #include "game/base/StaticInstance.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -79,6 +80,12 @@ public:
         std::function<void(SelectLevelPanel&)> QueueLatePopups;  // LevelBox, NewUpdate
         std::function<bool()> StartBtnAction;                    // the home shell's start-button bounce
         std::function<int()> IntervalDays;                       // the home shell's days away
+        // The tutorial overlay closes before the treasure map or a zone opens; none is open
+        // without it.
+        std::function<void()> CloseTutorialOverlay;
+        // The zone panel just opened is told what to show ("treasureMap", "weekend" or
+        // "activity", its page "start", the zone); without it the panel shows its template.
+        std::function<void(platform::Transform* panel, const std::string& mode, InstanceZoneId zone)> ZonePanelOpened;
     };
     static StartHooks& Hooks();
 
@@ -109,6 +116,13 @@ private:
     void OpenPiggyBank();
     void OpenSign();
     void OpenFreeGold();
+    void OpenSeason();
+    void OpenTreasureMap();
+    void OpenTreasureMapZone();
+    void OpenWeekendZone();
+    void OpenActivityZone();
+    void OpenZone(InstanceZoneId zone, const std::string& mode, const std::string& tap);
+    void OpenStarterBundle();
 
     platform::Ref<platform::Transform> scrollView_;
     platform::Ref<platform::Transform> btnStartGame_;    // "Content/btn_startGame"

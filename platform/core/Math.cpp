@@ -4,6 +4,22 @@
 
 namespace platform {
 
+float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    float omega = 2 / smoothTime;
+    float x = omega * deltaTime;
+    float e = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    float change = current - target;
+    float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * e;
+    float out = target + (change + temp) * e;
+    if ((target - current > 0) == (out > target)) {
+        out = target;
+        velocity = deltaTime > 0 ? (out - target) / deltaTime : 0;
+    }
+    return out;
+}
+
 bool Color::TryParseHtml(const char* text, Color& out) {
     if (!text) return false;
     if (*text == '#') ++text;

@@ -34,6 +34,9 @@ inline float PingPong(float t, float length) {
     return length - std::fabs(t - length);
 }
 inline float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+// Critically damped approach to a target with no speed limit; `velocity` carries the state from
+// one call to the next. Never overshoots the target.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 }  // namespace Mathf
 
 struct Vector2 {

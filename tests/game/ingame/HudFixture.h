@@ -52,9 +52,9 @@ protected:
         RegisterAllPanelComponents();
         platform::SceneManager::LoadScene("GameScreen");
         app.Step(kFrame);
-        // The HUD on its own: the level screen, the turn engine and the board leave before they
-        // start, so only what a test asks of the HUD happens.
-        for (const char* name : {"GameScreen", "GameLogic", "Board"})
+        // The HUD on its own: the level screen, the turn engine, the board and the launcher leave
+        // before they start, so only what a test asks of the HUD happens.
+        for (const char* name : {"GameScreen", "GameLogic", "Board", "UICanvas/LauncherUI", "Main Camera/Launcher"})
             if (platform::GameObject* go = platform::GameObject::Find(name)) platform::DestroyImmediate(go);
         platform::GameObject* ui_canvas = platform::GameObject::Find("UICanvas");
         EXPECT_TRUE(ui_canvas);

@@ -116,7 +116,13 @@ TEST_F(LevelHud, ShotChangesShowOverTheCounterAndAimingDimsTheTopBar) {
     EXPECT_EQ(ui()->numBubblesText->text(), std::to_string(shots + 1));
 
     platform::CanvasGroup* top = ui()->TopBarCG.get();
-    ASSERT_TRUE(top);
+    ASSERT_TRUE(top && logic->gameScroll);
+    ASSERT_NEAR(top->alpha(), 1, 0.01);
+    logic->gameScroll->IsScrollOnTop = true;
+    HudHooks::TopShoottingMode(true);
+    app.RunFor(0.3);
+    EXPECT_NEAR(top->alpha(), 1, 0.01) << "at the top of the field the bar stays";
+    logic->gameScroll->IsScrollOnTop = false;
     HudHooks::TopShoottingMode(true);
     app.RunFor(0.3);
     EXPECT_NEAR(top->alpha(), 0.3f, 0.01);
@@ -125,6 +131,27 @@ TEST_F(LevelHud, ShotChangesShowOverTheCounterAndAimingDimsTheTopBar) {
     EXPECT_LT(top->alpha(), 1);
     app.RunFor(0.3);
     EXPECT_NEAR(top->alpha(), 1, 0.01);
+}
+
+// An aim that starts before the top bar has come in (it waits for the opening scroll) cancels
+// that entrance: the bar comes back all the same.
+TEST_F(LevelHud, AnEarlyAimStillBringsTheTopBarIn) {
+    Open(1);
+    ASSERT_TRUE(WaitForInput());
+    platform::CanvasGroup* top = ui()->TopBarCG.get();
+    ASSERT_TRUE(top);
+    ui()->HideTop();
+    ui()->ShowTop(0.4f, 1);
+    for (bool onTop : {true, false}) {
+        SCOPED_TRACE(onTop);
+        logic->gameScroll->IsScrollOnTop = onTop;
+        HudHooks::TopShoottingMode(true);
+        app.RunFor(1.0);
+        EXPECT_NEAR(top->alpha(), 1, 0.01);
+        HudHooks::TopShoottingMode(false);
+        ui()->HideTop();
+        ui()->ShowTop(0.4f, 1);
+    }
 }
 
 TEST_F(LevelHud, ALevelMidPlayAtNineBySixteen) {

@@ -85,6 +85,13 @@ TEST_F(Placement, AnchoredPositionAcrossReparentAndCopies) {
     EXPECT_EQ(crt->anchoredPosition(), Vector2(10, -20));
     EXPECT_EQ(crt->sizeDelta(), Vector2(50, 50));
     EXPECT_EQ(crt->localPosition(), Vector3(-290, 280, 0));
+
+    // A copy put somewhere by hand stays there through the next layout.
+    GameObject* placed = Instantiate(item->gameObject(), big);
+    placed->transform()->SetLocalPosition({40, -60, 0});
+    big->SetSizeDelta({800, 800});
+    auto* prt = dynamic_cast<RectTransform*>(placed->transform());
+    EXPECT_EQ(prt->localPosition(), Vector3(-60, 40, 0)) << "followed its top-left anchor";
 }
 
 // A column with a fitter: children stack from the top with padding and spacing, and the
