@@ -20,6 +20,7 @@
 #include "game/map/AutoPopupKind.h"
 #include "game/map/LevelBossData.h"
 #include "game/map/LevelPlayPanel.h"
+#include "game/map/SuperScrollView.h"
 #include "game/map/TestScrollView.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/DateTime.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace Pellora {
@@ -188,6 +190,9 @@ void SelectLevelPanel::StartAvatarTutorial() {
 void SelectLevelPanel::LookUpElements() {
     Transform* root = transform();
     scrollView_ = platform::Ref<Transform>(root->Find(scrollViewPath));
+    if (gameObject()->name == "SelectLevel")
+        if (auto* view = scrollView_ ? Get<platform::ScrollRect>(scrollView_.get()) : nullptr)
+            MapContent = platform::Ref<Transform>(view->content());
     btnStartGame_ = platform::Ref<Transform>(root->Find("Content/btn_startGame"));
     topGold_ = platform::Ref<Transform>(root->Find("Content/top/gold"));
     goldText_ = platform::Ref<platform::Text>(Get<platform::Text>(root->Find("Content/top/gold/Text")));
@@ -538,11 +543,33 @@ void SelectLevelPanel::CurLevelStar(Transform* item) {
 
 platform::Routine SelectLevelPanel::ScrollToCurrentLevel() {
     co_await platform::WaitForSeconds(0.1f);
-    if (gameObject()->name == "SelectLevel2")
+    if (gameObject()->name == "SelectLevel") {
+        if (auto* pages = scrollView_ ? scrollView_->gameObject()->GetComponent<SuperScrollView>() : nullptr)
+            pages->ChangeLevel(PagedMapPosition(*pages));
+    } else if (gameObject()->name == "SelectLevel2") {
         if (auto* scroller = scrollView_ ? scrollView_->gameObject()->GetComponent<TestScrollView>() : nullptr)
             scroller->ChangeLevel(0);
+    }
     // The frame-rate sample of the map scene, when the game UI manager lives in it.
     if (GameUIManager* ui = GameUIManager::Instance()) ui->FpsAnalysis();
+}
+
+float SelectLevelPanel::PagedMapPosition(const SuperScrollView& pages) const {
+    const int k = pages.itemBtnNums, m = pages.noShowlevel1, n = pages.datasNum;
+    const float b = pages.itemHeight, r = pages.ratioX, cut = pages.offsetY;
+    auto* view = dynamic_cast<platform::RectTransform*>(scrollView_.get());
+    const float h = view ? view->rect().height : 0;
+    int i = k > 0 ? (PlayLevel + m) % k : 0;
+    i = i > 0 ? i - 1 : k - 1;
+    float e = 0;
+    Transform* first = MapContent && MapContent->childCount() > 0 ? MapContent->GetChild(0) : nullptr;
+    Transform* lvs = first ? first->Find("lvs") : nullptr;
+    if (lvs && i >= 0 && i < lvs->childCount()) e = lvs->GetChild(i)->localPosition().y;
+    int p = k > 0 ? (PlayLevel + m + k - 1) / k : 1;
+    float range = b * n - h, cutRange = b * n - h - cut * r;
+    // A map no taller than its view has nowhere to go.
+    if (range <= 0 || cutRange <= 0) return 0;
+    return h * 0.5f / range + (b * (p - 1) + b * 0.5f + r * e - h) / cutRange;
 }
 
 void SelectLevelPanel::GoldGetAction(int amount, const std::string& reason, bool add, bool animate, bool setText) {
