@@ -29,6 +29,7 @@
 #include "platform/core/Saturating.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -199,6 +200,8 @@ std::string ResultPanel::TitleText() const {
 }
 
 void ResultPanel::Init(const std::string& result, int stars) {
+    // The level's records change together: after a crash the store holds all of them or none.
+    platform::Prefs::Batch batch;
     if (result == "lose") ReportLevelEnd();
     resultKind = result;
     WriteProgress();

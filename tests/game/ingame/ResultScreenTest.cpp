@@ -12,6 +12,8 @@
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Scene.h"
 #include "platform/sdk/TestAdMediation.h"
+#include "platform/store/Prefs.h"
+#include "platform/store/WalCommits.h"
 
 namespace Pellora {
 namespace {
@@ -123,6 +125,17 @@ TEST_F(ResultScreen, FragmentsOfAFrontierWinGoToTheCurrentMap) {
     EXPECT_EQ(pd()->GetTreasureMapFragmentCount(0), 0);
     Common::CurLevelMap = 0;
     Common::MapPiecesThisLevel = 0;
+}
+
+// A frontier win's unlock, stars, totals and streak reach the store as one commit.
+TEST_F(ResultScreen, AWinsRecordsAreOneCommit) {
+    At(10, 10);
+    pd()->SetContinuityPass(1);
+    ASSERT_TRUE(platform::test::StartWalCount(platform::Prefs::FilePath()));
+    Open("win", 2);
+    EXPECT_EQ(pd()->CurUnlockLevel(), 11);
+    EXPECT_EQ(pd()->GetLevelStars(10), 2);
+    EXPECT_EQ(platform::test::WalCommits(platform::Prefs::FilePath()), 1);
 }
 
 // A win adds to stored counters that may sit at the top of int (the sanitizer build stops at any
