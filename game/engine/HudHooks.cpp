@@ -77,6 +77,10 @@ void HudHooks::ShowAddOrSubShootBubbleText(int change) {
 void HudHooks::Hapic(HapticType type, float intensity, float duration, float amplitude, float frequency) {
     if (Storage().Hapic) Storage().Hapic(type, intensity, duration, amplitude, frequency);
 }
+void HudHooks::Shake(float duration, float strength, int times, float delay, ShakeType type,
+                     platform::Vector3 position, platform::Vector3 direction) {
+    if (Storage().Shake) Storage().Shake(duration, strength, times, delay, type, position, direction);
+}
 void HudHooks::ShowScoreLabel(int points, platform::Vector3 position) {
     if (Storage().ShowScoreLabel) Storage().ShowScoreLabel(points, position);
 }

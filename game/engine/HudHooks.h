@@ -37,6 +37,9 @@ public:
         std::function<void(int change)> ShowAddOrSubShootBubbleText;     // shots added or taken after a turn
         // ---- feedback
         std::function<void(HapticType type, float intensity, float duration, float amplitude, float frequency)> Hapic;
+        std::function<void(float duration, float strength, int times, float delay, ShakeType type,
+                           platform::Vector3 position, platform::Vector3 direction)>
+            Shake;
         // A floating score label at a world point.
         std::function<void(int points, platform::Vector3 position)> ShowScoreLabel;
     };
@@ -61,6 +64,8 @@ public:
     static void ShowLastShootWarring();
     static void ShowAddOrSubShootBubbleText(int change);
     static void Hapic(HapticType type, float intensity, float duration, float amplitude, float frequency);
+    static void Shake(float duration, float strength, int times, float delay, ShakeType type,
+                      platform::Vector3 position, platform::Vector3 direction);
     static void ShowScoreLabel(int points, platform::Vector3 position);
 };
 

@@ -43,6 +43,8 @@ public:
     virtual void OnShootMiss() {}
     virtual void OnSpecialBubbleShootOver(bool /*flag*/) {}
     virtual void AddShootBubbleNum(int n, bool /*animate*/) { NumBubblesLeft += n; }
+    // Shots won during a turn, shown and counted when the turn ends.
+    virtual void AddShootBubbleByBooster(int n) { NumBubblesLeft += n; }
     virtual void SubShootBubbleNum(int n, bool /*animate*/) { NumBubblesLeft = NumBubblesLeft > n ? NumBubblesLeft - n : 0; }
     // Puts a bought booster bubble into the launcher (the launcher boosters fill it).
     virtual void CreatePurchasableBoosterBubble(PropType /*type*/) {}
