@@ -219,11 +219,16 @@ float GameLogic::ResolveBlocker_Cannon(float delay) {
             Vector3 end = start - Vector3{0, disY, 0};
             auto land = [self, trailRef, poolRef, found, targets, end] {
                 if (!self) return;
-                if (!targets.empty())
-                    self->DestroyTiles_Customize(targets, self->CurPostHash(), nullptr, true,
+                if (!targets.empty()) {
+                    int hash = self->CurPostHash();
+                    // A cannon shot takes a life, as any booster hit does.
+                    for (const auto& b : targets)
+                        if (b && b->CanBeDestroyed() && b->CheckHashAble(hash)) b->Life -= 1;
+                    self->DestroyTiles_Customize(targets, hash, nullptr, true,
                                                  !KestUtils::Instance()->CheckDoBeforeTimeIsPlaying("DelayCheckFall"),
                                                  false, false, ColorType::Null, false, false,
                                                  GamePlayVFXType::GamePlayVFX_Remove_Fire);
+                }
                 Vector3 at = trailRef ? trailRef->transform()->position() : end;
                 if (trailRef && poolRef) poolRef->ReturnObject(trailRef.get());
                 if (Pellora::FxPool* pools = self->fxPool.get())
