@@ -47,14 +47,12 @@ def plain(body, defs=""):
     return HEAD + "  <defs>" + SHINE + defs + "</defs>\n  " + body + "\n</svg>\n"
 
 
+# Sprites of blocker kinds drawn by hand with the boosters and the coin.
+DRAWN_ELSEWHERE = {"Blocker_Coin", "Blocker_FireBomb", "Blocker_HorizontalBomb"}
+
 STAR = "128,64 145,108 192,110 155,138 168,184 128,158 88,184 101,138 64,110 111,108"
 
 SPRITE = {
-    "Blocker_FireBomb": ball("#5a5a66", "#2a2a33", "#0c0c10", "#000000",
-        '<rect x="112" y="10" width="32" height="26" rx="6" fill="#8a8a96"/>'
-        '<path d="M128 14 Q140 -6 160 6" fill="none" stroke="#caa46a" stroke-width="7" stroke-linecap="round"/>'
-        '<circle cx="162" cy="8" r="10" fill="#ffcf3a"/><circle cx="162" cy="8" r="5" fill="#fff6c0"/>'
-        '<path d="M92 150 L128 96 L164 150 L140 150 L150 190 L106 138 L124 138 Z" fill="#ff6a1a" stroke="#ffd23a" stroke-width="6" stroke-linejoin="round"/>'),
     "Blocker_Stone": ball("#d7d7db", "#9696a0", "#3c3c40", "#3c3c46",
         '<path d="M 84 70 L 118 120 L 96 150 L 126 196" fill="none" stroke="#505060" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/>'
         '<path d="M 118 120 L 170 104 L 190 134" fill="none" stroke="#505060" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>'
@@ -69,9 +67,6 @@ SPRITE = {
     "Blocker_Eye": ball("#ffffff", "#eef0f6", "#9aa0b4", "#5a6078",
         '<circle cx="128" cy="132" r="58" fill="#3aa0ff" stroke="#10407a" stroke-width="6"/>'
         '<circle cx="128" cy="132" r="26" fill="#0a0a14"/><circle cx="112" cy="116" r="11" fill="#ffffff"/>'),
-    "Blocker_HorizontalBomb": ball("#a8d8ff", "#2a7adf", "#0c2a60", "#0a2050",
-        '<path d="M30 128 L70 96 L70 114 L186 114 L186 96 L226 128 L186 160 L186 142 L70 142 L70 160 Z" fill="#ffe44a" stroke="#7a5a00" stroke-width="6" stroke-linejoin="round"/>'
-        '<path d="M132 84 L112 128 L134 128 L118 172" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>'),
     "Blocker_Arrow": ball("#b8fff0", "#1ac0a0", "#06503e", "#04402f",
         '<path d="M128 30 L190 112 L150 112 L150 206 L106 206 L106 112 L66 112 Z" fill="#ffffff" stroke="#045040" stroke-width="7" stroke-linejoin="round"/>'),
     "Blocker_Arrow_Lock": plain(
@@ -269,7 +264,7 @@ def bubble_template(kind):
         vfx_children.append({"name": "smoke", "components": [{"type": "Transform", "position": [0, 0.2, 0]}, smoke,
                                                              {"type": "ParticleSystemRenderer"}]})
     main = {"name": "main", "components": [{"type": "Transform", "scale": 0.37}]}
-    if SPRITE.get(kind) is not None or kind == "Blocker_Coin":
+    if kind in SPRITE or kind in DRAWN_ELSEWHERE:
         main["components"].append({"type": "SpriteRenderer", "sprite": "Bubbles/" + kind, "sortingOrder": 10})
     if main_children:
         main["children"] = main_children
@@ -358,6 +353,9 @@ def main():
     write(EFFECTS / "BlockerVFX_Light.json", dump(light_beam()))
 
     pool_doc = json.loads((BOARD / "BubblePool.json").read_text())
+    # every blocker kind has its own pool now
+    pool_doc["components"][0].pop("PlaceholderBlockerPool", None)
+    pool_doc["children"] = [c for c in pool_doc["children"] if c["name"] != "PlaceholderBlocker"]
     set_pools(pool_doc, "BlockerBubblePools", KINDS, {k: "Prefabs/Board/Bubbles/" + k for k in KINDS}, 0)
     write(BOARD / "BubblePool.json", dump(pool_doc))
 

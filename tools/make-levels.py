@@ -167,6 +167,11 @@ def build(plan, seed):
     coins = plan.get("coins", 0)
     for (r, c) in rng.sample(plain(0.4), coins):
         cells[r][c] = "Blocker_Coin"
+    # Bombs go off when a shot lands next to them or a blast reaches them; they hang from colour
+    # bubbles like any cell and need not be cleared.
+    for kind, count in (("Blocker_FireBomb", plan.get("firebombs", 0)), ("Blocker_HorizontalBomb", plan.get("rowbombs", 0))):
+        for (r, c) in rng.sample(plain(0.3), count):
+            cells[r][c] = kind
     return cells
 
 
@@ -270,23 +275,23 @@ NORMAL = [
     dict(rows=8, colours=C3b, pattern="columns", ratio=2.8, coins=3),
     dict(rows=9, colours=C4, pattern="patches", ratio=2.9, mixed=3),
     dict(rows=9, colours=C4b, pattern="diagonal", shape="diamond", ratio=2.9, groups=2),
-    dict(rows=9, colours=C4, pattern="patches", ratio=3.0, crystals=5),
+    dict(rows=9, colours=C4, pattern="patches", ratio=3.0, crystals=5, firebombs=2),
     dict(rows=10, colours=C4b, pattern="patches", ratio=3.1, random=5),
     dict(rows=10, colours=C4, pattern="columns", shape="pillars", ratio=3.1, mixed=4),
     dict(rows=10, colours=C4b, pattern="patches", ratio=3.2, coins=5),
-    dict(rows=11, colours=C5, pattern="patches", ratio=3.2),
+    dict(rows=11, colours=C5, pattern="patches", ratio=3.2, firebombs=3, rowbombs=1),
     dict(rows=11, colours=C4, pattern="diagonal", shape="zigzag", ratio=3.3, randmix=3, random=3),
     dict(rows=11, colours=C5b, pattern="patches", ratio=3.3, crystals=6),
     dict(rows=12, colours=C5, pattern="patches", ratio=3.4, mixed=5),
     dict(rows=12, colours=C5b, pattern="stripes", shape="honeycomb", ratio=3.4, random=4),
     dict(rows=12, colours=C5, pattern="patches", ratio=3.5, coins=6),
-    dict(rows=12, colours=C5b, pattern="patches", ratio=3.5, groups=3),
+    dict(rows=12, colours=C5b, pattern="patches", ratio=3.5, groups=3, rowbombs=2),
     dict(rows=13, colours=C5, pattern="diagonal", shape="diamond", ratio=3.6, crystals=7),
     dict(rows=13, colours=C5b, pattern="patches", ratio=3.6, random=6, banProbability=50),
     dict(rows=13, colours=C5, pattern="diagonal", ratio=3.7, mixed=6),
     dict(rows=14, colours=C5b, pattern="patches", shape="pillars", ratio=3.7, coins=7),
     dict(rows=14, colours=C6, pattern="patches", ratio=3.8, random=6, groups=2, forceBan=["Orange"]),
-    dict(rows=14, colours=C6b, pattern="patches", ratio=3.8, crystals=8),
+    dict(rows=14, colours=C6b, pattern="patches", ratio=3.8, crystals=8, firebombs=3),
     dict(rows=15, colours=C6, pattern="patches", ratio=3.9, mixed=4, randmix=2),
     dict(rows=15, colours=C6b, pattern="columns", shape="honeycomb", ratio=4.0, groups=3, random=4),
     dict(rows=15, colours=C6, pattern="patches", ratio=4.0, coins=8),
@@ -307,7 +312,7 @@ CHALLENGE = [
     dict(rows=11, colours=C5, pattern="patches", ratio=3.8, mixed=4, random=3),
     dict(rows=11, colours=C5b, pattern="patches", shape="honeycomb", ratio=3.8, crystals=6),
     dict(rows=11, colours=C5, pattern="columns", ratio=3.9, coins=6),
-    dict(rows=12, colours=C6, pattern="patches", ratio=3.9, groups=3),
+    dict(rows=12, colours=C6, pattern="patches", ratio=3.9, groups=3, firebombs=2, rowbombs=1),
     dict(rows=12, colours=C6b, pattern="patches", shape="zigzag", ratio=4.0, crystals=7, mixed=2),
     dict(rows=12, colours=C6, pattern="diagonal", ratio=4.1, coins=7, random=3),
     dict(rows=12, colours=C6b, pattern="patches", ratio=4.2, mixed=4, randmix=2, random=4, banProbability=45),

@@ -9,6 +9,7 @@
 #include "game/board/BlockerVFX_Light.h"
 #include "game/board/BoardLogic.h"
 #include "game/board/BoosterBubble.h"
+#include "game/board/BoosterBubbles.h"
 #include "game/board/BubbleCover.h"
 #include "game/board/BubbleFactory.h"
 #include "game/board/BubblePool.h"
@@ -55,6 +56,12 @@ void RegisterBoardComponents() {
     RegisterOnce<Blocker_LuckyUnlucky>("Blocker_LuckyUnlucky");
     RegisterOnce<BlockerVFX_Light>("BlockerVFX_Light");
     RegisterOnce<BoosterBubble>("BoosterBubble");
+    RegisterOnce<BoosterBubble_Bomb>("BoosterBubble_Bomb");
+    RegisterOnce<BoosterBubble_HorizontalBomb>("BoosterBubble_HorizontalBomb");
+    RegisterOnce<BoosterBubble_VerticalBomb>("BoosterBubble_VerticalBomb");
+    RegisterOnce<BoosterBubble_Wind>("BoosterBubble_Wind");
+    RegisterOnce<ColorBombBubble>("ColorBombBubble");
+    RegisterOnce<RainbowBoosterBubble>("RainbowBoosterBubble");
     RegisterOnce<CollectableBubble>("CollectableBubble");
     RegisterOnce<SpecialBubble>("SpecialBubble");
     RegisterOnce<BubbleCover>("BubbleCover");

@@ -44,17 +44,37 @@ public:
     virtual platform::Transform* FallCollectTarget() const { return nullptr; }
     virtual platform::Vector3 BoosterBagPosition() const { return {}; }
 
-    // ---- what blockers ask of the level while they go (defaults: nothing) ----
+    // ---- what a booster bubble asks of the turn engine (the wind blow-away); nothing here
+    // Removes one bubble from the board with its effects; answers its animation time.
+    virtual float DestoryBubble(Bubble* /*bubble*/, int /*postHash*/, int /*score*/, bool /*isRecycle*/,
+                                bool /*isFast*/, bool /*isForceShowFX*/, bool /*isTriggerNeighbour*/,
+                                bool /*_isCombo*/, ColorType /*removeColor*/, bool /*isSPExplode*/,
+                                GamePlayVFXType /*_removeType*/) {
+        return 0;
+    }
+    // A list of targets destroyed as one resolve step (at once, or one by one after their delays).
+    virtual void DestroyTiles_Customize(const std::vector<platform::Ref<Bubble>>& /*tiles*/, int /*postHash*/,
+                                        const std::vector<float>* /*destroyDurData*/, bool /*isSPExplode*/,
+                                        bool /*isCheckBubbleFall*/, bool /*isTriggerNeighbour*/, bool /*isForce*/,
+                                        ColorType /*removeColor*/, bool /*isReduceLife*/, bool /*_isCombo*/,
+                                        GamePlayVFXType /*_removeType*/) {}
+    // The hit of a blocker that reacts in its own way (bombs and the like start a chain).
+    virtual void ResolveContinuousTypeBubble(Bubble* /*bubble*/, int /*postHash*/, float /*delay*/,
+                                             ColorType /*colorType*/, GamePlayVFXType /*_removeType*/) {}
+    // Screen shake and haptic feedback of the HUD (nothing without one).
     virtual void Shake(float /*duration*/, float /*strength*/, int /*times*/, float /*delay*/, ShakeType /*type*/,
                        platform::Vector3 /*position*/, platform::Vector3 /*direction*/) {}
     virtual void Hapic(HapticType /*type*/, float /*intensity*/, float /*duration*/, float /*amplitude*/,
                        float /*frequency*/) {}
+    // ---- what blockers ask of the level while they go (defaults: nothing) ----
     // A collectable of `pieceType` (0 the coin) flies from the world point to its counter.
     virtual void ShowCollectAni(int /*pieceType*/, platform::Vector3 /*position*/) {}
     // Shots won (> 0) or lost (< 0) through a blocker, counted with the turn's pending change.
     virtual void ChangeShotsByBlocker(int /*delta*/) {}
     // The cell the last shot hit; (-1, -1) when none.
     virtual CellIndex ShotHitCell() const { return {-1, -1}; }
+    // A fresh resolve step id.
+    virtual int TakePostHash() { return -1; }
 
 private:
     int lightCount_ = 0;

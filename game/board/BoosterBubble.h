@@ -11,9 +11,18 @@ public:
         bubbleType = BubbleType::BoosterBubble;
         boosterBubble = this;
     }
-    BoosterBubble(const BoosterBubble& o) : Bubble(o), Type(o.Type) { boosterBubble = this; }
+    BoosterBubble(const BoosterBubble& o) : Bubble(o), Type(o.Type), PreResolvePos(o.PreResolvePos) { boosterBubble = this; }
 
     PropType Type = PropType::Booster_Light;  // "propType" in a template
+    // Where the shot resolved (the row booster's effect sits on that row); set by Resolve.
+    platform::Vector2 PreResolvePos{};
+
+    // The shot that fired it is resolved: the parts of its aim record the effects read.
+    virtual void Resolve(platform::Vector2 preResolvePos) { PreResolvePos = preResolvePos; }
+    // A booster shows nothing when it goes, not even the plain burst; the kinds add theirs.
+    void ShowExplosionFx(FxPool* /*fxPool*/, GamePlayVFXType /*vfxType*/) override {}
+    // The closing effect at the end of the booster's resolution.
+    virtual void ShowExplosionEndFx(FxPool* /*fxPool*/) {}
 
     void Deserialize(const platform::Properties& props) override;
 };

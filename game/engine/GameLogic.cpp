@@ -98,6 +98,7 @@ void GameLogic::SetGameInfo(std::shared_ptr<BubbleGrid> grid, std::shared_ptr<co
                        &destroyedFireflyIndexes, &destroyedCoinIndexes})
         list->clear();
     emptyTileInfos.clear();
+    samadhiFireTargets.clear();
     DestroyColorBubbleCount.clear();
     for (const auto& m : EnumTable<ColorType>::members) DestroyColorBubbleCount[m.value] = 0;
 

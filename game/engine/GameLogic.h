@@ -171,7 +171,7 @@ public:
     // ---- tile destruction (GameLogicDestroy.cpp) ----
     float DestoryBubble(Bubble* bubble, int postHash, int score, bool isRecycle, bool isFast, bool isForceShowFX,
                         bool isTriggerNeighbour, bool _isCombo, ColorType removeColor, bool isSPExplode,
-                        GamePlayVFXType _removeType);
+                        GamePlayVFXType _removeType) override;
     float ForceDestroyBubble(Bubble* bubble, int score, bool isNoEffect, bool isFast);
     void CheckRemoveDestory(Bubble* bubble);
     void ClearDestoryContainer(Bubble* bubble) override { CheckRemoveDestory(bubble); }
@@ -180,22 +180,38 @@ public:
                           int singeScore, bool isTriggerNeighbour, bool isForce, ColorType removeColor, bool _isCombo,
                           GamePlayVFXType _removeType);
     void TriggerNeighbourBlockers(int postHash, int row, int column, ColorType colorType);
+    // One entry of a timed step: answers at least 0.2 s.
+    float DestroyTileStep(Bubble* b, int postHash, bool isCheckBubbleFall, bool isSPExplode, int singeScore,
+                          bool isTriggerNeighbour, ColorType removeColor, bool _isCombo, GamePlayVFXType _removeType);
 
-    // ---- booster and chain steps, layer and cover hits (GameLogicChain.cpp; 0 s until filled) ----
-    // Neighbours of a landing that react to it (bombs, gifts); `hits` counts them.
-    virtual void ResolveLandingNeighbours(Bubble* bubble, int postHash, bool isBooster, int& hits);
-    // A list of targets destroyed one by one after their delays (boosters, chains).
-    virtual void DestroyTiles_Customize(const BubbleList& tiles, int postHash, const std::vector<float>* durs,
-                                        bool isSPExplode, bool isCheckBubbleFall, bool isSequence, bool isForce,
-                                        ColorType removeColor, bool isTriggerNeighbour, bool _isCombo,
-                                        GamePlayVFXType _removeType);
-    virtual void ResolveContinuousTypeBubble(Bubble* bubble, int postHash, float startDelay, ColorType colour,
-                                             GamePlayVFXType removeType);
+    // ---- booster and chain steps (GameLogicChain.cpp), layer and cover hits (0 s until filled) ----
+    // Neighbours of a landing that react to it (bombs, gifts); `triggeredCount` counts them.
+    virtual void ResolveLandingNeighbours(Bubble* bubble, int postHash, bool skipCoin, int& triggeredCount);
+    // A list of targets destroyed as one step: at once, or one by one after their delays when
+    // `destroyDurData` has one delay per target (ticks of one frame, never shorter than MinChainTick).
+    void DestroyTiles_Customize(const BubbleList& tiles, int postHash, const std::vector<float>* destroyDurData,
+                                bool isSPExplode, bool isCheckBubbleFall, bool isTriggerNeighbour, bool isForce,
+                                ColorType removeColor, bool isReduceLife, bool _isCombo,
+                                GamePlayVFXType _removeType) override;
+    // The hit of a blocker that reacts in its own way: it picks the cells it affects, goes and,
+    // after `delay`, destroys them as the next link of the chain under a fresh step id.
+    void ResolveContinuousTypeBubble(Bubble* bubble, int postHash, float delay, ColorType colorType,
+                                     GamePlayVFXType _removeType) override;
+    // True when the blocker's chain was started.
+    bool TryChainBlocker(Bubble* blocker, int postHash, GamePlayVFXType _removeType);
+    int TakePostHash() override { return CurPostHash(); }
+    void Shake(float duration, float strength, int times, float delay, ShakeType type, platform::Vector3 position,
+               platform::Vector3 direction) override;
+    void Hapic(HapticType type, float intensity, float duration, float amplitude, float frequency) override;
+    // The shortest tick of a timed step: a frame of 0 s (or nearly) must still move the step on.
+    static constexpr float MinChainTick = 1.0f / 120.0f;
     // A hit on a bubble that keeps at least one life (or, with life 0, the covers' reactions to
     // its removal); answers its animation time.
     virtual float HitBubbleLayers(Bubble* bubble, int life, int score, int postHash, ColorType removeColor);
     virtual void HitSilkAround(int postHash, int row, int column);
     virtual float HitReactiveCovers(Bubble* bubble, int postHash, bool flag);
+    // Three sparks a spark blocker lets go (the spark flights plug in here).
+    virtual void ReleaseSpark(int /*row*/, platform::Vector3 /*position*/, float /*delay*/) {}
 
     // ---- floating check and drop (GameLogicFloating.cpp) ----
     // Asks for a check 0.2 s from now (every call gets its own); answers time + 0.15.
@@ -246,8 +262,12 @@ public:
     void UpdateScore(int points);
     void CalculationMiss() {}
     bool CheckGoals(bool force);
-    // The win presentation; the full sequence (statistics, settlement) overrides it.
+    // The win presentation: the level ends, the launcher plays its level-complete sequence
+    // (the player may skip it) and that opens the win popup.
     virtual void EndGameShow();
+    // The level-complete sequence is over: the win is counted and reported (the level-end
+    // statistics fill it in).
+    virtual void EndGame2() {}
     void EndGame(bool won, const std::string& reason);
     void RestartGame();
     void ReviveGame();
@@ -259,9 +279,6 @@ public:
     void ShowCollectAni(int count, platform::Vector3 position) override;
 
     // Board side: what blockers ask of the level.
-    void Shake(float duration, float strength, int times, float delay, ShakeType type, platform::Vector3 position,
-               platform::Vector3 direction) override;
-    void Hapic(HapticType type, float intensity, float duration, float amplitude, float frequency) override;
     void ChangeShotsByBlocker(int delta) override;
     CellIndex ShotHitCell() const override { return CurShootHitIndexRC; }
 

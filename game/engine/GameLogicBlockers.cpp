@@ -58,15 +58,6 @@ void UpdateLater(float delay, bool flag, bool visibleOnly, Ref<GameLogic> logic)
 
 // ---------------------------------------------------------------- hooks the blockers use
 
-void GameLogic::Shake(float duration, float strength, int times, float delay, ShakeType type, Vector3 position,
-                      Vector3 direction) {
-    HudHooks::Shake(duration, strength, times, delay, type, position, direction);
-}
-
-void GameLogic::Hapic(HapticType type, float intensity, float duration, float amplitude, float frequency) {
-    HudHooks::Hapic(type, intensity, duration, amplitude, frequency);
-}
-
 void GameLogic::ChangeShotsByBlocker(int delta) {
     PlayerBubblesSeam* launcher = playerBubbles.get();
     if (!launcher || delta == 0) return;
@@ -219,16 +210,11 @@ float GameLogic::ResolveBlocker_Cannon(float delay) {
             Vector3 end = start - Vector3{0, disY, 0};
             auto land = [self, trailRef, poolRef, found, targets, end] {
                 if (!self) return;
-                if (!targets.empty()) {
-                    int hash = self->CurPostHash();
-                    // A cannon shot takes a life, as any booster hit does.
-                    for (const auto& b : targets)
-                        if (b && b->CanBeDestroyed() && b->CheckHashAble(hash)) b->Life -= 1;
-                    self->DestroyTiles_Customize(targets, hash, nullptr, true,
+                if (!targets.empty())
+                    self->DestroyTiles_Customize(targets, self->CurPostHash(), nullptr, true,
                                                  !KestUtils::Instance()->CheckDoBeforeTimeIsPlaying("DelayCheckFall"),
-                                                 false, false, ColorType::Null, false, false,
+                                                 false, false, ColorType::Null, true, false,
                                                  GamePlayVFXType::GamePlayVFX_Remove_Fire);
-                }
                 Vector3 at = trailRef ? trailRef->transform()->position() : end;
                 if (trailRef && poolRef) poolRef->ReturnObject(trailRef.get());
                 if (Pellora::FxPool* pools = self->fxPool.get())

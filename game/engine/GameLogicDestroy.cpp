@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/board/BlockerBubble.h"
+#include "game/board/BoosterBubble.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleFactory.h"
 #include "game/board/BubbleGrid.h"
@@ -127,9 +128,11 @@ float GameLogic::DestoryBubble(Bubble* bubble, int postHash, int score, bool isR
         Bubble* b = target.get();
         if (!isForceShowFX && !logic->IsInVisibleZone(r, true)) return;
         if (logic->GameWon) {
-            // After a win only the plain bursts show (boosters have no end effect of their own
-            // yet): no push, no haptics.
-            if (b->bubbleType == BubbleType::BoosterBubble || b->bubbleType == BubbleType::ColorBubble)
+            // After a win: a booster's closing effect, a colour bubble's plain burst; no push,
+            // no haptics.
+            if (b->boosterBubble)
+                b->boosterBubble->ShowExplosionEndFx(logic->fxPool.get());
+            else if (b->bubbleType == BubbleType::ColorBubble)
                 b->ShowExplosionFx(logic->fxPool.get(), GamePlayVFXType::GamePlayVFX_Remove_Null);
             return;
         }

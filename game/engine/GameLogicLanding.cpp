@@ -1,8 +1,10 @@
 // GameLogic: a shot lands, pops its colour group in waves or resolves its booster; the other
 // shot-time operations and the reposition routine.
 #include <algorithm>
+#include <memory>
 
 #include "game/board/BlockerBubble.h"
+#include "game/board/BoosterBubbles.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleFactory.h"
 #include "game/board/BubbleGrid.h"
@@ -108,25 +110,27 @@ bool GameLogic::ResolveLanding(Bubble* bubble) {
             bubble->Life -= 1;
             ResolveLandingNeighbours(bubble, id, true, hits);
             PushNeighbours(bubble, true);
-            const ShooterData* shot = nullptr;
-            std::vector<Bubble*> targets;
-            shot = ShotFlight::ShootData(bubble);
+            const ShooterData* shot = ShotFlight::ShootData(bubble);
+            BubbleList targets;
             if (shot)
                 for (const auto& t : shot->PreResolveBubbles)
-                    if (t) targets.push_back(t.get());
-            // Booster kinds arrive with the launcher boosters; until then a booster landing
-            // only removes itself and its targets.
+                    if (t) targets.push_back(t);
+            const PropType kind = playerBubbles ? playerBubbles->curSpecialBubbleType : PropType::ShooterBubble;
+            const bool checking = KestUtils::Instance()->CheckDoBeforeTimeIsPlaying("DelayCheckFall");
+            if (kind == PropType::Booster_Wind && !targets.empty()) {
+                auto list = std::make_shared<BubbleList>(targets);
+                SetWaitResolveTime(BoosterBubble_Wind::ShowLittleWind(this, bubble, list, FxPool(), !checking) + 0.5f);
+                return false;
+            }
             DestoryBubble(bubble, -1, 0, false, true, true, false, true, ColorType::Null, false,
                           GamePlayVFXType::GamePlayVFX_Remove_Null);
-            if (!targets.empty() && shot) {
-                PropType kind = playerBubbles ? playerBubbles->curSpecialBubbleType : PropType::ShooterBubble;
+            if (!targets.empty()) {
                 GamePlayVFXType removal = kind == PropType::Booster_Light     ? GamePlayVFXType::GamePlayVFX_Remove_Light
                                           : kind == PropType::Booster_Thunder ? GamePlayVFXType::GamePlayVFX_Remove_Thunder
                                           : kind == PropType::Booster_Wind    ? GamePlayVFXType::GamePlayVFX_Remove_Wind
                                                                               : GamePlayVFXType::GamePlayVFX_Remove_Null;
-                bool checking = KestUtils::Instance()->CheckDoBeforeTimeIsPlaying("DelayCheckFall");
-                DestroyTiles_Customize(shot->PreResolveBubbles, id, nullptr, true, !checking, false, false,
-                                       ColorType::Null, true, true, removal);
+                DestroyTiles_Customize(targets, id, nullptr, true, !checking, false, false, ColorType::Null, true, true,
+                                       removal);
             } else {
                 SetWaitResolveTime(0.2f);
             }

@@ -9,7 +9,11 @@
 #include "game/engine/HudHooks.h"
 #include "game/engine/PlayerBubblesSeam.h"
 #include "game/base/KestUtils.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/framework/InfoKind.h"
+#include "game/framework/InfoShowPanel.h"
 #include "game/framework/Loading.h"
+#include "game/framework/PanelId.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
 
@@ -91,7 +95,19 @@ bool GameLogic::CheckGoals(bool force) {
 
 void GameLogic::EndGameShow() {
     EndGame(true, "win");
-    if (GameScreenSeam* screen = gameScreen.get()) screen->OpenWinPopupAsync();
+    PlayerBubblesSeam* launcher = playerBubbles.get();
+    if (!launcher) {
+        if (GameScreenSeam* screen = gameScreen.get()) screen->OpenWinPopupAsync();
+        return;
+    }
+    launcher->OpenLevelCompletedVFX();
+    launcher->PlayEndOfGameSequence(false);
+    if (BaseUIPanel* panels = BaseUIPanel::Instance())
+        if (panels->LoadPref(PanelId::InfoShowPanel, false))
+            if (InfoShowPanel* info = InfoShowPanel::Instance())
+                info->ShowText(InfoKind::Skip, true, 2.3f, [launcher = playerBubbles] {
+                    if (launcher) launcher->ResultSkip();
+                });
 }
 
 void GameLogic::EndGame(bool won, const std::string& reason) {

@@ -56,6 +56,12 @@ void HudHooks::Lose() {
 void HudHooks::ShotCountChanged(int shotsLeft) {
     if (Storage().ShotCountChanged) Storage().ShotCountChanged(shotsLeft);
 }
+void HudHooks::FpsAnalysis() {
+    if (Storage().FpsAnalysis) Storage().FpsAnalysis();
+}
+void HudHooks::StartTargetPanelShow() {
+    if (Storage().StartTargetPanelShow) Storage().StartTargetPanelShow();
+}
 void HudHooks::LockCover_Close(InGameButtonSlot slot) {
     if (Storage().LockCover_Close) Storage().LockCover_Close(slot);
 }
@@ -77,12 +83,19 @@ void HudHooks::ShowAddOrSubShootBubbleText(int change) {
 void HudHooks::Hapic(HapticType type, float intensity, float duration, float amplitude, float frequency) {
     if (Storage().Hapic) Storage().Hapic(type, intensity, duration, amplitude, frequency);
 }
+void HudHooks::ShowScoreLabel(int points, platform::Vector3 position) {
+    if (Storage().ShowScoreLabel) Storage().ShowScoreLabel(points, position);
+}
 void HudHooks::Shake(float duration, float strength, int times, float delay, ShakeType type,
                      platform::Vector3 position, platform::Vector3 direction) {
     if (Storage().Shake) Storage().Shake(duration, strength, times, delay, type, position, direction);
 }
-void HudHooks::ShowScoreLabel(int points, platform::Vector3 position) {
-    if (Storage().ShowScoreLabel) Storage().ShowScoreLabel(points, position);
+void HudHooks::SetBoosterButtonFill(PropType type, float fill, float duration, bool isFlash) {
+    if (Storage().SetBoosterButtonFill) Storage().SetBoosterButtonFill(type, fill, duration, isFlash);
+}
+bool HudHooks::IsStarCollect() { return Storage().IsStarCollect && Storage().IsStarCollect(); }
+void HudHooks::CloseGuide() {
+    if (Storage().CloseGuide) Storage().CloseGuide();
 }
 
 }  // namespace Pellora

@@ -28,6 +28,10 @@ public:
         std::function<void()> Win;   // 0.5 s after the win sequence; default: the result panel
         std::function<void()> Lose;  // 0.5 s after the last shot failed; default: the first lose panel
         std::function<void(int shotsLeft)> ShotCountChanged;
+        // The launcher has handed out the level's first bubbles: the frame-rate sample starts, and
+        // the start tip opens (any tip still open closes first).
+        std::function<void()> FpsAnalysis;
+        std::function<void()> StartTargetPanelShow;
         std::function<void(InGameButtonSlot slot)> LockCover_Close;  // hides that booster slot's button
         std::function<void(InGameButtonSlot slot)> LockCover_Open;   // shows it again
         // ---- launcher and aim
@@ -37,11 +41,18 @@ public:
         std::function<void(int change)> ShowAddOrSubShootBubbleText;     // shots added or taken after a turn
         // ---- feedback
         std::function<void(HapticType type, float intensity, float duration, float amplitude, float frequency)> Hapic;
+        // A floating score label at a world point.
+        std::function<void(int points, platform::Vector3 position)> ShowScoreLabel;
+        // ---- boosters
         std::function<void(float duration, float strength, int times, float delay, ShakeType type,
                            platform::Vector3 position, platform::Vector3 direction)>
             Shake;
-        // A floating score label at a world point.
-        std::function<void(int points, platform::Vector3 position)> ShowScoreLabel;
+        // The charge shown on a booster button (0..1) over `duration`, flashing when asked.
+        std::function<void(PropType type, float fill, float duration, bool isFlash)> SetBoosterButtonFill;
+        // The end-of-level sequence is over; the star collect may still be running.
+        std::function<bool()> IsStarCollect;
+        // Closes the open tutorial guide (a booster's tutorial level ends with its first use).
+        std::function<void()> CloseGuide;
     };
 
     static Functions& Get();
@@ -57,6 +68,8 @@ public:
     static void Win();
     static void Lose();
     static void ShotCountChanged(int shotsLeft);
+    static void FpsAnalysis();
+    static void StartTargetPanelShow();
     static void LockCover_Close(InGameButtonSlot slot);
     static void LockCover_Open(InGameButtonSlot slot);
     static void TopShoottingMode(bool aiming);
@@ -64,9 +77,12 @@ public:
     static void ShowLastShootWarring();
     static void ShowAddOrSubShootBubbleText(int change);
     static void Hapic(HapticType type, float intensity, float duration, float amplitude, float frequency);
-    static void Shake(float duration, float strength, int times, float delay, ShakeType type,
-                      platform::Vector3 position, platform::Vector3 direction);
     static void ShowScoreLabel(int points, platform::Vector3 position);
+    static void Shake(float duration, float strength, int times, float delay, ShakeType type, platform::Vector3 position,
+                      platform::Vector3 direction);
+    static void SetBoosterButtonFill(PropType type, float fill, float duration, bool isFlash);
+    static bool IsStarCollect();
+    static void CloseGuide();
 };
 
 }  // namespace Pellora

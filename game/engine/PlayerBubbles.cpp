@@ -81,7 +81,16 @@ void PlayerBubbles::Initialize(std::shared_ptr<const LevelData> level) {
     currentBubble.Reset();
     isBusy = isAppearing = false;
     specialBubbleActive = false;
-    isTempBoosterOn_Bomb = isTempBoosterOn_Lazer = false;
+    isTempBoosterOn_Bomb = isTempBoosterOn_Lazer = isTempBoosterOn_Thunder = isTempBoosterOn_Wind = false;
+    VerticalCount = 0;
+    BoosterUse_Bomb = BoosterUse_FreeBomb = BoosterUse_LevelBlast = BoosterUse_NuclearBomb = BoosterUse_Lazer =
+        BoosterUse_FreeLazer = BoosterUse_Rocket = 0;
+    BoosterBuy_Bomb = BoosterBuy_LevelBlast = BoosterBuy_NuclearBomb = BoosterBuy_Lazer = 0;
+    curSpecialBubbleType = PropType::ShooterBubble;
+    specialBubble.Reset();
+    settlementLaunches_ = 0;
+    if (endSequence_) StopCoroutine(endSequence_);
+    endSequence_ = {};
     AddedShootBubbleNum = SwapBubblesCount = ShootCount = 0;
     missGuideCount = lastDestroyCount = 0;
     NumBubblesChangeByBooster = 0;
@@ -112,6 +121,8 @@ void PlayerBubbles::SpawnInitialBubbles() {
     ResetSecondaryBubble();
     if (GameLogic* logic = gameLogic.get())
         if (!logic->GameStarted) logic->StartGame();
+    HudHooks::FpsAnalysis();
+    HudHooks::StartTargetPanelShow();
 }
 
 void PlayerBubbles::Awake() {
@@ -135,9 +146,19 @@ void PlayerBubbles::OnGameEnded() {
 }
 
 void PlayerBubbles::OnGameRestart() {
+    if (endSequence_) StopCoroutine(endSequence_);
+    endSequence_ = {};
+    playingEndGameSequence = false;
+    // A booster may have hidden the bodies; the pool must get them back shown.
+    for (Bubble* b : {primaryBubble.get(), secondaryBubble.get()})
+        if (b)
+            for (platform::Transform* t : {b->main, b->cover})
+                if (t) t->gameObject()->SetActive(true);
     ReturnBubble(primaryBubble);
     ReturnBubble(secondaryBubble);
     ReturnBubble(currentBubble);
+    ReturnBubble(specialBubble);
+    specialBubbleActive = false;
 }
 
 void PlayerBubbles::OnDestroy() { OnGameRestart(); }
@@ -313,12 +334,16 @@ void PlayerBubbles::ShootBubble(const ShooterData& data) {
     b->SetColliderEnabled(true);
     bool special = specialBubbleActive;
     bool booster = special && curSpecialBubbleType == PropType::Booster_Fire;
+    if (special) BoosterBeforeFlight(curSpecialBubbleType);
     float t = links.Shoot ? links.Shoot(b, data, special, booster) : ShotFlight::Shoot(b, data, special, booster);
     if (logic) logic->SetWaitResolveTime(t);
     LastShootBubble = currentBubble;
     currentBubble.Reset();
     if (primaryBubble.get() == b) primaryBubble.Reset();
-    if (!special) DecreaseBubbleCount(1, false);
+    if (special)
+        BoosterAfterFlight(curSpecialBubbleType);
+    else
+        DecreaseBubbleCount(1, false);
 }
 
 void PlayerBubbles::DecreaseBubbleCount(int n, bool animate) {
@@ -335,6 +360,11 @@ platform::Routine PlayerBubbles::SpawnNextBubbles(float delay) {
     if (isAppearing) co_await platform::NextFrame{};
     isAppearing = true;
     co_await platform::WaitForSeconds{delay};
+    if (specialBubbleActive) {
+        co_await platform::WaitForSeconds{0.05f};
+        RestoreAfterBooster();
+        co_return;
+    }
     HudHooks::LockCover_Close(InGameButtonSlot::SecondaryBubble);
     co_await platform::WaitForSeconds{0.05f};
     // The secondary moves up; with none (one shot was left) a fresh one is made.

@@ -73,6 +73,14 @@ public:
     bool playingEndGameSequence = false;
     bool isTempBoosterAvailable_Bomb = false, isTempBoosterAvailable_Lazer = false;
     bool isTempBoosterOn_Bomb = false, isTempBoosterOn_Lazer = false;
+    bool isTempBoosterOn_Thunder = false, isTempBoosterOn_Wind = false;
+    static constexpr int LaserCharge = 7;  // combo shots that charge the free laser
+    static constexpr int BombCharge = 20;  // bubbles one shot must drop to charge the free bomb
+    int VerticalCount = 0;                 // laser charge, 0 .. LaserCharge
+    // Booster shots of this level: bought or granted, and the free ones among them.
+    int BoosterUse_Bomb = 0, BoosterUse_FreeBomb = 0, BoosterUse_LevelBlast = 0, BoosterUse_NuclearBomb = 0,
+        BoosterUse_Lazer = 0, BoosterUse_FreeLazer = 0, BoosterUse_Rocket = 0;
+    int BoosterBuy_Bomb = 0, BoosterBuy_LevelBlast = 0, BoosterBuy_NuclearBomb = 0, BoosterBuy_Lazer = 0;
 
     Bubble* CurrentBubble() const { return currentBubble.get(); }
     Bubble* PrimaryBubble() const { return primaryBubble.get(); }
@@ -104,11 +112,28 @@ public:
     void OnGameStarted() override;
     void OnGameEnded() override;
     void OnGameRestart() override;
-    // A turn that removed nothing, and one that did (after its short delay).
-    void OnShootMiss() override {}
-    void OnShootCombo() override {}
-    // The end of a booster shot; the boosters fill it in.
-    void OnSpecialBubbleShootOver(bool /*force*/) override { specialBubbleActive = false; }
+    // ---- launcher boosters (PlayerBubblesBoosters.cpp)
+    // Puts a booster bubble of `kind` into the launcher in place of the bubbles.
+    void CreatePurchasableBoosterBubble(PropType kind) override;
+    // After a booster shot: the bubbles come back (the booster bubble goes to its pool first
+    // when asked).
+    void OnSpecialBubbleShootOver(bool returnToPool) override;
+    // A shot that continued a combo charges the free laser; one that popped nothing resets it.
+    void OnShootCombo() override;
+    void OnShootMiss() override;
+    Bubble* SpecialBubble() const override { return specialBubbleActive ? specialBubble.get() : nullptr; }
+    // The colour of a booster kind on the swap button.
+    static platform::Color BoosterColor(PropType kind);
+
+    // ---- the end of a won level (PlayerBubblesBoosters.cpp)
+    // Every shot left flies off as a bubble worth the settlement bonus, then the win popup opens.
+    void PlayEndOfGameSequence(bool flag) override;
+    void OpenLevelCompletedVFX() override;
+    void CloseLevelCompletedVFX();
+    // The player skips the sequence: the shots left are settled at once.
+    void ResultSkip() override;
+    // Settlement bubbles launched by the running (or last) sequence.
+    int SettlementLaunches() const { return settlementLaunches_; }
 
     platform::Color GetCurBubbleSettingColor() const;
     ColorType GetCurBubbleColorType() const { return specialBubbleActive ? ColorType::Null : CurColorBubbleType; }
@@ -134,8 +159,23 @@ private:
     bool ShowedWarring() const;
     void SetShowedWarring(bool v);
 
+    void BoosterBeforeFlight(PropType kind);
+    // The next-bubble step after a booster shot: the bubbles back on their pivots, then restored.
+    void RestoreAfterBooster();
+    void BoosterAfterFlight(PropType kind);
+    void RefreshBoosterFill(PropType kind);
+    void ShowBoosterShotCount();
+    void RemoveLauncherBubbles();
+    // One settlement bubble; answers its flight time.
+    float LaunchSettlementBubble(int totalLeft);
+    void OpenWinPopup();
+    platform::Routine EndOfGameSequence();
+    platform::Routine QuickSettlement();
+
     std::shared_ptr<const LevelData> levelData;
-    platform::Ref<Bubble> primaryBubble, secondaryBubble, currentBubble;
+    platform::Ref<Bubble> primaryBubble, secondaryBubble, currentBubble, specialBubble;
+    platform::RoutineHandle endSequence_;
+    int settlementLaunches_ = 0;
     platform::Vector3 primaryScale = platform::Vector3::one(), secondaryScale = platform::Vector3::one();
     bool isBusy = false;
     bool isAppearing = false;

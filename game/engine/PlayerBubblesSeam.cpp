@@ -2,6 +2,7 @@
 
 #include "game/board/LevelData.h"
 #include "game/engine/GameLogic.h"
+#include "game/engine/GameScreenSeam.h"
 #include "game/engine/HudHooks.h"
 #include "platform/core/Transform.h"
 
@@ -26,6 +27,13 @@ void PlayerBubblesSeam::OnShotFired() {
     if (NumBubblesLeft > 0) --NumBubblesLeft;
     ++ShootCount;
     HudHooks::ShotCountChanged(NumBubblesLeft);
+}
+
+void PlayerBubblesSeam::PlayEndOfGameSequence(bool /*flag*/) {
+    GameLogic* logic = gameLogic.get();
+    if (!logic) return;
+    logic->EndGame2();
+    if (GameScreenSeam* screen = logic->GameScreen()) screen->OpenWinPopupAsync();
 }
 
 }  // namespace Pellora

@@ -13,6 +13,7 @@
 
 namespace Pellora {
 
+class Bubble;
 class GameLogic;
 class LevelData;
 
@@ -33,6 +34,8 @@ public:
     virtual bool OnCheckShootNumBubblesChanged() { return false; }
     virtual bool HasBubblesLeftToShoot() const { return false; }
     virtual bool IsSpecialBubbleActive() const { return false; }
+    // The launcher booster bubble up or in flight; none by default.
+    virtual Bubble* SpecialBubble() const { return nullptr; }
     virtual bool IsPlayingEndGameSequence() const { return false; }
     virtual platform::Vector3 GetMainBasePos() const;
     virtual void OnGameStarted() {}
@@ -42,6 +45,11 @@ public:
     virtual void OnShootCombo() {}
     virtual void OnShootMiss() {}
     virtual void OnSpecialBubbleShootOver(bool /*flag*/) {}
+    // The win: the level-complete effect, then the sequence that ends in the win popup. The bare
+    // counter has no sequence: the level ends and the popup opens at once.
+    virtual void OpenLevelCompletedVFX() {}
+    virtual void PlayEndOfGameSequence(bool flag);
+    virtual void ResultSkip() {}
     virtual void AddShootBubbleNum(int n, bool /*animate*/) { NumBubblesLeft += n; }
     // Shots won during a turn, shown and counted when the turn ends.
     virtual void AddShootBubbleByBooster(int n) { NumBubblesLeft += n; }

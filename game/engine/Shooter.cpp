@@ -500,28 +500,4 @@ void Shooter::ChooseLandingCell(std::string_view tag, GameObject* hitObject, Vec
     ChangeTargetPos(targetRC.x, targetRC.y);
 }
 
-void Shooter::ShowEffectPreview() {
-    shooterData.PreResolveBubbles.clear();
-    shooterData.PreResolveBubblesDurs.clear();
-    if (shooterData.Row != targetRC.x || shooterData.Column != targetRC.y) ChangeTargetPos(targetRC.x, targetRC.y);
-    shooterData.Row = targetRC.x;
-    shooterData.Column = targetRC.y;
-    if (!IsBoosterUp()) {
-        if (isShowDots && aimRing) {
-            Vector2 p = LevelUtils::CalculatePosition(shooterData.Row, shooterData.Column);
-            aimRing->transform()->SetPosition({p.x, p.y, 0});
-        }
-        return;
-    }
-    // Booster bubbles mark the cells they will hit; the launcher boosters bring that preview.
-    if (aimRing) aimRing->transform()->SetLocalPosition(ParkPosition);
-}
-
-void Shooter::HideEffectPreview() {
-    targetRC = {-1, -1};
-    if (aimRing) aimRing->transform()->SetLocalPosition(ParkPosition);
-    for (auto& m : resolveMarkers)
-        if (m) m->transform()->SetLocalPosition(ParkPosition);
-}
-
 }  // namespace Pellora

@@ -43,6 +43,8 @@ public:
     static constexpr float EndInset = 0.04f;       // a segment (and its last dot) stops this short of its hit
     static constexpr float PullBackFactor = 0.4f;  // × tile radius taken off the path end on release
     static inline const platform::Vector3 ParkPosition{100, 0, 0};  // local: off screen
+    static constexpr float PreviewMarkerEmptyScale = 0.37f;  // a booster marker on an empty cell
+    static constexpr float LaserDelayPerUnit = 0.043333333f * 0.5f;  // laser hit delay per world unit
 
     // Answers in place of the turn engine and its screen (tests, tools). An empty slot asks
     // GameLogic, and without one gives the default noted (an aim into nothing, always allowed).
@@ -98,6 +100,8 @@ public:
     platform::Vector3 DotPosition(int i) const;
     // Whether an aim from the launcher along dir lies inside the window of valid angles.
     bool IsAimAngleValid(platform::Vector2 dir) const;
+    // The cells the booster preview marks (one marker each, at most MarkerCount).
+    const std::vector<CellIndex>& MarkedCells() const { return markedCells_; }
 
 protected:
     void Start() override;
@@ -138,6 +142,7 @@ private:
     // level aims at once; every later touch starts at 0 and shows nothing for 6 steps.
     int holdFrames = 6;
     int placedDots_ = 0;
+    std::vector<CellIndex> markedCells_;
     std::vector<platform::RaycastHit2D> hits_;  // reused by every cast
     bool started_ = false;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/board/BoosterBubble.h"
 #include "game/board/Bubble.h"
 #include "game/board/FxPool.h"
 #include "game/board/GamePlayVFX_2DLight.h"
@@ -106,6 +107,7 @@ float ShotFlight::Shoot(Bubble* bubble, const ShooterData& shooterData, bool isS
     }
 
     if (isBooster) {
+        if (BoosterBubble* booster = bubble->boosterBubble) booster->Resolve(shooterData.PreResolvePos);
         Bubble::PlaySound("sound_boom_vertical", 1, 1);
         Vector3 to = shooterData.PathPoint.size() > 1 ? shooterData.PathPoint[1] : bubble->transform()->position();
         GameObject* fx = TakeEffect(fxPool ? fxPool->GetBoosterBubbleParticlePool(static_cast<int>(PropType::Booster_Fire))
@@ -134,6 +136,8 @@ float ShotFlight::Shoot(Bubble* bubble, const ShooterData& shooterData, bool isS
             ReturnToPool(self.get());
         });
         logic->SPRunPostShootingLogic(bubble);
+        Vector3 dir = bubble->LastDir + Vector3(1, 0, 0) * platform::Random::Range(-0.1f, 0.1f);
+        HudHooks::Shake(1, 0.9f, 200, 0, ShakeType::ShakeShoot, bubble->transform()->position(), dir);
         return 0.65f;
     }
 
@@ -172,6 +176,7 @@ float ShotFlight::Shoot(Bubble* bubble, const ShooterData& shooterData, bool isS
                 return;
             }
             if (landing) {
+                if (isSpecial && b->boosterBubble) b->boosterBubble->Resolve(data->PreResolvePos);
                 owner->HandleMatches(b, data->Row, data->Column, isSpecial);
             } else {
                 owner->ForceUnlockInput(!isSpecial);

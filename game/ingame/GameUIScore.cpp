@@ -264,7 +264,7 @@ void GameUIManager::ShowBottom(float duration, float delay) {
             continue;
         }
         if (group) platform::DOFade(group, 1, duration).SetDelay(delay);
-        platform::DOAnchorPosY(bar.get(), rest, duration).SetEase(platform::Ease::OutBack).SetDelay(delay);
+        platform::DOAnchorPosY(bar.get(), rest, duration).SetEase(platform::Ease::OutQuad).SetDelay(delay);
     }
 }
 

@@ -5,6 +5,9 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/map/NewSelectLevelPanel.h"
+#include "game/base/TextLists.h"
+#include "game/data/OnceGuideType.h"
 #include "game/data/TempProps.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
@@ -12,9 +15,11 @@
 #include "game/framework/Loading.h"
 #include "game/framework/MsgPanel.h"
 #include "game/base/SpriteList.h"
+#include "game/ingame/GameUIManager.h"
 #include "game/map/AutoPopupKind.h"
 #include "game/map/LevelBossData.h"
 #include "game/map/LevelPlayPanel.h"
+#include "game/map/SuperScrollView.h"
 #include "game/map/TestScrollView.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/DateTime.h"
@@ -28,6 +33,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace Pellora {
@@ -165,11 +171,26 @@ void SelectLevelPanel::Start() {
         else if (self->PanelShowArr.empty()) self->OpenStart();
     });
     if (Hooks().QueueLatePopups) Hooks().QueueLatePopups(*this);
+    StartAvatarTutorial();
+}
+
+void SelectLevelPanel::StartAvatarTutorial() {
+    auto* pd = PlayerDataManager::Instance();
+    if (Queued(PanelShowArr, AutoPopupKind::Vote) || !pd->IsNew_GetHead() || Common::CountOwnedHeads() < 3) return;
+    std::vector<std::string> finished = SplitText(pd->GuideOnceStrs_finish(), ',');
+    if (std::find(finished.begin(), finished.end(), "Head_First") != finished.end()) return;
+    Common::FinishOnceGuide(OnceGuideType::Head_First);
+    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->HeadGuide();
+    // The tutorial takes this visit: no automatic popup follows it.
+    PanelShowArr.clear();
 }
 
 void SelectLevelPanel::LookUpElements() {
     Transform* root = transform();
     scrollView_ = platform::Ref<Transform>(root->Find(scrollViewPath));
+    if (gameObject()->name == "SelectLevel")
+        if (auto* view = scrollView_ ? Get<platform::ScrollRect>(scrollView_.get()) : nullptr)
+            MapContent = platform::Ref<Transform>(view->content());
     btnStartGame_ = platform::Ref<Transform>(root->Find("Content/btn_startGame"));
     topGold_ = platform::Ref<Transform>(root->Find("Content/top/gold"));
     goldText_ = platform::Ref<platform::Text>(Get<platform::Text>(root->Find("Content/top/gold/Text")));
@@ -264,6 +285,12 @@ void SelectLevelPanel::BindButtons() {
     Bind("Content/UI1/u2/left/btn_sign", &SelectLevelPanel::OpenSign, true);
     Bind("Content/UI1/u2/left/btn_turn", &SelectLevelPanel::OpenTurntable, true);
     Bind("Content/UI1/u2/left/btn_adGetGold", &SelectLevelPanel::OpenFreeGold, true);
+    Bind("Content/UI1/u1/season", &SelectLevelPanel::OpenSeason, true);
+    Bind("Content/UI1/u2/right/btn_treasureMap", &SelectLevelPanel::OpenTreasureMap, true);
+    Bind("Content/UI1/u2/right/btn_InstanceZones_treasureMap", &SelectLevelPanel::OpenTreasureMapZone, true);
+    Bind("Content/UI1/u2/right/btn_InstanceZones_weekend", &SelectLevelPanel::OpenWeekendZone, true);
+    Bind("Content/UI1/u2/right/btn_InstanceZones_activity", &SelectLevelPanel::OpenActivityZone, true);
+    Bind("Content/UI1/u2/right/btn_StarterBundle", &SelectLevelPanel::OpenStarterBundle, false);
 }
 
 void SelectLevelPanel::OpenShop() {
@@ -462,9 +489,33 @@ void SelectLevelPanel::CurLevelStar(Transform* item) {
 
 platform::Routine SelectLevelPanel::ScrollToCurrentLevel() {
     co_await platform::WaitForSeconds(0.1f);
-    if (gameObject()->name == "SelectLevel2")
+    if (gameObject()->name == "SelectLevel") {
+        if (auto* pages = scrollView_ ? scrollView_->gameObject()->GetComponent<SuperScrollView>() : nullptr)
+            pages->ChangeLevel(PagedMapPosition(*pages));
+    } else if (gameObject()->name == "SelectLevel2") {
         if (auto* scroller = scrollView_ ? scrollView_->gameObject()->GetComponent<TestScrollView>() : nullptr)
             scroller->ChangeLevel(0);
+    }
+    // The frame-rate sample of the map scene, when the game UI manager lives in it.
+    if (GameUIManager* ui = GameUIManager::Instance()) ui->FpsAnalysis();
+}
+
+float SelectLevelPanel::PagedMapPosition(const SuperScrollView& pages) const {
+    const int k = pages.itemBtnNums, m = pages.noShowlevel1, n = pages.datasNum;
+    const float b = pages.itemHeight, r = pages.ratioX, cut = pages.offsetY;
+    auto* view = dynamic_cast<platform::RectTransform*>(scrollView_.get());
+    const float h = view ? view->rect().height : 0;
+    int i = k > 0 ? (PlayLevel + m) % k : 0;
+    i = i > 0 ? i - 1 : k - 1;
+    float e = 0;
+    Transform* first = MapContent && MapContent->childCount() > 0 ? MapContent->GetChild(0) : nullptr;
+    Transform* lvs = first ? first->Find("lvs") : nullptr;
+    if (lvs && i >= 0 && i < lvs->childCount()) e = lvs->GetChild(i)->localPosition().y;
+    int p = k > 0 ? (PlayLevel + m + k - 1) / k : 1;
+    float range = b * n - h, cutRange = b * n - h - cut * r;
+    // A map no taller than its view has nowhere to go.
+    if (range <= 0 || cutRange <= 0) return 0;
+    return h * 0.5f / range + (b * (p - 1) + b * 0.5f + r * e - h) / cutRange;
 }
 
 void SelectLevelPanel::GoldGetAction(int amount, const std::string& reason, bool add, bool animate, bool setText) {

@@ -2,12 +2,14 @@
 // The level map screen on the home screen's map tab: counters, the big start button, the two
 // side bars of feature buttons and the map scroller. Every normal level starts here
 // (StartGame), and the map keeps the queue of popups that greet the player on arrival.
-// Its node name tells the map kind: "SelectLevel2" holds the recycling scroller TestScrollView.
+// Its node name tells the map kind: "SelectLevel2" holds the recycling scroller TestScrollView,
+// "SelectLevel" the paged map SuperScrollView.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "game/data/GameConfiguration.h"
+#include "game/data/PlayerDataEnums.h"
 #include "game/base/StaticInstance.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -25,6 +27,7 @@ class Transform;
 namespace Pellora {
 
 enum class AutoPopupKind : int32_t;
+class SuperScrollView;
 
 class SelectLevelPanel : public platform::Component, public StaticInstance<SelectLevelPanel> {
 public:
@@ -69,6 +72,10 @@ public:
     platform::Transform* CurLevelItem() const { return curLevelItem_.get(); }
     platform::GameObject* RocketButton() const { return btnShandian_.get(); }
     platform::Transform* ScrollView() const { return scrollView_.get(); }
+    // The content of the paged map's scroll view (the "SelectLevel" kind only).
+    platform::Ref<platform::Transform> MapContent;
+    // Where the paged map brings PlayLevel into view (normalised height, 1 top).
+    float PagedMapPosition(const SuperScrollView& pages) const;
 
     // Start-up hooks that later parts of the map fill (popup chain, feature entries, season
     // block); each runs at its place in the start sequence when set.
@@ -79,6 +86,12 @@ public:
         std::function<void(SelectLevelPanel&)> QueueLatePopups;  // LevelBox, NewUpdate
         std::function<bool()> StartBtnAction;                    // the home shell's start-button bounce
         std::function<int()> IntervalDays;                       // the home shell's days away
+        // The tutorial overlay closes before the treasure map or a zone opens; none is open
+        // without it.
+        std::function<void()> CloseTutorialOverlay;
+        // The zone panel just opened is told what to show ("treasureMap", "weekend" or
+        // "activity", its page "start", the zone); without it the panel shows its template.
+        std::function<void(platform::Transform* panel, const std::string& mode, InstanceZoneId zone)> ZonePanelOpened;
     };
     static StartHooks& Hooks();
 
@@ -95,6 +108,7 @@ private:
     void BindButtons();
     void ReturnTempProps();
     void QueueRocketIntro();
+    void StartAvatarTutorial();
     void FitTopBar();
     platform::Routine ScrollToCurrentLevel();
     void PlayClick() const;
@@ -109,6 +123,13 @@ private:
     void OpenPiggyBank();
     void OpenSign();
     void OpenFreeGold();
+    void OpenSeason();
+    void OpenTreasureMap();
+    void OpenTreasureMapZone();
+    void OpenWeekendZone();
+    void OpenActivityZone();
+    void OpenZone(InstanceZoneId zone, const std::string& mode, const std::string& tap);
+    void OpenStarterBundle();
 
     platform::Ref<platform::Transform> scrollView_;
     platform::Ref<platform::Transform> btnStartGame_;    // "Content/btn_startGame"

@@ -38,10 +38,14 @@ TEST_F(PlayToWin, LevelOneClearsInThreeShotsAndShowsTheResult) {
     EXPECT_EQ(logic->TotalDestroyBubbleCount, 66 + 3);
     // Each turn popped its colour at combo 1, 2 and 3: 23 x 10 + 23 x 20 + 23 x 30.
     EXPECT_EQ(logic->GameState.Score, 23 * 10 + 23 * 20 + 23 * 30);
-    // The popup comes 0.5 s after the win.
+    // The shots left fly off for 500 each (n left launch n - 1), then the popup comes.
+    const int left = shots - 3;
+    const int launches = left >= 2 ? left - 1 : left;
     app.RunFor(0.45);
     EXPECT_EQ(ResultPanel::Instance(), nullptr);
-    ASSERT_TRUE(app.RunUntil([] { return ResultPanel::Instance() != nullptr; }, 0.2));
+    ASSERT_TRUE(app.RunUntil([] { return ResultPanel::Instance() != nullptr; }, 1.5 + 0.075 * left));
+    EXPECT_EQ(logic->GameState.Score, 23 * 10 + 23 * 20 + 23 * 30 + 500 * launches);
+    EXPECT_EQ(logic->PlayerBubbles()->NumBubblesLeft, 0);
 }
 
 // The last shot spent without reaching the goal loses the level and opens the lose popup.

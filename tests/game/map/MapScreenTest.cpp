@@ -184,6 +184,90 @@ TEST_F(MapScreen, OfflineFeatureButtonsShowTheNetworkMessage) {
     EXPECT_TRUE(BaseUIPanel::Instance()->IsPanelOpen(PanelId::SignPanel));
 }
 
+// The feature buttons that the feature entries show open their panels; the zone buttons first
+// name the zone and count the tap, the starter bundle counts its clicks. Offline only the
+// starter bundle opens.
+TEST_F(MapScreen, FeatureSideButtonsOpenTheirPanels) {
+    struct Case { const char* button; PanelId panel; bool gated; InstanceZoneId zone; };
+    const Case cases[] = {
+        {"u1/season", PanelId::SeasonPanel, true, InstanceZoneId::Null},
+        {"u2/right/btn_treasureMap", PanelId::TreasureMapPanel, true, InstanceZoneId::Null},
+        {"u2/right/btn_InstanceZones_treasureMap", PanelId::InstanceZonesPanel, true, InstanceZoneId::TreasureMap3},
+        {"u2/right/btn_InstanceZones_weekend", PanelId::InstanceZonesPanel, true, InstanceZoneId::Weekend1},
+        {"u2/right/btn_InstanceZones_activity", PanelId::InstanceZonesPanel, true, InstanceZoneId::ActFootball},
+        {"u2/right/btn_StarterBundle", PanelId::StarterBundlePanel, false, InstanceZoneId::Null},
+    };
+    pd().SetCurUnlockLevel(30);
+    pd().SetInstanceZones_treasureMap("TreasureMap3");
+    pd().SetInstanceZones_weekend("Weekend1");
+    std::vector<std::pair<InstanceZoneId, std::string>> opened;
+    SelectLevelPanel::Hooks().ZonePanelOpened = [&](platform::Transform*, const std::string& mode, InstanceZoneId zone) {
+        opened.emplace_back(zone, mode);
+    };
+    for (bool online : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.button << (online ? " online" : " offline"));
+            platform::Net::ForceReachability(online ? platform::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                    : platform::NetworkReachability::NotReachable);
+            OpenMap();
+            platform::Transform* button = map()->transform()->Find(std::string("Content/UI1/") + c.button);
+            ASSERT_NE(button, nullptr);
+            button->gameObject()->SetActive(true);
+            Run(0.1);
+            opened.clear();
+            int taps = c.zone == InstanceZoneId::Null ? 0 : pd().GetInstanceZoneButtonCount(c.zone);
+            int starterClicks = pd().StarterClickCount();
+            ASSERT_TRUE(driver.Click(button->gameObject()));
+            Run(0.1);
+            bool opens = online || !c.gated;
+            EXPECT_EQ(BaseUIPanel::Instance()->IsPanelOpen(c.panel), opens);
+            if (c.zone != InstanceZoneId::Null) {
+                EXPECT_EQ(pd().GetInstanceZoneButtonCount(c.zone), taps + (opens ? 1 : 0));
+                if (opens) {
+                    EXPECT_EQ(Common::CurZoneId, c.zone);
+                    ASSERT_EQ(opened.size(), 1u);
+                    EXPECT_EQ(opened[0].first, c.zone);
+                }
+            }
+            if (c.panel == PanelId::StarterBundlePanel) EXPECT_EQ(pd().StarterClickCount(), starterClicks + 1);
+            BaseUIPanel::Instance()->CloseAllPanel();
+            Run(0.1);
+        }
+    }
+    SelectLevelPanel::Hooks().ZonePanelOpened = {};
+}
+
+// A player who has just got a new avatar and owns three is walked to the avatars once; a queued
+// vote takes precedence, and the tutorial, when it runs, takes the visit's popups with it.
+TEST_F(MapScreen, TheAvatarTutorialRunsOnceWhenThreeAreOwned) {
+    struct Case { bool fresh; const char* owned; bool vote; bool done; bool runs; };
+    const Case cases[] = {
+        {true, "1110", false, false, true},
+        {true, "1100", false, false, false},
+        {false, "1110", false, false, false},
+        {true, "1110", true, false, false},
+        {true, "1110", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fresh << c.owned << c.vote << c.done);
+        pd().SetCurUnlockLevel(30);
+        pd().SetIsNew_GetHead(c.fresh);
+        pd().SetHead_common(c.owned);
+        pd().SetGuideOnceStrs_finish(c.done ? "TreasureMap1,Head_First" : "TreasureMap1");
+        SelectLevelPanel::Hooks().QueueStartPopups = [&](SelectLevelPanel& m) {
+            m.PanelShowArr.push_back(AutoPopupKind::Sign);
+            if (c.vote) m.PanelShowArr.push_back(AutoPopupKind::Vote);
+        };
+        OpenMap();
+        SelectLevelPanel::Hooks().QueueStartPopups = {};
+        EXPECT_EQ(BaseUIPanel::Instance()->IsPanelOpen(PanelId::HeadPanel), c.runs);
+        EXPECT_EQ(pd().GuideOnceStrs_finish(), c.runs || c.done ? "TreasureMap1,Head_First" : "TreasureMap1");
+        EXPECT_EQ(map()->PanelShowArr.empty(), c.runs);
+        BaseUIPanel::Instance()->CloseAllPanel();
+        Run(0.1);
+    }
+}
+
 TEST_F(MapScreen, TheWheelWaitsForLevelTwentyOne) {
     pd().SetCurUnlockLevel(20);
     OpenMap();

@@ -3,8 +3,15 @@
 // opening by itself.
 #include <gtest/gtest.h>
 
+#include "game/engine/GameLogic.h"
+#include "game/engine/InputDetector.h"
+#include "game/engine/PlayerBubbles.h"
+#include "game/ingame/GameScreen.h"
+#include "game/ingame/ResultPanel.h"
+#include "game/ingame/LevelBot.h"
 #include "game/map/LevelPlayPanel.h"
 #include "LevelMapTestSupport.h"
+#include "platform/core/Objects.h"
 
 namespace Pellora {
 namespace {
@@ -18,8 +25,8 @@ protected:
         for (; t; t = t->parent()) path = t->gameObject()->name + (path.empty() ? "" : "/" + path);
         return path + "/lv";
     }
-    // What the won level's result screen writes before it leads back to the map (the level
-    // screen and its result screen are built elsewhere; this stands in for them).
+    // What the won level's result screen writes before it leads back to the map (the result
+    // screen's way back is built elsewhere; this stands in for it).
     void WinTheLevel(int level, int stars) {
         pd().SetLevelStars(level, stars);
         if (pd().CurUnlockLevel() == level) pd().SetCurUnlockLevel(level + 1);
@@ -44,8 +51,18 @@ TEST_F(MapToLevel, TapLevelThreePlayWinAndComeBackToLevelFour) {
     EXPECT_EQ(Common::SelectedLevel, 3);
     EXPECT_EQ(Common::RealLevel, 3);
     EXPECT_EQ(Common::CurGameMode, GameMode::Normal);
+    // The level the map started is played to its win through the game's own aim.
+    ASSERT_TRUE(app.RunUntil([] { return GameScreen::Instance() && GameScreen::Instance()->Level(); }, 3));
+    auto* launcher = platform::FindObjectOfType<PlayerBubbles>();
+    auto* input = platform::FindObjectOfType<InputDetector>();
+    ASSERT_TRUE(launcher && input && GameLogic::Instance());
+    Testing::LevelBot bot(app, *GameLogic::Instance(), *launcher, *input);
+    ASSERT_TRUE(app.RunUntil([&] { return bot.Ready(); }, 10));
+    Testing::LevelBot::Result played = bot.Play(300);
+    ASSERT_TRUE(played.won) << "shots " << played.shots;
+    ASSERT_TRUE(app.RunUntil([] { return ResultPanel::Instance() != nullptr; }, 6));
 
-    WinTheLevel(3, 3);
+    WinTheLevel(3, ResultPanel::Instance()->stars());
     app.Step(1.0 / 60);
     ASSERT_TRUE(InScene("LevelScreen"));
     Run(0.5);
@@ -55,7 +72,8 @@ TEST_F(MapToLevel, TapLevelThreePlayWinAndComeBackToLevelFour) {
     int stars = 0;
     platform::Transform* holders = Slot(3)->transform()->Find("starts");
     for (int k = 0; k < holders->childCount(); ++k) stars += holders->GetChild(k)->GetChild(0)->gameObject()->activeSelf();
-    EXPECT_EQ(stars, 3);
+    EXPECT_EQ(stars, pd().GetLevelStars(3));
+    EXPECT_GE(stars, 1);
     // After a win the map opens the next level's start dialog by itself.
     ASSERT_NE(LevelPlayPanel::Instance(), nullptr);
     EXPECT_EQ(pd().CurSelectLevel(), 4);

@@ -1,0 +1,112 @@
+// The side buttons of the map that open the season pass, the treasure map, the event zones and
+// the starter bundle.
+#include <string>
+#include <vector>
+
+#include "game/base/EnumNames.h"
+#include "game/base/TextLists.h"
+#include "game/data/Common.h"
+#include "game/data/CommonEnums.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/map/SelectLevelPanel.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+
+namespace Pellora {
+
+namespace {
+
+// The zone's "Name" column; "" when the table has no row for it.
+std::string ZoneTableName(InstanceZoneId zone) {
+    auto rows = PreData::Instance()->InstanceZones();
+    if (!rows) return "";
+    const std::string id = std::to_string(static_cast<int>(zone));
+    for (const CsvRow& row : *rows) {
+        auto it = row.find("ID");
+        if (it == row.end() || it->second != id) continue;
+        auto name = row.find("Name");
+        return name == row.end() ? "" : name->second;
+    }
+    return "";
+}
+
+// Entry `index` of a separated list as a number, 0 when it is missing or no number.
+int ListEntry(const std::string& list, char separator, int index) {
+    std::vector<std::string> parts = SplitText(list, separator);
+    if (index < 0 || index >= static_cast<int>(parts.size())) return 0;
+    return platform::ParseIntOr(parts[static_cast<size_t>(index)], 0);
+}
+
+}  // namespace
+
+void SelectLevelPanel::OpenSeason() {
+    platform::Transform* block = ui1_ ? ui1_->Find("u1/season") : nullptr;
+    if (!block || !block->gameObject()->activeInHierarchy()) return;
+    BaseUIPanel::Instance()->LoadPref(PanelId::SeasonPanel, false, true, 0);
+    auto* pd = PlayerDataManager::Instance();
+    int target = pd->SeasonCollectTarget();
+    std::string name(EnumName(static_cast<Pellora::SeasonCollectTarget>(target)));
+    AnalyticsServerManager::Instance()->TrackSeasonClick(
+        name, ListEntry(pd->SeasonCountStrs(), ',', target), Common::GetSeasonDay(), pd->CurUnlockLevel_Season(),
+        ListEntry(pd->SeasonCurGetLevel(), ';', 0), ListEntry(pd->SeasonCurGetLevel(), ';', 1));
+    AnalyticsServerManager::Instance()->TrackTapActivity("Season", gameObject()->name);
+}
+
+void SelectLevelPanel::OpenTreasureMap() {
+    if (Hooks().CloseTutorialOverlay) Hooks().CloseTutorialOverlay();
+    BaseUIPanel::Instance()->LoadPref(PanelId::TreasureMapPanel, false, false, 0);
+    AnalyticsServerManager::Instance()->TrackTapActivity("TreasureMap", gameObject()->name);
+}
+
+void SelectLevelPanel::OpenTreasureMapZone() {
+    const std::string stored = PlayerDataManager::Instance()->InstanceZones_treasureMap();
+    InstanceZoneId zone = InstanceZoneId::Null;
+    if (!TryParseEnum(stored, zone)) {
+        // The button shows only while a treasure zone runs; a stored name that is no zone opens nothing.
+        platform::Log::Warning(platform::Format("SelectLevelPanel: treasure zone \"{0}\" is no zone", stored));
+        return;
+    }
+    OpenZone(zone, "treasureMap", platform::Format("InstanceZones_{0}", stored));
+}
+
+void SelectLevelPanel::OpenWeekendZone() {
+    const std::string stored = PlayerDataManager::Instance()->InstanceZones_weekend();
+    InstanceZoneId zone = InstanceZoneId::Null;
+    if (!TryParseEnum(stored, zone)) {
+        platform::Log::Warning(platform::Format("SelectLevelPanel: weekend zone \"{0}\" is no zone", stored));
+        return;
+    }
+    OpenZone(zone, "weekend", "InstanceZones");
+}
+
+void SelectLevelPanel::OpenActivityZone() { OpenZone(InstanceZoneId::ActFootball, "activity", "InstanceZones"); }
+
+void SelectLevelPanel::OpenZone(InstanceZoneId zone, const std::string& mode, const std::string& tap) {
+    if (Hooks().CloseTutorialOverlay) Hooks().CloseTutorialOverlay();
+    Common::SelectedLevel = 0;
+    Common::IsBackFromWin = false;
+    Common::CurZoneId = zone;
+    platform::Transform* panel = BaseUIPanel::Instance()->LoadPref(PanelId::InstanceZonesPanel, true, false, 0);
+    if (panel && Hooks().ZonePanelOpened) Hooks().ZonePanelOpened(panel, mode, zone);
+    auto* pd = PlayerDataManager::Instance();
+    int taps = pd->GetInstanceZoneButtonCount(zone) + 1;
+    pd->SetInstanceZoneButtonCount(zone, taps);
+    auto* analytics = AnalyticsServerManager::Instance();
+    analytics->TrackTapActivity(tap, gameObject()->name);
+    analytics->TrackDungeonTap(taps, ZoneTableName(zone), pd->GetInstanceZoneAppearCount(zone));
+}
+
+void SelectLevelPanel::OpenStarterBundle() {
+    BaseUIPanel::Instance()->LoadPref(PanelId::StarterBundlePanel, true, false, 0);
+    auto* pd = PlayerDataManager::Instance();
+    pd->SetStarterClickCount(pd->StarterClickCount() + 1);
+    AnalyticsServerManager::Instance()->TrackStarterClickIcon(pd->StarterClickCount());
+    AnalyticsServerManager::Instance()->TrackTapActivity("StarterBundle", gameObject()->name);
+}
+
+}  // namespace Pellora

@@ -1,0 +1,188 @@
+// Special explosions and chain reactions on a real level: bombs that take others with them,
+// timed steps, the scores of chain hits.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "LevelSceneFixture.h"
+#include "game/board/BlockerBubble.h"
+#include "game/board/BoosterBubbles.h"
+#include "platform/core/GameObject.h"
+
+namespace Pellora::test {
+namespace {
+
+class ChainReaction : public LevelScene {
+protected:
+    void SetUp() override {
+        LevelScene::SetUp();
+        Open(1);
+    }
+    static bool Gone(const platform::Ref<Bubble>& b) {
+        return !b || b->IsBeingDestroyed || !b->gameObject()->activeSelf();
+    }
+    // Steps in small frames until `done`, answering the time it took (or -1).
+    double StepUntil(const std::function<bool()>& done, double limit = 3, double dt = 1.0 / 1000) {
+        double t = 0;
+        while (t < limit) {
+            if (done()) return t;
+            app.Step(dt);
+            t += dt;
+        }
+        return -1;
+    }
+};
+
+// A fire bomb's ring goes 0.02 s after the hit; a second fire bomb in that ring is started
+// 0.06 s later on its own and takes its own ring under a new step id.
+TEST_F(ChainReaction, FireBombNextToAFireBombChainsUnderANewStepId) {
+    Play({"r r r r r r r r r r r", "y Blocker_FireBomb Blocker_FireBomb y . . . . . . .", "b b b b . . . . . . ."});
+    platform::Ref<Bubble> first(At(1, 1)), second(At(1, 2));
+    ASSERT_TRUE(first && first->blockerBubble && second);
+    platform::Ref<Bubble> nearFirst(At(1, 0)), nearSecond(At(1, 3));
+    ASSERT_TRUE(nearFirst && nearSecond);
+    const int id = logic->CurPostHash();
+    logic->ResolveContinuousTypeBubble(first.get(), id, 0.02f, ColorType::Null, GamePlayVFXType::GamePlayVFX_Remove_Null);
+    EXPECT_TRUE(Gone(first));
+    EXPECT_FALSE(Gone(second));
+
+    const double ringAt = StepUntil([&] { return Gone(nearFirst); });
+    ASSERT_GE(ringAt, 0);
+    EXPECT_NEAR(ringAt, 0.02, 0.005);
+    EXPECT_FALSE(Gone(second));  // waits for its own start
+    const double secondAt = StepUntil([&] { return Gone(second); });
+    ASSERT_GE(secondAt, 0);
+    EXPECT_NEAR(secondAt, 0.06, 0.005);
+    ASSERT_GE(StepUntil([&] { return Gone(nearSecond); }), 0);
+
+    // Each ring was hit by its own link: different ids, none of them the first hit's.
+    ASSERT_FALSE(nearFirst->ExcludeHashs.empty());
+    ASSERT_FALSE(nearSecond->ExcludeHashs.empty());
+    EXPECT_NE(nearFirst->ExcludeHashs.back(), nearSecond->ExcludeHashs.back());
+    EXPECT_NE(nearFirst->ExcludeHashs.back(), id);
+    EXPECT_NE(nearSecond->ExcludeHashs.back(), id);
+    ASSERT_TRUE(WaitForInput());
+}
+
+// A blocker with two lives hit by a chain loses one, scores 10 x the combo and stays.
+TEST_F(ChainReaction, LifeTwoBlockerHitByAChainStaysAndScores) {
+    Play({"r r r r r r r r r r r", "y Blocker_FireBomb y . . . . . . . ."});
+    Bubble* bomb = At(1, 1);
+    ASSERT_NE(bomb, nullptr);
+    bomb->Life = 2;
+    logic->CurComboCount = 3;
+    const int before = logic->GameState.Score;
+    logic->ResolveContinuousTypeBubble(bomb, logic->CurPostHash(), 0.02f, ColorType::Null,
+                                       GamePlayVFXType::GamePlayVFX_Remove_Null);
+    app.RunFor(0.5);
+    EXPECT_EQ(At(1, 1), bomb);
+    EXPECT_TRUE(bomb->IsAlive());
+    EXPECT_EQ(bomb->Life, 1);
+    EXPECT_EQ(logic->GameState.Score - before, 30);
+    EXPECT_NE(At(1, 0), nullptr);  // no ring went off
+}
+
+// A shot landing next to a bomb sets it off; next to a stone nothing goes.
+TEST_F(ChainReaction, LandingNextToABombSetsItOff) {
+    Play({"r r r r r r r r r r r", "Blocker_FireBomb . . . Blocker_Stone . . . . . .", "y y . . . . . . . . ."});
+    platform::Ref<Bubble> bomb(At(1, 0)), stone(At(1, 4));
+    Land(ColorType::Blue, 1, 1);
+    ASSERT_TRUE(WaitForInput());
+    EXPECT_TRUE(Gone(bomb));
+    EXPECT_FALSE(Gone(stone));
+    EXPECT_EQ(At(2, 0), nullptr);  // the bomb's ring
+    Land(ColorType::Blue, 1, 5);
+    ASSERT_TRUE(WaitForInput());
+    EXPECT_FALSE(Gone(stone));
+}
+
+// A timed step serves each target after its delay, also when it starts in a frame of 0 s;
+// delays of another length than the list serve the whole list after the first one.
+TEST_F(ChainReaction, TimedStepsAdvanceAfterAFrameOfNoTime) {
+    struct Case {
+        const char* name;
+        double frame;  // the frame the step starts in
+        std::vector<float> durs;
+        std::vector<double> expected;  // seconds until each target goes
+    };
+    for (const Case& c : {Case{"one frame", 1.0 / 60, {0.0f, 0.1f, 0.2f}, {0.0, 0.1, 0.2}},
+                          Case{"zero frame", 0.0, {0.0f, 0.1f, 0.2f}, {0.0, 0.1, 0.2}},
+                          Case{"tiny frame", 1e-7, {0.05f, 0.1f, 0.15f}, {0.05, 0.1, 0.15}},
+                          Case{"other length", 1.0 / 60, {0.1f}, {0.1, 0.1, 0.1}}}) {
+        SCOPED_TRACE(c.name);
+        Play({"r r r r r r r r r r r", "y y y b . . . . . . ."});
+        std::vector<platform::Ref<Bubble>> targets{platform::Ref<Bubble>(At(1, 0)), platform::Ref<Bubble>(At(1, 1)),
+                                                   platform::Ref<Bubble>(At(1, 2))};
+        app.Step(c.frame);
+        logic->DestroyTiles_Customize(targets, logic->CurPostHash(), &c.durs, true, false, false, false,
+                                      ColorType::Null, true, true, GamePlayVFXType::GamePlayVFX_Remove_Null);
+        std::vector<double> goneAt(3, -1);
+        const double dt = 1.0 / 200;
+        for (double t = 0; t < 1 && (goneAt[0] < 0 || goneAt[1] < 0 || goneAt[2] < 0); t += dt) {
+            for (size_t i = 0; i < 3; ++i)
+                if (goneAt[i] < 0 && Gone(targets[i])) goneAt[i] = t;
+            app.Step(dt);
+        }
+        // Ticks are counted, one per frame at most: a frame longer than a tick stretches the step a little.
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_GE(goneAt[i], c.expected[i] - 0.01) << i;
+            EXPECT_LE(goneAt[i], c.expected[i] * 1.25 + 0.02) << i;
+        }
+        ASSERT_TRUE(WaitForInput());
+    }
+}
+
+// A row bomb hit by a special explosion takes its row with it.
+TEST_F(ChainReaction, RowBombTakesItsRow) {
+    Play({"r r r r r r r r r r r", "y y y Blocker_HorizontalBomb b b b b . . ."});
+    std::vector<platform::Ref<Bubble>> row;
+    for (int c = 0; c < 8; ++c) row.emplace_back(At(1, c));
+    logic->DestroyTiles_Customize({row[3]}, logic->CurPostHash(), nullptr, true, true, false, false, ColorType::Null,
+                                  true, true, GamePlayVFXType::GamePlayVFX_Remove_Light);
+    ASSERT_TRUE(WaitForInput());
+    for (int c = 0; c < 8; ++c) EXPECT_TRUE(Gone(row[c])) << c;
+    EXPECT_NE(At(0, 0), nullptr);
+}
+
+// The wind lasts 1 s below 10 bubbles, 2 s below 50, 3 s from 50; its bubbles go one by one from
+// the last of the list, T x 0.8 / n apart, and all are cleared when the shot goes.
+TEST_F(ChainReaction, WindBlowsItsBubblesAwayInTurn) {
+    struct Case {
+        int n;
+        float duration;
+    };
+    for (const Case& c : {Case{1, 1}, Case{9, 1}, Case{10, 2}, Case{49, 2}, Case{50, 3}, Case{120, 3}})
+        EXPECT_FLOAT_EQ(BoosterBubble_Wind::WindDuration(c.n), c.duration) << c.n;
+    EXPECT_FLOAT_EQ(BoosterBubble_Wind::WindStagger(20), 0.08f);
+
+    Play({"r r r r r r r r r r r", "y y y y y y y y y y y", "b b b b b b b b b b b"});
+    auto list = std::make_shared<BoosterBubble_Wind::BubbleList>();
+    for (int c = 0; c < 11; ++c) list->emplace_back(At(2, c));
+    for (int c = 0; c < 9; ++c) list->emplace_back(At(1, c));
+    std::vector<platform::Ref<Bubble>> targets = *list;
+    Bubble* wind = logic->BubbleFactory()->CreatePurchasableBoosterBubble(PropType::Booster_Wind);
+    ASSERT_NE(wind, nullptr);
+    wind->transform()->SetPosition(At(0, 5)->transform()->position() + platform::Vector3(0, -4, 0));
+    platform::Ref<Bubble> shot(wind);
+    wind->Life = 0;  // as a landed booster
+    EXPECT_FLOAT_EQ(BoosterBubble_Wind::ShowLittleWind(logic, wind, list, logic->FxPool(), true), 2.0f);
+    // Taken by something else before its turn: dropped from the list, not hit twice.
+    platform::Ref<Bubble> early = targets[3];
+    early->Life = 0;
+    logic->DestoryBubble(early.get(), logic->CurPostHash(), 0, false, true, false, false, false, ColorType::Null, false,
+                         GamePlayVFXType::GamePlayVFX_Remove_Null);
+    app.RunFor(1.5);
+    EXPECT_TRUE(std::find(list->begin(), list->end(), early) == list->end());
+    EXPECT_FALSE(Gone(shot));  // still pumping: 0.2 + 4 x 0.5 s
+    EXPECT_FALSE(Gone(targets[0]));
+    ASSERT_GE(StepUntil([&] { return Gone(shot); }, 2), 0);
+    ASSERT_TRUE(WaitForInput());
+    for (size_t i = 0; i < targets.size(); ++i) EXPECT_TRUE(Gone(targets[i])) << i;
+    EXPECT_NE(At(0, 0), nullptr);
+}
+
+}  // namespace
+}  // namespace Pellora::test
