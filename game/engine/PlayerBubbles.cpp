@@ -410,7 +410,7 @@ void PlayerBubbles::SwapBubbles() {
     }
     if (playingEndGameSequence) return;
     ++SwapBubblesCount;
-    ++Common::SwapCount;  // swaps since the game started
+    ++Common::SwapCount;  // the level's swaps, which the swap hint reads
     SetShooterInput(false);
     isBusy = true;
     Bubble::PlaySound("sound_swap", 1, 1);
