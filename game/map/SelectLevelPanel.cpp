@@ -5,6 +5,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/CsvTableReader.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/base/TextLists.h"
 #include "game/data/OnceGuideType.h"
@@ -27,6 +28,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
+#include "platform/core/Saturating.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/resources/Properties.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -331,7 +334,7 @@ void SelectLevelPanel::OpenFreeGold() {
         return;
     }
     BaseUIPanel::Instance()->LoadPref(PanelId::FreeGoldPanel, true, false, 0);
-    pd->SetAdGetGoldCount_Click(pd->AdGetGoldCount_Click() + 1);
+    pd->SetAdGetGoldCount_Click(platform::AddSaturating(pd->AdGetGoldCount_Click(), 1));
     AnalyticsServerManager::Instance()->TrackAdCoinsGet(pd->AdGetGoldCount_Click());
     AnalyticsServerManager::Instance()->TrackTapActivity("FreeGold", gameObject()->name);
 }
@@ -446,6 +449,58 @@ void SelectLevelPanel::UpdateUIShow() {
             }
         }
     }
+    UpdateActivityZoneEntry();
+}
+
+void SelectLevelPanel::UpdateActivityZoneEntry() {
+    auto* pd = PlayerDataManager::Instance();
+    if (pd->IsEnd_FootBall() != "0") return;
+    Transform* button = ui1_ ? ui1_->Find("u2/right/btn_InstanceZones_activity") : nullptr;
+    if (!button) return;
+    constexpr InstanceZoneId zone = InstanceZoneId::ActFootball;
+    std::string startText;
+    int seconds = 0;
+    if (auto rows = PreData::Instance()->InstanceZones())
+        for (const CsvRow& row : *rows) {
+            auto id = row.find("ID");
+            if (id == row.end() || id->second != std::to_string(static_cast<int>(zone))) continue;
+            if (auto it = row.find("StartTime"); it != row.end()) startText = it->second;
+            if (auto it = row.find("Time"); it != row.end()) seconds = platform::ParseIntOr(it->second, 0);
+        }
+    platform::DateTime start;
+    if (startText.empty() || !Common::TryParseDateText(startText, start)) return;
+    platform::DateTime now = platform::DateTime::Now();
+    if (now < start || !(now < start.AddSeconds(seconds))) return;
+
+    button->gameObject()->SetActive(true);
+    auto* image = Get<platform::Image>(button);
+    if (pd->CurUnlockLevel() <= 50 || pd->GetInstanceZonePassed(zone) != 0) {
+        Common::SetImagesGray(button, false);
+        if (image) image->SetRaycastTarget(false);
+        if (Transform* portal = button->Find("UIParticle/Portal01"))
+            for (auto* system : portal->gameObject()->GetComponentsInChildren<platform::ParticleSystem>(true))
+                system->Stop();
+        if (Transform* time = button->Find("Text_time")) {
+            time->gameObject()->SetActive(true);
+            if (auto* label = Get<platform::Text>(time))
+                label->SetText(platform::Format(PreData::Instance()->GetText(20145), 50));
+        }
+        return;
+    }
+    Common::ClearImagesGray(button);
+    if (image) image->SetRaycastTarget(true);
+    if (pd->GetInstanceZoneFirstShow(zone) == 0) {
+        pd->SetInstanceZoneFirstShow(zone, 1);
+        if (Common::IsNetworkOn && !Queued(PanelShowArr, AutoPopupKind::InstanceZones)) {
+            ShownZoneId = zone;
+            PanelShowArr.push_back(AutoPopupKind::InstanceZones);
+        }
+    }
+    if (pd->InstanceZones_activity().empty()) {
+        pd->SetInstanceZoneTimeLimit(zone, startText);
+        pd->SetInstanceZones_activity("ActFootball");
+        pd->SetInstanceZoneAppearCount(zone, pd->GetInstanceZoneAppearCount(zone) + 1);
+    }
 }
 
 void SelectLevelPanel::UpdateBossIcon() {
@@ -531,8 +586,8 @@ void SelectLevelPanel::CounterAction(bool gold, int amount, const std::string& r
                                      bool setText) {
     auto* pd = PlayerDataManager::Instance();
     if (add) {
-        if (gold) pd->SetCurGold(pd->CurGold() + amount);
-        else pd->SetLotteryNums(pd->LotteryNums() + amount);
+        if (gold) pd->SetCurGold(platform::AddSaturating(pd->CurGold(), amount));
+        else pd->SetLotteryNums(platform::AddSaturating(pd->LotteryNums(), amount));
         int now = gold ? pd->CurGold() : pd->LotteryNums();
         auto params = Common::BuildLevelEventParams();
         std::string mode = params.size() > 0 ? std::get<std::string>(params[0]) : "";
@@ -550,7 +605,7 @@ void SelectLevelPanel::CounterAction(bool gold, int amount, const std::string& r
         platform::DOScale(counter, 1.2f, 0.1f)
             .SetEase(platform::Ease::Linear)
             .SetLoops(2, platform::LoopType::Yoyo)
-            .OnComplete([labelRef = platform::Ref<platform::Text>(label), from = now - amount, now] {
+            .OnComplete([labelRef = platform::Ref<platform::Text>(label), from = platform::AddSaturating(now, -amount), now] {
                 if (!labelRef) return;
                 platform::Tweens::Int(from, now, 0.5f, [labelRef](int v) {
                     if (labelRef) labelRef->SetText(std::to_string(v));

@@ -48,6 +48,8 @@ public:
     std::string RocketStartTime;
     platform::Vector2 LeftBarPos{}, RightBarPos{}, TopBarPos{}, SeasonBlockPos{};
     int SeasonDay = 0;
+    // The zone the queued zone popup presents.
+    InstanceZoneId ShownZoneId = InstanceZoneId::Null;
 
     // Starts a normal level: opens one of the two start dialogs unless one is open already.
     void StartGame(int level);
@@ -109,6 +111,7 @@ private:
     void ReturnTempProps();
     void QueueRocketIntro();
     void StartAvatarTutorial();
+    void UpdateActivityZoneEntry();
     void FitTopBar();
     platform::Routine ScrollToCurrentLevel();
     void PlayClick() const;

@@ -1,6 +1,6 @@
 // A level played in the level scene as the game loads it: shots aimed and released through the
 // aim input, the score units and the combo, the goal check, the loss on the last shot with its
-// popup, the record of consecutive results, and the bot winning level 1.
+// popup, the record of consecutive results, the bot winning level 1 and the lowest crystal.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -87,6 +87,29 @@ TEST_F(LevelPlay, MouseShotLandsWhereTheDotsEnd) {
         EXPECT_EQ(logic->landRow, aimed.Row);
         EXPECT_EQ(logic->landColumn, aimed.Column);
         ASSERT_TRUE(app.RunUntil([&] { return bot().Ready(); }, 5, Frame));
+    }
+}
+
+// Real flights on authored boards, straight and off one or two walls: the bubble comes to rest
+// in the cell the dots ended at.
+TEST_F(LevelPlay, FlightsLandWhereTheDotsEndOnAuthoredBoards) {
+    struct Case {
+        int level;
+        float degrees;
+        int bounces;
+    };
+    const Case cases[] = {{1, 90, 0},  {1, 45, 1},  {1, 135, 1}, {1, 25, 2},  {1, 155, 2},
+                          {8, 100, 0}, {8, 60, 1},  {8, 140, 1}, {8, 24, 2},  {12, 70, 0},
+                          {12, 40, 1}, {12, 158, 2}, {12, 22, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " at " << c.degrees << " deg");
+        OpenLevel(c.level);
+        ShootWithMouse(c.degrees);
+        ASSERT_TRUE(aimed.HitTouched);
+        EXPECT_EQ(static_cast<int>(aimed.PathPoint.size()) - 2, c.bounces);
+        ASSERT_TRUE(app.RunUntil([&] { return logic->landRow >= 0; }, 5, Frame));
+        EXPECT_EQ(logic->landRow, aimed.Row);
+        EXPECT_EQ(logic->landColumn, aimed.Column);
     }
 }
 
@@ -224,4 +247,16 @@ TEST_F(LevelPlay, RestartAfterALoss) {
     ShootWithMouse(90);
     EXPECT_TRUE(aimed.HitTouched);
     EXPECT_EQ(launcher->NumBubblesLeft, 27);
+}
+
+// The lowest crystal-covered bubble is what a tip points at; a field without crystals answers a
+// point off the screen.
+TEST_F(LevelPlay, LowestCrystal) {
+    OpenLevel(1);
+    EXPECT_EQ(logic->GetBottomGemPos(), (platform::Vector3{100, 100, 100}));
+    PlayRows({"r r@Cover_Crystal r y y y y b b b b", "y y y y b b@Cover_Crystal b b r r r", "r r r r y y y y b b b"});
+    Bubble* lower = logic->Level()->GetBubble(1, 5, false);
+    ASSERT_NE(lower, nullptr);
+    ASSERT_TRUE(lower->HasCover(CoverType::Cover_Crystal));
+    EXPECT_EQ(logic->GetBottomGemPos(), lower->transform()->position());
 }
