@@ -62,6 +62,8 @@ void GameUIManager::InstallHudHooks() {
         if (self) self->Hapic(type, intensity, duration, amplitude, frequency);
     };
 
+    InstallBoosterHooks();
+
     BoardHooks::SetLevelItems([self](const LevelData& level) {
         return self ? self->CurLevelItemData(level) : LevelItemData{};
     });
