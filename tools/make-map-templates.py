@@ -77,7 +77,8 @@ def level_slot(s):
         node("curSelect", [rect(sizeDelta=[260, 260]), image("Map/ring"), {"type": "CanvasGroup"}], active=False),
         node("lv", [rect(sizeDelta=[200, 200]), image("Map/node", raycastTarget=True), button()], [
             node("Image", [rect(sizeDelta=[128, 80], anchoredPosition=[0, 32], pivot=[0.5, 0.9]), image("Map/plate")], [
-                node("Text", [rect(stretch=True)] + text("1", 68, outline="#0b2f6ecc")),
+                node("Text", [rect(stretch=True)] + text("1", 68, outline="#0b2f6ecc", bestFit=True,
+                                                         resizeTextMinSize=36, resizeTextMaxSize=68)),
             ]),
         ]),
         node("starts", [rect(sizeDelta=[200, 70], anchoredPosition=[0, -108])], stars),
@@ -104,7 +105,7 @@ def path_piece(s):
 
 def page(i):
     clouds = node("clouds", [rect(sizeDelta=[PAGE_W, 600], anchoredPosition=[0, 1600]), image("Map/clouds")], [
-        node("texts", [rect(sizeDelta=[1200, 260], anchoredPosition=[0, -40])], [
+        node("texts", [rect(sizeDelta=[1200, 260], anchoredPosition=[0, -190])], [
             label("Text", "New levels are coming", 64, 1200, 110, (0, 50), color="#2a5a9a", outline="#ffffffcc"),
             label("Text_time", "00:00:00", 72, 600, 110, (0, -60), color="#e8602a", outline="#ffffffcc"),
         ]),

@@ -114,7 +114,7 @@ void Common::ReadConfiguration() {
     BoosterPack4Count = t.Int(17, 1, 3);
     ShopCompactSections = t.Text(18, 1, "shop1=shop2=shop3");
     t.Int(21, 1, 0);
-    MapTimerSeconds = t.Int(23, 1, 10800);
+    MapTimerSeconds = t.Int(23, 1, 604800);
     RatePromptBaseLevel = t.Int(24, 1, 20);
     SpinTicketPrice = t.Int(22, 1, 10);
     DailyAdSpinMax = t.Int(25, 1, 3);

@@ -49,6 +49,7 @@ void GameUIManager::InstallHudHooks() {
     hud.ShotCountChanged = [self](int shotsLeft) {
         if (self && self->numBubblesText) self->numBubblesText->SetText(platform::Format("{0}", shotsLeft));
     };
+    // While the player aims the top bar dims out of the way; the few-shots warning opens its tip.
     hud.TopShoottingMode = [self](bool aiming) {
         if (self) self->TopShoottingMode(aiming);
     };

@@ -5,6 +5,9 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/map/NewSelectLevelPanel.h"
+#include "game/base/TextLists.h"
+#include "game/data/OnceGuideType.h"
 #include "game/data/TempProps.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
@@ -12,6 +15,7 @@
 #include "game/framework/Loading.h"
 #include "game/framework/MsgPanel.h"
 #include "game/base/SpriteList.h"
+#include "game/ingame/GameUIManager.h"
 #include "game/map/AutoPopupKind.h"
 #include "game/map/LevelBossData.h"
 #include "game/map/LevelPlayPanel.h"
@@ -165,6 +169,18 @@ void SelectLevelPanel::Start() {
         else if (self->PanelShowArr.empty()) self->OpenStart();
     });
     if (Hooks().QueueLatePopups) Hooks().QueueLatePopups(*this);
+    StartAvatarTutorial();
+}
+
+void SelectLevelPanel::StartAvatarTutorial() {
+    auto* pd = PlayerDataManager::Instance();
+    if (Queued(PanelShowArr, AutoPopupKind::Vote) || !pd->IsNew_GetHead() || Common::CountOwnedHeads() < 3) return;
+    std::vector<std::string> finished = SplitText(pd->GuideOnceStrs_finish(), ',');
+    if (std::find(finished.begin(), finished.end(), "Head_First") != finished.end()) return;
+    Common::FinishOnceGuide(OnceGuideType::Head_First);
+    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->HeadGuide();
+    // The tutorial takes this visit: no automatic popup follows it.
+    PanelShowArr.clear();
 }
 
 void SelectLevelPanel::LookUpElements() {
@@ -471,6 +487,8 @@ platform::Routine SelectLevelPanel::ScrollToCurrentLevel() {
     if (gameObject()->name == "SelectLevel2")
         if (auto* scroller = scrollView_ ? scrollView_->gameObject()->GetComponent<TestScrollView>() : nullptr)
             scroller->ChangeLevel(0);
+    // The frame-rate sample of the map scene, when the game UI manager lives in it.
+    if (GameUIManager* ui = GameUIManager::Instance()) ui->FpsAnalysis();
 }
 
 void SelectLevelPanel::GoldGetAction(int amount, const std::string& reason, bool add, bool animate, bool setText) {

@@ -102,6 +102,7 @@ private:
     void BindButtons();
     void ReturnTempProps();
     void QueueRocketIntro();
+    void StartAvatarTutorial();
     void FitTopBar();
     platform::Routine ScrollToCurrentLevel();
     void PlayClick() const;

@@ -120,6 +120,10 @@ TEST_F(BackKey, ALowerPopupClosingFirstTakesOnlyItsOwnEntry) {
 }
 
 TEST_F(BackKey, AfterASceneChangeTheDestroyedPopupIsNeverCalled) {
+    // The bare level scene is this test's only; later tests of the program load the real one.
+    struct RealSceneAfter {
+        ~RealSceneAfter() { platform::SceneManager::Register("GameScreen"); }
+    } restore;
     platform::SceneManager::Register("GameScreen", [](platform::Scene&) {
         test::MakeUiScene();
         platform::GameObject::Create("GameScreen")->AddComponent<GameScreen>();

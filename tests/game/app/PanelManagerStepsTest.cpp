@@ -135,6 +135,10 @@ TEST(PanelManagerStepsNewDay, AReturnToTheLevelMapOnALaterDayReloadsIt) {
     RegisterIngameComponents();
     PanelManagerSteps::Install();
     int loads = 0;
+    // The bare map scene is this test's only; later tests of the program load the real one.
+    struct RealSceneAfter {
+        ~RealSceneAfter() { platform::SceneManager::Register("LevelScreen"); }
+    } restore;
     platform::SceneManager::Register("LevelScreen", [](platform::Scene&) {
         platform::GameObject::Create("GameUI")->AddComponent<GameUIManager>();
     });

@@ -2,7 +2,8 @@
 // A simple player for tests and benchmarks: it plays the level of a running level scene to its
 // end through the game's own aim. Each turn it traces every aim the Shooter allows, reads the
 // landing cell the Shooter picks, scores the cell for the launcher colour (and for the swapped
-// colour), then aims and lets go through InputDetector, one fixed frame at a time.
+// colour), then aims and lets go through InputDetector, one fixed frame at a time; or, with
+// UseMouse, presses, drags and lets go with the mouse on the screen as a player does.
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -18,8 +19,11 @@
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/Shooter.h"
 #include "platform/app/App.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/EventData.h"
+#include "platform/ui/TestDriver.h"
 
 namespace Pellora::Testing {
 
@@ -38,6 +42,9 @@ public:
 
     LevelBot(platform::App& app, GameLogic& logic, PlayerBubbles& launcher, InputDetector& input)
         : app_(app), logic_(logic), launcher_(launcher), input_(input) {}
+
+    // Shots are aimed with the mouse through the window's input instead of the scripted pointer.
+    void UseMouse(bool on) { mouse_ = on; }
 
     // Plays until the level is won or lost, or `maxSeconds` of game time have passed.
     Result Play(double maxSeconds = 600) {
@@ -129,7 +136,11 @@ private:
         if (Bubble* next = launcher_.SecondaryBubble()) {
             Choice swapped = Best(next->FirstColorOrNull());
             if (swapped.score >= 1000 && now.score < 1000) {
-                input_.Button_SwapSecondaryBubble();
+                platform::GameObject* button = mouse_ ? platform::GameObject::Find("BubbleSwitchButton") : nullptr;
+                if (button)
+                    platform::TestDriver(app_, Frame).Click(button);
+                else
+                    input_.Button_SwapSecondaryBubble();
                 for (int i = 0; i < 40 && !Ready(); ++i) app_.Step(Frame);
                 now = Best(launcher_.CurColorBubbleType);
             }
@@ -142,6 +153,14 @@ private:
         float rad = degrees * 3.14159265f / 180.0f;
         platform::Vector2 at = platform::Vector2(launcher_.Shooter->transform()->position()) +
                                platform::Vector2{std::cos(rad), std::sin(rad)} * 4.0f;
+        if (mouse_) {
+            platform::TestDriver driver(app_, Frame);
+            platform::Vector3 s = platform::Camera::main()->WorldToScreenPoint({at.x, at.y, 0});
+            driver.Press({s.x, s.y});
+            for (int i = 0; i < 8; ++i) driver.Move({s.x, s.y});
+            driver.Release({s.x, s.y});
+            return;
+        }
         input_.GuideMove(at);  // a scripted pointer at a world point, as the tutorial aims
         for (int i = 0; i < 8; ++i) app_.Step(Frame);
         platform::PointerEventData up;
@@ -152,6 +171,7 @@ private:
     GameLogic& logic_;
     PlayerBubbles& launcher_;
     InputDetector& input_;
+    bool mouse_ = false;
 };
 
 }  // namespace Pellora::Testing

@@ -7,19 +7,24 @@
 #include <filesystem>
 
 #include "LevelSceneFixture.h"
-#include "game/framework/BaseUIPanel.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/engine/HudHooks.h"
 #include "game/engine/PlayerBubbles.h"
+#include "game/engine/Shooter.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/ingame/GameUIManager.h"
 #include "game/ingame/ResultPanel.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/MeshEffects.h"
+#include "game/ingame/StartEndTipPanel.h"
+#include "platform/core/Objects.h"
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/MeshEffects.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/TestDriver.h"
 #include "platform/ui/Text.h"
 
 namespace Pellora::test {
@@ -29,6 +34,27 @@ class LevelHud : public LevelScene {
 protected:
     using LevelScene::LevelScene;
     GameUIManager* ui() { return GameUIManager::Instance(); }
+    // The next bubble and its swap button are in plain sight beside the launcher, clear of the
+    // HUD's counter and booster buttons, and a tap on the button swaps the two bubbles.
+    void ExpectTheSwapButtonOverTheNextBubble() {
+        auto* launcher = platform::FindObjectOfType<PlayerBubbles>();
+        ASSERT_TRUE(launcher && launcher->SecondaryBubble() && launcher->PrimaryBubble());
+        platform::TestDriver driver(app);
+        platform::GameObject* button = driver.Find("UICanvas/LauncherUI/BubbleSwitchButton");
+        ASSERT_NE(button, nullptr);
+        auto* rect = button->GetComponent<platform::RectTransform>();
+        platform::Vector3 next = platform::Camera::main()->WorldToScreenPoint(launcher->secondaryBubblePivot->position());
+        EXPECT_TRUE(platform::RectTransformUtility::RectangleContainsScreenPoint(rect, {next.x, next.y}));
+        EXPECT_TRUE(driver.IsTopmostAt(button)) << "something of the HUD covers the swap button";
+        platform::Rect counter = platform::RectTransformUtility::ScreenRect(
+            ui()->numBubblesText->transform()->parent()->gameObject()->GetComponent<platform::RectTransform>());
+        EXPECT_FALSE(counter.Contains({next.x, next.y})) << "the shots counter covers the next bubble";
+        Bubble* front = launcher->PrimaryBubble();
+        Bubble* back = launcher->SecondaryBubble();
+        EXPECT_TRUE(driver.Click(button));
+        ASSERT_TRUE(app.RunUntil([&] { return launcher->PrimaryBubble() == back; }, 1, Frame));
+        EXPECT_EQ(launcher->SecondaryBubble(), front);
+    }
     void Shoot(const char* name) {
         const char* dir = std::getenv("PELLORA_SCREENSHOT_DIR");
         auto file = std::filesystem::path(dir && *dir ? dir : testing::TempDir()) / name;
@@ -164,6 +190,7 @@ TEST_F(LevelHud, ALevelMidPlayAtNineBySixteen) {
     EXPECT_GT(logic->GameState.Score, 0);
     EXPECT_GT(ui()->scoreBar->fillAmount(), 0);
     Shoot("level_hud_9x16.png");
+    ExpectTheSwapButtonOverTheNextBubble();
 }
 
 TEST_F(LevelHud, NextAfterTheLastLevelStartsAgainAtLevelOne) {
@@ -199,6 +226,38 @@ TEST_F(LevelHud, ARestartCountsAReplayUnlessTheLevelWasWon) {
     EXPECT_EQ(ui()->curScore, 0);
 }
 
+// While the player aims the top bar dims out of the way and comes back after the shot; the shot
+// that leaves five opens the few-shots tip once the counter has pulsed.
+TEST_F(LevelHud, AimingDimsTheTopBarAndFewShotsOpenTheWarning) {
+    Open(1);
+    ASSERT_TRUE(WaitForInput());
+    app.RunFor(1.0, Frame);  // the top bar has slid in
+    ASSERT_TRUE(ui() && ui()->TopBarCG);
+    auto* launcher = platform::FindObjectOfType<PlayerBubbles>();
+    ASSERT_TRUE(launcher && launcher->Shooter);
+    launcher->NumBubblesLeft = 6;
+    Shooter* shooter = launcher->Shooter.get();
+    EXPECT_FLOAT_EQ(ui()->TopBarCG->alpha(), 1);
+
+    platform::TestDriver driver(app);
+    platform::Vector2 at = platform::Vector2(shooter->transform()->position()) + platform::Vector2{0.3f, 4};
+    platform::Vector3 s = platform::Camera::main()->WorldToScreenPoint({at.x, at.y, 0});
+    driver.Press({s.x, s.y});
+    for (int i = 0; i < 30; ++i) driver.Move({s.x, s.y});
+    ASSERT_FALSE(shooter->IsDotsHidden());
+    EXPECT_NEAR(ui()->TopBarCG->alpha(), 0.3f, 0.01f);
+    EXPECT_EQ(StartEndTipPanel::Instance(), nullptr);
+    driver.Release({s.x, s.y});
+    EXPECT_EQ(launcher->NumBubblesLeft, 5);
+    app.RunFor(1.0, Frame);
+    EXPECT_FLOAT_EQ(ui()->TopBarCG->alpha(), 1);
+
+    ASSERT_TRUE(WaitForInput());
+    ASSERT_TRUE(app.RunUntil([] { return StartEndTipPanel::Instance() != nullptr; }, 3, Frame));
+    EXPECT_EQ(StartEndTipPanel::Instance()->shownKind(), "only10");
+    EXPECT_TRUE(logic->ShowedWarring);
+}
+
 // A 9:19.5 phone with a notch at the top and a home bar at the bottom.
 inline platform::TestApp::Settings TallPhone() {
     platform::TestApp::Settings s = PhoneScreen();
@@ -221,6 +280,7 @@ TEST_F(LevelHudTall, ALevelMidPlayAtNineByNineteenAndAHalf) {
     EXPECT_GT(ui()->safeTop, 0);
     EXPECT_NEAR(ui()->TopBar->anchoredPosition().y, -60 * 2732.0f / 1170, 0.01);
     Shoot("level_hud_9x19.5.png");
+    ExpectTheSwapButtonOverTheNextBubble();
 }
 
 // On a tall phone the booster buttons close in on the launcher: the bubble beside it stays clear

@@ -237,6 +237,37 @@ TEST_F(MapScreen, FeatureSideButtonsOpenTheirPanels) {
     SelectLevelPanel::Hooks().ZonePanelOpened = {};
 }
 
+// A player who has just got a new avatar and owns three is walked to the avatars once; a queued
+// vote takes precedence, and the tutorial, when it runs, takes the visit's popups with it.
+TEST_F(MapScreen, TheAvatarTutorialRunsOnceWhenThreeAreOwned) {
+    struct Case { bool fresh; const char* owned; bool vote; bool done; bool runs; };
+    const Case cases[] = {
+        {true, "1110", false, false, true},
+        {true, "1100", false, false, false},
+        {false, "1110", false, false, false},
+        {true, "1110", true, false, false},
+        {true, "1110", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fresh << c.owned << c.vote << c.done);
+        pd().SetCurUnlockLevel(30);
+        pd().SetIsNew_GetHead(c.fresh);
+        pd().SetHead_common(c.owned);
+        pd().SetGuideOnceStrs_finish(c.done ? "TreasureMap1,Head_First" : "TreasureMap1");
+        SelectLevelPanel::Hooks().QueueStartPopups = [&](SelectLevelPanel& m) {
+            m.PanelShowArr.push_back(AutoPopupKind::Sign);
+            if (c.vote) m.PanelShowArr.push_back(AutoPopupKind::Vote);
+        };
+        OpenMap();
+        SelectLevelPanel::Hooks().QueueStartPopups = {};
+        EXPECT_EQ(BaseUIPanel::Instance()->IsPanelOpen(PanelId::HeadPanel), c.runs);
+        EXPECT_EQ(pd().GuideOnceStrs_finish(), c.runs || c.done ? "TreasureMap1,Head_First" : "TreasureMap1");
+        EXPECT_EQ(map()->PanelShowArr.empty(), c.runs);
+        BaseUIPanel::Instance()->CloseAllPanel();
+        Run(0.1);
+    }
+}
+
 TEST_F(MapScreen, TheWheelWaitsForLevelTwentyOne) {
     pd().SetCurUnlockLevel(20);
     OpenMap();

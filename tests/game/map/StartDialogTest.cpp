@@ -15,6 +15,7 @@
 #include "platform/sdk/TestSdk.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Slider.h"
 
 namespace Pellora {
 namespace {
@@ -225,6 +226,37 @@ TEST_F(StartDialog, TheHardLevelHelpOfferComesOncePerLevel) {
         platform::SceneManager::LoadScene("Logo");
         Run(0.1);
     }
+}
+
+// A running treasure map shows its bar in the dialog, started where the explore time has got to
+// and counting down what is left; offline, or with no timer running, the group stays hidden.
+TEST_F(StartDialog, TheTreasureBarFollowsTheRunningExplore) {
+    struct Case { bool running; bool online; bool shown; };
+    const int saved = Common::CurDigSeconds;
+    Common::CurDigSeconds = 295;  // with the five excavate seconds the bar runs 300 s
+    for (auto c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.running << c.online);
+        platform::Net::ForceReachability(c.online ? platform::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                  : platform::NetworkReachability::NotReachable);
+        pd().SetTreasureMapExploreTime(Common::CurLevelMap,
+                                       c.running ? Common::ToDateText(platform::DateTime::Now().AddSeconds(-60)) : "-1");
+        pd().SetTreasureMapExcavateTime(Common::CurLevelMap, "-1");
+        ASSERT_NE(OpenFor(12, 10), nullptr);
+        EXPECT_EQ(Active("bg/treasureMap"), c.shown);
+        if (c.shown) {
+            auto* slider = Part("bg/treasureMap/progress/progress")->gameObject()->GetComponent<platform::Slider>();
+            EXPECT_NEAR(slider->value(), 60.3f / 300, 0.01f);
+            EXPECT_EQ(TextOf("bg/treasureMap/tip/Text"), PreData::Instance()->GetText(20207));
+            // Opening the map and the dialog took another 1.3 s of the 240 left.
+            EXPECT_EQ(TextOf("bg/treasureMap/progress/Text_time"), "00:03:58");
+            Run(10);
+            EXPECT_EQ(TextOf("bg/treasureMap/progress/Text_time"), "00:03:48");
+            EXPECT_NEAR(slider->value(), 70.6f / 300, 0.01f);
+        }
+        platform::Destroy(LevelPlayPanel::Instance()->gameObject());
+        Run(0.05);
+    }
+    Common::CurDigSeconds = saved;
 }
 
 TEST_F(StartDialog, CloseAndBackKeyLeaveTheMapAsItWas) {

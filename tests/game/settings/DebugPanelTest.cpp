@@ -1,0 +1,50 @@
+// The debug panel over a level: each finished level adds its values to the session's totals,
+// which stay while the panel is closed and show as a line of its log when it is open.
+#include <gtest/gtest.h>
+
+#include "game/framework/PanelTestSupport.h"
+#include "game/settings/DebugPanel.h"
+#include "platform/ui/Text.h"
+
+namespace Pellora::test {
+namespace {
+
+class DebugPanelTotals : public PanelTest {
+protected:
+    DebugPanelTotals() { DebugPanel::ResetTotalsForTests(); }
+    ~DebugPanelTotals() override { DebugPanel::ResetTotalsForTests(); }
+};
+
+TEST_F(DebugPanelTotals, LevelsAddUpAndShowInTheLog) {
+    platform::GameObject* go = Open(PanelId::DebugPanel);
+    ASSERT_NE(go, nullptr);
+    DebugPanel* panel = DebugPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    panel->SetScoreShowText(12, 40.5f, 3, 2, 9);
+    panel->SetScoreShowText(20, 61.0f, 5, 0, 14);
+    const DebugPanel::ScoreTotals& t = DebugPanel::Totals();
+    EXPECT_EQ(t.levels, 2);
+    EXPECT_EQ(t.shots, 32);
+    EXPECT_FLOAT_EQ(t.passTime, 101.5f);
+    EXPECT_EQ(t.maxCombo, 8);
+    EXPECT_EQ(t.misses, 2);
+    EXPECT_EQ(t.falls, 23);
+    ASSERT_EQ(panel->Lines().size(), 2u);
+    EXPECT_EQ(panel->Lines().back(), "levels 2  shots 32  time 101s  combo 8  misses 2  falls 23");
+    auto* label = go->transform()->Find("bg/Text")->gameObject()->GetComponent<platform::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label->text().find("levels 2  shots 32"), std::string::npos);
+
+    // Closed and opened again: the totals carry on.
+    panel->OnClose();
+    Run(0.5);
+    ASSERT_EQ(DebugPanel::Instance(), nullptr);
+    Open(PanelId::DebugPanel);
+    ASSERT_NE(DebugPanel::Instance(), nullptr);
+    DebugPanel::Instance()->SetScoreShowText(1, 2, 1, 1, 1);
+    EXPECT_EQ(DebugPanel::Totals().levels, 3);
+    EXPECT_EQ(DebugPanel::Totals().shots, 33);
+}
+
+}  // namespace
+}  // namespace Pellora::test
