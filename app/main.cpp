@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/GameRegistration.h"
+#include "app/LaunchOptions.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -14,10 +15,15 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: pellora [--data-dir DIR] [--headless] [--seconds N] [--size WxH] [--screenshot FILE]\n"
-                 "               [--seed N]\n");
+                 "               [--seed N] [--paged-map] [--open-panel NAME[:ARG,...]]\n");
 }
 
-bool ParseArgs(int argc, char** argv, platform::AppOptions& o) {
+struct GameOptions {
+    bool pagedMap = false;
+    std::string openPanel;
+};
+
+bool ParseArgs(int argc, char** argv, platform::AppOptions& o, GameOptions& g) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](const char* flag) -> const char* {
@@ -60,6 +66,12 @@ bool ParseArgs(int argc, char** argv, platform::AppOptions& o) {
             const char* v = value("--seed");
             if (!v) return false;
             o.seed = static_cast<uint32_t>(std::strtoul(v, nullptr, 10));
+        } else if (a == "--paged-map") {
+            g.pagedMap = true;
+        } else if (a == "--open-panel") {
+            const char* v = value("--open-panel");
+            if (!v) return false;
+            g.openPanel = v;
         } else if (a == "--help" || a == "-h") {
             Usage();
             std::exit(0);
@@ -75,12 +87,18 @@ bool ParseArgs(int argc, char** argv, platform::AppOptions& o) {
 
 int main(int argc, char** argv) {
     platform::AppOptions options;
-    if (!ParseArgs(argc, argv, options)) {
+    GameOptions game;
+    if (!ParseArgs(argc, argv, options, game)) {
         Usage();
         return 2;
     }
     platform::App app(options);
     Pellora::RegisterGame();
+    if (game.pagedMap) Pellora::UsePagedLevelMap();
+    if (!game.openPanel.empty() && !Pellora::OpenPanelOnLevelMap(game.openPanel)) {
+        std::fprintf(stderr, "--open-panel: no panel named %s\n", game.openPanel.c_str());
+        return 2;
+    }
     platform::SceneManager::LoadScene("Logo");
     int rc = app.Run();
     return rc;

@@ -163,12 +163,16 @@ def counter(name, icon, x):
 
 
 # The road drawn in Home/map_bg.svg (540 x 960), three cubic pieces from the bottom up.
-def map_page():
+def map_page(name="SelectLevel2", active=True):
     # The level map screen is its own template (tools/make-map-templates.py); the shell adds the
-    # map visit report.
-    return {"template": "Prefabs/UI/selectLevel/SelectLevel2", "children": [
+    # map visit report. The page holds both map kinds: the winding path "SelectLevel2", shown,
+    # and the paged map "SelectLevel", off until the shell is asked for it.
+    page = {"template": "Prefabs/UI/selectLevel/" + name, "children": [
         {"name": "EnterTracking", "components": [{"type": "Transform"}, {"type": "EnterSelectLevelTracking"}]},
     ]}
+    if not active:
+        page["active"] = False
+    return page
 
 
 def shop_cards(prefix, icon, amounts, prices):
@@ -232,7 +236,7 @@ def level_scene():
     pages = node("Pages", [rect([1537, 2732])], [
         node("0", [rect([1537, 2732])], active=False),
         node("1", [rect([1537, 2732])], active=False),
-        node("2", [rect([1537, 2732])], [map_page()]),
+        node("2", [rect([1537, 2732])], [map_page(), map_page("SelectLevel", active=False)]),
         node("3", [rect([1537, 2732])], shop_page()),
         node("4", [rect([1537, 2732])], bag_page()),
     ])

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the level map's templates: the map screen (Prefabs/UI/selectLevel/SelectLevel2) and
-the two level start dialogs (LevelPlayPanel1, LevelPlayPanel2). The map repeats one page layout
+"""Writes the level map's templates: the map screen (Prefabs/UI/selectLevel/SelectLevel2), its
+paged twin (SelectLevel: the same screen over a scroll view of recycled page items) and the two
+level start dialogs (LevelPlayPanel1, LevelPlayPanel2). The map repeats one page layout
 many times (pages, slots, path pieces, decorations), so it is generated rather than hand-edited.
 
-    tools/make-map-templates.py      rewrites the three templates under resources/Prefabs/UI
+    tools/make-map-templates.py      rewrites the four templates under resources/Prefabs/UI
 """
 import json
 import math
@@ -265,6 +266,100 @@ def map_screen():
     }
 
 
+# ---- the paged map: pages are drawn 2048 wide (the page scale is the view's width / 2048) and
+# carry 16 slots from the bottom up, evenly spaced so that the path runs on across page seams.
+P_W = 2048
+P_SLOTS = 16
+P_STEP = 480
+P_H = P_SLOTS * P_STEP
+P_WIND = 500
+P_NODE = 300
+
+
+def p_slot_pos(s):
+    return P_WIND * math.sin(2 * math.pi * s / P_SLOTS), -P_H / 2 + P_STEP / 2 + s * P_STEP
+
+
+def p_road(s):
+    # The piece leading from slot s up to the next one (on the page above for slot 15), drawn
+    # under the slot's button; the next slot's button covers its far end.
+    x0, y0 = p_slot_pos(s)
+    x1, y1 = p_slot_pos(s + 1)
+    dx, dy = x1 - x0, y1 - y0
+    length = math.hypot(dx, dy)
+    angle = math.degrees(math.atan2(-dx, dy))
+    cx, cy = (x0 + x1) / 2 - x0, (y0 + y1) / 2 - y0
+    return node("road", [rect(sizeDelta=[110, round(length, 1)], rotation=round(angle, 2),
+                              anchoredPosition=[round(cx, 1), round(cy, 1)]),
+                         image("Map/path_seg", imageType="Sliced")])
+
+
+def p_level_slot(s):
+    x, y = p_slot_pos(s)
+    stars = [node(str(k), [rect(sizeDelta=[110, 110], anchoredPosition=[sx, sy]), image("Icons/star")], active=False)
+             for k, (sx, sy) in enumerate([(-112, -10), (0, 14), (112, -10)])]
+    return node(str(s), [rect(sizeDelta=[P_NODE, P_NODE], anchoredPosition=[round(x, 1), round(y, 1)])], [
+        p_road(s),
+        node("curSelect", [rect(sizeDelta=[480, 480]), image("Map/ring"), {"type": "CanvasGroup"}], active=False),
+        node("lv", [rect(sizeDelta=[P_NODE, P_NODE]), image("Map/node", raycastTarget=True), button()], [
+            node("Text", [rect(sizeDelta=[300, 200], anchoredPosition=[0, 6])] + text("1", 118, outline="#0b2f6ecc")),
+        ]),
+        node("boss", [rect(sizeDelta=[140, 140], anchoredPosition=[-190, 30]), image("Map/boss_hard")], active=False),
+        node("giftBox", [rect(sizeDelta=[150, 100], anchoredPosition=[150, 120]), image("Chests/treasure0_body")], [
+            node("Image", [rect(sizeDelta=[150, 100])] + [image("Chests/treasure0_lid")])], active=False),
+        node("starts", [rect(sizeDelta=[360, 120], anchoredPosition=[0, -175])], stars),
+        node("currentTip", [rect(sizeDelta=[190, 190], pivot=[0.5, 0])] + [image("Map/current_arrow")], active=False),
+    ])
+
+
+P_DECOS = [("Map/deco_tree", -820, -2700, 1.6), ("Map/deco_bush", 760, -2300, 1.5), ("Map/deco_rock", 820, -1300, 1.4),
+           ("Map/deco_flower", -700, -600, 1.6), ("Map/deco_mushroom", -820, 300, 1.5), ("Map/deco_tree", 800, 900, 1.7),
+           ("Map/deco_flower", 700, 1900, 1.4), ("Map/deco_bush", -760, 2300, 1.6), ("Map/deco_rock", -880, 3000, 1.3)]
+
+
+def p_page():
+    half = P_H / 2
+    backgrounds = [node(str(k), [rect(sizeDelta=[P_W, half + 8], anchoredPosition=[0, (k - 0.5) * half]),
+                                 image("Map/page_bg_a" if k == 0 else "Map/page_bg_b")])
+                   for k in range(2)]
+    decos = []
+    for j, (sprite, x, y, scale) in enumerate(P_DECOS):
+        w, h = DECO_SIZES[sprite]
+        decos.append(node(str(j), [rect(sizeDelta=[round(w * scale * 1.9), round(h * scale * 1.9)],
+                                        anchoredPosition=[x, y]), image(sprite)]))
+    clouds = node("clouds", [rect(sizeDelta=[P_W, 800], anchoredPosition=[0, half - 500]), image("Map/clouds")], [
+        node("texts", [rect(sizeDelta=[1600, 400], anchoredPosition=[0, -60])], [
+            label("Text", "New levels are coming", 104, 1700, 170, (0, 80), color="#2a5a9a", outline="#ffffffcc"),
+            label("Text_time", "00:00:00", 118, 900, 170, (0, -90), color="#e8602a", outline="#ffffffcc"),
+        ]),
+    ], active=False)
+    return node("item", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1], sizeDelta=[0, P_H])], [
+        node("bg", [rect(sizeDelta=[P_W, P_H])], backgrounds),
+        node("decos", [rect(sizeDelta=[P_W, P_H])], decos),
+        node("lvs", [rect(sizeDelta=[P_W, P_H])], [p_level_slot(s) for s in range(P_SLOTS)]),
+        clouds,
+    ], active=False)
+
+
+def paged_map_screen():
+    doc = map_screen()
+    doc["name"] = "SelectLevel"
+    panel = doc["components"][1]
+    panel["btnTypePng"] = ["Map/node", "Map/node_locked"]
+    panel["IconBossPngs2"] = ["Map/boss_hard", "Map/boss_super"]
+    panel["GiftPngs"] = ["Chests/treasure0_body", "Chests/treasure0_lid", "Chests/treasure2_body", "Chests/treasure2_lid"]
+    scroll = node("scroll", [rect(stretch=True), image("UI/white", color="#4aa040", raycastTarget=True),
+                             {"type": "ScrollRect", "content": "Content", "horizontal": False, "vertical": True,
+                              "movementType": "Elastic"},
+                             {"type": "SuperScrollView", "itemTemplate": "item", "itemHeight": P_H, "maxItemCount": 2,
+                              "itemBtnNums": P_SLOTS, "noShowlevel1": 1}], [
+        node("Content", [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, P_H])]),
+        p_page(),
+    ])
+    doc["children"][0] = node("map", [rect(stretch=True)], [scroll])
+    return doc
+
+
 def play_buttons():
     return node("plays", [rect(sizeDelta=[1100, 190], anchoredPosition=[0, -600]),
                           {"type": "HorizontalLayoutGroup", "spacing": 50, "childAlignment": "MiddleCenter",
@@ -380,5 +475,6 @@ def write(name, doc):
 
 if __name__ == "__main__":
     write("SelectLevel2", map_screen())
+    write("SelectLevel", paged_map_screen())
     write("LevelPlayPanel1", dialog("LevelPlayPanel1", 1))
     write("LevelPlayPanel2", dialog("LevelPlayPanel2", 2))

@@ -179,6 +179,8 @@ public:
     // The level started from the map is the frontier: the unlocked level, not the replay of a
     // finished last level.
     static inline bool PlayedFrontierLevel = false;
+    static inline int ReplayBonus = 0;  // a watched replay advertisement gives the next try a bonus
+    static inline int CollectItemsLevel = 0;  // the result screen lists collected items above it
     static inline int LevelStarGain = 0;  // stars gained by the last level; the start dialog clears it
     static inline int StatsMode = -1;     // the level map sets -1 when it starts
 

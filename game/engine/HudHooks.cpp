@@ -56,6 +56,12 @@ void HudHooks::Lose() {
 void HudHooks::ShotCountChanged(int shotsLeft) {
     if (Storage().ShotCountChanged) Storage().ShotCountChanged(shotsLeft);
 }
+void HudHooks::FpsAnalysis() {
+    if (Storage().FpsAnalysis) Storage().FpsAnalysis();
+}
+void HudHooks::StartTargetPanelShow() {
+    if (Storage().StartTargetPanelShow) Storage().StartTargetPanelShow();
+}
 void HudHooks::LockCover_Close(InGameButtonSlot slot) {
     if (Storage().LockCover_Close) Storage().LockCover_Close(slot);
 }

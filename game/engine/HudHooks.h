@@ -28,6 +28,10 @@ public:
         std::function<void()> Win;   // 0.5 s after the win sequence; default: the result panel
         std::function<void()> Lose;  // 0.5 s after the last shot failed; default: the first lose panel
         std::function<void(int shotsLeft)> ShotCountChanged;
+        // The launcher has handed out the level's first bubbles: the frame-rate sample starts, and
+        // the start tip opens (any tip still open closes first).
+        std::function<void()> FpsAnalysis;
+        std::function<void()> StartTargetPanelShow;
         std::function<void(InGameButtonSlot slot)> LockCover_Close;  // hides that booster slot's button
         std::function<void(InGameButtonSlot slot)> LockCover_Open;   // shows it again
         // ---- launcher and aim
@@ -64,6 +68,8 @@ public:
     static void Win();
     static void Lose();
     static void ShotCountChanged(int shotsLeft);
+    static void FpsAnalysis();
+    static void StartTargetPanelShow();
     static void LockCover_Close(InGameButtonSlot slot);
     static void LockCover_Open(InGameButtonSlot slot);
     static void TopShoottingMode(bool aiming);

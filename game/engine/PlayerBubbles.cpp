@@ -121,6 +121,8 @@ void PlayerBubbles::SpawnInitialBubbles() {
     ResetSecondaryBubble();
     if (GameLogic* logic = gameLogic.get())
         if (!logic->GameStarted) logic->StartGame();
+    HudHooks::FpsAnalysis();
+    HudHooks::StartTargetPanelShow();
 }
 
 void PlayerBubbles::Awake() {

@@ -49,6 +49,18 @@ void GameUIManager::InstallHudHooks() {
     hud.ShotCountChanged = [self](int shotsLeft) {
         if (self && self->numBubblesText) self->numBubblesText->SetText(platform::Format("{0}", shotsLeft));
     };
+    hud.FpsAnalysis = [self] {
+        if (self) self->FpsAnalysis();
+    };
+    hud.StartTargetPanelShow = [self] {
+        if (!self) return;
+        if (StartEndTipPanel* open = StartEndTipPanel::Instance()) {
+            Common::CurGuide = GuideType::Null;
+            open->OnClose();
+        }
+        // An offer that opened with the level shows the tip when it closes.
+        if (!self->IsStartShowPanel) self->StartTargetPanelShow();
+    };
     // While the player aims the top bar dims out of the way; the few-shots warning opens its tip.
     hud.TopShoottingMode = [self](bool aiming) {
         if (self) self->TopShoottingMode(aiming);

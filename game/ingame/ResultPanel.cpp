@@ -1,34 +1,516 @@
 #include "game/ingame/ResultPanel.h"
 
 #include <algorithm>
+#include <variant>
 
-#include "game/framework/PlaceholderPanel.h"
+#include <nlohmann/json.hpp>
+
+#include "game/base/KestUtils.h"
+#include "game/data/CloudSaveManager.h"
+#include "game/data/Common.h"
+#include "game/data/CsvTableReader.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "game/data/TableColumns.h"
+#include "game/engine/GameLogic.h"
+#include "game/engine/PlayerBubbles.h"
+#include "game/framework/AudioController.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/ingame/GameScreen.h"
+#include "game/ingame/GameUIManager.h"
+#include "game/services/AdServerManager.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "game/board/BubbleFactory.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/tween/Ease.h"
-#include "platform/tween/TransformTweens.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 namespace Pellora {
 
+namespace {
+
+platform::Transform* Child(platform::Transform* root, const std::string& path) {
+    return root ? root->Find(path) : nullptr;
+}
+
+void SetText(platform::Transform* root, const std::string& path, const std::string& value) {
+    platform::Transform* t = Child(root, path);
+    if (auto* text = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr) text->SetText(value);
+}
+
+void SetActive(platform::Transform* t, bool on) {
+    if (t) t->gameObject()->SetActive(on);
+}
+
+std::string Text(int id) { return PreData::Instance()->GetText(id); }
+
+int EventInt(const std::vector<Common::LevelEventParam>& params, size_t i) {
+    return params.size() > i && std::holds_alternative<int>(params[i]) ? std::get<int>(params[i]) : 0;
+}
+
+std::string EventText(const std::vector<Common::LevelEventParam>& params, size_t i) {
+    return params.size() > i && std::holds_alternative<std::string>(params[i]) ? std::get<std::string>(params[i]) : "";
+}
+
+// The event-zone table's row of a zone; none when the table lacks it.
+const CsvRow* ZoneRow(InstanceZoneId zone) {
+    std::shared_ptr<const CsvRows> rows = PreData::Instance()->InstanceZones();
+    if (!rows) return nullptr;
+    for (const CsvRow& row : *rows)
+        if (platform::ParseIntOr(Cell(row, InstanceZoneColumn::ID), -99) == static_cast<int>(zone)) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+int ResultPanelZoneLevelCount(InstanceZoneId zone) {
+    const CsvRow* row = ZoneRow(zone);
+    return row ? std::max(1, platform::ParseIntOr(Cell(*row, InstanceZoneColumn::Level), 1)) : 1;
+}
+
+int ResultPanelZoneDifficulty(InstanceZoneId zone) {
+    const CsvRow* row = ZoneRow(zone);
+    return row ? platform::ParseIntOr(Cell(*row, InstanceZoneColumn::Difficulty), 0) : 0;
+}
+
+std::string ResultPanelZoneName(InstanceZoneId zone) {
+    const CsvRow* row = ZoneRow(zone);
+    return row ? Cell(*row, InstanceZoneColumn::Name) : "";
+}
+
+ResultPanel::Links& ResultPanel::Hooks() {
+    static Links links;
+    return links;
+}
+
 void ResultPanel::Awake() {
     BaseUI<ResultPanel>::Awake();
-    WireCloseButton(this);
+    LoadResultConfig();
+    FindChildren();
+    isFirstPass = false;
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    const GameConfiguration& config = Common::GameConfiguration();
+    if (!config.IsOpen || data->CurUnlockLevel() <= config.StartLevel) {
+        if (loseReplayButton) loseReplayButton->SetLocalScale({1.5f, 1.5f, 1.5f});
+        SetActive(loseReplayAdButton.get(), false);
+    }
+    if (Common::CanShowRegressionReward()) {
+        for (platform::Transform* button : {nextButton.get(), winReplayButton.get(), loseReplayButton.get()}) {
+            platform::Transform* bubble = Child(button, "bubble");
+            SetActive(bubble, true);
+            SetText(bubble, "Text", platform::Format("+{0}", data->RegressionReward()));
+        }
+    }
+    BindButtons();
+}
+
+void ResultPanel::LoadResultConfig() {
+    std::string text = CsvTableReader::Instance().LoadTextAsset("Data/ResultPanel");
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    std::string segment(EnumName(Common::CurSegment));
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains(segment)) {
+        platform::Log::Warning("ResultPanel: no coin values for segment " + segment + "; the defaults stay");
+        return;
+    }
+    const nlohmann::json& gold = doc[segment]["gold"];
+    if (!gold.is_array() || gold.size() < 3) {
+        platform::Log::Warning("ResultPanel: \"gold\" of " + segment + " is not three numbers; the defaults stay");
+        return;
+    }
+    for (size_t i = 0; i < 3; ++i)
+        if (gold[i].is_number_integer()) goldPerCoin[i] = std::max(0, gold[i].get<int>());
+}
+
+void ResultPanel::FindChildren() {
+    platform::Transform* root = transform();
+    bgRoot = Child(root, "bg");
+    winRoot = Child(bgRoot.get(), "Win");
+    loseRoot = Child(bgRoot.get(), "Lose");
+    showRoot = Child(winRoot.get(), "show");
+    scoresRoot = Child(showRoot.get(), "Scores");
+    winCloseButton = Child(winRoot.get(), "btn_close");
+    nextButton = Child(winRoot.get(), "btns/btn_next");
+    winReplayButton = Child(winRoot.get(), "btns/btn_replay");
+    pigsRoot = Child(winRoot.get(), "pigs");
+    loseCloseButton = Child(loseRoot.get(), "btn_close");
+    loseReplayButton = Child(loseRoot.get(), "rePlays/btn_replay");
+    loseReplayAdButton = Child(loseRoot.get(), "rePlays/btn_replayAd");
+    topBar = Child(root, "TopUI");
+    skip = Child(root, "skip");
+}
+
+void ResultPanel::BindButtons() {
+    auto bind = [this](platform::Transform* t, void (ResultPanel::*fn)()) {
+        auto* button = t ? t->gameObject()->GetComponent<platform::Button>() : nullptr;
+        if (!button) return;
+        button->onClick.AddListener(
+            [self = platform::Ref<ResultPanel>(this), fn] {
+                if (self) (self.get()->*fn)();
+            },
+            AliveToken());
+    };
+    bind(winCloseButton.get(), &ResultPanel::OnCloseButton);
+    bind(loseCloseButton.get(), &ResultPanel::OnCloseButton);
+    bind(winReplayButton.get(), &ResultPanel::OnReplayButton);
+    bind(loseReplayButton.get(), &ResultPanel::OnReplayButton);
+    bind(loseReplayAdButton.get(), &ResultPanel::OnReplayAdButton);
+    bind(nextButton.get(), &ResultPanel::OnNextButton);
+}
+
+void ResultPanel::Update() {
+    if (!musicStopped_) {
+        musicStopped_ = true;
+        if (PlayerDataManager::Instance()->IsMusic())
+            if (AudioController* audio = AudioController::Instance()) audio->BGMStop(0);
+    }
+    // The level box's reward panel has gone: the box flow is over.
+    if (levelBoxState == 1 && BaseUIPanel::Alive() && !BaseUIPanel::Alive()->IsPanelOpen(PanelId::RewardPanel) &&
+        starsDone) {
+        levelBoxState = 2;
+        OpenStageReward();
+    }
+}
+
+void ResultPanel::OnDisable() {
+    if (AudioController* audio = AudioController::Instance()) audio->SoundStop("sound_win");
+}
+
+void ResultPanel::OnDestroy() {
+    KillSequence();
+    BaseUI<ResultPanel>::OnDestroy();
+}
+
+std::string ResultPanel::TitleText() const {
+    std::string format;
+    if (Common::CurGameMode == GameMode::Normal) format = Text(10001);
+    else if (Common::CurGameMode == GameMode::InstanceZones) format = Text(20198);
+    return platform::Format(format, EventInt(Common::BuildLevelEventParams(), 1));
 }
 
 void ResultPanel::Init(const std::string& result, int stars) {
-    result_ = result;
-    stars_ = std::clamp(stars, 0, 3);
-    if (stars != stars_) platform::Log::Warning("ResultPanel: star count out of range: " + std::to_string(stars));
-    for (int i = 0; i < 3; ++i) {
-        platform::Transform* star = transform()->Find("bg/stars/Star" + std::to_string(i) + "/star");
-        if (!star) continue;
-        bool won = i < stars_;
-        star->gameObject()->SetActive(won);
-        if (!won) continue;
-        star->SetLocalScale({0, 0, 0});
-        platform::DOScale(star, 1.0f, 0.35f).SetEase(platform::Ease::OutBack).SetDelay(0.3f + 0.25f * i);
+    if (result == "lose") ReportLevelEnd();
+    resultKind = result;
+    WriteProgress();
+    if (result == "win") {
+        starCount = std::clamp(stars, 0, 3);
+        if (stars != starCount) platform::Log::Warning("ResultPanel: star count out of range: " + std::to_string(stars));
+        WinLayout();
+    } else if (result == "lose") {
+        LoseLayout();
+    } else {
+        SetActive(winRoot.get(), false);
+        SetActive(loseRoot.get(), false);
     }
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    if (data->CurUnlockLevel() >= data->InterstitialAdOpenLevel() && !data->IsAdsOpen()) {
+        data->SetIsAdsOpen(true);
+        if (AdServerManager* ads = AdServerManager::Instance(); ads && ads->CheckInit()) ads->ResetRemoveAds();
+    }
+    if (data->IsLogin()) CloudSaveManager::Instance()->WriteSavedGame(data->SerializeSaveData(), [](bool) {});
+}
+
+void ResultPanel::WriteProgress() {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    const GameConfiguration& config = Common::GameConfiguration();
+    const bool win = resultKind == "win";
+    switch (Common::CurGameMode) {
+        case GameMode::Normal: {
+            isFirstPass = data->CurSelectLevel() == data->CurUnlockLevel();
+            if (!isFirstPass) break;
+            Common::PlayedFrontierLevel = true;
+            Common::CheckNewLevelLoop(data->CurUnlockLevel() + 1);
+            if (!win) break;
+            int map = Common::CurLevelMap;
+            int fragments = std::max(0, Common::MapPiecesThisLevel);
+            data->SetTreasureMapFragmentCount(map, data->GetTreasureMapFragmentCount(map) + fragments);
+            if (data->CoolingLevelNums() >= 1) {
+                data->SetCoolingLevelNums(data->CoolingLevelNums() - 1);
+                if (data->CoolingLevelNums() == 0) data->SetCurCollectFragmentNums(0);
+            } else {
+                data->SetCurCollectFragmentNums(data->CurCollectFragmentNums() + fragments);
+            }
+            int unlocked = std::min(data->CurUnlockLevel() + 1, config.MaxLevel);
+            bool advanced = unlocked != data->CurUnlockLevel();
+            data->SetCurUnlockLevel(unlocked);
+            if (advanced && unlocked > config.StartLevel && unlocked != config.MaxLevel) {
+                data->SetIsPass_Rocket(2);
+                data->SetContinuityPass(data->ContinuityPass() + 1);
+            }
+            break;
+        }
+        case GameMode::InstanceZones: {
+            InstanceZoneId zone = Common::CurZoneId;
+            int s = data->GetInstanceZoneSelectedLevel(zone);
+            isFirstPass = s == data->GetInstanceZoneUnlockLevel(zone) &&
+                          data->GetInstanceZoneLevelStat(zone, s, LevelStat::Score) == 0;
+            if (!isFirstPass) break;
+            Common::PlayedFrontierLevel = true;
+            if (!win) break;
+            int count = ResultPanelZoneLevelCount(zone);
+            int next = s + 1;
+            if (next > count) {
+                zoneCompleted = true;
+                next = count;
+            }
+            data->SetInstanceZoneUnlockLevel(zone, next);
+            break;
+        }
+        case GameMode::SignChallenge: break;
+    }
+}
+
+void ResultPanel::WriteWinRecords(int score) {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    switch (Common::CurGameMode) {
+        case GameMode::Normal: {
+            int level = data->CurSelectLevel();
+            int old = data->GetLevelStars(level);
+            if (old < starCount) {
+                data->SetLevelStars(level, starCount);
+                int gained = starCount - std::max(old, 0);
+                data->SetTotalStarNums(data->TotalStarNums() + gained);
+                Common::LevelStarGain = gained;
+                if (data->SeasonCollectTarget() == 0 || data->SeasonCollectTarget() == 2) {
+                    Common::PendingSeasonGain += gained;
+                    data->SetSeasonCollectNums(Common::PendingSeasonGain);
+                }
+                data->SetOpenLevelStarCount(data->OpenLevelStarCount() + gained);
+            }
+            int oldScore = data->GetLevelScore(level);
+            if (oldScore < score) {
+                data->SetLevelScore(level, score);
+                data->SetTotalScoreNums(data->TotalScoreNums() + score - oldScore);
+                CloudSaveManager::Instance()->ReportScore(data->TotalScoreNums(), "Score Standings");
+            }
+            break;
+        }
+        case GameMode::InstanceZones: {
+            InstanceZoneId zone = Common::CurZoneId;
+            int s = data->GetInstanceZoneSelectedLevel(zone);
+            if (data->GetInstanceZoneLevelStat(zone, s, LevelStat::Star) < starCount)
+                data->SetInstanceZoneLevelStat(zone, s, LevelStat::Star, starCount);
+            if (data->GetInstanceZoneLevelStat(zone, s, LevelStat::Score) < score)
+                data->SetInstanceZoneLevelStat(zone, s, LevelStat::Score, score);
+            int count = ResultPanelZoneLevelCount(zone);
+            if (data->GetInstanceZoneUnlockLevel(zone) == count && data->GetInstanceZonePassed(zone) == 0 &&
+                data->GetInstanceZoneLevelStat(zone, count, LevelStat::Score) >= 1)
+                data->SetInstanceZonePassed(zone, 1);
+            break;
+        }
+        case GameMode::SignChallenge: break;
+    }
+}
+
+void ResultPanel::WinLayout() {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    const GameConfiguration& config = Common::GameConfiguration();
+    if (data->IsSound())
+        if (AudioController* audio = AudioController::Instance()) audio->SoundPlay("sound_win");
+
+    levelBoxRoot = Child(winRoot.get(), "progress_level");
+    if (levelBoxRoot) {
+        levelBoxSlider = levelBoxRoot->gameObject()->GetComponentInChildren<platform::Slider>(true);
+        if (platform::Transform* t = Child(levelBoxRoot.get(), "Text")) levelBoxText = t->gameObject()->GetComponent<platform::Text>();
+    }
+    int zoneDifficulty = Common::CurGameMode == GameMode::InstanceZones ? ResultPanelZoneDifficulty(Common::CurZoneId) : 0;
+    if (Common::CurGameMode == GameMode::InstanceZones) {
+        SetActive(levelBoxRoot.get(), zoneDifficulty == 1);
+    } else if (Common::CurGameMode == GameMode::SignChallenge) {
+        SetActive(levelBoxRoot.get(), false);
+    }
+    if (levelBoxRoot && levelBoxRoot->gameObject()->activeSelf()) {
+        std::string kind = isFirstPass ? "end" : "start";
+        if (Common::CurGameMode == GameMode::Normal) {
+            levelBoxProgress = Common::GetLevelBoxProgress(kind, data->CurUnlockLevel());
+        } else {
+            int level = data->GetInstanceZoneUnlockLevel(Common::CurZoneId) + (zoneCompleted ? 1 : 0);
+            levelBoxProgress = Common::GetLevelBoxProgressByFive(kind, level);
+        }
+        if (levelBoxProgress.size() >= 3 && levelBoxProgress[1] > 0) {
+            int shown = levelBoxProgress[0] - (isFirstPass ? 1 : 0);
+            shown = std::max(0, shown);
+            if (levelBoxText) levelBoxText->SetText(platform::Format("{0}/{1}", shown, levelBoxProgress[1]));
+            if (levelBoxSlider) levelBoxSlider->SetValue(static_cast<float>(shown) / static_cast<float>(levelBoxProgress[1]));
+        } else {
+            // Before the first box level there is no box to fill.
+            levelBoxProgress.clear();
+            SetActive(levelBoxRoot.get(), false);
+        }
+    }
+
+    // A replay of a passed level never owes the stage reward again.
+    if (Common::CurGameMode == GameMode::Normal && isFirstPass && !Common::IsFreeEdition &&
+        data->CurUnlockLevel() > 1 && (data->CurUnlockLevel() - 1) % 50 == 0) {
+        stageRewardDue = true;
+        auto append = [](const std::string& list, const std::string& item) {
+            return list.empty() ? item : list + ";" + item;
+        };
+        data->SetStageReward(append(data->StageReward(), std::to_string(data->CurUnlockLevel() - 1)));
+        data->SetStageRewardTime(append(data->StageRewardTime(), Common::NowText()));
+    }
+
+    SetText(winRoot.get(), "title/Text", TitleText());
+    if (data->CurUnlockLevel() > Common::CollectItemsLevel) {
+        SetText(scoresRoot.get(), "collectItems/Text", Text(10024));
+    } else {
+        if (auto* score = dynamic_cast<platform::RectTransform*>(Child(scoresRoot.get(), "Score")))
+            score->SetAnchoredPosition({0, 70});
+        SetActive(Child(scoresRoot.get(), "collectItems"), false);
+    }
+    SetText(scoresRoot.get(), "Score", Text(10014));
+    SetText(winReplayButton.get(), "Text", Text(10015));
+    SetText(nextButton.get(), "Text", Text(10013));
+    SetWinButtons(false);
+    SetActive(skip.get(), false);
+    SetActive(winRoot.get(), true);
+    SetActive(loseRoot.get(), false);
+
+    switch (Common::CurGameMode) {
+        case GameMode::InstanceZones: piggyShown = isFirstPass; break;
+        case GameMode::Normal:
+            piggyShown = config.PiggyBank_IsOpen && data->CurUnlockLevel() > config.PiggyBank_StartLevel &&
+                         data->CurUnlockLevel() == data->CurSelectLevel() + 1 && isFirstPass;
+            break;
+        case GameMode::SignChallenge: piggyShown = false; break;
+    }
+    platform::Transform* pig = Child(showRoot.get(), "pig");
+    if (piggyShown) {
+        SetActive(pig, true);
+        bool full = data->PiggyBank() >= Common::PiggyBankCapacity;
+        SetActive(Child(pig, "cry"), full);
+        SetActive(Child(pig, "happy"), !full);
+        SetActive(Child(pig, "gold"), !full);
+        SetText(pig, "gold/Text", platform::Format("{0}", static_cast<int>(data->PiggyBank())));
+    } else {
+        SetActive(scoresRoot.get(), true);
+        SetActive(pig, false);
+    }
+    SetActive(pigsRoot.get(), piggyShown);
+
+    if (Common::CurGameMode == GameMode::Normal && isFirstPass && data->SeasonTime() != "-1" &&
+        data->SeasonCollectTarget() == 1 && data->GetLevelScore(data->CurSelectLevel()) == 0) {
+        auto& engine = GameUIManager::Engine();
+        if (engine.DestroyColorBubbleCount) data->SetSeasonCollectNums(engine.DestroyColorBubbleCount()[2]);
+    }
+
+    if (starCount == 3) {
+        if (nextButton) nextButton->SetLocalScale({1.5f, 1.5f, 1.5f});
+        SetActive(winReplayButton.get(), false);
+    }
+    GameLogic* logic = GameLogic::Instance();
+    int score = logic ? logic->GameState.Score : 0;
+    if (starCount >= 1) {
+        WriteWinRecords(score);
+        StartStars();
+    } else {
+        SetWinButtons(true);
+        SetActive(skip.get(), true);
+        if (GameScreen* screen = GameScreen::Instance()) screen->IsInputLocked = false;
+    }
+    SetText(scoresRoot.get(), "Score/ScoreName", platform::Format("{0:N0}", score));
+}
+
+void ResultPanel::LoseLayout() {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
+        analytics->TrackAdShowButton("ResultPanel_Lose", "reward");
+    if (data->IsSound())
+        if (AudioController* audio = AudioController::Instance()) audio->SoundPlay("sound_lose");
+    SetActive(topBar.get(), Common::CurGameMode == GameMode::InstanceZones);
+    GameUIManager* ui = GameUIManager::Instance();
+    if (ui) {
+        auto goal = static_cast<size_t>(ui->GetGameGoal());
+        if (goal < ui->GameGoalPng.size())
+            if (platform::Transform* t = Child(loseRoot.get(), "show/gameGoal"))
+                if (auto* image = t->gameObject()->GetComponent<platform::Image>()) image->SetSprite(ui->GameGoalPng[goal]);
+    }
+    SetText(loseRoot.get(), "title/Text", TitleText());
+    SetText(loseRoot.get(), "Text", Text(10022));
+    std::string reason;
+    GameLogic* logic = GameLogic::Instance();
+    switch (logic ? static_cast<int>(logic->CurGoalType) : -1) {
+        case 0: reason = Text(20032); break;
+        case 1: reason = Text(20031); break;
+        case 2: reason = Text(20291); break;
+        default: break;
+    }
+    SetText(loseRoot.get(), "show/Text1", Text(10018));
+    SetText(loseRoot.get(), "show/Text2", reason);
+    int target = ui ? ui->targetNum : 0, reached = ui ? ui->curNum : 0;
+    SetText(loseRoot.get(), "show/Text3", platform::Format("<color=red>{0}</color>/{1}", reached, target));
+    SetText(loseReplayButton.get(), "Text", Text(10015));
+    SetText(loseReplayAdButton.get(), "Text", Text(10016));
+    SetActive(winRoot.get(), false);
+    SetActive(loseRoot.get(), true);
+    if (Common::CurGameMode == GameMode::InstanceZones && isFirstPass) SetActive(Child(loseReplayButton.get(), "life"), true);
+}
+
+void ResultPanel::ReportLevelEnd() {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    AnalyticsServerManager* analytics = AnalyticsServerManager::Instance();
+    if (!analytics) return;
+    std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
+    LevelEndReport r;
+    r.level_type = EventText(params, 0);
+    r.level = EventInt(params, 1);
+    r.true_level = Common::RealLevel;
+    GameLogic* logic = GameLogic::Instance();
+    r.coin_use = logic ? logic->GameBeginGold - data->CurGold() : 0;
+    r.star_num = 0;
+    r.repeat = data->GetLevelPlayTimes(data->CurSelectLevel());
+    r.result = "lose";
+    r.shooter_left = 0;
+    if (logic) {
+        r.bubble_left = logic->LastBubbleCount;
+        r.duration = static_cast<int>(logic->passTime);
+        r.bounce_count = logic->TotalReboundCount;
+        r.max_combo = logic->MaxComboCount;
+        r.score = logic->GameState.Score;
+        r.fall_bubbles = logic->TotalFallBubbleCount;
+        r.miss_num = logic->TotalMissCount;
+        float total = static_cast<float>(std::max(1, logic->TotalBubbleCount));
+        r.clean_ratio = 100 - std::min(static_cast<float>(logic->LastBubbleCount) / total * 100, 100.0f);
+    }
+    const auto& streak = Common::LevelResultRecord;
+    bool won = logic && logic->GameWon;
+    (won ? r.continuou_win : r.continuou_lose) = streak[2];
+    if (GameScreen* screen = GameScreen::Instance(); screen && screen->BubbleFactory) r.seed = screen->BubbleFactory->Seed;
+    r.quit_source = "ResultPanel";
+    if (auto* launcher = dynamic_cast<PlayerBubbles*>(GameScreen::Instance() ? GameScreen::Instance()->PlayerBubbles.get() : nullptr)) {
+        r.shooter_buy_num = launcher->AddedShootBubbleNum;
+    }
+    r.exchanges_count = Common::SwapCount;
+    r.cur_cloud_version = data->RomoteVersion();
+    double since = (platform::DateTime::Now() - Common::LevelStartTime).TotalSeconds();
+    r.end_level_time = static_cast<float>(std::clamp(since, 0.0, 86400.0));
+    r.is_skip = "null";
+    int wins = 0;
+    switch (Common::CurGameMode) {
+        case GameMode::Normal: wins = data->GetLevelStat(data->CurSelectLevel(), LevelStat::WinTimes); break;
+        case GameMode::InstanceZones:
+            wins = data->GetInstanceZoneLevelStat(Common::CurZoneId, data->GetInstanceZoneSelectedLevel(Common::CurZoneId),
+                                                  LevelStat::WinTimes);
+            break;
+        case GameMode::SignChallenge: wins = data->GetSignChallengeLevelStat(Common::SignChallengeDay, LevelStat::WinTimes); break;
+    }
+    r.win_times = wins + 1;
+    r.level_result = "lose";
+    analytics->TrackLevelEnd(r);
+}
+
+void ResultPanel::UpdateUI(int lives) {
+    if (!topBar || !topBar->gameObject()->activeSelf()) return;
+    // The currency bar's lives animation belongs to the rewards folder; the count is shown here.
+    SetText(topBar.get(), "life/Text", std::to_string(lives));
 }
 
 }  // namespace Pellora

@@ -4,6 +4,7 @@
 
 #include "game/data/CommonScreenLinks.h"
 #include "game/data/TempProps.h"
+#include "game/framework/BaseUIPanel.h"
 #include "game/framework/PassMouseEvent.h"
 #include "game/map/EnterSelectLevelTracking.h"
 #include "game/map/InitManager.h"
@@ -18,9 +19,12 @@
 #include "game/map/ScrollList.h"
 #include "game/map/ScrollPageTool.h"
 #include "game/map/SelectLevelPanel.h"
+#include "game/map/SuperScrollView.h"
 #include "game/map/TestScrollView.h"
 #include "game/map/TestScrollView2.h"
 #include "game/services/ServiceScreenLinks.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/ComponentRegistry.h"
 
@@ -38,10 +42,22 @@ void RegisterMapComponents() {
     platform::ComponentRegistry::Register<OpenLevelPanel>("OpenLevelPanel");
     platform::ComponentRegistry::Register<ScrollList>("ScrollList");
     platform::ComponentRegistry::Register<ScrollPageTool>("ScrollPageTool");
+    platform::ComponentRegistry::Register<SuperScrollView>("SuperScrollView");
     platform::ComponentRegistry::Register<TestScrollView>("TestScrollView");
     platform::ComponentRegistry::Register<TestScrollView2>("TestScrollView2");
     platform::ComponentRegistry::Register<LevelPlayPanel1>("LevelPlayPanel1");
     platform::ComponentRegistry::Register<LevelPlayPanel2>("LevelPlayPanel2");
+
+    // Opened by id, the unlock-level notice takes its star count as the first argument.
+    BaseUIPanel::SetPanelInit(PanelId::OpenLevelPanel, [](platform::GameObject* root, const std::vector<std::string>& args) {
+        auto* panel = root->GetComponent<OpenLevelPanel>();
+        int stars = 0;
+        if (!panel || args.empty() || !platform::TryParseInt(args[0], stars)) {
+            platform::Log::Warning("OpenLevelPanel: opened without a star count");
+            return;
+        }
+        panel->SetStarNums(stars);
+    });
 
     CommonScreenLinks::Functions& rules = CommonScreenLinks::Get();
     rules.IsSelectLevelPanelOpen = [] { return SelectLevelPanel::Instance() != nullptr; };

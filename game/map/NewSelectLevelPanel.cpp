@@ -84,8 +84,18 @@ void NewSelectLevelPanel::Deserialize(const platform::Properties& props) {
 
 // ---------------------------------------------------------------- creation
 
+bool& NewSelectLevelPanel::UsePagedMap() {
+    static bool paged = false;
+    return paged;
+}
+
 void NewSelectLevelPanel::Awake() {
     AdoptInstance(this);
+    // Before the maps wake: the one not used never starts.
+    if (platform::Transform* page = Child(transform(), "Pages/2")) {
+        SetActiveAt(page, "SelectLevel2", !UsePagedMap());
+        SetActiveAt(page, "SelectLevel", UsePagedMap());
+    }
     PlayerDataManager* data = PlayerDataManager::Instance();
     int days = Common::GetDaysSinceDate(data->PrevDayTime());
     if (days > 1) {
@@ -472,7 +482,7 @@ void NewSelectLevelPanel::SetPageActive(int tab, bool active) {
     } else if (tab == PlayTab) {
         // The map keeps running out of view: it is parked far away at scale 0 instead.
         platform::Transform* button = tabBar && PlayTab < tabBar->childCount() ? tabBar->GetChild(PlayTab) : nullptr;
-        platform::Transform* map = Child(page, "SelectLevel2");
+        platform::Transform* map = Child(page, UsePagedMap() ? "SelectLevel" : "SelectLevel2");
         if (active) {
             if (button) ShowPlayLevel(button);
             if (map) {

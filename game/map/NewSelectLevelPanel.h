@@ -57,6 +57,9 @@ public:
         std::map<std::string, std::function<void()>> Links;  // by link id: "Privacy", "Service", "DeleteData"
     };
     static Hooks& GetHooks();
+    // Which of the two map kinds of the map page runs: false the winding path "SelectLevel2"
+    // (the default), true the paged map "SelectLevel". Read when the shell wakes.
+    static bool& UsePagedMap();
 
     // ---- the shell
     void OnClick(int tab, int page, bool animate);

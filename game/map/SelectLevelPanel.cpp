@@ -5,6 +5,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/CsvTableReader.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/base/TextLists.h"
 #include "game/data/OnceGuideType.h"
@@ -19,6 +20,7 @@
 #include "game/map/AutoPopupKind.h"
 #include "game/map/LevelBossData.h"
 #include "game/map/LevelPlayPanel.h"
+#include "game/map/SuperScrollView.h"
 #include "game/map/TestScrollView.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/DateTime.h"
@@ -26,12 +28,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/resources/Properties.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace Pellora {
@@ -186,6 +190,9 @@ void SelectLevelPanel::StartAvatarTutorial() {
 void SelectLevelPanel::LookUpElements() {
     Transform* root = transform();
     scrollView_ = platform::Ref<Transform>(root->Find(scrollViewPath));
+    if (gameObject()->name == "SelectLevel")
+        if (auto* view = scrollView_ ? Get<platform::ScrollRect>(scrollView_.get()) : nullptr)
+            MapContent = platform::Ref<Transform>(view->content());
     btnStartGame_ = platform::Ref<Transform>(root->Find("Content/btn_startGame"));
     topGold_ = platform::Ref<Transform>(root->Find("Content/top/gold"));
     goldText_ = platform::Ref<platform::Text>(Get<platform::Text>(root->Find("Content/top/gold/Text")));
@@ -440,6 +447,58 @@ void SelectLevelPanel::UpdateUIShow() {
             }
         }
     }
+    UpdateActivityZoneEntry();
+}
+
+void SelectLevelPanel::UpdateActivityZoneEntry() {
+    auto* pd = PlayerDataManager::Instance();
+    if (pd->IsEnd_FootBall() != "0") return;
+    Transform* button = ui1_ ? ui1_->Find("u2/right/btn_InstanceZones_activity") : nullptr;
+    if (!button) return;
+    constexpr InstanceZoneId zone = InstanceZoneId::ActFootball;
+    std::string startText;
+    int seconds = 0;
+    if (auto rows = PreData::Instance()->InstanceZones())
+        for (const CsvRow& row : *rows) {
+            auto id = row.find("ID");
+            if (id == row.end() || id->second != std::to_string(static_cast<int>(zone))) continue;
+            if (auto it = row.find("StartTime"); it != row.end()) startText = it->second;
+            if (auto it = row.find("Time"); it != row.end()) seconds = platform::ParseIntOr(it->second, 0);
+        }
+    platform::DateTime start;
+    if (startText.empty() || !Common::TryParseDateText(startText, start)) return;
+    platform::DateTime now = platform::DateTime::Now();
+    if (now < start || !(now < start.AddSeconds(seconds))) return;
+
+    button->gameObject()->SetActive(true);
+    auto* image = Get<platform::Image>(button);
+    if (pd->CurUnlockLevel() <= 50 || pd->GetInstanceZonePassed(zone) != 0) {
+        Common::SetImagesGray(button, false);
+        if (image) image->SetRaycastTarget(false);
+        if (Transform* portal = button->Find("UIParticle/Portal01"))
+            for (auto* system : portal->gameObject()->GetComponentsInChildren<platform::ParticleSystem>(true))
+                system->Stop();
+        if (Transform* time = button->Find("Text_time")) {
+            time->gameObject()->SetActive(true);
+            if (auto* label = Get<platform::Text>(time))
+                label->SetText(platform::Format(PreData::Instance()->GetText(20145), 50));
+        }
+        return;
+    }
+    Common::ClearImagesGray(button);
+    if (image) image->SetRaycastTarget(true);
+    if (pd->GetInstanceZoneFirstShow(zone) == 0) {
+        pd->SetInstanceZoneFirstShow(zone, 1);
+        if (Common::IsNetworkOn && !Queued(PanelShowArr, AutoPopupKind::InstanceZones)) {
+            ShownZoneId = zone;
+            PanelShowArr.push_back(AutoPopupKind::InstanceZones);
+        }
+    }
+    if (pd->InstanceZones_activity().empty()) {
+        pd->SetInstanceZoneTimeLimit(zone, startText);
+        pd->SetInstanceZones_activity("ActFootball");
+        pd->SetInstanceZoneAppearCount(zone, pd->GetInstanceZoneAppearCount(zone) + 1);
+    }
 }
 
 void SelectLevelPanel::UpdateBossIcon() {
@@ -484,11 +543,33 @@ void SelectLevelPanel::CurLevelStar(Transform* item) {
 
 platform::Routine SelectLevelPanel::ScrollToCurrentLevel() {
     co_await platform::WaitForSeconds(0.1f);
-    if (gameObject()->name == "SelectLevel2")
+    if (gameObject()->name == "SelectLevel") {
+        if (auto* pages = scrollView_ ? scrollView_->gameObject()->GetComponent<SuperScrollView>() : nullptr)
+            pages->ChangeLevel(PagedMapPosition(*pages));
+    } else if (gameObject()->name == "SelectLevel2") {
         if (auto* scroller = scrollView_ ? scrollView_->gameObject()->GetComponent<TestScrollView>() : nullptr)
             scroller->ChangeLevel(0);
+    }
     // The frame-rate sample of the map scene, when the game UI manager lives in it.
     if (GameUIManager* ui = GameUIManager::Instance()) ui->FpsAnalysis();
+}
+
+float SelectLevelPanel::PagedMapPosition(const SuperScrollView& pages) const {
+    const int k = pages.itemBtnNums, m = pages.noShowlevel1, n = pages.datasNum;
+    const float b = pages.itemHeight, r = pages.ratioX, cut = pages.offsetY;
+    auto* view = dynamic_cast<platform::RectTransform*>(scrollView_.get());
+    const float h = view ? view->rect().height : 0;
+    int i = k > 0 ? (PlayLevel + m) % k : 0;
+    i = i > 0 ? i - 1 : k - 1;
+    float e = 0;
+    Transform* first = MapContent && MapContent->childCount() > 0 ? MapContent->GetChild(0) : nullptr;
+    Transform* lvs = first ? first->Find("lvs") : nullptr;
+    if (lvs && i >= 0 && i < lvs->childCount()) e = lvs->GetChild(i)->localPosition().y;
+    int p = k > 0 ? (PlayLevel + m + k - 1) / k : 1;
+    float range = b * n - h, cutRange = b * n - h - cut * r;
+    // A map no taller than its view has nowhere to go.
+    if (range <= 0 || cutRange <= 0) return 0;
+    return h * 0.5f / range + (b * (p - 1) + b * 0.5f + r * e - h) / cutRange;
 }
 
 void SelectLevelPanel::GoldGetAction(int amount, const std::string& reason, bool add, bool animate, bool setText) {

@@ -2,7 +2,8 @@
 // The level map screen on the home screen's map tab: counters, the big start button, the two
 // side bars of feature buttons and the map scroller. Every normal level starts here
 // (StartGame), and the map keeps the queue of popups that greet the player on arrival.
-// Its node name tells the map kind: "SelectLevel2" holds the recycling scroller TestScrollView.
+// Its node name tells the map kind: "SelectLevel2" holds the recycling scroller TestScrollView,
+// "SelectLevel" the paged map SuperScrollView.
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ class Transform;
 namespace Pellora {
 
 enum class AutoPopupKind : int32_t;
+class SuperScrollView;
 
 class SelectLevelPanel : public platform::Component, public StaticInstance<SelectLevelPanel> {
 public:
@@ -46,6 +48,8 @@ public:
     std::string RocketStartTime;
     platform::Vector2 LeftBarPos{}, RightBarPos{}, TopBarPos{}, SeasonBlockPos{};
     int SeasonDay = 0;
+    // The zone the queued zone popup presents.
+    InstanceZoneId ShownZoneId = InstanceZoneId::Null;
 
     // Starts a normal level: opens one of the two start dialogs unless one is open already.
     void StartGame(int level);
@@ -70,6 +74,10 @@ public:
     platform::Transform* CurLevelItem() const { return curLevelItem_.get(); }
     platform::GameObject* RocketButton() const { return btnShandian_.get(); }
     platform::Transform* ScrollView() const { return scrollView_.get(); }
+    // The content of the paged map's scroll view (the "SelectLevel" kind only).
+    platform::Ref<platform::Transform> MapContent;
+    // Where the paged map brings PlayLevel into view (normalised height, 1 top).
+    float PagedMapPosition(const SuperScrollView& pages) const;
 
     // Start-up hooks that later parts of the map fill (popup chain, feature entries, season
     // block); each runs at its place in the start sequence when set.
@@ -103,6 +111,7 @@ private:
     void ReturnTempProps();
     void QueueRocketIntro();
     void StartAvatarTutorial();
+    void UpdateActivityZoneEntry();
     void FitTopBar();
     platform::Routine ScrollToCurrentLevel();
     void PlayClick() const;

@@ -18,6 +18,7 @@
 #include "game/engine/InputDetector.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/Shooter.h"
+#include "game/ingame/StartEndTipPanel.h"
 #include "platform/app/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -69,11 +70,13 @@ public:
         return r;
     }
 
-    // The player may shoot now: play runs, input is free, the launcher holds a bubble at rest.
+    // The player may shoot now: play runs, input is free, no tip banner covers the field, the
+    // launcher holds a bubble at rest.
     bool Ready() const {
         GameScreenSeam* screen = logic_.GameScreen();
         Shooter* shooter = launcher_.Shooter.get();
-        return logic_.GameStarted && screen && !screen->IsInputLocked && shooter && shooter->GetInputEnabled() &&
+        return logic_.GameStarted && screen && !screen->IsInputLocked && !StartEndTipPanel::Instance() && shooter &&
+               shooter->GetInputEnabled() &&
                launcher_.CurrentBubble() && launcher_.CanSwapBubbles() && logic_.WaitResolveTime() <= 0;
     }
 

@@ -180,6 +180,32 @@ TEST_F(LevelHud, AnEarlyAimStillBringsTheTopBarIn) {
     }
 }
 
+// When the launcher hands out the first bubbles the start tip shows the goal for a second (the
+// field cannot be aimed at meanwhile) and the frame-rate sample starts 3.5 s later. A level
+// whose start opened an offer leaves the tip to that offer.
+TEST_F(LevelHud, TheFirstBubblesBringTheStartTipAndTheFrameRateSample) {
+    PlayerDataManager::Instance()->SetGameFPS(0);
+    Open(6);
+    ASSERT_TRUE(app.RunUntil([&] { return logic->GameStarted; }, 10, Frame));
+    StartEndTipPanel* tip = StartEndTipPanel::Instance();
+    ASSERT_TRUE(tip);
+    platform::Transform* goal = tip->transform()->Find("bg/Text");
+    ASSERT_TRUE(goal);
+    ASSERT_NE(logic->CurGoalType, GoalType::Bubbles) << "level 6 collects";
+    EXPECT_EQ(goal->gameObject()->GetComponent<platform::Text>()->text(), std::to_string(logic->GoalParam));
+    EXPECT_FALSE(ui()->IsFps);
+    ASSERT_TRUE(app.RunUntil([] { return StartEndTipPanel::Instance() == nullptr; }, 3, Frame));
+    ASSERT_TRUE(app.RunUntil([&] { return ui()->IsFps; }, 3.6, Frame));
+    ASSERT_TRUE(app.RunUntil([] { return PlayerDataManager::Instance()->GameFPS() > 0; }, 3.5, Frame));
+
+    ui()->IsStartShowPanel = true;
+    HudHooks::StartTargetPanelShow();
+    EXPECT_FALSE(StartEndTipPanel::Instance());
+    ui()->IsStartShowPanel = false;
+    HudHooks::StartTargetPanelShow();
+    EXPECT_TRUE(StartEndTipPanel::Instance());
+}
+
 TEST_F(LevelHud, ALevelMidPlayAtNineBySixteen) {
     Open(5);
     ASSERT_TRUE(WaitForInput());

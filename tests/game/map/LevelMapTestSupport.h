@@ -28,7 +28,7 @@ namespace Pellora::test {
 
 class LevelMapTest : public ::testing::Test {
 protected:
-    LevelMapTest() : app(Screen()) {
+    explicit LevelMapTest(platform::TestApp::Settings settings = Screen()) : app(settings) {
         CoreStartup::Run();
         RegisterAllPanelComponents();
         platform::Net::ForceReachability(platform::NetworkReachability::ReachableViaLocalAreaNetwork);

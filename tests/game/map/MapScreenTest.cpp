@@ -268,6 +268,53 @@ TEST_F(MapScreen, TheAvatarTutorialRunsOnceWhenThreeAreOwned) {
     }
 }
 
+// The football week (from the zone table's start time, for its length): from level 51 on the
+// entry opens and queues its first showing once; before that, or once passed, it stays greyed
+// with the level it waits for.
+class MapInFootballWeek : public test::LevelMapTest {
+protected:
+    static platform::TestApp::Settings InTheWeek() {
+        platform::TestApp::Settings s = Screen();
+        s.start = platform::DateTime(2026, 6, 13, 10, 0, 0);
+        return s;
+    }
+    MapInFootballWeek() : LevelMapTest(InTheWeek()) {}
+};
+
+TEST_F(MapInFootballWeek, TheActivityEntryByLevelAndPass) {
+    struct Case { int unlock; int passed; bool open; };
+    for (auto c : {Case{50, 0, false}, Case{51, 1, false}, Case{51, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << c.unlock << " " << c.passed);
+        pd().SetCurUnlockLevel(c.unlock);
+        pd().SetInstanceZonePassed(InstanceZoneId::ActFootball, c.passed);
+        pd().SetInstanceZoneFirstShow(InstanceZoneId::ActFootball, 0);
+        pd().SetInstanceZones_activity("");
+        OpenMap();
+        platform::Transform* entry = map()->transform()->Find("Content/UI1/u2/right/btn_InstanceZones_activity");
+        EXPECT_TRUE(entry->gameObject()->activeSelf());
+        EXPECT_EQ(driver.IsTopmostAt(entry->gameObject()), c.open);
+        EXPECT_EQ(entry->Find("Text_time")->gameObject()->activeSelf(), !c.open);
+        bool queued = std::find(map()->PanelShowArr.begin(), map()->PanelShowArr.end(), AutoPopupKind::InstanceZones) !=
+                      map()->PanelShowArr.end();
+        EXPECT_EQ(queued, c.open);
+        EXPECT_EQ(pd().InstanceZones_activity(), c.open ? "ActFootball" : "");
+        if (c.open) {
+            EXPECT_EQ(map()->ShownZoneId, InstanceZoneId::ActFootball);
+            EXPECT_EQ(pd().GetInstanceZoneFirstShow(InstanceZoneId::ActFootball), 1);
+            OpenMap();
+            EXPECT_EQ(std::count(map()->PanelShowArr.begin(), map()->PanelShowArr.end(), AutoPopupKind::InstanceZones), 0)
+                << "the first showing is queued once";
+        }
+    }
+}
+
+TEST_F(MapScreen, TheActivityEntryStaysHiddenOutsideItsWeek) {
+    pd().SetCurUnlockLevel(60);
+    OpenMap();
+    EXPECT_FALSE(map()->transform()->Find("Content/UI1/u2/right/btn_InstanceZones_activity")->gameObject()->activeSelf());
+    EXPECT_EQ(pd().InstanceZones_activity(), "");
+}
+
 TEST_F(MapScreen, TheWheelWaitsForLevelTwentyOne) {
     pd().SetCurUnlockLevel(20);
     OpenMap();

@@ -1,0 +1,238 @@
+// The celebration after a won level: the stars drop in 0.4 s apart, one coin per star flies into
+// the piggy bank (a full bank bounces them off), the level box fills and a full one is granted,
+// and the stage reward opens once the box is done.
+#include <algorithm>
+#include <cmath>
+
+#include "game/base/KestUtils.h"
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/framework/AudioController.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/ingame/GameScreen.h"
+#include "game/ingame/ResultPanel.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/UiTweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace Pellora {
+
+namespace {
+
+void Sound(const std::string& clip) {
+    if (PlayerDataManager::Instance()->IsSound())
+        if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(clip);
+}
+
+void ShowButton(platform::Transform* t, bool on) {
+    if (!t) return;
+    platform::GameObject* go = t->gameObject();
+    auto* group = go->GetComponent<platform::CanvasGroup>();
+    if (!group) group = go->AddComponent<platform::CanvasGroup>();
+    group->SetAlpha(on ? 1 : 0);
+    group->SetInteractable(on);
+    group->SetBlocksRaycasts(on);
+}
+
+}  // namespace
+
+void ResultPanel::SetWinButtons(bool on) {
+    for (platform::Transform* t : {nextButton.get(), winReplayButton.get(), winCloseButton.get()}) ShowButton(t, on);
+}
+
+void ResultPanel::StartStars() {
+    platform::Ref<ResultPanel> self(this);
+    KestUtils::Instance()->DoBeforeTime("star", 0.3f, [self](int, int) {
+        if (!self) return;
+        self->DropStar(0);
+        if (self->starCount < 2) return;
+        KestUtils::Instance()->DoBeforeTime(
+            "star", 0.4f,
+            [self](int count, int) {
+                if (self) self->DropStar(count);
+            },
+            self->starCount - 1);
+    });
+}
+
+void ResultPanel::DropStar(int index) {
+    if (index < 0 || index >= starCount) return;
+    platform::Transform* slot = winRoot ? winRoot->Find("stars/star" + std::to_string(index + 1)) : nullptr;
+    platform::Transform* star = slot ? slot->Find("star2") : nullptr;
+    if (!star) {
+        OnStarLanding(index);
+        return;
+    }
+    star->gameObject()->SetActive(true);
+    platform::Vector3 p = star->localPosition();
+    star->SetLocalPosition({p.x, p.y + 800, p.z});
+    star->SetLocalScale({2.5f, 2.5f, 2.5f});
+    platform::Ref<ResultPanel> self(this);
+    platform::Ref<platform::Transform> held(star);
+    platform::Sequence seq = platform::Tweens::Sequence();
+    seq.Append(platform::DOScale(star, 1.0f, 0.3f));
+    seq.Insert(0, platform::DOLocalMove(star, {0, -800, 0}, 0.3f).SetRelative());
+    seq.SetEase(platform::Ease::OutBack).OnUpdate([self, held, index] {
+        if (!self || !held) return;
+        float s = held->localScale().x;
+        if (s > 0.9f && s < 1.1f) self->OnStarLanding(index);
+    });
+}
+
+void ResultPanel::OnStarLanding(int index) {
+    if (index < 0 || index >= 3 || starLanded_[index]) return;
+    starLanded_[index] = true;
+    ++starsLanded_;
+    std::string slotName = "star" + std::to_string(index + 1);
+    platform::Transform* slot = winRoot ? winRoot->Find("stars/" + slotName) : nullptr;
+    Sound("sound_" + slotName);
+    if (bgRoot) platform::DOScale(bgRoot.get(), {-0.02f, -0.02f, 0}, 0.05f).SetRelative().SetLoops(2, platform::LoopType::Yoyo).SetEase(platform::Ease::OutBack);
+    if (platform::Transform* glow = slot ? slot->Find("Yellowstar") : nullptr) {
+        glow->SetLocalScale({0.3f, 0.3f, 0.3f});
+        glow->gameObject()->SetActive(true);
+    }
+    if (platform::Transform* vfx = slot ? slot->Find("starVfx") : nullptr) vfx->gameObject()->SetActive(true);
+
+    if (index + 1 != starCount) return;
+    if (platform::Transform* lights = winRoot ? winRoot->Find("lights") : nullptr) {
+        lights->gameObject()->SetActive(true);
+        lights->SetLocalScale({0, 0, 0});
+        platform::DOScale(lights, 1.0f, 0.5f);
+    }
+    platform::Transform* pig = showRoot ? showRoot->Find("pig") : nullptr;
+    platform::Ref<ResultPanel> self(this);
+    if (piggyShown) {
+        if (pig) platform::DOLocalMoveY(pig, -170, 0.4f).SetEase(platform::Ease::OutBack).SetDelay(0.1f);
+        if (scoresRoot) platform::DOLocalMoveY(scoresRoot.get(), -585, 0.4f).SetEase(platform::Ease::OutCirc);
+        KestUtils::Instance()->DoBeforeTime(
+            "goldAction", 0.4f,
+            [self](int count, int) {
+                if (self) self->OnGoldTick(count);
+            },
+            starCount);
+        KestUtils::Instance()->DoBeforeTime("win2", starCount * 0.4f + 1.3f, [self](int, int) {
+            if (self) self->AfterPiggyCoins();
+        });
+        return;
+    }
+    starsDone = true;
+    if (pig) platform::DOLocalMoveY(pig, 420, 0.5f).SetEase(platform::Ease::OutBack);
+    if (scoresRoot) platform::DOLocalMoveY(scoresRoot.get(), 0, 0.5f).SetEase(platform::Ease::OutBack);
+    SetWinButtons(true);
+    if (skip) skip->gameObject()->SetActive(true);
+    if (GameScreen* screen = GameScreen::Instance()) screen->IsInputLocked = false;
+    OpenStageReward();
+}
+
+void ResultPanel::OnGoldTick(int n) {
+    if (n < 1 || n > 3) return;
+    platform::Transform* coin = pigsRoot ? pigsRoot->Find("goldsAction/golds") : nullptr;
+    coin = coin && coin->childCount() >= n ? coin->GetChild(n - 1) : nullptr;
+    platform::Transform* pig = showRoot ? showRoot->Find("pig") : nullptr;
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    const bool full = data->PiggyBank() >= Common::PiggyBankCapacity;
+    const float time = full ? 1.0f : 0.3f;
+    platform::Ref<ResultPanel> self(this);
+    // What the bank gains is stored at once: the coin's flight only shows it.
+    auto arrive = [self, full, n] {
+        if (!self) return;
+        PlayerDataManager* pd = PlayerDataManager::Instance();
+        if (full) return;
+        float before = pd->PiggyBank();
+        float after = std::min(before + static_cast<float>(self->goldPerCoin[n - 1]), Common::PiggyBankCapacity);
+        pd->SetPiggyBank(after);
+        Sound("sound_gold");
+        platform::Transform* p = self->showRoot ? self->showRoot->Find("pig") : nullptr;
+        if (p) platform::DOScaleY(p, 0.9f, 0.07f).SetLoops(2, platform::LoopType::Yoyo);
+        if (platform::Transform* label = p ? p->Find("gold/Text") : nullptr)
+            if (auto* text = label->gameObject()->GetComponent<platform::Text>())
+                platform::DOCounter(text, static_cast<int>(before), static_cast<int>(after), 0.2f, false);
+    };
+    if (!coin || !pig) {
+        arrive();
+        return;
+    }
+    coin->gameObject()->SetActive(true);
+    platform::Vector3 c = coin->localPosition();
+    platform::Vector3 pg = pig->localPosition();
+    static constexpr float kFirstX[3] = {150, 0, -150};
+    static constexpr float kBounce[3][4] = {{100, 460, 300, -50}, {-50, 460, -150, -50}, {-100, 460, -300, -50}};
+    std::vector<platform::Vector2> path{{c.x + kFirstX[n - 1], c.y + 150}, {pg.x, pg.y + 380}};
+    if (full) {
+        path.push_back({pg.x + kBounce[n - 1][0], pg.y + kBounce[n - 1][1]});
+        path.push_back({pg.x + kBounce[n - 1][2], pg.y + kBounce[n - 1][3]});
+    }
+    coin->SetLocalScale({0, 0, 0});
+    platform::DOScale(coin, 2.0f, 0.2f);
+    platform::Ref<platform::Transform> held(coin);
+    platform::DOLocalPath(coin, path, time, platform::PathType::CatmullRom, platform::PathMode::TopDown2D, 10)
+        .SetEase(platform::Ease::Linear)
+        .SetDelay(0.05f)
+        .OnWaypointChange([full, n](int waypoint) {
+            if (waypoint == 2 && full && n == 1) Sound("sound_pigFull");
+        })
+        .OnComplete([held, arrive] {
+            if (held) held->gameObject()->SetActive(false);
+            arrive();
+        });
+}
+
+void ResultPanel::AfterPiggyCoins() {
+    starsDone = true;
+    const bool boxMode = Common::CurGameMode == GameMode::Normal || Common::CurGameMode == GameMode::InstanceZones;
+    if (boxMode && resultKind == "win" && isFirstPass && levelBoxProgress.size() >= 3 && levelBoxProgress[1] > 0) {
+        if (levelBoxProgress[0] == levelBoxProgress[1]) levelBoxState = 1;
+        if (levelBoxText)
+            levelBoxText->SetText(platform::Format("{0}/{1}", levelBoxProgress[0], levelBoxProgress[1]));
+        if (levelBoxSlider) levelBoxSlider->SetValue(static_cast<float>(levelBoxProgress[0]) / levelBoxProgress[1]);
+    }
+    platform::Transform* pig = showRoot ? showRoot->Find("pig") : nullptr;
+    if (pig) platform::DOLocalMoveY(pig, 420, 0.5f).SetEase(platform::Ease::OutBack);
+    platform::Ref<ResultPanel> self(this);
+    if (!scoresRoot) {
+        ShowResultButtons();
+        return;
+    }
+    platform::DOLocalMoveY(scoresRoot.get(), 0, 0.5f).SetEase(platform::Ease::OutBack).OnComplete([self] {
+        if (self) self->ShowResultButtons();
+    });
+}
+
+void ResultPanel::ShowResultButtons() {
+    SetWinButtons(true);
+    if (skip) skip->gameObject()->SetActive(true);
+    if (GameScreen* screen = GameScreen::Instance()) screen->IsInputLocked = false;
+    if (levelBoxState == 1) GrantLevelBox();
+    else OpenStageReward();
+}
+
+void ResultPanel::GrantLevelBox() {
+    if (platform::Transform* box = levelBoxRoot ? levelBoxRoot->Find("box") : nullptr) box->gameObject()->SetActive(false);
+    std::vector<std::string> rewards = Common::RollRewards(RewardRollKind::LevelPassBox, levelBoxProgress[2] - 1);
+    std::string source = "levelPassBox";
+    if (Common::CurGameMode == GameMode::InstanceZones) source += "_" + std::string(EnumName(Common::CurZoneId));
+    if (Hooks().OpenLevelBoxReward) Hooks().OpenLevelBoxReward(source, rewards);
+    else BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false);
+    // Update() sees the reward panel go and ends the box flow.
+    if (!BaseUIPanel::Instance()->IsPanelOpen(PanelId::RewardPanel)) {
+        levelBoxState = 2;
+        OpenStageReward();
+    }
+}
+
+void ResultPanel::OpenStageReward() {
+    if (!stageRewardDue || stageRewardOpened_ || levelBoxState == 1) return;
+    stageRewardOpened_ = true;
+    int stage = PlayerDataManager::Instance()->CurUnlockLevel() - 1;
+    BaseUIPanel::Instance()->OpenPanel(PanelId::StageRewardPanel, {std::to_string(stage)}, true);
+}
+
+}  // namespace Pellora

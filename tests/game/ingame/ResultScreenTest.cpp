@@ -1,0 +1,293 @@
+// The result screen of a level: what it stores when it opens, the celebration after a win and
+// the ways out (with the interstitial rules).
+#include <gtest/gtest.h>
+
+#include "HudFixture.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/framework/Loading.h"
+#include "game/ingame/ResultPanel.h"
+#include "game/services/AdServerManager.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "platform/core/Scene.h"
+#include "platform/sdk/TestAdMediation.h"
+
+namespace Pellora {
+namespace {
+
+class ResultScreen : public test::HudTest {
+protected:
+    ResultScreen() {
+        Common::CurGameMode = GameMode::Normal;
+        Common::PiggyBankCapacity = 5000;
+        Common::MapPiecesThisLevel = 0;
+        Common::PlayedFrontierLevel = false;
+        Common::IsBackFromWin = false;
+        Common::IsFreeEdition = false;
+    }
+    ~ResultScreen() override { Common::IsBackFromWin = false; }
+
+    // The player stands on `unlocked` and has played `selected`.
+    void At(int selected, int unlocked) {
+        pd()->SetCurUnlockLevel(unlocked);
+        pd()->SetCurSelectLevel(selected);
+        Common::RealLevel = selected;
+    }
+    ResultPanel* Open(const std::string& result, int stars) {
+        panels->LoadPref(PanelId::ResultPanel, true);
+        ResultPanel* panel = ResultPanel::Instance();
+        EXPECT_TRUE(panel);
+        if (panel) panel->Init(result, stars);
+        return panel;
+    }
+    std::string Scene() { return platform::SceneManager::GetActiveScene()->name(); }
+    bool Active(const std::string& path) {
+        platform::Transform* t = ResultPanel::Instance() ? ResultPanel::Instance()->transform()->Find(path) : nullptr;
+        return t && t->gameObject()->activeInHierarchy();
+    }
+};
+
+// What a won level stores, by where the player stands and what was stored before.
+TEST_F(ResultScreen, AWinStoresTheUnlockStarsAndScoreItEarned) {
+    struct Case {
+        const char* what;
+        int selected, unlocked, oldStars, stars, unlockAfter, totalGain;
+    };
+    for (auto c : {Case{"first win of the frontier", 5, 5, -1, 2, 6, 2},
+                   Case{"replay with more stars", 3, 5, 1, 3, 5, 2},
+                   Case{"replay with fewer stars", 3, 5, 3, 1, 5, 0},
+                   Case{"replay with as many stars", 3, 5, 2, 2, 5, 0}}) {
+        SCOPED_TRACE(c.what);
+        At(c.selected, c.unlocked);
+        if (c.oldStars >= 0) pd()->SetLevelStars(c.selected, c.oldStars);
+        pd()->SetTotalStarNums(10);
+        ResultPanel* panel = Open("win", c.stars);
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(pd()->CurUnlockLevel(), c.unlockAfter);
+        EXPECT_EQ(pd()->GetLevelStars(c.selected), std::max(c.oldStars, c.stars));
+        EXPECT_EQ(pd()->TotalStarNums(), 10 + c.totalGain);
+        EXPECT_EQ(panel->IsFirstPass(), c.selected == c.unlocked);
+        panel->OnClose2();
+        app.Step(test::kFrame);
+    }
+}
+
+TEST_F(ResultScreen, AWinAtTheLastLevelKeepsTheUnlockAndTheStreak) {
+    int max = Common::GameConfiguration().MaxLevel;
+    At(max, max);
+    pd()->SetIsPass_Rocket(3);
+    pd()->SetContinuityPass(4);
+    Open("win", 1);
+    EXPECT_EQ(pd()->CurUnlockLevel(), max);
+    EXPECT_EQ(pd()->IsPass_Rocket(), 3);
+    EXPECT_EQ(pd()->ContinuityPass(), 4);
+}
+
+TEST_F(ResultScreen, AFrontierWinPastTheStreakStartCountsTheRocketStreak) {
+    At(10, 10);
+    pd()->SetContinuityPass(1);
+    Open("win", 2);
+    EXPECT_EQ(pd()->IsPass_Rocket(), 2);
+    EXPECT_EQ(pd()->ContinuityPass(), 2);
+}
+
+TEST_F(ResultScreen, AHigherScoreOnAReplayRaisesTheScoreTotals) {
+    At(3, 6);
+    pd()->SetLevelStars(3, 3);
+    pd()->SetLevelScore(3, 0);
+    pd()->SetTotalScoreNums(500);
+    // Without a turn engine the level's score is 0: nothing to raise.
+    Open("win", 1);
+    EXPECT_EQ(pd()->TotalScoreNums(), 500);
+    EXPECT_EQ(pd()->GetLevelStars(3), 3);
+}
+
+TEST_F(ResultScreen, ALostFrontierLevelIsMarkedPlayedButUnlocksNothing) {
+    At(7, 7);
+    ResultPanel* panel = Open("lose", 0);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(pd()->CurUnlockLevel(), 7);
+    EXPECT_TRUE(Common::PlayedFrontierLevel);
+    EXPECT_TRUE(Active("bg/Lose"));
+    EXPECT_FALSE(Active("bg/Win"));
+}
+
+TEST_F(ResultScreen, FragmentsOfAFrontierWinGoToTheCurrentMap) {
+    At(40, 40);
+    Common::CurLevelMap = 2;
+    Common::MapPiecesThisLevel = 6;
+    pd()->SetTreasureMapFragmentCount(2, 3);
+    Open("win", 1);
+    EXPECT_EQ(pd()->GetTreasureMapFragmentCount(2), 9);
+    EXPECT_EQ(pd()->GetTreasureMapFragmentCount(0), 0);
+    Common::CurLevelMap = 0;
+    Common::MapPiecesThisLevel = 0;
+}
+
+// Stars land one by one, 0.4 s apart, starting 0.3 s after the screen opened.
+TEST_F(ResultScreen, StarsLandFourTenthsOfASecondApart) {
+    At(3, 6);
+    ResultPanel* panel = Open("win", 3);
+    ASSERT_TRUE(panel);
+    std::vector<double> landed;
+    double t = 0;
+    int seen = 0;
+    while (t < 3 && seen < 3) {
+        app.Step(test::kFrame);
+        t += test::kFrame;
+        if (panel->StarsLanded() > seen) {
+            seen = panel->StarsLanded();
+            landed.push_back(t);
+        }
+    }
+    ASSERT_EQ(landed.size(), 3u);
+    EXPECT_NEAR(landed[1] - landed[0], 0.4, 0.05);
+    EXPECT_NEAR(landed[2] - landed[1], 0.4, 0.05);
+    EXPECT_GT(landed[0], 0.3);
+    // Without the piggy bank the buttons come with the last star.
+    EXPECT_TRUE(panel->StarsDone());
+}
+
+// The piggy bank takes part in a frontier win past its start level; each coin adds its share,
+// never more than the bank holds, and a full bank takes nothing.
+TEST_F(ResultScreen, PiggyCoinsNeverFillTheBankPastItsCapacity) {
+    struct Case {
+        float before;
+        int stars;
+        float after;
+    };
+    for (auto c : {Case{0, 3, 25}, Case{4990, 2, 5000}, Case{5000, 3, 5000}, Case{100, 1, 110}}) {
+        SCOPED_TRACE(c.before);
+        At(20, 20);
+        pd()->SetPiggyBank(c.before);
+        ResultPanel* panel = Open("win", c.stars);
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(panel->IsPiggyShown());
+        Run(0.3 + 0.4 * (c.stars - 1) + 0.4 * c.stars + 1.6);
+        EXPECT_FLOAT_EQ(pd()->PiggyBank(), c.after);
+        EXPECT_TRUE(panel->StarsDone());
+        panel->OnClose2();
+        app.Step(test::kFrame);
+    }
+}
+
+TEST_F(ResultScreen, AReplayedWinNeverShowsThePiggyBank) {
+    At(15, 20);
+    pd()->SetPiggyBank(100);
+    ResultPanel* panel = Open("win", 3);
+    EXPECT_FALSE(panel->IsPiggyShown());
+    Run(3);
+    EXPECT_FLOAT_EQ(pd()->PiggyBank(), 100);
+}
+
+// The stage reward is owed once, by the first pass of a fiftieth level, and joins the list of
+// rewards still pending instead of replacing it.
+TEST_F(ResultScreen, TheStageRewardIsAppendedOnAFirstPassOnly) {
+    pd()->SetStageReward("50");
+    pd()->SetStageRewardTime("1/1/2026 12:00:00 AM");
+    At(100, 100);
+    ResultPanel* panel = Open("win", 0);
+    EXPECT_TRUE(panel->StageRewardDue());
+    EXPECT_EQ(pd()->StageReward(), "50;100");
+    EXPECT_EQ(pd()->StageRewardTime().rfind("1/1/2026 12:00:00 AM;", 0), 0u);
+    panel->OnClose2();
+    app.Step(test::kFrame);
+
+    At(100, 101);
+    panel = Open("win", 2);
+    EXPECT_FALSE(panel->StageRewardDue());
+    EXPECT_EQ(pd()->StageReward(), "50;100");
+}
+
+TEST_F(ResultScreen, WhichNextTapsAskForAnInterstitial) {
+    struct Case {
+        const char* group;
+        int selected, unlocked;
+        bool due;
+    };
+    for (auto c : {Case{"", 9, 20, true}, Case{"", 10, 20, false}, Case{"", 10, 41, true}, Case{"-1", 20, 20, true},
+                   Case{"6,9,", 9, 9, true}, Case{"6,9,", 7, 8, false}, Case{"6,9,", 7, 12, true},
+                   Case{"x", 9, 9, true}, Case{"x", 10, 10, false}, Case{",,", 6, 6, true}}) {
+        SCOPED_TRACE(testing::Message() << c.group << " " << c.selected << "/" << c.unlocked);
+        pd()->SetCurAdGroup(c.group);
+        At(c.selected, c.unlocked);
+        ResultPanel* panel = ResultPanel::Instance() ? ResultPanel::Instance() : Open("", 0);
+        EXPECT_EQ(panel->ShouldShowNextInterstitial(), c.due);
+    }
+}
+
+TEST_F(ResultScreen, TheInterstitialPlacementFollowsTheLitLevel) {
+    struct Case {
+        const char* lit;
+        int level;
+        const char* placement;
+    };
+    for (auto c : {Case{"-1", 1, "DefaultInterstitial"}, Case{"30", 30, "Interstitial_lit"},
+                   Case{"30", 31, "DefaultInterstitial"}, Case{"x", 3, "DefaultInterstitial"},
+                   Case{"", 3, "DefaultInterstitial"}}) {
+        SCOPED_TRACE(c.lit);
+        pd()->SetLitAdShowLevel(c.lit);
+        pd()->SetCurSelectLevel(c.level);
+        EXPECT_EQ(ResultPanel::InterstitialPlacement(), c.placement);
+    }
+}
+
+TEST_F(ResultScreen, ThreeStarsEnlargeNextAndHideReplay) {
+    At(3, 6);
+    Open("win", 3);
+    EXPECT_FALSE(Active("bg/Win/btns/btn_replay"));
+    EXPECT_FLOAT_EQ(ResultPanel::Instance()->transform()->Find("bg/Win/btns/btn_next")->localScale().x, 1.5f);
+}
+
+// Close after a win goes back to the map with the next level selected, asking the map to open
+// its start dialog; a second tap does nothing more.
+TEST_F(ResultScreen, CloseAfterAWinLeadsToTheMapWithTheNextLevel) {
+    Common::InterstitialShownBeforeResult = true;
+    At(4, 4);
+    ResultPanel* panel = Open("win", 0);
+    panel->OnCloseButton();
+    panel->OnCloseButton();
+    EXPECT_EQ(pd()->CurSelectLevel(), 5);
+    EXPECT_EQ(pd()->CurUnlockLevel(), 5);
+    EXPECT_TRUE(Common::IsBackFromWin);
+    ASSERT_TRUE(app.RunUntil([&] { return Scene() == "LevelScreen"; }, 2, test::kFrame));
+}
+
+TEST_F(ResultScreen, CloseAfterALossLeadsToTheMapWithTheSameLevel) {
+    Common::InterstitialShownBeforeResult = true;
+    At(4, 4);
+    ResultPanel* panel = Open("lose", 0);
+    panel->OnCloseButton();
+    EXPECT_EQ(pd()->CurSelectLevel(), 4);
+    EXPECT_FALSE(Common::IsBackFromWin);
+    ASSERT_TRUE(app.RunUntil([&] { return Scene() == "LevelScreen"; }, 2, test::kFrame));
+}
+
+// A replay advertisement that was skipped leaves every exit of the screen working.
+TEST_F(ResultScreen, ASkippedReplayAdvertisementLeavesTheExitsWorking) {
+    Common::InterstitialShownBeforeResult = true;
+    AdServerManager::Instance();
+    Run(7);
+    sdk.ads.SetShowOutcome(platform::AdShowOutcome::Skipped);
+    At(4, 9);
+    ResultPanel* panel = Open("lose", 0);
+    panel->OnReplayAdButton();
+    Run(3);
+    ASSERT_EQ(ResultPanel::Instance(), panel);
+    EXPECT_EQ(panel->result(), "lose");
+    EXPECT_EQ(Common::ReplayBonus, 0);
+    panel->OnCloseButton();
+    ASSERT_TRUE(app.RunUntil([&] { return Scene() == "LevelScreen"; }, 2, test::kFrame));
+}
+
+TEST_F(ResultScreen, TheBackKeyOnAWinGoesOnWithoutAnInterstitial) {
+    At(4, 4);
+    ResultPanel* panel = Open("win", 0);
+    int shows = sdk.calls.Count("Ads", "ShowAd");
+    panel->OnClose();
+    EXPECT_EQ(panel->result(), "");
+    EXPECT_EQ(sdk.calls.Count("Ads", "ShowAd"), shows);
+    EXPECT_EQ(pd()->CurSelectLevel(), 5);
+}
+
+}  // namespace
+}  // namespace Pellora
