@@ -352,7 +352,9 @@ def paged_map_screen():
                              {"type": "ScrollRect", "content": "Content", "horizontal": False, "vertical": True,
                               "movementType": "Elastic"},
                              {"type": "SuperScrollView", "itemTemplate": "item", "itemHeight": P_H, "maxItemCount": 2,
-                              "itemBtnNums": P_SLOTS, "noShowlevel1": 1}], [
+                              "itemBtnNums": P_SLOTS, "noShowlevel1": 1},
+                             # A sideways drag on the map still pages the home shell.
+                             {"type": "PassMouseEvent"}], [
         node("Content", [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, P_H])]),
         p_page(),
     ])

@@ -28,6 +28,7 @@ constexpr int kMaxMergedLevels = 100000;
 // leaves room for the game's own additions and for sums of two counters.
 constexpr int kMaxCount = 999999999;
 constexpr int kMaxStars = 3;
+constexpr int kNeverPlayed = -1;  // the stars of a level not played yet, as every record carries them
 
 // The cloud's value within lo..hi; a value outside is taken at the nearer end, with a warning.
 int FromCloud(const char* name, int value, int lo, int hi) {
@@ -137,18 +138,18 @@ void PlayerDataManager::MergeCloudSave(const PlayerSaveData& cloud, std::functio
             return level <= static_cast<int>(list.size()) ? list[static_cast<size_t>(level - 1)] : 0;
         };
         int badEntries = 0;
-        auto cloudEntry = [&](const std::vector<int>& list, int level, int hi) {
+        auto cloudEntry = [&](const std::vector<int>& list, int level, int lo, int hi) {
             int v = entry(list, level);
-            if (v >= 0 && v <= hi) return v;
+            if (v >= lo && v <= hi) return v;
             ++badEntries;
-            return std::clamp(v, 0, hi);
+            return std::clamp(v, lo, hi);
         };
         const std::vector<int> cloudStars = cloud.LevelStars, cloudScores = cloud.LevelScores;
         for (int level = 1; level <= levels; ++level)
-            SetLevelStars(level, std::max(entry(data_.LevelStars, level), cloudEntry(cloudStars, level, kMaxStars)));
+            SetLevelStars(level, std::max(entry(data_.LevelStars, level), cloudEntry(cloudStars, level, kNeverPlayed, kMaxStars)));
         if (CurUnlockLevel() >= 2)
             for (int level = 1; level <= levels; ++level)
-                SetLevelScore(level, std::max(entry(data_.LevelScores, level), cloudEntry(cloudScores, level, kMaxCount)));
+                SetLevelScore(level, std::max(entry(data_.LevelScores, level), cloudEntry(cloudScores, level, 0, kMaxCount)));
         if (badEntries > 0)
             Log::Warning(Format("MergeCloudSave: {0} cloud star or score entries were out of range and were bounded", badEntries));
     }

@@ -1,6 +1,7 @@
 #include "game/data/TempProps.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/base/TextLists.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 
 namespace Pellora {
 
@@ -25,7 +27,7 @@ std::vector<std::string> ReadSlots() {
 bool ParseCount(const std::string& text, int& out) {
     char* end = nullptr;
     long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || !end || *end || v < 0) return false;
+    if (text.empty() || !end || *end || v < 0 || v > INT_MAX) return false;
     out = static_cast<int>(v);
     return true;
 }
@@ -40,7 +42,7 @@ void TempProps::Lend(int slot) {
     auto booster = static_cast<PropType>(slot);
     slots[static_cast<size_t>(slot)] = std::to_string(pd->GetBoosterCount(booster));
     pd->SetTempPropsNum(JoinText(slots, ';'));
-    pd->SetBoosterCount(booster, pd->GetBoosterCount(booster) + LentAmount);
+    pd->SetBoosterCount(booster, platform::AddSaturating(pd->GetBoosterCount(booster), LentAmount));
 }
 
 void TempProps::ReturnAll() {
@@ -55,7 +57,7 @@ void TempProps::ReturnAll() {
         if (!ParseCount(slot, parked)) {
             platform::Log::Warning(platform::Format("TempProps: slot {0} holds \"{1}\", not a count", i, slot));
         } else {
-            pd->SetBoosterCount(booster, std::max(parked, pd->GetBoosterCount(booster) - LentAmount));
+            pd->SetBoosterCount(booster, std::max(parked, platform::AddSaturating(pd->GetBoosterCount(booster), -LentAmount)));
         }
         slot = "-1";
         changed = true;

@@ -259,6 +259,9 @@ public:
     void ContinueGame();
     void ExitGame();
     void Admin_PassLevel() { CheckGoals(true); }
+    // Where the lowest crystal-covered bubble of the field is, for a tip that points at it;
+    // (100, 100, 100), off the screen, when the field has none.
+    platform::Vector3 GetBottomGemPos() const;
     // Collectables count when their flight arrives; without the collect animations they arrive at once.
     virtual void ShowCrystalCollectAni(ColorType colour, platform::Vector3 position);
     virtual void ShowCollectAni(int count, platform::Vector3 position);

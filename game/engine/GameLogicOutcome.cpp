@@ -165,6 +165,21 @@ void GameLogic::ExitGame() {
     isOverReady = false;
 }
 
+platform::Vector3 GameLogic::GetBottomGemPos() const {
+    platform::Vector3 best{100, 100, 100};
+    bool found = false;
+    if (const BubbleGrid* grid = level_.get())
+        for (const auto& row : grid->Rows)
+            for (const auto& ref : row) {
+                Bubble* b = ref.get();
+                if (!b || !b->IsAlive() || !b->HasCover(CoverType::Cover_Crystal)) continue;
+                platform::Vector3 p = b->transform()->position();
+                if (!found || p.y < best.y) best = p;
+                found = true;
+            }
+    return best;
+}
+
 void GameLogic::ShowCrystalCollectAni(ColorType /*colour*/, platform::Vector3 /*position*/) {
     TotalCollectCrystalCount += 1;
     CurShowCollectCrystalCount += 1;

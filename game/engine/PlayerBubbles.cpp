@@ -20,6 +20,7 @@
 #include "game/base/ObjectPool.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -100,7 +101,7 @@ void PlayerBubbles::Initialize(std::shared_ptr<const LevelData> level) {
 
     NumBubblesLeft = levelData ? levelData->NumBubbles : 0;
     int loops = PlayerDataManager::Instance()->LoopLevelCount();
-    if (loops >= 1) NumBubblesLeft -= std::min(loops + 1, MaxLoopPenalty);
+    if (loops >= 1) NumBubblesLeft -= std::min(platform::AddSaturating(loops, 1), MaxLoopPenalty);
     ApplyZoneShotChange();
     // A level with fewer shots than the penalty still gets one shot to play.
     if (NumBubblesLeft < 1) {
@@ -410,7 +411,7 @@ void PlayerBubbles::SwapBubbles() {
     }
     if (playingEndGameSequence) return;
     ++SwapBubblesCount;
-    ++Common::SwapCount;  // swaps since the game started
+    ++Common::SwapCount;  // the level's swaps, which the swap hint reads
     SetShooterInput(false);
     isBusy = true;
     Bubble::PlaySound("sound_swap", 1, 1);

@@ -36,6 +36,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Transform.h"
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
@@ -431,7 +432,7 @@ void GameScreen::ReportLevelBegin() {
     AnalyticsServerManager::Instance()->TrackLevelBegin(r);
 
     const int level = EventInt(p, 1);
-    const int plays = EventInt(p, 2) + 1;
+    const int plays = platform::AddSaturating(EventInt(p, 2), 1);
     switch (Common::CurGameMode) {
         case GameMode::InstanceZones: pd->SetInstanceZoneLevelStat(Common::CurZoneId, level, LevelStat::PlayTimes, plays); break;
         case GameMode::SignChallenge: pd->SetSignChallengeLevelStat(level, LevelStat::PlayTimes, plays); break;
@@ -449,12 +450,14 @@ void GameScreen::ReportSkippedLevels() {
         pd->SetPreRealLevel(Common::RealLevel);
         return;
     }
-    if (pd->CurUnlockLevel() - pd->PreUnlockLevel() == 1) {
+    // Widened: the stored levels may hold anything a damaged store gives them.
+    if (static_cast<long long>(pd->CurUnlockLevel()) - pd->PreUnlockLevel() == 1) {
         Log::Debug(platform::Format("{0}-{1}-{2}-{3}", Common::RealLevel, pd->PreRealLevel(), pd->PreUnlockLevel(),
                                     pd->CurUnlockLevel()));
-        if (Common::RealLevel - pd->PreRealLevel() > 1) {
+        if (static_cast<long long>(Common::RealLevel) - pd->PreRealLevel() > 1) {
             AnalyticsServerManager* analytics = AnalyticsServerManager::Instance();
-            for (int L = pd->PreRealLevel() + 1; L <= Common::RealLevel - 1; ++L) {
+            // Levels start at 1: a stored level far below would otherwise report millions.
+            for (int L = std::max(pd->PreRealLevel(), 0) + 1; L <= Common::RealLevel - 1; ++L) {
                 Log::Debug("跳过关卡：" + std::to_string(L));
                 LevelBeginReport begin;
                 begin.level_type = "Normal";

@@ -14,6 +14,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 
 namespace Pellora {
 
@@ -39,7 +40,8 @@ bool TaskIndex(const std::string& text, int size, int& out) {
 }  // namespace
 
 const GameUIManager::LevelRows& GameUIManager::CurLevelsData(int levelIndex) {
-    int part = FloorDiv(levelIndex - 1, kLevelsPerPart) + 1;
+    // Levels start at 1; a level below (from a damaged store) has no table, like part 0.
+    int part = levelIndex < 1 ? 0 : FloorDiv(levelIndex - 1, kLevelsPerPart) + 1;
     if (auto it = levelPartArrs.find(part); it != levelPartArrs.end()) return it->second;
     if (levelPartArrs.size() >= 2) {
         // Steady play keeps the part in use and one neighbour.
@@ -47,7 +49,7 @@ const GameUIManager::LevelRows& GameUIManager::CurLevelsData(int levelIndex) {
         else if (part < levelPartIndex) levelPartArrs.erase(part + 2);
     }
     levelPartIndex = part;
-    std::string path = "Data/LevelData" + std::to_string(part * kLevelsPerPart);
+    std::string path = "Data/LevelData" + std::to_string(static_cast<long long>(part) * kLevelsPerPart);
     std::optional<CsvGrid> rows = CsvTableReader::Instance().ReadTableArrays(path, 1);
     if (!rows) platform::Log::Warning("level table missing: " + path);
     return levelPartArrs[part] = rows ? std::move(*rows) : LevelRows{};
@@ -59,7 +61,7 @@ int GameUIManager::GetCurLevelBoss(int level) {
         return 0;
     }
     const LevelRows& rows = CurLevelsData(level);
-    int row = FloorMod(level - 1, kLevelsPerPart);
+    int row = level < 1 ? 0 : FloorMod(level - 1, kLevelsPerPart);
     std::string error;
     if (row >= static_cast<int>(rows.size())) error = "no row " + std::to_string(row);
     else if (rows[row].size() < 2) error = "no column 1 in row " + std::to_string(row);
@@ -83,7 +85,7 @@ LevelItemData GameUIManager::CurLevelItemData(const LevelData& info) {
     const Pellora::GameConfiguration& config = Common::GameConfiguration();
     if (Common::CurGameMode == GameMode::Normal && data->CurUnlockLevel() > config.StartLevel && config.IsOpen &&
         Common::IsNetworkOn && data->CurSelectLevel() >= data->CurUnlockLevel())
-        Common::RocketItemCount += std::min(data->ContinuityPass(), 5);
+        Common::RocketItemCount = platform::AddSaturating(Common::RocketItemCount, std::min(data->ContinuityPass(), 5));
     platform::Log::Info(platform::Format("当前可使用火箭：{0}", Common::RocketItemCount) + "===" +
                         (data->IsSelect_Rocket() ? "True" : "False"));
     Common::RocketItemCount = std::min(Common::RocketItemCount, 7);

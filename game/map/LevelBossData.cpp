@@ -16,7 +16,7 @@ std::shared_ptr<const LevelBossData::Rows> LevelBossData::CurLevelsData(int leve
     // Only the parts next to the one in use stay cached.
     parts_.erase(part - 2);
     parts_.erase(part + 2);
-    auto grid = CsvTableReader::Instance().ReadTableArrays(platform::Format("Data/LevelData{0}", part * 200), 1);
+    auto grid = CsvTableReader::Instance().ReadTableArrays(platform::Format("Data/LevelData{0}", static_cast<long long>(part) * 200), 1);
     std::shared_ptr<const Rows> rows = grid ? std::make_shared<const Rows>(std::move(*grid)) : nullptr;
     if (!rows) platform::Log::Warning(platform::Format("LevelBossData: no level table for part {0}", part));
     parts_[part] = rows;

@@ -16,12 +16,14 @@
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
 #include "platform/device/Device.h"
 #include "platform/fx/Animator.h"
 #include "platform/resources/Properties.h"
+#include "platform/store/Prefs.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
@@ -117,8 +119,10 @@ void NewSelectLevelPanel::Awake() {
 
 void NewSelectLevelPanel::ApplyDailyReset() {
     PlayerDataManager* data = PlayerDataManager::Instance();
+    // The day's values change together: after a crash the store holds the old day or the new one.
+    platform::Prefs::Batch batch;
     data->SetPrevDayTime(Common::NowText());
-    data->SetLifeTime(data->LifeTime() + 1);
+    data->SetLifeTime(platform::AddSaturating(data->LifeTime(), 1));
     AnalyticsServerManager::Instance()->TrackRetention(data->LifeTime());
     data->SetSignTime("-1");
     data->SetSignDouble(0);
@@ -637,7 +641,7 @@ void NewSelectLevelPanel::OpenAvatarPanel() {
     PlayClick();
     if (BaseUIPanel* panels = BaseUIPanel::Instance()) panels->LoadPref(PanelId::HeadPanel, true, false, 0);
     PlayerDataManager* data = PlayerDataManager::Instance();
-    data->SetHeadOpenCount(data->HeadOpenCount() + 1);
+    data->SetHeadOpenCount(platform::AddSaturating(data->HeadOpenCount(), 1));
     int unlock = data->CurUnlockLevel();
     AnalyticsServerManager::Instance()->TrackTapAvatar(unlock, Common::ResolveNextLevel(unlock, Common::GameConfiguration()),
                                                        data->HeadOpenCount());

@@ -11,6 +11,7 @@
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/TransformTweens.h"
@@ -51,7 +52,7 @@ void NewSelectLevelPanel::CounterPulse(const platform::Ref<platform::RectTransfo
 void NewSelectLevelPanel::GoldGetAction(int amount, const std::string& source, bool addAndReport, bool pulse, bool setText) {
     PlayerDataManager* data = PlayerDataManager::Instance();
     if (addAndReport) {
-        data->SetCurGold(data->CurGold() + amount);
+        data->SetCurGold(platform::AddSaturating(data->CurGold(), amount));
         auto params = Common::BuildLevelEventParams();
         int gold = data->CurGold();
         AnalyticsServerManager::Instance()->TrackCoinsChange(LevelType(params), LevelOf(params), Common::RealLevel, source,
@@ -66,7 +67,7 @@ void NewSelectLevelPanel::LotteryGetAction(int amount, const std::string& source
                                            bool setText) {
     PlayerDataManager* data = PlayerDataManager::Instance();
     if (addAndReport) {
-        data->SetLotteryNums(data->LotteryNums() + amount);
+        data->SetLotteryNums(platform::AddSaturating(data->LotteryNums(), amount));
         auto params = Common::BuildLevelEventParams();
         int diamonds = data->LotteryNums();
         AnalyticsServerManager::Instance()->TrackTicketChange(LevelType(params), LevelOf(params), Common::RealLevel, source,

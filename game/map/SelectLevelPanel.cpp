@@ -28,6 +28,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
+#include "platform/core/Saturating.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/resources/Properties.h"
 #include "platform/tween/TransformTweens.h"
@@ -333,7 +334,7 @@ void SelectLevelPanel::OpenFreeGold() {
         return;
     }
     BaseUIPanel::Instance()->LoadPref(PanelId::FreeGoldPanel, true, false, 0);
-    pd->SetAdGetGoldCount_Click(pd->AdGetGoldCount_Click() + 1);
+    pd->SetAdGetGoldCount_Click(platform::AddSaturating(pd->AdGetGoldCount_Click(), 1));
     AnalyticsServerManager::Instance()->TrackAdCoinsGet(pd->AdGetGoldCount_Click());
     AnalyticsServerManager::Instance()->TrackTapActivity("FreeGold", gameObject()->name);
 }
@@ -584,8 +585,8 @@ void SelectLevelPanel::CounterAction(bool gold, int amount, const std::string& r
                                      bool setText) {
     auto* pd = PlayerDataManager::Instance();
     if (add) {
-        if (gold) pd->SetCurGold(pd->CurGold() + amount);
-        else pd->SetLotteryNums(pd->LotteryNums() + amount);
+        if (gold) pd->SetCurGold(platform::AddSaturating(pd->CurGold(), amount));
+        else pd->SetLotteryNums(platform::AddSaturating(pd->LotteryNums(), amount));
         int now = gold ? pd->CurGold() : pd->LotteryNums();
         auto params = Common::BuildLevelEventParams();
         std::string mode = params.size() > 0 ? std::get<std::string>(params[0]) : "";
@@ -603,7 +604,7 @@ void SelectLevelPanel::CounterAction(bool gold, int amount, const std::string& r
         platform::DOScale(counter, 1.2f, 0.1f)
             .SetEase(platform::Ease::Linear)
             .SetLoops(2, platform::LoopType::Yoyo)
-            .OnComplete([labelRef = platform::Ref<platform::Text>(label), from = now - amount, now] {
+            .OnComplete([labelRef = platform::Ref<platform::Text>(label), from = platform::AddSaturating(now, -amount), now] {
                 if (!labelRef) return;
                 platform::Tweens::Int(from, now, 0.5f, [labelRef](int v) {
                     if (labelRef) labelRef->SetText(std::to_string(v));

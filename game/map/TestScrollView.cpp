@@ -406,9 +406,10 @@ void TestScrollView::LateUpdate() {
 void TestScrollView::ChangeLevel(float) {
     if (pageCount == 0) return;
     float H = ViewHeight();
-    int page = static_cast<int>(std::ceil(static_cast<double>(focusLevel + noShowlevel1) / itemBtnNums));
-    int slot = (focusLevel + noShowlevel1) % itemBtnNums;
-    page = std::min(page, ItemNums);
+    // Widened: the focused level comes from the store and may sit at the top of int.
+    const long long at = static_cast<long long>(focusLevel) + noShowlevel1;
+    int page = static_cast<int>(std::min<double>(std::ceil(static_cast<double>(at) / itemBtnNums), ItemNums));
+    int slot = static_cast<int>(at % itemBtnNums);
     slot = slot > 0 ? slot - 1 : itemBtnNums - 1;
 
     Transform* A = PageObject(0);

@@ -162,6 +162,12 @@ void ScrollRect::OnScroll(PointerEventData& e) {
 void ScrollRect::LateUpdate() {
     RectTransform* c = content_.get();
     if (!c) return;
+    // A view scaled to nothing (parked out of sight) has no bounds to settle in: it keeps its
+    // place and its fling until it is shown again.
+    if (RectTransform* view = viewport()) {
+        Vector3 s = view->lossyScale();
+        if (s.x == 0 || s.y == 0) return;
+    }
     LayoutRebuilder::ForceRebuildLayoutImmediate(c);
     UpdateBounds();
     float dt = Time::unscaledDeltaTime();

@@ -21,6 +21,7 @@
 #include "platform/sdk/Sdk.h"
 #include "platform/sdk/TestSdk.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/WalCommits.h"
 
 namespace Pellora {
 namespace {
@@ -329,15 +330,35 @@ TEST_F(CloudSave, CloudValuesAreBoundedToWhatTheGameCanReach) {
     EXPECT_FALSE(platform::Prefs::HasKey("Level" + std::to_string(highest) + "_Star"));
 }
 
-// A merge's writes reach the store as one batch.
+// Another device's honest record lists its unplayed levels with -1 stars: nothing out of range.
+TEST_F(CloudSave, UnplayedLevelsOfAnHonestRecordMergeWithoutWarnings) {
+    pd().SetCurUnlockLevel(2);
+    auto cloud = Other([](PlayerSaveData& r) {
+        r.SaveID = 4242;
+        r.CurUnlockLevel = 6;
+        r.LevelStars = {3, -1, 2, -1, 1, -1};
+        r.LevelScores = {700, 0, 400, 0, 100, 0};
+    });
+    platform::LogCapture log;
+    Merge(cloud);
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 0) << (log.Entries().empty() ? "" : log.Entries()[0].message);
+    EXPECT_EQ(pd().GetLevelStars(1), 3);
+    EXPECT_EQ(pd().GetLevelStars(3), 2);
+    EXPECT_EQ(pd().GetLevelScore(5), 100);
+}
+
+// A merge's writes reach the store as one commit, and are there after a reopen.
 TEST_F(CloudSave, MergedLevelsAreStored) {
+    pd().SetSaveID(12);  // the upload draws none
     auto cloud = Other([](PlayerSaveData& r) {
         r.SaveID = 77;
         r.CurUnlockLevel = 40;
         r.LevelStars.assign(39, 2);
         r.LevelScores.assign(39, 500);
     });
+    ASSERT_TRUE(platform::test::StartWalCount(platform::Prefs::FilePath()));
     Merge(cloud);
+    EXPECT_EQ(platform::test::WalCommits(platform::Prefs::FilePath()), 1);
     platform::Prefs::Close();
     ASSERT_TRUE(platform::Prefs::Open(app.dataDir()));
     EXPECT_EQ(platform::Prefs::GetInt("unlock_level"), 40);

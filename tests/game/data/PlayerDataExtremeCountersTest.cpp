@@ -9,34 +9,17 @@
 #include "game/data/Common.h"
 #include "game/data/CoreStartup.h"
 #include "game/data/DataTestSupport.h"
+#include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/StoredCounterKeys.h"
+#include "game/data/TempProps.h"
 #include "platform/app/TestApp.h"
 #include "platform/store/Prefs.h"
 
 namespace Pellora {
 namespace {
 
-const std::vector<std::string>& StoredIntKeys() {
-    static const std::vector<std::string> keys = [] {
-        std::vector<std::string> k = {
-#define PD_INT(p, key, d, r) key,
-#define PD_HIDDEN_INT(p, key, d, r) key,
-#define PD_UNLOADED_INT(p, key, d, r) key,
-#define PD_SWITCH(p, key, d, r, off) key,
-#include "game/data/PlayerDataKeys.def"
-        };
-        for (int i = 0; i <= 5; ++i) k.push_back("num_boosters_" + std::to_string(i));
-        for (int i = 0; i <= 6; ++i) k.push_back("IZonesTreasureMap" + std::to_string(i) + "_AppearNum");
-        for (int level = 1; level <= 3; ++level)
-            for (const char* f : {"Level{0}_Star", "Level{0}_Score", "Level{0}_PlayTimes"}) {
-                std::string key = f;
-                key.replace(key.find("{0}"), 3, std::to_string(level));
-                k.push_back(key);
-            }
-        return k;
-    }();
-    return keys;
-}
+using test::StoredIntKeys;
 
 class ExtremeCounters : public testing::TestWithParam<int> {};
 
@@ -65,6 +48,11 @@ TEST_P(ExtremeCounters, StartUpAndIncrementsStayInRange) {
     (void)level;
     Common::CheckNewLevelLoop(5);
     app.RunFor(1.0, 0.05);
+
+    // A tutorial lends boosters on top of the stored count and takes them back.
+    TempProps::Lend(0);
+    TempProps::ReturnAll();
+    if (extreme == INT_MAX) EXPECT_EQ(pd->GetBoosterCount(static_cast<PropType>(0)), INT_MAX);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEnds, ExtremeCounters, testing::Values(INT_MAX, INT_MIN),

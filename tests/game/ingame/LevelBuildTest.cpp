@@ -1,6 +1,7 @@
 // The level scene opens the selected level: geometry, board under the camera, seed, reports.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "LevelSceneFixture.h"
@@ -103,6 +104,35 @@ TEST_F(LevelBuild, SkippedLevelsAreNotReportedAsWon) {
     }
     EXPECT_EQ(pd->PreRealLevel(), 6);
     EXPECT_EQ(pd->PreUnlockLevel(), 5);
+}
+
+// Stored play counts and previous levels at the ends of int: the level still opens, its play
+// count stays at the top, and a previous level far below reports only real levels as skipped.
+TEST_F(LevelBuild, StoredExtremesNeitherOverflowNorFloodTheReports) {
+    PlayerDataManager* pd = PlayerDataManager::Instance();
+    pd->SetLevelPlayTimes(1, INT_MAX);
+    Open(1);
+    EXPECT_EQ(pd->GetLevelPlayTimes(1), INT_MAX);
+
+    struct Case {
+        int preUnlock, preReal, unlock, real;
+        int skipped;
+    };
+    const Case cases[] = {
+        {INT_MIN, INT_MIN, INT_MAX, 6, 0},  // the unlock step is not one: nothing skipped
+        {4, INT_MIN, 5, 6, 5},              // levels 1 to 5, not two billion
+        {INT_MAX - 1, INT_MAX, INT_MAX, 6, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.preUnlock << " " << c.preReal);
+        pd->SetPreUnlockLevel(c.preUnlock);
+        pd->SetPreRealLevel(c.preReal);
+        pd->SetCurUnlockLevel(c.unlock);
+        Common::RealLevel = c.real;
+        const int begins = sdk.calls.Count("EventAnalytics", "Track", "begin_level");
+        screen->ReportSkippedLevels();
+        EXPECT_EQ(sdk.calls.Count("EventAnalytics", "Track", "begin_level"), begins + c.skipped);
+    }
 }
 
 // Input stays locked through the opening scroll; it opens once play has started.

@@ -1,6 +1,6 @@
 // A level played in the level scene as the game loads it: shots aimed and released through the
 // aim input, the score units and the combo, the goal check, the loss on the last shot with its
-// popup, the record of consecutive results, and the bot winning level 1.
+// popup, the record of consecutive results, the bot winning level 1 and the lowest crystal.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -224,4 +224,16 @@ TEST_F(LevelPlay, RestartAfterALoss) {
     ShootWithMouse(90);
     EXPECT_TRUE(aimed.HitTouched);
     EXPECT_EQ(launcher->NumBubblesLeft, 27);
+}
+
+// The lowest crystal-covered bubble is what a tip points at; a field without crystals answers a
+// point off the screen.
+TEST_F(LevelPlay, LowestCrystal) {
+    OpenLevel(1);
+    EXPECT_EQ(logic->GetBottomGemPos(), (platform::Vector3{100, 100, 100}));
+    PlayRows({"r r@Cover_Crystal r y y y y b b b b", "y y y y b b@Cover_Crystal b b r r r", "r r r r y y y y b b b"});
+    Bubble* lower = logic->Level()->GetBubble(1, 5, false);
+    ASSERT_NE(lower, nullptr);
+    ASSERT_TRUE(lower->HasCover(CoverType::Cover_Crystal));
+    EXPECT_EQ(logic->GetBottomGemPos(), lower->transform()->position());
 }

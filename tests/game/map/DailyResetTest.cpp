@@ -2,6 +2,7 @@
 // nothing on the same day), the days away, the unlock repair and advertisements coming back.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <string>
 
@@ -13,6 +14,8 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
+#include "platform/store/Prefs.h"
+#include "platform/store/WalCommits.h"
 
 namespace Pellora {
 namespace {
@@ -93,6 +96,17 @@ TEST_F(HomeCreation, ANewDayResetsExactlyTheDailyValues) {
     EXPECT_EQ(test::ChangedValues(dirtied, test::StoredValues()), (std::map<std::string, std::string>{}));
 }
 
+// The day's values reach the store as one commit: a crash leaves the old day or the new one.
+TEST_F(HomeCreation, ANewDayIsOneCommit) {
+    LastCheck(1);
+    Open();  // the first opening may store more than the day; the second sees only a new day
+    DirtyTheDailyValues();
+    LastCheck(1);
+    ASSERT_TRUE(platform::test::StartWalCount(platform::Prefs::FilePath()));
+    ASSERT_TRUE(Open()->IsNewDay);
+    EXPECT_EQ(platform::test::WalCommits(platform::Prefs::FilePath()), 1);
+}
+
 // For the ad segment the wheel's ad counter and its times are kept; the sign-in first-open flag
 // is kept once the sign-in has passed its sixth day.
 TEST_F(HomeCreation, AdSegmentKeepsTheWheelAndALongSignInKeepsItsFlag) {
@@ -159,6 +173,14 @@ TEST_F(HomeCreation, UnlockRepairAndAdvertisementsBackOn) {
     pd()->SetLevelScore(last, 900);
     Open();
     EXPECT_EQ(pd()->CurUnlockLevel(), last);
+}
+
+// A day counter already at the top of int stays there over a new day.
+TEST_F(HomeCreation, ANewDayKeepsADayCounterAtTheTopOfInt) {
+    pd()->SetLifeTime(INT_MAX);
+    LastCheck(1);
+    EXPECT_TRUE(Open()->IsNewDay);
+    EXPECT_EQ(pd()->LifeTime(), INT_MAX);
 }
 
 // A first check stores now and nothing resets until the next calendar day.

@@ -2,6 +2,7 @@
 // gains stored, reported and counted up on the top bar, the diamond button's gate, the avatar.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "MapTestSupport.h"
@@ -75,6 +76,30 @@ TEST_F(HomeCounters, DiamondSpendIsReportedAsUse) {
     EXPECT_EQ(PlayerDataManager::Instance()->LotteryNums(), 7);
     EXPECT_EQ(Label("lottery")->text(), "7");
     EXPECT_NE(sdk.calls.Last("AppAnalytics", "LogEvent", "use_ticket"), nullptr);
+}
+
+// Counters the home screen adds to stay defined at the top of int, whatever the store held
+// (the sanitizer build stops at any overflow): the avatar, gold and diamond gains.
+TEST_F(HomeCounters, CountersAtTheTopOfIntStayThere) {
+    Arrive(5);
+    ASSERT_NE(shell, nullptr);
+    PlayerDataManager* pd = PlayerDataManager::Instance();
+    pd->SetHeadOpenCount(5);
+    ASSERT_TRUE(driver.Click("UICanvas/NewSelectLevelPanel/TopUI/top/head"));
+    Advance(0.2);
+    ASSERT_EQ(pd->HeadOpenCount(), 6);
+    driver.Back();
+    Advance(0.5);
+    pd->SetCurGold(INT_MAX);
+    pd->SetLotteryNums(INT_MAX);
+    pd->SetHeadOpenCount(INT_MAX);
+    shell->GoldGetAction(50, "test_reward", true, false, true);
+    shell->LotteryGetAction(5, "test_reward", true, false, true);
+    ASSERT_TRUE(driver.Click("UICanvas/NewSelectLevelPanel/TopUI/top/head"));
+    Advance(0.2);
+    EXPECT_EQ(pd->CurGold(), INT_MAX);
+    EXPECT_EQ(pd->LotteryNums(), INT_MAX);
+    EXPECT_EQ(pd->HeadOpenCount(), INT_MAX);
 }
 
 // The diamond button opens from level 21; a first start picks avatar 0 or 1 and lights its badge.

@@ -289,6 +289,30 @@ TEST_F(PagedMapScreen, LocksAndBosses) {
     }
 }
 
+// The map scrolls up and down under the finger; a sideways drag pages the home shell instead.
+TEST_F(PagedMapScreen, UpDownScrollsTheMapSidewaysPagesTheShell) {
+    pd().SetCurUnlockLevel(40);
+    OpenMap();
+    auto* content = SuperScrollView::Instance()->Content();
+    float y = content->anchoredPosition().y;
+    driver.Drag({540, 900}, {540, 1500}, 10);
+    Run(0.5);
+    EXPECT_GT(content->anchoredPosition().y, y + 300) << "pushed up: the map shows higher levels";
+    Run(4);  // the fling dies down
+    NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance();
+    ASSERT_EQ(shell->curPage, 0);
+    float x = shell->RowX();
+    y = content->anchoredPosition().y;
+    driver.Drag({540, 1000}, {140, 1000}, 10);
+    Run(1);
+    EXPECT_EQ(shell->curPage, 1);
+    EXPECT_LT(shell->RowX(), x - 500);
+    EXPECT_NEAR(content->anchoredPosition().y, y, 1) << "the map stays where it was, also while parked";
+    shell->ChangePanel(NewSelectLevelPanel::PlayTab);
+    Run(1);
+    EXPECT_NEAR(content->anchoredPosition().y, y, 1) << "and is there again on its return";
+}
+
 TEST_F(PagedMapScreen, Screenshot) {
     pd().SetCurUnlockLevel(12);
     for (int l = 1; l < 12; ++l) pd().SetLevelStars(l, 1 + l % 3);

@@ -37,6 +37,22 @@ protected:
 };
 }  // namespace
 
+// A list parked at scale 0 stays where it was, wherever it had been scrolled, and moves on from
+// there once it is shown again.
+TEST_F(Scrolling, AViewScaledToNothingKeepsItsPlace) {
+    Build(6000, ScrollRect::MovementType::Elastic);
+    content->SetAnchoredPosition({0, 2000});
+    app.Step(1.0 / 60);
+    scroll->SetVelocity({0, 800});
+    scroll->transform()->SetLocalScale({0, 0, 0});
+    for (int i = 0; i < 60; ++i) app.Step(1.0 / 60);
+    EXPECT_FLOAT_EQ(Y(), 2000);
+    scroll->transform()->SetLocalScale({1, 1, 1});
+    app.Step(1.0 / 60);
+    EXPECT_GT(Y(), 2000) << "the fling goes on";
+    EXPECT_LT(Y(), 2100);
+}
+
 // After a fling the list keeps going; each frame's step shrinks by decelerationRate^dt.
 TEST_F(Scrolling, FlingCoastsAndSlowsByDecelerationRate) {
     Build(6000, ScrollRect::MovementType::Elastic);
