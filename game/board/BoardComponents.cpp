@@ -5,6 +5,8 @@
 #include "game/base/ObjectPool.h"
 #include "game/base/PooledObject.h"
 #include "game/board/BlockerBubble.h"
+#include "game/board/BlockerKinds.h"
+#include "game/board/BlockerVFX_Light.h"
 #include "game/board/BoardLogic.h"
 #include "game/board/BoosterBubble.h"
 #include "game/board/BoosterBubbles.h"
@@ -17,6 +19,7 @@
 #include "game/board/FxPool.h"
 #include "game/board/GamePlayVFX_2DLight.h"
 #include "game/board/LevelDataLoader.h"
+#include "game/board/TurnBlockers.h"
 #include "game/data/CommonScreenLinks.h"
 #include "game/framework/AutoKillPooled.h"
 #include "platform/fx/FxComponents.h"
@@ -40,6 +43,18 @@ void RegisterBoardComponents() {
     RegisterOnce<Bubble>("Bubble");
     RegisterOnce<ColorBubble>("ColorBubble");
     RegisterOnce<BlockerBubble>("BlockerBubble");
+    RegisterOnce<BlockerBubble_Cloud>("BlockerBubble_Cloud");
+    RegisterOnce<BlockerBubble_PaintBubble>("BlockerBubble_PaintBubble");
+    RegisterOnce<BlockerBubble_Fence>("BlockerBubble_Fence");
+    RegisterOnce<BlockerBubble_Null>("BlockerBubble_Null");
+    RegisterOnce<BlockerBubble_Arrow>("BlockerBubble_Arrow");
+    RegisterOnce<BlockerBubble_Cannon>("BlockerBubble_Cannon");
+    RegisterOnce<BlockerBubble_Censer>("BlockerBubble_Censer");
+    RegisterOnce<BlockerBubble_Disc>("BlockerBubble_Disc");
+    RegisterOnce<BlockerBubble_Football>("BlockerBubble_Football");
+    RegisterOnce<BlockerBubble_SwitchBlackHole>("BlockerBubble_SwitchBlackHole");
+    RegisterOnce<Blocker_LuckyUnlucky>("Blocker_LuckyUnlucky");
+    RegisterOnce<BlockerVFX_Light>("BlockerVFX_Light");
     RegisterOnce<BoosterBubble>("BoosterBubble");
     RegisterOnce<BoosterBubble_Bomb>("BoosterBubble_Bomb");
     RegisterOnce<BoosterBubble_HorizontalBomb>("BoosterBubble_HorizontalBomb");

@@ -5,6 +5,7 @@
 // tools, the board preview).
 #include <vector>
 
+#include "game/board/BoardTypes.h"
 #include "game/data/GameplayEnums.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -65,6 +66,13 @@ public:
                        platform::Vector3 /*position*/, platform::Vector3 /*direction*/) {}
     virtual void Hapic(HapticType /*type*/, float /*intensity*/, float /*duration*/, float /*amplitude*/,
                        float /*frequency*/) {}
+    // ---- what blockers ask of the level while they go (defaults: nothing) ----
+    // A collectable of `pieceType` (0 the coin) flies from the world point to its counter.
+    virtual void ShowCollectAni(int /*pieceType*/, platform::Vector3 /*position*/) {}
+    // Shots won (> 0) or lost (< 0) through a blocker, counted with the turn's pending change.
+    virtual void ChangeShotsByBlocker(int /*delta*/) {}
+    // The cell the last shot hit; (-1, -1) when none.
+    virtual CellIndex ShotHitCell() const { return {-1, -1}; }
     // A fresh resolve step id.
     virtual int TakePostHash() { return -1; }
 

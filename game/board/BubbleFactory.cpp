@@ -198,11 +198,26 @@ Bubble* BubbleFactory::TakeBubble(ObjectPool* pool, float scale) {
     return bubble;
 }
 
+Bubble* BubbleFactory::TakeBlockerBubble(BlockerType type, float scale) {
+    ObjectPool* pool = BubblePool ? BubblePool->GetBlockerBubblePool(type) : nullptr;
+    Bubble* b = TakeBubble(pool, scale);
+    if (!b) {
+        if (reportedPlaceholders_.insert(std::string(EnumName(type))).second)
+            Log::Warning("BubbleFactory: no bubble pool for " + std::string(EnumName(type)) + "; its cells stay empty");
+        return nullptr;
+    }
+    if (b->blockerBubble && b->blockerBubble->Type != type) {
+        Log::Warning("BubbleFactory: the pool of " + std::string(EnumName(type)) + " holds " +
+                     std::string(EnumName(b->blockerBubble->Type)) + "; the cell stays empty");
+        ReturnToPool(b);
+        return nullptr;
+    }
+    return b;
+}
+
 Bubble* BubbleFactory::TakePlaceholder(BubbleType kind, int type, std::string_view typeName) {
     ObjectPool* pool = nullptr;
-    if (BubblePool)
-        pool = kind == BubbleType::BoosterBubble ? BubblePool->PlaceholderBoosterPool.get()
-                                                 : BubblePool->PlaceholderBlockerPool.get();
+    if (BubblePool && kind == BubbleType::BoosterBubble) pool = BubblePool->PlaceholderBoosterPool.get();
     Bubble* b = TakeBubble(pool, 1);
     if (!b) {
         Log::Warning("BubbleFactory: no pool and no placeholder for " + std::string(typeName) +
@@ -219,7 +234,6 @@ Bubble* BubbleFactory::TakePlaceholder(BubbleType kind, int type, std::string_vi
     b->IsStaticScale = false;
     b->ResolveScale = 0.37f;
     b->ParamA = b->ParamB = b->CurState = 0;
-    if (b->blockerBubble) b->blockerBubble->Type = static_cast<BlockerType>(type);
     if (b->boosterBubble) b->boosterBubble->Type = static_cast<PropType>(type);
     ShowKindSprite(b->mainRenderer, typeName);
     return b;
@@ -290,11 +304,8 @@ ColorBubble* BubbleFactory::CreateColorBubble(ColorType colour) {
 }
 
 Bubble* BubbleFactory::CreateBlockerBubble(BlockerType type, int row, int column, float scale) {
-    ObjectPool* pool = BubblePool ? BubblePool->GetBlockerBubblePool(type) : nullptr;
-    Bubble* b =
-        pool ? TakeBubble(pool, scale) : TakePlaceholder(BubbleType::BlockerBubble, ToInt(type), EnumName(type));
+    Bubble* b = TakeBlockerBubble(type, scale);
     if (!b) return nullptr;
-    if (!pool) b->transform()->SetLocalScale({scale, scale, scale});
     if (type == BlockerType::Blocker_Air) {
         b->IsAir = true;
         b->IsNull = true;
@@ -372,8 +383,7 @@ Bubble* BubbleFactory::CreateLevelBubble(const TileInfo* tile, Vector2 position)
             if (GameLogic) GameLogic->AddLight({position.x, position.y, 0}, true, true, false);
             return nullptr;
         }
-        ObjectPool* pool = BubblePool ? BubblePool->GetBlockerBubblePool(k) : nullptr;
-        Bubble* b = pool ? TakeBubble(pool, 1) : TakePlaceholder(BubbleType::BlockerBubble, ToInt(k), EnumName(k));
+        Bubble* b = TakeBlockerBubble(k, 1);
         if (!b) return nullptr;
         PrepareCellBubble(b, t->CoverTypes, t->CoverParam);
         MarkBlockerPresent(k);

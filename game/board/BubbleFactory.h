@@ -8,8 +8,8 @@
 // cells. Launcher side: the preset shot queue, the colours still on the board and the rule
 // that avoids a third equal colour in a row.
 //
-// A cell kind whose class does not exist yet is built as a plain object of the right kind from
-// the placeholder pools, with one diagnostic per kind and level.
+// A booster or cover kind whose class does not exist yet is built as a plain object of the right
+// kind from the placeholder pools, with one diagnostic per kind and level.
 #include <deque>
 #include <map>
 #include <memory>
@@ -127,6 +127,8 @@ protected:
 private:
     Bubble* TakeBubble(ObjectPool* pool, float scale);
     Bubble* TakeColorBubble(ColorType colour, const std::vector<ColorType>& colours);
+    // From the kind's own pool; null (one diagnostic per kind and level) when there is none.
+    Bubble* TakeBlockerBubble(BlockerType type, float scale);
     Bubble* TakePlaceholder(BubbleType kind, int type, std::string_view typeName);
     platform::GameObject* TakeCoverObject(CoverType type, const Bubble* bubble);
     void AddMixOverlays(Bubble* bubble);

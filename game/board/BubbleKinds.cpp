@@ -1,6 +1,7 @@
 // Template properties and effects of the small bubble kinds.
 #include "game/base/ObjectPool.h"
 #include "game/board/BlockerBubble.h"
+#include "game/board/BlockerCatalogue.h"
 #include "game/board/BoosterBubble.h"
 #include "game/board/CollectableBubble.h"
 #include "game/board/EnumProperty.h"
@@ -12,6 +13,29 @@ namespace Pellora {
 void BlockerBubble::Deserialize(const platform::Properties& props) {
     Bubble::Deserialize(props);
     ReadEnumProperty(props, "blockerType", Type, "BlockerBubble");
+}
+
+bool BlockerBubble::CanBeDestroyed() const {
+    switch (Type) {
+        case BlockerType::Blocker_Stone:
+        case BlockerType::Blocker_BlackHole:
+        case BlockerType::Blocker_SwitchBlackHole:
+        case BlockerType::Blocker_Null: return false;
+        default: return canBeDestroyed;
+    }
+}
+
+void BlockerBubble::ShowExplosionFx(FxPool* fxPool, GamePlayVFXType vfxType) {
+    const BlockerBurst* row = BlockerCatalogue::Removal(Type);
+    if (!row || row->base) ShowBaseExplosionFx(fxPool, vfxType);
+    if (row) BlockerCatalogue::ShowRemoval(this, fxPool, vfxType, *row);
+}
+
+void BlockerBubble::ShowFallEndFx(FxPool* fxPool, platform::Vector3 localPosition) {
+    if (const BlockerBurst* row = BlockerCatalogue::Landing(Type))
+        BlockerCatalogue::ShowLanding(this, fxPool, localPosition, *row);
+    else
+        Bubble::ShowFallEndFx(fxPool, localPosition);
 }
 
 void BoosterBubble::Deserialize(const platform::Properties& props) {

@@ -13,7 +13,6 @@ const Field kFields[] = {
     {"BlockerBubblePools", &BubblePool::BlockerBubblePools},
     {"CoverPools", &BubblePool::CoverPools},
     {"EnergyBubblePool", &BubblePool::EnergyBubblePool},
-    {"PlaceholderBlockerPool", &BubblePool::PlaceholderBlockerPool},
     {"PlaceholderBoosterPool", &BubblePool::PlaceholderBoosterPool},
     {"PlaceholderCoverPool", &BubblePool::PlaceholderCoverPool},
 };

@@ -4,9 +4,9 @@
 // enumeration value in value order; blocker and cover pools are found by their object name,
 // which must be the member's name ("Blocker_Fence", "Cover_Rope").
 //
-// Kinds whose class does not exist yet have no pool of their own; board building then uses the
-// placeholder pools, whose plain objects take the kind and, when one exists, the sprite
-// "Bubbles/<member name>".
+// Every blocker kind has its pool. Booster and cover kinds whose class does not exist yet have
+// none; board building then uses the placeholder pools, whose plain objects take the kind and,
+// when one exists, the sprite "Bubbles/<member name>".
 //
 // In a template each field names its pools by path from this object, in list order:
 // {"type": "BubblePool", "ColorBubblePools": ["Red", "Yellow", ...], "EnergyBubblePool": "Energy"}.
@@ -33,7 +33,6 @@ public:
     PoolList BlockerBubblePools;             // by object name
     PoolList CoverPools;                     // by object name
     platform::Ref<ObjectPool> EnergyBubblePool;
-    platform::Ref<ObjectPool> PlaceholderBlockerPool;
     platform::Ref<ObjectPool> PlaceholderBoosterPool;
     platform::Ref<ObjectPool> PlaceholderCoverPool;
 

@@ -53,25 +53,37 @@ struct Reader {
         platform::Log::Warning(std::string(source) + ": " + where + ": " + what);
     }
 
+    // A field of a cell is reported at its cell ("Tiles[2][5]: BubbleType ..."), a field of the
+    // level under its own name.
+    void FieldProblem(const std::string& where, const char* key, const std::string& what) {
+        if (where.empty())
+            Problem(key, what);
+        else
+            Problem(where, std::string(key) + " " + what);
+    }
+
+    // False when the key is there but names no member (reported).
     template <class E>
-    void Enum(const Json& obj, const char* key, E& field) {
+    bool Enum(const Json& obj, const char* key, E& field, const std::string& where = {}) {
         auto it = obj.find(key);
-        if (it == obj.end()) return;
-        if (!ReadEnumValue(*it, field)) Problem(key, "not a member of the enumeration: " + it->dump());
+        if (it == obj.end()) return true;
+        if (ReadEnumValue(*it, field)) return true;
+        FieldProblem(where, key, "is not a member of the enumeration: " + it->dump());
+        return false;
     }
 
     template <class E>
     void EnumList(const Json& obj, const char* key, std::vector<E>& field, const std::string& where) {
         auto it = obj.find(key);
         if (it == obj.end()) return;
-        if (!it->is_array()) return Problem(where + key, "not a list");
+        if (!it->is_array()) return FieldProblem(where, key, "is not a list");
         field.clear();
         for (const Json& v : *it) {
             E e{};
             if (ReadEnumValue(v, e))
                 field.push_back(e);
             else
-                Problem(where + key, "not a member of the enumeration: " + v.dump());
+                FieldProblem(where, key, "holds no member of the enumeration: " + v.dump());
         }
     }
 
@@ -83,7 +95,20 @@ struct Reader {
         if (platform::JRead(*it, v))
             field = v;
         else
-            Problem(where + key, "has the wrong type: " + it->dump());
+            FieldProblem(where, key, "has the wrong type: " + it->dump());
+    }
+
+    // The kind of a blocker or booster cell: a cell whose kind is missing or unknown stays empty,
+    // as the same mistake written as a token does.
+    template <class E>
+    bool CellKind(const Json& obj, E& field, const std::string& where) {
+        if (!obj.contains("BubbleType")) {
+            Problem(where, "a blocker or booster cell without its BubbleType; the cell stays empty");
+            return false;
+        }
+        if (Enum(obj, "BubbleType", field, where)) return true;
+        Problem(where, "the cell stays empty");
+        return false;
     }
 
     std::shared_ptr<TileInfo> CellObject(const Json& o, const std::string& where) {
@@ -98,24 +123,24 @@ struct Reader {
             tile = t;
         } else if (kind == "RandomBubbleTileInfo") {
             auto t = std::make_shared<RandomBubbleTileInfo>();
-            Enum(o, "ColorType", t->ColorType);
+            Enum(o, "ColorType", t->ColorType, where);
             covers = &t->CoverTypes;
             tile = t;
         } else if (kind == "BlockerTileInfo") {
             auto t = std::make_shared<BlockerTileInfo>();
             t->bubbleType = BubbleType::BlockerBubble;
-            Enum(o, "BubbleType", t->BubbleType);
+            if (!CellKind(o, t->BubbleType, where)) return nullptr;
             covers = &t->CoverTypes;
             tile = t;
         } else if (kind == "BoosterTileInfo") {
             auto t = std::make_shared<BoosterTileInfo>();
             t->bubbleType = BubbleType::BoosterBubble;
-            Enum(o, "BubbleType", t->BubbleType);
+            if (!CellKind(o, t->BubbleType, where)) return nullptr;
             tile = t;
         } else if (kind == "CollectableTileInfo") {
             auto t = std::make_shared<CollectableTileInfo>();
             t->bubbleType = BubbleType::SpecialBubble;
-            Enum(o, "Type", t->Type);
+            Enum(o, "Type", t->Type, where);
             tile = t;
         } else if (kind == "TileInfo") {
             tile = std::make_shared<TileInfo>();
@@ -124,7 +149,7 @@ struct Reader {
             return nullptr;
         }
         if (covers) EnumList(o, "CoverTypes", *covers, where);
-        Enum(o, "bubbleType", tile->bubbleType);
+        Enum(o, "bubbleType", tile->bubbleType, where);
         Value(o, "BubbleParam", tile->BubbleParam, where);
         Value(o, "CoverParam", tile->CoverParam, where);
         return tile;

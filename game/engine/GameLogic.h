@@ -10,7 +10,8 @@
 //   GameLogicDestroy.cpp   tile destruction and neighbour triggers
 //   GameLogicChain.cpp     booster and chain steps, layer and cover hits (plug-in points)
 //   GameLogicFloating.cpp  floating check and drop
-//   GameLogicTurnEnd.cpp   end-of-turn passes (blocker and cover steps plug in here)
+//   GameLogicTurnEnd.cpp   end-of-turn passes (cover steps plug in here)
+//   GameLogicBlockers.cpp  the blockers' end-of-turn steps
 //   GameLogicOutcome.cpp   score, goals, win and loss, restart and exit
 //
 // Steps that later kinds add (blocker steps, cover hits, chains, boosters) are virtual and take
@@ -228,17 +229,31 @@ public:
     void DataReOver();
     void UpdateAvailableColors(bool forceGoal);
     // Per-kind end-of-turn steps: each answers the time it needs (0 = nothing to do).
-    virtual float ResolveBlocker_BlackHole() { return 0; }
-    virtual void ResolveBlocker_SwitchBlackHole() {}
+    // Blocker steps (GameLogicBlockers.cpp).
+    virtual float ResolveBlocker_BlackHole();
+    virtual void ResolveBlocker_SwitchBlackHole();
     virtual float ResolveCover_Dragonfly(float /*delay*/) { return 0; }
-    virtual float ResolveBlocker_Cannon(float /*delay*/) { return 0; }
-    virtual float ResolveBlocker_Disc(float /*delay*/) { return 0; }
+    virtual float ResolveBlocker_Cannon(float delay);
+    virtual float ResolveBlocker_Disc(float delay);
     virtual float ResolveCover_Spark(int /*round*/, float /*delay*/) { return 0; }
-    virtual void ResolveBlocker_Arrow() {}
+    virtual void ResolveBlocker_Arrow();
     virtual void ResolveCover_ColorSwitch() {}
     virtual void ResolveCover_SparSwitch() {}
-    virtual void ResolveBlocker_LuckyUnlucky() {}
-    virtual void ResolveBlocker_Censer() {}
+    virtual void ResolveBlocker_LuckyUnlucky();
+    virtual void ResolveBlocker_Censer();
+    // Every disc turns its gear and moves the bubbles around it one place along its ring.
+    void TurnDiscs();
+    // What a cannon's shot hits: the first living bubble straight below it (two in a row shifted
+    // against the cannon's), and the distance it flies. Air placeholders count only when
+    // `countAir` (the re-scan at the moment of the shot).
+    struct CannonScan {
+        BubbleList targets;
+        bool isFound = false;
+        float disY = 8;
+    };
+    CannonScan ScanCannon(int row, int column, float cannonY, bool countAir) const;
+    // Flight time of a first scan: max(|disY| - 0.79, 0.1) at 0.125 s a unit (0.08 with no target).
+    static float CannonFlightTime(const CannonScan& scan);
     virtual void ResolveCover_Bee() {}
     virtual void ResolveCover_Moth() {}
 
@@ -264,7 +279,11 @@ public:
     platform::Vector3 GetBottomGemPos() const;
     // Collectables count when their flight arrives; without the collect animations they arrive at once.
     virtual void ShowCrystalCollectAni(ColorType colour, platform::Vector3 position);
-    virtual void ShowCollectAni(int count, platform::Vector3 position);
+    void ShowCollectAni(int count, platform::Vector3 position) override;
+
+    // Board side: what blockers ask of the level.
+    void ChangeShotsByBlocker(int delta) override;
+    CellIndex ShotHitCell() const override { return CurShootHitIndexRC; }
 
     // Board side: the launcher's shots left.
     int NumBubblesLeft() const override;

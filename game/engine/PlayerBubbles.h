@@ -102,7 +102,7 @@ public:
 
     void AddShootBubbleNum(int n, bool respawn) override;
     void SubShootBubbleNum(int n, bool pending) override;
-    void AddShootBubbleByBooster(int n) { NumBubblesChangeByBooster += n; }
+    void AddShootBubbleByBooster(int n) override { NumBubblesChangeByBooster += n; }
     bool OnCheckShootNumBubblesChanged() override;
     void OnGameContinued() override;
     void DecreaseBubbleCount(int n, bool animate);

@@ -51,6 +51,8 @@ public:
     virtual void PlayEndOfGameSequence(bool flag);
     virtual void ResultSkip() {}
     virtual void AddShootBubbleNum(int n, bool /*animate*/) { NumBubblesLeft += n; }
+    // Shots won during a turn, shown and counted when the turn ends.
+    virtual void AddShootBubbleByBooster(int n) { NumBubblesLeft += n; }
     virtual void SubShootBubbleNum(int n, bool /*animate*/) { NumBubblesLeft = NumBubblesLeft > n ? NumBubblesLeft - n : 0; }
     // Puts a bought booster bubble into the launcher (the launcher boosters fill it).
     virtual void CreatePurchasableBoosterBubble(PropType /*type*/) {}

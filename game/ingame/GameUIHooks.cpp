@@ -74,6 +74,10 @@ void GameUIManager::InstallHudHooks() {
     hud.Hapic = [self](HapticType type, float intensity, float duration, float amplitude, float frequency) {
         if (self) self->Hapic(type, intensity, duration, amplitude, frequency);
     };
+    hud.Shake = [self](float duration, float strength, int times, float delay, ShakeType type,
+                       platform::Vector3 position, platform::Vector3 direction) {
+        if (self) self->Shake(duration, strength, times, delay, type, position, direction);
+    };
 
     InstallBoosterHooks();
 

@@ -106,8 +106,9 @@ TEST(BoardBuild, BanStrengthAndOrder) {
     EXPECT_EQ(drawn, (std::set<ColorType>{ColorType::Green, ColorType::Yellow, ColorType::Pink}));
 }
 
-// A light blocker with parameter 1 becomes a lasting light, 2 always a blocker; kinds without
-// their class yet are plain objects of their kind, reported once per kind.
+// A light blocker with parameter 1 becomes a lasting light, 2 always a blocker; blockers come
+// from their own pools, cover kinds without their class yet are plain objects of their kind,
+// reported once per kind.
 TEST(BoardBuild, LightRuleAndPlaceholders) {
     platform::TestApp app;
     BoardScene scene;
@@ -132,10 +133,9 @@ TEST(BoardBuild, LightRuleAndPlaceholders) {
     Bubble* roped = scene.grid->GetBubble(0, 5, false);
     ASSERT_EQ(roped->cover->childCount(), 1);
     EXPECT_EQ(roped->cover->GetChild(0)->gameObject()->GetComponent<BubbleCover>()->Type, CoverType::Cover_Rope);
-    int stoneReports = 0;
-    for (const auto& e : app.log().Entries())
-        if (e.message.find("Blocker_Stone has no class") != std::string::npos) ++stoneReports;
-    EXPECT_EQ(stoneReports, 1);
+    EXPECT_EQ(stone->Pool(), scene.factory->BubblePool->GetBlockerBubblePool(BlockerType::Blocker_Stone));
+    EXPECT_EQ(scene.grid->GetBubble(0, 3, false)->Pool(), stone->Pool());
+    EXPECT_FALSE(app.log().Contains("Blocker_Stone has no class"));
     EXPECT_TRUE(app.log().Contains("Cover_Rope has no class"));
 }
 

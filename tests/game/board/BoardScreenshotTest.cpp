@@ -130,3 +130,38 @@ TEST(BoardScreenshot, PlaceholderKindsAreVisible) {
         EXPECT_NE(scene.grid->GetBubble(1, c, false), nullptr) << c;
     EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((dir / "placeholders.png").string()));
 }
+
+// A board holding every blocker kind, each from its own template (the picture is looked at).
+TEST(BoardScreenshot, EveryBlockerKind) {
+    const char* dirEnv = std::getenv("PELLORA_BOARD_SHOT_DIR");
+    std::filesystem::path dir = dirEnv ? dirEnv : "board-shots";
+    std::filesystem::create_directories(dir);
+    platform::TestApp::Settings settings;
+    settings.width = 540;
+    settings.height = 960;
+    platform::TestApp app(settings);
+    BoardScene scene;
+    std::vector<std::string> rows = {"r r y y b b g g p p s", "", "", "", "r r y y b b g g p p s"};
+    int n = 0;
+    for (const auto& m : Members<BlockerType>()) {
+        std::string token(m.name);
+        if (m.value == BlockerType::Blocker_Light) token += "#2";
+        if (m.value == BlockerType::Blocker_SwitchBlackHole || m.value == BlockerType::Blocker_Football) token += "#1";
+        std::string& row = rows[1 + n / 10];
+        row += (row.empty() ? "" : " ") + token;
+        ++n;
+    }
+    for (int i = 1; i <= 3; ++i)
+        while (std::count(rows[i].begin(), rows[i].end(), ' ') < 10) rows[i] += " o";
+    scene.Build(MakeLevel(rows, {ColorType::Red, ColorType::Yellow, ColorType::Blue, ColorType::Green,
+                                 ColorType::Purple, ColorType::Sky, ColorType::Orange}),
+                7);
+    scene.FrameOpeningBoard(540, 960);
+    app.Step(1.0 / 60);
+    int built = 0;
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 0; c < 11; ++c)
+            if (Bubble* b = scene.grid->GetBubble(r, c, false); b && b->blockerBubble) ++built;
+    EXPECT_EQ(built, n);
+    EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((dir / "blockers.png").string()));
+}

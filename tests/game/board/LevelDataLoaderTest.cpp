@@ -126,6 +126,33 @@ TEST(LevelFile, BadContentIsReportedAndKeepsDefaults) {
     EXPECT_TRUE(log.Contains("broken: not a level file"));
 }
 
+// An unknown blocker or booster id leaves its cell empty whether the cell is written as a token
+// or as an object, and the diagnostic names the cell.
+TEST(LevelFile, UnknownCellKindLeavesTheCellEmpty) {
+    struct Case { const char* text; const char* logged; };
+    for (auto c : {Case{R"({"Tiles": ["r Blocker_Nope"]})", "Tiles[0][1]: "},
+                   Case{R"({"Tiles": [["r", {"kind": "BlockerTileInfo", "BubbleType": "Blocker_Nope"}]]})", "Tiles[0][1]: BubbleType"},
+                   Case{R"({"Tiles": [["r", {"kind": "BlockerTileInfo", "BubbleType": 9}]]})", "Tiles[0][1]: BubbleType"},
+                   Case{R"({"Tiles": [["r", {"kind": "BlockerTileInfo"}]]})", "Tiles[0][1]: a blocker or booster cell without"},
+                   Case{R"({"Tiles": [["r", {"kind": "BoosterTileInfo", "BubbleType": "Booster_Nope"}]]})", "Tiles[0][1]: BubbleType"},
+                   Case{R"({"Tiles": [["r", {"kind": "BlockerTileInfo", "BubbleType": "Blocker_Stone", "BubbleParam": "x"}]]})",
+                        "Tiles[0][1]: BubbleParam has the wrong type"}}) {
+        SCOPED_TRACE(c.text);
+        platform::LogCapture log;
+        int problems = 0;
+        auto level = LevelDataLoader::ParseLevelData(c.text, "Data/Levels/x", &problems);
+        ASSERT_NE(level, nullptr);
+        EXPECT_GE(problems, 1);
+        EXPECT_TRUE(log.Contains(c.logged));
+        ASSERT_EQ(level->Tiles.size(), 1u);
+        ASSERT_EQ(level->Tiles[0].Tiles.size(), 2u);
+        if (std::string(c.logged).find("BubbleParam") == std::string::npos)
+            EXPECT_EQ(level->Tiles[0].Tiles[1], nullptr);
+        else
+            EXPECT_NE(level->Tiles[0].Tiles[1], nullptr);  // a bad parameter keeps the default
+    }
+}
+
 TEST(LevelFile, MissingLevelIsNullWithoutDiagnostic) {
     platform::LogCapture log;
     EXPECT_EQ(LevelDataLoader::LoadLevelData("99999"), nullptr);

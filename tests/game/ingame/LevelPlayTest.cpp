@@ -90,6 +90,29 @@ TEST_F(LevelPlay, MouseShotLandsWhereTheDotsEnd) {
     }
 }
 
+// Real flights on authored boards, straight and off one or two walls: the bubble comes to rest
+// in the cell the dots ended at.
+TEST_F(LevelPlay, FlightsLandWhereTheDotsEndOnAuthoredBoards) {
+    struct Case {
+        int level;
+        float degrees;
+        int bounces;
+    };
+    const Case cases[] = {{1, 90, 0},  {1, 45, 1},  {1, 135, 1}, {1, 25, 2},  {1, 155, 2},
+                          {8, 100, 0}, {8, 60, 1},  {8, 140, 1}, {8, 24, 2},  {12, 70, 0},
+                          {12, 40, 1}, {12, 158, 2}, {12, 22, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " at " << c.degrees << " deg");
+        OpenLevel(c.level);
+        ShootWithMouse(c.degrees);
+        ASSERT_TRUE(aimed.HitTouched);
+        EXPECT_EQ(static_cast<int>(aimed.PathPoint.size()) - 2, c.bounces);
+        ASSERT_TRUE(app.RunUntil([&] { return logic->landRow >= 0; }, 5, Frame));
+        EXPECT_EQ(logic->landRow, aimed.Row);
+        EXPECT_EQ(logic->landColumn, aimed.Column);
+    }
+}
+
 // Score units per removed bubble by kind, with the combo count.
 TEST_F(LevelPlay, ScoreUnits) {
     OpenLevel(1);

@@ -93,7 +93,10 @@ protected:
     // Loads the scene; its start builds the selected level.
     void Open(int level = 1) {
         PlayerDataManager::Instance()->SetCurSelectLevel(level);
+        // The load happens at the end of the frame: a level open before it is still there until then.
+        bool reopening = GameScreen::Instance() != nullptr;
         platform::SceneManager::LoadScene("GameScreen");
+        if (reopening) app.Step(Frame);
         app.RunUntil([] { return GameScreen::Instance() && GameScreen::Instance()->Level(); }, 1, Frame);
         screen = GameScreen::Instance();
         logic = GameLogic::Instance();

@@ -1,6 +1,6 @@
 // A player's round trip through the real templates: tap a level on the map, play it from the
-// start dialog, win, and come back to the map with the next level unlocked and its start dialog
-// opening by itself.
+// start dialog, win it with the test bot, close the result screen, and come back to the map with
+// the next level unlocked and its start dialog opening by itself.
 #include <gtest/gtest.h>
 
 #include "game/engine/GameLogic.h"
@@ -24,15 +24,6 @@ protected:
         std::string path;
         for (; t; t = t->parent()) path = t->gameObject()->name + (path.empty() ? "" : "/" + path);
         return path + "/lv";
-    }
-    // What the won level's result screen writes before it leads back to the map (the result
-    // screen's way back is built elsewhere; this stands in for it).
-    void WinTheLevel(int level, int stars) {
-        pd().SetLevelStars(level, stars);
-        if (pd().CurUnlockLevel() == level) pd().SetCurUnlockLevel(level + 1);
-        pd().SetCurSelectLevel(level + 1);
-        Common::IsBackFromWin = true;
-        platform::SceneManager::LoadScene("LevelScreen");
     }
 };
 
@@ -61,10 +52,13 @@ TEST_F(MapToLevel, TapLevelThreePlayWinAndComeBackToLevelFour) {
     Testing::LevelBot::Result played = bot.Play(300);
     ASSERT_TRUE(played.won) << "shots " << played.shots;
     ASSERT_TRUE(app.RunUntil([] { return ResultPanel::Instance() != nullptr; }, 6));
-
-    WinTheLevel(3, ResultPanel::Instance()->stars());
-    app.Step(1.0 / 60);
-    ASSERT_TRUE(InScene("LevelScreen"));
+    // The result screen stores the win; its close button leads back to the map.
+    Run(3);
+    ASSERT_NE(ResultPanel::Instance(), nullptr);
+    EXPECT_EQ(pd().CurUnlockLevel(), 4);
+    const std::string close = "UICanvas/" + ResultPanel::Instance()->gameObject()->name + "/bg/Win/btn_close";
+    ASSERT_TRUE(driver.Click(close));
+    ASSERT_TRUE(app.RunUntil([&] { return InScene("LevelScreen") && scroller() && Slot(4); }, 10));
     Run(0.5);
     ASSERT_NE(Slot(4), nullptr);
     EXPECT_TRUE(Slot(4)->transform()->Find("currentTip")->gameObject()->activeSelf()) << "level 4 is the current one";
@@ -73,7 +67,7 @@ TEST_F(MapToLevel, TapLevelThreePlayWinAndComeBackToLevelFour) {
     platform::Transform* holders = Slot(3)->transform()->Find("starts");
     for (int k = 0; k < holders->childCount(); ++k) stars += holders->GetChild(k)->GetChild(0)->gameObject()->activeSelf();
     EXPECT_EQ(stars, pd().GetLevelStars(3));
-    EXPECT_GE(stars, 1);
+    EXPECT_GE(stars, 1) << "the stars the level was won with";
     // After a win the map opens the next level's start dialog by itself.
     ASSERT_NE(LevelPlayPanel::Instance(), nullptr);
     EXPECT_EQ(pd().CurSelectLevel(), 4);
