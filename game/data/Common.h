@@ -154,6 +154,8 @@ public:
     static inline bool HasTaskProgress = false;
     static inline int LoseAdContinueCount = 0;
     static inline int LoseGoldContinueCount = 0;
+    static inline int LosePanelShowCount = 0;  // continue offers shown in this attempt
+    static inline int GiveGoldMax = 3;         // gift-gold offers of the free edition
     static inline bool ShotWarningShown = false;
     static inline int LevelRetryCount = 0;
     static inline int SwapCount = 0;
