@@ -236,10 +236,13 @@ def lose_panel2():
              ("icon5", "Icons/booster_fire", (165, -40))]
     entries = []
     for name, sprite, pos in icons:
-        kids = [node("icon", [rect(sizeDelta=[150, 150], anchoredPosition=[0, 20]), image(sprite, preserveAspect=True)]),
-                label("Text", "x1", 48, 240, 70, (0, -90), color="#5a3212", outline=None)]
+        kids = [node("icon", [rect(sizeDelta=[150, 150], anchoredPosition=[0, 20]), image(sprite, preserveAspect=True)])]
         if name == "icon1":
-            kids.append(label("Text2", "", 40, 240, 60, (0, 100), color="#a8560f", outline=None))
+            # The gold count under the coin; the bundle's price sits on the buy button below.
+            kids.append(label("Text2", "", 48, 260, 70, (-10, -90), color="#5a3212", outline=None))
+            kids.append(label("Text", "", 56, 400, 70, (330, -760), outline="#1d6410cc"))
+        else:
+            kids.append(label("Text", "x1", 48, 240, 70, (0, -90), color="#5a3212", outline=None))
         entries.append(node(name, [rect(sizeDelta=[260, 260], anchoredPosition=list(pos)), image("UI/item_bg", imageType="Sliced")],
                             kids))
     children = [
@@ -249,9 +252,11 @@ def lose_panel2():
         node("shots", [rect(sizeDelta=[400, 120], anchoredPosition=[0, -250])], [
             node("icon", [rect(sizeDelta=[100, 100], anchoredPosition=[-70, 0]), image("Bubbles/bubble_blue")]),
             label("Text", "+10", 64, 200, 100, (60, 0), color="#1d6410", outline=None)]),
-    ] + entries + [
-        button("btn_buy", "UI/button_green", 560, 190, (0, -480), "$1.99", "#1d6410cc", size=80),
-    ]
+        node("btn_buy", [rect(sizeDelta=[560, 200], anchoredPosition=[0, -480]),
+                         image("UI/button_green", imageType="Sliced", raycastTarget=True),
+                         {"type": "Button", "transition": "Scale"}], [
+            label("Text", "Continue", 60, 480, 80, (0, 40), outline="#1d6410cc", bestFit=True, minSize=30, maxSize=60)]),
+    ] + entries
     return panel("LosePanel2", {"type": "LosePanel2"}, [1300, 1400], children)
 
 

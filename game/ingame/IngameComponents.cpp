@@ -5,6 +5,7 @@
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/LosePanel1.h"
+#include "game/ingame/LosePanel2.h"
 #include "game/ingame/OpenBox.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/ingame/StartEndTipPanel.h"
@@ -19,6 +20,7 @@ void RegisterIngameComponents() {
     platform::ComponentRegistry::Register<GameUIManager>("GameUIManager");
     platform::ComponentRegistry::Register<OpenBox>("OpenBox");
     platform::ComponentRegistry::Register<LosePanel1>("LosePanel1");
+    platform::ComponentRegistry::Register<LosePanel2>("LosePanel2");
     platform::ComponentRegistry::Register<ResultPanel>("ResultPanel");
     platform::ComponentRegistry::Register<StartEndTipPanel>("StartEndTipPanel");
 

@@ -252,6 +252,17 @@ TEST_F(StartDialog, TheTreasureBarFollowsTheRunningExplore) {
             Run(10);
             EXPECT_EQ(TextOf("bg/treasureMap/progress/Text_time"), "00:03:48");
             EXPECT_NEAR(slider->value(), 70.6f / 300, 0.01f);
+            // The info button pops the tip up for a moment.
+            ASSERT_TRUE(Click("bg/treasureMap/progress/btn_tip"));
+            EXPECT_TRUE(Active("bg/treasureMap/tip"));
+            Run(2);
+            EXPECT_FALSE(Active("bg/treasureMap/tip"));
+            // The excavation's end opens the treasure map; short of pieces, the bar goes.
+            LevelPlayPanel::Instance()->TreasureMapTimeEnd("Excavate");
+            Run(0.1);
+            EXPECT_TRUE(BaseUIPanel::Instance()->IsPanelOpen(PanelId::TreasureMapPanel));
+            EXPECT_FALSE(Active("bg/treasureMap"));
+            BaseUIPanel::Instance()->CloseAllPanel();
         }
         platform::Destroy(LevelPlayPanel::Instance()->gameObject());
         Run(0.05);
