@@ -100,7 +100,11 @@ void ResultPanel::Awake() {
     PlayerDataManager* data = PlayerDataManager::Instance();
     const GameConfiguration& config = Common::GameConfiguration();
     if (!config.IsOpen || data->CurUnlockLevel() <= config.StartLevel) {
-        if (loseReplayButton) loseReplayButton->SetLocalScale({1.5f, 1.5f, 1.5f});
+        if (loseReplayButton) {
+            loseReplayButton->SetLocalScale({1.5f, 1.5f, 1.5f});
+            platform::Vector3 p = loseReplayButton->localPosition();
+            loseReplayButton->SetLocalPosition({0, p.y, p.z});
+        }
         SetActive(loseReplayAdButton.get(), false);
     }
     if (Common::CanShowRegressionReward()) {
@@ -385,6 +389,8 @@ void ResultPanel::WinLayout() {
     platform::Transform* pig = Child(showRoot.get(), "pig");
     if (piggyShown) {
         SetActive(pig, true);
+        // The bank waits out of sight above the stars until the last one lands.
+        if (pig) pig->SetLocalScale({0, 0, 0});
         bool full = data->PiggyBank() >= Common::PiggyBankCapacity;
         SetActive(Child(pig, "cry"), full);
         SetActive(Child(pig, "happy"), !full);
@@ -403,7 +409,11 @@ void ResultPanel::WinLayout() {
     }
 
     if (starCount == 3) {
-        if (nextButton) nextButton->SetLocalScale({1.5f, 1.5f, 1.5f});
+        if (nextButton) {
+            nextButton->SetLocalScale({1.5f, 1.5f, 1.5f});
+            platform::Vector3 p = nextButton->localPosition();
+            nextButton->SetLocalPosition({0, p.y, p.z});
+        }
         SetActive(winReplayButton.get(), false);
     }
     GameLogic* logic = GameLogic::Instance();
