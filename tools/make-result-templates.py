@@ -90,7 +90,8 @@ def star_slot(k):
         node("Yellowstar", [rect(sizeDelta=[s * 1.7, s * 1.7]), image("UI/glow", color="#ffe36acc")], active=False),
         node("empty", [rect(stretch=True), image("Map/star_empty", preserveAspect=True)]),
         node("star2", [rect(stretch=True), image("Icons/star", preserveAspect=True)], active=False),
-        node("starVfx", [rect(sizeDelta=[s * 1.3, s * 1.3]), image("Bubbles/Sparkle", color="#fff7c0")], active=False),
+        node("starVfx", [rect(sizeDelta=[s * 0.8, s * 0.8], anchoredPosition=[s * 0.3, s * 0.3]),
+                         image("Bubbles/Sparkle", color="#fffbe0cc")], active=False),
     ])
 
 
@@ -177,20 +178,23 @@ def gold_button(name, pos):
     ])
 
 
-def prop_entry(name, sprite, x, caption="+5", glow=False):
+def prop_entry(name, sprite, x, caption="+5", glow=False, laid=False):
     kids = []
     if glow:
         kids.append(node("guang", [rect(sizeDelta=[190, 190]), image("UI/glow", color="#fff1a0cc")], active=False))
     kids += [node("icon", [rect(sizeDelta=[120, 120]), image(sprite, preserveAspect=True)]),
              label("Text", caption, 40, 160, 60, (0, -80), color="#5a3212", outline=None, bestFit=True, minSize=20, maxSize=40)]
-    return node(name, [rect(sizeDelta=[150, 150], anchoredPosition=[x, 0]), image("UI/item_bg", imageType="Sliced")], kids)
+    comps = [rect(sizeDelta=[150, 150], anchoredPosition=[x, 0]), image("UI/item_bg", imageType="Sliced")]
+    if laid:
+        comps.append({"type": "LayoutElement", "preferredWidth": 150, "preferredHeight": 150})
+    return node(name, comps, kids)
 
 
 def lose_panel1():
     boosters = [("p1", "Icons/booster_light"), ("p2", "Icons/booster_thunder"), ("p3", "Icons/booster_wind"),
                 ("p4", "Icons/booster_fire")]
-    b4_props = [prop_entry("shots", "Bubbles/bubble_blue", -360, glow=True)] + [
-        prop_entry(n, s, -180 + 180 * k, "Free") for k, (n, s) in enumerate(boosters)]
+    b4_props = [prop_entry("shots", "Bubbles/bubble_blue", -360, glow=True, laid=True)] + [
+        prop_entry(n, s, -180 + 180 * k, "Free", laid=True) for k, (n, s) in enumerate(boosters)]
     children = [
         ribbon(),
         close_button(),
@@ -208,7 +212,11 @@ def lose_panel1():
                 gold_button("btn_goldBuy", (230, 0)),
             ]),
             node("b4", [rect(sizeDelta=[1100, 420], anchoredPosition=[0, 200])], [
-                node("props", [rect(sizeDelta=[1000, 160], anchoredPosition=[0, 110])], b4_props),
+                # Only the boosters this continue frees are listed, side by side.
+                node("props", [rect(sizeDelta=[1000, 160], anchoredPosition=[0, 110]),
+                               {"type": "HorizontalLayoutGroup", "spacing": 30, "childAlignment": "MiddleCenter",
+                                "childControlWidth": False, "childControlHeight": False,
+                                "childForceExpandWidth": False, "childForceExpandHeight": False}], b4_props),
                 gold_button("btn_goldBuy", (0, -100)),
             ], active=False),
             node("b2", [rect(sizeDelta=[1100, 200], anchoredPosition=[0, -70])], [

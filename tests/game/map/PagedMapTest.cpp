@@ -133,6 +133,15 @@ TEST_F(PagedMapTest, AHundredLevelsMakeSevenPages) {
     EXPECT_TRUE(Shown(Page(6)->Find("roads/1")));
 }
 
+// ChangePage counts pages from the top: page 3 of 7 is half way.
+TEST_F(PagedMapTest, ChangePageCountsFromTheTop) {
+    Make(100);
+    for (auto [page, position] : {std::pair{0.0f, 1.0f}, {3.0f, 0.5f}, {6.0f, 0.0f}}) {
+        pages->ChangePage(page);
+        EXPECT_NEAR(pages->ScrollView()->verticalNormalizedPosition(), position, 1e-4f) << page;
+    }
+}
+
 TEST_F(PagedMapTest, ASinglePageHidesOnlyItsLeadingSlot) {
     Make(10);
     ASSERT_EQ(pages->datasNum, 1);
