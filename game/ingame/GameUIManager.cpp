@@ -1,4 +1,5 @@
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/ColorBlindController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -445,6 +446,7 @@ void GameUIManager::ResetGameUIData() {
     if (data->IsColorBlindMode()) {
         platform::Log::Info("色盲");
         Common::IsColorBlind = true;
+        ColorBlindController::ApplyToScene(true);
     }
     if (Common::CurGameMode == GameMode::Normal) {
         if (data->CurSelectLevel() <= Common::GameConfiguration().MaxLevel) {
