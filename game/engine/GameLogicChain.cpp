@@ -396,7 +396,7 @@ void GameLogic::ResolveContinuousTypeBubble(Bubble* bubble, int postHash, float 
             ColorType pColor = factory ? factory->GetRandomCurLastColorType(ColorType::Null) : ColorType::Null;
             if (pColor != ColorType::Null && grid) {
                 if (auto* paint = dynamic_cast<BlockerBubble_PaintBubble*>(bubble))
-                    paint->ShowExplosionFxByColor(FxPool(), BubbleSettingColor::GetColor(pColor));
+                    paint->ShowExplosionFxByColor(fxPool.get(), BubbleSettingColor::GetColor(pColor));
                 std::vector<Bubble*> paints = LevelUtils::GetNeighboursInRadius(*grid, bubble, 1);
                 for (Bubble* b : LevelUtils::GetRing(*grid, bubble, 2, false)) paints.push_back(b);
                 BubbleList targets = asRefs(paints);
