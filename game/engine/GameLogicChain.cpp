@@ -8,9 +8,11 @@
 #include <memory>
 
 #include "game/board/BlockerBubble.h"
+#include "game/board/BlockerKinds.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleFactory.h"
 #include "game/board/BubbleGrid.h"
+#include "game/board/BubbleSettingColor.h"
 #include "game/board/FxPool.h"
 #include "game/board/LevelUtils.h"
 #include "game/engine/GameLogic.h"
@@ -393,6 +395,8 @@ void GameLogic::ResolveContinuousTypeBubble(Bubble* bubble, int postHash, float 
             if (offBoard) return;
             ColorType pColor = factory ? factory->GetRandomCurLastColorType(ColorType::Null) : ColorType::Null;
             if (pColor != ColorType::Null && grid) {
+                if (auto* paint = dynamic_cast<BlockerBubble_PaintBubble*>(bubble))
+                    paint->ShowExplosionFxByColor(fxPool.get(), BubbleSettingColor::GetColor(pColor));
                 std::vector<Bubble*> paints = LevelUtils::GetNeighboursInRadius(*grid, bubble, 1);
                 for (Bubble* b : LevelUtils::GetRing(*grid, bubble, 2, false)) paints.push_back(b);
                 BubbleList targets = asRefs(paints);
