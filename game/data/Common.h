@@ -144,6 +144,9 @@ public:
     static inline GameMode CurGameMode = GameMode::Normal;
     static inline GameMode LastStartedMode = GameMode::Normal;
     static inline int RealLevel = -1;
+    // Pending level-start bonus rows {kind, amount, weight}: kind 10 extra shots, 5 free props on
+    // the field, 1 to 4 a booster (index + 1). The level start dialog fills it, the HUD plays it.
+    static inline std::vector<std::array<float, 3>> LevelStartBonus;
     static inline int SelectedLevel = 0;
     static inline int CurLevelBoss = 0;
     static inline platform::DateTime LevelStartTime{};

@@ -2,12 +2,16 @@
 
 #include "game/data/CommonScreenLinks.h"
 #include "game/ingame/CircleGuidance.h"
+#include "game/ingame/ColorBlindController.h"
+#include "game/ingame/FXSoundPlayer.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/LosePanel1.h"
 #include "game/ingame/LosePanel2.h"
 #include "game/ingame/OpenBox.h"
 #include "game/ingame/ResultPanel.h"
+#include "game/ingame/ScoreStarWidget.h"
+#include "game/ingame/ScoreText.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "game/services/ServiceScreenLinks.h"
 #include "platform/resources/ComponentRegistry.h"
@@ -16,6 +20,10 @@ namespace Pellora {
 
 void RegisterIngameComponents() {
     platform::ComponentRegistry::Register<CircleGuidance>("CircleGuidance");
+    platform::ComponentRegistry::Register<ColorBlindController>("ColorBlindController");
+    platform::ComponentRegistry::Register<FXSoundPlayer>("FXSoundPlayer");
+    platform::ComponentRegistry::Register<ScoreStarWidget>("ScoreStarWidget");
+    platform::ComponentRegistry::Register<ScoreText>("ScoreText");
     platform::ComponentRegistry::Register<GameScreen>("GameScreen");
     platform::ComponentRegistry::Register<GameUIManager>("GameUIManager");
     platform::ComponentRegistry::Register<OpenBox>("OpenBox");
