@@ -90,13 +90,15 @@ protected:
         Init();
     }
     // Destruction step, for any component of T (a never-adopted duplicate too); overrides call
-    // it first.
+    // it first. Only the adopted component forgets the service: a duplicate going would make the
+    // next Instance find the service beside another duplicate and replace both.
     void OnDestroy() override {
         if (quitHandler_) {
             platform::Application::RemoveWantsToQuit(quitHandler_);
             quitHandler_ = 0;
             releaseOnQuit = false;
         }
+        if (s_instance && s_instance.get() != this) return;
         s_instance.Reset();
         s_created = false;
     }

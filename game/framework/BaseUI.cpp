@@ -58,6 +58,7 @@ void BaseUIBase::RemoveBack() {
 
 void BaseUIBase::StartCloseTween(std::function<void(BaseUIBase&)> done) {
     closing_ = true;
+    leaving_ = true;
     platform::Transform* target = bg_ ? bg_.get() : transform();
     // A pop-in still running would fight the shrink.
     platform::DOKill(target, false);
@@ -97,12 +98,14 @@ void BaseUIBase::OnClose(PanelCloseCallback callback) {
 void BaseUIBase::OnClose2() {
     if (IsPopup) LeaveBackStack();
     closing_ = true;
+    leaving_ = true;
     platform::Destroy(gameObject());
     ClearInstance();
     RaiseCloseEnd(true);
 }
 
 void BaseUIBase::DelayClose(float duration, float delay) {
+    leaving_ = true;
     platform::DOScale(transform(), 0.1f, duration)
         .SetDelay(delay)
         .SetEase(platform::Ease::InBack)

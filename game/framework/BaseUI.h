@@ -53,6 +53,9 @@ public:
     // The panel's registered back-key handler: its own OnClose, bound through a weak handle.
     bool HasBackHandler() const { return backEntry_ != 0; }
     int BackEntryId() const { return backEntry_; }
+    // A close of any kind has begun: the panel is on its way out, so a new panel of its class
+    // takes over Instance.
+    bool IsLeaving() const { return leaving_; }
     // The direct child "bg", when the template has one.
     platform::Transform* bg() const { return bg_.get(); }
 
@@ -75,12 +78,14 @@ private:
     int backEntry_ = 0;
     platform::Ref<platform::Transform> bg_;
     bool closing_ = false;
+    bool leaving_ = false;
 };
 
 template <class T>
 class BaseUI : public BaseUIBase {
 public:
-    // The first live panel of the class; null once it closed or was destroyed.
+    // The first live panel of the class that is not closing; null once that one closed or was
+    // destroyed.
     static T* Instance() { return s_instance.get(); }
     // Raised when a panel of the class closed through OnClose() or OnClose2().
     static platform::Event<bool>& IsClosePanelEnd2() {
@@ -93,9 +98,13 @@ public:
 
 protected:
     void AdoptInstance() override {
-        if (!s_instance) s_instance = platform::Ref<T>(static_cast<T*>(this));
+        if (!s_instance || s_instance->IsLeaving()) s_instance = platform::Ref<T>(static_cast<T*>(this));
     }
-    void ClearInstance() override { s_instance.Reset(); }
+    // A panel destroyed late (end of frame, end of its tween) must not take the Instance of a
+    // panel that opened meanwhile.
+    void ClearInstance() override {
+        if (s_instance.get() == this) s_instance.Reset();
+    }
     void RaiseCloseEnd(bool flag) override { OnMyCallDelegate(flag); }
 
 private:

@@ -126,7 +126,7 @@ TEST_F(SceneSingletonTest, FirstInstanceMakesAnObjectThatSurvivesSceneLoads) {
 }
 
 // A second component in a scene is left alone: not the instance, no Init; when it dies with its
-// scene the instance is forgotten and the next Instance adopts the survivor.
+// scene the service stays.
 TEST_F(SceneSingletonTest, DuplicateInASceneIsNotAdopted) {
     platform::Ref<SceneService> service(SceneService::Instance());
     auto* extra = platform::GameObject::Create("Extra")->AddComponent<SceneService>();
@@ -139,23 +139,39 @@ TEST_F(SceneSingletonTest, DuplicateInASceneIsNotAdopted) {
     EXPECT_EQ(service->inits, 1);
 }
 
-// Two components that nobody has adopted (the adopted one's instance was forgotten when a third
-// duplicate died): the first Instance replaces both with a fresh object.
+// A duplicate that goes while another is still around must not unseat the service: the next
+// Instance would find two components and replace both, the service's state with them.
+TEST_F(SceneSingletonTest, ADuplicateGoingLeavesTheServiceInPlace) {
+    platform::Ref<SceneService> service(SceneService::Instance());
+    platform::GameObject::Create("Extra1")->AddComponent<SceneService>();
+    auto* extra2 = platform::GameObject::Create("Extra2")->AddComponent<SceneService>();
+    platform::DestroyImmediate(extra2->gameObject());
+    EXPECT_EQ(SceneService::Instance(), service.get());
+    app.Step(0.1);
+    ASSERT_TRUE(service);
+    EXPECT_EQ(SceneService::Instance(), service.get());
+    EXPECT_EQ(service->inits, 1);
+}
+
+// Two components that nobody has adopted (the one that adopted itself is gone): the first
+// Instance replaces both with a fresh object.
 TEST_F(SceneSingletonTest, TwoUnadoptedComponentsAreReplaced) {
-    platform::Ref<SceneService> a(platform::GameObject::Create("A")->AddComponent<SceneService>());
+    auto* adopted = platform::GameObject::Create("A")->AddComponent<SceneService>();
     platform::Ref<SceneService> b(platform::GameObject::Create("B")->AddComponent<SceneService>());
-    EXPECT_EQ(a->inits, 1);  // adopted itself in its creation step
+    platform::Ref<SceneService> c(platform::GameObject::Create("C")->AddComponent<SceneService>());
+    EXPECT_EQ(adopted->inits, 1);  // adopted itself in its creation step
     EXPECT_EQ(b->inits, 0);
-    platform::DestroyImmediate(platform::GameObject::Create("C")->AddComponent<SceneService>()->gameObject());
+    EXPECT_EQ(c->inits, 0);
+    platform::DestroyImmediate(adopted->gameObject());
 
     platform::Ref<SceneService> fresh(SceneService::Instance());
     ASSERT_TRUE(fresh);
-    EXPECT_NE(fresh.get(), a.get());
     EXPECT_NE(fresh.get(), b.get());
+    EXPECT_NE(fresh.get(), c.get());
     EXPECT_EQ(fresh->inits, 1);
     app.Step(0.1);  // the two go at the end of the frame
-    EXPECT_FALSE(a);
     EXPECT_FALSE(b);
+    EXPECT_FALSE(c);
     EXPECT_EQ(SceneService::Instance(), fresh.get());
 }
 

@@ -1,6 +1,7 @@
 // The panel base: Instance, the back-key entry, the tweened and immediate closes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "game/framework/BaseUI.h"
@@ -46,15 +47,62 @@ protected:
     }
 };
 
-TEST_F(BaseUITest, InstanceNamesTheFirstAndAnyCloseClearsIt) {
+// Only the panel Instance names clears it: a second panel going away leaves the first in place.
+TEST_F(BaseUITest, InstanceNamesTheFirstUntilItCloses) {
     ProbePanel* first = Make(true);
     ProbePanel* second = Make(true);
     EXPECT_EQ(ProbePanel::Instance(), first);
     EXPECT_EQ(panels->BackStackCount(), 2);
     second->OnClose2();
-    EXPECT_EQ(ProbePanel::Instance(), nullptr);
+    EXPECT_EQ(ProbePanel::Instance(), first);
     Run(0.05);
+    EXPECT_EQ(ProbePanel::Instance(), first);
     EXPECT_EQ(panels->BackStackCount(), 1);
+    first->OnClose2();
+    EXPECT_EQ(ProbePanel::Instance(), nullptr);
+}
+
+// A panel closed in the frame another of its class opens is destroyed only at the end of the
+// frame, or after its close tween: whichever way it closed, its going must leave the new panel as
+// Instance, with the new panel's back-key entry and the old one's close report.
+TEST_F(BaseUITest, APanelOpenedAsAnotherClosesStaysInstance) {
+    struct Case {
+        const char* name;
+        std::function<void(ProbePanel&, std::vector<bool>& seen)> close;
+        std::vector<bool> seen, ends;
+    };
+    const Case cases[] = {
+        {"immediate", [](ProbePanel& p, std::vector<bool>&) { p.OnClose2(); }, {}, {true}},
+        {"tweened", [](ProbePanel& p, std::vector<bool>&) { p.OnClose(); }, {}, {true}},
+        {"with callback",
+         [](ProbePanel& p, std::vector<bool>& seen) { p.OnClose([&seen](bool gone) { seen.push_back(gone); }); },
+         {false, true}, {}},
+        {"delayed", [](ProbePanel& p, std::vector<bool>&) { p.DelayClose(0.1f, 0.05f); }, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ends.clear();
+        ProbePanel* first = Make(true);
+        Listen();
+        platform::Ref<platform::GameObject> firstGo(first->gameObject());
+        std::vector<bool> seen;
+        c.close(*first, seen);
+        ProbePanel* second = Make(true);
+        EXPECT_EQ(ProbePanel::Instance(), second);
+        Run(0.5);
+        EXPECT_FALSE(firstGo);
+        ASSERT_EQ(ProbePanel::Instance(), second);
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_EQ(ends, c.ends);
+        EXPECT_EQ(panels->BackStackCount(), 1);
+        EXPECT_TRUE(panels->HasOnBack(second->BackEntryId()));
+        driver.Back();
+        EXPECT_EQ(second->closes, 1);
+        Run(0.5);
+        EXPECT_EQ(ProbePanel::Instance(), nullptr);
+        EXPECT_EQ(panels->BackStackCount(), 0);
+        ProbePanel::IsClosePanelEnd2().Clear();
+    }
 }
 
 TEST_F(BaseUITest, NonPopupTemplateLeavesTheStackAsItWas) {

@@ -79,6 +79,28 @@ TEST_F(ContinueOffer, TheGoldPriceLadder) {
     }
 }
 
+// A second offer opened in the frame the first closes: the first is destroyed only at the end of
+// the frame, and its going must leave the new offer as the one on screen and on the back key.
+TEST_F(ContinueOffer, ASecondOfferOpenedAsTheFirstClosesStaysTheOffer) {
+    BaseUIPanel::Instance()->LoadPref(PanelId::LosePanel1, true);
+    app.Step(1.0 / 60);
+    LosePanel1* first = LosePanel1::Instance();
+    ASSERT_TRUE(first);
+    platform::Ref<LosePanel1> firstRef(first);
+    first->OnClose2();
+    BaseUIPanel::Instance()->LoadPref(PanelId::LosePanel1, true);
+    app.Step(1.0 / 60);
+    EXPECT_FALSE(firstRef);
+    LosePanel1* second = LosePanel1::Instance();
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(BaseUIPanel::Instance()->HasOnBack(second->BackEntryId()));
+    app.RunFor(0.5);
+    EXPECT_EQ(LosePanel1::Instance(), second);
+    second->OnClose2();
+    app.Step(1.0 / 60);
+    EXPECT_EQ(LosePanel1::Instance(), nullptr);
+}
+
 // A gold continue takes the price once, however often it is tapped, and 0.7 s after the panel
 // has gone the level goes on with the extra shots.
 TEST_F(ContinueOffer, AGoldContinuePaysOnceAndRevivesTheLevel) {
