@@ -4,6 +4,7 @@
 #include "game/ingame/CircleGuidance.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/GuidePanel.h"
 #include "game/ingame/OpenBox.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/ingame/StartEndTipPanel.h"
@@ -16,6 +17,7 @@ void RegisterIngameComponents() {
     platform::ComponentRegistry::Register<CircleGuidance>("CircleGuidance");
     platform::ComponentRegistry::Register<GameScreen>("GameScreen");
     platform::ComponentRegistry::Register<GameUIManager>("GameUIManager");
+    platform::ComponentRegistry::Register<GuidePanel>("GuidePanel");
     platform::ComponentRegistry::Register<OpenBox>("OpenBox");
     platform::ComponentRegistry::Register<ResultPanel>("ResultPanel");
     platform::ComponentRegistry::Register<StartEndTipPanel>("StartEndTipPanel");
