@@ -14,6 +14,8 @@
 #include "game/framework/TransitionComponents.h"
 #include "game/ingame/IngameComponents.h"
 #include "game/map/MapComponents.h"
+#include "game/map/NewSelectLevelPanel.h"
+#include "game/map/SuperScrollView.h"
 #include "game/map/TestScrollView.h"
 #include "game/rewards/RewardsComponents.h"
 #include "game/services/ServicesComponents.h"
@@ -21,14 +23,15 @@
 #include "platform/app/TestApp.h"
 #include "platform/core/Scene.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/TestDriver.h"
 
 using namespace Pellora;
 
 namespace {
 
-void BM_MapFrameWhileFlinging(benchmark::State& state) {
-    platform::TestApp app;
+void RegisterAll() {
     CoreStartup::Run();
     RegisterFrameworkComponents();
     RegisterTransitionComponents();
@@ -40,6 +43,11 @@ void BM_MapFrameWhileFlinging(benchmark::State& state) {
     RegisterEventsComponents();
     RegisterSettingsComponents();
     RegisterEngineComponents();
+}
+
+void BM_MapFrameWhileFlinging(benchmark::State& state) {
+    platform::TestApp app;
+    RegisterAll();
     PlayerDataManager::Instance()->SetCurUnlockLevel(60);
     platform::SceneManager::LoadScene("LevelScreen");
     app.RunFor(0.5);
@@ -67,5 +75,41 @@ void BM_MapFrameWhileFlinging(benchmark::State& state) {
     state.SetLabel(draw ? "with drawing" : "logic and layout");
 }
 BENCHMARK(BM_MapFrameWhileFlinging)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same for the paged map: the scroll view coasts, and page items move and refill as they pass.
+void BM_PagedMapFrameWhileFlinging(benchmark::State& state) {
+    platform::TestApp app;
+    RegisterAll();
+    NewSelectLevelPanel::UsePagedMap() = true;
+    PlayerDataManager::Instance()->SetCurUnlockLevel(60);
+    platform::SceneManager::LoadScene("LevelScreen");
+    app.RunFor(0.5);
+    platform::TestDriver driver(app);
+    SuperScrollView* map = SuperScrollView::Instance();
+    platform::ScrollRect* scroll = map->ScrollView();
+    bool draw = state.range(0) != 0;
+    if (draw) app.System<platform::RenderSystem>().UseOffscreen(false);
+    int refills = map->RefreshCount();
+    int frames = 0;
+    bool up = true;
+    for (auto _ : state) {
+        if (std::abs(scroll->velocity().y) < 400) {
+            state.PauseTiming();
+            platform::Vector2 from{540, up ? 700.0f : 1500.0f}, to{540, up ? 1500.0f : 700.0f};
+            driver.Drag(from, to, 4);
+            float p = scroll->verticalNormalizedPosition();
+            if (p > 0.95f || p < 0.05f) up = !up;
+            state.ResumeTiming();
+        }
+        app.Step(1.0 / 60);
+        if (draw) app.System<platform::RenderSystem>().RenderNow();
+        ++frames;
+    }
+    state.counters["refills/frame"] = static_cast<double>(map->RefreshCount() - refills) / std::max(frames, 1);
+    state.counters["pages"] = static_cast<double>(map->PageItems().size());
+    state.SetLabel(draw ? "with drawing" : "logic and layout");
+    NewSelectLevelPanel::UsePagedMap() = false;
+}
+BENCHMARK(BM_PagedMapFrameWhileFlinging)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -258,6 +258,10 @@ def bubble_template(kind):
         smoke["playOnAwake"] = False
         vfx_children += [{"name": "sparkle", "components": [smoke, {"type": "ParticleSystemRenderer"}]},
                          {"name": "aim", "children": [sprite_node("arrow", "Blocker_Football_Aim", 13, scale=0.37, pos=[0, 0.45, 0])]}]
+    elif kind == "Blocker_Light":
+        beam = light_beam()
+        beam["name"] = "beam"
+        vfx_children.append(beam)
     elif kind == "Blocker_Censer":
         smoke = burst("#d8d0c8", rate=6, loop=True, duration=2, size=(0.2, 0.4), speed=(0.3, 0.7))
         smoke["playOnAwake"] = False

@@ -172,6 +172,15 @@ def build(plan, seed):
     for kind, count in (("Blocker_FireBomb", plan.get("firebombs", 0)), ("Blocker_HorizontalBomb", plan.get("rowbombs", 0))):
         for (r, c) in rng.sample(plain(0.3), count):
             cells[r][c] = kind
+    # Other blockers: (token, count, upper), placed on colour cells of the upper `upper` share of
+    # the rows below the top row, never two side by side, so every colour bubble stays reachable.
+    for token, count, upper in plan.get("blockers", []):
+        first, last = 1, max(2, int(rows * upper))
+        spots = [(r, c) for (r, c) in plain() if first <= r < last and 0 < c < COLS - 1
+                 and not any(0 <= nr < rows and 0 <= nc < COLS and cells[nr][nc].startswith("Blocker_")
+                             for nr, nc in neighbours(r, c))]
+        for (r, c) in rng.sample(spots, min(count, len(spots))):
+            cells[r][c] = token
     return cells
 
 
@@ -319,11 +328,96 @@ CHALLENGE = [
 ]
 
 
+# Levels 31 on: each odd level brings one new blocker kind (its tutorial level in Data/Guide),
+# the even level after it mixes it with the kinds before.
+def B(token, count=3, upper=0.6):
+    return (token, count, upper)
+
+
+INTRO = [
+    ("Stone", B("Blocker_Stone", 4)),
+    ("Eye", B("Blocker_Eye", 3)),
+    ("Pot", B("Blocker_Pot", 3)),
+    ("Arrow", B("Blocker_Arrow", 3)),
+    ("BlackHole", B("Blocker_BlackHole", 2, 0.35)),
+    ("SamadhiFire", B("Blocker_SamadhiFire", 2)),
+    ("PaintBubble", B("Blocker_PaintBubble", 3)),
+    ("Blocker_SwitchBlackHole", B("Blocker_SwitchBlackHole", 2, 0.35)),
+    ("LuckyUnlucky", B("Blocker_LuckyUnlucky", 3)),
+    ("Light", B("Blocker_Light#2", 3)),
+    ("MaskFull", B("Blocker_MaskFull", 3)),
+    ("Air", B("Blocker_Air", 4)),
+    ("ThreeSpark", B("Blocker_ThreeSpark", 2)),
+    ("Fence", B("Blocker_Fence", 3)),
+    ("Censer", B("Blocker_Censer", 3)),
+    ("Cannon", B("Blocker_Cannon", 2, 0.35)),
+    ("LuckyBag", B("Blocker_LuckyBag", 3)),
+    ("Disc", B("Blocker_Disc", 1, 0.5)),
+    ("Cloud", B("Blocker_Cloud", 3)),
+    ("Fragile", B("Blocker_Fragile", 3)),
+    ("MaskHalf", B("Blocker_MaskHalf", 3)),
+    ("Firefly", B("Blocker_Firefly", 3)),
+    ("MixPaintBubble", B("Blocker_MixPaintBubble", 3)),
+    ("Football", B("Blocker_Football", 2)),
+]
+FIRST_BLOCKER_LEVEL = len(NORMAL) + 1
+PATTERNS_CYCLE = ["patches", "stripes", "diagonal", "columns"]
+SHAPES_CYCLE = ["full", "funnel", "full", "honeycomb", "full", "pillars"]
+
+
+def blocker_plans():
+    plans = []
+    for i, (_, intro) in enumerate(INTRO):
+        colours = [C5, C5b, C6, C6b][(i // 2) % 4]
+        rows = 12 + (i % 4)
+        base = dict(rows=rows, colours=colours, pattern=PATTERNS_CYCLE[i % 4], shape=SHAPES_CYCLE[i % 6],
+                    ratio=3.2 + 0.02 * i)
+        plans.append(dict(base, blockers=[intro]))
+        mix = [intro[:1] + (2,) + intro[2:]]
+        for j in (i - 1, i - 3):
+            if j >= 0:
+                t, _, upper = INTRO[j][1]
+                mix.append((t, 2, upper))
+        plans.append(dict(base, rows=rows + 1, pattern=PATTERNS_CYCLE[(i + 1) % 4], ratio=base["ratio"] + 0.05,
+                          blockers=mix))
+    return plans
+
+
+BLOCKER_LEVELS = blocker_plans()
+
+
+def tutorial_levels():
+    """Data/Guide's first level of each blocker kind introduced here."""
+    return {name: FIRST_BLOCKER_LEVEL + 2 * i for i, (name, _) in enumerate(INTRO)}
+
+
 def all_levels():
-    for i, plan in enumerate(NORMAL, 1):
+    for i, plan in enumerate(NORMAL + BLOCKER_LEVELS, 1):
         yield LEVELS / ("%d.json" % i), finish(i, plan, build(plan, 1000 + i))
     for i, plan in enumerate(CHALLENGE, 1):
         yield LEVELS / "SignChallenge" / ("%d.json" % i), finish(i, plan, build(plan, 5000 + i))
+
+
+def write_guide():
+    """Points the blocker columns of Data/Guide at the levels that bring each kind in."""
+    path = ROOT / "resources" / "Data" / "Guide.csv"
+    lines = path.read_text().splitlines()
+    head, levels = lines[0].split(","), lines[1].split(",")
+    wanted = tutorial_levels()
+    # kinds first met in the early levels
+    wanted.update({"FireBomb": first_level_with("Blocker_FireBomb"), "HorizontalBomb": first_level_with("Blocker_HorizontalBomb")})
+    for i, name in enumerate(head):
+        if name in wanted and wanted[name]:
+            levels[i] = str(wanted[name])
+    lines[1] = ",".join(levels)
+    path.write_text("\n".join(lines) + "\n")
+
+
+def first_level_with(kind):
+    for i, plan in enumerate(NORMAL, 1):
+        if (kind == "Blocker_FireBomb" and plan.get("firebombs")) or (kind == "Blocker_HorizontalBomb" and plan.get("rowbombs")):
+            return i
+    return 0
 
 
 def main():
@@ -342,7 +436,8 @@ def main():
     for f in failures:
         print(f, file=sys.stderr)
     if not checking and not failures:
-        print("wrote %d normal and %d sign-in challenge levels" % (len(NORMAL), len(CHALLENGE)))
+        print("wrote %d normal and %d sign-in challenge levels" % (len(NORMAL) + len(BLOCKER_LEVELS), len(CHALLENGE)))
+        write_guide()
     return 1 if failures else 0
 
 

@@ -281,16 +281,15 @@ def p_slot_pos(s):
 
 
 def p_road(s):
-    # The piece leading from slot s up to the next one (on the page above for slot 15), drawn
-    # under the slot's button; the next slot's button covers its far end.
+    # The piece from slot s up to the next one (on the page above for slot 15); the pieces lie
+    # under all the slots, so no button or marker is ever drawn over.
     x0, y0 = p_slot_pos(s)
     x1, y1 = p_slot_pos(s + 1)
     dx, dy = x1 - x0, y1 - y0
     length = math.hypot(dx, dy)
     angle = math.degrees(math.atan2(-dx, dy))
-    cx, cy = (x0 + x1) / 2 - x0, (y0 + y1) / 2 - y0
-    return node("road", [rect(sizeDelta=[110, round(length, 1)], rotation=round(angle, 2),
-                              anchoredPosition=[round(cx, 1), round(cy, 1)]),
+    return node(str(s), [rect(sizeDelta=[110, round(length, 1)], rotation=round(angle, 2),
+                              anchoredPosition=[round((x0 + x1) / 2, 1), round((y0 + y1) / 2, 1)]),
                          image("Map/path_seg", imageType="Sliced")])
 
 
@@ -299,7 +298,6 @@ def p_level_slot(s):
     stars = [node(str(k), [rect(sizeDelta=[110, 110], anchoredPosition=[sx, sy]), image("Icons/star")], active=False)
              for k, (sx, sy) in enumerate([(-112, -10), (0, 14), (112, -10)])]
     return node(str(s), [rect(sizeDelta=[P_NODE, P_NODE], anchoredPosition=[round(x, 1), round(y, 1)])], [
-        p_road(s),
         node("curSelect", [rect(sizeDelta=[480, 480]), image("Map/ring"), {"type": "CanvasGroup"}], active=False),
         node("lv", [rect(sizeDelta=[P_NODE, P_NODE]), image("Map/node", raycastTarget=True), button()], [
             node("Text", [rect(sizeDelta=[300, 200], anchoredPosition=[0, 6])] + text("1", 118, outline="#0b2f6ecc")),
@@ -327,17 +325,19 @@ def p_page():
         w, h = DECO_SIZES[sprite]
         decos.append(node(str(j), [rect(sizeDelta=[round(w * scale * 1.9), round(h * scale * 1.9)],
                                         anchoredPosition=[x, y]), image(sprite)]))
-    clouds = node("clouds", [rect(sizeDelta=[P_W, 800], anchoredPosition=[0, half - 500]), image("Map/clouds")], [
-        node("texts", [rect(sizeDelta=[1600, 400], anchoredPosition=[0, -60])], [
-            label("Text", "New levels are coming", 104, 1700, 170, (0, 80), color="#2a5a9a", outline="#ffffffcc"),
-            label("Text_time", "00:00:00", 118, 900, 170, (0, -90), color="#e8602a", outline="#ffffffcc"),
+    # Moved down by the cut top when the map starts: it then sits just above the last level.
+    clouds = node("clouds", [rect(sizeDelta=[1500, 440], anchoredPosition=[0, half - 580]), image("Map/clouds")], [
+        node("texts", [rect(sizeDelta=[1400, 300], anchoredPosition=[0, 0])], [
+            label("Text", "New levels are coming", 80, 1400, 130, (0, 55), color="#2a5a9a", outline="#ffffffcc"),
+            label("Text_time", "00:00:00", 92, 700, 130, (0, -75), color="#e8602a", outline="#ffffffcc"),
         ]),
     ], active=False)
     return node("item", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1], sizeDelta=[0, P_H])], [
         node("bg", [rect(sizeDelta=[P_W, P_H])], backgrounds),
         node("decos", [rect(sizeDelta=[P_W, P_H])], decos),
-        node("lvs", [rect(sizeDelta=[P_W, P_H])], [p_level_slot(s) for s in range(P_SLOTS)]),
+        node("roads", [rect(sizeDelta=[P_W, P_H])], [p_road(s) for s in range(P_SLOTS)]),
         clouds,
+        node("lvs", [rect(sizeDelta=[P_W, P_H])], [p_level_slot(s) for s in range(P_SLOTS)]),
     ], active=False)
 
 

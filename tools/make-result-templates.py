@@ -90,7 +90,8 @@ def star_slot(k):
         node("Yellowstar", [rect(sizeDelta=[s * 1.7, s * 1.7]), image("UI/glow", color="#ffe36acc")], active=False),
         node("empty", [rect(stretch=True), image("Map/star_empty", preserveAspect=True)]),
         node("star2", [rect(stretch=True), image("Icons/star", preserveAspect=True)], active=False),
-        node("starVfx", [rect(sizeDelta=[s * 1.3, s * 1.3]), image("Bubbles/Sparkle", color="#fff7c0")], active=False),
+        node("starVfx", [rect(sizeDelta=[s * 0.8, s * 0.8], anchoredPosition=[s * 0.3, s * 0.3]),
+                         image("Bubbles/Sparkle", color="#fffbe0cc")], active=False),
     ])
 
 
@@ -177,20 +178,23 @@ def gold_button(name, pos):
     ])
 
 
-def prop_entry(name, sprite, x, caption="+5", glow=False):
+def prop_entry(name, sprite, x, caption="+5", glow=False, laid=False):
     kids = []
     if glow:
         kids.append(node("guang", [rect(sizeDelta=[190, 190]), image("UI/glow", color="#fff1a0cc")], active=False))
     kids += [node("icon", [rect(sizeDelta=[120, 120]), image(sprite, preserveAspect=True)]),
              label("Text", caption, 40, 160, 60, (0, -80), color="#5a3212", outline=None, bestFit=True, minSize=20, maxSize=40)]
-    return node(name, [rect(sizeDelta=[150, 150], anchoredPosition=[x, 0]), image("UI/item_bg", imageType="Sliced")], kids)
+    comps = [rect(sizeDelta=[150, 150], anchoredPosition=[x, 0]), image("UI/item_bg", imageType="Sliced")]
+    if laid:
+        comps.append({"type": "LayoutElement", "preferredWidth": 150, "preferredHeight": 150})
+    return node(name, comps, kids)
 
 
 def lose_panel1():
     boosters = [("p1", "Icons/booster_light"), ("p2", "Icons/booster_thunder"), ("p3", "Icons/booster_wind"),
                 ("p4", "Icons/booster_fire")]
-    b4_props = [prop_entry("shots", "Bubbles/bubble_blue", -360, glow=True)] + [
-        prop_entry(n, s, -180 + 180 * k, "Free") for k, (n, s) in enumerate(boosters)]
+    b4_props = [prop_entry("shots", "Bubbles/bubble_blue", -360, glow=True, laid=True)] + [
+        prop_entry(n, s, -180 + 180 * k, "Free", laid=True) for k, (n, s) in enumerate(boosters)]
     children = [
         ribbon(),
         close_button(),
@@ -208,7 +212,11 @@ def lose_panel1():
                 gold_button("btn_goldBuy", (230, 0)),
             ]),
             node("b4", [rect(sizeDelta=[1100, 420], anchoredPosition=[0, 200])], [
-                node("props", [rect(sizeDelta=[1000, 160], anchoredPosition=[0, 110])], b4_props),
+                # Only the boosters this continue frees are listed, side by side.
+                node("props", [rect(sizeDelta=[1000, 160], anchoredPosition=[0, 110]),
+                               {"type": "HorizontalLayoutGroup", "spacing": 30, "childAlignment": "MiddleCenter",
+                                "childControlWidth": False, "childControlHeight": False,
+                                "childForceExpandWidth": False, "childForceExpandHeight": False}], b4_props),
                 gold_button("btn_goldBuy", (0, -100)),
             ], active=False),
             node("b2", [rect(sizeDelta=[1100, 200], anchoredPosition=[0, -70])], [
@@ -236,10 +244,13 @@ def lose_panel2():
              ("icon5", "Icons/booster_fire", (165, -40))]
     entries = []
     for name, sprite, pos in icons:
-        kids = [node("icon", [rect(sizeDelta=[150, 150], anchoredPosition=[0, 20]), image(sprite, preserveAspect=True)]),
-                label("Text", "x1", 48, 240, 70, (0, -90), color="#5a3212", outline=None)]
+        kids = [node("icon", [rect(sizeDelta=[150, 150], anchoredPosition=[0, 20]), image(sprite, preserveAspect=True)])]
         if name == "icon1":
-            kids.append(label("Text2", "", 40, 240, 60, (0, 100), color="#a8560f", outline=None))
+            # The gold count under the coin; the bundle's price sits on the buy button below.
+            kids.append(label("Text2", "", 48, 260, 70, (-10, -90), color="#5a3212", outline=None))
+            kids.append(label("Text", "", 56, 400, 70, (330, -760), outline="#1d6410cc"))
+        else:
+            kids.append(label("Text", "x1", 48, 240, 70, (0, -90), color="#5a3212", outline=None))
         entries.append(node(name, [rect(sizeDelta=[260, 260], anchoredPosition=list(pos)), image("UI/item_bg", imageType="Sliced")],
                             kids))
     children = [
@@ -249,9 +260,11 @@ def lose_panel2():
         node("shots", [rect(sizeDelta=[400, 120], anchoredPosition=[0, -250])], [
             node("icon", [rect(sizeDelta=[100, 100], anchoredPosition=[-70, 0]), image("Bubbles/bubble_blue")]),
             label("Text", "+10", 64, 200, 100, (60, 0), color="#1d6410", outline=None)]),
-    ] + entries + [
-        button("btn_buy", "UI/button_green", 560, 190, (0, -480), "$1.99", "#1d6410cc", size=80),
-    ]
+        node("btn_buy", [rect(sizeDelta=[560, 200], anchoredPosition=[0, -480]),
+                         image("UI/button_green", imageType="Sliced", raycastTarget=True),
+                         {"type": "Button", "transition": "Scale"}], [
+            label("Text", "Continue", 60, 480, 80, (0, 40), outline="#1d6410cc", bestFit=True, minSize=30, maxSize=60)]),
+    ] + entries
     return panel("LosePanel2", {"type": "LosePanel2"}, [1300, 1400], children)
 
 

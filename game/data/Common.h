@@ -144,6 +144,9 @@ public:
     static inline GameMode CurGameMode = GameMode::Normal;
     static inline GameMode LastStartedMode = GameMode::Normal;
     static inline int RealLevel = -1;
+    // Pending level-start bonus rows {kind, amount, weight}: kind 10 extra shots, 5 free props on
+    // the field, 1 to 4 a booster (index + 1). The level start dialog fills it, the HUD plays it.
+    static inline std::vector<std::array<float, 3>> LevelStartBonus;
     static inline int SelectedLevel = 0;
     static inline int CurLevelBoss = 0;
     static inline platform::DateTime LevelStartTime{};
@@ -151,6 +154,8 @@ public:
     static inline bool HasTaskProgress = false;
     static inline int LoseAdContinueCount = 0;
     static inline int LoseGoldContinueCount = 0;
+    static inline int LosePanelShowCount = 0;  // continue offers shown in this attempt
+    static inline int GiveGoldMax = 3;         // gift-gold offers of the free edition
     static inline bool ShotWarningShown = false;
     static inline int LevelRetryCount = 0;
     static inline int SwapCount = 0;

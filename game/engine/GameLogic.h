@@ -241,6 +241,8 @@ public:
     virtual void ResolveCover_SparSwitch() {}
     virtual void ResolveBlocker_LuckyUnlucky();
     virtual void ResolveBlocker_Censer();
+    // A won level with light blockers fades every light beam out 0.3 s after the win.
+    void ClearLightBeamsAfterWin();
     // Every disc turns its gear and moves the bubbles around it one place along its ring.
     void TurnDiscs();
     // What a cannon's shot hits: the first living bubble straight below it (two in a row shifted

@@ -7,6 +7,7 @@
 #include "game/base/KestUtils.h"
 #include "game/base/ObjectPool.h"
 #include "game/board/BlockerCatalogue.h"
+#include "game/board/BlockerVFX_Light.h"
 #include "game/board/BubbleFactory.h"
 #include "game/board/BubbleGrid.h"
 #include "game/board/FxPool.h"
@@ -294,6 +295,15 @@ void GameLogic::TurnDiscs() {
             grid->SetBubble(to.x, to.y, b);
         }
     }
+}
+
+// ---------------------------------------------------------------- light beams
+
+void GameLogic::ClearLightBeamsAfterWin() {
+    if (!GameWon || !Uses(bubbleFactory.get(), BlockerType::Blocker_Light)) return;
+    KestUtils::Instance()->DoBeforeTime_Once(0.3f, [] {
+        for (BlockerVFX_Light* beam : platform::FindObjectsOfType<BlockerVFX_Light>()) beam->Remove();
+    });
 }
 
 // ---------------------------------------------------------------- arrows, lucky faces, censers

@@ -9,6 +9,8 @@
 #include "game/board/LevelUtils.h"
 #include "game/engine/Falling.h"
 #include "game/engine/GameLogic.h"
+#include "game/engine/HudHooks.h"
+#include "game/engine/PlayerBubbles.h"
 #include "game/engine/PlayerBubblesSeam.h"
 #include "game/base/KestUtils.h"
 #include "game/base/ObjectPool.h"
@@ -173,6 +175,19 @@ void GameLogic::RemoveBubbleFromGrid(Bubble* bubble, bool noDragonfly) {
     if (!IsCombo() && !bubble->IsAir) SetIsCombo(true);
 }
 
-void GameLogic::FallCallBackFun() {}
+void GameLogic::FallCallBackFun() {
+    if (GameWon || GameLost) return;
+    // Every fallen bubble charges the free bomb until it is full.
+    const int n = ++CurShootFallCount;
+    auto* launcher = dynamic_cast<Pellora::PlayerBubbles*>(playerBubbles.get());
+    if (!launcher || !launcher->isTempBoosterAvailable_Bomb) return;
+    if (n < Pellora::PlayerBubbles::BombCharge) {
+        HudHooks::SetBoosterButtonFill(PropType::Booster_Light, static_cast<float>(n) / Pellora::PlayerBubbles::BombCharge,
+                                       0.1f, true);
+    } else if (n == Pellora::PlayerBubbles::BombCharge) {
+        launcher->isTempBoosterOn_Bomb = true;
+        HudHooks::SetBoosterButtonFill(PropType::Booster_Light, 1, 0.1f, true);
+    }
+}
 
 }  // namespace Pellora

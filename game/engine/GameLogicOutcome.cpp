@@ -80,7 +80,7 @@ bool GameLogic::CheckGoals(bool force) {
                     if (ref && ref->IsAlive()) living.push_back(ref.get());
                 for (Bubble* b : living) RemoveBubbleFromGrid(b, true);
             }
-        // Light beams arrive with the light blockers; nothing to clear before them.
+        ClearLightBeamsAfterWin();
     }
     if (decided) return true;
 

@@ -79,6 +79,8 @@ void GameUIManager::InstallHudHooks() {
         if (self) self->Shake(duration, strength, times, delay, type, position, direction);
     };
 
+    InstallBoosterHooks();
+
     BoardHooks::SetLevelItems([self](const LevelData& level) {
         return self ? self->CurLevelItemData(level) : LevelItemData{};
     });

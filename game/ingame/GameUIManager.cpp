@@ -1,7 +1,9 @@
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/ColorBlindController.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "game/base/KestUtils.h"
 #include "game/base/SpriteList.h"
@@ -9,6 +11,7 @@
 #include "game/board/GameConstants.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
 #include "game/data/TempProps.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
@@ -138,6 +141,7 @@ void GameUIManager::FindReferences() {
         PropFullText.push_back(platform::Ref<platform::Transform>(root->Find(path)));
     Btn_ad = platform::Ref<platform::Transform>(root->Find("BottomBarA/Btn_ad"));
     StarCollectVfx = platform::Ref<platform::Transform>(root->Find("StarCollectVfx"));
+    FindBoosterReferences();
     if (auto setting = Under<platform::Button>(root, "TopBar/Normal/Btn_setting"))
         setting->onClick.AddListener([self = platform::Ref<GameUIManager>(this)] {
             if (self) self->Button_Setting();
@@ -337,6 +341,19 @@ void GameUIManager::ShopFree_adRewardCount() {
     if (!Common::IsFreeEdition) return;
     PlayerDataManager* data = PlayerDataManager::Instance();
     data->SetShopFree_adRewardCount(platform::AddSaturating(data->ShopFree_adRewardCount(), 1));
+    // The tip of the ad track, when the rewards screens show one.
+    if (!ShowAdCountTip()) return;
+    PreData* tables = PreData::Instance();
+    auto table = tables ? tables->AdCountReward() : nullptr;
+    auto config = tables ? tables->ConfigurationText() : nullptr;
+    const int count = data->ShopFree_adRewardCount();
+    const int j = table ? AdCountRewardColumn(*table, count) : 0;
+    int reward = 0;
+    if (table && !table->empty() && j < static_cast<int>((*table)[0].size())) reward = std::atoi((*table)[0][j].c_str());
+    int cap = 0;
+    if (config && config->size() > 35 && (*config)[35].size() > 2) cap = std::atoi((*config)[35][2].c_str());
+    const int shown = std::min(count, cap);
+    ShowAdCountTip()(shown, reward, shown - (cap >= count ? 1 : 0), cap < count);
 }
 
 void GameUIManager::SoundPlay(const std::string& name, float volume, float pitch) const {
@@ -429,6 +446,7 @@ void GameUIManager::ResetGameUIData() {
     if (data->IsColorBlindMode()) {
         platform::Log::Info("色盲");
         Common::IsColorBlind = true;
+        ColorBlindController::ApplyToScene(true);
     }
     if (Common::CurGameMode == GameMode::Normal) {
         if (data->CurSelectLevel() <= Common::GameConfiguration().MaxLevel) {

@@ -117,6 +117,28 @@ public:
     // Hides the collection bag when it is shown in a level.
     void Check();
 
+    // ---- boosters, props and extra shots (GameUIBoosters.cpp)
+    // The charge on a booster button (0..1); the laser's rising charge counts the combo badge.
+    void SetBoosterButtonFill(PropType type, float fill, float dur, bool isFlash);
+    // A full charge: its label rises over the button.
+    void EnergyFull(PropType type, platform::Transform* target);
+    // Stored boosters gained (and, bought in the level, counted as such); nothing for num <= 0.
+    void AddBoosterNum(int num, PropType type, const std::string& buy_source, const std::string& buyType);
+    // Shots gained through the level scene; nothing for num <= 0.
+    void AddShootBubbleNum(int num, const std::string& reason, int level_count);
+    // Extra shots flown to the shot counter one by one; the shots count when the last arrives.
+    void AddBubbles(int bubbleNums, const std::string& reason, std::function<void()> action, bool isPlayAdBox);
+    // Plays the first pending level-start bonus (a booster flies to its button) and clears the list.
+    void AddProps_play2();
+    // A booster granted for free: its button full, the launcher's free flag on.
+    void PropFreeShow(int propIndex, bool isShowText);
+    platform::Vector3 GetBoosterBasePos(int type) const;
+    // The column of the ad-count reward table for `count` rewarded ads: the first threshold at or
+    // above it; past every threshold the last column (the table's last tier). 0 for an empty table.
+    static int AdCountRewardColumn(const std::vector<std::vector<std::string>>& table, int count);
+    // Shows the ad-count tip {0, shown, reward} (the rewards folder installs it; default none).
+    static std::function<void(int shown, int reward, int amount, bool capped)>& ShowAdCountTip();
+
     platform::Transform* TargetTransform() const;
     platform::Transform* BagTargetTransform() const;
     platform::Transform* FallCollectTargetTransform() const;
@@ -162,6 +184,14 @@ public:
     std::vector<platform::Ref<platform::Transform>> PropFullText;  // "PropFullText/Light", ".../Fire"
     platform::Ref<platform::Transform> Btn_ad;            // "BottomBarA/Btn_ad"
     platform::Ref<platform::Transform> StarCollectVfx;    // "StarCollectVfx"
+    // The four booster buttons A..D ("BottomBarB/Content/PropA".."PropD"), their charge rings
+    // (".../BG/Bar"), the laser's combo badge ("BottomBarB/Content/combo") and the extra-shot
+    // flight ("addBubbles": "icon" with "Text", "vfxs" one child per shot).
+    std::vector<platform::Ref<platform::RectTransform>> buttons;
+    std::vector<platform::Ref<platform::Image>> buttonBars;
+    platform::Ref<platform::RectTransform> comboBadge;
+    platform::Ref<platform::Text> comboText;
+    platform::Ref<platform::Transform> addBubbles;
 
     // Sprite tables from the template, shared with other screens.
     std::vector<platform::Sprite*> rewardIconPngs, rewardIconPngs2, IconPropPngs, TaskOtherPngs, ColorBubblePngs,
@@ -220,6 +250,10 @@ protected:
 
 private:
     void FindReferences();
+    void FindBoosterReferences();
+    void InstallBoosterHooks();
+    void PlayComboBadge();
+    void SwitchTemporaryBooster(int index);
     // In the level scene the HUD answers the turn engine's and the level screen's hooks
     // (GameUIHooks.cpp); they go back to their defaults with the HUD.
     void InstallHudHooks();

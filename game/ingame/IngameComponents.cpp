@@ -2,11 +2,17 @@
 
 #include "game/data/CommonScreenLinks.h"
 #include "game/ingame/CircleGuidance.h"
+#include "game/ingame/ColorBlindController.h"
+#include "game/ingame/FXSoundPlayer.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/GuidePanel.h"
+#include "game/ingame/LosePanel1.h"
+#include "game/ingame/LosePanel2.h"
 #include "game/ingame/OpenBox.h"
 #include "game/ingame/ResultPanel.h"
+#include "game/ingame/ScoreStarWidget.h"
+#include "game/ingame/ScoreText.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "game/services/ServiceScreenLinks.h"
 #include "platform/resources/ComponentRegistry.h"
@@ -15,10 +21,16 @@ namespace Pellora {
 
 void RegisterIngameComponents() {
     platform::ComponentRegistry::Register<CircleGuidance>("CircleGuidance");
+    platform::ComponentRegistry::Register<ColorBlindController>("ColorBlindController");
+    platform::ComponentRegistry::Register<FXSoundPlayer>("FXSoundPlayer");
+    platform::ComponentRegistry::Register<ScoreStarWidget>("ScoreStarWidget");
+    platform::ComponentRegistry::Register<ScoreText>("ScoreText");
     platform::ComponentRegistry::Register<GameScreen>("GameScreen");
     platform::ComponentRegistry::Register<GameUIManager>("GameUIManager");
     platform::ComponentRegistry::Register<GuidePanel>("GuidePanel");
     platform::ComponentRegistry::Register<OpenBox>("OpenBox");
+    platform::ComponentRegistry::Register<LosePanel1>("LosePanel1");
+    platform::ComponentRegistry::Register<LosePanel2>("LosePanel2");
     platform::ComponentRegistry::Register<ResultPanel>("ResultPanel");
     platform::ComponentRegistry::Register<StartEndTipPanel>("StartEndTipPanel");
 

@@ -1,6 +1,7 @@
 #include "game/ingame/ResultPanel.h"
 
 #include <algorithm>
+#include <climits>
 #include <variant>
 
 #include <nlohmann/json.hpp>
@@ -25,8 +26,10 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -100,7 +103,11 @@ void ResultPanel::Awake() {
     PlayerDataManager* data = PlayerDataManager::Instance();
     const GameConfiguration& config = Common::GameConfiguration();
     if (!config.IsOpen || data->CurUnlockLevel() <= config.StartLevel) {
-        if (loseReplayButton) loseReplayButton->SetLocalScale({1.5f, 1.5f, 1.5f});
+        if (loseReplayButton) {
+            loseReplayButton->SetLocalScale({1.5f, 1.5f, 1.5f});
+            platform::Vector3 p = loseReplayButton->localPosition();
+            loseReplayButton->SetLocalPosition({0, p.y, p.z});
+        }
         SetActive(loseReplayAdButton.get(), false);
     }
     if (Common::CanShowRegressionReward()) {
@@ -197,6 +204,8 @@ std::string ResultPanel::TitleText() const {
 }
 
 void ResultPanel::Init(const std::string& result, int stars) {
+    // The level's records change together: after a crash the store holds all of them or none.
+    platform::Prefs::Batch batch;
     if (result == "lose") ReportLevelEnd();
     resultKind = result;
     WriteProgress();
@@ -227,23 +236,23 @@ void ResultPanel::WriteProgress() {
             isFirstPass = data->CurSelectLevel() == data->CurUnlockLevel();
             if (!isFirstPass) break;
             Common::PlayedFrontierLevel = true;
-            Common::CheckNewLevelLoop(data->CurUnlockLevel() + 1);
+            Common::CheckNewLevelLoop(platform::AddSaturating(data->CurUnlockLevel(), 1));
             if (!win) break;
             int map = Common::CurLevelMap;
             int fragments = std::max(0, Common::MapPiecesThisLevel);
-            data->SetTreasureMapFragmentCount(map, data->GetTreasureMapFragmentCount(map) + fragments);
+            data->SetTreasureMapFragmentCount(map, platform::AddSaturating(data->GetTreasureMapFragmentCount(map), fragments));
             if (data->CoolingLevelNums() >= 1) {
                 data->SetCoolingLevelNums(data->CoolingLevelNums() - 1);
                 if (data->CoolingLevelNums() == 0) data->SetCurCollectFragmentNums(0);
             } else {
-                data->SetCurCollectFragmentNums(data->CurCollectFragmentNums() + fragments);
+                data->SetCurCollectFragmentNums(platform::AddSaturating(data->CurCollectFragmentNums(), fragments));
             }
-            int unlocked = std::min(data->CurUnlockLevel() + 1, config.MaxLevel);
+            int unlocked = std::min(platform::AddSaturating(data->CurUnlockLevel(), 1), config.MaxLevel);
             bool advanced = unlocked != data->CurUnlockLevel();
             data->SetCurUnlockLevel(unlocked);
             if (advanced && unlocked > config.StartLevel && unlocked != config.MaxLevel) {
                 data->SetIsPass_Rocket(2);
-                data->SetContinuityPass(data->ContinuityPass() + 1);
+                data->SetContinuityPass(platform::AddSaturating(data->ContinuityPass(), 1));
             }
             break;
         }
@@ -277,18 +286,20 @@ void ResultPanel::WriteWinRecords(int score) {
             if (old < starCount) {
                 data->SetLevelStars(level, starCount);
                 int gained = starCount - std::max(old, 0);
-                data->SetTotalStarNums(data->TotalStarNums() + gained);
+                data->SetTotalStarNums(platform::AddSaturating(data->TotalStarNums(), gained));
                 Common::LevelStarGain = gained;
                 if (data->SeasonCollectTarget() == 0 || data->SeasonCollectTarget() == 2) {
-                    Common::PendingSeasonGain += gained;
+                    Common::PendingSeasonGain = platform::AddSaturating(Common::PendingSeasonGain, gained);
                     data->SetSeasonCollectNums(Common::PendingSeasonGain);
                 }
-                data->SetOpenLevelStarCount(data->OpenLevelStarCount() + gained);
+                data->SetOpenLevelStarCount(platform::AddSaturating(data->OpenLevelStarCount(), gained));
             }
             int oldScore = data->GetLevelScore(level);
             if (oldScore < score) {
                 data->SetLevelScore(level, score);
-                data->SetTotalScoreNums(data->TotalScoreNums() + score - oldScore);
+                // Widened: a stored score far below zero must not overflow the difference.
+                const long long rise = static_cast<long long>(score) - oldScore;
+                data->SetTotalScoreNums(platform::AddSaturating(data->TotalScoreNums(), static_cast<int>(std::min<long long>(rise, INT_MAX))));
                 CloudSaveManager::Instance()->ReportScore(data->TotalScoreNums(), "Score Standings");
             }
             break;
@@ -385,6 +396,8 @@ void ResultPanel::WinLayout() {
     platform::Transform* pig = Child(showRoot.get(), "pig");
     if (piggyShown) {
         SetActive(pig, true);
+        // The bank waits out of sight above the stars until the last one lands.
+        if (pig) pig->SetLocalScale({0, 0, 0});
         bool full = data->PiggyBank() >= Common::PiggyBankCapacity;
         SetActive(Child(pig, "cry"), full);
         SetActive(Child(pig, "happy"), !full);
@@ -403,7 +416,11 @@ void ResultPanel::WinLayout() {
     }
 
     if (starCount == 3) {
-        if (nextButton) nextButton->SetLocalScale({1.5f, 1.5f, 1.5f});
+        if (nextButton) {
+            nextButton->SetLocalScale({1.5f, 1.5f, 1.5f});
+            platform::Vector3 p = nextButton->localPosition();
+            nextButton->SetLocalPosition({0, p.y, p.z});
+        }
         SetActive(winReplayButton.get(), false);
     }
     GameLogic* logic = GameLogic::Instance();

@@ -16,6 +16,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
@@ -159,13 +160,13 @@ void ResultPanel::AdvanceSelectedLevel() {
     switch (Common::CurGameMode) {
         case GameMode::InstanceZones: {
             InstanceZoneId zone = Common::CurZoneId;
-            int next = std::min(data->GetInstanceZoneSelectedLevel(zone) + 1, ResultPanelZoneLevelCount(zone));
+            int next = std::min(platform::AddSaturating(data->GetInstanceZoneSelectedLevel(zone), 1), ResultPanelZoneLevelCount(zone));
             data->SetInstanceZoneSelectedLevel(zone, next);
             break;
         }
         case GameMode::Normal: {
             int max = Common::GameConfiguration().MaxLevel;
-            int next = data->CurSelectLevel() + 1;
+            int next = platform::AddSaturating(data->CurSelectLevel(), 1);
             if (next > max) {
                 next %= max + 1;
                 if (next == 0) next = max;
@@ -241,10 +242,10 @@ void ResultPanel::CountReplay() {
     if (Common::CurGameMode == GameMode::InstanceZones) {
         int s = data->GetInstanceZoneSelectedLevel(Common::CurZoneId);
         data->SetInstanceZoneLevelStat(Common::CurZoneId, s, LevelStat::RePlayCount,
-                                       data->GetInstanceZoneLevelStat(Common::CurZoneId, s, LevelStat::RePlayCount) + 1);
+                                       platform::AddSaturating(data->GetInstanceZoneLevelStat(Common::CurZoneId, s, LevelStat::RePlayCount), 1));
     } else if (Common::CurGameMode == GameMode::Normal) {
         int level = data->CurSelectLevel();
-        data->SetLevelStat(level, LevelStat::RePlayCount, data->GetLevelStat(level, LevelStat::RePlayCount) + 1);
+        data->SetLevelStat(level, LevelStat::RePlayCount, platform::AddSaturating(data->GetLevelStat(level, LevelStat::RePlayCount), 1));
     }
 }
 

@@ -110,7 +110,10 @@ void ResultPanel::OnStarLanding(int index) {
     platform::Transform* pig = showRoot ? showRoot->Find("pig") : nullptr;
     platform::Ref<ResultPanel> self(this);
     if (piggyShown) {
-        if (pig) platform::DOLocalMoveY(pig, -170, 0.4f).SetEase(platform::Ease::OutBack).SetDelay(0.1f);
+        if (pig) {
+            platform::DOLocalMoveY(pig, -170, 0.4f).SetEase(platform::Ease::OutBack).SetDelay(0.1f);
+            platform::DOScale(pig, 1.0f, 0.4f).SetEase(platform::Ease::OutBack).SetDelay(0.1f);
+        }
         if (scoresRoot) platform::DOLocalMoveY(scoresRoot.get(), -585, 0.4f).SetEase(platform::Ease::OutCirc);
         KestUtils::Instance()->DoBeforeTime(
             "goldAction", 0.4f,
@@ -195,7 +198,11 @@ void ResultPanel::AfterPiggyCoins() {
         if (levelBoxSlider) levelBoxSlider->SetValue(static_cast<float>(levelBoxProgress[0]) / levelBoxProgress[1]);
     }
     platform::Transform* pig = showRoot ? showRoot->Find("pig") : nullptr;
-    if (pig) platform::DOLocalMoveY(pig, 420, 0.5f).SetEase(platform::Ease::OutBack);
+    platform::Ref<platform::Transform> heldPig(pig);
+    // The bank leaves the way it came once the coins are in.
+    if (pig) platform::DOLocalMoveY(pig, 420, 0.5f).SetEase(platform::Ease::OutBack).OnComplete([heldPig] {
+        if (heldPig) heldPig->gameObject()->SetActive(false);
+    });
     platform::Ref<ResultPanel> self(this);
     if (!scoresRoot) {
         ShowResultButtons();

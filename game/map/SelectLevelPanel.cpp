@@ -361,6 +361,7 @@ void SelectLevelPanel::StartGame(int level) {
     Common::RocketItemCount = 0;
     Common::LoseAdContinueCount = 0;
     Common::LoseGoldContinueCount = 0;
+    Common::LosePanelShowCount = 0;
     Common::ShotWarningShown = false;
     Common::SwapCount = 0;
     Common::MapPiecesThisLevel = 0;

@@ -259,6 +259,7 @@ void SuperScrollView::RefreshPage(Transform* page) {
     const auto& bosses = MapSprites(&SelectLevelPanel::IconBossPngs2);
     const auto& gifts = MapSprites(&SelectLevelPanel::GiftPngs);
 
+    ShowRoads(page, p);
     Transform* lvs = page->Find("lvs");
     for (int i = 0; lvs && i < lvs->childCount(); ++i) {
         Transform* slot = lvs->GetChild(i);
@@ -357,6 +358,15 @@ void SuperScrollView::RefreshPage(Transform* page) {
                     platform::DOFade(group, 0, 1).SetEase(platform::Ease::Linear).SetLoops(-1, platform::LoopType::Restart);
             }
         }
+    }
+}
+
+// The road from a slot up to the next one shows while both levels are on the map.
+void SuperScrollView::ShowRoads(Transform* page, int number) const {
+    Transform* roads = page ? page->Find("roads") : nullptr;
+    for (int i = 0; roads && i < roads->childCount(); ++i) {
+        int level = LevelOf(number, i);
+        Show(roads->GetChild(i), level >= 1 && level < totalLevel);
     }
 }
 

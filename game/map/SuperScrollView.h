@@ -79,6 +79,7 @@ private:
     void SetContentHeightMinusTop();
     void OnLevelClick(platform::Transform* slot);
     void PlacePage(platform::Transform* page, int number);
+    void ShowRoads(platform::Transform* page, int number) const;
 
     platform::Ref<platform::ScrollRect> scrollView;
     platform::Ref<platform::RectTransform> content;

@@ -140,6 +140,11 @@ void TestScrollView::SetUpPages() {
     baseItemH = ItemH;
     ItemH = pageScale * ItemH;
     for (int i = 0; i < pageCount; ++i) PageObject(i)->SetLocalScale({pageScale, pageScale, pageScale});
+    // The backgrounds are drawn at a page's size and follow the pages: scaled alike, they meet
+    // edge to edge on any screen width.
+    if (pageBackgrounds)
+        for (int i = 0; i < pageBackgrounds->childCount(); ++i)
+            pageBackgrounds->GetChild(i)->SetLocalScale({pageScale, pageScale, pageScale});
     BindSlotClicks();
     InitPages();
 

@@ -120,11 +120,9 @@ TEST_F(BackKey, ALowerPopupClosingFirstTakesOnlyItsOwnEntry) {
 }
 
 TEST_F(BackKey, AfterASceneChangeTheDestroyedPopupIsNeverCalled) {
-    // The bare level scene is this test's only; later tests of the program load the real one.
-    struct RealSceneAfter {
-        ~RealSceneAfter() { platform::SceneManager::Register("GameScreen"); }
-    } restore;
-    platform::SceneManager::Register("GameScreen", [](platform::Scene&) {
+    // A scene of its own with only the level screen on it: the real level scene would build its
+    // field when the program has the board's components registered, and lock input for its start.
+    platform::SceneManager::Register("BareLevelScene", [](platform::Scene&) {
         test::MakeUiScene();
         platform::GameObject::Create("GameScreen")->AddComponent<GameScreen>();
     });
@@ -132,7 +130,7 @@ TEST_F(BackKey, AfterASceneChangeTheDestroyedPopupIsNeverCalled) {
     // An entry pushed by a screen outside the panel base, owned by the popup.
     int strayCalls = 0;
     panels->PushOnBack([&] { ++strayCalls; }, popup.get());
-    platform::SceneManager::LoadScene("GameScreen");
+    platform::SceneManager::LoadScene("BareLevelScene");
     Run(0.05);
     ASSERT_FALSE(popup);
     ASSERT_NE(GameScreen::Instance(), nullptr);

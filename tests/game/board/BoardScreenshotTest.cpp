@@ -54,7 +54,7 @@ ColorType NearestColour(platform::Color32 px) {
 }
 
 std::vector<std::string> LevelsToShoot() {
-    std::vector<std::string> names{"1", "12", "15", "21", "30", "SignChallenge/8"};
+    std::vector<std::string> names{"1", "12", "15", "21", "30", "45", "66", "SignChallenge/8"};
     if (const char* extra = std::getenv("PELLORA_BOARD_SHOTS")) {
         names.clear();
         std::stringstream in(extra);

@@ -219,3 +219,21 @@ TEST(AimPath, BouncingPathEndsOnItsBudget) {
     EXPECT_TRUE(t.HitTouched);
     EXPECT_GE(Bounces(t), 1);
 }
+
+// A release right under a bubble, nearer than the pull-back: the path end stops at the start of
+// its segment instead of passing behind the launcher, so the bubble never flies backwards.
+TEST(AimPath, PullBackStopsAtTheSegmentStart) {
+    HandScene scene(4);
+    scene.Walls();
+    scene.Put(2, 5);
+    platform::Vector2 cell = LevelUtils::CalculatePosition(2, 5);
+    scene.PlaceLauncher(cell - platform::Vector2{0, 0.6f});  // 0.1 below the bubble's edge
+    scene.Aim(90);
+    const ShooterData& before = scene.shooter->GetShooterData();
+    ASSERT_TRUE(before.HitTouched);
+    ASSERT_EQ(before.PathPoint.size(), 2u);
+    ASSERT_NEAR(platform::Vector2::Distance(before.PathPoint[0], before.PathPoint[1]), 0.1f, 1e-3f);
+    scene.shooter->HandleTouchUp();
+    const ShooterData& after = scene.shooter->GetShooterData();
+    EXPECT_NEAR(platform::Vector2::Distance(after.PathPoint[1], after.PathPoint[0]), 0, 1e-5f);
+}

@@ -5,7 +5,9 @@
 #include <set>
 
 #include "EngineScene.h"
+#include "game/board/BlockerVFX_Light.h"
 #include "game/board/TurnBlockers.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
 #include "platform/fx/ParticleSystem.h"
@@ -152,6 +154,23 @@ TEST(BlockerSteps, ArrowsLuckyFacesAndCensers) {
     EXPECT_EQ(scene.At(0, 1)->CurState, 1);
     app.RunFor(0.25);
     EXPECT_EQ(scene.At(0, 1)->CurState, 0);
+}
+
+// A won level fades its light beams out 0.3 s after the win; they stop following the view.
+TEST(BlockerSteps, LightBeamsFadeAfterTheWin) {
+    platform::TestApp app;
+    EngineScene scene;
+    scene.Build({"Blocker_Light#2 r y b", "y b r y"});
+    auto beams = platform::FindObjectsOfType<BlockerVFX_Light>();
+    ASSERT_EQ(beams.size(), 1u);
+    EXPECT_TRUE(beams[0]->following);
+    scene.logic->CheckGoals(true);
+    app.RunFor(0.25);
+    EXPECT_TRUE(beams[0]->following);
+    app.RunFor(0.1);
+    EXPECT_FALSE(beams[0]->following);
+    app.RunFor(0.6);
+    EXPECT_FLOAT_EQ(beams[0]->Top->color().a, 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/board/BlockerBubble.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/Shooter.h"
+#include "game/ingame/GameUIManager.h"
 #include "platform/render/RenderSystem.h"
 
 namespace Pellora::test {
@@ -85,6 +86,18 @@ TEST_F(BoosterScreenshot, RowAndColourBombGoingOff) {
     app.RunFor(1.0);
     EXPECT_TRUE(Shot("colour_wind.png"));
     ASSERT_TRUE(WaitForInput());
+}
+
+// The charge rings of the bomb and the laser, and the laser's combo badge.
+TEST_F(BoosterScreenshot, ChargeRingsAndComboBadge) {
+    GameUIManager* ui = GameUIManager::Instance();
+    ASSERT_NE(ui, nullptr);
+    ui->BootsOpenParams[3] = true;
+    ui->SetBoosterButtonFill(PropType::Booster_Light, 0.55f, 0, false);
+    for (int i = 1; i <= 3; ++i) ui->SetBoosterButtonFill(PropType::Booster_Fire, i / 7.0f, 0, false);
+    app.RunFor(0.2);
+    EXPECT_EQ(ui->ComboCount, 3);
+    EXPECT_TRUE(Shot("hud_charge.png"));
 }
 
 // Level 13 hangs fire bombs and a row bomb among its bubbles.

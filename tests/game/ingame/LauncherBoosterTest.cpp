@@ -82,6 +82,26 @@ TEST_F(LauncherBoosters, TurnsChargeTheLaser) {
     EXPECT_EQ(logic->TotalMissCount, 1);
 }
 
+// Bubbles that fall charge the free bomb, one twentieth each; the twentieth switches it on.
+TEST_F(LauncherBoosters, TwentyFallsChargeTheFreeBomb) {
+    Play({"r r . . . . . . . . y", "g g g g g g g g . . .", "b b b b b b b b . . .", "g g g g g g g g . . ."},
+         {ColorType::Red, ColorType::Yellow, ColorType::Blue, ColorType::Green});
+    launcher->isTempBoosterAvailable_Bomb = true;
+    logic->CurShootFallCount = 0;
+    fills.clear();
+    ASSERT_TRUE(Shoot(ColorType::Red, 0, 2));
+    ASSERT_TRUE(WaitForInput());
+    app.RunFor(2);  // every fall has ended
+    EXPECT_EQ(logic->CurShootFallCount, 24);
+    EXPECT_TRUE(launcher->isTempBoosterOn_Bomb);
+    std::vector<float> bomb;
+    for (const Fill& f : fills)
+        if (f.type == PropType::Booster_Light) bomb.push_back(f.fill);
+    ASSERT_EQ(bomb.size(), 20u);  // nothing more past the full charge
+    EXPECT_FLOAT_EQ(bomb.front(), 1 / 20.0f);
+    EXPECT_FLOAT_EQ(bomb.back(), 1);
+}
+
 // A bought booster uses no shot; a free one uses one. The bubbles come back after the shot.
 TEST_F(LauncherBoosters, BoughtBoosterUsesNoShotFreeOneDoes) {
     struct Case {

@@ -7,6 +7,10 @@
 #include <filesystem>
 
 #include "LevelSceneFixture.h"
+#include "game/board/BlockerBubble.h"
+#include "game/board/BubbleFactory.h"
+#include "game/board/BubbleGrid.h"
+#include "game/board/BubblePool.h"
 #include "platform/render/PixelBuffer.h"
 #include "platform/render/RenderSystem.h"
 
@@ -58,6 +62,30 @@ TEST_F(LevelScreenshot, DropInProgress) {
     EXPECT_EQ(logic->TotalFallBubbleCount, 14);  // the rows below the reds; the yellows still hang
     app.RunFor(0.3);
     EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((dir / "drop.png").string()));
+}
+
+}  // namespace
+}  // namespace Pellora::test
+
+namespace Pellora::test {
+namespace {
+
+// A level with blockers on the real level screen: every one from its own template.
+TEST_F(LevelScreenshot, BlockerLevel) {
+    const char* dirEnv = std::getenv("PELLORA_LEVEL_SHOT_DIR");
+    std::filesystem::path dir = dirEnv ? dirEnv : "level-shots";
+    std::filesystem::create_directories(dir);
+    Open(74);
+    ASSERT_TRUE(WaitForInput());
+    int blockers = 0;
+    for (const auto& row : logic->Level()->Rows)
+        for (const auto& b : row)
+            if (b && b->blockerBubble) {
+                ++blockers;
+                EXPECT_EQ(b->Pool(), logic->BubbleFactory()->BubblePool->GetBlockerBubblePool(b->blockerBubble->Type));
+            }
+    EXPECT_GE(blockers, 4);
+    EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((dir / "level_74_blockers.png").string()));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the ways out (with the interstitial rules).
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "HudFixture.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/Loading.h"
@@ -10,6 +12,8 @@
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Scene.h"
 #include "platform/sdk/TestAdMediation.h"
+#include "platform/store/Prefs.h"
+#include "platform/store/WalCommits.h"
 
 namespace Pellora {
 namespace {
@@ -119,6 +123,42 @@ TEST_F(ResultScreen, FragmentsOfAFrontierWinGoToTheCurrentMap) {
     Open("win", 1);
     EXPECT_EQ(pd()->GetTreasureMapFragmentCount(2), 9);
     EXPECT_EQ(pd()->GetTreasureMapFragmentCount(0), 0);
+    Common::CurLevelMap = 0;
+    Common::MapPiecesThisLevel = 0;
+}
+
+// A frontier win's unlock, stars, totals and streak reach the store as one commit.
+TEST_F(ResultScreen, AWinsRecordsAreOneCommit) {
+    At(10, 10);
+    pd()->SetContinuityPass(1);
+    ASSERT_TRUE(platform::test::StartWalCount(platform::Prefs::FilePath()));
+    Open("win", 2);
+    EXPECT_EQ(pd()->CurUnlockLevel(), 11);
+    EXPECT_EQ(pd()->GetLevelStars(10), 2);
+    EXPECT_EQ(platform::test::WalCommits(platform::Prefs::FilePath()), 1);
+}
+
+// A win adds to stored counters that may sit at the top of int (the sanitizer build stops at any
+// overflow): each stays at the top, and a stored score far below zero raises the total to it.
+TEST_F(ResultScreen, AWinOnCountersAtTheTopOfIntKeepsThemThere) {
+    At(10, 10);
+    Common::CurLevelMap = 1;
+    Common::MapPiecesThisLevel = 6;
+    pd()->SetCoolingLevelNums(0);
+    pd()->SetTotalStarNums(INT_MAX);
+    pd()->SetOpenLevelStarCount(INT_MAX);
+    pd()->SetContinuityPass(INT_MAX);
+    pd()->SetCurCollectFragmentNums(INT_MAX);
+    pd()->SetTreasureMapFragmentCount(1, INT_MAX);
+    pd()->SetLevelScore(10, INT_MIN);
+    pd()->SetTotalScoreNums(INT_MAX - 5);
+    Open("win", 3);
+    EXPECT_EQ(pd()->TotalStarNums(), INT_MAX);
+    EXPECT_EQ(pd()->OpenLevelStarCount(), INT_MAX);
+    EXPECT_EQ(pd()->ContinuityPass(), INT_MAX);
+    EXPECT_EQ(pd()->CurCollectFragmentNums(), INT_MAX);
+    EXPECT_EQ(pd()->GetTreasureMapFragmentCount(1), INT_MAX);
+    EXPECT_EQ(pd()->TotalScoreNums(), INT_MAX);
     Common::CurLevelMap = 0;
     Common::MapPiecesThisLevel = 0;
 }

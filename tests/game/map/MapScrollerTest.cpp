@@ -15,6 +15,8 @@ namespace {
 
 class MapScroller : public test::LevelMapTest {
 protected:
+    MapScroller() = default;
+    explicit MapScroller(platform::TestApp::Settings settings) : LevelMapTest(settings) {}
     void OpenAt(int unlock, int maxLevel = 200) {
         pd().SetCurUnlockLevel(unlock);
         OpenMap([maxLevel](SelectLevelPanel& m) { m.gameConfiguration.MaxLevel = maxLevel; });
@@ -39,10 +41,33 @@ protected:
                 }
             }
             EXPECT_FLOAT_EQ(TestScrollView::PagePos(backgrounds->GetChild(i)).y, PageY(i));
+            // Drawn as tall as the page (a hair more, against a seam), so no background covers
+            // the next page's.
+            auto* bg = backgrounds->GetChild(i)->gameObject()->GetComponent<platform::RectTransform>();
+            float drawn = bg->rect().height * bg->localScale().y;
+            EXPECT_GE(drawn, s->ItemH);
+            EXPECT_LE(drawn, s->ItemH + 10);
         }
     }
     platform::Vector2 Middle() const { return {540, 960}; }
 };
+
+// A phone taller than 9:16 scales the pages down; the backgrounds follow them edge to edge.
+class MapScrollerOnATallPhone : public MapScroller {
+protected:
+    static platform::TestApp::Settings Tall() {
+        platform::TestApp::Settings s = Screen();
+        s.height = 2340;
+        return s;
+    }
+    MapScrollerOnATallPhone() : MapScroller(Tall()) {}
+};
+
+TEST_F(MapScrollerOnATallPhone, PagesAndBackgroundsMeetWithoutOverlap) {
+    OpenAt(12);
+    EXPECT_LT(scroller()->ItemH, 3793 * 0.95f) << "the pages are scaled down here";
+    ExpectPagesInOrder();
+}
 
 TEST_F(MapScroller, SixteenLevelsMakeTwoPagesWithSevenEmptySlots) {
     OpenAt(3, 16);

@@ -119,6 +119,9 @@ TEST_F(PagedMapTest, AHundredLevelsMakeSevenPages) {
         }
     }
     EXPECT_TRUE(Shown(Page(0)->Find("clouds"))) << "the last level's cloud";
+    // The road runs from level to level and ends at the last one.
+    EXPECT_TRUE(Shown(Page(0)->Find("roads/3")));
+    EXPECT_FALSE(Shown(Page(0)->Find("roads/4")));
 
     JumpTo(0);
     ASSERT_NE(Page(6), nullptr);
@@ -126,6 +129,17 @@ TEST_F(PagedMapTest, AHundredLevelsMakeSevenPages) {
     EXPECT_EQ(SlotAt(6, 1)->gameObject()->name, "1");
     EXPECT_EQ(SlotAt(6, 15)->gameObject()->name, "15");
     EXPECT_FALSE(Shown(Page(6)->Find("clouds")));
+    EXPECT_FALSE(Shown(Page(6)->Find("roads/0"))) << "nothing below level 1";
+    EXPECT_TRUE(Shown(Page(6)->Find("roads/1")));
+}
+
+// ChangePage counts pages from the top: page 3 of 7 is half way.
+TEST_F(PagedMapTest, ChangePageCountsFromTheTop) {
+    Make(100);
+    for (auto [page, position] : {std::pair{0.0f, 1.0f}, {3.0f, 0.5f}, {6.0f, 0.0f}}) {
+        pages->ChangePage(page);
+        EXPECT_NEAR(pages->ScrollView()->verticalNormalizedPosition(), position, 1e-4f) << page;
+    }
 }
 
 TEST_F(PagedMapTest, ASinglePageHidesOnlyItsLeadingSlot) {

@@ -105,6 +105,31 @@ TEST_F(StartDialog, NoRocketsShowsAPlusAndForcesTheSelectionOff) {
     EXPECT_EQ(LevelPlayPanel::Instance()->BoosterNums, std::vector<int>{0});
 }
 
+// With the rocket open but none left, the slot leads to the rocket offer, which is told which
+// start dialog to reopen.
+TEST_F(StartDialog, NoRocketLeftLeadsToTheRocketOffer) {
+    struct Case { int level; int backPanel; };
+    for (auto c : {Case{12, 1}, Case{10, 0}}) {
+        SCOPED_TRACE(c.level);
+        pd().SetBoosterCount(PropType::Booster_Rocket, 0);
+        int index = -1, back = -1;
+        LevelPlayPanel::Hooks().RocketOfferOpened = [&](platform::Transform*, int i, int b) {
+            index = i;
+            back = b;
+        };
+        ASSERT_NE(OpenFor(12, c.level), nullptr);
+        ASSERT_TRUE(Click("bg/shandian1"));
+        Run(0.3);
+        LevelPlayPanel::Hooks().RocketOfferOpened = {};
+        EXPECT_EQ(LevelPlayPanel::Instance(), nullptr) << "the dialog gives way to the offer";
+        EXPECT_TRUE(BaseUIPanel::Instance()->IsPanelOpen(PanelId::BuyLightningPanel));
+        EXPECT_EQ(index, 0);
+        EXPECT_EQ(back, c.backPanel);
+        BaseUIPanel::Instance()->CloseAllPanel();
+        Run(0.1);
+    }
+}
+
 // The second slot asks for a count the dialog does not keep: nothing happens.
 TEST_F(StartDialog, TheSecondSlotOfAOneRocketListDoesNothing) {
     pd().SetBoosterCount(PropType::Booster_Rocket, 2);
@@ -252,6 +277,17 @@ TEST_F(StartDialog, TheTreasureBarFollowsTheRunningExplore) {
             Run(10);
             EXPECT_EQ(TextOf("bg/treasureMap/progress/Text_time"), "00:03:48");
             EXPECT_NEAR(slider->value(), 70.6f / 300, 0.01f);
+            // The info button pops the tip up for a moment.
+            ASSERT_TRUE(Click("bg/treasureMap/progress/btn_tip"));
+            EXPECT_TRUE(Active("bg/treasureMap/tip"));
+            Run(2);
+            EXPECT_FALSE(Active("bg/treasureMap/tip"));
+            // The excavation's end opens the treasure map; short of pieces, the bar goes.
+            LevelPlayPanel::Instance()->TreasureMapTimeEnd("Excavate");
+            Run(0.1);
+            EXPECT_TRUE(BaseUIPanel::Instance()->IsPanelOpen(PanelId::TreasureMapPanel));
+            EXPECT_FALSE(Active("bg/treasureMap"));
+            BaseUIPanel::Instance()->CloseAllPanel();
         }
         platform::Destroy(LevelPlayPanel::Instance()->gameObject());
         Run(0.05);

@@ -1,0 +1,41 @@
+#include "game/ingame/ColorBlindController.h"
+
+#include "game/base/SpriteList.h"
+#include "game/data/Common.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Objects.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/resources/Properties.h"
+
+namespace Pellora {
+
+void ColorBlindController::Deserialize(const platform::Properties& props) {
+    platform::Component::Deserialize(props);
+    SpritesNormal = SpriteAt(ReadSpriteList(props, "SpritesNormal", {SpritesNormal}), 0);
+    SpritesBlind = SpriteAt(ReadSpriteList(props, "SpritesBlind", {SpritesBlind}), 0);
+}
+
+void ColorBlindController::Awake() {
+    if (!TargetSR) TargetSR = platform::Ref<platform::SpriteRenderer>(GetComponent<platform::SpriteRenderer>());
+}
+
+void ColorBlindController::OnEnable() {
+    if (Common::IsColorBlind) BlindMode();
+}
+
+void ColorBlindController::NormalMode() {
+    if (TargetSR && TargetSR->sprite() != SpritesNormal) TargetSR->SetSprite(SpritesNormal);
+}
+
+void ColorBlindController::BlindMode() {
+    if (TargetSR && TargetSR->sprite() != SpritesBlind) TargetSR->SetSprite(SpritesBlind);
+}
+
+void ColorBlindController::ApplyToScene(bool blind) {
+    for (ColorBlindController* c : platform::FindObjectsOfType<ColorBlindController>(true)) {
+        if (blind) c->BlindMode();
+        else c->NormalMode();
+    }
+}
+
+}  // namespace Pellora

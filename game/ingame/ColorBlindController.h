@@ -1,0 +1,36 @@
+#pragma once
+// A sprite with colour-blind art: the level switches every one in the scene when the setting
+// changes, and each takes the blind art when it is enabled while the setting is on.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+class Sprite;
+class SpriteRenderer;
+}  // namespace platform
+
+namespace Pellora {
+
+class ColorBlindController : public platform::Component {
+public:
+    ColorBlindController() = default;
+    ColorBlindController(const ColorBlindController& o)
+        : platform::Component(o), SpritesNormal(o.SpritesNormal), SpritesBlind(o.SpritesBlind) {}
+
+    void NormalMode();
+    void BlindMode();
+    // Every controller in the scene, as the colour-blind setting says.
+    static void ApplyToScene(bool blind);
+
+    platform::Ref<platform::SpriteRenderer> TargetSR;  // the renderer on the same object
+    platform::Sprite* SpritesNormal = nullptr;
+    platform::Sprite* SpritesBlind = nullptr;
+
+    void Deserialize(const platform::Properties& props) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+};
+
+}  // namespace Pellora

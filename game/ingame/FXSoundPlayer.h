@@ -1,0 +1,34 @@
+#pragma once
+// Sounds a named clip each time the particle effect on the same object starts (again).
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+class ParticleSystem;
+}
+
+namespace Pellora {
+
+class FXSoundPlayer : public platform::Component {
+public:
+    FXSoundPlayer() = default;
+    FXSoundPlayer(const FXSoundPlayer& o) : platform::Component(o), FXSoundName(o.FXSoundName) {}
+
+    std::string FXSoundName;
+
+    void Deserialize(const platform::Properties& props) override;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void PlaySound();
+
+    platform::Ref<platform::ParticleSystem> particles_;
+    bool wasAlive_ = false;
+};
+
+}  // namespace Pellora

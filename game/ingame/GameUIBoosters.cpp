@@ -1,0 +1,368 @@
+// GameUIManager: the HUD side of boosters, props and extra shots. The four booster buttons show
+// their charge (the bomb's falls, the laser's combo shots, with the combo badge counting "x2" and
+// up), stored boosters and shots gained are counted and reported, extra shots fly in one by one,
+// and a level-start bonus flies to its button.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <variant>
+
+#include "game/board/BubbleFactory.h"
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "game/engine/GameLogic.h"
+#include "game/engine/HudHooks.h"
+#include "game/engine/PlayerBubbles.h"
+#include "game/framework/AudioController.h"
+#include "game/base/KestUtils.h"
+#include "game/ingame/GameScreen.h"
+#include "game/ingame/GameUIManager.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/UiTweens.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Pellora {
+using platform::Ref;
+using platform::Transform;
+using platform::Vector3;
+
+namespace {
+constexpr const char* ButtonPaths[] = {"BottomBarB/Content/PropA", "BottomBarB/Content/PropB", "BottomBarB/Content/PropC",
+                                       "BottomBarB/Content/PropD"};
+
+PlayerBubbles* Launcher() {
+    GameLogic* logic = GameLogic::Instance();
+    return logic ? dynamic_cast<PlayerBubbles*>(logic->PlayerBubbles()) : nullptr;
+}
+
+std::pair<std::string, int> LevelEvent() {
+    auto params = Common::BuildLevelEventParams();
+    std::string mode = params.size() > 0 && std::holds_alternative<std::string>(params[0]) ? std::get<std::string>(params[0]) : "";
+    int level = params.size() > 1 && std::holds_alternative<int>(params[1]) ? std::get<int>(params[1]) : 0;
+    return {mode, level};
+}
+
+void Sound(const std::string& name) {
+    if (!PlayerDataManager::Instance()->IsSound()) return;
+    if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(name, 1, 1);
+}
+}  // namespace
+
+void GameUIManager::FindBoosterReferences() {
+    Transform* root = transform();
+    buttons.clear();
+    buttonBars.clear();
+    for (const char* path : ButtonPaths) {
+        Transform* t = root->Find(path);
+        buttons.push_back(Ref<platform::RectTransform>(t ? dynamic_cast<platform::RectTransform*>(t) : nullptr));
+        Transform* bar = t ? t->Find("BG/Bar") : nullptr;
+        buttonBars.push_back(Ref<platform::Image>(bar ? bar->gameObject()->GetComponent<platform::Image>() : nullptr));
+    }
+    Transform* combo = root->Find("BottomBarB/Content/combo");
+    comboBadge = Ref<platform::RectTransform>(combo ? dynamic_cast<platform::RectTransform*>(combo) : nullptr);
+    Transform* label = combo ? combo->Find("Text") : nullptr;
+    comboText = Ref<platform::Text>(label ? label->gameObject()->GetComponent<platform::Text>() : nullptr);
+    if (comboBadge) ComboPos = {comboBadge->anchoredPosition().x, comboBadge->anchoredPosition().y, 0};
+    addBubbles = Ref<Transform>(root->Find("addBubbles"));
+}
+
+void GameUIManager::InstallBoosterHooks() {
+    Ref<GameUIManager> self(this);
+    HudHooks::Functions& hud = HudHooks::Get();
+    hud.SetBoosterButtonFill = [self](PropType type, float fill, float dur, bool isFlash) {
+        if (self) self->SetBoosterButtonFill(type, fill, dur, isFlash);
+    };
+    hud.Shake = [self](float duration, float strength, int times, float delay, ShakeType type, Vector3 position,
+                       Vector3 direction) {
+        if (self) self->Shake(duration, strength, times, delay, type, position, direction);
+    };
+    hud.IsStarCollect = [self] { return self && self->IsStarCollect(); };
+}
+
+// ---------------------------------------------------------------- the charge
+
+void GameUIManager::SetBoosterButtonFill(PropType type, float fill, float dur, bool isFlash) {
+    const int index = static_cast<int>(type);
+    if (index < 0 || index > 3) return;
+    if (type == PropType::Booster_Fire) {
+        platform::Log::Debug(platform::Format("kest========lazer======={0}=={1}", fill, LazerFillNums));
+        if (fill == 0) ComboCount = 0, LazerFillNums = 0;
+        if (fill > LazerFillNums && BootsOpenParams[3]) {
+            LazerFillNums = fill;
+            ComboCount += 1;
+            if (ComboCount >= 2) PlayComboBadge();
+        }
+    }
+    if (index < static_cast<int>(buttonBars.size()))
+        if (platform::Image* bar = buttonBars[index].get()) {
+            platform::DOKill(bar);
+            if (dur <= 0)
+                bar->SetFillAmount(fill);
+            else
+                platform::DOFillAmount(bar, fill, dur);
+            if (isFlash && index < static_cast<int>(buttons.size()) && buttons[index])
+                platform::DOPunchScale(buttons[index].get(), Vector3(0.15f, 0.15f, 0), 0.3f, 6, 1);
+        }
+    Pellora::BubbleFactory* factory = GameLogic::Instance() ? GameLogic::Instance()->BubbleFactory() : nullptr;
+    const bool coloursLeft = !factory || !factory->NoColorBubble();
+    if (fill < 1 || !BootsOpenParams[index] || !coloursLeft) return;
+    if (type == PropType::Booster_Light) {
+        KestUtils::Instance()->DoBeforeTime_Once(0.75f, [self = Ref<GameUIManager>(this)] {
+            if (!self) return;
+            self->CollectFreeBombNums += 1;
+            self->EnergyFull(PropType::Booster_Light, self->PropFullText.empty() ? nullptr : self->PropFullText[0].get());
+        });
+    } else if (type == PropType::Booster_Fire) {
+        CollectFreeLazerNums += 1;
+        EnergyFull(PropType::Booster_Fire, PropFullText.size() > 1 ? PropFullText[1].get() : nullptr);
+    }
+}
+
+void GameUIManager::PlayComboBadge() {
+    platform::RectTransform* badge = comboBadge.get();
+    if (!badge) return;
+    if (comboText) comboText->SetText(platform::Format("x{0}", ComboCount));
+    platform::DOKill(badge);
+    badge->gameObject()->SetActive(true);
+    badge->SetAnchoredPosition({ComboPos.x, ComboPos.y});
+    auto* group = badge->gameObject()->GetComponent<platform::CanvasGroup>();
+    if (group) {
+        platform::DOKill(group);
+        group->SetAlpha(1);
+    }
+    Transform* trail = badge->Find("Trail_LineVFX");
+    if (trail) trail->gameObject()->SetActive(false);
+    if (ComboCount > 6) badge->gameObject()->SetActive(false);
+    if (!badge->gameObject()->activeSelf()) return;
+    platform::RectTransform* laser = buttons.size() > 3 ? buttons[3].get() : nullptr;
+    if (laser)
+        platform::DOAnchorPos(badge, laser->anchoredPosition(), 0.3f)
+            .SetDelay(1.2f)
+            .OnStart([trail = Ref<Transform>(trail)] {
+                if (trail) trail->gameObject()->SetActive(true);
+            });
+    Ref<GameUIManager> self(this);
+    auto done = [self] {
+        if (!self) return;
+        if (self->buttons.size() > 3 && self->buttons[3])
+            if (Transform* bar = self->buttons[3]->Find("BG/Bar"))
+                platform::DOScale(bar, 1.3f, 0.1f).SetLoops(2, platform::LoopType::Yoyo);
+        if (self->ComboCount > 6) self->ComboCount = 0, self->LazerFillNums = 0;
+        if (self->comboBadge) self->comboBadge->gameObject()->SetActive(false);
+    };
+    if (group)
+        platform::DOFade(group, 0, 0.1f).SetDelay(1.6f).OnComplete(done);
+    else
+        platform::Tweens::DelayedCall(1.7f, done, false).SetTarget(badge);
+}
+
+void GameUIManager::EnergyFull(PropType type, Transform* target) {
+    if (!target) return;
+    platform::Log::Info(platform::Format("道具能量收集满，显示文字提示动画=={0}", static_cast<int>(type)));
+    if (type != PropType::Booster_Light && type != PropType::Booster_Fire) return;
+    Sound(type == PropType::Booster_Light ? "sound_ready_bomb" : "sound_ready_laser");
+    ShowTextMove(target, true);
+}
+
+// ---------------------------------------------------------------- boosters and shots gained
+
+void GameUIManager::AddBoosterNum(int num, PropType type, const std::string& buy_source, const std::string& buyType) {
+    if (num <= 0) return;
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    const int before = data->GetBoosterCount(type);
+    data->SetBoosterCount(type, before + num);
+    const int index = static_cast<int>(type);
+    if (isGameScene && index >= 0 && index < static_cast<int>(buttons.size()) && buttons[index]) {
+        if (Transform* count = buttons[index]->Find("Count/Text"))
+            if (auto* text = count->gameObject()->GetComponent<platform::Text>())
+                text->SetText(platform::Format("{0}", before + num));
+        if (buy_source == "BuyPropPanel")
+            if (PlayerBubbles* launcher = Launcher()) {
+                int* bought[] = {&launcher->BoosterBuy_Bomb, &launcher->BoosterBuy_LevelBlast,
+                                 &launcher->BoosterBuy_NuclearBomb, &launcher->BoosterBuy_Lazer};
+                if (index <= 3) *bought[index] += num;
+            }
+    }
+    auto [mode, level] = LevelEvent();
+    if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
+        analytics->TrackBoosterChange(mode, level, Common::RealLevel, type, buyType, buy_source, num, before, before + num);
+}
+
+void GameUIManager::AddShootBubbleNum(int num, const std::string& reason, int level_count) {
+    if (num <= 0) return;
+    if (GameScreen* screen = gameScreen ? gameScreen.get() : GameScreen::Instance()) screen->AddShootBubbleNum(num);
+    Sound("sound_buyShooterBubble");
+    PlayerBubbles* launcher = Launcher();
+    const int after = launcher ? launcher->NumBubblesLeft : num;
+    auto [mode, level] = LevelEvent();
+    if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
+        analytics->TrackGetBubbles(mode, level, Common::RealLevel, reason, num, after - num, after, level_count);
+}
+
+void GameUIManager::AddBubbles(int bubbleNums, const std::string& reason, std::function<void()> action,
+                               bool isPlayAdBox) {
+    Ref<GameUIManager> self(this);
+    auto fly = [self, bubbleNums, reason, action] {
+        GameUIManager* ui = self.get();
+        if (!ui) return;
+        Transform* panel = ui->addBubbles.get();
+        Transform* icon = panel ? panel->Find("icon") : nullptr;
+        Transform* vfxs = panel ? panel->Find("vfxs") : nullptr;
+        auto finish = [self, bubbleNums, reason, action] {
+            if (!self) return;
+            self->ShowAddOrSubShootBubbleText(bubbleNums);
+            self->AddShootBubbleNum(bubbleNums, reason, 0);
+            if (action) action();
+        };
+        if (icon) {
+            icon->gameObject()->SetActive(true);
+            if (Transform* label = icon->Find("Text"))
+                if (auto* text = label->gameObject()->GetComponent<platform::Text>())
+                    text->SetText(platform::Format("+{0}", bubbleNums));
+            icon->SetLocalScale(Vector3::zero());
+            platform::DOScale(icon, 1.0f, 0.2f);
+            if (auto* group = icon->gameObject()->GetComponent<platform::CanvasGroup>())
+                platform::DOFade(group, 0, 0.3f).SetDelay(0.5f).OnComplete([g = Ref<platform::CanvasGroup>(group)] {
+                    if (!g) return;
+                    g->gameObject()->SetActive(false);
+                    g->SetAlpha(1);
+                });
+        }
+        Transform* counter = ui->numBubblesText ? ui->numBubblesText->transform() : nullptr;
+        const int have = vfxs ? vfxs->childCount() : 0;
+        if (bubbleNums <= 0) return;
+        for (int i = 0; i < bubbleNums; ++i) {
+            const bool last = i == bubbleNums - 1;
+            Transform* fx = i < have ? vfxs->GetChild(i) : nullptr;
+            if (!fx || !counter) {
+                // Fewer flights than shots: the shots still arrive with the last one.
+                if (last) platform::Tweens::DelayedCall(0.5f + 0.7f, finish, false).SetTarget(ui->transform());
+                continue;
+            }
+            fx->gameObject()->SetActive(true);
+            Vector3 from = fx->position() + Vector3(platform::Random::Range(-1.2f, 0.5f), platform::Random::Range(-1.5f, -0.8f), 0);
+            std::vector<Vector3> path{from, counter->position()};
+            platform::DOPath(fx, path, platform::Random::Range(0.4f, 0.7f), platform::PathType::CatmullRom,
+                             platform::PathMode::TopDown2D, 10)
+                .SetDelay(0.5f)
+                .OnComplete([f = Ref<Transform>(fx), last, finish] {
+                    if (f) {
+                        f->gameObject()->SetActive(false);
+                        f->SetLocalPosition({});
+                    }
+                    if (last) finish();
+                });
+        }
+    };
+    // Without the ad chest on this HUD the flights start at once.
+    (void)isPlayAdBox;
+    KestUtils::Instance()->DoBeforeTime_Once(0, fly);
+}
+
+void GameUIManager::SwitchTemporaryBooster(int index) {
+    PlayerBubbles* launcher = Launcher();
+    if (!launcher) return;
+    switch (index) {
+        case 0:
+            launcher->isTempBoosterOn_Bomb = true;
+            if (GameLogic* logic = GameLogic::Instance()) logic->CurShootFallCount = PlayerBubbles::BombCharge;
+            break;
+        case 1: launcher->isTempBoosterOn_Thunder = true; break;
+        case 2: launcher->isTempBoosterOn_Wind = true; break;
+        case 3: launcher->isTempBoosterOn_Lazer = true; break;
+        default: break;
+    }
+}
+
+void GameUIManager::AddProps_play2() {
+    if (Common::LevelStartBonus.empty()) return;
+    const auto rows = Common::LevelStartBonus;
+    const auto& first = rows.front();
+    platform::Log::Info(platform::Format("AddProps_play2={0}-{1}-{2}", first[0], first[1], first[2]));
+    Common::LevelStartBonus.clear();
+    const int kind = static_cast<int>(first[0]);
+    if (kind == 10 || kind == 5) return;  // shots come through AddBubbles; field props with their markers
+    const int index = kind - 1;
+    if (index < 0 || index > 3) return;
+    Ref<GameUIManager> self(this);
+    KestUtils::Instance()->DoBeforeTime_Once(0.75f, [self, index] {
+        GameUIManager* ui = self.get();
+        if (!ui) return;
+        Transform* icon = ui->addBubbles ? ui->addBubbles->Find("icon") : nullptr;
+        Transform* target = index < static_cast<int>(ui->buttons.size()) ? ui->buttons[index].get() : nullptr;
+        auto arrive = [self, index, icon = Ref<Transform>(icon)] {
+            if (!self) return;
+            if (icon) {
+                icon->gameObject()->SetActive(false);
+                icon->SetLocalScale(Vector3::one());
+            }
+            self->SwitchTemporaryBooster(index);
+            self->SetBoosterButtonFill(static_cast<PropType>(index), 1, 0.1f, true);
+        };
+        if (!icon || !target) {
+            arrive();
+            return;
+        }
+        icon->gameObject()->SetActive(true);
+        if (auto* image = icon->gameObject()->GetComponent<platform::Image>())
+            if (index + 1 < static_cast<int>(ui->rewardIconPngs.size()) && ui->rewardIconPngs[index + 1])
+                image->SetSprite(ui->rewardIconPngs[index + 1]);
+        if (Transform* label = icon->Find("Text")) label->gameObject()->SetActive(false);
+        platform::DOScale(icon, 0.5f, 0.5f).SetDelay(0.5f);
+        platform::DOMove(icon, target->position(), 0.5f).SetDelay(0.5f).OnComplete(arrive);
+    });
+}
+
+void GameUIManager::PropFreeShow(int propIndex, bool isShowText) {
+    if (propIndex < 0 || propIndex > 3) return;
+    SwitchTemporaryBooster(propIndex);
+    SetBoosterButtonFill(static_cast<PropType>(propIndex), 1, 0.1f, true);
+    if (!isShowText || propIndex >= static_cast<int>(buttons.size()) || !buttons[propIndex]) return;
+    if (Transform* label = buttons[propIndex]->Find("ShowText")) {
+        if (auto* text = label->gameObject()->GetComponent<platform::Text>()) {
+            PreData* tables = PreData::Instance();
+            text->SetText(tables ? tables->GetText(20233) : "");
+        }
+        ShowTextMove(label, true);
+    }
+}
+
+platform::Vector3 GameUIManager::GetBoosterBasePos(int type) const {
+    if (type < 0 || type >= static_cast<int>(buttons.size()) || !buttons[type]) return {};
+    return buttons[type]->position();
+}
+
+// ---------------------------------------------------------------- the free shop's ad track
+
+int GameUIManager::AdCountRewardColumn(const std::vector<std::vector<std::string>>& table, int count) {
+    if (table.size() < 2) {
+        platform::Log::Warning("AdCountReward: the table has fewer than two rows; no reward tier");
+        return 0;
+    }
+    const auto& thresholds = table[0];
+    const int columns = std::min(static_cast<int>(table[1].size()), static_cast<int>(thresholds.size()));
+    auto at = [&](int j) { return std::atoi(thresholds[static_cast<size_t>(j)].c_str()); };
+    for (int j = 1; j < columns; ++j)
+        if (at(j) >= count && (j == 1 || at(j - 1) < count)) return j;
+    // Past the last threshold the player stays on the last tier (column 0 is the row's label).
+    return columns > 1 ? columns - 1 : 0;
+}
+
+std::function<void(int, int, int, bool)>& GameUIManager::ShowAdCountTip() {
+    static std::function<void(int, int, int, bool)> fn;
+    return fn;
+}
+
+}  // namespace Pellora

@@ -1,0 +1,203 @@
+#include "game/ingame/LosePanel2.h"
+
+#include <variant>
+
+#include "game/base/KestUtils.h"
+#include "game/data/Common.h"
+#include "game/data/CommonScreenLinks.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "game/data/TableColumns.h"
+#include "game/framework/AudioController.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/ingame/GameUIManager.h"
+#include "game/ingame/LosePanel1.h"
+#include "game/ingame/ResultPanel.h"
+#include "game/services/AdServerManager.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Transform.h"
+#include "platform/sdk/PurchaseStore.h"
+#include "platform/sdk/Sdk.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace Pellora {
+
+namespace {
+
+constexpr int kBundleRow = 1;
+
+void SetText(platform::Transform* root, const std::string& path, const std::string& value) {
+    platform::Transform* t = root ? root->Find(path) : nullptr;
+    if (auto* text = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr) text->SetText(value);
+}
+
+void Sound(const char* clip) {
+    if (PlayerDataManager::Instance()->IsSound())
+        if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(clip);
+}
+
+int CellInt(const CsvRow& row, ActivityColumn column) {
+    int v = 0;
+    if (!platform::TryParseInt(Cell(row, column), v) || v < 0) {
+        platform::Log::Warning(platform::Format("LosePanel2: bundle column {0} is no count: \"{1}\"; 0 it is",
+                                                std::string(EnumName(column)), Cell(row, column)));
+        return 0;
+    }
+    return v;
+}
+
+}  // namespace
+
+void LosePanel2::Awake() {
+    BaseUI<LosePanel2>::Awake();
+    ReadBundle();
+}
+
+void LosePanel2::ReadBundle() {
+    std::shared_ptr<const CsvRows> table = PreData::Instance()->Activity();
+    if (!table || static_cast<int>(table->size()) <= kBundleRow) {
+        platform::Log::Warning("LosePanel2: Data/Activity has no bundle row; the offer sells nothing");
+        return;
+    }
+    const CsvRow& row = (*table)[kBundleRow];
+    bundle_.gold = CellInt(row, ActivityColumn::Gold);
+    bundle_.props[0] = CellInt(row, ActivityColumn::Prop1);
+    bundle_.props[1] = CellInt(row, ActivityColumn::Prop2);
+    bundle_.props[2] = CellInt(row, ActivityColumn::Prop3);
+    bundle_.props[3] = CellInt(row, ActivityColumn::Prop4);
+    bundle_.removeAds = CellInt(row, ActivityColumn::IsRemoveAd) == 1;
+    bundle_.productId = Cell(row, ActivityColumn::ShopName);
+}
+
+void LosePanel2::Start() {
+    bgRoot = transform()->Find("bg");
+    PreData* pre = PreData::Instance();
+    SetText(bgRoot.get(), "title/Text", pre->GetText(20036));
+    SetText(bgRoot.get(), "Text", pre->GetText(20035));
+    SetText(bgRoot.get(), "icon1/Text2", platform::Format("  {0}", bundle_.gold));
+    for (int i = 0; i < 4; ++i) SetText(bgRoot.get(), "icon" + std::to_string(i + 2) + "/Text", platform::Format("x{0}", bundle_.props[i]));
+    SetText(bgRoot.get(), "shots/Text", platform::Format("+{0}", Common::SecondLoseExtraShots));
+    SetText(bgRoot.get(), "btn_buy/Text", pre->GetText(10137));
+    ShowPrice();
+    auto bind = [this](const char* path, std::function<void()> fn) {
+        platform::Transform* t = bgRoot ? bgRoot->Find(path) : nullptr;
+        if (auto* button = t ? t->gameObject()->GetComponent<platform::Button>() : nullptr)
+            button->onClick.AddListener(std::move(fn), AliveToken());
+    };
+    platform::Ref<LosePanel2> self(this);
+    bind("btn_close", [self] { if (self) { Sound("sound_click"); self->OnClose(); } });
+    bind("btn_buy", [self] { if (self) self->OnBuy(); });
+}
+
+// The price is the store's own text for the product; until the store knows it, none is shown.
+void LosePanel2::ShowPrice() {
+    platform::PurchaseStore& store = platform::Sdk::Store();
+    const platform::Product* product = store.FindProduct(bundle_.productId);
+    if (product) {
+        SetText(bgRoot.get(), "icon1/Text", product->priceText);
+        return;
+    }
+    SetText(bgRoot.get(), "icon1/Text", "");
+    if (bundle_.productId.empty() || store.IsInitialized()) return;
+    store.Initialize({{bundle_.productId, platform::ProductType::Consumable}}, [self = platform::Ref<LosePanel2>(this)](bool ok) {
+        if (self && ok) self->ShowPrice();
+    });
+}
+
+void LosePanel2::OnClose() {
+    if (done_ || purchasing_) return;
+    done_ = true;
+    Sound("sound_click");
+    BaseUIBase::OnClose([](bool gone) {
+        if (!gone) return;
+        PlayerDataManager* data = PlayerDataManager::Instance();
+        BaseUIPanel* panels = BaseUIPanel::Instance();
+        bool gift = !data->CurlevelGift().empty() && data->CurlevelGift() != "0;null";
+        if (Common::CurGameMode == GameMode::Normal && gift && data->CurSelectLevel() > 20) {
+            panels->OpenPanel(PanelId::SurePanel2, {"loseSure"}, true);
+            return;
+        }
+        panels->LoadPref(PanelId::ResultPanel, true);
+        if (ResultPanel* result = ResultPanel::Instance()) result->Init("lose", 0);
+    });
+}
+
+void LosePanel2::OnBuy() {
+    // One tap, one purchase: later taps wait for the store's answer.
+    if (done_ || purchasing_) return;
+    Sound("sound_levelclick");
+    platform::PurchaseStore& store = platform::Sdk::Store();
+    const platform::Product* product = store.FindProduct(bundle_.productId);
+    if (bundle_.productId.empty() || !product) {
+        platform::Log::Warning("LosePanel2: the store does not sell " + bundle_.productId + " yet");
+        return;
+    }
+    purchasing_ = true;
+    if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
+        analytics->TrackInitiatePurchase("LosePanel2", bundle_.productId, static_cast<float>(product->price), "", 1);
+    store.Purchase(bundle_.productId, [self = platform::Ref<LosePanel2>(this)](const platform::PurchaseResult& result) {
+        if (!self) return;
+        self->purchasing_ = false;
+        const platform::Product* bought = platform::Sdk::Store().FindProduct(self->bundle_.productId);
+        if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
+            analytics->TrackPurchaseResult("LosePanel2", self->bundle_.productId, bought, result.success ? "success" : "failed",
+                                           result.success ? "" : std::string(platform::PurchaseFailureName(result.failure)),
+                                           false, "");
+        if (!result.success) {
+            platform::Log::Info("LosePanel2: purchase not made: " + result.message);
+            return;
+        }
+        self->Grant();
+    });
+}
+
+void LosePanel2::Grant() {
+    done_ = true;
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    if (bundle_.removeAds && !data->IsRemoveAdsPlayer()) {
+        data->SetIsRemoveAdsPlayer(true);
+        if (AdServerManager* ads = AdServerManager::Instance(); ads && ads->CheckInit()) ads->RemoveAds(true);
+    }
+    int before = data->CurGold();
+    data->SetCurGold(before + bundle_.gold);
+    if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance()) {
+        std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
+        std::string mode = !params.empty() && std::holds_alternative<std::string>(params[0]) ? std::get<std::string>(params[0]) : "";
+        int level = params.size() > 1 && std::holds_alternative<int>(params[1]) ? std::get<int>(params[1]) : 0;
+        analytics->TrackCoinsChange(mode, level, Common::RealLevel, "Don'tGiveUp", bundle_.gold, before, before + bundle_.gold);
+    }
+    const CommonScreenLinks::Functions& screens = CommonScreenLinks::Get();
+    if (screens.IsSelectLevelPanelOpen && screens.IsSelectLevelPanelOpen() && screens.RefreshHomeShow) screens.RefreshHomeShow();
+    for (int i = 0; i < 4; ++i) LosePanel1::AddBoosterNum(bundle_.props[i], i, "LosePanel2", "Money");
+    RemoveBack();
+    Bundle bundle = bundle_;
+    auto finish = [self = platform::Ref<LosePanel2>(this), bundle] {
+        if (!self) return;
+        std::string name = self->gameObject()->name;
+        platform::Destroy(self->gameObject());
+        int shots = Common::SecondLoseExtraShots;
+        KestUtils::Instance()->DoBeforeTime("buy1", 0.7f, [shots, name](int, int) { LosePanel1::AddShootBubbleNum(shots, name, 0); });
+        LosePanel1::ShowShotsAdded(shots);
+        static constexpr const char* kSlots[4] = {"PropA", "PropB", "PropC", "PropD"};
+        GameUIManager* ui = GameUIManager::Instance();
+        for (int i = 0; i < 4 && ui; ++i) {
+            if (bundle.props[i] == 0) continue;
+            platform::GameObject* slot = platform::GameObject::Find(std::string("UICanvas/BottomBar/Content/") + kSlots[i]);
+            platform::Transform* label = slot ? slot->transform()->Find("ShowText") : nullptr;
+            if (!label) continue;
+            if (auto* text = label->gameObject()->GetComponent<platform::Text>()) text->SetText(platform::Format("+{0}", bundle.props[i]));
+            ui->ShowTextMove(label, true);
+        }
+    };
+    if (bgRoot) platform::DOScale(bgRoot.get(), 0.3f, 0.2f).SetEase(platform::Ease::InBack).OnComplete(finish);
+    else finish();
+}
+
+}  // namespace Pellora

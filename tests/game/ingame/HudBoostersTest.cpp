@@ -1,0 +1,154 @@
+// The HUD side of boosters on a real level: the charge rings, the laser's combo badge, stored
+// boosters and shots gained, extra shots flown in, the level-start bonus and the free shop's ad tiers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LevelSceneFixture.h"
+#include "game/engine/PlayerBubbles.h"
+#include "game/ingame/GameUIManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Pellora::test {
+namespace {
+
+class HudBoosters : public LevelScene {
+protected:
+    void SetUp() override {
+        LevelScene::SetUp();
+        Open(1);
+        ASSERT_TRUE(WaitForInput());
+        ui = GameUIManager::Instance();
+        ASSERT_NE(ui, nullptr);
+        launcher = dynamic_cast<PlayerBubbles*>(logic->PlayerBubbles());
+        ASSERT_NE(launcher, nullptr);
+        ASSERT_EQ(ui->buttons.size(), 4u);
+        ASSERT_TRUE(ui->comboBadge);
+        Common::LevelStartBonus.clear();
+    }
+    void TearDown() override {
+        Common::LevelStartBonus.clear();
+        LevelScene::TearDown();
+    }
+    bool BadgeShown() const { return ui->comboBadge->gameObject()->activeSelf(); }
+    GameUIManager* ui = nullptr;
+    PlayerBubbles* launcher = nullptr;
+};
+
+// The laser's charge counts the combo: the badge shows "x2" from the second rising step, stops
+// showing after the sixth, and a charge back to 0 resets it.
+TEST_F(HudBoosters, LaserChargeCountsTheComboBadge) {
+    ui->BootsOpenParams[3] = true;
+    ui->SetBoosterButtonFill(PropType::Booster_Fire, 1 / 7.0f, 0, false);
+    EXPECT_EQ(ui->ComboCount, 1);
+    EXPECT_FALSE(BadgeShown());
+    ui->SetBoosterButtonFill(PropType::Booster_Fire, 2 / 7.0f, 0, false);
+    EXPECT_EQ(ui->ComboCount, 2);
+    EXPECT_TRUE(BadgeShown());
+    EXPECT_EQ(ui->comboText->text(), "x2");
+    ASSERT_TRUE(ui->buttonBars[3]);
+    EXPECT_FLOAT_EQ(ui->buttonBars[3]->fillAmount(), 2 / 7.0f);
+    // The same charge again is no step.
+    ui->SetBoosterButtonFill(PropType::Booster_Fire, 2 / 7.0f, 0, false);
+    EXPECT_EQ(ui->ComboCount, 2);
+    for (int i = 3; i <= 6; ++i) ui->SetBoosterButtonFill(PropType::Booster_Fire, i / 7.0f, 0, false);
+    EXPECT_EQ(ui->comboText->text(), "x6");
+    EXPECT_TRUE(BadgeShown());
+    ui->SetBoosterButtonFill(PropType::Booster_Fire, 1, 0, false);
+    EXPECT_EQ(ui->ComboCount, 7);
+    EXPECT_FALSE(BadgeShown());
+    app.RunFor(2);  // the seventh step's fade resets the combo
+    ui->SetBoosterButtonFill(PropType::Booster_Fire, 0, 0, false);
+    EXPECT_EQ(ui->ComboCount, 0);
+    EXPECT_FLOAT_EQ(ui->LazerFillNums, 0);
+    EXPECT_FLOAT_EQ(ui->buttonBars[3]->fillAmount(), 0);
+}
+
+// A full bomb charge counts its free bomb 0.75 s later; with no colour bubbles left nothing.
+TEST_F(HudBoosters, FullBombChargeCountsLater) {
+    ui->BootsOpenParams[0] = true;
+    ui->CollectFreeBombNums = 0;
+    ui->SetBoosterButtonFill(PropType::Booster_Light, 1, 0.1f, true);
+    app.RunFor(0.7);
+    EXPECT_EQ(ui->CollectFreeBombNums, 0);
+    app.RunFor(0.1);
+    EXPECT_EQ(ui->CollectFreeBombNums, 1);
+    EXPECT_FLOAT_EQ(ui->buttonBars[0]->fillAmount(), 1);
+}
+
+// Zero or negative amounts change nothing; a gain adds to the store and the button's count.
+TEST_F(HudBoosters, BoosterAndShotGains) {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    data->SetBoosterCount(PropType::Booster_Thunder, 2);
+    const int shots = launcher->NumBubblesLeft;
+    const int events = sdk.calls.Count("EventAnalytics", "Track");
+    for (int n : {0, -3}) {
+        ui->AddBoosterNum(n, PropType::Booster_Thunder, "BuyPropPanel", "gold");
+        ui->AddShootBubbleNum(n, "test", 0);
+    }
+    EXPECT_EQ(data->GetBoosterCount(PropType::Booster_Thunder), 2);
+    EXPECT_EQ(launcher->NumBubblesLeft, shots);
+    EXPECT_EQ(sdk.calls.Count("EventAnalytics", "Track"), events);
+    ui->AddBoosterNum(3, PropType::Booster_Thunder, "BuyPropPanel", "gold");
+    EXPECT_EQ(data->GetBoosterCount(PropType::Booster_Thunder), 5);
+    EXPECT_EQ(launcher->BoosterBuy_LevelBlast, 3);
+    ui->AddShootBubbleNum(4, "test", 0);
+    EXPECT_EQ(launcher->NumBubblesLeft, shots + 4);
+    EXPECT_GT(sdk.calls.Count("EventAnalytics", "Track"), events);
+}
+
+// Extra shots fly in one by one and count only when the last one arrives, then the action runs.
+TEST_F(HudBoosters, ExtraShotsCountWhenTheLastFlightArrives) {
+    const int shots = launcher->NumBubblesLeft;
+    int actions = 0;
+    ui->AddBubbles(3, "test", [&] { ++actions; }, false);
+    app.RunFor(0.45);
+    EXPECT_EQ(launcher->NumBubblesLeft, shots);
+    EXPECT_EQ(actions, 0);
+    ASSERT_TRUE(app.RunUntil([&] { return actions > 0; }, 2));
+    EXPECT_EQ(launcher->NumBubblesLeft, shots + 3);
+    EXPECT_EQ(actions, 1);
+}
+
+// The level-start bonus: a booster row flies to its button and frees it; a shots row grants
+// nothing here; the list is empty afterwards either way.
+TEST_F(HudBoosters, LevelStartBonusFreesItsBooster) {
+    Common::LevelStartBonus = {{10, 5, 50}};
+    const int shots = launcher->NumBubblesLeft;
+    ui->AddProps_play2();
+    EXPECT_TRUE(Common::LevelStartBonus.empty());
+    app.RunFor(2);
+    EXPECT_EQ(launcher->NumBubblesLeft, shots);
+
+    Common::LevelStartBonus = {{3, 1, 20}, {4, 1, 20}};
+    ui->AddProps_play2();
+    EXPECT_TRUE(Common::LevelStartBonus.empty());
+    EXPECT_FALSE(launcher->isTempBoosterOn_Wind);
+    app.RunFor(2);
+    EXPECT_TRUE(launcher->isTempBoosterOn_Wind);
+    EXPECT_FALSE(launcher->isTempBoosterOn_Lazer);
+    EXPECT_FLOAT_EQ(ui->buttonBars[2]->fillAmount(), 1);
+
+    ui->PropFreeShow(0, true);
+    EXPECT_TRUE(launcher->isTempBoosterOn_Bomb);
+    EXPECT_EQ(logic->CurShootFallCount, PlayerBubbles::BombCharge);
+}
+
+// The ad tiers: the first threshold at or above the count; past the last one, the last tier.
+TEST(AdCountReward, ColumnByCount) {
+    const std::vector<std::vector<std::string>> table{{"tiers", "1", "3", "5", "8"}, {"kind", "0", "1", "0", "4"}};
+    struct Case {
+        int count, column;
+    };
+    for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{2, 2}, Case{3, 2}, Case{4, 3}, Case{8, 4}, Case{9, 4}, Case{500, 4}})
+        EXPECT_EQ(GameUIManager::AdCountRewardColumn(table, c.count), c.column) << c.count;
+    EXPECT_EQ(GameUIManager::AdCountRewardColumn({}, 3), 0);
+    EXPECT_EQ(GameUIManager::AdCountRewardColumn({{"tiers"}}, 3), 0);
+}
+
+}  // namespace
+}  // namespace Pellora::test

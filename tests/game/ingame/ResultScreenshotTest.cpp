@@ -1,0 +1,86 @@
+// The end-of-level screens drawn headless, kept as PNGs for looking at: the result with one, two
+// and three stars after the celebration, the lost result, the continue offer and the bundle.
+//
+// The PNGs go to $PELLORA_LEVEL_SHOT_DIR, else to "level-shots" in the working directory.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "LevelSceneFixture.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/ingame/LosePanel1.h"
+#include "game/ingame/LosePanel2.h"
+#include "game/ingame/ResultPanel.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/sdk/TestPurchaseStore.h"
+
+namespace Pellora::test {
+namespace {
+
+class ResultScreenshot : public LevelScene {
+protected:
+    std::filesystem::path Dir() {
+        const char* dirEnv = std::getenv("PELLORA_LEVEL_SHOT_DIR");
+        std::filesystem::path dir = dirEnv ? dirEnv : "level-shots";
+        std::filesystem::create_directories(dir);
+        return dir;
+    }
+    void Shot(const std::string& name) {
+        EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((Dir() / (name + ".png")).string()));
+    }
+};
+
+TEST_F(ResultScreenshot, WonWithOneTwoAndThreeStars) {
+    for (int stars = 1; stars <= 3; ++stars) {
+        SCOPED_TRACE(stars);
+        PlayerDataManager::Instance()->SetCurUnlockLevel(20);
+        PlayerDataManager::Instance()->SetCurSelectLevel(20);
+        PlayerDataManager::Instance()->SetPiggyBank(1200);
+        Open(20);
+        ASSERT_TRUE(WaitForInput());
+        BaseUIPanel::Instance()->LoadPref(PanelId::ResultPanel, true);
+        ASSERT_TRUE(ResultPanel::Instance());
+        ResultPanel::Instance()->Init("win", stars);
+        app.RunFor(5);
+        EXPECT_TRUE(ResultPanel::Instance()->StarsDone());
+        Shot("result_" + std::to_string(stars) + "_stars");
+        ResultPanel::Instance()->OnClose2();
+        app.Step(Frame);
+    }
+}
+
+TEST_F(ResultScreenshot, LostAndTheTwoOffers) {
+    sdk.store.SetPrice("com.pellora.bubble.helppack", 1.99);
+    Common::ContinueShotPack = {5, 0, 0};
+    Common::SecondLoseExtraShots = 10;
+    Common::LoseAdContinueMax = 2;
+    Open(1);
+    ASSERT_TRUE(WaitForInput());
+    BaseUIPanel::Instance()->LoadPref(PanelId::ResultPanel, true);
+    ResultPanel::Instance()->Init("lose", 0);
+    app.RunFor(0.6);
+    Shot("result_lost");
+    ResultPanel::Instance()->OnClose2();
+    app.Step(Frame);
+    Common::LoseGoldContinueCount = 2;
+    BaseUIPanel::Instance()->LoadPref(PanelId::LosePanel1, true);
+    app.RunFor(0.6);
+    Shot("continue_offer");
+    ASSERT_TRUE(LosePanel1::Instance());
+    LosePanel1::Instance()->OnClose2();
+    app.Step(Frame);
+    Common::LoseGoldContinueCount = 0;
+    BaseUIPanel::Instance()->LoadPref(PanelId::LosePanel1, true);
+    app.RunFor(0.6);
+    Shot("continue_offer_first");
+    ASSERT_TRUE(LosePanel1::Instance());
+    LosePanel1::Instance()->OnClose2();
+    app.Step(Frame);
+    BaseUIPanel::Instance()->LoadPref(PanelId::LosePanel2, true);
+    app.RunFor(0.6);
+    Shot("bundle_offer");
+}
+
+}  // namespace
+}  // namespace Pellora::test
