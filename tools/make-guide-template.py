@@ -102,7 +102,6 @@ def tips():
         node("tipPngs", [rect(sizeDelta=[1100, 420], anchoredPosition=[0, 220])], [
             node("Image1", [rect(sizeDelta=[380, 380], anchoredPosition=[-260, 0]),
                             image("Icons/booster_light", preserveAspect=True)]),
-            node("arrow", [rect(sizeDelta=[150, 150]), image("UI/guide_arrow", preserveAspect=True)]),
             node("Image2", [rect(sizeDelta=[380, 380], anchoredPosition=[260, 0]),
                             image("Icons/goal_bubbles", preserveAspect=True)]),
         ]),

@@ -58,6 +58,52 @@ void SetText(Transform* t, const std::string& text) {
 
 std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 
+// The title of a guide's picture card; 0 leaves the template's title.
+int CardTitle(GuideType g) {
+    switch (g) {
+        case GuideType::LightBombGet: return 20001;
+        case GuideType::FireBallGet: return 20004;
+        case GuideType::WindUse: return 20003;
+        case GuideType::LightningUse: return 20002;
+        case GuideType::HorizontalBomb: return 20022;
+        case GuideType::FireBomb: return 20011;
+        case GuideType::Spark: return 20014;
+        case GuideType::Stone: return 20020;
+        case GuideType::Rope: return 20024;
+        case GuideType::Eye: return 20016;
+        case GuideType::SamadhiFire: return 20058;
+        case GuideType::Pot: return 20018;
+        case GuideType::Arrow: return 20026;
+        case GuideType::BlackHole: return 20028;
+        case GuideType::HunHe: return 20060;
+        case GuideType::BasicRule: return 10154;
+        case GuideType::PaintBubble: return 20062;
+        case GuideType::ChainBomb: return 10205;
+        case GuideType::Dragonfly: return 20091;
+        case GuideType::LightBubble:
+        case GuideType::Light: return 20051;
+        case GuideType::Honey: return 20064;
+        case GuideType::Blocker_SwitchBlackHole: return 20066;
+        case GuideType::ColorSwitch: return 20081;
+        case GuideType::SparSwitch: return 20087;
+        case GuideType::Silk: return 20089;
+        case GuideType::LuckyUnlucky: return 20093;
+        case GuideType::Bee: return 20127;
+        case GuideType::MaskFull: return 20139;
+        case GuideType::Moth: return 20146;
+        case GuideType::Air: return 20170;
+        case GuideType::Mirror: return 20175;
+        case GuideType::ThreeSpark: return 20186;
+        case GuideType::Fence: return 20189;
+        case GuideType::Censer: return 20196;
+        case GuideType::Cannon: return 20208;
+        case GuideType::LuckyBag: return 20253;
+        case GuideType::BigSnow: return 20270;
+        case GuideType::Disc: return 20293;
+        default: return 0;
+    }
+}
+
 void PlayClick() {
     if (PlayerDataManager::Instance()->IsSound()) AudioController::Instance()->SoundPlay("sound_levelclick");
 }
@@ -311,7 +357,15 @@ void GuidePanel::ShowLayout(GuideTipLayout layout, bool showOk, Vector3 tipPos, 
             SetText(tip->Find("btn_ok/Text"), TextById(10008));
             BindClick(tip->Find("btn_ok"), [](GuidePanel& p) { p.OkClose(); });
             BindClick(tip->Find("btn_close"), [](GuidePanel& p) { p.CloseEsc(); });
-            if (layout == GuideTipLayout::t3 && Common::CurGuide == GuideType::BasicRule) SetText(tip->Find("title/Text"), TextById(10154));
+            if (layout == GuideTipLayout::t2) {
+                if (int title = CardTitle(Common::CurGuide)) SetText(tip->Find("title/Text"), TextById(title));
+            } else if (Common::CurGuide == GuideType::LightBombGet) {
+                SetText(tip->Find("title/Text"), TextById(20001));
+            } else if (Common::CurGuide == GuideType::FireBomb) {
+                SetText(tip->Find("title/Text"), TextById(20011));
+            } else if (Common::CurGuide == GuideType::BasicRule) {
+                SetText(tip->Find("title/Text"), TextById(10154));
+            }
             SetText(tip->Find("Text"), text);
             if (layout == GuideTipLayout::t2) StartTimer("guideT2", 10, [](GuidePanel& p) { p.AutoClose(); }, tip);
             else StartTimer("guideT3", 10, [](GuidePanel& p) { p.CloseEsc(); }, tip);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
@@ -20,6 +22,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/TestDriver.h"
 
 namespace Pellora {
@@ -314,6 +317,33 @@ TEST_F(LevelTutorial, AFailedStartTipAdvertisementLeavesTheBonusFree) {
     second->GrantStartBonus();
     EXPECT_EQ(granted, 4) << "at most once";
     StartEndTipPanel::Bonus() = {};
+}
+
+// The tutorials of levels 2, 3 and 5 drawn for a look; the PNGs go to $PELLORA_LEVEL_SHOT_DIR,
+// else to "level-shots" in the working directory.
+TEST_F(LevelTutorial, TutorialScreensAreDrawn) {
+    const char* dirEnv = std::getenv("PELLORA_LEVEL_SHOT_DIR");
+    std::filesystem::path dir = dirEnv ? dirEnv : "level-shots";
+    std::filesystem::create_directories(dir);
+    struct Case {
+        int level;
+        GuideType guide;
+        const char* file;
+    };
+    for (Case c : {Case{2, GuideType::TipLineTB, "tutorial_level_2.png"},
+                   Case{3, GuideType::Exchange, "tutorial_level_3.png"},
+                   Case{5, GuideType::LightBombGet, "tutorial_level_5.png"}}) {
+        SCOPED_TRACE(c.level);
+        pd()->SetGuideStrs(PlayerDataManager::DefaultGuideStrs());
+        OpenWithTutorial(c.level);
+        ASSERT_NE(GuidePanel::Instance(), nullptr);
+        EXPECT_EQ(Common::CurGuide, c.guide);
+        app.RunFor(0.6, Frame);
+        EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((dir / c.file).string()));
+        if (GuidePanel* open = GuidePanel::Instance()) platform::Destroy(open->gameObject());
+        Common::CurGuide = GuideType::Null;
+        app.Step(Frame);
+    }
 }
 
 }  // namespace
