@@ -89,6 +89,12 @@ void GameUIManager::InstallBoosterHooks() {
         if (self) self->Shake(duration, strength, times, delay, type, position, direction);
     };
     hud.IsStarCollect = [self] { return self && self->IsStarCollect(); };
+    hud.LockCover_Open = [self](InGameButtonSlot slot) {
+        if (self) self->LockCover_Open(slot, 2);
+    };
+    hud.LockCover_Close = [self](InGameButtonSlot slot) {
+        if (self) self->LockCover_Close(slot, 10);
+    };
 }
 
 // ---------------------------------------------------------------- the charge
@@ -342,6 +348,32 @@ void GameUIManager::PropFreeShow(int propIndex, bool isShowText) {
 platform::Vector3 GameUIManager::GetBoosterBasePos(int type) const {
     if (type < 0 || type >= static_cast<int>(buttons.size()) || !buttons[type]) return {};
     return buttons[type]->position();
+}
+
+void GameUIManager::LockCover_Open(InGameButtonSlot slot, float /*speed*/) {
+    const int type = static_cast<int>(slot);
+    if (slot == InGameButtonSlot::SecondaryBubble || type < 0 || type >= static_cast<int>(buttons.size())) return;
+    if (!BootsOpenParams[type] || !buttons[type]) return;
+    buttons[type]->gameObject()->SetActive(true);
+}
+
+void GameUIManager::LockCover_Close(InGameButtonSlot slot, float /*speed*/) {
+    const int type = static_cast<int>(slot);
+    if (slot == InGameButtonSlot::SecondaryBubble || type < 0 || type >= static_cast<int>(buttons.size())) return;
+    if (buttons[type]) buttons[type]->gameObject()->SetActive(false);
+}
+
+void GameUIManager::ShowBoosterBottomUpAnim(int type) {
+    if (type < 0 || type >= static_cast<int>(buttons.size()) || !buttons[type]) return;
+    platform::RectTransform* button = buttons[type].get();
+    button->gameObject()->SetActive(true);
+    button->SetLocalScale(Vector3::zero());
+    platform::DOScale(button, 1.0f, 0.3f).SetEase(platform::Ease::OutBack);
+}
+
+void GameUIManager::HideBoosterBottomUpAnim(int /*type*/) {
+    for (auto& b : buttons)
+        if (b) b->gameObject()->SetActive(false);
 }
 
 // ---------------------------------------------------------------- the free shop's ad track

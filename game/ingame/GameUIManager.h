@@ -133,6 +133,13 @@ public:
     // A booster granted for free: its button full, the launcher's free flag on.
     void PropFreeShow(int propIndex, bool isShowText);
     platform::Vector3 GetBoosterBasePos(int type) const;
+    // A booster slot's lock cover: open shows the button again when the level allows that
+    // booster, close hides it (the secondary bubble's slot is the launcher's own).
+    void LockCover_Open(InGameButtonSlot slot, float speed);
+    void LockCover_Close(InGameButtonSlot slot, float speed);
+    // The gain animation of one button; hiding covers all four.
+    void ShowBoosterBottomUpAnim(int type);
+    void HideBoosterBottomUpAnim(int type);
     // The column of the ad-count reward table for `count` rewarded ads: the first threshold at or
     // above it; past every threshold the last column (the table's last tier). 0 for an empty table.
     static int AdCountRewardColumn(const std::vector<std::vector<std::string>>& table, int count);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LevelSceneFixture.h"
+#include "game/engine/HudHooks.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/ingame/GameUIManager.h"
 #include "platform/core/GameObject.h"
@@ -136,6 +137,25 @@ TEST_F(HudBoosters, LevelStartBonusFreesItsBooster) {
     ui->PropFreeShow(0, true);
     EXPECT_TRUE(launcher->isTempBoosterOn_Bomb);
     EXPECT_EQ(logic->CurShootFallCount, PlayerBubbles::BombCharge);
+}
+
+// A booster shot closes the other slots and opens them again after; a booster the level does
+// not allow stays hidden.
+TEST_F(HudBoosters, LockCoversFollowTheLevelsBoosters) {
+    ui->BootsOpenParams = {true, false, true, true, true};
+    for (int i = 0; i < 4; ++i) HudHooks::LockCover_Close(static_cast<InGameButtonSlot>(i));
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(ui->buttons[i]->gameObject()->activeSelf()) << i;
+    for (int i = 0; i < 4; ++i) HudHooks::LockCover_Open(static_cast<InGameButtonSlot>(i));
+    EXPECT_TRUE(ui->buttons[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(ui->buttons[1]->gameObject()->activeSelf());
+    EXPECT_TRUE(ui->buttons[2]->gameObject()->activeSelf());
+    // The secondary bubble's slot is not a button.
+    HudHooks::LockCover_Close(InGameButtonSlot::SecondaryBubble);
+    EXPECT_TRUE(ui->buttons[3]->gameObject()->activeSelf());
+    ui->ShowBoosterBottomUpAnim(1);
+    EXPECT_TRUE(ui->buttons[1]->gameObject()->activeSelf());
+    ui->HideBoosterBottomUpAnim(0);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(ui->buttons[i]->gameObject()->activeSelf()) << i;
 }
 
 // The ad tiers: the first threshold at or above the count; past the last one, the last tier.
