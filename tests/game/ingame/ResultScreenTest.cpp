@@ -465,3 +465,44 @@ TEST_F(ResultZone, ReplayingTheFrontierWithLivesLeftTakesOne) {
 
 }  // namespace
 }  // namespace Pellora
+
+namespace Pellora {
+namespace {
+
+class ResultNext : public ResultScreen {
+protected:
+    ResultNext() {
+        pd()->SetIsAdsOpen(true);
+        pd()->SetCurAdGroup("");
+        AdServerManager::Instance();
+        Run(7);  // the interstitial has loaded
+    }
+    int Shows() { return sdk.calls.Count("Ads", "ShowAd"); }
+};
+
+// Next goes on to the following level, through an interstitial on the listed levels only.
+TEST_F(ResultNext, NextOnAListedLevelShowsTheInterstitialFirst) {
+    At(9, 9);
+    int before = Shows();
+    ResultPanel* panel = Open("win", 0);
+    panel->OnNextButton();
+    panel->OnNextButton();
+    ASSERT_TRUE(app.RunUntil([&] { return pd()->CurSelectLevel() == 10; }, 5, test::kFrame));
+    EXPECT_EQ(Shows() - before, 1);
+    EXPECT_TRUE(Common::IsBackFromWin);
+    app.RunFor(0.5, test::kFrame);
+    EXPECT_EQ(pd()->CurSelectLevel(), 10) << "one tap, one step";
+}
+
+TEST_F(ResultNext, NextOnAnUnlistedLevelGoesOnAtOnce) {
+    At(10, 10);
+    int before = Shows();
+    ResultPanel* panel = Open("win", 0);
+    panel->OnNextButton();
+    EXPECT_EQ(pd()->CurSelectLevel(), 11);
+    app.RunFor(2, test::kFrame);
+    EXPECT_EQ(Shows(), before);
+}
+
+}  // namespace
+}  // namespace Pellora
