@@ -18,6 +18,12 @@
 namespace Pellora {
 namespace {
 
+// Holds the greeting chain back so that a test sees what the map queued on arrival.
+struct HeldChain {
+    HeldChain() { SelectLevelPanel::Hooks().RunAutoPopups = [](SelectLevelPanel&) {}; }
+    ~HeldChain() { SelectLevelPanel::Hooks().RunAutoPopups = {}; }
+};
+
 class MapScreen : public test::LevelMapTest {
 protected:
     platform::GameObject* RocketButton() { return map()->RocketButton(); }
@@ -240,6 +246,7 @@ TEST_F(MapScreen, FeatureSideButtonsOpenTheirPanels) {
 // A player who has just got a new avatar and owns three is walked to the avatars once; a queued
 // vote takes precedence, and the tutorial, when it runs, takes the visit's popups with it.
 TEST_F(MapScreen, TheAvatarTutorialRunsOnceWhenThreeAreOwned) {
+    HeldChain held;
     struct Case { bool fresh; const char* owned; bool vote; bool done; bool runs; };
     const Case cases[] = {
         {true, "1110", false, false, true},
@@ -282,6 +289,7 @@ protected:
 };
 
 TEST_F(MapInFootballWeek, TheActivityEntryByLevelAndPass) {
+    HeldChain held;
     struct Case { int unlock; int passed; bool open; };
     for (auto c : {Case{50, 0, false}, Case{51, 1, false}, Case{51, 0, true}}) {
         SCOPED_TRACE(testing::Message() << c.unlock << " " << c.passed);
@@ -316,6 +324,7 @@ TEST_F(MapScreen, TheActivityEntryStaysHiddenOutsideItsWeek) {
 }
 
 TEST_F(MapScreen, TheWheelWaitsForLevelTwentyOne) {
+    HeldChain held;
     pd().SetCurUnlockLevel(20);
     OpenMap();
     platform::Transform* tip = map()->transform()->Find("Content/UI1/u2/left/btn_turn/tip");
