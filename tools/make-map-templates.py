@@ -221,7 +221,9 @@ def map_screen():
     start = node("btn_startGame", [rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], sizeDelta=[720, 230],
                                         anchoredPosition=[0, 500]),
                                    image("UI/button_green", imageType="Sliced", raycastTarget=True), button()], [
-        node("Text", [rect(sizeDelta=[600, 180], anchoredPosition=[0, 8])] + text("Level 1", 96, outline="#1d6410cc")),
+        # One line that shrinks for longer words ("Уровень 200"), too low for two and clear of the boss icon.
+        node("Text", [rect(sizeDelta=[540, 124], anchoredPosition=[0, 8])] + text("Level 1", 96, outline="#1d6410cc",
+                                                                                bestFit=True, minSize=48, maxSize=96)),
         node("icon", [rect(sizeDelta=[150, 150], anchoredPosition=[-330, 30]), image("Map/boss_hard")], active=False),
     ])
     scroll = node("scroll", [rect(stretch=True), image("UI/white", color="#00000000", raycastTarget=True),
@@ -377,8 +379,8 @@ def play_buttons():
         node("btn_play2", [rect(sizeDelta=[500, 180]), image("UI/button_blue", imageType="Sliced", raycastTarget=True),
                            button(), {"type": "LayoutElement", "preferredWidth": 500, "preferredHeight": 180}], [
             node("AdPng", [rect(sizeDelta=[110, 86], anchoredPosition=[-170, 6]), image("Map/ad_icon")]),
-            node("Text", [rect(sizeDelta=[320, 150], anchoredPosition=[50, 6])] + text("Play+", 72, outline="#0b2f6ecc",
-                                                                                     bestFit=True, minSize=36, maxSize=72)),
+            node("Text", [rect(sizeDelta=[320, 86], anchoredPosition=[50, 6])] + text("Play+", 72, outline="#0b2f6ecc",
+                                                                                    bestFit=True, minSize=36, maxSize=72)),
             node("bubble", [rect(sizeDelta=[110, 110], anchoredPosition=[230, 70]), image("Bubbles/bubble_blue")],
                  [label("Text", "+1", 40, 110, 60)], active=False),
         ], active=False),

@@ -8,9 +8,11 @@
 #include <memory>
 
 #include "game/board/BlockerBubble.h"
+#include "game/board/BlockerKinds.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleFactory.h"
 #include "game/board/BubbleGrid.h"
+#include "game/board/BubbleSettingColor.h"
 #include "game/board/FxPool.h"
 #include "game/board/LevelUtils.h"
 #include "game/engine/GameLogic.h"
@@ -393,6 +395,8 @@ void GameLogic::ResolveContinuousTypeBubble(Bubble* bubble, int postHash, float 
             if (offBoard) return;
             ColorType pColor = factory ? factory->GetRandomCurLastColorType(ColorType::Null) : ColorType::Null;
             if (pColor != ColorType::Null && grid) {
+                if (auto* paint = dynamic_cast<BlockerBubble_PaintBubble*>(bubble))
+                    paint->ShowExplosionFxByColor(fxPool.get(), BubbleSettingColor::GetColor(pColor));
                 std::vector<Bubble*> paints = LevelUtils::GetNeighboursInRadius(*grid, bubble, 1);
                 for (Bubble* b : LevelUtils::GetRing(*grid, bubble, 2, false)) paints.push_back(b);
                 BubbleList targets = asRefs(paints);
@@ -419,6 +423,7 @@ void GameLogic::ResolveContinuousTypeBubble(Bubble* bubble, int postHash, float 
                             bool wasFlying = LevelUses(f, CoverType::Cover_Dragonfly) && Contains(flying, ref);
                             if (wasFlying) flying.erase(std::find(flying.begin(), flying.end(), ref));
                             Bubble* fresh = f->TryResetBubbleColor(t, pColor, t->transform()->position(), 0, false, false);
+                            logic->PutInCell(fresh);
                             if (wasFlying && fresh) flying.emplace_back(fresh);
                             if (fresh) logic->CheckAndReposition(fresh, 0.3f, 0.3f);
                         }
@@ -510,6 +515,7 @@ void GameLogic::ResolveContinuousTypeBubble(Bubble* bubble, int postHash, float 
             GameObject* fx = TakeEffect(FxPool() ? FxPool()->GetBlockerBubbleParticlePool(BlockerType::Blocker_Eye) : nullptr,
                                         0.36f, position);
             Bubble* fresh = factory->TryResetBubbleColor(bubble, colorType, position, 0, false, false);
+            PutInCell(fresh);
             if (fresh && fx && fresh->destory) {
                 fx->transform()->SetParent(fresh->destory, true);
                 fx->transform()->SetLocalPosition({});
@@ -531,6 +537,7 @@ void GameLogic::ResolveContinuousTypeBubble(Bubble* bubble, int postHash, float 
                        0.6f, position);
             BlockerType into = mask ? BlockerType::Blocker_MaskHalf : luckyBagTypes[platform::Random::Range(0, 5)];
             Bubble* fresh = factory->TryResetBubbleType(bubble, into, position);
+            PutInCell(fresh);
             if (fresh) CheckAndReposition(fresh, 0.3f, 0.5f);
             if (!mask) SetIsCombo(true);
             KestUtils::Instance()->DoBeforeTime_Once(platform::Random::Range(0.01f, 0.05f), [mask] {
@@ -561,6 +568,12 @@ void GameLogic::ResolveContinuousTypeBubble(Bubble* bubble, int postHash, float 
         }
         default: return;
     }
+}
+
+void GameLogic::PutInCell(Bubble* bubble) {
+    BubbleGrid* grid = Level();
+    if (!bubble || !grid || bubble->Row() < 0 || bubble->Column() < 0 || bubble->Row() >= grid->RowCount) return;
+    grid->SetBubble(bubble->Row(), bubble->Column(), bubble);
 }
 
 void GameLogic::Shake(float duration, float strength, int times, float delay, ShakeType type, Vector3 position,

@@ -6,6 +6,7 @@
 
 #include "EngineScene.h"
 #include "game/board/BlockerVFX_Light.h"
+#include "game/board/BubbleSettingColor.h"
 #include "game/board/TurnBlockers.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/core/Objects.h"
@@ -171,6 +172,28 @@ TEST(BlockerSteps, LightBeamsFadeAfterTheWin) {
     EXPECT_FALSE(beams[0]->following);
     app.RunFor(0.6);
     EXPECT_FLOAT_EQ(beams[0]->Top->color().a, 0);
+}
+
+// A paint blocker going off shows its burst in the colour it paints its neighbours.
+TEST(BlockerSteps, PaintBurstTakesThePaintColour) {
+    platform::TestApp app;
+    EngineScene scene;
+    scene.Build({"r y b r y b", "y Blocker_PaintBubble r y b r", "b r y b r y"});
+    Bubble* paint = scene.At(1, 1);
+    scene.logic->ResolveContinuousTypeBubble(paint, scene.logic->CurPostHash(), 0, ColorType::Null,
+                                             GamePlayVFXType::GamePlayVFX_Remove_Null);
+    auto bursts = ActiveEffects("Blocker_PaintBubble");
+    ASSERT_EQ(bursts.size(), 1u);
+    platform::Color c = bursts[0]->GetComponent<platform::ParticleSystem>()->main().startColor;
+    bool known = false;
+    for (ColorType t : {ColorType::Red, ColorType::Yellow, ColorType::Blue}) {
+        platform::Color want = BubbleSettingColor::GetColor(t);
+        known = known || (std::abs(c.r - want.r) < 1e-4f && std::abs(c.g - want.g) < 1e-4f && std::abs(c.b - want.b) < 1e-4f);
+    }
+    EXPECT_TRUE(known);
+    app.RunFor(0.5);
+    ColorType painted = scene.At(0, 1)->FirstColorOrNull();
+    EXPECT_NE(painted, ColorType::Null);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The turn engine on its own: the resolve clock and its passes, step ids, the combo reaction,
-// pop waves, destruction rules, score units and the level result record.
+// pop waves, destruction rules, score units, the level result record, the turn's hand-over and
+// the kind lists after a turn.
 #include <gtest/gtest.h>
 
 #include "EngineScene.h"
@@ -149,6 +150,40 @@ TEST(TurnEngine, LevelResultRecord) {
     EXPECT_EQ(Common::LevelResultRecord, (std::array<int, 3>{7, 1, 0}));
     EXPECT_TRUE(scene.logic->IsPassed);
     EXPECT_FALSE(scene.logic->GameStarted);
+}
+
+// The last pass hands the turn over 0.35 s later; a second last pass before that replaces the
+// pending hand-over instead of adding one, so the turn ends once.
+TEST(TurnEngine, ALaterPassReplacesThePendingTurnEnd) {
+    platform::TestApp app;
+    EngineScene scene;
+    scene.Build({"r r y y b b r r y y b"});
+    scene.logic->Resolve_Over();
+    app.RunFor(0.2, Frame);
+    scene.logic->Resolve_Over();
+    app.RunFor(0.3, Frame);  // past the first hand-over's time
+    EXPECT_EQ(scene.launcher->misses, 0);
+    app.RunFor(0.1, Frame);
+    EXPECT_EQ(scene.launcher->misses, 1);
+    app.RunFor(1.0, Frame);
+    EXPECT_EQ(scene.launcher->misses, 1);
+}
+
+// The kind lists lose the entries destroyed in the turn; an entry named twice goes once and the
+// others keep their order.
+TEST(TurnEngine, DestroyedEntriesLeaveTheKindLists) {
+    platform::TestApp app;
+    EngineScene scene;
+    scene.Build({"r r y y b b r r y y b"});
+    auto& list = scene.board.factory->FragileBubbleList;
+    list.clear();
+    for (int c = 0; c < 4; ++c) list.emplace_back(scene.At(0, c));
+    scene.logic->destroyedFragileIndexes = {2, 0, 2};
+    scene.logic->Resolve_Over();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].get(), scene.At(0, 1));
+    EXPECT_EQ(list[1].get(), scene.At(0, 3));
+    EXPECT_TRUE(scene.logic->destroyedFragileIndexes.empty());
 }
 
 }  // namespace
