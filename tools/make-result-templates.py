@@ -160,9 +160,27 @@ def result_panel():
         node("life", [rect(sizeDelta=[200, 100], anchoredPosition=[0, 0])], [
             node("icon", [rect(sizeDelta=[90, 90], anchoredPosition=[-60, 0]), image("Icons/heart")]),
             label("Text", "5", 60, 100, 90, (40, 0))])], active=False)
+    treasure = node("treasureMap", [rect(sizeDelta=[1000, 170], anchoredPosition=[0, -850]),
+                                    image("UI/info_bar", imageType="Sliced")], [
+        node("progress", [rect(sizeDelta=[760, 50], anchoredPosition=[-40, 10]), image("UI/bar_bg", imageType="Sliced"),
+                          {"type": "Slider", "fillRect": "Fill Area/Fill", "value": 0}], [
+            node("Fill Area", [rect(stretch=True)], [
+                node("Fill", [rect(stretch=True), image("UI/bar_fill", imageType="Sliced")], [
+                    node("light", [rect(stretch=True), image("UI/glow", color="#fff6b080")], active=False)])]),
+            node("pets", [rect(sizeDelta=[110, 110], anchoredPosition=[-380, 50])], [
+                node("pet", [rect(stretch=True), image("Bubbles/Cover_MapPiece", preserveAspect=True)]),
+                node("vfx_star", [rect(sizeDelta=[140, 140]), image("Bubbles/Sparkle", color="#fffbe0cc")], active=False)]),
+            node("btn_tip", [rect(sizeDelta=[120, 120], anchoredPosition=[450, 0]), image("Map/level_box", preserveAspect=True,
+                                                                                       raycastTarget=True),
+                             {"type": "Button", "transition": "Scale"}]),
+            label("Text_time", "", 40, 300, 56, (0, -50)),
+        ]),
+        node("tip", [rect(sizeDelta=[560, 140], anchoredPosition=[300, 170]), image("Map/tip_bubble", imageType="Sliced")],
+             [label("Text", "", 40, 500, 110, outline=None, color="#5a3212")], active=False),
+    ], active=False)
     skip = node("skip", [rect(stretch=True), image(None, color="#00000000", raycastTarget=False)], active=False)
     comp = {"type": "ResultPanel"}
-    doc = panel("ResultPanel", comp, [1300, 1500], [win, lose], [top, skip])
+    doc = panel("ResultPanel", comp, [1300, 1500], [win, lose, treasure], [top, skip])
     return doc
 
 

@@ -199,6 +199,8 @@ public:
                                      GamePlayVFXType _removeType) override;
     // True when the blocker's chain was started.
     bool TryChainBlocker(Bubble* blocker, int postHash, GamePlayVFXType _removeType);
+    // A bubble that took another's place (a new colour or kind) goes into its cell.
+    void PutInCell(Bubble* bubble);
     int TakePostHash() override { return CurPostHash(); }
     void Shake(float duration, float strength, int times, float delay, ShakeType type, platform::Vector3 position,
                platform::Vector3 direction) override;

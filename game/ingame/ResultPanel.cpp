@@ -100,6 +100,7 @@ void ResultPanel::Awake() {
     LoadResultConfig();
     FindChildren();
     isFirstPass = false;
+    SetUpTreasure();
     PlayerDataManager* data = PlayerDataManager::Instance();
     const GameConfiguration& config = Common::GameConfiguration();
     if (!config.IsOpen || data->CurUnlockLevel() <= config.StartLevel) {
@@ -179,6 +180,7 @@ void ResultPanel::Update() {
         if (PlayerDataManager::Instance()->IsMusic())
             if (AudioController* audio = AudioController::Instance()) audio->BGMStop(0);
     }
+    UpdateTreasure();
     // The level box's reward panel has gone: the box flow is over.
     if (levelBoxState == 1 && BaseUIPanel::Alive() && !BaseUIPanel::Alive()->IsPanelOpen(PanelId::RewardPanel) &&
         starsDone) {
@@ -429,6 +431,8 @@ void ResultPanel::WinLayout() {
         WriteWinRecords(score);
         StartStars();
     } else {
+        // Nothing to celebrate, yet a chest that the dig owes is still handed over.
+        starsDone = true;
         SetWinButtons(true);
         SetActive(skip.get(), true);
         if (GameScreen* screen = GameScreen::Instance()) screen->IsInputLocked = false;

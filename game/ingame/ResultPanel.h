@@ -53,6 +53,7 @@ public:
     // folder; empty: the reward panel opens by id and shows nothing.
     struct Links {
         std::function<void(const std::string& source, const std::vector<std::string>& rewards)> OpenLevelBoxReward;
+        std::function<void()> OpenTreasureChest;
     };
     static Links& Hooks();
 
@@ -62,6 +63,7 @@ public:
     bool IsPiggyShown() const { return piggyShown; }
     bool StarsDone() const { return starsDone; }
     int LevelBoxState() const { return levelBoxState; }
+    int TreasureChestState() const { return treasureChestState; }
     bool StageRewardDue() const { return stageRewardDue; }
     // How many stars have landed so far.
     int StarsLanded() const { return starsLanded_; }
@@ -111,6 +113,14 @@ private:
     void OpenStageReward();
     void GrantLevelBox();
 
+    // ---- treasure dig (ResultPanelTreasure.cpp)
+    void SetUpTreasure();
+    void UpdateTreasure();
+    void DigEnd();
+    void GrantChest();
+    void FinishChest();
+    void StartSpeedUp();
+
     std::string resultKind;
     int starCount = 0;
     bool isFirstPass = false;
@@ -124,6 +134,7 @@ private:
     bool musicStopped_ = false;
     bool stageRewardOpened_ = false;
     int starsLanded_ = 0;
+    bool digEnded_ = false;
     std::array<bool, 3> starLanded_{};
     float piggyShownGold_ = 0;
 
@@ -144,6 +155,9 @@ private:
     platform::Ref<platform::Slider> levelBoxSlider;         // "Win/progress_level/progress"
     platform::Ref<platform::Text> levelBoxText;             // "Win/progress_level/Text"
     platform::Ref<platform::Transform> skip;                // "skip"
+    platform::Ref<platform::Transform> treasureRoot;        // "bg/treasureMap"
+    platform::Ref<platform::Text> treasureTimeText;         // "treasureMap/progress/Text_time"
+    platform::Ref<platform::Slider> treasureSlider;         // "treasureMap/progress" (its slider)
 };
 
 }  // namespace Pellora

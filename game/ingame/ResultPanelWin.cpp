@@ -100,6 +100,11 @@ void ResultPanel::OnStarLanding(int index) {
         glow->gameObject()->SetActive(true);
     }
     if (platform::Transform* vfx = slot ? slot->Find("starVfx") : nullptr) vfx->gameObject()->SetActive(true);
+    if (treasureRoot && treasureRoot->gameObject()->activeSelf() && isFirstPass) {
+        platform::DOScale(treasureRoot.get(), 1.1f, 0.2f).SetLoops(2, platform::LoopType::Yoyo);
+        // Only the first star speeds the dig up, by all the stars at once.
+        if (index == 0) StartSpeedUp();
+    }
 
     if (index + 1 != starCount) return;
     if (platform::Transform* lights = winRoot ? winRoot->Find("lights") : nullptr) {
@@ -237,6 +242,9 @@ void ResultPanel::GrantLevelBox() {
 
 void ResultPanel::OpenStageReward() {
     if (!stageRewardDue || stageRewardOpened_ || levelBoxState == 1) return;
+    // A dig still running or a chest being handed over opens it when the chest is done.
+    if (treasureChestState == 1 || treasureChestState == 2) return;
+    if (treasureRoot && treasureRoot->gameObject()->activeSelf()) return;
     stageRewardOpened_ = true;
     int stage = PlayerDataManager::Instance()->CurUnlockLevel() - 1;
     BaseUIPanel::Instance()->OpenPanel(PanelId::StageRewardPanel, {std::to_string(stage)}, true);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
 #include "game/data/CommonScreenLinks.h"
 #include "game/data/TempProps.h"
 #include "game/framework/BaseUIPanel.h"
@@ -58,6 +60,20 @@ void RegisterMapComponents() {
         }
         panel->SetStarNums(stars);
     });
+
+    // Opened by id, a start dialog shows the level given as its argument, else the selected one.
+    for (PanelId dialog : {PanelId::LevelPlayPanel1, PanelId::LevelPlayPanel2})
+        BaseUIPanel::SetPanelInit(dialog, [](platform::GameObject*, const std::vector<std::string>& args) {
+            int level = 0;
+            if (args.empty()) return;
+            if (!platform::TryParseInt(args[0], level) || level < 1) {
+                platform::Log::Warning("LevelPlayPanel: \"" + args[0] + "\" is no level");
+                return;
+            }
+            Common::CurGameMode = GameMode::Normal;
+            Common::SelectedLevel = level;
+            PlayerDataManager::Instance()->SetCurSelectLevel(level);
+        });
 
     CommonScreenLinks::Functions& rules = CommonScreenLinks::Get();
     rules.IsSelectLevelPanelOpen = [] { return SelectLevelPanel::Instance() != nullptr; };

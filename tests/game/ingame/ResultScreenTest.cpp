@@ -331,3 +331,178 @@ TEST_F(ResultScreen, TheBackKeyOnAWinGoesOnWithoutAnInterstitial) {
 
 }  // namespace
 }  // namespace Pellora
+
+namespace Pellora {
+namespace {
+
+// The treasure dig on the result screen of the map the player is on.
+class ResultTreasure : public ResultScreen {
+protected:
+    ResultTreasure() {
+        Common::CurLevelMap = 2;
+        Common::CurDigSeconds = 14400;
+        Common::TreasureTimings = {5, 60};
+        Common::IsNetworkOn = true;
+    }
+    ~ResultTreasure() override { Common::CurLevelMap = 0; }
+    void Exploring(double secondsAgo) {
+        std::string t = Common::ToDateText(platform::DateTime::Now() - platform::TimeSpan::FromSeconds(secondsAgo));
+        pd()->SetTreasureMapExploreTime(2, t);
+        pd()->SetTreasureMapTime(2, t);
+        pd()->SetTreasureMapExcavateTime(2, "-1");
+    }
+    void Excavating(double secondsAgo) {
+        std::string t = Common::ToDateText(platform::DateTime::Now() - platform::TimeSpan::FromSeconds(secondsAgo));
+        pd()->SetTreasureMapExploreTime(2, "-1");
+        pd()->SetTreasureMapExcavateTime(2, t);
+        pd()->SetTreasureMapTime(2, t);
+    }
+    double SecondsSince(const std::string& text) {
+        platform::DateTime t;
+        return Common::TryParseDateText(text, t) ? (platform::DateTime::Now() - t).TotalSeconds() : -1;
+    }
+};
+
+TEST_F(ResultTreasure, ThreeStarsSkipTwentyFourMinutesOfDigOverTwoAndAHalfSeconds) {
+    Exploring(100);
+    At(7, 7);
+    ResultPanel* panel = Open("win", 3);
+    ASSERT_TRUE(panel);
+    Run(0.3 + 0.2 + 2.4 + 0.2);
+    double since = SecondsSince(pd()->GetTreasureMapExploreTime(2));
+    EXPECT_NEAR(since, 100 + 1440 + 3.1, 3);
+}
+
+// An excavation more than 5 s old ends on the first frame; the chest comes once the stars are
+// done, and only then is the dig closed on the current map's slot.
+TEST_F(ResultTreasure, TheChestComesAfterTheStarsAndTheDigClosesOnTheCurrentMap) {
+    pd()->SetTreasureMapOpenCount(2, 1);
+    pd()->SetTreasureMapOpenCount(0, 0);
+    Excavating(30);
+    At(4, 9);
+    ResultPanel* panel = Open("win", 2);
+    Run(0.6);
+    EXPECT_EQ(panel->TreasureChestState(), 1) << "waits for the stars";
+    EXPECT_NE(pd()->GetTreasureMapExcavateTime(2), "-1") << "nothing is closed before the chest is given";
+    Run(1.5);
+    EXPECT_GE(panel->TreasureChestState(), 2);
+    EXPECT_EQ(pd()->GetTreasureMapExcavateTime(2), "-1");
+    EXPECT_EQ(pd()->GetTreasureMapOpenCount(2), 2);
+    EXPECT_EQ(pd()->GetTreasureMapOpenCount(0), 0);
+}
+
+TEST_F(ResultTreasure, AWinWithoutStarsStillGrantsTheChest) {
+    Excavating(30);
+    At(4, 9);
+    ResultPanel* panel = Open("win", 0);
+    Run(1);
+    EXPECT_GE(panel->TreasureChestState(), 2);
+    EXPECT_EQ(pd()->GetTreasureMapOpenCount(2), 1);
+}
+
+}  // namespace
+}  // namespace Pellora
+
+namespace Pellora {
+namespace {
+
+// A level of an event zone: its progress, and the life a given-up frontier level costs.
+class ResultZone : public ResultScreen {
+protected:
+    ResultZone() {
+        Common::CurGameMode = GameMode::InstanceZones;
+        Common::CurZoneId = InstanceZoneId::Bee;  // 20 levels
+        Common::InterstitialShownBeforeResult = true;
+    }
+    ~ResultZone() override {
+        Common::CurGameMode = GameMode::Normal;
+        Common::CurZoneId = InstanceZoneId::Null;
+    }
+    void ZoneAt(int selected, int unlocked, int lives) {
+        pd()->SetInstanceZoneSelectedLevel(InstanceZoneId::Bee, selected);
+        pd()->SetInstanceZoneUnlockLevel(InstanceZoneId::Bee, unlocked);
+        pd()->SetInstanceZoneLives(InstanceZoneId::Bee, lives);
+    }
+};
+
+TEST_F(ResultZone, AFrontierWinUnlocksTheNextZoneLevelAndTheLastCompletesTheZone) {
+    ZoneAt(3, 3, 5);
+    ResultPanel* panel = Open("win", 2);
+    EXPECT_EQ(pd()->GetInstanceZoneUnlockLevel(InstanceZoneId::Bee), 4);
+    EXPECT_EQ(pd()->GetInstanceZoneLevelStat(InstanceZoneId::Bee, 3, LevelStat::Star), 2);
+    panel->OnClose2();
+    app.Step(test::kFrame);
+    ZoneAt(20, 20, 5);
+    Open("win", 1);
+    EXPECT_EQ(pd()->GetInstanceZoneUnlockLevel(InstanceZoneId::Bee), 20) << "never past the zone's last level";
+}
+
+TEST_F(ResultZone, GivingUpTheFrontierCostsALife) {
+    ZoneAt(3, 3, 4);
+    ResultPanel* panel = Open("lose", 0);
+    panel->OnCloseButton();
+    EXPECT_EQ(pd()->GetInstanceZoneLives(InstanceZoneId::Bee), 3);
+    panel->OnCloseButton();
+    EXPECT_EQ(pd()->GetInstanceZoneLives(InstanceZoneId::Bee), 3) << "one exit, one life";
+}
+
+TEST_F(ResultZone, ReplayingTheFrontierWithTheLastLifeOpensTheLifeOffer) {
+    ZoneAt(3, 3, 1);
+    ResultPanel* panel = Open("lose", 0);
+    panel->OnReplayButton();
+    EXPECT_TRUE(panels->IsPanelOpen(PanelId::Panels));
+    EXPECT_EQ(pd()->GetInstanceZoneLives(InstanceZoneId::Bee), 1);
+    EXPECT_EQ(ResultPanel::Instance(), panel) << "the result stays for the life offer";
+}
+
+TEST_F(ResultZone, ReplayingTheFrontierWithLivesLeftTakesOne) {
+    ZoneAt(3, 3, 3);
+    ResultPanel* panel = Open("lose", 0);
+    panel->OnReplayButton();
+    EXPECT_EQ(pd()->GetInstanceZoneLives(InstanceZoneId::Bee), 2);
+    EXPECT_EQ(pd()->GetInstanceZoneLevelStat(InstanceZoneId::Bee, 3, LevelStat::RePlayCount), 1);
+}
+
+}  // namespace
+}  // namespace Pellora
+
+namespace Pellora {
+namespace {
+
+class ResultNext : public ResultScreen {
+protected:
+    ResultNext() {
+        pd()->SetIsAdsOpen(true);
+        pd()->SetCurAdGroup("");
+        AdServerManager::Instance();
+        Run(7);  // the interstitial has loaded
+    }
+    int Shows() { return sdk.calls.Count("Ads", "ShowAd"); }
+};
+
+// Next goes on to the following level, through an interstitial on the listed levels only.
+TEST_F(ResultNext, NextOnAListedLevelShowsTheInterstitialFirst) {
+    At(9, 9);
+    int before = Shows();
+    ResultPanel* panel = Open("win", 0);
+    panel->OnNextButton();
+    panel->OnNextButton();
+    ASSERT_TRUE(app.RunUntil([&] { return pd()->CurSelectLevel() == 10; }, 5, test::kFrame));
+    EXPECT_EQ(Shows() - before, 1);
+    EXPECT_TRUE(Common::IsBackFromWin);
+    app.RunFor(0.5, test::kFrame);
+    EXPECT_EQ(pd()->CurSelectLevel(), 10) << "one tap, one step";
+}
+
+TEST_F(ResultNext, NextOnAnUnlistedLevelGoesOnAtOnce) {
+    At(10, 10);
+    int before = Shows();
+    ResultPanel* panel = Open("win", 0);
+    panel->OnNextButton();
+    EXPECT_EQ(pd()->CurSelectLevel(), 11);
+    app.RunFor(2, test::kFrame);
+    EXPECT_EQ(Shows(), before);
+}
+
+}  // namespace
+}  // namespace Pellora

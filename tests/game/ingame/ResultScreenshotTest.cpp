@@ -37,6 +37,11 @@ TEST_F(ResultScreenshot, WonWithOneTwoAndThreeStars) {
         PlayerDataManager::Instance()->SetCurUnlockLevel(20);
         PlayerDataManager::Instance()->SetCurSelectLevel(20);
         PlayerDataManager::Instance()->SetPiggyBank(1200);
+        // The two-star picture shows a treasure dig running below the panel.
+        Common::CurDigSeconds = 14400;
+        std::string dig = stars == 2 ? Common::NowText() : "-1";
+        PlayerDataManager::Instance()->SetTreasureMapExploreTime(0, dig);
+        PlayerDataManager::Instance()->SetTreasureMapTime(0, dig);
         Open(20);
         ASSERT_TRUE(WaitForInput());
         BaseUIPanel::Instance()->LoadPref(PanelId::ResultPanel, true);

@@ -295,6 +295,25 @@ TEST_F(StartDialog, TheTreasureBarFollowsTheRunningExplore) {
     Common::CurDigSeconds = saved;
 }
 
+// Opened by id (the --open-panel look at a dialog), the start dialog shows the level it is
+// given, or the selected one when the argument is no level.
+TEST_F(StartDialog, OpenedByIdItShowsTheGivenLevel) {
+    struct Case { std::vector<std::string> args; int shown; };
+    for (const Case& c : {Case{{"15"}, 15}, Case{{"x"}, 7}, Case{{}, 7}}) {
+        SCOPED_TRACE(c.args.empty() ? "" : c.args[0]);
+        pd().SetCurUnlockLevel(30);
+        pd().SetCurSelectLevel(7);
+        OpenMap();
+        ASSERT_NE(BaseUIPanel::Instance()->OpenPanel(PanelId::LevelPlayPanel1, c.args, true), nullptr);
+        Run(0.3);
+        ASSERT_NE(LevelPlayPanel::Instance(), nullptr);
+        EXPECT_EQ(TextOf("bg/title/Text"), platform::Format(PreData::Instance()->GetText(10001), c.shown));
+        platform::Destroy(LevelPlayPanel::Instance()->gameObject());
+        Run(0.05);
+    }
+    EXPECT_TRUE(app.log().Contains("is no level"));
+}
+
 TEST_F(StartDialog, CloseAndBackKeyLeaveTheMapAsItWas) {
     ASSERT_NE(OpenFor(6), nullptr);
     ASSERT_TRUE(Click("bg/btn_close"));
