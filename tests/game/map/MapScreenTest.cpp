@@ -19,6 +19,12 @@
 namespace Pellora {
 namespace {
 
+// Holds the greeting chain back so that a test sees what the map queued on arrival.
+struct HeldChain {
+    HeldChain() { SelectLevelPanel::Hooks().RunAutoPopups = [](SelectLevelPanel&) {}; }
+    ~HeldChain() { SelectLevelPanel::Hooks().RunAutoPopups = {}; }
+};
+
 class MapScreen : public test::LevelMapTest {
 protected:
     platform::GameObject* RocketButton() { return map()->RocketButton(); }
@@ -241,6 +247,7 @@ TEST_F(MapScreen, FeatureSideButtonsOpenTheirPanels) {
 // A player who has just got a new avatar and owns three is walked to the avatar button once; a queued
 // vote takes precedence, and the tutorial, when it runs, takes the visit's popups with it.
 TEST_F(MapScreen, TheAvatarTutorialRunsOnceWhenThreeAreOwned) {
+    HeldChain held;
     struct Case { bool fresh; const char* owned; bool vote; bool done; bool runs; };
     const Case cases[] = {
         {true, "1110", false, false, true},
@@ -292,6 +299,7 @@ protected:
 };
 
 TEST_F(MapInFootballWeek, TheActivityEntryByLevelAndPass) {
+    HeldChain held;
     struct Case { int unlock; int passed; bool open; };
     for (auto c : {Case{50, 0, false}, Case{51, 1, false}, Case{51, 0, true}}) {
         SCOPED_TRACE(testing::Message() << c.unlock << " " << c.passed);
@@ -326,6 +334,7 @@ TEST_F(MapScreen, TheActivityEntryStaysHiddenOutsideItsWeek) {
 }
 
 TEST_F(MapScreen, TheWheelWaitsForLevelTwentyOne) {
+    HeldChain held;
     pd().SetCurUnlockLevel(20);
     OpenMap();
     platform::Transform* tip = map()->transform()->Find("Content/UI1/u2/left/btn_turn/tip");
