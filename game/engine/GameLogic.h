@@ -9,6 +9,7 @@
 //   GameLogicLanding.cpp   landing, match waves, shot-time operations, reposition
 //   GameLogicDestroy.cpp   tile destruction and neighbour triggers
 //   GameLogicChain.cpp     booster and chain steps, layer and cover hits (plug-in points)
+//   GameLogicTargets.cpp   the target search of thrown sparks, snowflakes and the blue fire
 //   GameLogicFloating.cpp  floating check and drop
 //   GameLogicTurnEnd.cpp   end-of-turn passes (cover steps plug in here)
 //   GameLogicBlockers.cpp  the blockers' end-of-turn steps
@@ -219,6 +220,11 @@ public:
     // When each of `count` waiting sparks takes off: delay, delay, +0.1, +0.3, +0.6, ...
     static std::vector<float> SparkLaunchTimes(int count, float delay);
     void FlySpark(platform::GameObject* spark, bool isOver, int round);
+    // Candidates for something thrown at the board: "Spark" (colour bubbles no spark has taken),
+    // "SamadhiFire" (bubbles the blue fire has not taken), "Normal" (uncovered colour bubbles),
+    // "Up" (uncovered bubbles above `reference`, not of its colour). Rows from two below the top
+    // visible row down; widened upward a row at a time while nothing fits (GameLogicTargets.cpp).
+    BubbleList FindTargetBubbles(const std::string& mode, Bubble* reference);
 
     // ---- floating check and drop (GameLogicFloating.cpp) ----
     // Asks for a check 0.2 s from now (every call gets its own); answers time + 0.15.

@@ -294,20 +294,11 @@ void GameLogic::HitSilkAround(int postHash, int row, int column) {
 float GameLogic::FlySnowflake(Bubble* source, Vector3 /*from*/) {
     if (!GameStarted || !source || source->Row() < top || !level_) return 0;
     // The flake gives a small snow to a cover-free bubble above the source, else to any.
-    std::vector<Bubble*> up, normal;
-    const float y = source->transform()->position().y;
-    for (int r = top; r <= bottom && r < static_cast<int>(level_->Rows.size()); ++r)
-        for (size_t c = 0; c < level_->Rows[static_cast<size_t>(r)].size(); ++c) {
-            Bubble* b = level_->GetBubble(r, static_cast<int>(c), false);
-            if (!Living(b) || b == source || b->IsWaitToDrop || b->IsAir || b->IsNull || !b->canBeDestroyed ||
-                !b->CoverTypes.empty())
-                continue;
-            if (b->colorBubble) normal.push_back(b);
-            if (b->transform()->position().y > y) up.push_back(b);
-        }
-    std::vector<Bubble*>& pick = up.empty() ? normal : up;
+    BubbleList pick = FindTargetBubbles("Up", source);
+    if (pick.empty()) pick = FindTargetBubbles("Normal", nullptr);
+    std::erase_if(pick, [](const Ref<Bubble>& r) { return !r; });
     if (pick.empty()) return 0;
-    Bubble* target = pick[static_cast<size_t>(Random::Range(0, static_cast<int>(pick.size())))];
+    Bubble* target = pick[static_cast<size_t>(Random::Range(0, static_cast<int>(pick.size())))].get();
     const float dist = (target->transform()->position() - source->transform()->position()).magnitude();
     const float t = Random::Range(0.4f, 0.5f) + std::min(0.05f * dist, 0.25f);
     Ref<GameLogic> self(this);
@@ -379,22 +370,13 @@ void GameLogic::FlySpark(GameObject* spark, bool isOver, int round) {
         BackToPool(spark);
         return;
     }
-    std::vector<Bubble*> candidates;
-    for (int r = top; r <= bottom && r < static_cast<int>(level_->Rows.size()); ++r)
-        for (size_t c = 0; c < level_->Rows[static_cast<size_t>(r)].size(); ++c) {
-            Bubble* b = level_->GetBubble(r, static_cast<int>(c), false);
-            if (!Living(b) || !b->colorBubble || b->IsWaitToDrop || b->IsAir || b->IsNull || !b->canBeDestroyed)
-                continue;
-            if (std::find(sparkTargetBubbles.begin(), sparkTargetBubbles.end(), Ref<Bubble>(b)) !=
-                sparkTargetBubbles.end())
-                continue;
-            candidates.push_back(b);
-        }
+    BubbleList candidates = FindTargetBubbles("Spark", nullptr);
+    std::erase_if(candidates, [](const Ref<Bubble>& r) { return !r || !r->colorBubble; });
     if (candidates.empty()) {
         BackToPool(spark);
         return;
     }
-    Bubble* target = candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+    Bubble* target = candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))].get();
     const ColorType colour = target->colorBubble->FirstColor();
     BubbleList hits;
     for (ColorBubble* m : LevelUtils::GetMatches(*level_, target->colorBubble, colour, true)) hits.emplace_back(m);
