@@ -9,6 +9,7 @@
 //   GameLogicLanding.cpp   landing, match waves, shot-time operations, reposition
 //   GameLogicDestroy.cpp   tile destruction and neighbour triggers
 //   GameLogicChain.cpp     booster and chain steps, layer and cover hits (plug-in points)
+//   GameLogicTargets.cpp   the target search of thrown sparks, snowflakes and the blue fire
 //   GameLogicFloating.cpp  floating check and drop
 //   GameLogicTurnEnd.cpp   end-of-turn passes (cover steps plug in here)
 //   GameLogicBlockers.cpp  the blockers' end-of-turn steps
@@ -212,6 +213,11 @@ public:
     virtual float HitBubbleLayers(Bubble* bubble, int life, int score, int postHash, ColorType removeColor);
     virtual void HitSilkAround(int postHash, int row, int column);
     virtual float HitReactiveCovers(Bubble* bubble, int postHash, bool flag);
+    // Candidates for something thrown at the board: "Spark" (colour bubbles no spark has taken),
+    // "SamadhiFire" (bubbles the blue fire has not taken), "Normal" (uncovered colour bubbles),
+    // "Up" (uncovered bubbles above `reference`, not of its colour). Rows from two below the top
+    // visible row down; widened upward a row at a time while nothing fits (GameLogicTargets.cpp).
+    BubbleList FindTargetBubbles(const std::string& mode, Bubble* reference);
     // Three sparks a spark blocker lets go (the spark flights plug in here).
     virtual void ReleaseSpark(int /*row*/, platform::Vector3 /*position*/, float /*delay*/) {}
 
