@@ -3,9 +3,10 @@
 //   fuzz_x [-runs=N] [-seed=S] [-timeout=SECONDS] [-max_len=BYTES] [-artifact_prefix=DIR/] SEED...
 // SEED is a file or a folder of files. Every run mutates one seed with a generator seeded by -seed,
 // so the same flags try the same inputs. A crash or sanitizer report stops the process (the
-// sanitizer prints it, the input is saved first); an input slower than -timeout is saved and
-// fails the run.
+// sanitizer prints it, the input is saved first); an input using more than -timeout seconds of
+// CPU is saved and fails the run, and one still running long after (wall clock) ends it.
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -149,11 +150,19 @@ bool ReadFile(const fs::path& p, Bytes& out) {
     return true;
 }
 
+// The process's CPU time: on a machine busy with other work the wall clock would flag inputs that
+// only waited for a core. A hang that burns no CPU is still caught by the wall-clock alarm.
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 double RunOne(const Bytes& input) {
     gCurrent = input;
-    auto start = std::chrono::steady_clock::now();
+    double start = CpuSeconds();
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return CpuSeconds() - start;
 }
 
 }  // namespace
@@ -206,7 +215,7 @@ int main(int argc, char** argv) {
     auto check = [&](double seconds) {
         slowest = std::max(slowest, seconds);
         if (seconds <= timeout) return true;
-        std::fprintf(stderr, "fuzz: an input took %.2f s (limit %.2f s)\n", seconds, timeout);
+        std::fprintf(stderr, "fuzz: an input took %.2f s of CPU (limit %.2f s)\n", seconds, timeout);
         SaveInput("slow");
         return false;
     };
@@ -224,7 +233,7 @@ int main(int argc, char** argv) {
     alarm(0);
     if (PelloraFuzzShutdown) PelloraFuzzShutdown();
     double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::printf("fuzz: %s tried %zu seeds and %ld mutated inputs in %.1f s, slowest %.3f s, no fault\n",
+    std::printf("fuzz: %s tried %zu seeds and %ld mutated inputs in %.1f s, slowest %.3f s of CPU, no fault\n",
                 gTarget.c_str(), seeds.size(), runs, total, slowest);
     return 0;
 }

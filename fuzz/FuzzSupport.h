@@ -59,5 +59,11 @@ inline void Forget() {
 
 }  // namespace Pellora::fuzz
 
+// The App is made before the first input, so its set-up is not counted as that input's time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Pellora::fuzz::App();
+    return 0;
+}
+
 // The mutation driver calls this after its last input.
 extern "C" void PelloraFuzzShutdown() { Pellora::fuzz::Shutdown(); }

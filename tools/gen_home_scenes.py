@@ -104,11 +104,12 @@ def logo_scene():
             node("ribbon", [rect([1250, 360], [0, -20]), image("UI/title_ribbon", sliced=True)]),
             node("name", [rect([1200, 300], [0, 10]), text("Pellora", 230), outline("#8a1c1ccc", 8), shadow("#00000066", 12)]),
         ]),
-        node("launcher", [rect([300, 300], [0, 560], [[0.5, 0], [0.5, 0]])], [
+        # The launcher sits high and its aim hint is short, both clear of the loading line.
+        node("launcher", [rect([300, 300], [0, 620], [[0.5, 0], [0.5, 0]])], [
             node("ring", [rect([300, 300]), image("UI/circle", "#ffffff55")]),
             bubble("ball", "Green", 0, 0, 220),
         ] + [node("dot%d" % i, [rect([44 - i * 4, 44 - i * 4], [-60 * (i + 1), 190 + i * 150]), image("UI/circle", "#ffffffcc")])
-             for i in range(5)]),
+             for i in range(3)]),
     ])
     # The loading effect brings its own "Loading..." line; the cover adds the brand line.
     loading = node("loading", [rect([1300, 110], [0, 110], [[0.5, 0], [0.5, 0]])], [
@@ -135,7 +136,11 @@ def tab(name, index, face, label_id, enabled=True):
     ]
     if index == 2:
         children.append(node("Image", [rect([200, 200], [0, 20])], [
-            node("b1", [rect([170, 170]), image("Home/play_icon")]),
+            # The Play label hangs under the small icon, so it shows only while another tab is on.
+            node("b1", [rect([170, 170]), image("Home/play_icon")], [
+                node("label", [rect([420, 70], [0, -115]), text("", 50), outline("#0b1f5acc", 3),
+                               {"type": "LocalizedText", "textId": 31002}]),
+            ]),
             node("b2", [rect([230, 230]), image("Home/play_icon"), {"type": "Animator"}], [
                 node("Text", [rect([200, 90], [0, -125]), text("1", 60), outline("#7a3c00cc", 4)], active=False),
             ], active=False),

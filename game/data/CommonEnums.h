@@ -22,8 +22,18 @@ enum class InstanceZoneKey : int32_t {
     InstanceZones_TreasureMap4 = 9, InstanceZones_TreasureMap5 = 10, InstanceZones_TreasureMap6 = 11,
     InstanceZones_ActFootball = 12
 };
-// Tutorial guides; the tutorial adds its members between these two.
-enum class GuideType : int32_t { Null = 0, BasicRule = 22 };
+// Tutorial guides; a guide's name is its key in the player's pending list.
+enum class GuideType : int32_t {
+    Null = 0, TipLineLR = 1, RescuePetSuccess = 2, TipLineTB = 3, Exchange = 4, LightBombGet = 5,
+    LightBombUse = 6, FireBallGet = 7, FireBallUse = 8, WindUse = 9, LightningUse = 10, HorizontalBomb = 11,
+    FireBomb = 12, Spark = 13, Stone = 14, Rope = 15, Eye = 16, SamadhiFire = 17,
+    Pot = 18, Arrow = 19, BlackHole = 20, HunHe = 21, BasicRule = 22, PaintBubble = 23,
+    FragileBubble = 24, MixPaintBubble = 25, ChainBomb = 26, Dragonfly = 27, CollectGems = 28, LightBubble = 29,
+    Honey = 30, Blocker_SwitchBlackHole = 31, ColorSwitch = 32, SparSwitch = 33, Silk = 34, LuckyUnlucky = 35,
+    MapPiece = 36, Bee = 37, Light = 38, MaskFull = 39, Moth = 40, Air = 41,
+    Mirror = 42, ThreeSpark = 43, Fence = 44, Censer = 45, Cannon = 46, LuckyBag = 47,
+    BigSnow = 48, Disc = 49
+};
 // The main ad network: the ad-mediation SDK or the second network.
 enum class AdNetwork : int32_t { AppLovin = 0, AdMob = 1 };
 // What the running season collects; chooses the season table "Data/Season_{name}".
@@ -80,7 +90,24 @@ struct EnumTable<InstanceZoneKey> {
 };
 template <>
 struct EnumTable<GuideType> {
-    static constexpr std::array members{PELLORA_CE_M(GuideType, Null), PELLORA_CE_M(GuideType, BasicRule)};
+    static constexpr std::array members{
+        PELLORA_CE_M(GuideType, Null), PELLORA_CE_M(GuideType, TipLineLR), PELLORA_CE_M(GuideType, RescuePetSuccess),
+        PELLORA_CE_M(GuideType, TipLineTB), PELLORA_CE_M(GuideType, Exchange), PELLORA_CE_M(GuideType, LightBombGet),
+        PELLORA_CE_M(GuideType, LightBombUse), PELLORA_CE_M(GuideType, FireBallGet), PELLORA_CE_M(GuideType, FireBallUse),
+        PELLORA_CE_M(GuideType, WindUse), PELLORA_CE_M(GuideType, LightningUse), PELLORA_CE_M(GuideType, HorizontalBomb),
+        PELLORA_CE_M(GuideType, FireBomb), PELLORA_CE_M(GuideType, Spark), PELLORA_CE_M(GuideType, Stone),
+        PELLORA_CE_M(GuideType, Rope), PELLORA_CE_M(GuideType, Eye), PELLORA_CE_M(GuideType, SamadhiFire),
+        PELLORA_CE_M(GuideType, Pot), PELLORA_CE_M(GuideType, Arrow), PELLORA_CE_M(GuideType, BlackHole),
+        PELLORA_CE_M(GuideType, HunHe), PELLORA_CE_M(GuideType, BasicRule), PELLORA_CE_M(GuideType, PaintBubble),
+        PELLORA_CE_M(GuideType, FragileBubble), PELLORA_CE_M(GuideType, MixPaintBubble), PELLORA_CE_M(GuideType, ChainBomb),
+        PELLORA_CE_M(GuideType, Dragonfly), PELLORA_CE_M(GuideType, CollectGems), PELLORA_CE_M(GuideType, LightBubble),
+        PELLORA_CE_M(GuideType, Honey), PELLORA_CE_M(GuideType, Blocker_SwitchBlackHole), PELLORA_CE_M(GuideType, ColorSwitch),
+        PELLORA_CE_M(GuideType, SparSwitch), PELLORA_CE_M(GuideType, Silk), PELLORA_CE_M(GuideType, LuckyUnlucky),
+        PELLORA_CE_M(GuideType, MapPiece), PELLORA_CE_M(GuideType, Bee), PELLORA_CE_M(GuideType, Light),
+        PELLORA_CE_M(GuideType, MaskFull), PELLORA_CE_M(GuideType, Moth), PELLORA_CE_M(GuideType, Air),
+        PELLORA_CE_M(GuideType, Mirror), PELLORA_CE_M(GuideType, ThreeSpark), PELLORA_CE_M(GuideType, Fence),
+        PELLORA_CE_M(GuideType, Censer), PELLORA_CE_M(GuideType, Cannon), PELLORA_CE_M(GuideType, LuckyBag),
+        PELLORA_CE_M(GuideType, BigSnow), PELLORA_CE_M(GuideType, Disc)};
 };
 template <>
 struct EnumTable<AdNetwork> {

@@ -199,6 +199,8 @@ public:
                                      GamePlayVFXType _removeType) override;
     // True when the blocker's chain was started.
     bool TryChainBlocker(Bubble* blocker, int postHash, GamePlayVFXType _removeType);
+    // A bubble that took another's place (a new colour or kind) goes into its cell.
+    void PutInCell(Bubble* bubble);
     int TakePostHash() override { return CurPostHash(); }
     // A gift bubble has shown its gift: boosters fly to their slot and are stored, an empty gift
     // asks for a fall check, and every gift goes to the HUD.

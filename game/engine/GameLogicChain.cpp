@@ -423,6 +423,7 @@ void GameLogic::ResolveContinuousTypeBubble(Bubble* bubble, int postHash, float 
                             bool wasFlying = LevelUses(f, CoverType::Cover_Dragonfly) && Contains(flying, ref);
                             if (wasFlying) flying.erase(std::find(flying.begin(), flying.end(), ref));
                             Bubble* fresh = f->TryResetBubbleColor(t, pColor, t->transform()->position(), 0, false, false);
+                            logic->PutInCell(fresh);
                             if (wasFlying && fresh) flying.emplace_back(fresh);
                             if (fresh) logic->CheckAndReposition(fresh, 0.3f, 0.3f);
                         }
@@ -514,6 +515,7 @@ void GameLogic::ResolveContinuousTypeBubble(Bubble* bubble, int postHash, float 
             GameObject* fx = TakeEffect(FxPool() ? FxPool()->GetBlockerBubbleParticlePool(BlockerType::Blocker_Eye) : nullptr,
                                         0.36f, position);
             Bubble* fresh = factory->TryResetBubbleColor(bubble, colorType, position, 0, false, false);
+            PutInCell(fresh);
             if (fresh && fx && fresh->destory) {
                 fx->transform()->SetParent(fresh->destory, true);
                 fx->transform()->SetLocalPosition({});
@@ -535,6 +537,7 @@ void GameLogic::ResolveContinuousTypeBubble(Bubble* bubble, int postHash, float 
                        0.6f, position);
             BlockerType into = mask ? BlockerType::Blocker_MaskHalf : luckyBagTypes[platform::Random::Range(0, 5)];
             Bubble* fresh = factory->TryResetBubbleType(bubble, into, position);
+            PutInCell(fresh);
             if (fresh) CheckAndReposition(fresh, 0.3f, 0.5f);
             if (!mask) SetIsCombo(true);
             KestUtils::Instance()->DoBeforeTime_Once(platform::Random::Range(0.01f, 0.05f), [mask] {
@@ -565,6 +568,12 @@ void GameLogic::ResolveContinuousTypeBubble(Bubble* bubble, int postHash, float 
         }
         default: return;
     }
+}
+
+void GameLogic::PutInCell(Bubble* bubble) {
+    BubbleGrid* grid = Level();
+    if (!bubble || !grid || bubble->Row() < 0 || bubble->Column() < 0 || bubble->Row() >= grid->RowCount) return;
+    grid->SetBubble(bubble->Row(), bubble->Column(), bubble);
 }
 
 void GameLogic::Shake(float duration, float strength, int times, float delay, ShakeType type, Vector3 position,

@@ -6,6 +6,8 @@
 #include "game/ingame/FXSoundPlayer.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/GuidePanel.h"
+#include "game/ingame/InGameBoosterButton.h"
 #include "game/ingame/LosePanel1.h"
 #include "game/ingame/LosePanel2.h"
 #include "game/ingame/OpenBox.h"
@@ -26,6 +28,8 @@ void RegisterIngameComponents() {
     platform::ComponentRegistry::Register<ScoreText>("ScoreText");
     platform::ComponentRegistry::Register<GameScreen>("GameScreen");
     platform::ComponentRegistry::Register<GameUIManager>("GameUIManager");
+    platform::ComponentRegistry::Register<GuidePanel>("GuidePanel");
+    platform::ComponentRegistry::Register<InGameBoosterButton>("InGameBoosterButton");
     platform::ComponentRegistry::Register<OpenBox>("OpenBox");
     platform::ComponentRegistry::Register<LosePanel1>("LosePanel1");
     platform::ComponentRegistry::Register<LosePanel2>("LosePanel2");

@@ -1,12 +1,15 @@
 // The home shell's counters: gold and diamonds with their gain animation, the avatar button,
 // the free-shop badge and the avatar tutorial step.
+#include <memory>
 #include <string>
 
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/ingame/GuidePanel.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
@@ -153,9 +156,22 @@ void NewSelectLevelPanel::Shop_FreeTipUpdate() {
 }
 
 void NewSelectLevelPanel::HeadGuide() {
-    // The tutorial overlay is not built yet: the step opens the avatar picker directly, as the
-    // overlay does when it closes.
-    OpenAvatarPanel();
+    BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, false, 0);
+    GuidePanel* guide = GuidePanel::Instance();
+    if (!guide) {
+        OpenAvatarPanel();
+        return;
+    }
+    guide->GuideShow(true, true, headButton.get(), false, GuideTipLayout::t1, false, {0, 0, 0},
+                     PreData::Instance()->GetText(20169), true);
+    guide->SkipClick();
+    // When the step goes, the avatar picker opens as the avatar button opens it.
+    auto id = std::make_shared<platform::Event<bool>::Id>();
+    *id = GuidePanel::MyCallDelegate_Guide().Add(
+        [self = platform::Ref<NewSelectLevelPanel>(this), id](bool done) {
+            GuidePanel::MyCallDelegate_Guide().Remove(*id);
+            if (done && self) self->OpenAvatarPanel();
+        });
 }
 
 }  // namespace Pellora

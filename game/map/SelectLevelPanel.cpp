@@ -146,6 +146,7 @@ void SelectLevelPanel::Start() {
     RocketStartTime = pd->RocketCountDownTime();
     PlayLevel = pd->CurUnlockLevel();
     LookUpElements();
+    QueueArrivalPopups();
     if (Hooks().QueueStartPopups) Hooks().QueueStartPopups(*this);
     UpdateRocketButton();
 
@@ -166,13 +167,17 @@ void SelectLevelPanel::Start() {
     UpdateUIShow();
     UpdateBossIcon();
     QueueRocketIntro();
+    UpdatePiggyBankShow();
+    UpdateFreeGold2Offer();
+    UpdateInstanceZonesWeekend();
+    UpdateIZonesTreasureMapReel(false);
     if (Hooks().RefreshFeatures) Hooks().RefreshFeatures(*this);
     timers->DoBeforeTime_Once(0.12f, [self = platform::Ref<SelectLevelPanel>(this)] {
         if (!self) return;
         if (Hooks().RunAutoPopups) Hooks().RunAutoPopups(*self);
-        // Without the popup chain the map goes straight to its end: the next level after a win.
-        else if (self->PanelShowArr.empty()) self->OpenStart();
+        else self->RunAutoPopups();
     });
+    QueueLeavingPopups();
     if (Hooks().QueueLatePopups) Hooks().QueueLatePopups(*this);
     StartAvatarTutorial();
 }
@@ -396,16 +401,6 @@ void SelectLevelPanel::OpenStart() {
 void SelectLevelPanel::StartSelectedLevel() {
     Common::IsBackFromWin = false;
     StartGame(PlayerDataManager::Instance()->CurSelectLevel());
-}
-
-void SelectLevelPanel::PanelsShow() {
-    if (!PanelsShowRequested.Empty()) {
-        PanelsShowRequested.Invoke();
-        return;
-    }
-    // Without a popup chain an empty queue ends at once: after a win the next level's start
-    // dialog opens by itself.
-    if (PanelShowArr.empty()) OpenStart();
 }
 
 void SelectLevelPanel::UpdateUIShow() {

@@ -57,9 +57,49 @@ public:
     void OpenStart();
     // Re-reads gold, diamonds and the badges after another screen changed them.
     void UpdateUIShow();
-    // The next automatic popup; the popup chain is built on this.
+    // The next automatic popup: opens the queued kind of highest priority (one occurrence),
+    // or, with nothing left to open, gives the input back and runs OpenStart.
     virtual void PanelsShow();
-    platform::Event<> PanelsShowRequested;  // raised by PanelsShow until the chain is built
+    platform::Event<> PanelsShowRequested;  // raised on every PanelsShow call
+    // The start of the chain, 0.12 s after the map started.
+    void RunAutoPopups();
+    // At most one of the sign-in, the wheel or the free gold per launch (41 in 100).
+    void ShowRandomEntryPopup();
+    // The popups the map itself queues on arrival (before and after the feature entries).
+    void QueueArrivalPopups();
+    void QueueLeavingPopups();
+    // Whether the map takes taps; off while the chain or the season block runs.
+    bool CatchesInput() const;
+    void SetCatchInput(bool on);
+    // Input back on the map and the home shell.
+    void GiveInputBack();
+    // Draws an integer in [0, n); the clock-seeded generator unless a test sets it.
+    static std::function<int(int)>& EntryRandom();
+    // Cleared by the first entry popup of a launch that got past its new-day test.
+    static inline bool CanShowEntryPopup = true;
+    bool IsFirstPopupPass = true;
+    int PopupFestivalType = -1;  // the festival the Festival popup offers, -1 none
+    bool SeasonFirstPopup = false;
+    // The held treasure-map reel starts its zone; with animate false it only queues the popup
+    // that plays the flight. Answers whether a flight started.
+    bool UpdateIZonesTreasureMapReel(bool animate);
+    void UpdatePiggyBankShow();
+    // Segment Ad: the second free-gold offer while slot 0 is uncollected and not cooling down.
+    void UpdateFreeGold2Offer();
+    void UpdateInstanceZonesWeekend();
+    bool WeekendFlag = false;  // a new week began and no weekend zone started for it yet
+    // The piggy bank's tip mask moves on for this fill; true when a fill stage is seen first.
+    static bool AdvancePiggyBankTip(std::string& tip, float saved, float capacity);
+    // How many weekend zones take turns: the remote count when it is 1 to 4, else four.
+    static int WeekendZoneCount(int stored, int week);
+    // Season items into the bar at once: level and items inside it move on, true when a level
+    // was completed (a reward to claim).
+    static bool AddSeasonItems(const std::vector<int>& need, int& level, int& inLevel, int items);
+    // Runs once the chain's popup has gone, instead of the next PanelsShow (the treasure map
+    // after its guide).
+    std::function<void()> AfterChainPanel;
+    // The popup the chain waits on to go, null when none.
+    platform::GameObject* ChainPanel() const { return chainPanel_.get(); }
     // True when online; otherwise the floating offline message (text 10114).
     bool IsCanClickBtn();
     // The map item of the current level, from the map scroller (unlock level 32 on).
@@ -102,9 +142,21 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    // One popup of the chain; false when the kind has nothing to open.
+    bool OpenPopup(AutoPopupKind kind);
+    // Opens a panel for the chain and watches it: once it is gone without having called
+    // PanelsShow, the chain goes on. False when the panel could not open.
+    bool OpenChainPanel(int panelId, bool popIn, bool noScale);
+    void WatchChainPanel(platform::Transform* panel);
+    void FinishPopups();
+    // The season popup's collect step (items of the last level into the season bar).
+    void StartSeasonCollect();
+    platform::Ref<platform::GameObject> chainPanel_;
+    bool chainWaiting_ = false;
     void LookUpElements();
     void UpdateRocketButton();
     void BindButtons();
@@ -128,6 +180,7 @@ private:
     void OpenFreeGold();
     void OpenSeason();
     void OpenTreasureMap();
+    platform::Transform* OpenTreasureMapPanel();  // null when it did not open
     void OpenTreasureMapZone();
     void OpenWeekendZone();
     void OpenActivityZone();

@@ -57,10 +57,14 @@ void SelectLevelPanel::OpenSeason() {
     AnalyticsServerManager::Instance()->TrackTapActivity("Season", gameObject()->name);
 }
 
-void SelectLevelPanel::OpenTreasureMap() {
+void SelectLevelPanel::OpenTreasureMap() { OpenTreasureMapPanel(); }
+
+platform::Transform* SelectLevelPanel::OpenTreasureMapPanel() {
+    if (!IsCanClickBtn()) return nullptr;
     if (Hooks().CloseTutorialOverlay) Hooks().CloseTutorialOverlay();
-    BaseUIPanel::Instance()->LoadPref(PanelId::TreasureMapPanel, false, false, 0);
+    platform::Transform* panel = BaseUIPanel::Instance()->LoadPref(PanelId::TreasureMapPanel, false, false, 0);
     AnalyticsServerManager::Instance()->TrackTapActivity("TreasureMap", gameObject()->name);
+    return panel;
 }
 
 void SelectLevelPanel::OpenTreasureMapZone() {

@@ -2,6 +2,7 @@
 
 #include "game/data/Common.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/ingame/ResultPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -22,6 +23,17 @@ void RegisterRewardsComponents() {
         panel->Actions(RewardBoxType::box, "StarterBundlePanel", std::nullopt, "noBox", rewards, true, "",
                        platform::Vector3::zero());
     });
+    // A full level box on the result screen is presented and granted here.
+    ResultPanel::Hooks().OpenLevelBoxReward = [](const std::string& source, const std::vector<std::string>& rewards) {
+        platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false);
+        auto* panel = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr;
+        if (!panel) {
+            platform::Log::Warning("ResultPanel: the reward panel did not open for the level box");
+            return;
+        }
+        if (Common::IsFreeEdition) panel->isFreeEdition = true;
+        panel->Actions(RewardBoxType::box, source, std::nullopt, "", rewards, true, "Free", platform::Vector3::zero());
+    };
 }
 
 }  // namespace Pellora

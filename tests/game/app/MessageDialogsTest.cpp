@@ -192,6 +192,8 @@ class Rating : public Dialogs {
 protected:
     Rating() {
         auto* map = platform::GameObject::Create("SelectLevelPanel")->AddComponent<SelectLevelPanel>();
+        // The map's own arrival chain runs and ends first.
+        Run(0.3);
         map->PanelsShowRequested.Add([this] { ++queueResumed; });
     }
     platform::GameObject* OpenRate() {

@@ -14,6 +14,7 @@
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/Shooter.h"
 #include "game/ingame/GameScreen.h"
+#include "game/ingame/GuidePanel.h"
 #include "game/services/IpResolutionServerManager.h"
 #include "game/settings/SetPanel.h"
 #include "platform/app/TestApp.h"
@@ -115,6 +116,9 @@ TEST_F(PlayFromStartUp, FreshProfileOpensLevelOneAndTheMouseWinsIt) {
 TEST_F(PlayFromStartUp, TheSettingsButtonHoldsTheAimUntilClosed) {
     StartUntilTheFirstShot();
     app.RunFor(1.0, Frame);  // the top bar has slid in
+    // The first level's aiming tutorial covers the screen until it times out.
+    ASSERT_TRUE(app.RunUntil([] { return GuidePanel::Instance() != nullptr; }, 3, Frame));
+    ASSERT_TRUE(app.RunUntil([] { return GuidePanel::Instance() == nullptr; }, 8, Frame));
     ASSERT_TRUE(driver.Click("UICanvas/GameUI/TopBar/Normal/Btn_setting"));
     app.RunFor(0.5, Frame);
     ASSERT_NE(SetPanel::Instance(), nullptr);

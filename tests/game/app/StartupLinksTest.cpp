@@ -12,6 +12,7 @@
 #include "game/framework/PassMouseEvent.h"
 #include "game/framework/ServiceHooks.h"
 #include "game/ingame/GameScreen.h"
+#include "game/ingame/ResultPanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/services/ServiceScreenLinks.h"
@@ -85,7 +86,8 @@ TEST_F(StartupLinks, EveryHookOfALowerFolderIsInstalled) {
 
     ExpectInstalled({{"PassMouseEvent.HomeShellTest", bool(PassMouseEvent::HomeShellTest())},
                      {"panel init SurePanel", BaseUIPanel::HasPanelInit(PanelId::SurePanel)},
-                     {"panel init RewardPanel", BaseUIPanel::HasPanelInit(PanelId::RewardPanel)}});
+                     {"panel init RewardPanel", BaseUIPanel::HasPanelInit(PanelId::RewardPanel)},
+                     {"ResultPanel.OpenLevelBoxReward", bool(ResultPanel::Hooks().OpenLevelBoxReward)}});
 }
 
 TEST_F(StartupLinks, EveryEventOfALowerFolderHasItsListener) {

@@ -8,6 +8,8 @@
 #include "platform/app/TestApp.h"
 #include "platform/core/Application.h"
 #include "platform/device/Device.h"
+#include "platform/store/Prefs.h"
+#include "platform/store/WalCommits.h"
 
 namespace Pellora {
 namespace {
@@ -31,6 +33,21 @@ TEST(CoreStartup, BringsTheDataLayerUpFromTheShippedResources) {
     platform::Application::Quit();
     EXPECT_FALSE(PlayerDataManager::HasInstance());
     platform::Device::ResetForTests();
+}
+
+// The player data's load step writes its keys (the start count, the first tutorial list and the
+// rest) as one commit, on a first start and on a later one.
+TEST(CoreStartup, TheLoadStepIsOneCommit) {
+    platform::TestApp app;
+    ASSERT_TRUE(platform::test::StartWalCount(platform::Prefs::FilePath()));
+    PlayerDataManager* pd = PlayerDataManager::Instance();  // made and loaded
+    EXPECT_EQ(pd->GameStartTimes(), 1);
+    EXPECT_EQ(platform::test::WalCommits(platform::Prefs::FilePath()), 1);
+
+    ASSERT_TRUE(platform::test::StartWalCount(platform::Prefs::FilePath()));
+    pd->PreInit();
+    EXPECT_EQ(pd->GameStartTimes(), 2);
+    EXPECT_EQ(platform::test::WalCommits(platform::Prefs::FilePath()), 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "LevelSceneFixture.h"
 #include "game/board/BlockerBubble.h"
 #include "game/board/BoosterBubbles.h"
+#include "game/board/LevelUtils.h"
 #include "platform/core/GameObject.h"
 
 namespace Pellora::test {
@@ -133,6 +134,32 @@ TEST_F(ChainReaction, TimedStepsAdvanceAfterAFrameOfNoTime) {
         }
         ASSERT_TRUE(WaitForInput());
     }
+}
+
+// A paint blocker that goes paints the bubbles within two rings of it in one colour of the board.
+TEST_F(ChainReaction, PaintBlockerPaintsItsSurroundings) {
+    Play({"r y b r y b r y b r y", "b r y Blocker_PaintBubble y b r y b r y", "y b r y b r y b r y b", "r y b r y b r y b r y"});
+    Bubble* paint = At(1, 3);
+    ASSERT_NE(paint, nullptr);
+    std::vector<CellIndex> near;
+    for (int r = 1; r <= 2; ++r)
+        for (CellIndex c : LevelUtils::RingCells(1, 3, r))
+            if (c.x >= 0 && c.x < 4 && c.y >= 0 && c.y < 11) near.push_back(c);
+    logic->ResolveContinuousTypeBubble(paint, logic->CurPostHash(), 0.02f, ColorType::Null,
+                                       GamePlayVFXType::GamePlayVFX_Remove_Null);
+    app.RunFor(0.2);
+    ColorType painted = ColorType::Null;
+    int count = 0;
+    for (CellIndex c : near) {
+        Bubble* b = At(c.x, c.y);
+        if (!b || b->bubbleType != BubbleType::ColorBubble) continue;
+        if (painted == ColorType::Null) painted = b->FirstColorOrNull();
+        EXPECT_EQ(b->FirstColorOrNull(), painted) << c.x << "," << c.y;
+        ++count;
+    }
+    EXPECT_GE(count, 12);
+    EXPECT_EQ(At(1, 3), nullptr);  // the paint blocker went
+    ASSERT_TRUE(WaitForInput());
 }
 
 // A row bomb hit by a special explosion takes its row with it.

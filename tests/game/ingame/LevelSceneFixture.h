@@ -93,6 +93,8 @@ protected:
     // Loads the scene; its start builds the selected level.
     void Open(int level = 1) {
         PlayerDataManager::Instance()->SetCurSelectLevel(level);
+        // Levels open for a player past their tutorials unless the test is about them.
+        if (!withTutorials) PlayerDataManager::Instance()->SetGuideStrs("");
         // The load happens at the end of the frame: a level open before it is still there until then.
         bool reopening = GameScreen::Instance() != nullptr;
         platform::SceneManager::LoadScene("GameScreen");
@@ -144,6 +146,7 @@ protected:
     }
 
     static constexpr double Frame = 1.0 / 60.0;
+    bool withTutorials = false;
     platform::TestApp app;
     platform::TestSdk sdk = platform::TestSdk::Install();
     GameScreen* screen = nullptr;

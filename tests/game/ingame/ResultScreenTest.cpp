@@ -402,3 +402,107 @@ TEST_F(ResultTreasure, AWinWithoutStarsStillGrantsTheChest) {
 
 }  // namespace
 }  // namespace Pellora
+
+namespace Pellora {
+namespace {
+
+// A level of an event zone: its progress, and the life a given-up frontier level costs.
+class ResultZone : public ResultScreen {
+protected:
+    ResultZone() {
+        Common::CurGameMode = GameMode::InstanceZones;
+        Common::CurZoneId = InstanceZoneId::Bee;  // 20 levels
+        Common::InterstitialShownBeforeResult = true;
+    }
+    ~ResultZone() override {
+        Common::CurGameMode = GameMode::Normal;
+        Common::CurZoneId = InstanceZoneId::Null;
+    }
+    void ZoneAt(int selected, int unlocked, int lives) {
+        pd()->SetInstanceZoneSelectedLevel(InstanceZoneId::Bee, selected);
+        pd()->SetInstanceZoneUnlockLevel(InstanceZoneId::Bee, unlocked);
+        pd()->SetInstanceZoneLives(InstanceZoneId::Bee, lives);
+    }
+};
+
+TEST_F(ResultZone, AFrontierWinUnlocksTheNextZoneLevelAndTheLastCompletesTheZone) {
+    ZoneAt(3, 3, 5);
+    ResultPanel* panel = Open("win", 2);
+    EXPECT_EQ(pd()->GetInstanceZoneUnlockLevel(InstanceZoneId::Bee), 4);
+    EXPECT_EQ(pd()->GetInstanceZoneLevelStat(InstanceZoneId::Bee, 3, LevelStat::Star), 2);
+    panel->OnClose2();
+    app.Step(test::kFrame);
+    ZoneAt(20, 20, 5);
+    Open("win", 1);
+    EXPECT_EQ(pd()->GetInstanceZoneUnlockLevel(InstanceZoneId::Bee), 20) << "never past the zone's last level";
+}
+
+TEST_F(ResultZone, GivingUpTheFrontierCostsALife) {
+    ZoneAt(3, 3, 4);
+    ResultPanel* panel = Open("lose", 0);
+    panel->OnCloseButton();
+    EXPECT_EQ(pd()->GetInstanceZoneLives(InstanceZoneId::Bee), 3);
+    panel->OnCloseButton();
+    EXPECT_EQ(pd()->GetInstanceZoneLives(InstanceZoneId::Bee), 3) << "one exit, one life";
+}
+
+TEST_F(ResultZone, ReplayingTheFrontierWithTheLastLifeOpensTheLifeOffer) {
+    ZoneAt(3, 3, 1);
+    ResultPanel* panel = Open("lose", 0);
+    panel->OnReplayButton();
+    EXPECT_TRUE(panels->IsPanelOpen(PanelId::Panels));
+    EXPECT_EQ(pd()->GetInstanceZoneLives(InstanceZoneId::Bee), 1);
+    EXPECT_EQ(ResultPanel::Instance(), panel) << "the result stays for the life offer";
+}
+
+TEST_F(ResultZone, ReplayingTheFrontierWithLivesLeftTakesOne) {
+    ZoneAt(3, 3, 3);
+    ResultPanel* panel = Open("lose", 0);
+    panel->OnReplayButton();
+    EXPECT_EQ(pd()->GetInstanceZoneLives(InstanceZoneId::Bee), 2);
+    EXPECT_EQ(pd()->GetInstanceZoneLevelStat(InstanceZoneId::Bee, 3, LevelStat::RePlayCount), 1);
+}
+
+}  // namespace
+}  // namespace Pellora
+
+namespace Pellora {
+namespace {
+
+class ResultNext : public ResultScreen {
+protected:
+    ResultNext() {
+        pd()->SetIsAdsOpen(true);
+        pd()->SetCurAdGroup("");
+        AdServerManager::Instance();
+        Run(7);  // the interstitial has loaded
+    }
+    int Shows() { return sdk.calls.Count("Ads", "ShowAd"); }
+};
+
+// Next goes on to the following level, through an interstitial on the listed levels only.
+TEST_F(ResultNext, NextOnAListedLevelShowsTheInterstitialFirst) {
+    At(9, 9);
+    int before = Shows();
+    ResultPanel* panel = Open("win", 0);
+    panel->OnNextButton();
+    panel->OnNextButton();
+    ASSERT_TRUE(app.RunUntil([&] { return pd()->CurSelectLevel() == 10; }, 5, test::kFrame));
+    EXPECT_EQ(Shows() - before, 1);
+    EXPECT_TRUE(Common::IsBackFromWin);
+    app.RunFor(0.5, test::kFrame);
+    EXPECT_EQ(pd()->CurSelectLevel(), 10) << "one tap, one step";
+}
+
+TEST_F(ResultNext, NextOnAnUnlistedLevelGoesOnAtOnce) {
+    At(10, 10);
+    int before = Shows();
+    ResultPanel* panel = Open("win", 0);
+    panel->OnNextButton();
+    EXPECT_EQ(pd()->CurSelectLevel(), 11);
+    app.RunFor(2, test::kFrame);
+    EXPECT_EQ(Shows(), before);
+}
+
+}  // namespace
+}  // namespace Pellora

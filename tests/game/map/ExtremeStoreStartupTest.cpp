@@ -10,7 +10,10 @@
 #include "game/data/StoredCounterKeys.h"
 #include "game/ingame/GameScreen.h"
 #include "game/map/LevelPlayPanel.h"
+#include "game/framework/BaseUIPanel.h"
 #include "game/map/NewSelectLevelPanel.h"
+#include "game/map/SelectLevelPanel.h"
+#include "platform/core/Objects.h"
 #include "platform/core/Scene.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/TestDriver.h"
@@ -36,6 +39,15 @@ TEST_P(ExtremeStoreStartup, TheGameComesUp) {
     // From the home screen the play tab and its start dialog open the level, on the same counters.
     if (NewSelectLevelPanel::Instance()) {
         platform::TestDriver driver(world.app);
+        // The player closes the greeting popups first.
+        for (int i = 0; i < 20 && SelectLevelPanel::Instance() &&
+                        (!SelectLevelPanel::Instance()->CatchesInput() || SelectLevelPanel::Instance()->ChainPanel() ||
+                         BaseUIPanel::Instance()->BackStackCount() > 0);
+             ++i) {
+            BaseUIPanel::Instance()->CloseAllPanel();
+            if (platform::GameObject* open = SelectLevelPanel::Instance()->ChainPanel()) platform::Destroy(open);
+            world.Advance(0.5);
+        }
         ASSERT_TRUE(driver.Click("UICanvas/NewSelectLevelPanel/UI/tab2"));
         ASSERT_TRUE(world.app.RunUntil([] { return LevelPlayPanel::Instance() != nullptr; }, 2, 1.0 / 60.0));
         world.Advance(0.5);

@@ -36,6 +36,10 @@ protected:
         Common::IsBackFromWin = false;
         Common::CurGameMode = GameMode::Normal;
         LevelBossData::Clear();
+        // A quiet arrival: no sign-in greeting and no entry popup unless a test asks for one.
+        PlayerDataManager::Instance()->SetIsFirstOpenSign(true);
+        PlayerDataManager::Instance()->SetFreeGold2GetCount("1;0;0;0;0;0;0;0");
+        SelectLevelPanel::CanShowEntryPopup = false;
     }
     ~LevelMapTest() override { platform::Net::ForceReachability(std::nullopt); }
 

@@ -5,6 +5,7 @@
 #include "game/data/PreData.h"
 #include "game/data/TempProps.h"
 #include "game/framework/MsgPanel.h"
+#include "game/ingame/GuidePanel.h"
 #include "game/map/AutoPopupKind.h"
 #include "game/map/LevelPlayPanel.h"
 #include "game/map/LevelPlayPanel1.h"
@@ -17,6 +18,12 @@
 
 namespace Pellora {
 namespace {
+
+// Holds the greeting chain back so that a test sees what the map queued on arrival.
+struct HeldChain {
+    HeldChain() { SelectLevelPanel::Hooks().RunAutoPopups = [](SelectLevelPanel&) {}; }
+    ~HeldChain() { SelectLevelPanel::Hooks().RunAutoPopups = {}; }
+};
 
 class MapScreen : public test::LevelMapTest {
 protected:
@@ -237,9 +244,10 @@ TEST_F(MapScreen, FeatureSideButtonsOpenTheirPanels) {
     SelectLevelPanel::Hooks().ZonePanelOpened = {};
 }
 
-// A player who has just got a new avatar and owns three is walked to the avatars once; a queued
+// A player who has just got a new avatar and owns three is walked to the avatar button once; a queued
 // vote takes precedence, and the tutorial, when it runs, takes the visit's popups with it.
 TEST_F(MapScreen, TheAvatarTutorialRunsOnceWhenThreeAreOwned) {
+    HeldChain held;
     struct Case { bool fresh; const char* owned; bool vote; bool done; bool runs; };
     const Case cases[] = {
         {true, "1110", false, false, true},
@@ -260,6 +268,15 @@ TEST_F(MapScreen, TheAvatarTutorialRunsOnceWhenThreeAreOwned) {
         };
         OpenMap();
         SelectLevelPanel::Hooks().QueueStartPopups = {};
+        // The step points at the avatar button first; the avatars open when it goes.
+        EXPECT_EQ(GuidePanel::Instance() != nullptr, c.runs);
+        EXPECT_FALSE(BaseUIPanel::Instance()->IsPanelOpen(PanelId::HeadPanel));
+        if (GuidePanel* guide = GuidePanel::Instance()) {
+            EXPECT_EQ(guide->ShownLayout(), GuideTipLayout::t1);
+            EXPECT_TRUE(guide->transform()->Find("skip")->gameObject()->activeSelf());
+            guide->OnClose();
+            Run(0.05);
+        }
         EXPECT_EQ(BaseUIPanel::Instance()->IsPanelOpen(PanelId::HeadPanel), c.runs);
         EXPECT_EQ(pd().GuideOnceStrs_finish(), c.runs || c.done ? "TreasureMap1,Head_First" : "TreasureMap1");
         EXPECT_EQ(map()->PanelShowArr.empty(), c.runs);
@@ -282,6 +299,7 @@ protected:
 };
 
 TEST_F(MapInFootballWeek, TheActivityEntryByLevelAndPass) {
+    HeldChain held;
     struct Case { int unlock; int passed; bool open; };
     for (auto c : {Case{50, 0, false}, Case{51, 1, false}, Case{51, 0, true}}) {
         SCOPED_TRACE(testing::Message() << c.unlock << " " << c.passed);
@@ -316,6 +334,7 @@ TEST_F(MapScreen, TheActivityEntryStaysHiddenOutsideItsWeek) {
 }
 
 TEST_F(MapScreen, TheWheelWaitsForLevelTwentyOne) {
+    HeldChain held;
     pd().SetCurUnlockLevel(20);
     OpenMap();
     platform::Transform* tip = map()->transform()->Find("Content/UI1/u2/left/btn_turn/tip");

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "game/map/SelectLevelPanel.h"
 #include "game/framework/PanelTestSupport.h"
 #include "game/services/IpResolutionServerManager.h"
 #include "game/services/ServiceLinks.h"
@@ -56,6 +57,8 @@ struct MapWorld {
         RegisterAllPanelComponents();
         ServiceLinks::InstallAll();
         IpResolutionServerManager::SetSettingsForTests(IpResolutionServerManager::LookupSettings{});
+        // No entry popup of a launch unless a test asks for one.
+        SelectLevelPanel::CanShowEntryPopup = false;
     }
     ~MapWorld() { IpResolutionServerManager::SetSettingsForTests(std::nullopt); }
     MapWorld(const MapWorld&) = delete;

@@ -1,0 +1,624 @@
+#include "game/ingame/GuidePanel.h"
+
+#include <array>
+#include <map>
+#include <variant>
+
+#include "game/base/KestUtils.h"
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/data/CsvTableReader.h"
+#include "game/data/PreData.h"
+#include "game/engine/InputDetector.h"
+#include "game/framework/AudioController.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/engine/PlayerBubbles.h"
+#include "game/ingame/CircleGuidance.h"
+#include "game/ingame/GameScreen.h"
+#include "game/ingame/GameUIManager.h"
+#include "game/ingame/InGameBoosterButton.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Format.h"
+#include "platform/device/Device.h"
+#include "platform/core/Log.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/UiTweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventData.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/ExecuteEvents.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Pellora {
+
+namespace {
+
+using platform::Transform;
+using platform::Vector3;
+
+constexpr std::array<const char*, 6> kTimerTags{"guideT1", "guideT2", "guideT3", "guideT4", "guideT5", "guideT6"};
+
+// Which panel started each timer tag last. Tags are global, so a panel going away may only
+// stop the timers it still owns: a chained step's fresh panel restarts the same tag.
+std::map<std::string, const void*>& TimerOwners() {
+    static std::map<std::string, const void*> owners;
+    return owners;
+}
+
+void SetActive(Transform* t, bool on) {
+    if (t) t->gameObject()->SetActive(on);
+}
+
+void SetText(Transform* t, const std::string& text) {
+    if (!t) return;
+    if (auto* label = t->gameObject()->GetComponent<platform::Text>()) label->SetText(text);
+}
+
+std::string TextById(int id) { return PreData::Instance()->GetText(id); }
+
+// The title of a guide's picture card; 0 leaves the template's title.
+int CardTitle(GuideType g) {
+    switch (g) {
+        case GuideType::LightBombGet: return 20001;
+        case GuideType::FireBallGet: return 20004;
+        case GuideType::WindUse: return 20003;
+        case GuideType::LightningUse: return 20002;
+        case GuideType::HorizontalBomb: return 20022;
+        case GuideType::FireBomb: return 20011;
+        case GuideType::Spark: return 20014;
+        case GuideType::Stone: return 20020;
+        case GuideType::Rope: return 20024;
+        case GuideType::Eye: return 20016;
+        case GuideType::SamadhiFire: return 20058;
+        case GuideType::Pot: return 20018;
+        case GuideType::Arrow: return 20026;
+        case GuideType::BlackHole: return 20028;
+        case GuideType::HunHe: return 20060;
+        case GuideType::BasicRule: return 10154;
+        case GuideType::PaintBubble: return 20062;
+        case GuideType::ChainBomb: return 10205;
+        case GuideType::Dragonfly: return 20091;
+        case GuideType::LightBubble:
+        case GuideType::Light: return 20051;
+        case GuideType::Honey: return 20064;
+        case GuideType::Blocker_SwitchBlackHole: return 20066;
+        case GuideType::ColorSwitch: return 20081;
+        case GuideType::SparSwitch: return 20087;
+        case GuideType::Silk: return 20089;
+        case GuideType::LuckyUnlucky: return 20093;
+        case GuideType::Bee: return 20127;
+        case GuideType::MaskFull: return 20139;
+        case GuideType::Moth: return 20146;
+        case GuideType::Air: return 20170;
+        case GuideType::Mirror: return 20175;
+        case GuideType::ThreeSpark: return 20186;
+        case GuideType::Fence: return 20189;
+        case GuideType::Censer: return 20196;
+        case GuideType::Cannon: return 20208;
+        case GuideType::LuckyBag: return 20253;
+        case GuideType::BigSnow: return 20270;
+        case GuideType::Disc: return 20293;
+        default: return 0;
+    }
+}
+
+void PlayClick() {
+    if (PlayerDataManager::Instance()->IsSound()) AudioController::Instance()->SoundPlay("sound_levelclick");
+}
+
+void TrackGuideEnd() {
+    if (static_cast<int>(Common::CurGuide) > 0)
+        AnalyticsServerManager::Instance()->TrackGuideEnd(static_cast<int>(Common::CurGuide));
+}
+
+// The first tutorial level, column 1 of the tutorial table.
+int FirstGuideLevel() {
+    std::shared_ptr<const CsvGrid> guide = PreData::Instance()->Guide();
+    if (!guide || guide->empty() || (*guide)[0].size() < 2) return 0;
+    return platform::ParseIntOr((*guide)[0][1], 0);
+}
+
+std::string ParamText(const std::vector<Common::LevelEventParam>& p, size_t i) {
+    return i < p.size() && std::holds_alternative<std::string>(p[i]) ? std::get<std::string>(p[i]) : std::string();
+}
+
+int ParamInt(const std::vector<Common::LevelEventParam>& p, size_t i) {
+    return i < p.size() && std::holds_alternative<int>(p[i]) ? std::get<int>(p[i]) : 0;
+}
+
+}  // namespace
+
+platform::Event<bool>& GuidePanel::MyCallDelegate_Guide() {
+    static platform::Event<bool> event;
+    return event;
+}
+
+void GuidePanel::OnMyCallDelegate(bool value) {
+    if (!MyCallDelegate_Guide().Empty()) MyCallDelegate_Guide().Invoke(value);
+}
+
+GuidePanel::HudLinks& GuidePanel::Hud() {
+    static HudLinks links;
+    return links;
+}
+
+bool GuidePanel::OtherPopupOpen() const {
+    BaseUIPanel* panels = BaseUIPanel::Alive();
+    if (!panels) return false;
+    int open = panels->BackStackCount();
+    if (backEntry_ != 0 && panels->HasOnBack(backEntry_)) --open;
+    return open > 0;
+}
+
+bool GuidePanel::CanUseBooster() {
+    if (Hud().CanUseBooster) return Hud().CanUseBooster();
+    GameScreen* screen = GameScreen::Instance();
+    PlayerBubbles* launcher = platform::FindObjectOfType<PlayerBubbles>();
+    return !(screen && screen->IsInputLocked) && !(launcher && !launcher->CanSwapBubbles());
+}
+
+void GuidePanel::PressBooster(PropType kind) {
+    if (Hud().PressBooster) Hud().PressBooster(kind);
+    else InGameBoosterButton::Press(kind);
+}
+
+bool GuidePanel::IsAimGuide() {
+    return Common::CurGuide == GuideType::TipLineLR || Common::CurGuide == GuideType::TipLineTB;
+}
+
+Transform* GuidePanel::Child(const std::string& path) const { return transform()->Find(path); }
+
+// ---------------------------------------------------------------- life
+
+void GuidePanel::Awake() {
+    if (!s_instance) s_instance = platform::Ref<GuidePanel>(this);
+    platform::Ref<GuidePanel> self(this);
+    if (BaseUIPanel* panels = BaseUIPanel::Alive())
+        backEntry_ = panels->PushOnBack(
+            [self] {
+                if (self) self->BackKey();
+            },
+            this);
+    maskRect_ = platform::Ref<Transform>(Child("Mask"));
+    maskCircle_ = platform::Ref<Transform>(Child("Mask_circle"));
+    arrow_ = platform::Ref<Transform>(Child("arrow"));
+    hand_ = platform::Ref<Transform>(Child("hand"));
+    tipsRoot_ = platform::Ref<Transform>(Child("bg/Tips"));
+    SetActive(hand_.get(), false);
+    SetActive(arrow_.get(), false);
+    SetActive(Child("skip"), false);
+    BindClick(Child("skip"), [](GuidePanel& p) { p.CloseEsc(false, p.Child("skip")->gameObject()); });
+    BindClick(maskCircle_.get(), [](GuidePanel& p) { p.CloseEsc(); });
+
+    // The shot input lets a held aim go while a popup is open; the aiming guide is the one
+    // panel it must look through.
+    if (InputDetector* input = InputDetector::Instance()) {
+        previousPopupCheck_ = input->links.IsPopupOpen;
+        popupCheckInstalled_ = true;
+        input->links.IsPopupOpen = [self] { return !self || self->OtherPopupOpen(); };
+    }
+}
+
+void GuidePanel::LeaveBackStack() {
+    if (backEntry_ == 0) return;
+    if (BaseUIPanel* panels = BaseUIPanel::Alive()) panels->RemoveOnBack(backEntry_);
+    backEntry_ = 0;
+}
+
+void GuidePanel::OnDisable() { LeaveBackStack(); }
+
+void GuidePanel::OnDestroy() {
+    OnMyCallDelegate(true);
+    for (const char* tag : kTimerTags) {
+        auto it = TimerOwners().find(tag);
+        if (it == TimerOwners().end() || it->second != this) continue;
+        if (KestUtils* timers = KestUtils::Instance()) timers->KillDoBeforeTime(tag);
+        TimerOwners().erase(it);
+    }
+    KillHand();
+    if (arrow_) platform::DOKill(arrow_.get());
+    if (curProgress_) platform::DOKill(curProgress_.get());
+    if (Transform* t = Child("bg/Tips/tip1/Text")) platform::DOKill(t);
+    if (Transform* t = Child("bg/Tips/tip5/tip/Text")) platform::DOKill(t);
+    if (Transform* t = Child("bg/Tips/tip6")) platform::DOKill(t);
+    LeaveBackStack();
+    if (popupCheckInstalled_)
+        if (InputDetector* input = InputDetector::Instance()) input->links.IsPopupOpen = previousPopupCheck_;
+    if (Common::CurGuide == GuideType::WindUse || Common::CurGuide == GuideType::LightningUse) {
+        PropType kind = Common::CurGuide == GuideType::WindUse ? PropType::Booster_Wind : PropType::Booster_Thunder;
+        PlayerDataManager* data = PlayerDataManager::Instance();
+        int count = data->GetBoosterCount(kind);
+        if (count >= 1) {
+            data->SetBoosterCount(kind, count - 1);
+            std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
+            AnalyticsServerManager::Instance()->TrackBoosterChange(ParamText(params, 0), ParamInt(params, 1),
+                                                                   Common::RealLevel, kind, "guid_use",
+                                                                   gameObject()->name, -1, count, count - 1);
+        }
+    }
+    if (s_instance.get() == this) s_instance.Reset();
+}
+
+void GuidePanel::Remove() {
+    if (removed_) return;
+    removed_ = true;
+    if (s_instance.get() == this) s_instance.Reset();
+    platform::Destroy(gameObject());
+}
+
+// ---------------------------------------------------------------- showing a step
+
+void GuidePanel::SetCatcher(bool on) {
+    if (auto* image = gameObject()->GetComponent<platform::Image>()) image->SetRaycastTarget(on);
+}
+
+void GuidePanel::GuideShow(bool showMask, bool useCircle, Transform* target, bool passTouches, GuideTipLayout layout,
+                           bool showOk, Vector3 tipPos, const std::string& text, bool showSkipText) {
+    platform::Image* targetImage = target ? target->gameObject()->GetComponent<platform::Image>() : nullptr;
+    CircleGuidance* circle = maskCircle_ ? maskCircle_->gameObject()->GetComponent<CircleGuidance>() : nullptr;
+    if (useCircle) {
+        SetActive(maskRect_.get(), false);
+        SetActive(maskCircle_.get(), showMask);
+        if (target) {
+            SetCatcher(!passTouches);
+            if (showMask && circle) circle->Init(targetImage, true);
+        } else if (circle) {
+            circle->Init(nullptr, true);
+        }
+    } else {
+        SetActive(maskCircle_.get(), false);
+        SetActive(maskRect_.get(), showMask);
+        if (target) SetCatcher(!passTouches);
+    }
+    if (tipsRoot_) {
+        SetActive(tipsRoot_.get(), true);
+        for (int i = 0; i < tipsRoot_->childCount(); ++i) SetActive(tipsRoot_->GetChild(i), false);
+    }
+    ShowLayout(layout, showOk, tipPos, text);
+    if (!showSkipText && curSkipText_) SetActive(curSkipText_.get(), false);
+}
+
+void GuidePanel::BindClick(Transform* button, std::function<void(GuidePanel&)> action) {
+    auto* b = button ? button->gameObject()->GetComponent<platform::Button>() : nullptr;
+    if (!b) return;
+    b->onClick.RemoveAllListeners();
+    b->onClick.AddListener(
+        [self = platform::Ref<GuidePanel>(this), action] {
+            if (self) action(*self);
+        },
+        AliveToken());
+}
+
+void GuidePanel::StartTimer(const std::string& tag, float seconds, std::function<void(GuidePanel&)> action,
+                            Transform* tip) {
+    KestUtils* timers = KestUtils::Instance();
+    timers->KillDoBeforeTime(tag);
+    TimerOwners()[tag] = this;
+    timers->DoBeforeTime(tag, seconds, [self = platform::Ref<GuidePanel>(this), action, tag](int, int) {
+        if (TimerOwners()[tag] == self.get()) TimerOwners().erase(tag);
+        if (self) action(*self);
+    });
+    Transform* progress = tip ? tip->Find("progress") : nullptr;
+    if (!progress) return;
+    curProgress_ = platform::Ref<Transform>(progress);
+    if (Transform* fill = progress->Find("fill"))
+        if (auto* image = fill->gameObject()->GetComponent<platform::Image>()) {
+            image->SetFillAmount(1);
+            platform::DOFillAmount(image, 0, seconds).SetEase(platform::Ease::Linear);
+        }
+}
+
+void GuidePanel::ShowLayout(GuideTipLayout layout, bool showOk, Vector3 tipPos, const std::string& text) {
+    shown_ = layout;
+    int n = static_cast<int>(layout);
+    if (n < 1 || n > 6 || !tipsRoot_) return;
+    Transform* tip = tipsRoot_->Find("tip" + std::to_string(n));
+    if (!tip) {
+        platform::Log::Warning("guide layout tip" + std::to_string(n) + " missing from the template");
+        return;
+    }
+    if (n == 6) {
+        transform()->SetSiblingIndex(999);
+        SetCatcher(false);
+        SetActive(tip, true);
+        SetActive(tip->Find("btn_ok"), showOk);
+        SetText(tip->Find("Text"), text);
+        if (auto* rt = dynamic_cast<platform::RectTransform*>(tip)) {
+            float h = rt->rect().height;
+            platform::Vector2 at = rt->anchoredPosition();
+            rt->SetAnchoredPosition({at.x, at.y - h});
+            platform::DOAnchorPosY(rt, at.y, 0.5f).SetEase(platform::Ease::OutBack);
+        }
+        return;
+    }
+    curSkipText_ = platform::Ref<Transform>(tip->Find("Text_skip"));
+    SetText(curSkipText_.get(), TextById(10051));
+    SetActive(tip, true);
+    SetActive(tip->Find("btn_ok"), showOk);
+    if (auto* rt = dynamic_cast<platform::RectTransform*>(tip); rt && n <= 4)
+        rt->SetAnchoredPosition({tipPos.x, tipPos.y});
+    else if (rt && n == 5)
+        rt->SetAnchoredPosition({0, -1500});
+    switch (layout) {
+        case GuideTipLayout::t1: {
+            SetText(tip->Find("btn_ok/Text"), TextById(10088));
+            BindClick(tip->Find("btn_ok"), [](GuidePanel& p) { p.CloseEsc(); });
+            if ((tipPos - Vector3{0, 700, 0}).sqrMagnitude() < 1e-10f) {
+                if (Transform* t = tip->Find("BasePanel2")) t->SetLocalScale({0.85f, 0.85f, 0});
+                if (Transform* t = tip->Find("Text")) t->SetLocalScale({0.85f, 0.85f, 0});
+            }
+            if (Common::CurGuide == GuideType::CollectGems) {
+                SetActive(maskCircle_.get(), true);
+                Transform* pos1 = tip->Find("pos1");
+                if (pos1 && Hud().BottomGemPos) {
+                    Vector3 world = Hud().BottomGemPos();
+                    Vector3 screen = KestUtils::WorldToScreen(world);
+                    pos1->SetPosition({screen.x, screen.y, 0});
+                }
+                if (CircleGuidance* circle = maskCircle_ ? maskCircle_->gameObject()->GetComponent<CircleGuidance>() : nullptr)
+                    circle->Init(pos1 ? pos1->gameObject()->GetComponent<platform::Image>() : nullptr, true);
+            }
+            SetText(tip->Find("Text"), text);
+            StartTimer("guideT1", 5, [](GuidePanel& p) { p.AutoClose(); }, tip);
+            break;
+        }
+        case GuideTipLayout::t2:
+        case GuideTipLayout::t3: {
+            SetText(tip->Find("btn_ok/Text"), TextById(10008));
+            BindClick(tip->Find("btn_ok"), [](GuidePanel& p) { p.OkClose(); });
+            BindClick(tip->Find("btn_close"), [](GuidePanel& p) { p.CloseEsc(); });
+            if (layout == GuideTipLayout::t2) {
+                if (int title = CardTitle(Common::CurGuide)) SetText(tip->Find("title/Text"), TextById(title));
+            } else if (Common::CurGuide == GuideType::LightBombGet) {
+                SetText(tip->Find("title/Text"), TextById(20001));
+            } else if (Common::CurGuide == GuideType::FireBomb) {
+                SetText(tip->Find("title/Text"), TextById(20011));
+            } else if (Common::CurGuide == GuideType::BasicRule) {
+                SetText(tip->Find("title/Text"), TextById(10154));
+            }
+            SetText(tip->Find("Text"), text);
+            if (layout == GuideTipLayout::t2) StartTimer("guideT2", 10, [](GuidePanel& p) { p.AutoClose(); }, tip);
+            else StartTimer("guideT3", 10, [](GuidePanel& p) { p.CloseEsc(); }, tip);
+            break;
+        }
+        case GuideTipLayout::t4: {
+            SetText(tip->Find("btn_ok/Text"), TextById(10088));
+            BindClick(tip->Find("btn_ok"), [](GuidePanel& p) { p.CloseEsc(); });
+            SetText(tip->Find("Text"), text);
+            PlayerDataManager* data = PlayerDataManager::Instance();
+            if (platform::FindObjectOfType<InputDetector>() && data->GetLevelScore(Common::RealLevel) == 0 &&
+                data->CurSelectLevel() == 1 && !Common::PetRescued) {
+                SetText(tip->Find("Text_title"), TextById(20101));
+                SetActive(tip->Find("pet"), false);
+            }
+            StartTimer("guideT4", 5, [](GuidePanel& p) { p.AutoClose(); }, tip);
+            break;
+        }
+        case GuideTipLayout::t5: {
+            Transform* label = tip->Find("tip/Text");
+            if (label) {
+                platform::DOKill(label);
+                SetText(label, "");
+                // Typed in: the text grows by characters over 0.5 s after 0.3 s.
+                auto* t = label->gameObject()->GetComponent<platform::Text>();
+                if (t) platform::DOText(t, text, 0.5f).SetDelay(0.3f).SetEase(platform::Ease::Linear);
+            }
+            StartTimer("guideT5", 5, [](GuidePanel& p) { p.AutoClose(); }, nullptr);
+            break;
+        }
+        default: break;
+    }
+}
+
+void GuidePanel::GuideShowHand(Vector3 pos, GuideHandMotion motion, bool show) {
+    if (!hand_) return;
+    if (!show) {
+        SetActive(hand_.get(), false);
+        return;
+    }
+    KillHand();
+    SetActive(hand_.get(), true);
+    hand_->SetLocalScale({1, 1, 1});
+    // The overlay draws in screen units: the hand goes over the screen point of the world point.
+    Vector3 screen = KestUtils::WorldToScreen({pos.x, pos.y, 0});
+    hand_->SetPosition({screen.x, screen.y, 0});
+    auto demonstrate = [self = platform::Ref<GuidePanel>(this)] {
+        if (!self || !self->hand_) return;
+        // Another popup over the level (the settings) holds the aim; the sweep waits for it.
+        if (self->OtherPopupOpen()) {
+            if (InputDetector* input = InputDetector::Instance(); input && input->IsMouseDown()) input->HideDots();
+            return;
+        }
+        Vector3 at = self->hand_->position();
+        Vector3 world = KestUtils::ScreenToWorld({at.x, at.y, 0});
+        if (InputDetector* input = InputDetector::Instance()) input->GuideMove({world.x, world.y});
+    };
+    switch (motion) {
+        case GuideHandMotion::Scale:
+            platform::DOScale(hand_.get(), 0.9f, 0.8f).SetLoops(-1, platform::LoopType::Yoyo);
+            break;
+        case GuideHandMotion::TB:
+            platform::DOLocalMoveY(hand_.get(), 280, 1.5f)
+                .SetRelative(true)
+                .SetEase(platform::Ease::Linear)
+                .SetLoops(-1, platform::LoopType::Yoyo)
+                .OnUpdate(demonstrate);
+            break;
+        case GuideHandMotion::LR:
+            platform::DOLocalMoveX(hand_.get(), 500, 2)
+                .SetRelative(true)
+                .SetEase(platform::Ease::Linear)
+                .SetLoops(-1, platform::LoopType::Yoyo)
+                .OnUpdate(demonstrate);
+            break;
+        case GuideHandMotion::Null: break;
+    }
+}
+
+void GuidePanel::GuideShowArrow(Vector3 pos) {
+    if (!arrow_) return;
+    SetActive(arrow_.get(), true);
+    arrow_->SetPosition(pos);
+    platform::DOLocalMoveY(arrow_.get(), 30, 0.8f).SetRelative(true).SetLoops(-1, platform::LoopType::Yoyo);
+}
+
+void GuidePanel::SkipClick() { SetActive(Child("skip"), true); }
+
+void GuidePanel::GuideT6Down(bool close) {
+    Transform* tip = Child("bg/Tips/tip6");
+    auto* rt = dynamic_cast<platform::RectTransform*>(tip);
+    if (!rt) {
+        if (close) CloseEsc();
+        return;
+    }
+    platform::Vector2 at = rt->anchoredPosition();
+    platform::DOAnchorPosY(rt, at.y - rt->rect().height, 0.5f)
+        .SetEase(platform::Ease::InBack)
+        .OnComplete([self = platform::Ref<GuidePanel>(this), rt = platform::Ref<platform::RectTransform>(rt), at, close] {
+            if (rt) {
+                rt->gameObject()->SetActive(false);
+                rt->SetAnchoredPosition(at);
+            }
+            if (self && close) self->CloseEsc();
+        });
+}
+
+void GuidePanel::KillHand() {
+    if (hand_) platform::DOKill(hand_.get());
+}
+
+// ---------------------------------------------------------------- closing
+
+void GuidePanel::OnClose(bool quiet) { CloseEsc(quiet, nullptr); }
+
+void GuidePanel::AutoClose() {
+    if (IsAimGuide() && !IsPressed) {
+        KillHand();
+        if (InputDetector* input = InputDetector::Instance()) input->HideDots();
+        Common::CurGuide = GuideType::Null;
+    }
+    CloseEsc();
+}
+
+void GuidePanel::OkClose() {
+    PlayClick();
+    Remove();
+    if (Common::CurGuide == GuideType::BasicRule &&
+        PlayerDataManager::Instance()->CurSelectLevel() == FirstGuideLevel() &&
+        Common::TryStartGuide(GuideType::TipLineLR)) {
+        BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, true, 0);
+        if (GuidePanel* next = Instance()) {
+            next->GuideShow(false, false, nullptr, false, GuideTipLayout::t1, false, {0, 400, 0}, TextById(10055), true);
+            float w = static_cast<float>(platform::Device::screenWidth());
+            float h = static_cast<float>(platform::Device::screenHeight());
+            next->GuideShowHand(KestUtils::ScreenToWorld({w / 5 * 2, h / 3, 0}), GuideHandMotion::LR, true);
+        }
+    }
+    TrackGuideEnd();
+}
+
+void GuidePanel::BackKey() {
+    // The stack entry is spent; the close must not pop another one.
+    backEntry_ = 0;
+    if (IsAimGuide()) {
+        Common::CurGuide = GuideType::Null;
+        KillHand();
+        if (InputDetector* input = InputDetector::Instance()) input->HideDots();
+    }
+    CloseEsc();
+}
+
+void GuidePanel::CloseEsc(bool quiet, platform::GameObject* closer) {
+    if (!quiet) TrackGuideEnd();
+    switch (Common::CurGuide) {
+        case GuideType::TipLineLR:
+        case GuideType::TipLineTB:
+            KillHand();
+            SetActive(Child("bg/Tips/tip1"), false);
+            SetActive(Child("bg/Tips/tip2"), false);
+            return;
+        case GuideType::Exchange:
+            LeaveBackStack();
+            KestUtils::Instance()->KillDoBeforeTime("guideT1");
+            Common::CurGuide = GuideType::Null;
+            SetActive(tipsRoot_.get(), false);
+            SetActive(maskCircle_.get(), false);
+            return;
+        case GuideType::LightBombUse:
+        case GuideType::FireBallUse: {
+            if (!CanUseBooster()) return;
+            PropType kind = Common::CurGuide == GuideType::LightBombUse ? PropType::Booster_Light : PropType::Booster_Fire;
+            // The guide is over before the press: the press closes an open overlay again.
+            Common::CurGuide = GuideType::Null;
+            PressBooster(kind);
+            CloseEsc();
+            return;
+        }
+        case GuideType::WindUse:
+        case GuideType::LightningUse: {
+            bool wind = Common::CurGuide == GuideType::WindUse;
+            Common::CurGuide = GuideType::Null;
+            PressBooster(wind ? PropType::Booster_Wind : PropType::Booster_Thunder);
+            if (Hud().CloseLockCover) Hud().CloseLockCover(wind ? 2 : 1, 1.5f);
+            else if (GameUIManager* ui = GameUIManager::Instance())
+                ui->LockCover_Close(wind ? InGameButtonSlot::BoosterButtonC : InGameButtonSlot::BoosterButtonB, 1.5f);
+            CloseEsc();
+            return;
+        }
+        default: break;
+    }
+    if (closer && closer->name == "skip") {
+        // The treasure-map walk-through's second step lives with the map; it listens to the
+        // guide event.
+    }
+    if (Common::CurGuide != GuideType::LightBombGet && Common::CurGuide != GuideType::FireBallGet)
+        Common::CurGuide = GuideType::Null;
+    Remove();
+}
+
+// ---------------------------------------------------------------- touches
+
+void GuidePanel::ForwardToInputDetector(platform::PointerEventData& e, int kind) {
+    platform::EventSystem* events = platform::EventSystem::current();
+    if (!events) return;
+    for (const platform::RaycastResult& hit : events->RaycastAll(e.position)) {
+        platform::GameObject* go = hit.gameObject.get();
+        if (!go) continue;
+        auto* input = go->GetComponentInParent<InputDetector>();
+        if (!input) continue;
+        if (kind == 0) input->OnPointerDown(e);
+        else if (kind == 1) input->OnDrag(e);
+        else input->OnPointerUp(e);
+        return;
+    }
+}
+
+void GuidePanel::OnPointerDown(platform::PointerEventData& e) {
+    if (!IsAimGuide()) return;
+    IsPressed = true;
+    for (int i = 0; i < transform()->childCount(); ++i) SetActive(transform()->GetChild(i), false);
+    KillHand();
+    if (arrow_) platform::DOKill(arrow_.get());
+    if (InputDetector* input = InputDetector::Instance()) input->GuideMove({0, 0});
+    ForwardToInputDetector(e, 0);
+}
+
+void GuidePanel::OnDrag(platform::PointerEventData& e) {
+    if (IsAimGuide()) ForwardToInputDetector(e, 1);
+}
+
+void GuidePanel::OnPointerUp(platform::PointerEventData& e) {
+    if (!IsAimGuide()) return;
+    IsPressed = false;
+    Common::CurGuide = GuideType::Null;
+    CloseEsc();
+    ForwardToInputDetector(e, 2);
+}
+
+}  // namespace Pellora

@@ -1,0 +1,115 @@
+#pragma once
+// The tutorial overlay every tutorial step uses, in a level and on the map: an optional
+// spotlight over a target, a pointing hand or a bouncing arrow, and one of six tip layouts
+// (text, pictures, a countdown, OK, a skip hint). How a close ends depends on the current
+// guide (Common::CurGuide): the aiming guides keep the panel until the player's shot, the swap
+// guide hides its tips and stays, the booster "use" guides press their HUD button, and the
+// booster "get" guides survive the close. During the aiming guides the panel hands touches on
+// to the shot input beneath it.
+//
+// The panel is opened by id (PanelId::GuidePanel); the caller then calls GuideShow on it.
+// MyCallDelegate_Guide fires with true when a panel object is destroyed (end of the frame of
+// its close).
+#include <functional>
+#include <string>
+
+#include "game/data/CommonEnums.h"
+#include "game/data/GameplayEnums.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/EventInterfaces.h"
+
+namespace platform {
+class GameObject;
+class Image;
+class Transform;
+}  // namespace platform
+
+namespace Pellora {
+
+enum class GuideTipLayout : int { Null = 0, t1 = 1, t2 = 2, t3 = 3, t4 = 4, t5 = 5, t6 = 6 };
+enum class GuideHandMotion : int { Null = 0, LR = 1, TB = 2, Scale = 3 };
+
+class GuidePanel : public platform::Component,
+                   public platform::IPointerDownHandler,
+                   public platform::IDragHandler,
+                   public platform::IPointerUpHandler {
+public:
+    GuidePanel() = default;
+    GuidePanel(const GuidePanel& o) : platform::Component(o) {}
+
+    static GuidePanel* Instance() { return s_instance.get(); }
+    // Raised with true when a guide panel is destroyed. Handlers are other code's to remove.
+    static platform::Event<bool>& MyCallDelegate_Guide();
+    static void OnMyCallDelegate(bool value);
+
+    // Stand-ins for the level's HUD (tests); empty slots use the level's own buttons and covers.
+    struct HudLinks {
+        // Presses the HUD booster button of a kind as a player would (not free).
+        std::function<void(PropType kind)> PressBooster;
+        // Closes the lock cover of booster slot 0..3 over `seconds`.
+        std::function<void(int slot, float seconds)> CloseLockCover;
+        // The launcher can swap or shoot now and the level's input is free.
+        std::function<bool()> CanUseBooster;
+        // World position of the lowest crystal on the board.
+        std::function<platform::Vector3()> BottomGemPos;
+    };
+    static HudLinks& Hud();
+
+    void GuideShow(bool showMask = false, bool useCircle = false, platform::Transform* target = nullptr,
+                   bool passTouches = false, GuideTipLayout layout = GuideTipLayout::Null, bool showOk = false,
+                   platform::Vector3 tipPos = {}, const std::string& text = "test", bool showSkipText = true);
+    // pos is a world point of the main camera; the hand is put over it on the overlay.
+    void GuideShowHand(platform::Vector3 pos = {}, GuideHandMotion motion = GuideHandMotion::Null, bool show = true);
+    void GuideShowArrow(platform::Vector3 pos = {});
+    void SkipClick();
+    void GuideT6Down(bool close = true);
+    void OnClose(bool quiet = false);
+    void CloseEsc(bool quiet = false, platform::GameObject* closer = nullptr);
+
+    void OnPointerDown(platform::PointerEventData& e) override;
+    void OnDrag(platform::PointerEventData& e) override;
+    void OnPointerUp(platform::PointerEventData& e) override;
+
+    bool IsPressed = false;
+    int BackEntryId() const { return backEntry_; }
+    // The layout shown last, for screens and tests.
+    GuideTipLayout ShownLayout() const { return shown_; }
+
+protected:
+    void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    static bool IsAimGuide();
+    static bool CanUseBooster();
+    static void PressBooster(PropType kind);
+    // A popup other than this overlay is on the back-key stack.
+    bool OtherPopupOpen() const;
+    platform::Transform* Child(const std::string& path) const;
+    void ShowLayout(GuideTipLayout layout, bool showOk, platform::Vector3 tipPos, const std::string& text);
+    void StartTimer(const std::string& tag, float seconds, std::function<void(GuidePanel&)> action,
+                    platform::Transform* tip);
+    void BindClick(platform::Transform* button, std::function<void(GuidePanel&)> action);
+    void SetCatcher(bool on);
+    void AutoClose();
+    void OkClose();
+    void BackKey();
+    void KillHand();
+    void Remove();
+    void LeaveBackStack();
+    void ForwardToInputDetector(platform::PointerEventData& e, int kind);
+
+    static inline platform::Ref<GuidePanel> s_instance;
+    platform::Ref<platform::Transform> maskRect_, maskCircle_, arrow_, hand_, tipsRoot_, curSkipText_, curProgress_;
+    int backEntry_ = 0;
+    bool removed_ = false;
+    GuideTipLayout shown_ = GuideTipLayout::Null;
+    std::function<bool()> previousPopupCheck_;
+    bool popupCheckInstalled_ = false;
+};
+
+}  // namespace Pellora

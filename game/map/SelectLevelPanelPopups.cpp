@@ -1,0 +1,342 @@
+// The chain of popups that greets the player on the map: who queues what on arrival, the
+// entry popup of a launch, and PanelsShow opening one queued kind after another by priority.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/base/EnumNames.h"
+#include "game/base/KestUtils.h"
+#include "game/base/TextLists.h"
+#include "game/data/Common.h"
+#include "game/data/GameplayEnums.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/map/AutoPopupKind.h"
+#include "game/map/NewSelectLevelPanel.h"
+#include "game/map/SelectLevelPanel.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace Pellora {
+
+using platform::GameObject;
+using platform::Transform;
+
+namespace {
+
+// Highest first. TaskBox, AdGetGold and InstanceZones_End have no popup of their own.
+constexpr std::array kPriority{
+    AutoPopupKind::Regression,       AutoPopupKind::TreasureMapReel,   AutoPopupKind::FreeGold2,
+    AutoPopupKind::InstanceZones,    AutoPopupKind::InstanceZonesReward_Bee, AutoPopupKind::Vote,
+    AutoPopupKind::LevelBox,         AutoPopupKind::Season,            AutoPopupKind::Rate,
+    AutoPopupKind::Gift,             AutoPopupKind::Sign,              AutoPopupKind::Turn,
+    AutoPopupKind::PiggyBank,        AutoPopupKind::RemoveAds,         AutoPopupKind::NewUpdate,
+    AutoPopupKind::Rocket,           AutoPopupKind::TreasureMap_Guide, AutoPopupKind::TreasureMap_Open,
+    AutoPopupKind::Festival,
+};
+
+bool ActiveAt(platform::Transform* root, const char* path, bool inHierarchy) {
+    platform::Transform* t = root ? root->Find(path) : nullptr;
+    if (!t) return false;
+    return inHierarchy ? t->gameObject()->activeInHierarchy() : t->gameObject()->activeSelf();
+}
+
+}  // namespace
+
+std::function<int(int)>& SelectLevelPanel::EntryRandom() {
+    static std::function<int(int)> draw;
+    return draw;
+}
+
+bool SelectLevelPanel::CatchesInput() const {
+    auto* group = gameObject()->GetComponent<platform::CanvasGroup>();
+    return !group || group->interactable();
+}
+
+void SelectLevelPanel::SetCatchInput(bool on) {
+    auto* group = gameObject()->GetComponent<platform::CanvasGroup>();
+    if (!group) group = gameObject()->AddComponent<platform::CanvasGroup>();
+    group->SetInteractable(on);
+}
+
+void SelectLevelPanel::GiveInputBack() {
+    SetCatchInput(true);
+    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->IsCanOperation(true);
+}
+
+void SelectLevelPanel::QueueArrivalPopups() {
+    auto* pd = PlayerDataManager::Instance();
+    int days = Hooks().IntervalDays ? Hooks().IntervalDays() : 0;
+    if (days > 0 && pd->RegressionReward() < days) PanelShowArr.push_back(AutoPopupKind::Regression);
+
+    int level = pd->CurSelectLevel();
+    if (!pd->IsRate() && pd->GetLevelStars(level) == 3 && pd->RateShowCount() >= 1 &&
+        level > Common::RatePromptBaseLevel + 100 * pd->RateShowCount())
+        PanelShowArr.push_back(AutoPopupKind::Rate);
+
+    // The zone whose feedback is asked for indexes the answer mask; an index outside it asks nothing.
+    int feedback = static_cast<int>(Common::VoteZone);
+    std::string answers = pd->FeedBackType();
+    if (feedback >= 0 && feedback < static_cast<int>(answers.size())) {
+        if (answers[static_cast<size_t>(feedback)] == '0') PanelShowArr.push_back(AutoPopupKind::Vote);
+        if (Common::VoteSource == "InstanceZones_GiveUp" || Common::VoteSource == "InstanceZones_Reward") {
+            answers[static_cast<size_t>(feedback)] = '1';
+            pd->SetFeedBackType(answers);
+        }
+    } else if (feedback != -1) {
+        platform::Log::Warning(platform::Format("SelectLevelPanel: feedback index {0} outside the answers", feedback));
+    }
+
+    if (!pd->IsFirstOpenSign() && pd->CurUnlockLevel() > 10 && Common::IsNetworkOn)
+        PanelShowArr.push_back(AutoPopupKind::Sign);
+}
+
+void SelectLevelPanel::QueueLeavingPopups() {
+    auto* pd = PlayerDataManager::Instance();
+    std::string gift = pd->CurlevelGift();
+    if (gift != "0;null") {
+        std::vector<std::string> parts = SplitText(gift, ';');
+        GiftType kind = GiftType::Gift_Empty;
+        if (parts.size() > 1 && TryParseEnum(parts[1], kind) &&
+            (kind == GiftType::Gift_TreasureBoxB || kind == GiftType::Gift_TreasureBoxC))
+            PanelShowArr.push_back(AutoPopupKind::LevelBox);
+    }
+    const std::string& latest = Common::NewVersionText;
+    if (!latest.empty() && Common::CompareVersions(latest, pd->UpdateVersion()) == 1) {
+        PanelShowArr.push_back(AutoPopupKind::NewUpdate);
+        pd->SetUpdateVersion(latest);
+    }
+}
+
+void SelectLevelPanel::RunAutoPopups() {
+    if (ActiveAt(transform(), "power_move", false)) return;
+    if (PanelShowArr.empty() && !Common::IsBackFromWin && Common::IsNetworkOn) ShowRandomEntryPopup();
+    PanelsShow();
+    IsFirstPopupPass = false;
+}
+
+void SelectLevelPanel::ShowRandomEntryPopup() {
+    auto* pd = PlayerDataManager::Instance();
+    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance(); home && home->IsNewDay) {
+        platform::Transform* season = ui1_ ? ui1_->Find("u1/season") : nullptr;
+        auto* group = season ? season->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr;
+        bool seasonTakesTaps = season && season->gameObject()->activeInHierarchy() && (!group || group->interactable());
+        if (seasonTakesTaps && pd->IsCanGet_season()) OpenChainPanel(static_cast<int>(PanelId::SeasonPanel), false, true);
+        home->IsNewDay = false;
+        return;
+    }
+    if (!CanShowEntryPopup) return;
+    Transform* root = ui1_.get();
+    if (Common::IsFreeEdition) {
+        if (btnSign_ && btnSign_->activeInHierarchy() && pd->SignDouble() == 0) PanelShowArr.push_back(AutoPopupKind::Sign);
+        if (btnTurn_ && btnTurn_->activeInHierarchy() && pd->TurnAdsCount() < Common::DailyAdSpinMax)
+            PanelShowArr.push_back(AutoPopupKind::Turn);
+    } else {
+        if (PopupFestivalType != -1) PanelShowArr.push_back(AutoPopupKind::Festival);
+        if (btnSign_ && ActiveAt(btnSign_->transform(), "tip", true)) PanelShowArr.push_back(AutoPopupKind::Sign);
+        if (btnTurn_ && btnTurn_->activeInHierarchy() && pd->LotteryNums() >= Common::SpinTicketPrice)
+            PanelShowArr.push_back(AutoPopupKind::Turn);
+        if (ActiveAt(root, "u2/left/btn_adGetGold", true) && pd->FreeGoldCount() < Common::FreeGoldBoxTarget)
+            PanelShowArr.push_back(AutoPopupKind::AdGetGold);
+    }
+    auto draw = [](int n) {
+        if (EntryRandom()) return EntryRandom()(n);
+        Common::ReseedRandomFromClock();
+        return platform::Random::Range(0, n);
+    };
+    const int n = static_cast<int>(PanelShowArr.size());
+    int i = n;
+    if (draw(100) <= 40 && n > 0) i = draw(n);
+    CanShowEntryPopup = false;
+    if (i >= n) {
+        PanelShowArr.clear();
+        return;
+    }
+    AutoPopupKind pick = PanelShowArr[static_cast<size_t>(i)];
+    PanelId panel;
+    switch (pick) {
+        case AutoPopupKind::AdGetGold:
+            panel = Common::CurSegment == PlayerSegment::Ad ? PanelId::FreeGold2Panel : PanelId::FreeGoldPanel;
+            break;
+        case AutoPopupKind::Turn: panel = PanelId::TurntablePanel; break;
+        case AutoPopupKind::Sign: panel = PanelId::SignPanel; break;
+        default: return;  // the festival offer: the chain's next step opens it
+    }
+    PanelShowArr.clear();
+    OpenChainPanel(static_cast<int>(panel), true, false);
+}
+
+void SelectLevelPanel::PanelsShow() {
+    if (!PanelsShowRequested.Empty()) PanelsShowRequested.Invoke();
+    chainWaiting_ = false;
+    chainPanel_.Reset();
+    if (Common::LastStartedMode == GameMode::SignChallenge) PanelShowArr.clear();
+    if (!BaseUIPanel::Instance() && !PanelShowArr.empty()) return;
+    // A kind that opens nothing (none of its own, or its panel missing) is dropped and the next
+    // one tried, so the chain always ends with the input back.
+    while (!PanelShowArr.empty()) {
+        auto best = PanelShowArr.end();
+        for (AutoPopupKind kind : kPriority) {
+            best = std::find(PanelShowArr.begin(), PanelShowArr.end(), kind);
+            if (best != PanelShowArr.end()) break;
+        }
+        if (best == PanelShowArr.end()) {
+            platform::Log::Info("SelectLevelPanel: the queued popups open nothing");
+            PanelShowArr.clear();
+            break;
+        }
+        AutoPopupKind kind = *best;
+        PanelShowArr.erase(best);
+        if (OpenPopup(kind)) return;
+    }
+    FinishPopups();
+}
+
+void SelectLevelPanel::FinishPopups() {
+    GiveInputBack();
+    OpenStart();
+}
+
+bool SelectLevelPanel::OpenChainPanel(int panelId, bool popIn, bool noScale) {
+    BaseUIPanel* panels = BaseUIPanel::Instance();
+    Transform* panel = panels ? panels->LoadPref(static_cast<PanelId>(panelId), popIn, noScale, 0) : nullptr;
+    if (!panel) return false;
+    WatchChainPanel(panel);
+    return true;
+}
+
+void SelectLevelPanel::WatchChainPanel(Transform* panel) {
+    chainPanel_ = platform::Ref<GameObject>(panel->gameObject());
+    chainWaiting_ = true;
+}
+
+void SelectLevelPanel::Update() {
+    if (!chainWaiting_ || chainPanel_) return;
+    chainWaiting_ = false;
+    if (AfterChainPanel) {
+        auto after = std::move(AfterChainPanel);
+        AfterChainPanel = {};
+        after();
+        return;
+    }
+    PanelsShow();
+}
+
+bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
+    auto* pd = PlayerDataManager::Instance();
+    auto open = [this](PanelId id, bool popIn = true, bool noScale = false) {
+        return OpenChainPanel(static_cast<int>(id), popIn, noScale);
+    };
+    switch (kind) {
+        case AutoPopupKind::Regression: {
+            float delay = CanShowEntryPopup ? 1.0f : 0.0f;
+            KestUtils::Instance()->DoBeforeTime(
+                "Regression", delay,
+                [self = platform::Ref<SelectLevelPanel>(this)](int, int) {
+                    if (!self) return;
+                    int days = Hooks().IntervalDays ? Hooks().IntervalDays() : 0;
+                    PlayerDataManager::Instance()->SetRegressionReward(days);
+                    BaseUIPanel* panels = BaseUIPanel::Instance();
+                    Transform* panel = panels ? panels->OpenPanel(PanelId::Panels, {"Regression"}) : nullptr;
+                    if (panel) self->WatchChainPanel(panel);
+                    else self->PanelsShow();
+                });
+            return true;
+        }
+        case AutoPopupKind::TreasureMapReel:
+            PanelShowArr.clear();
+            return UpdateIZonesTreasureMapReel(true);
+        case AutoPopupKind::FreeGold2: return open(PanelId::FreeGold2Panel);
+        case AutoPopupKind::InstanceZones: {
+            InstanceZoneId zone = ShownZoneId;
+            ShownZoneId = InstanceZoneId::Null;
+            BaseUIPanel* panels = BaseUIPanel::Instance();
+            Transform* panel = panels ? panels->LoadPref(PanelId::InstanceZonesPanel, true, false, 0) : nullptr;
+            if (!panel) return false;
+            std::string name(EnumName(zone));
+            if (Hooks().ZonePanelOpened) {
+                if (name.find("Weekend") != std::string::npos) Hooks().ZonePanelOpened(panel, "weekend", zone);
+                else if (zone == InstanceZoneId::ActFootball) Hooks().ZonePanelOpened(panel, "activity", zone);
+            }
+            WatchChainPanel(panel);
+            return true;
+        }
+        case AutoPopupKind::InstanceZonesReward_Bee: {
+            BaseUIPanel* panels = BaseUIPanel::Instance();
+            Transform* panel = panels ? panels->OpenPanel(PanelId::Panels, {"InstanceZonesReward"}) : nullptr;
+            if (panel) WatchChainPanel(panel);
+            return panel != nullptr;
+        }
+        case AutoPopupKind::Vote: return open(PanelId::VotePanel);
+        case AutoPopupKind::LevelBox: return open(PanelId::RewardPanel, false);
+        case AutoPopupKind::Season:
+            if (SeasonFirstPopup) {
+                GiveInputBack();
+                AnalyticsServerManager::Instance()->TrackTapActivity("Season_first", gameObject()->name);
+                return open(PanelId::SeasonPanel, false, true);
+            }
+            SetCatchInput(false);
+            if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->IsCanOperation(false);
+            KestUtils::Instance()->DoBeforeTime("SeasonProgressShow", 0.4f,
+                                                [self = platform::Ref<SelectLevelPanel>(this)](int, int) {
+                                                    if (self) self->StartSeasonCollect();
+                                                });
+            return true;
+        case AutoPopupKind::Rate:
+            if (pd->CurUnlockLevel() > 100) pd->SetRateShowCount(pd->CurUnlockLevel() / 100);
+            return open(PanelId::RatePanel);
+        case AutoPopupKind::Gift: return open(PanelId::RewardPanel);
+        case AutoPopupKind::Sign: return open(PanelId::SignPanel);
+        case AutoPopupKind::Turn: return open(PanelId::TurntablePanel);
+        case AutoPopupKind::PiggyBank: return open(PanelId::PiggyBankPanel);
+        case AutoPopupKind::RemoveAds:
+            if (pd->CurUnlockLevel() > 50) pd->SetRemoveAdsShowCount(pd->CurUnlockLevel() / 50);
+            return open(PanelId::RemoveAdsPanel);
+        case AutoPopupKind::NewUpdate:
+            AnalyticsServerManager::Instance()->TrackTapActivity("NewUpdatePanel", gameObject()->name);
+            return open(PanelId::NewUpdatePanel);
+        case AutoPopupKind::Rocket:
+            pd->SetRocketFirst(true);
+            return open(PanelId::RocketInfoPanel);
+        case AutoPopupKind::TreasureMap_Guide:
+            if (!open(PanelId::GuidePanel, false)) return false;
+            // When the guide goes the treasure map opens; its close goes on with the chain.
+            AfterChainPanel = [self = platform::Ref<SelectLevelPanel>(this)] {
+                if (!self) return;
+                if (Transform* map = self->OpenTreasureMapPanel()) self->WatchChainPanel(map);
+                else self->PanelsShow();
+            };
+            return true;
+        case AutoPopupKind::TreasureMap_Open: {
+            Transform* map = OpenTreasureMapPanel();
+            if (map) WatchChainPanel(map);
+            return map != nullptr;
+        }
+        case AutoPopupKind::Festival: {
+            BaseUIPanel* panels = BaseUIPanel::Instance();
+            Transform* panel =
+                panels ? panels->OpenPanel(PanelId::FestivalPanel, {std::to_string(PopupFestivalType), "true"}) : nullptr;
+            if (!panel) return false;
+            std::string kinds = pd->FestivalType();
+            if (PopupFestivalType >= 0 && PopupFestivalType < static_cast<int>(kinds.size()) &&
+                kinds[static_cast<size_t>(PopupFestivalType)] == '0') {
+                kinds[static_cast<size_t>(PopupFestivalType)] = '1';
+                pd->SetFestivalType(kinds);
+            }
+            WatchChainPanel(panel);
+            return true;
+        }
+        case AutoPopupKind::TaskBox:
+        case AutoPopupKind::AdGetGold:
+        case AutoPopupKind::InstanceZones_End: return false;
+    }
+    return false;
+}
+
+}  // namespace Pellora

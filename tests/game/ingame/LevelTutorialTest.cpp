@@ -1,0 +1,351 @@
+// The tutorials of a level on the overlay: the aiming steps of levels 1 and 2 from a fresh
+// profile, ended by the player's own shot; the close rule of each kind of guide; the guide
+// event at the end of the frame; chained overlays keeping their own back-key entry and timer;
+// the table order of the level tutorials and the start bonus after a failed advertisement.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/engine/InputDetector.h"
+#include "game/engine/PlayerBubbles.h"
+#include "game/engine/Shooter.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/ingame/GuidePanel.h"
+#include "game/ingame/LevelGuideDriver.h"
+#include "game/ingame/LevelSceneFixture.h"
+#include "game/ingame/StartEndTipPanel.h"
+#include "game/base/KestUtils.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Objects.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/TestDriver.h"
+
+namespace Pellora {
+namespace {
+
+class LevelTutorial : public test::LevelScene {
+protected:
+    void SetUp() override {
+        test::LevelScene::SetUp();
+        withTutorials = true;
+        events = GuidePanel::MyCallDelegate_Guide().Add([this](bool value) {
+            ++guideEvents;
+            lastEvent = value;
+        });
+    }
+    void TearDown() override {
+        GuidePanel::MyCallDelegate_Guide().Remove(events);
+        GuidePanel::Hud() = {};
+        test::LevelScene::TearDown();
+    }
+    PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
+    // Opens the level and waits for its start tip to close and its tutorial to come up.
+    void OpenWithTutorial(int level) {
+        Common::RealLevel = level;
+        Open(level);
+        input = platform::FindObjectOfType<InputDetector>();
+        launcher = platform::FindObjectOfType<PlayerBubbles>();
+        ASSERT_NE(input, nullptr);
+        app.RunUntil([] { return GuidePanel::Instance() != nullptr; }, 5, Frame);
+    }
+    // A bare overlay opened the way the tutorial steps open it.
+    GuidePanel* OpenPanel() {
+        BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false);
+        return GuidePanel::Instance();
+    }
+    // Closes and steps one frame so that the destruction has happened.
+    void Step() { app.Step(Frame); }
+    bool Alive(const platform::Ref<GuidePanel>& p) const { return static_cast<bool>(p); }
+
+    int events = 0;
+    int guideEvents = 0;
+    bool lastEvent = false;
+    InputDetector* input = nullptr;
+    PlayerBubbles* launcher = nullptr;
+};
+
+// Level 1 on a fresh profile shows the left-right aiming step: the hand sweeps over the aiming
+// area, the aim follows it, and the player's own drag and release closes the step and shoots.
+TEST_F(LevelTutorial, LevelOneAimsWithTheHandAndThePlayersShotEndsIt) {
+    OpenWithTutorial(1);
+    GuidePanel* panel = GuidePanel::Instance();
+    ASSERT_NE(panel, nullptr) << "the aiming step opens after the start tip";
+    EXPECT_EQ(Common::CurGuide, GuideType::TipLineLR);
+    EXPECT_EQ(panel->ShownLayout(), GuideTipLayout::t4) << "a first visit gets the welcome layout";
+    platform::Transform* hand = panel->transform()->Find("hand");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(hand->gameObject()->activeInHierarchy());
+    // The hand starts over the screen point the step names and sits above the launcher.
+    float w = 540, h = 960;
+    EXPECT_NEAR(hand->position().x, std::floor(w / 2) - w / 6, 2);
+    EXPECT_NEAR(hand->position().y, h * 0.4f, 2);
+    platform::Vector3 launcherOnScreen = platform::Camera::main()->WorldToScreenPoint(launcher->transform()->position());
+    EXPECT_GT(hand->position().y, launcherOnScreen.y);
+    float startX = hand->position().x;
+    app.RunFor(0.5, Frame);
+    EXPECT_GT(hand->position().x, startX + 20) << "the hand sweeps to the right";
+    EXPECT_TRUE(input->IsMouseDown()) << "the hand's sweep aims the launcher";
+
+    int shots = launcher->NumBubblesLeft;
+    platform::Ref<GuidePanel> ref(panel);
+    platform::TestDriver driver(app);
+    platform::Vector2 aim{launcherOnScreen.x + 40, launcherOnScreen.y + 300};
+    driver.Press(aim);
+    EXPECT_TRUE(panel->IsPressed);
+    for (int i = 0; i < 6; ++i) driver.Move({aim.x, aim.y + static_cast<float>(i % 2)});
+    EXPECT_TRUE(input->IsMouseDown()) << "the touch went through to the shot input";
+    driver.Release(aim);
+    EXPECT_EQ(Common::CurGuide, GuideType::Null);
+    EXPECT_FALSE(Alive(ref)) << "the overlay is gone at the end of the frame of the shot";
+    EXPECT_EQ(guideEvents, 1);
+    EXPECT_TRUE(lastEvent);
+    EXPECT_EQ(GuidePanel::Instance(), nullptr);
+    app.RunFor(0.3, Frame);
+    EXPECT_EQ(launcher->NumBubblesLeft, shots - 1) << "the release fired the shot";
+}
+
+TEST_F(LevelTutorial, LevelTwoShowsTheUpDownAimingStep) {
+    pd()->SetLevelScore(1, 100);
+    OpenWithTutorial(2);
+    ASSERT_NE(GuidePanel::Instance(), nullptr);
+    EXPECT_EQ(Common::CurGuide, GuideType::TipLineTB);
+    EXPECT_EQ(GuidePanel::Instance()->ShownLayout(), GuideTipLayout::t1);
+}
+
+// Without a touch the aiming step closes itself after five seconds and lets the aim go.
+TEST_F(LevelTutorial, AnUntouchedAimingStepEndsAfterFiveSeconds) {
+    OpenWithTutorial(1);
+    platform::Ref<GuidePanel> ref(GuidePanel::Instance());
+    ASSERT_TRUE(ref);
+    app.RunFor(4.8, Frame);
+    EXPECT_TRUE(Alive(ref));
+    app.RunFor(0.4, Frame);
+    EXPECT_FALSE(Alive(ref));
+    EXPECT_EQ(Common::CurGuide, GuideType::Null);
+    EXPECT_FALSE(input->IsMouseDown());
+}
+
+// What closing does for each kind of guide.
+TEST_F(LevelTutorial, EachKindOfGuideClosesByItsOwnRule) {
+    Open(9);
+    GuidePanel::Hud().CanUseBooster = [] { return true; };
+    struct Case {
+        GuideType guide;
+        bool panelStays;
+        GuideType after;
+        int pressed;  // the booster kind pressed, -1 none
+    };
+    const Case cases[] = {
+        {GuideType::TipLineLR, true, GuideType::TipLineLR, -1},
+        {GuideType::Exchange, true, GuideType::Null, -1},
+        {GuideType::LightBombGet, false, GuideType::LightBombGet, -1},
+        {GuideType::FireBallGet, false, GuideType::FireBallGet, -1},
+        {GuideType::Spark, false, GuideType::Null, -1},
+        {GuideType::LightBombUse, false, GuideType::Null, static_cast<int>(PropType::Booster_Light)},
+        {GuideType::FireBallUse, false, GuideType::Null, static_cast<int>(PropType::Booster_Fire)},
+        {GuideType::WindUse, false, GuideType::Null, static_cast<int>(PropType::Booster_Wind)},
+        {GuideType::LightningUse, false, GuideType::Null, static_cast<int>(PropType::Booster_Thunder)},
+    };
+    int pressed = -1;
+    int coverClosed = -1;
+    GuidePanel::Hud().PressBooster = [&](PropType kind) { pressed = static_cast<int>(kind); };
+    GuidePanel::Hud().CloseLockCover = [&](int slot, float) { coverClosed = slot; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(EnumName(c.guide)));
+        pressed = -1;
+        int before = guideEvents;
+        GuidePanel* panel = OpenPanel();
+        ASSERT_NE(panel, nullptr);
+        platform::Ref<GuidePanel> ref(panel);
+        Common::CurGuide = c.guide;
+        panel->GuideShow(true, true, nullptr, false, GuideTipLayout::t2, false, {}, "step", true);
+        panel->OnClose();
+        Step();
+        EXPECT_EQ(Alive(ref), c.panelStays);
+        EXPECT_EQ(Common::CurGuide, c.after);
+        EXPECT_EQ(pressed, c.pressed);
+        EXPECT_EQ(guideEvents - before, c.panelStays ? 0 : 1) << "the event fires once the panel is destroyed";
+        if (c.guide == GuideType::Exchange && ref) {
+            EXPECT_FALSE(ref->transform()->Find("bg/Tips")->gameObject()->activeSelf()) << "its tips hide";
+            EXPECT_FALSE(BaseUIPanel::Instance()->HasOnBack(ref->BackEntryId()));
+        }
+        if (ref) platform::Destroy(ref->gameObject());
+        Step();
+        Common::CurGuide = GuideType::Null;
+    }
+    EXPECT_EQ(coverClosed, 1) << "the lightning step closes slot 1's cover";
+}
+
+TEST_F(LevelTutorial, AUseGuideWaitsWhileTheLauncherIsBusy) {
+    Open(9);
+    bool busy = true;
+    int presses = 0;
+    GuidePanel::Hud().CanUseBooster = [&] { return !busy; };
+    GuidePanel::Hud().PressBooster = [&](PropType) { ++presses; };
+    platform::Ref<GuidePanel> ref(OpenPanel());
+    Common::CurGuide = GuideType::LightBombUse;
+    ref->OnClose();
+    Step();
+    EXPECT_TRUE(Alive(ref));
+    EXPECT_EQ(presses, 0);
+    busy = false;
+    ref->OnClose();
+    Step();
+    EXPECT_FALSE(Alive(ref));
+    EXPECT_EQ(presses, 1);
+}
+
+// A step that opens the next step's overlay from its own close: the old overlay goes with its
+// own back-key entry only, and the new overlay's countdown keeps running.
+TEST_F(LevelTutorial, AChainedOverlayKeepsItsBackKeyEntryAndItsTimer) {
+    Open(9);
+    BaseUIPanel* panels = BaseUIPanel::Instance();
+    platform::Ref<GuidePanel> first(OpenPanel());
+    Common::CurGuide = GuideType::Spark;
+    first->GuideShow(true, true, nullptr, false, GuideTipLayout::t1, false, {}, "one", true);
+    // The next step opens before the first is destroyed (end of frame).
+    BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false);
+    std::vector<GuidePanel*> all = platform::FindObjectsOfType<GuidePanel>();
+    GuidePanel* second = nullptr;
+    for (GuidePanel* p : all)
+        if (p != first.get()) second = p;
+    ASSERT_NE(second, nullptr);
+    platform::Ref<GuidePanel> next(second);
+    int secondEntry = next->BackEntryId();
+    first->OnClose();
+    Common::CurGuide = GuideType::Spark;
+    next->GuideShow(true, true, nullptr, false, GuideTipLayout::t1, false, {}, "two", true);
+    Step();
+    ASSERT_FALSE(Alive(first));
+    EXPECT_TRUE(panels->HasOnBack(secondEntry)) << "the second overlay's back-key entry stays";
+    EXPECT_EQ(panels->BackStackCount(), 1);
+    EXPECT_TRUE(KestUtils::Instance()->CheckDoBeforeTimeIsPlaying("guideT1")) << "its countdown survives";
+    panels->OnBackKey();
+    Step();
+    EXPECT_FALSE(Alive(next)) << "the back key closes the overlay that is up";
+    EXPECT_EQ(panels->BackStackCount(), 0);
+}
+
+TEST_F(LevelTutorial, LayoutTimersCloseTheirSteps) {
+    Open(9);
+    struct Case {
+        GuideTipLayout layout;
+        double seconds;
+    };
+    for (Case c : {Case{GuideTipLayout::t1, 5}, Case{GuideTipLayout::t2, 10}, Case{GuideTipLayout::t3, 10},
+                   Case{GuideTipLayout::t4, 5}, Case{GuideTipLayout::t5, 5}}) {
+        SCOPED_TRACE(static_cast<int>(c.layout));
+        platform::Ref<GuidePanel> ref(OpenPanel());
+        Common::CurGuide = GuideType::Stone;
+        ref->GuideShow(false, false, nullptr, false, c.layout, false, {}, "step", true);
+        app.RunFor(c.seconds - 0.2, Frame);
+        EXPECT_TRUE(Alive(ref));
+        app.RunFor(0.4, Frame);
+        EXPECT_FALSE(Alive(ref));
+    }
+    platform::Ref<GuidePanel> ref(OpenPanel());
+    ref->GuideShow(false, false, nullptr, false, static_cast<GuideTipLayout>(7), false, {}, "step", true);
+    app.RunFor(11, Frame);
+    EXPECT_TRUE(Alive(ref)) << "an unknown layout starts no timer";
+    platform::Destroy(ref->gameObject());
+    Step();
+}
+
+// When two tutorials name the same level the first pending one in table order shows; the
+// get-a-booster step lends the booster it shows.
+TEST_F(LevelTutorial, TheDriverShowsTheFirstPendingTableRowOfTheLevel) {
+    Open(9);
+    int level = LevelGuideDriver::GuideLevel(4);
+    ASSERT_GT(level, 3);
+    pd()->SetBoosterCount(PropType::Booster_Light, 0);
+    EXPECT_EQ(LevelGuideDriver::Run(level), GuideType::LightBombGet);
+    EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Light), 1);
+    ASSERT_NE(GuidePanel::Instance(), nullptr);
+    EXPECT_TRUE(GuidePanel::Instance()->transform()->Find("skip")->gameObject()->activeSelf());
+    GuidePanel::Instance()->OnClose();
+    Step();
+    EXPECT_EQ(Common::CurGuide, GuideType::LightBombGet) << "a get step survives its close";
+    // The start tip comes back for a second after a later level's tutorial.
+    app.RunFor(0.1, Frame);
+    ASSERT_NE(StartEndTipPanel::Instance(), nullptr);
+    Common::CurGuide = GuideType::Null;
+    app.RunFor(1.5, Frame);
+    EXPECT_EQ(StartEndTipPanel::Instance(), nullptr);
+
+    // Once done it is no longer shown, and a level with nothing pending shows nothing.
+    pd()->SetGuideStrs("Spark");
+    EXPECT_EQ(LevelGuideDriver::Run(level), GuideType::Null);
+    EXPECT_EQ(GuidePanel::Instance(), nullptr);
+}
+
+TEST_F(LevelTutorial, AFailedStartTipAdvertisementLeavesTheBonusFree) {
+    Open(20);
+    int granted = 0;
+    StartEndTipPanel::Bonus().AddShots = [&](int shots, const std::string&) { granted += shots; };
+    // Let the level's own tip go first.
+    app.RunFor(2, Frame);
+    Common::CurGuide = GuideType::Null;
+    if (StartEndTipPanel* open = StartEndTipPanel::Instance()) open->OnClose();
+    Step();
+    BaseUIPanel::Instance()->LoadPref(PanelId::StartEndTipPanel, false);
+    StartEndTipPanel* tip = StartEndTipPanel::Instance();
+    ASSERT_NE(tip, nullptr);
+    tip->ShowText("start", false, 2, true, false);
+    tip->OfferBonus = 4;
+    tip->StartAdOffer();
+    tip->GrantStartBonus();
+    EXPECT_FALSE(tip->IsGranted) << "no grant while the advertisement runs";
+    tip->OnAdFinished(false);
+    tip->GrantStartBonus();
+    EXPECT_TRUE(tip->IsGranted) << "a failed advertisement no longer holds the grant back";
+
+    BaseUIPanel::Instance()->LoadPref(PanelId::StartEndTipPanel, false);
+    StartEndTipPanel* second = nullptr;
+    for (StartEndTipPanel* p : platform::FindObjectsOfType<StartEndTipPanel>())
+        if (p != tip) second = p;
+    ASSERT_NE(second, nullptr);
+    second->ShowText("start", false, 2, true, false);
+    second->OfferBonus = 4;
+    second->StartAdOffer();
+    second->OnAdFinished(true);
+    second->GrantStartBonus();
+    EXPECT_EQ(granted, 4) << "a watched advertisement grants its shots";
+    second->GrantStartBonus();
+    EXPECT_EQ(granted, 4) << "at most once";
+    StartEndTipPanel::Bonus() = {};
+}
+
+// The tutorials of levels 2, 3 and 5 drawn for a look; the PNGs go to $PELLORA_LEVEL_SHOT_DIR,
+// else to "level-shots" in the working directory.
+TEST_F(LevelTutorial, TutorialScreensAreDrawn) {
+    const char* dirEnv = std::getenv("PELLORA_LEVEL_SHOT_DIR");
+    std::filesystem::path dir = dirEnv ? dirEnv : "level-shots";
+    std::filesystem::create_directories(dir);
+    struct Case {
+        int level;
+        GuideType guide;
+        const char* file;
+    };
+    for (Case c : {Case{2, GuideType::TipLineTB, "tutorial_level_2.png"},
+                   Case{3, GuideType::Exchange, "tutorial_level_3.png"},
+                   Case{5, GuideType::LightBombGet, "tutorial_level_5.png"}}) {
+        SCOPED_TRACE(c.level);
+        pd()->SetGuideStrs(PlayerDataManager::DefaultGuideStrs());
+        OpenWithTutorial(c.level);
+        ASSERT_NE(GuidePanel::Instance(), nullptr);
+        EXPECT_EQ(Common::CurGuide, c.guide);
+        app.RunFor(0.6, Frame);
+        EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((dir / c.file).string()));
+        if (GuidePanel* open = GuidePanel::Instance()) platform::Destroy(open->gameObject());
+        Common::CurGuide = GuideType::Null;
+        app.Step(Frame);
+    }
+}
+
+}  // namespace
+}  // namespace Pellora

@@ -1,0 +1,224 @@
+// The map's greeting chain: one popup per call by priority, the chain's end giving the input
+// back, and the feature rules that queue popups.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/base/EnumNames.h"
+#include "game/data/PreData.h"
+#include "game/framework/BaseUI.h"
+#include "game/map/AutoPopupKind.h"
+#include "platform/core/Objects.h"
+#include "LevelMapTestSupport.h"
+
+namespace Pellora {
+namespace {
+
+using K = AutoPopupKind;
+
+class PopupChain : public test::LevelMapTest {
+protected:
+    PopupChain() {
+        pd().SetCurUnlockLevel(30);
+        pd().SetFreeGold2GetCount("1;0;0;0;0;0;0;0");
+        OpenMap();
+    }
+    ~PopupChain() override {
+        SelectLevelPanel::EntryRandom() = {};
+        Common::LastStartedMode = GameMode::Normal;
+    }
+    BaseUIPanel& panels() { return *BaseUIPanel::Instance(); }
+    // Closes whatever the chain opened until the map takes taps again; answers the rounds used.
+    int CloseUntilTheChainEnds() {
+        for (int round = 1; round <= 40; ++round) {
+            Run(0.5);
+            if (map()->CatchesInput() && map()->PanelShowArr.empty() && panels().BackStackCount() == 0) return round;
+            // The player closes whatever is open, popups off the back stack too.
+            panels().CloseAllPanel();
+            for (BaseUIBase* panel : platform::FindObjectsOfType<BaseUIBase>()) panel->OnClose2();
+            // Panels of later screens are bare templates here: they go as their close would.
+            if (platform::GameObject* open = map()->ChainPanel()) platform::Destroy(open);
+            Run(0.5);
+        }
+        ADD_FAILURE() << "input " << map()->CatchesInput() << " queued " << map()->PanelShowArr.size() << " stack "
+                      << panels().BackStackCount();
+        return -1;
+    }
+};
+
+TEST_F(PopupChain, TheArrivalEndsWithTheInputBack) {
+    EXPECT_TRUE(map()->CatchesInput());
+    EXPECT_TRUE(map()->PanelShowArr.empty());
+}
+
+// The kind of highest priority opens first, whatever the order of the queue; the rest waits.
+TEST_F(PopupChain, OpensTheQueuedKindOfHighestPriority) {
+    struct Case {
+        std::vector<K> queue;
+        PanelId opens;
+        std::vector<K> left;
+    };
+    const std::vector<Case> cases{
+        {{K::Rocket, K::Regression}, PanelId::Panels, {K::Rocket}},
+        {{K::Festival, K::Sign, K::FreeGold2}, PanelId::FreeGold2Panel, {K::Festival, K::Sign}},
+        {{K::Sign, K::Vote, K::Turn}, PanelId::VotePanel, {K::Sign, K::Turn}},
+        {{K::Turn, K::Sign}, PanelId::SignPanel, {K::Turn}},
+        {{K::PiggyBank, K::Turn}, PanelId::TurntablePanel, {K::PiggyBank}},
+        {{K::NewUpdate, K::RemoveAds, K::PiggyBank}, PanelId::PiggyBankPanel, {K::NewUpdate, K::RemoveAds}},
+        {{K::Rocket, K::NewUpdate}, PanelId::NewUpdatePanel, {K::Rocket}},
+        {{K::Festival, K::Rocket}, PanelId::RocketInfoPanel, {K::Festival}},
+        {{K::Rate, K::Rate}, PanelId::RatePanel, {K::Rate}},
+        {{K::TaskBox, K::Rate, K::InstanceZones}, PanelId::InstanceZonesPanel, {K::TaskBox, K::Rate}},
+        {{K::Gift, K::Sign}, PanelId::RewardPanel, {K::Sign}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.queue.front()));
+        map()->PanelShowArr = c.queue;
+        map()->PanelsShow();
+        Run(0.2);
+        EXPECT_TRUE(panels().IsPanelOpen(c.opens));
+        EXPECT_EQ(map()->PanelShowArr, c.left);
+        map()->PanelShowArr.clear();
+        panels().CloseAllPanel();
+        Run(0.5);
+    }
+}
+
+// Closing one popup opens the next, and the end of the queue gives the map its taps back.
+TEST_F(PopupChain, EachCloseOpensTheNextUntilTheInputComesBack) {
+    map()->SetCatchInput(false);
+    map()->PanelShowArr = {K::Rocket, K::Regression};
+    map()->PanelsShow();
+    Run(0.2);
+    EXPECT_TRUE(panels().IsPanelOpen(PanelId::Panels));
+    EXPECT_FALSE(map()->CatchesInput());
+    panels().CloseAllPanel();
+    Run(0.5);
+    EXPECT_TRUE(panels().IsPanelOpen(PanelId::RocketInfoPanel));
+    EXPECT_TRUE(pd().RocketFirst());
+    panels().CloseAllPanel();
+    Run(0.5);
+    EXPECT_TRUE(map()->CatchesInput());
+    EXPECT_EQ(panels().BackStackCount(), 0);
+}
+
+// Whatever a queue holds alone, the chain ends and the map takes taps again.
+TEST_F(PopupChain, NoKindAloneLeavesTheMapWithoutInput) {
+    for (const auto& member : EnumTable<AutoPopupKind>::members) {
+        SCOPED_TRACE(member.name);
+        map()->SetCatchInput(false);
+        map()->PanelShowArr = {member.value};
+        map()->PanelsShow();
+        EXPECT_GT(CloseUntilTheChainEnds(), 0);
+    }
+}
+
+TEST_F(PopupChain, AfterASignChallengeLevelNothingOpens) {
+    Common::LastStartedMode = GameMode::SignChallenge;
+    map()->SetCatchInput(false);
+    map()->PanelShowArr = {K::Sign, K::Regression, K::Rate};
+    map()->PanelsShow();
+    Run(1.5);
+    EXPECT_TRUE(map()->PanelShowArr.empty());
+    EXPECT_EQ(panels().BackStackCount(), 0);
+    for (int i = 0; i < PanelIdCount; ++i) EXPECT_FALSE(panels().IsPanelOpen(static_cast<PanelId>(i))) << i;
+    EXPECT_TRUE(map()->CatchesInput());
+}
+
+TEST_F(PopupChain, RateAndRemoveAdsCountTheirShowingsByLevel) {
+    struct Case { int unlock; K kind; int rate; int removeAds; };
+    for (const Case& c : {Case{100, K::Rate, 1, 0}, Case{250, K::Rate, 2, 0}, Case{120, K::RemoveAds, 1, 2}}) {
+        SCOPED_TRACE(c.unlock);
+        pd().SetRateShowCount(1);
+        pd().SetRemoveAdsShowCount(0);
+        pd().SetCurUnlockLevel(c.unlock);
+        map()->PanelShowArr = {c.kind};
+        map()->PanelsShow();
+        Run(0.3);
+        EXPECT_EQ(pd().RemoveAdsShowCount(), c.removeAds);
+        if (c.kind == K::Rate) EXPECT_GE(pd().RateShowCount(), c.rate);
+        panels().CloseAllPanel();
+        Run(0.5);
+    }
+}
+
+// The entry popup: with three candidates a draw of 41 or more drops them all; 40 or less opens
+// the one drawn. Once per launch.
+TEST_F(PopupChain, TheEntryPopupOpensOneCandidateInFortyOneDraws) {
+    struct Case { int roll; int pick; bool opens; };
+    for (const Case& c : {Case{41, 0, false}, Case{99, 2, false}, Case{40, 0, true}, Case{0, 0, true}}) {
+        SCOPED_TRACE(c.roll);
+        std::vector<int> draws{c.roll, c.pick};
+        size_t next = 0;
+        SelectLevelPanel::EntryRandom() = [&](int) { return next < draws.size() ? draws[next++] : 0; };
+        SelectLevelPanel::CanShowEntryPopup = true;
+        map()->PopupFestivalType = 3;
+        map()->ShowRandomEntryPopup();
+        EXPECT_FALSE(SelectLevelPanel::CanShowEntryPopup);
+        if (c.opens) {
+            // The festival is first: nothing opens yet and the chain's next step offers it.
+            EXPECT_EQ(map()->PanelShowArr.front(), K::Festival);
+        } else {
+            EXPECT_TRUE(map()->PanelShowArr.empty());
+        }
+        map()->PanelShowArr.clear();
+        panels().CloseAllPanel();
+        Run(0.5);
+    }
+    // Used for this launch: nothing more is queued.
+    map()->ShowRandomEntryPopup();
+    EXPECT_TRUE(map()->PanelShowArr.empty());
+}
+
+TEST(PiggyBankTip, EachFillStageQueuesOnce) {
+    struct Case { std::string before; float saved; bool queues; std::string after; };
+    const std::vector<Case> cases{
+        {"1000000000", 10, false, "2000000000"},
+        {"2000000000", 60, true, "2200000000"},
+        {"2200000000", 70, false, "2200000000"},
+        {"2200000000", 100, true, "2220000000"},
+        {"2220000000", 120, false, "2220000000"},
+        {"2000000000", 100, true, "2020000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before + " " + std::to_string(c.saved));
+        std::string tip = c.before;
+        EXPECT_EQ(SelectLevelPanel::AdvancePiggyBankTip(tip, c.saved, 100), c.queues);
+        EXPECT_EQ(tip, c.after);
+    }
+}
+
+// A remote count outside 1..4 plays all four weekend zones instead of naming a zone that is none.
+TEST(WeekendZones, TheCountOfZonesInTurnIsValidated) {
+    struct Case { int stored; int week; int k; };
+    for (const Case& c : {Case{0, 7, 4}, Case{3, 7, 3}, Case{3, 9, 4}, Case{5, 7, 4}, Case{-2, 7, 4}, Case{1, 7, 4},
+                          Case{2, 7, 2}}) {
+        SCOPED_TRACE(c.stored);
+        int k = SelectLevelPanel::WeekendZoneCount(c.stored, c.week);
+        EXPECT_EQ(k, c.k);
+        EXPECT_LT(c.week % k, 4);
+    }
+}
+
+TEST(SeasonItems, AddedAtOnceClimbTheSeasonLevels) {
+    const std::vector<int> need{0, 5, 5, 10};
+    struct Case { int level; int inLevel; int items; int levelAfter; int inAfter; bool completed; };
+    const std::vector<Case> cases{
+        {1, 0, 3, 1, 3, false},
+        {1, 3, 2, 2, 0, true},
+        {1, 3, 9, 3, 2, true},
+        {2, 4, 20, 3, 10, true},   // capped at the last level's need
+        {3, 9, 5, 3, 10, false},   // the last level stops full
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + "+" + std::to_string(c.items));
+        int level = c.level, inLevel = c.inLevel;
+        EXPECT_EQ(SelectLevelPanel::AddSeasonItems(need, level, inLevel, c.items), c.completed);
+        EXPECT_EQ(level, c.levelAfter);
+        EXPECT_EQ(inLevel, c.inAfter);
+    }
+}
+
+}  // namespace
+}  // namespace Pellora
