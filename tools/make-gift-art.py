@@ -49,7 +49,7 @@ ART = {
 """,
 }
 
-ICON_SCALE = 0.62
+ICON_SCALE = 0.8
 
 
 def node(name, sprite, order=12, scale=ICON_SCALE, pos=None, extra=None, children=None):
@@ -74,14 +74,14 @@ def template(kind):
         kids = [node("icon", "Bubbles/Cover_MapPiece")]
     elif kind.startswith("Gift_Booster"):
         name = kind[len("Gift_Booster"):].lower()
-        kids = [node("icon", "Icons/booster_" + name, scale=1.1)]
+        kids = [node("icon", "Icons/booster_" + name, scale=1.45)]
     elif kind == "Gift_Empty":
         kids = [node("icon", "Gifts/empty")]
     elif kind.startswith("Gift_TreasureBox"):
         index = "ABC".index(kind[-1])
-        kids = [node("icon", "Chests/treasure%d_body" % index, scale=0.8)]
+        kids = [node("icon", "Chests/treasure%d_body" % index, scale=1.0)]
     elif kind == "Gift_RewardCoin":
-        kids = [{"name": "coins", "children": [node("icon", "Icons/coin", scale=1.1)]}]
+        kids = [{"name": "coins", "children": [node("icon", "Icons/coin", scale=1.4)]}]
     else:
         kids = [{"name": "ticket", "children": [node("icon", "Gifts/ticket")]}]
     return {"name": kind, "children": kids}
