@@ -354,6 +354,12 @@ def main():
     write(EFFECTS / "Trail_Cannon.json", dump({"name": "Trail_Cannon", "components": [
         {"type": "SpriteRenderer", "sprite": "Bubbles/Particle", "sortingOrder": 30, "color": "#ffd24a"},
         {"type": "TrailRenderer"}]}))
+    # the blue fire's flame: a glowing head (child 0 wobbles) that leaves a fading blue streak
+    write(EFFECTS / "Trail_SamadhiFire.json", dump({"name": "Trail_SamadhiFire", "components": [
+        {"type": "TrailRenderer", "time": 0.25, "startWidth": 0.35, "endWidth": 0, "minVertexDistance": 0.04,
+         "startColor": "#6ac8ffcc", "endColor": "#2a6cff00"}], "children": [
+        {"name": "flame", "components": [
+            {"type": "SpriteRenderer", "sprite": "Bubbles/Particle", "sortingOrder": 30, "color": "#9ad8ff"}]}]}))
     write(EFFECTS / "BlockerVFX_Light.json", dump(light_beam()))
 
     pool_doc = json.loads((BOARD / "BubblePool.json").read_text())
@@ -367,7 +373,8 @@ def main():
     set_pools(fx_doc, "BlockerBubbleParticlePools", KINDS, {k: "Prefabs/Board/Effects/" + k for k in KINDS}, 0)
     set_pools(fx_doc, "GameplayParticlePools", list(GAMEPLAY_EFFECTS),
               {k: "Prefabs/Board/Effects/" + k for k in GAMEPLAY_EFFECTS}, 0)
-    set_pools(fx_doc, "TrailParticlePools", ["Trail_Cannon"], {"Trail_Cannon": "Prefabs/Board/Effects/Trail_Cannon"}, 0)
+    set_pools(fx_doc, "TrailParticlePools", ["Trail_Cannon", "Trail_SamadhiFire"],
+              {k: "Prefabs/Board/Effects/" + k for k in ("Trail_Cannon", "Trail_SamadhiFire")}, 0)
     write(BOARD / "FxPool.json", dump(fx_doc))
 
 

@@ -19,6 +19,7 @@
 #include "game/engine/HudHooks.h"
 #include "game/engine/PlayerBubblesSeam.h"
 #include "game/engine/ShotFlight.h"
+#include "game/base/CollectionUtils.h"
 #include "game/base/KestUtils.h"
 #include "game/base/ObjectPool.h"
 #include "game/framework/AudioController.h"
@@ -26,6 +27,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
 
 namespace Pellora {
 using platform::GameObject;
@@ -62,6 +65,38 @@ bool LevelUses(const Pellora::BubbleFactory* factory, CoverType type) {
     if (!factory) return false;
     auto it = factory->CoverTypeOpenParams.find(type);
     return it != factory->CoverTypeOpenParams.end() && it->second;
+}
+
+// A blue flame flying from the fire to one of its targets, wobbling on the way; it bursts on arrival.
+void FlyBlueFlame(Pellora::FxPool* fx, Vector3 from, Vector3 to, float delay) {
+    ObjectPool* pool = fx ? fx->GetTrailVFXParticlePool(TrailVFXType::Trail_SamadhiFire) : nullptr;
+    GameObject* trail = pool ? pool->GetObject(0.4f) : nullptr;
+    if (!trail) return;
+    using platform::Random;
+    const float flight = std::max(delay - 0.2f, 0.05f);
+    trail->transform()->SetPosition(from + Vector3{Random::Range(-0.02f, 0.02f), Random::Range(-0.02f, 0.02f), 0});
+    platform::Transform* body = trail->transform()->childCount() > 0 ? trail->transform()->GetChild(0) : nullptr;
+    if (body)
+        platform::DOLocalMove(body, {Random::Range(-5.0f, 5.0f), Random::Range(-5.0f, 5.0f), 0}, flight * 0.5f)
+            .SetEase(platform::Ease::InOutQuad)
+            .SetLoops(2, platform::LoopType::Yoyo);
+    Ref<GameObject> trailRef(trail);
+    Ref<ObjectPool> poolRef(pool);
+    Ref<Pellora::FxPool> fxRef(fx);
+    platform::DOMove(trail->transform(), to, flight)
+        .SetEase(platform::Ease::InQuart)
+        .OnComplete([trailRef, poolRef, fxRef] {
+            if (!trailRef) return;
+            platform::DOScale(trailRef->transform(), 0.55f, 0.172f).OnComplete([trailRef, poolRef, fxRef] {
+                if (!trailRef) return;
+                platform::Transform* t = trailRef->transform();
+                if (fxRef)
+                    if (ObjectPool* blue = fxRef->GetGamePlayVFXParticlePool(GamePlayVFXType::GamePlayVFX_BlueVFX))
+                        if (GameObject* burst = blue->GetObject(0.19f)) burst->transform()->SetPosition(t->position());
+                if (t->childCount() > 0) platform::DOKill(t->GetChild(0));
+                if (poolRef) poolRef->ReturnObject(trailRef.get());
+            });
+        });
 }
 
 template <class T>
@@ -439,8 +474,22 @@ void GameLogic::ResolveContinuousTypeBubble(Bubble* bubble, int postHash, float 
             SetWaitResolveTime(0.5f);
             samadhiFireTargets.push_back(target);
             destroy(false, s);
-            // The fire's own target search flies with the spark flights; until then it burns out.
-            startLink(delay + 1.5f);
+            const float wait = delay + 1.5f;
+            link->checkReplace = true;
+            startLink(wait);
+            // The fire picks up to three bubbles nobody has taken and sends a flame to each; they
+            // burn when the link runs (a target gone by then is replaced by its cell's bubble).
+            KestUtils::Instance()->DoBeforeTime_Once(platform::Random::Range(0.15f, 0.2f), [self, link, position, wait] {
+                GameLogic* logic = self.get();
+                if (!logic) return;
+                BubbleList picks = CollectionUtils::RandomSample(logic->FindTargetBubbles("SamadhiFire", nullptr), 3);
+                if (picks.empty()) return;
+                for (const auto& p : picks) logic->samadhiFireTargets.push_back(p);
+                link->targets = picks;
+                logic->SetWaitResolveTime(wait + 0.4f);
+                for (const auto& p : picks)
+                    if (p) FlyBlueFlame(logic->FxPool(), position, p->transform()->position(), wait);
+            });
             return;
         }
         case BlockerType::Blocker_ThreeSpark: {
@@ -584,14 +633,5 @@ void GameLogic::Shake(float duration, float strength, int times, float delay, Sh
 void GameLogic::Hapic(HapticType type, float intensity, float duration, float amplitude, float frequency) {
     HudHooks::Hapic(type, intensity, duration, amplitude, frequency);
 }
-
-float GameLogic::HitBubbleLayers(Bubble* /*bubble*/, int /*life*/, int /*score*/, int /*postHash*/,
-                                 ColorType /*removeColor*/) {
-    return 0;
-}
-
-void GameLogic::HitSilkAround(int /*postHash*/, int /*row*/, int /*column*/) {}
-
-float GameLogic::HitReactiveCovers(Bubble* /*bubble*/, int /*postHash*/, bool /*flag*/) { return 0; }
 
 }  // namespace Pellora

@@ -18,6 +18,7 @@
 #include "game/base/KestUtils.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/InGameBoosterButton.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
@@ -191,7 +192,9 @@ void GameUIManager::AddBoosterNum(int num, PropType type, const std::string& buy
     data->SetBoosterCount(type, before + num);
     const int index = static_cast<int>(type);
     if (isGameScene && index >= 0 && index < static_cast<int>(buttons.size()) && buttons[index]) {
-        if (Transform* count = buttons[index]->Find("Count/Text"))
+        if (auto* button = buttons[index]->gameObject()->GetComponent<InGameBoosterButton>())
+            button->UpdateAmount(before + num, true);
+        else if (Transform* count = buttons[index]->Find("Count/Text"))
             if (auto* text = count->gameObject()->GetComponent<platform::Text>())
                 text->SetText(platform::Format("{0}", before + num));
         if (buy_source == "BuyPropPanel")

@@ -12,7 +12,11 @@
 #include "game/engine/InputDetector.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/engine/PlayerBubbles.h"
 #include "game/ingame/CircleGuidance.h"
+#include "game/ingame/GameScreen.h"
+#include "game/ingame/GameUIManager.h"
+#include "game/ingame/InGameBoosterButton.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Format.h"
@@ -150,6 +154,18 @@ bool GuidePanel::OtherPopupOpen() const {
     int open = panels->BackStackCount();
     if (backEntry_ != 0 && panels->HasOnBack(backEntry_)) --open;
     return open > 0;
+}
+
+bool GuidePanel::CanUseBooster() {
+    if (Hud().CanUseBooster) return Hud().CanUseBooster();
+    GameScreen* screen = GameScreen::Instance();
+    PlayerBubbles* launcher = platform::FindObjectOfType<PlayerBubbles>();
+    return !(screen && screen->IsInputLocked) && !(launcher && !launcher->CanSwapBubbles());
+}
+
+void GuidePanel::PressBooster(PropType kind) {
+    if (Hud().PressBooster) Hud().PressBooster(kind);
+    else InGameBoosterButton::Press(kind);
 }
 
 bool GuidePanel::IsAimGuide() {
@@ -536,19 +552,22 @@ void GuidePanel::CloseEsc(bool quiet, platform::GameObject* closer) {
             return;
         case GuideType::LightBombUse:
         case GuideType::FireBallUse: {
-            if (Hud().CanUseBooster && !Hud().CanUseBooster()) return;
+            if (!CanUseBooster()) return;
             PropType kind = Common::CurGuide == GuideType::LightBombUse ? PropType::Booster_Light : PropType::Booster_Fire;
-            if (Hud().PressBooster) Hud().PressBooster(kind);
+            // The guide is over before the press: the press closes an open overlay again.
             Common::CurGuide = GuideType::Null;
+            PressBooster(kind);
             CloseEsc();
             return;
         }
         case GuideType::WindUse:
         case GuideType::LightningUse: {
             bool wind = Common::CurGuide == GuideType::WindUse;
-            if (Hud().PressBooster) Hud().PressBooster(wind ? PropType::Booster_Wind : PropType::Booster_Thunder);
             Common::CurGuide = GuideType::Null;
+            PressBooster(wind ? PropType::Booster_Wind : PropType::Booster_Thunder);
             if (Hud().CloseLockCover) Hud().CloseLockCover(wind ? 2 : 1, 1.5f);
+            else if (GameUIManager* ui = GameUIManager::Instance())
+                ui->LockCover_Close(wind ? InGameButtonSlot::BoosterButtonC : InGameButtonSlot::BoosterButtonB, 1.5f);
             CloseEsc();
             return;
         }

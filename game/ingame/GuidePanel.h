@@ -45,7 +45,7 @@ public:
     static platform::Event<bool>& MyCallDelegate_Guide();
     static void OnMyCallDelegate(bool value);
 
-    // What the overlay asks of the level's HUD, installed by it; empty slots do nothing.
+    // Stand-ins for the level's HUD (tests); empty slots use the level's own buttons and covers.
     struct HudLinks {
         // Presses the HUD booster button of a kind as a player would (not free).
         std::function<void(PropType kind)> PressBooster;
@@ -85,6 +85,8 @@ protected:
 
 private:
     static bool IsAimGuide();
+    static bool CanUseBooster();
+    static void PressBooster(PropType kind);
     // A popup other than this overlay is on the back-key stack.
     bool OtherPopupOpen() const;
     platform::Transform* Child(const std::string& path) const;

@@ -1,12 +1,14 @@
 #include "game/ingame/IngameComponents.h"
 
 #include "game/data/CommonScreenLinks.h"
+#include "game/ingame/BuyPropTrunPanel.h"
 #include "game/ingame/CircleGuidance.h"
 #include "game/ingame/ColorBlindController.h"
 #include "game/ingame/FXSoundPlayer.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/GuidePanel.h"
+#include "game/ingame/InGameBoosterButton.h"
 #include "game/ingame/LosePanel1.h"
 #include "game/ingame/LosePanel2.h"
 #include "game/ingame/OpenBox.h"
@@ -20,6 +22,7 @@
 namespace Pellora {
 
 void RegisterIngameComponents() {
+    platform::ComponentRegistry::Register<BuyPropTrunPanel>("BuyPropTrunPanel");
     platform::ComponentRegistry::Register<CircleGuidance>("CircleGuidance");
     platform::ComponentRegistry::Register<ColorBlindController>("ColorBlindController");
     platform::ComponentRegistry::Register<FXSoundPlayer>("FXSoundPlayer");
@@ -28,6 +31,7 @@ void RegisterIngameComponents() {
     platform::ComponentRegistry::Register<GameScreen>("GameScreen");
     platform::ComponentRegistry::Register<GameUIManager>("GameUIManager");
     platform::ComponentRegistry::Register<GuidePanel>("GuidePanel");
+    platform::ComponentRegistry::Register<InGameBoosterButton>("InGameBoosterButton");
     platform::ComponentRegistry::Register<OpenBox>("OpenBox");
     platform::ComponentRegistry::Register<LosePanel1>("LosePanel1");
     platform::ComponentRegistry::Register<LosePanel2>("LosePanel2");

@@ -11,6 +11,9 @@
 #include "game/board/BlockerBubble.h"
 #include "game/board/BoosterBubbles.h"
 #include "game/board/LevelUtils.h"
+#include "game/base/ObjectPool.h"
+#include "game/board/FxPool.h"
+#include "game/board/BubbleFactory.h"
 #include "platform/core/GameObject.h"
 
 namespace Pellora::test {
@@ -209,6 +212,111 @@ TEST_F(ChainReaction, WindBlowsItsBubblesAwayInTurn) {
     ASSERT_TRUE(WaitForInput());
     for (size_t i = 0; i < targets.size(); ++i) EXPECT_TRUE(Gone(targets[i])) << i;
     EXPECT_NE(At(0, 0), nullptr);
+}
+
+// The blue fire picks three bubbles nobody has taken, sends a flame to each and burns them 1.5 s
+// after its hit; a target changed on the way is replaced by what stands in its cell then.
+TEST_F(ChainReaction, BlueFireBurnsThreeFreshTargetsWhereTheyStand) {
+    Play({"r r r r r r r r r r r", "y y y Blocker_SamadhiFire y y y y y y y", "b b b b b b b b b b b"});
+    platform::Ref<Bubble> fire(At(1, 3));
+    ASSERT_TRUE(fire && fire->blockerBubble);
+    logic->lastShotBubble = {};
+    logic->ResolveContinuousTypeBubble(fire.get(), logic->CurPostHash(), 0, ColorType::Null,
+                                       GamePlayVFXType::GamePlayVFX_Remove_Null);
+    EXPECT_TRUE(Gone(fire));
+    ASSERT_EQ(logic->samadhiFireTargets.size(), 1u);
+    app.RunFor(0.25);
+    ASSERT_EQ(logic->samadhiFireTargets.size(), 4u);
+    std::vector<platform::Ref<Bubble>> picks(logic->samadhiFireTargets.begin() + 1, logic->samadhiFireTargets.end());
+    for (size_t i = 0; i < picks.size(); ++i) {
+        ASSERT_TRUE(picks[i]) << i;
+        EXPECT_FALSE(Gone(picks[i])) << i;
+        for (size_t j = 0; j < i; ++j) EXPECT_NE(picks[i], picks[j]);
+    }
+    ObjectPool* flames = logic->FxPool()->GetTrailVFXParticlePool(TrailVFXType::Trail_SamadhiFire);
+    ASSERT_NE(flames, nullptr);
+    auto flying = [&] {
+        int n = 0;
+        for (int i = 0; i < flames->transform()->childCount(); ++i)
+            if (flames->transform()->GetChild(i)->gameObject()->activeSelf()) ++n;
+        return n;
+    };
+    EXPECT_EQ(flying(), 3);
+    EXPECT_GE(logic->WaitResolveTime(), 1.5f);
+
+    // One target is repainted on the way: the bubble that took its cell burns in its place.
+    Bubble* old = picks[0].get();
+    const int row = old->Row(), column = old->Column();
+    ColorType other = old->FirstColorOrNull() == ColorType::Red ? ColorType::Blue : ColorType::Red;
+    Bubble* fresh = logic->BubbleFactory()->TryResetBubbleColor(old, other, old->transform()->position(), 0, false, false);
+    ASSERT_NE(fresh, nullptr);
+    logic->PutInCell(fresh);
+    platform::Ref<Bubble> freshRef(fresh);
+    ASSERT_EQ(At(row, column), fresh);
+
+    app.RunFor(1.1);  // 1.35 s after the hit
+    EXPECT_FALSE(Gone(picks[1]));
+    EXPECT_FALSE(Gone(picks[2]));
+    EXPECT_FALSE(Gone(freshRef));
+    app.RunFor(0.35);
+    EXPECT_TRUE(Gone(picks[1]));
+    EXPECT_TRUE(Gone(picks[2]));
+    EXPECT_TRUE(Gone(freshRef));
+    EXPECT_EQ(flying(), 0);
+    ASSERT_TRUE(WaitForInput());
+}
+
+// Where thrown things look for a target: from two rows below the top visible row down, widened
+// upward only while nothing fits; rows above the top never count.
+TEST_F(ChainReaction, TargetSearchPrefersRowsBelowTheTop) {
+    Play({"r r r r r r r r r r r", "y y y y y y y y y y y", "b b b b b b b b b b b", "r r r r r r r r r r r",
+          "y y y y y y y y y y y", "b b b b b b b b b b b", "r r y y . . . . . . ."});
+    auto rows = [](const GameLogic::BubbleList& list) {
+        std::vector<int> out;
+        for (const auto& b : list)
+            if (std::find(out.begin(), out.end(), b->Row()) == out.end()) out.push_back(b->Row());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const int bottom = logic->bottom;
+    ASSERT_EQ(bottom, 6);
+    struct Case {
+        const char* name;
+        int top;
+        std::string mode;
+        std::vector<int> rows;
+    };
+    for (const Case& c : {Case{"top 0 takes all", 0, "SamadhiFire", {0, 1, 2, 3, 4, 5, 6}},
+                          Case{"top 3 starts at 5", 3, "SamadhiFire", {5, 6}},
+                          Case{"top 5 starts at the bottom", 5, "Normal", {6}},
+                          Case{"unknown mode", 0, "Sideways", {}}}) {
+        SCOPED_TRACE(c.name);
+        logic->top = c.top;
+        EXPECT_EQ(rows(logic->FindTargetBubbles(c.mode, nullptr)), c.rows);
+    }
+
+    // Taken ones are skipped; with the whole preferred range taken the search widens upward.
+    logic->top = 4;
+    logic->samadhiFireTargets.clear();
+    for (int r = 6; r >= 4; --r)
+        for (const auto& b : screen->Level()->GetRow(r))
+            if (b && r != 4) logic->samadhiFireTargets.push_back(b);
+    EXPECT_EQ(rows(logic->FindTargetBubbles("SamadhiFire", nullptr)), std::vector<int>({4}));
+    logic->sparkTargetBubbles = logic->samadhiFireTargets;
+    for (const auto& b : logic->FindTargetBubbles("Spark", nullptr)) EXPECT_EQ(b->Row(), 4);
+
+    // "Up": only bubbles above the reference and not of its colour.
+    logic->top = 0;
+    Bubble* reference = At(6, 2);  // yellow
+    GameLogic::BubbleList up = logic->FindTargetBubbles("Up", reference);
+    ASSERT_FALSE(up.empty());
+    for (const auto& b : up) {
+        EXPECT_LT(b->Row(), 6);
+        EXPECT_NE(b->FirstColorOrNull(), ColorType::Yellow);
+    }
+    logic->samadhiFireTargets.clear();
+    logic->sparkTargetBubbles.clear();
+    logic->top = 0;
 }
 
 }  // namespace

@@ -133,6 +133,7 @@ TEST_F(LevelTutorial, AnUntouchedAimingStepEndsAfterFiveSeconds) {
 // What closing does for each kind of guide.
 TEST_F(LevelTutorial, EachKindOfGuideClosesByItsOwnRule) {
     Open(9);
+    GuidePanel::Hud().CanUseBooster = [] { return true; };
     struct Case {
         GuideType guide;
         bool panelStays;

@@ -1,0 +1,161 @@
+#include "game/ingame/InGameBoosterButton.h"
+
+#include <array>
+#include <variant>
+
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/engine/PlayerBubbles.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/ingame/GameScreen.h"
+#include "game/ingame/GuidePanel.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Transform.h"
+#include "platform/resources/Properties.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace Pellora {
+
+namespace {
+
+constexpr std::array<const char*, 4> kPaths{"PropA", "PropB", "PropC", "PropD"};
+
+PlayerBubbles* Launcher() { return platform::FindObjectOfType<PlayerBubbles>(); }
+
+}  // namespace
+
+void InGameBoosterButton::Deserialize(const platform::Properties& props) {
+    platform::Component::Deserialize(props);
+    boosterBubbleType = static_cast<PropType>(props.GetInt("boosterBubbleType", static_cast<int>(boosterBubbleType)));
+}
+
+void InGameBoosterButton::Awake() {
+    if (platform::Transform* t = transform()->Find("Count/Text"))
+        amountText_ = platform::Ref<platform::Text>(t->gameObject()->GetComponent<platform::Text>());
+    if (platform::Transform* t = transform()->Find("Count/spMark")) spMark_ = platform::Ref<platform::GameObject>(t->gameObject());
+    if (auto* button = gameObject()->GetComponent<platform::Button>())
+        button->onClick.AddListener(
+            [self = platform::Ref<InGameBoosterButton>(this)] {
+                if (self) self->Button_Pressed(false);
+            },
+            AliveToken());
+}
+
+void InGameBoosterButton::Start() { UpdateAmount(PlayerDataManager::Instance()->GetBoosterCount(boosterBubbleType), false); }
+
+InGameBoosterButton* InGameBoosterButton::Find(PropType kind) {
+    for (InGameBoosterButton* b : platform::FindObjectsOfType<InGameBoosterButton>(true))
+        if (b->boosterBubbleType == kind) return b;
+    return nullptr;
+}
+
+bool InGameBoosterButton::Press(PropType kind) {
+    InGameBoosterButton* button = Find(kind);
+    if (!button) return false;
+    button->Button_Pressed(false);
+    return true;
+}
+
+std::string InGameBoosterButton::AmountLabel() const {
+    if (!amountText_ || !amountText_->gameObject()->activeSelf()) return "";
+    return amountText_->text();
+}
+
+void InGameBoosterButton::UpdateAmount(int amount, bool /*updateEffect*/) {
+    if (isUnlimit) return;
+    curAmount = amount;
+    if (amount <= 0) {
+        if (amountText_) {
+            amountText_->gameObject()->SetActive(true);
+            amountText_->SetText("+");
+        }
+        return;
+    }
+    if (amount >= kUnlimited) {
+        UnlimitAmount();
+        return;
+    }
+    if (ChargedFlag() && (boosterBubbleType == PropType::Booster_Wind || boosterBubbleType == PropType::Booster_Thunder))
+        return;
+    if (amountText_) {
+        amountText_->SetText(platform::Format("{0}", amount));
+        amountText_->gameObject()->SetActive(true);
+    }
+}
+
+void InGameBoosterButton::UnlimitAmount() {
+    isUnlimit = true;
+    if (amountText_) amountText_->gameObject()->SetActive(false);
+    if (spMark_) spMark_->SetActive(true);
+}
+
+bool InGameBoosterButton::ChargedFlag() const {
+    PlayerBubbles* launcher = Launcher();
+    if (!launcher) return false;
+    switch (boosterBubbleType) {
+        case PropType::Booster_Light: return launcher->isTempBoosterOn_Bomb;
+        case PropType::Booster_Thunder: return launcher->isTempBoosterOn_Thunder;
+        case PropType::Booster_Wind: return launcher->isTempBoosterOn_Wind;
+        case PropType::Booster_Fire: return launcher->isTempBoosterOn_Lazer;
+        default: return false;
+    }
+}
+
+void InGameBoosterButton::Report(const std::string& reason, int change, int before, int after) const {
+    std::vector<Common::LevelEventParam> p = Common::BuildLevelEventParams();
+    std::string mode = !p.empty() && std::holds_alternative<std::string>(p[0]) ? std::get<std::string>(p[0]) : "";
+    int level = p.size() > 1 && std::holds_alternative<int>(p[1]) ? std::get<int>(p[1]) : 0;
+    AnalyticsServerManager::Instance()->TrackBoosterChange(mode, level, Common::RealLevel, boosterBubbleType, reason,
+                                                           gameObject()->name, change, before, after);
+}
+
+void InGameBoosterButton::Button_Pressed(bool isFree) {
+    GameScreen* screen = GameScreen::Instance();
+    PlayerBubbles* launcher = Launcher();
+    if ((screen && screen->IsInputLocked) || !isAvailable || (launcher && !launcher->CanSwapBubbles())) return;
+    PropType kind = boosterBubbleType;
+    if (isFree) {
+        freeOn = true;
+        isTrigger = true;
+    }
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    int count = data->GetBoosterCount(kind);
+    if (launcher && launcher->IsSpecialBubbleActive()) {
+        if (launcher->curSpecialBubbleType == kind && !isFree && !freeOn && !ChargedFlag()) {
+            // Taking a paid booster back gives it back.
+            isTrigger = false;
+            UpdateAmount(count + 1, true);
+            data->SetBoosterCount(kind, count + 1);
+            launcher->OnSpecialBubbleShootOver(true);
+            Report("game_back", 1, count, count + 1);
+        }
+    } else {
+        if (!isFree) freeOn = false;
+        if (ChargedFlag()) {
+            isTrigger = true;
+            if (Common::CurGameMode == GameMode::InstanceZones) {
+                if (kind == PropType::Booster_Light) data->SetIZ_total_free_light_cost(data->IZ_total_free_light_cost() + 1);
+                if (kind == PropType::Booster_Fire) data->SetIZ_total_free_fire_cost(data->IZ_total_free_fire_cost() + 1);
+            }
+            if (screen) screen->ApplyBooster(kind, true);
+        } else if (isFree) {
+            if (screen) screen->ApplyBooster(kind, true);
+        } else if (count < 1) {
+            if (BaseUIPanel* panels = BaseUIPanel::Instance()) panels->LoadPref(PanelId::BuyPropPanel, true);
+            UpdateAmount(count, true);
+        } else {
+            if (screen) screen->ApplyBooster(kind, false);
+            isTrigger = true;
+            data->SetBoosterCount(kind, count - 1);
+            Report("game_use", -1, count, count - 1);
+            UpdateAmount(count - 1, true);
+        }
+    }
+    if (GuidePanel* guide = GuidePanel::Instance()) guide->OnClose();
+}
+
+}  // namespace Pellora
