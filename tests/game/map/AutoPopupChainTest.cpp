@@ -335,6 +335,15 @@ protected:
     platform::GameObject* Button() {
         return map()->transform()->Find("Content/UI1/u2/right/btn_InstanceZones_weekend")->gameObject();
     }
+    void StartedDaysAgoForShot() { pd().SetSeasonTime(Common::ToDateText(platform::DateTime::Now().AddDays(-3))); }
+    void CloseGreetings() {
+        for (int i = 0; i < 20 && (map()->ChainPanel() || !map()->CatchesInput()); ++i) {
+            BaseUIPanel::Instance()->CloseAllPanel();
+            if (platform::GameObject* open = map()->ChainPanel()) platform::Destroy(open);
+            Run(0.5);
+        }
+        EXPECT_TRUE(map()->CatchesInput());
+    }
 };
 
 class WeekendZoneOnWednesday : public WeekendZone {
@@ -375,5 +384,28 @@ TEST_F(WeekendZoneOnSunday, AZoneStartsFromLevelOneHundredOncePerWeek) {
     EXPECT_EQ(pd().GetInstanceZoneAppearCount(zone), 1);
 }
 
+// The map with its entries, a season running and the piggy bank half full, on a weekday and on a
+// weekend (the weekend zone's entry then shows); the greeting popups closed.
+TEST_F(WeekendZoneOnWednesday, ScreenshotOnAWeekday) {
+    pd().SetPiggyBank(Common::PiggyBankCapacity * 0.6f);
+    pd().SetSeasonCurLevelGetStarNums(4);
+    StartedDaysAgoForShot();
+    Arrive(120);
+    EXPECT_FALSE(Button()->activeSelf());
+    CloseGreetings();
+    Shoot("map_entries_weekday.png");
+}
+
+TEST_F(WeekendZoneOnSunday, ScreenshotOnAWeekend) {
+    pd().SetPiggyBank(Common::PiggyBankCapacity * 0.6f);
+    pd().SetSeasonCurLevelGetStarNums(4);
+    StartedDaysAgoForShot();
+    Arrive(120);
+    EXPECT_TRUE(Button()->activeSelf());
+    CloseGreetings();
+    Shoot("map_entries_weekend.png");
+}
+
 }  // namespace
 }  // namespace Pellora
+
