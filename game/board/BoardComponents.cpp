@@ -17,6 +17,7 @@
 #include "game/board/Collection_Crystal.h"
 #include "game/board/ColorBubble.h"
 #include "game/board/CoverColorSwitch.h"
+#include "game/board/Cover_Mirror.h"
 #include "game/board/Cover_SparSwitch.h"
 #include "game/board/FxPool.h"
 #include "game/board/GamePlayVFX_2DLight.h"
@@ -69,6 +70,7 @@ void RegisterBoardComponents() {
     RegisterOnce<BubbleCover>("BubbleCover");
     RegisterOnce<CoverColorSwitch>("CoverColorSwitch");
     RegisterOnce<Cover_SparSwitch>("Cover_SparSwitch");
+    RegisterOnce<Cover_Mirror>("Cover_Mirror");
     RegisterOnce<BubblePool>("BubblePool");
     RegisterOnce<FxPool>("FxPool");
     RegisterOnce<BubbleFactory>("BubbleFactory");

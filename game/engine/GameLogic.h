@@ -257,6 +257,11 @@ public:
     virtual void ResolveCover_SparSwitch();
     // Every colour-switch cover takes its next colour and its bubble is rebuilt in that colour.
     void ApplyColorSwitch();
+    // The launcher's bubble changed: 0.1 s later every mirror takes its colour.
+    void ResolveCover_Mirror();
+    // Mirrors take `colour` (white and no change while a booster is up, `special`); 0.15 s later
+    // their bubbles become bubbles of that colour.
+    void UpdateCover_Mirror(ColorType colour, bool special);
     virtual void ResolveBlocker_LuckyUnlucky();
     virtual void ResolveBlocker_Censer();
     // A won level with light blockers fades every light beam out 0.3 s after the win.

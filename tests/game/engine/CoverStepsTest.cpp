@@ -7,8 +7,10 @@
 #include "game/board/BubbleCover.h"
 #include "game/board/ColorBubble.h"
 #include "game/board/CoverColorSwitch.h"
+#include "game/board/Cover_Mirror.h"
 #include "game/board/Cover_SparSwitch.h"
 #include "game/board/LevelUtils.h"
+#include "game/engine/HudHooks.h"
 #include "platform/core/Transform.h"
 
 namespace Pellora::test {
@@ -189,6 +191,46 @@ TEST(CoverSteps, BeeMovesAndLeavesHoney) {
         for (auto& cell : row)
             if (Bubble* b = cell.get(); b && b->HasCover(CoverType::Cover_Bee)) ++bees;
     EXPECT_EQ(bees, 1);
+}
+
+// A mirror takes the launcher's colour and its bubble follows 0.15 s later; with a booster up it
+// turns white and the bubble keeps its colour; a launcher without a colour changes nothing.
+TEST(CoverSteps, MirrorTakesTheLauncherColour) {
+    struct Case {
+        ColorType launcher;
+        bool special;
+        ColorType after;
+    };
+    for (Case c : {Case{ColorType::Yellow, false, ColorType::Yellow}, Case{ColorType::Yellow, true, ColorType::Red},
+                   Case{ColorType::Null, false, ColorType::Red}}) {
+        SCOPED_TRACE(static_cast<int>(c.launcher));
+        platform::TestApp app;
+        EngineScene scene;
+        scene.Build({"r@Cover_Mirror y b", "y b r y"});
+        ASSERT_NE(CoverOf<Cover_Mirror>(scene.At(0, 0)), nullptr);
+        scene.logic->UpdateCover_Mirror(c.launcher, c.special);
+        app.RunFor(0.1);
+        EXPECT_EQ(scene.At(0, 0)->colorBubble->ColorTypes, std::vector<ColorType>{ColorType::Red});
+        app.RunFor(0.1);
+        Bubble* b = scene.At(0, 0);
+        ASSERT_TRUE(b && b->colorBubble);
+        EXPECT_EQ(b->colorBubble->ColorTypes, std::vector<ColorType>{c.after});
+        EXPECT_TRUE(b->HasCover(CoverType::Cover_Mirror));
+    }
+}
+
+// The crystal goal display stops at the goal while more crystals arrive.
+TEST(CoverSteps, CrystalCountStopsAtTheGoal) {
+    platform::TestApp app;
+    EngineScene scene;
+    scene.Build({"r y b", "y b r y"});
+    scene.logic->GoalParam = 5;
+    int shown = -1;
+    HudHooks::Get().GoalProgress = [&](int count, int) { shown = count; };
+    for (int i = 0; i < 6; ++i) scene.logic->ShowCrystalCollectAni(ColorType::Red, {});
+    HudHooks::Reset();
+    EXPECT_EQ(scene.logic->CurShowCollectCrystalCount, 6);
+    EXPECT_EQ(shown, 5);
 }
 
 }  // namespace
