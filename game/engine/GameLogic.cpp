@@ -123,6 +123,7 @@ void GameLogic::StateReset() {
     ReturnWanderingLights();
     GameState.Reset();
     GameStarted = GameWon = GameLost = false;
+    winShown_ = false;
 }
 
 // ---------------------------------------------------------------- the clock
