@@ -29,6 +29,8 @@ public:
     static bool Press(PropType kind);
 
     void UpdateAmount(int amount, bool updateEffect);
+    // The stored amount read again (the bars slid in after something changed it).
+    void CheckAmountAndShowVFX();
     void UnlimitAmount();
     void Button_Pressed(bool isFree);
 
