@@ -174,6 +174,12 @@ def build(plan, seed):
             cells[r][c] = kind
     # Other blockers: (token, count, upper), placed on colour cells of the upper `upper` share of
     # the rows below the top row, never two side by side, so every colour bubble stays reachable.
+    # Covers: (suffix, count, upper) laid over plain colour cells below the top row.
+    for suffix, count, upper in plan.get("covers", []):
+        first, last = 1, max(2, int(rows * upper))
+        spots = [(r, c) for (r, c) in plain() if first <= r < last]
+        for (r, c) in rng.sample(spots, min(count, len(spots))):
+            cells[r][c] += suffix
     for token, count, upper in plan.get("blockers", []):
         first, last = 1, max(2, int(rows * upper))
         spots = [(r, c) for (r, c) in plain() if first <= r < last and 0 < c < COLS - 1
@@ -385,6 +391,36 @@ def blocker_plans():
 
 BLOCKER_LEVELS = blocker_plans()
 
+# After the blockers: one level for each cover kind laid over bubbles.
+COVER_INTRO = [
+    ("Honey", B("@Cover_Honey", 5)),
+    ("Oil", B("@Cover_Oil", 5)),
+    ("Chain", B("@Cover_Chain2", 4)),
+    ("Silk", B("@Cover_Silk", 5)),
+    ("BigSnow", B("@Cover_BigSnow", 3)),
+    ("LitSnow", B("@Cover_LitSnow", 5)),
+    ("ColorSwitch", B("@Cover_ColorSwitch%8", 3)),
+    ("SparSwitch", B("@Cover_SparSwitch%1", 3)),
+    ("Mirror", B("@Cover_Mirror", 3)),
+    ("Bee", B("@Cover_Bee", 2)),
+    ("Moth", B("@Cover_Moth", 2)),
+    ("Dragonfly", B("@Cover_Dragonfly", 3, 0.5)),
+    ("Rope", B("@Cover_Rope", 4)),
+    ("Spark", B("@Cover_Spark", 3)),
+]
+
+
+def cover_plans():
+    plans = []
+    for i, (_, intro) in enumerate(COVER_INTRO):
+        colours = [C5, C5b][i % 2]
+        plans.append(dict(rows=12 + (i % 3), colours=colours, pattern=PATTERNS_CYCLE[i % 4],
+                          shape=SHAPES_CYCLE[i % 6], ratio=3.3, covers=[intro]))
+    return plans
+
+
+COVER_LEVELS = cover_plans()
+
 
 def tutorial_levels():
     """Data/Guide's first level of each blocker kind introduced here."""
@@ -392,7 +428,7 @@ def tutorial_levels():
 
 
 def all_levels():
-    for i, plan in enumerate(NORMAL + BLOCKER_LEVELS, 1):
+    for i, plan in enumerate(NORMAL + BLOCKER_LEVELS + COVER_LEVELS, 1):
         yield LEVELS / ("%d.json" % i), finish(i, plan, build(plan, 1000 + i))
     for i, plan in enumerate(CHALLENGE, 1):
         yield LEVELS / "SignChallenge" / ("%d.json" % i), finish(i, plan, build(plan, 5000 + i))
@@ -436,7 +472,7 @@ def main():
     for f in failures:
         print(f, file=sys.stderr)
     if not checking and not failures:
-        print("wrote %d normal and %d sign-in challenge levels" % (len(NORMAL) + len(BLOCKER_LEVELS), len(CHALLENGE)))
+        print("wrote %d normal and %d sign-in challenge levels" % (len(NORMAL) + len(BLOCKER_LEVELS) + len(COVER_LEVELS), len(CHALLENGE)))
         write_guide()
     return 1 if failures else 0
 

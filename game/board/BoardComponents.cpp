@@ -16,6 +16,8 @@
 #include "game/board/CollectableBubble.h"
 #include "game/board/Collection_Crystal.h"
 #include "game/board/ColorBubble.h"
+#include "game/board/CoverColorSwitch.h"
+#include "game/board/Cover_SparSwitch.h"
 #include "game/board/FxPool.h"
 #include "game/board/GamePlayVFX_2DLight.h"
 #include "game/board/LevelDataLoader.h"
@@ -65,6 +67,8 @@ void RegisterBoardComponents() {
     RegisterOnce<CollectableBubble>("CollectableBubble");
     RegisterOnce<SpecialBubble>("SpecialBubble");
     RegisterOnce<BubbleCover>("BubbleCover");
+    RegisterOnce<CoverColorSwitch>("CoverColorSwitch");
+    RegisterOnce<Cover_SparSwitch>("Cover_SparSwitch");
     RegisterOnce<BubblePool>("BubblePool");
     RegisterOnce<FxPool>("FxPool");
     RegisterOnce<BubbleFactory>("BubbleFactory");

@@ -274,7 +274,13 @@ void BubbleFactory::AddMixOverlays(Bubble* bubble) {
 
 GameObject* BubbleFactory::TakeCoverObject(CoverType type, const Bubble* bubble) {
     ObjectPool* pool = BubblePool ? BubblePool->GetCoverPool(type) : nullptr;
-    if (pool) return pool->GetObject(1);
+    if (pool) {
+        GameObject* go = pool->GetObject(1);
+        // A crystal shows the colour of the bubble it covers.
+        if (auto* c = go ? go->GetComponent<BubbleCover>() : nullptr; c && type == CoverType::Cover_Crystal)
+            ShowKindSprite(c->coverRenderer, EnumName(type), bubble ? bubble->FirstColorOrNull() : ColorType::Null);
+        return go;
+    }
     pool = BubblePool ? BubblePool->PlaceholderCoverPool.get() : nullptr;
     GameObject* go = pool ? pool->GetObject(1) : nullptr;
     if (!go) {

@@ -213,13 +213,18 @@ public:
     virtual float HitBubbleLayers(Bubble* bubble, int life, int score, int postHash, ColorType removeColor);
     virtual void HitSilkAround(int postHash, int row, int column);
     virtual float HitReactiveCovers(Bubble* bubble, int postHash, bool flag);
+    // A spark set free at `position`: it bobs there until the end-of-turn spark step flies it.
+    virtual void ReleaseSpark(int row, platform::Vector3 position, float delay);
+    // A broken big snow throws a flake that gives another bubble a small snow; answers its time.
+    float FlySnowflake(Bubble* source, platform::Vector3 from);
+    // When each of `count` waiting sparks takes off: delay, delay, +0.1, +0.3, +0.6, ...
+    static std::vector<float> SparkLaunchTimes(int count, float delay);
+    void FlySpark(platform::GameObject* spark, bool isOver, int round);
     // Candidates for something thrown at the board: "Spark" (colour bubbles no spark has taken),
     // "SamadhiFire" (bubbles the blue fire has not taken), "Normal" (uncovered colour bubbles),
     // "Up" (uncovered bubbles above `reference`, not of its colour). Rows from two below the top
     // visible row down; widened upward a row at a time while nothing fits (GameLogicTargets.cpp).
     BubbleList FindTargetBubbles(const std::string& mode, Bubble* reference);
-    // Three sparks a spark blocker lets go (the spark flights plug in here).
-    virtual void ReleaseSpark(int /*row*/, platform::Vector3 /*position*/, float /*delay*/) {}
 
     // ---- floating check and drop (GameLogicFloating.cpp) ----
     // Asks for a check 0.2 s from now (every call gets its own); answers time + 0.15.
@@ -240,13 +245,18 @@ public:
     // Blocker steps (GameLogicBlockers.cpp).
     virtual float ResolveBlocker_BlackHole();
     virtual void ResolveBlocker_SwitchBlackHole();
-    virtual float ResolveCover_Dragonfly(float /*delay*/) { return 0; }
+    virtual float ResolveCover_Dragonfly(float delay);
+    // Held bubbles land on free edge cells; those left over try a row further down.
+    float LandDragonflies(float delay, int depth);
+    static constexpr int MaxDragonflyDepth = 8;
     virtual float ResolveBlocker_Cannon(float delay);
     virtual float ResolveBlocker_Disc(float delay);
-    virtual float ResolveCover_Spark(int /*round*/, float /*delay*/) { return 0; }
+    virtual float ResolveCover_Spark(int round, float delay);
     virtual void ResolveBlocker_Arrow();
-    virtual void ResolveCover_ColorSwitch() {}
-    virtual void ResolveCover_SparSwitch() {}
+    virtual void ResolveCover_ColorSwitch();
+    virtual void ResolveCover_SparSwitch();
+    // Every colour-switch cover takes its next colour and its bubble is rebuilt in that colour.
+    void ApplyColorSwitch();
     virtual void ResolveBlocker_LuckyUnlucky();
     virtual void ResolveBlocker_Censer();
     // A won level with light blockers fades every light beam out 0.3 s after the win.
@@ -264,8 +274,13 @@ public:
     CannonScan ScanCannon(int row, int column, float cannonY, bool countAir) const;
     // Flight time of a first scan: max(|disY| - 0.79, 0.1) at 0.125 s a unit (0.08 with no target).
     static float CannonFlightTime(const CannonScan& scan);
-    virtual void ResolveCover_Bee() {}
-    virtual void ResolveCover_Moth() {}
+    virtual void ResolveCover_Bee();
+    virtual void ResolveCover_Moth();
+    // Every bee (or moth) in the visible rows moves to a neighbour and leaves honey (silk).
+    void MoveAnimals(CoverType animal);
+    // Whether `animal` may land on the bubble (forTrail: whether the bubble may take its trail).
+    bool CanAnimalLand(const Bubble* b, CoverType animal, bool forTrail) const;
+    bool CanAnimalStopOver(const Bubble* b) const;
 
     // ---- score, goals, outcome (GameLogicOutcome.cpp) ----
     int CalculationScore(int count, ScoreType scoreType, bool apply);

@@ -634,13 +634,4 @@ void GameLogic::Hapic(HapticType type, float intensity, float duration, float am
     HudHooks::Hapic(type, intensity, duration, amplitude, frequency);
 }
 
-float GameLogic::HitBubbleLayers(Bubble* /*bubble*/, int /*life*/, int /*score*/, int /*postHash*/,
-                                 ColorType /*removeColor*/) {
-    return 0;
-}
-
-void GameLogic::HitSilkAround(int /*postHash*/, int /*row*/, int /*column*/) {}
-
-float GameLogic::HitReactiveCovers(Bubble* /*bubble*/, int /*postHash*/, bool /*flag*/) { return 0; }
-
 }  // namespace Pellora

@@ -1,4 +1,6 @@
 // GameLogic: score units, the goal test after a turn, win and loss, restart, revive and exit.
+#include <algorithm>
+
 #include "game/board/Bubble.h"
 #include "game/board/BubbleFactory.h"
 #include "game/board/BubbleGrid.h"
@@ -183,7 +185,8 @@ platform::Vector3 GameLogic::GetBottomGemPos() const {
 void GameLogic::ShowCrystalCollectAni(ColorType /*colour*/, platform::Vector3 /*position*/) {
     TotalCollectCrystalCount += 1;
     CurShowCollectCrystalCount += 1;
-    HudHooks::GoalProgress(CurShowCollectCrystalCount, GoalParam);
+    // More crystals may fly than the goal asks; the display stops at the goal.
+    HudHooks::GoalProgress(std::clamp(CurShowCollectCrystalCount, 0, std::max(GoalParam, 0)), GoalParam);
 }
 
 void GameLogic::ShowCollectAni(int /*count*/, platform::Vector3 /*position*/) {}

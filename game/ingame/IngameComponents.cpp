@@ -1,6 +1,7 @@
 #include "game/ingame/IngameComponents.h"
 
 #include "game/data/CommonScreenLinks.h"
+#include "game/ingame/BuyPropTrunPanel.h"
 #include "game/ingame/CircleGuidance.h"
 #include "game/ingame/ColorBlindController.h"
 #include "game/ingame/FXSoundPlayer.h"
@@ -21,6 +22,7 @@
 namespace Pellora {
 
 void RegisterIngameComponents() {
+    platform::ComponentRegistry::Register<BuyPropTrunPanel>("BuyPropTrunPanel");
     platform::ComponentRegistry::Register<CircleGuidance>("CircleGuidance");
     platform::ComponentRegistry::Register<ColorBlindController>("ColorBlindController");
     platform::ComponentRegistry::Register<FXSoundPlayer>("FXSoundPlayer");

@@ -121,7 +121,9 @@ void StartEndTipPanel::GrantShots(int adBonus, int& adState) {
         addReason("TargetShowBtnAd");
         total += adBonus;
     }
-    if (total > 0 && Bonus().AddShots) Bonus().AddShots(total, reason);
+    if (total <= 0) return;
+    if (Bonus().AddShots) Bonus().AddShots(total, reason);
+    else if (GameUIManager* ui = GameUIManager::Instance()) ui->AddBubbles(total, reason, nullptr, false);
 }
 
 void StartEndTipPanel::OnClose() {

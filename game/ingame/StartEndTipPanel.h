@@ -29,7 +29,7 @@ public:
     void OnAdFinished(bool success);
     void StartAdOffer();
 
-    // How the bonus reaches the level, installed by the HUD; empty slots grant nothing.
+    // A stand-in for the HUD's shot flight (tests); empty: the HUD flies the shots in.
     struct BonusLinks {
         std::function<void(int shots, const std::string& reason)> AddShots;
     };

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "BoardScene.h"
+#include "game/base/PooledObject.h"
 #include "game/base/ObjectPool.h"
 #include "game/board/BlockerBubble.h"
 #include "game/board/BoardHooks.h"
@@ -107,12 +108,12 @@ TEST(BoardBuild, BanStrengthAndOrder) {
 }
 
 // A light blocker with parameter 1 becomes a lasting light, 2 always a blocker; blockers come
-// from their own pools, cover kinds without their class yet are plain objects of their kind,
-// reported once per kind.
+// from their own pools, every cover kind from its own pool; a kind without a pool is a plain
+// object of its kind, reported once per kind.
 TEST(BoardBuild, LightRuleAndPlaceholders) {
     platform::TestApp app;
     BoardScene scene;
-    auto level = MakeLevel({"Blocker_Light#1 Blocker_Light#2 Blocker_Stone Blocker_Stone Booster_Fire r@Cover_Rope"},
+    auto level = MakeLevel({"Blocker_Light#1 Blocker_Light#2 Blocker_Stone Blocker_Stone Booster_Fire r@Cover_Rope r@Cover_Invalid"},
                            {ColorType::Red});
     scene.Build(level, 4242);
     EXPECT_EQ(scene.grid->GetBubble(0, 0, false), nullptr);
@@ -133,10 +134,16 @@ TEST(BoardBuild, LightRuleAndPlaceholders) {
     Bubble* roped = scene.grid->GetBubble(0, 5, false);
     ASSERT_EQ(roped->cover->childCount(), 1);
     EXPECT_EQ(roped->cover->GetChild(0)->gameObject()->GetComponent<BubbleCover>()->Type, CoverType::Cover_Rope);
+    EXPECT_EQ(roped->cover->GetChild(0)->gameObject()->GetComponent<PooledObject>()->Pool.get(),
+              scene.factory->BubblePool->GetCoverPool(CoverType::Cover_Rope));
+    Bubble* odd = scene.grid->GetBubble(0, 6, false);
+    ASSERT_EQ(odd->cover->childCount(), 1);
+    EXPECT_EQ(odd->cover->GetChild(0)->gameObject()->GetComponent<BubbleCover>()->Type, CoverType::Cover_Invalid);
     EXPECT_EQ(stone->Pool(), scene.factory->BubblePool->GetBlockerBubblePool(BlockerType::Blocker_Stone));
     EXPECT_EQ(scene.grid->GetBubble(0, 3, false)->Pool(), stone->Pool());
     EXPECT_FALSE(app.log().Contains("Blocker_Stone has no class"));
-    EXPECT_TRUE(app.log().Contains("Cover_Rope has no class"));
+    EXPECT_FALSE(app.log().Contains("Cover_Rope has no class"));
+    EXPECT_TRUE(app.log().Contains("Cover_Invalid has no class"));
 }
 
 // Covers: kept in CoverSortOrder, a crystal hides the body and shows the crystal of its colour,
@@ -153,11 +160,13 @@ TEST(BoardBuild, CoversAndTheirReturn) {
     Bubble* snow = scene.grid->GetBubble(0, 1, false);
     EXPECT_EQ(snow->Life, 2);
 
-    ObjectPool* coverPool = scene.factory->BubblePool->PlaceholderCoverPool.get();
-    int queued = coverPool->AvailableCount();
+    ObjectPool* gemPool = scene.factory->BubblePool->GetCoverPool(CoverType::Cover_Crystal);
+    ObjectPool* ropePool = scene.factory->BubblePool->GetCoverPool(CoverType::Cover_Rope);
+    int gems = gemPool->AvailableCount(), ropes = ropePool->AvailableCount();
     crystal->Pool()->ReturnObject(crystal->gameObject());
     EXPECT_EQ(crystal->cover->childCount(), 0);
-    EXPECT_EQ(coverPool->AvailableCount(), queued + 2);
+    EXPECT_EQ(gemPool->AvailableCount(), gems + 1);
+    EXPECT_EQ(ropePool->AvailableCount(), ropes + 1);
     EXPECT_TRUE(crystal->CoverTypes.empty());
     EXPECT_EQ(crystal->Row(), -1);
     EXPECT_EQ(crystal->OrgRow(), 0);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <map>
 #include <tuple>
 
@@ -71,6 +73,55 @@ TEST(PrizeWheel, TheLayoutPlacesEveryPrizeOnceAndNeverKindSix) {
     PrizeWheel::LayOut(pool, layout, below);
     EXPECT_EQ(std::count_if(layout.begin(), layout.end(), [](auto& e) { return e.kind == 6; }), 0);
     EXPECT_TRUE(PrizeWheel::BuiltInPool(5).empty());
+}
+
+}  // namespace
+}  // namespace Pellora
+
+// The wheel as a panel over a level: it spins by itself, stops on the picked segment, pays that
+// prize and closes; it cannot be closed while it turns.
+#include "game/data/PlayerDataManager.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/ingame/BuyPropTrunPanel.h"
+#include "game/ingame/LevelSceneFixture.h"
+
+namespace Pellora {
+namespace {
+
+class WheelPanel : public test::LevelScene {};
+
+TEST_F(WheelPanel, StopsOnThePickedSegmentAndPaysIt) {
+    Open(9);
+    for (int seed : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(seed);
+        auto rng = std::make_shared<platform::SystemRandom>(seed);
+        BuyPropTrunPanel::RandomBelow() = [rng](int n) { return rng->Next(n); };
+        PlayerDataManager* pd = PlayerDataManager::Instance();
+        pd->SetCurGold(0);
+        for (int k = 0; k < 4; ++k) pd->SetBoosterCount(static_cast<PropType>(k), 0);
+        BaseUIPanel::Instance()->LoadPref(PanelId::BuyPropTrunPanel, false);
+        platform::Ref<BuyPropTrunPanel> wheel(BuyPropTrunPanel::Instance());
+        ASSERT_TRUE(wheel);
+        wheel->SetRewardPool(PropType::Booster_Fire);
+        app.RunFor(1.0, Frame);
+        EXPECT_NE(wheel->CurState(), TurnState::None) << "it spins by itself";
+        wheel->OnClose();
+        app.Step(Frame);
+        ASSERT_TRUE(wheel) << "no closing while it turns";
+        ASSERT_TRUE(app.RunUntil([&] { return wheel->CurState() == TurnState::None; }, 10, Frame));
+        int picked = wheel->PickedSegment();
+        EXPECT_EQ(PrizeWheel::SegmentAt(wheel->EndAngle()), picked);
+        float angle = std::fmod(-wheel->WheelAngle() + 3600.0f, 360.0f);  // clockwise turn under the pointer
+        EXPECT_EQ(static_cast<int>((360.0f - angle) / 45.0f) % 8, picked) << "the pointer rests on the pick";
+        ASSERT_TRUE(app.RunUntil([&] { return wheel->WonEntry().amount > 0; }, 2, Frame));
+        PrizeEntry won = wheel->WonEntry();
+        EXPECT_EQ(won, wheel->CurLayout()[picked]);
+        if (won.kind == 0) EXPECT_EQ(pd->CurGold(), won.amount);
+        else EXPECT_EQ(pd->GetBoosterCount(static_cast<PropType>(won.kind - 1)), won.amount);
+        ASSERT_TRUE(app.RunUntil([&] { return !wheel; }, 5, Frame)) << "it closes after paying";
+        app.RunFor(0.5, Frame);
+    }
+    BuyPropTrunPanel::RandomBelow() = nullptr;
 }
 
 }  // namespace

@@ -1,0 +1,665 @@
+// GameLogic: what hits do to covered bubbles, and the covers' end-of-turn steps (colour and
+// spark switches, released sparks, bubbles held by dragonflies).
+#include <algorithm>
+#include <cmath>
+
+#include "game/base/KestUtils.h"
+#include "game/base/ObjectPool.h"
+#include "game/base/PooledObject.h"
+#include "game/board/Bubble.h"
+#include "game/board/BlockerBubble.h"
+#include "game/board/BubbleCover.h"
+#include "game/board/BubbleFactory.h"
+#include "game/board/BubbleGrid.h"
+#include "game/board/BubblePool.h"
+#include "game/board/ColorBubble.h"
+#include "game/board/CoverColorSwitch.h"
+#include "game/board/Cover_SparSwitch.h"
+#include "game/board/FxPool.h"
+#include "game/board/LevelUtils.h"
+#include "game/engine/GameLogic.h"
+#include "game/engine/GameScreenSeam.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Random.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+
+namespace Pellora {
+using platform::GameObject;
+using platform::Random;
+using platform::Ref;
+using platform::Transform;
+using platform::Vector3;
+
+namespace {
+bool UsesCover(const Pellora::BubbleFactory* factory, CoverType type) {
+    if (!factory) return false;
+    auto it = factory->CoverTypeOpenParams.find(type);
+    return it != factory->CoverTypeOpenParams.end() && it->second;
+}
+
+bool Living(const Bubble* b) { return b && b->gameObject()->activeInHierarchy() && b->IsAlive(); }
+
+// The object of the i-th cover (covers and their objects share one order).
+GameObject* CoverObject(const Bubble* b, size_t i) {
+    if (!b->cover || static_cast<int>(i) >= b->cover->childCount()) return nullptr;
+    return b->cover->GetChild(static_cast<int>(i))->gameObject();
+}
+
+ObjectPool* PoolOf(GameObject* go) {
+    auto* marker = go ? go->GetComponent<PooledObject>() : nullptr;
+    return marker ? marker->Pool.get() : nullptr;
+}
+
+void BackToPool(GameObject* go) {
+    if (!go) return;
+    if (ObjectPool* pool = PoolOf(go))
+        pool->ReturnObject(go);
+    else
+        go->SetActive(false);
+}
+
+// Takes the i-th cover off the bubble; answers its object (still under the cover node).
+GameObject* TakeCover(Bubble* b, size_t i) {
+    GameObject* go = CoverObject(b, i);
+    if (i < b->CoverTypes.size()) b->CoverTypes.erase(b->CoverTypes.begin() + static_cast<long>(i));
+    return go;
+}
+
+// An effect from a cover pool under `parent`, at its origin.
+void CoverEffect(Pellora::FxPool* fx, CoverType type, float scale, Transform* parent, Vector3 worldPos) {
+    ObjectPool* pool = fx ? fx->GetCoverParticlePool(type) : nullptr;
+    GameObject* go = pool ? pool->GetObject(scale) : nullptr;
+    if (!go) return;
+    go->transform()->SetPosition(worldPos);
+    if (parent) go->transform()->SetParent(parent, true);
+}
+
+float FlightBase(int round) { return std::max(0.45f - 0.15f * static_cast<float>(round), 0.1f); }
+}  // namespace
+
+// ---------------------------------------------------------------- hits
+
+float GameLogic::HitBubbleLayers(Bubble* bubble, int life, int score, int postHash, ColorType removeColor) {
+    if (!bubble) return 0;
+    for (int i = static_cast<int>(bubble->CoverTypes.size()) - 1; i >= 0; --i) {
+        if (i >= static_cast<int>(bubble->CoverTypes.size())) continue;
+        const size_t at = static_cast<size_t>(i);
+        const CoverType kind = bubble->CoverTypes[at];
+        switch (kind) {
+            case CoverType::Cover_Bee:
+            case CoverType::Cover_Silk:
+            case CoverType::Cover_Moth:
+            case CoverType::Cover_BigSnow:
+            case CoverType::Cover_LitSnow: HitReactiveCovers(bubble, postHash, false); break;
+            case CoverType::Cover_Dragonfly:
+            case CoverType::Cover_SparSwitch:
+            case CoverType::Cover_Mirror: break;
+            case CoverType::Cover_MapPiece:
+                if (life != 0) break;
+                ShowCollectAni(1, bubble->cover ? bubble->cover->position() : bubble->transform()->position());
+                BackToPool(CoverObject(bubble, at));
+                return 0.2f;
+            case CoverType::Cover_Rope:
+                if (life != 0) break;
+                // The rope goes down with its bubble.
+                if (GameObject* rope = TakeCover(bubble, at); rope && bubble->destory)
+                    rope->transform()->SetParent(bubble->destory, true);
+                break;
+            case CoverType::Cover_Spark:
+                if (life != 0) break;
+                ReleaseSpark(bubble->Row(), bubble->transform()->position(), 0.15f);
+                return 1;
+            case CoverType::Cover_Crystal:
+                if (life != 0) break;
+                ShowCrystalCollectAni(bubble->FirstColorOrNull(), bubble->transform()->position());
+                return 0.2f;
+            default: {
+                if (life < 1) break;
+                // One layer breaks per hit.
+                GameObject* layer = TakeCover(bubble, at);
+                if (ObjectPool* pool = PoolOf(layer))
+                    pool->ReturnObjectAfterTime(layer, 0.22f, true);
+                else if (layer)
+                    layer->SetActive(false);
+                const float grow = bubble->IsStaticScale ? 0.0f : 0.12f;
+                Ref<GameLogic> self(this);
+                Ref<Bubble> target(bubble);
+                if (bubble->main)
+                    platform::DOScale(bubble->main, bubble->main->localScale() + Vector3::one() * grow, 0.25f)
+                        .SetDelay(0.02f)
+                        .SetEase(platform::Ease::InOutSine);
+                if (bubble->cover)
+                    platform::DOScale(bubble->cover, bubble->cover->localScale() + Vector3::one() * grow, 0.25f)
+                        .SetDelay(0.02f)
+                        .SetEase(platform::Ease::InOutSine);
+                auto start = [self, target, kind, score] {
+                    if (!self || !target) return;
+                    if (kind == CoverType::Cover_Honey) {
+                        CoverEffect(self->FxPool(), CoverType::Cover_Honey, 0.6f, target->destory,
+                                    target->transform()->position());
+                        Bubble::PlaySound("sound_coverclear_honey", Random::Range(0.9f, 0.95f),
+                                          Random::Range(0.97f, 1.0f), 0, 1);
+                    }
+                    if (score > 0) self->UpdateScore(score);
+                };
+                auto end = [self, target] {
+                    if (self && target && target->IsAlive()) self->CheckAndReposition(target.get(), 0.3f, 0);
+                };
+                if (bubble->destory)
+                    platform::DOScale(bubble->destory, bubble->destory->localScale() + Vector3::one() * grow, 0.2f)
+                        .SetDelay(0.02f)
+                        .SetEase(platform::Ease::InOutSine)
+                        .OnStart(start)
+                        .OnComplete(end);
+                else
+                    start(), end();
+                return 0.22f;
+            }
+        }
+    }
+
+    if (life == 0 || removeColor == ColorType::Null || !bubble->colorBubble ||
+        bubble->colorBubble->ColorTypes.size() < 2)
+        return 0;
+
+    // A mixed bubble loses the colour that hit it.
+    if (Pellora::FxPool* fx = fxPool.get())
+        if (ObjectPool* pool = fx->GetColorBubbleParticlePool(removeColor))
+            if (GameObject* go = pool->GetObject(1)) go->transform()->SetPosition(bubble->transform()->position());
+    const float grow = bubble->IsStaticScale ? 0.0f : 0.1f;
+    Ref<GameLogic> self(this);
+    Ref<Bubble> target(bubble);
+    auto change = [self, target, removeColor, score] {
+        if (!self || !target || !target->IsAlive() || target->IsBeingDestroyed) return;
+        Bubble* b = target.get();
+        Pellora::BubbleFactory* factory = self->BubbleFactory();
+        BubbleGrid* grid = self->Level();
+        if (!factory || !grid) return;
+        const int r = b->Row(), c = b->Column();
+        GameObject* effect = nullptr;
+        if (Pellora::FxPool* fx = self->FxPool())
+            if (ObjectPool* pool = fx->GetBlockerBubbleParticlePool(BlockerType::Blocker_Eye))
+                effect = pool->GetObject(0.36f);
+        Bubble* fresh = factory->TryResetBubbleColor(b, removeColor, b->transform()->position(), 0, false, true);
+        if (!fresh) return;
+        if (r >= 0 && c >= 0 && grid->IsValidCellOrNewRow(r, c)) grid->SetBubble(r, c, fresh);
+        if (effect && fresh->destory) {
+            effect->transform()->SetParent(fresh->destory, false);
+            effect->transform()->SetLocalScale(Vector3::one());
+            effect->transform()->SetLocalPosition({});
+        }
+        self->CheckAndReposition(fresh, 0.3f, 0.5f);
+        Bubble::PlaySound("sound_bubble_mix", Random::Range(0.9f, 0.95f), Random::Range(0.97f, 1.05f), 0, 1);
+        self->UpdateScore(score);
+    };
+    if (bubble->main)
+        platform::DOScale(bubble->main, bubble->main->localScale() + Vector3::one() * grow, 0.2f)
+            .SetEase(platform::Ease::InOutSine)
+            .OnComplete(change);
+    else
+        KestUtils::Instance()->DoBeforeTime_Once(0.2f, change);
+    return 0.42f;
+}
+
+float GameLogic::HitReactiveCovers(Bubble* bubble, int postHash, bool reduceLife) {
+    if (!bubble) return 0;
+    bool any = false;
+    for (CoverType t : bubble->CoverTypes)
+        if (std::find(reactiveCoverTypes.begin(), reactiveCoverTypes.end(), t) != reactiveCoverTypes.end()) any = true;
+    if (!any) return 0;
+    Pellora::FxPool* fx = fxPool.get();
+    for (int i = static_cast<int>(bubble->CoverTypes.size()) - 1; i >= 0; --i) {
+        if (i >= static_cast<int>(bubble->CoverTypes.size())) continue;
+        const size_t at = static_cast<size_t>(i);
+        GameObject* obj = CoverObject(bubble, at);
+        auto* cover = obj ? obj->GetComponent<BubbleCover>() : nullptr;
+        switch (bubble->CoverTypes[at]) {
+            case CoverType::Cover_Bee:
+            case CoverType::Cover_Moth: {
+                TakeCover(bubble, at);
+                Ref<GameObject> animal(obj);
+                Ref<Bubble> target(bubble);
+                Ref<GameLogic> self(this);
+                KestUtils::Instance()->DoBeforeTime_Once(Random::Range(0.1f, 0.15f), [animal, target, self] {
+                    if (!animal) return;
+                    Vector3 at = animal->transform()->childCount() > 0
+                                     ? animal->transform()->GetChild(0)->position()
+                                     : animal->transform()->position();
+                    BackToPool(animal.get());
+                    if (self && target)
+                        CoverEffect(self->FxPool(), CoverType::Cover_Bee, 0.18f, target->destory, at);
+                    Bubble::PlaySound("sound_coverclear_bee", 1.1f, 1, 0, 1);
+                });
+                break;
+            }
+            case CoverType::Cover_SparSwitch:
+                if (cover && cover->CurState == 0)
+                    KestUtils::Instance()->DoBeforeTime_Once(Random::Range(0.01f, 0.05f), [] {
+                        Bubble::PlaySound("sound_coverclear_spar", Random::Range(0.9f, 0.95f),
+                                          Random::Range(0.95f, 1.0f), 0, 2);
+                    });
+                break;
+            case CoverType::Cover_Silk:
+                TakeCover(bubble, at);
+                BackToPool(obj);
+                CoverEffect(fx, CoverType::Cover_Silk, 0.24f, bubble->destory,
+                            bubble->destory ? bubble->destory->position() : bubble->transform()->position());
+                Bubble::PlaySound("sound_coverclear_silk", 1, Random::Range(0.97f, 1.0f), 0, 1);
+                break;
+            case CoverType::Cover_BigSnow:
+            case CoverType::Cover_LitSnow: {
+                const bool big = bubble->CoverTypes[at] == CoverType::Cover_BigSnow;
+                if (reduceLife) {
+                    bubble->Life -= 1;
+                    bubble->CheckHashAbleAdd(postHash);
+                } else if (bubble->CheckHashAble(postHash)) {
+                    break;  // only a bubble this step already hit sheds its snow
+                }
+                const int state = cover ? cover->CurState : 0;
+                TakeCover(bubble, at);
+                if (big) {
+                    CoverEffect(fx, CoverType::Cover_LitSnow, 1, nullptr,
+                                obj ? obj->transform()->position() : bubble->transform()->position());
+                    BackToPool(obj);
+                    CoverEffect(fx, CoverType::Cover_Oil, 0.5f, bubble->cover, bubble->transform()->position());
+                    SetWaitResolveTime(FlySnowflake(bubble, bubble->transform()->position()));
+                    if (state == 0)
+                        KestUtils::Instance()->DoBeforeTime_Once(Random::Range(0.01f, 0.05f), [] {
+                            Bubble::PlaySound("sound_coverclear_bigSnow", Random::Range(0.95f, 1.0f), 1, 0, 2);
+                        });
+                } else {
+                    SetIsCombo(true);
+                    BackToPool(obj);
+                    CoverEffect(fx, CoverType::Cover_Oil, 0.5f, bubble->cover, bubble->transform()->position());
+                    if (state == 0)
+                        Bubble::PlaySound("sound_coverclear_litSnow", Random::Range(0.95f, 1.0f), 1, 0, 2);
+                }
+                break;
+            }
+            default: break;
+        }
+    }
+    return 0;
+}
+
+void GameLogic::HitSilkAround(int postHash, int row, int column) {
+    if (!GameStarted || !level_ || !UsesCover(bubbleFactory.get(), CoverType::Cover_Silk)) return;
+    for (Bubble* b : LevelUtils::GetRing(*level_, row, column, 1, false))
+        if (Living(b) && b->HasCover(CoverType::Cover_Silk)) HitReactiveCovers(b, postHash, false);
+}
+
+float GameLogic::FlySnowflake(Bubble* source, Vector3 /*from*/) {
+    if (!GameStarted || !source || source->Row() < top || !level_) return 0;
+    // The flake gives a small snow to a cover-free bubble above the source, else to any.
+    BubbleList pick = FindTargetBubbles("Up", source);
+    if (pick.empty()) pick = FindTargetBubbles("Normal", nullptr);
+    std::erase_if(pick, [](const Ref<Bubble>& r) { return !r; });
+    if (pick.empty()) return 0;
+    Bubble* target = pick[static_cast<size_t>(Random::Range(0, static_cast<int>(pick.size())))].get();
+    const float dist = (target->transform()->position() - source->transform()->position()).magnitude();
+    const float t = Random::Range(0.4f, 0.5f) + std::min(0.05f * dist, 0.25f);
+    Ref<GameLogic> self(this);
+    Ref<Bubble> to(target);
+    KestUtils::Instance()->DoBeforeTime_Once(t + 0.05f, [self, to] {
+        if (!self || !to || !to->IsAlive() || to->IsBeingDestroyed || to->IsWaitToDrop) return;
+        if (Pellora::BubbleFactory* f = self->BubbleFactory()) f->AddCover(to.get(), CoverType::Cover_LitSnow, 0);
+    });
+    return std::max(t + 0.05f, 0.0f) + 0.2f;
+}
+
+// ---------------------------------------------------------------- sparks
+
+void GameLogic::ReleaseSpark(int row, Vector3 position, float delay) {
+    if (!GameStarted || row < top) return;
+    Pellora::BubbleFactory* factory = bubbleFactory.get();
+    ObjectPool* pool = factory && factory->BubblePool ? factory->BubblePool->GetCoverPool(CoverType::Cover_Spark) : nullptr;
+    if (!pool && factory && factory->BubblePool) pool = factory->BubblePool->PlaceholderCoverPool.get();
+    GameObject* spark = pool ? pool->GetObject(0) : nullptr;
+    if (!spark) return;
+    spark->transform()->SetPosition(position);
+    spark->transform()->SetLocalScale(Vector3{});
+    platform::DOMove(spark->transform(), position + Vector3{0, Random::Range(0.15f, 0.2f), 0},
+                     Random::Range(0.5f, 0.65f))
+        .SetLoops(-1, platform::LoopType::Yoyo)
+        .SetEase(platform::Ease::InOutSine);
+    platform::DOScale(spark->transform(), 0.5f, 0.1f).SetDelay(delay);
+    Ref<GameObject> ref(spark);
+    if (std::find(releasedSparkCovers.begin(), releasedSparkCovers.end(), ref) == releasedSparkCovers.end())
+        releasedSparkCovers.push_back(ref);
+}
+
+std::vector<float> GameLogic::SparkLaunchTimes(int count, float delay) {
+    std::vector<float> out;
+    float t = delay + 0.1f;
+    for (int i = 0; i < count; ++i) {
+        t += static_cast<float>(i - 1) * 0.1f;
+        out.push_back(t);
+    }
+    return out;
+}
+
+float GameLogic::ResolveCover_Spark(int round, float delay) {
+    std::vector<Ref<GameObject>> sparks;
+    sparks.swap(releasedSparkCovers);
+    std::erase_if(sparks, [](const Ref<GameObject>& s) { return !s; });
+    if (sparks.empty()) return 0;
+    if (!GameStarted) {
+        for (auto& s : sparks) BackToPool(s.get());
+        return 0;
+    }
+    const std::vector<float> launch = SparkLaunchTimes(static_cast<int>(sparks.size()), delay);
+    Ref<GameLogic> self(this);
+    for (size_t i = 0; i < sparks.size(); ++i) {
+        const bool last = i + 1 == sparks.size();
+        Ref<GameObject> spark = sparks[i];
+        KestUtils::Instance()->DoBeforeTime_Once(launch[i], [self, spark, last, round] {
+            if (self) self->FlySpark(spark.get(), last, round);
+        });
+    }
+    // The turn waits for the last spark: its launch, its longest flight (base + 0.45), the pop.
+    const float base = FlightBase(round);
+    return std::max(base + 1.0f, launch.back() + base + 0.45f + 0.25f);
+}
+
+void GameLogic::FlySpark(GameObject* spark, bool isOver, int round) {
+    if (!spark) return;
+    if (!GameStarted || !level_) {
+        BackToPool(spark);
+        return;
+    }
+    BubbleList candidates = FindTargetBubbles("Spark", nullptr);
+    std::erase_if(candidates, [](const Ref<Bubble>& r) { return !r || !r->colorBubble; });
+    if (candidates.empty()) {
+        BackToPool(spark);
+        return;
+    }
+    Bubble* target = candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))].get();
+    const ColorType colour = target->colorBubble->FirstColor();
+    BubbleList hits;
+    for (ColorBubble* m : LevelUtils::GetMatches(*level_, target->colorBubble, colour, true)) hits.emplace_back(m);
+    if (hits.empty()) hits.emplace_back(target);
+    for (auto& h : hits) sparkTargetBubbles.push_back(h);
+    const Vector3 p2 = target->transform()->position();
+    const float duration =
+        FlightBase(round) + std::min(0.15f * (p2 - spark->transform()->position()).magnitude(), 0.45f);
+    Bubble::PlaySound("sound_coverclear_sparkShoot", 0.7f, 1);
+    Ref<GameLogic> self(this);
+    Ref<GameObject> ref(spark);
+    platform::Tweens::Kill(spark->transform(), false);
+    platform::DOMove(spark->transform(), p2, duration).OnComplete([self, ref, hits, isOver, colour] {
+        if (ref) BackToPool(ref.get());
+        if (!self) return;
+        std::vector<Bubble*> list;
+        for (auto& h : hits)
+            if (Bubble* b = h.get(); b && b->CanBeDestroyed() && b->IsAlive()) {
+                b->Life -= 1;
+                list.push_back(b);
+            }
+        if (list.empty()) return;
+        Bubble::PlaySound("sound_coverclear_sparkBoom", 1, 1);
+        const bool mixed = self->BubbleFactory() && self->BubbleFactory()->MixColorsOpenParam;
+        self->DestroyTiles(list, self->CurPostHash(), false, false, true, isOver, true,
+                           mixed ? colour : ColorType::Null, false);
+    });
+}
+
+// ---------------------------------------------------------------- switches
+
+void GameLogic::ResolveCover_ColorSwitch() {
+    if (!GameStarted || !UsesCover(bubbleFactory.get(), CoverType::Cover_ColorSwitch)) return;
+    Ref<GameLogic> self(this);
+    KestUtils::Instance()->DoBeforeTime_Once(0.05f, [self] {
+        if (self) self->ApplyColorSwitch();
+    });
+}
+
+void GameLogic::ApplyColorSwitch() {
+    Pellora::BubbleFactory* factory = bubbleFactory.get();
+    if (!factory || !level_) return;
+    std::vector<Ref<CoverColorSwitch>> covers;
+    for (CoverColorSwitch* c : platform::FindObjectsOfType<CoverColorSwitch>()) covers.emplace_back(c);
+    for (auto& ref : covers) {
+        CoverColorSwitch* cover = ref.get();
+        if (!cover) continue;
+        Bubble* b = cover->gameObject()->GetComponentInParent<Bubble>();
+        if (!b || !b->colorBubble || !Living(b)) continue;
+        const int r = b->Row(), c = b->Column();
+        cover->switchColor(factory);
+        if (cover->curColor == ColorType::Null) continue;
+        Bubble* fresh = factory->TryResetBubbleColor(b, cover->curColor, b->transform()->position(), 0, false, false);
+        if (!fresh || fresh == b) continue;
+        if (r >= 0 && c >= 0 && level_->IsValidCellOrNewRow(r, c)) level_->SetBubble(r, c, fresh);
+        CheckAndReposition(fresh, 0.3f, 0);
+    }
+    UpdateAvailableColors(false);
+}
+
+void GameLogic::ResolveCover_SparSwitch() {
+    if (!GameStarted || !UsesCover(bubbleFactory.get(), CoverType::Cover_SparSwitch)) return;
+    KestUtils::Instance()->DoBeforeTime_Once(0.05f, [] {
+        std::vector<Ref<Cover_SparSwitch>> covers;
+        for (Cover_SparSwitch* c : platform::FindObjectsOfType<Cover_SparSwitch>()) covers.emplace_back(c);
+        for (auto& c : covers)
+            if (c && Living(c->CoveredBubble())) c->CustomUpdate(false);
+    });
+}
+
+// ---------------------------------------------------------------- dragonflies
+
+float GameLogic::ResolveCover_Dragonfly(float delay) { return LandDragonflies(delay, 0); }
+
+float GameLogic::LandDragonflies(float delay, int depth) {
+    std::erase_if(FlightDragonfly, [](const Ref<Bubble>& b) { return !b; });
+    if (!UsesCover(bubbleFactory.get(), CoverType::Cover_Dragonfly) || FlightDragonfly.empty() || !level_) return 0;
+    const int t = top == 0 ? -1 : top + 1;
+    std::vector<EmptyTileInfo> cells;
+    for (const EmptyTileInfo& e : LevelUtils::curLandOutEdges)
+        if (e.Row > t && e.Row <= bottom) cells.push_back(e);
+    const int n = static_cast<int>(cells.size());
+    const int k = std::min(n, static_cast<int>(FlightDragonfly.size()));
+    float result = 0;
+    std::vector<int> order = k > 0 ? KestUtils::getRandomIntList(0, n, k, false).value_or(std::vector<int>{})
+                                   : std::vector<int>{};
+    for (int idx : order) {
+        if (idx < 0 || idx >= n || FlightDragonfly.empty()) continue;
+        const EmptyTileInfo& cell = cells[static_cast<size_t>(idx)];
+        // The row below the grid is a new row: the grid grows before a bubble goes there.
+        while (cell.Row >= static_cast<int>(level_->Rows.size())) level_->AddRow();
+        if (!level_->IsValidCellOrNewRow(cell.Row, cell.Column) ||
+            level_->GetBubble(cell.Row, cell.Column, false) != nullptr)
+            continue;
+        float best = 999;
+        size_t bi = 0;
+        for (size_t i = 0; i < FlightDragonfly.size(); ++i) {
+            Vector3 p = FlightDragonfly[i]->transform()->position();
+            float d = std::hypot(p.x - cell.Position.x, p.y - cell.Position.y);
+            if (d < best) {
+                best = d;
+                bi = i;
+            }
+        }
+        Ref<Bubble> held = FlightDragonfly[bi];
+        FlightDragonfly.erase(FlightDragonfly.begin() + static_cast<long>(bi));
+        Bubble* b = held.get();
+        b->SetRow(cell.Row);
+        b->SetColumn(cell.Column);
+        level_->SetBubble(cell.Row, cell.Column, b);
+        b->IsBeingDestroyed = false;
+        b->IsWaitToDrop = false;
+        const float d = best * 0.15f + Random::Range(0.3f, 0.4f);
+        result = std::max(result, d + delay);
+        const Vector3 to{cell.Position.x, cell.Position.y, 0};
+        Ref<GameLogic> self(this);
+        platform::Tweens::Kill(b->transform(), false);
+        platform::DOMove(b->transform(), to, d)
+            .SetDelay(delay)
+            .SetEase(platform::Ease::InOutSine)
+            .OnComplete([self, held, to] {
+                if (!held) return;
+                platform::Tweens::Kill(held->transform(), false);
+                held->transform()->SetPosition(to);
+                held->SetColliderEnabled(true);
+                held->IsWaitToDrop = false;
+                if (self) self->CheckAndReposition(held.get(), 0.3f, 0);
+                Bubble::PlaySound("sound_dragonfly_over", Random::Range(0.55f, 0.65f), 1, 0, 2);
+            });
+        LevelUtils::FindFloatingIslands(*level_, bottom);
+    }
+    // Fewer free cells than held bubbles: the rest try one row further down, a little later. The
+    // depth cap keeps a board without any landing cell from recursing for ever.
+    if (!FlightDragonfly.empty() && depth < MaxDragonflyDepth) {
+        bottom += 1;
+        LevelUtils::FindFloatingIslands(*level_, bottom);
+        result = std::max(result, LandDragonflies(delay + 0.1f, depth + 1));
+    }
+    return result;
+}
+
+}  // namespace Pellora
+
+namespace Pellora {
+
+// ---------------------------------------------------------------- bees and moths
+
+namespace {
+bool InList(const GameLogic::BubbleList& list, const Bubble* b) {
+    return std::any_of(list.begin(), list.end(), [b](const Ref<Bubble>& r) { return r.get() == b; });
+}
+
+bool HasAny(const Bubble* b, std::initializer_list<CoverType> kinds) {
+    for (CoverType k : kinds)
+        if (b->HasCover(k)) return true;
+    return false;
+}
+}  // namespace
+
+bool GameLogic::CanAnimalLand(const Bubble* b, CoverType animal, bool forTrail) const {
+    if (!b || !b->IsAlive()) return false;
+    if (!forTrail && InList(flyCheckedBubbles, b)) return false;
+    if (!b->canBeSelected || b->Life != 1) return false;
+    const bool bee = animal == CoverType::Cover_Bee;
+    if (bee) {
+        if (HasAny(b, {CoverType::Cover_Dragonfly, CoverType::Cover_SparSwitch, CoverType::Cover_Silk,
+                       CoverType::Cover_Moth, CoverType::Cover_BigSnow, CoverType::Cover_LitSnow,
+                       CoverType::Cover_Spark}))
+            return false;
+    } else if (HasAny(b, {CoverType::Cover_Bee, CoverType::Cover_Honey, CoverType::Cover_Dragonfly,
+                          CoverType::Cover_SparSwitch, CoverType::Cover_Silk, CoverType::Cover_BigSnow,
+                          CoverType::Cover_LitSnow, CoverType::Cover_Spark})) {
+        return false;
+    }
+    if (!forTrail && b->HasCover(animal)) return false;
+    if (!b->blockerBubble) return true;
+    if (bee) {
+        BlockerType t = b->blockerBubble->Type;
+        if (t == BlockerType::Blocker_Stone) return !forTrail;
+        if (t == BlockerType::Blocker_Air || t == BlockerType::Blocker_Football) return false;
+    }
+    return b->CanBeDestroyed();
+}
+
+bool GameLogic::CanAnimalStopOver(const Bubble* b) const {
+    return b && b->IsAlive() && b->canBeSelected && !InList(flyTakenBubbles, b) && b->Life <= 2 &&
+           HasAny(b, {CoverType::Cover_Honey, CoverType::Cover_Silk, CoverType::Cover_BigSnow,
+                      CoverType::Cover_LitSnow}) &&
+           !HasAny(b, {CoverType::Cover_Bee, CoverType::Cover_Moth});
+}
+
+void GameLogic::ResolveCover_Bee() {
+    if (!GameStarted || !UsesCover(bubbleFactory.get(), CoverType::Cover_Bee)) return;
+    Ref<GameLogic> self(this);
+    KestUtils::Instance()->DoBeforeTime_Once(Random::Range(0.05f, 0.07f), [self] {
+        if (self) self->MoveAnimals(CoverType::Cover_Bee);
+    });
+}
+
+void GameLogic::ResolveCover_Moth() {
+    if (!GameStarted || !UsesCover(bubbleFactory.get(), CoverType::Cover_Moth)) return;
+    Ref<GameLogic> self(this);
+    KestUtils::Instance()->DoBeforeTime_Once(Random::Range(0.05f, 0.07f), [self] {
+        if (self) self->MoveAnimals(CoverType::Cover_Moth);
+    });
+}
+
+void GameLogic::MoveAnimals(CoverType animal) {
+    Pellora::BubbleFactory* factory = bubbleFactory.get();
+    if (!factory || !level_) return;
+    const CoverType trail = animal == CoverType::Cover_Bee ? CoverType::Cover_Honey : CoverType::Cover_Silk;
+    const char* trailSound = animal == CoverType::Cover_Bee ? "sound_coveradd_honey" : "sound_coveradd_silk";
+    std::vector<Ref<BubbleCover>> animals;
+    for (BubbleCover* c : platform::FindObjectsOfType<BubbleCover>())
+        if (c->Type == animal && c->gameObject()->activeInHierarchy()) animals.emplace_back(c);
+    for (auto& ref : animals) {
+        BubbleCover* a = ref.get();
+        if (!a || !a->transform()->parent()) continue;
+        Bubble* own = a->transform()->parent()->gameObject()->GetComponentInParent<Bubble>();
+        if (!Living(own) || own->Row() < top || own->Row() > bottom || !own->HasCover(animal)) continue;
+        const Vector3 p = a->transform()->position();
+        flyCheckedBubbles.emplace_back(own);
+        flyTakenBubbles.emplace_back(own);
+        std::vector<Bubble*> ring1 = LevelUtils::GetRing(*level_, own->Row(), own->Column(), 1, false);
+        std::vector<Bubble*> ring2 = LevelUtils::GetRing(*level_, own->Row(), own->Column(), 2, false);
+        if (ring1.empty() && ring2.empty()) continue;
+        std::vector<Bubble*> candidates;
+        for (Bubble* b : ring1) {
+            if (CanAnimalLand(b, animal, false))
+                candidates.push_back(b);
+            else if (b)
+                flyCheckedBubbles.emplace_back(b);
+        }
+        if (candidates.empty())
+            for (Bubble* b : ring2) {
+                if (CanAnimalLand(b, animal, false))
+                    candidates.push_back(b);
+                else if (b)
+                    flyCheckedBubbles.emplace_back(b);
+            }
+        auto leaveTrail = [&] {
+            if (!CanAnimalLand(own, animal, true) || own->HasCover(trail)) return;
+            factory->AddCover(own, trail, 0);
+            KestUtils::Instance()->DoBeforeTime_Once(Random::Range(0.01f, 0.05f), [trailSound] {
+                Bubble::PlaySound(trailSound, 0.9f, 1, 0, 1);
+            });
+        };
+        if (candidates.empty())
+            for (Bubble* b : ring1)
+                if (CanAnimalStopOver(b)) candidates.push_back(b);
+        if (candidates.empty()) {
+            leaveTrail();
+            continue;
+        }
+        Bubble* target = candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+        flyCheckedBubbles.emplace_back(target);
+        flyTakenBubbles.emplace_back(target);
+        leaveTrail();
+        if (!own->IsAlive() || target->HasCover(CoverType::Cover_Bee) || target->HasCover(CoverType::Cover_Moth) ||
+            !target->cover)
+            continue;
+        std::erase(own->CoverTypes, animal);
+        target->CoverTypes.push_back(animal);
+        BubbleFactory::SortCover(target->CoverTypes);
+        const int index = static_cast<int>(std::find(target->CoverTypes.begin(), target->CoverTypes.end(), animal) -
+                                           target->CoverTypes.begin());
+        a->transform()->SetParent(target->cover, true);
+        a->transform()->SetSiblingIndex(index);
+        const float d = Random::Range(0.5f, 0.7f);
+        if (a->transform()->childCount() > 0) {
+            Transform* body = a->transform()->GetChild(0);
+            Vector3 along = (p - target->transform()->position()) * 0.5f;
+            float offset = Random::Range(0.5f, 0.75f) * (Random::Range(0, 100) < 50 ? 1.0f : -1.0f);
+            Vector3 side{-along.y, along.x, 0};
+            float len = std::hypot(side.x, side.y);
+            if (len > 1e-5f) side = side * (offset / len);
+            platform::DOLocalMove(body, body->localPosition() + along + side, d / 2)
+                .SetDelay(0.05f)
+                .SetEase(platform::Ease::OutSine)
+                .SetLoops(2, platform::LoopType::Yoyo);
+        }
+        platform::DOLocalMove(a->transform(), Vector3{}, d).SetDelay(0.05f).SetEase(platform::Ease::InOutSine);
+    }
+}
+
+}  // namespace Pellora

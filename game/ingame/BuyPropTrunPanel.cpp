@@ -1,0 +1,262 @@
+#include "game/ingame/BuyPropTrunPanel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "game/base/KestUtils.h"
+#include "game/data/Common.h"
+#include "game/data/CsvTableReader.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "game/framework/AudioController.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/ingame/GameScreen.h"
+#include "game/ingame/InGameBoosterButton.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace Pellora {
+
+namespace {
+
+void Sound(const std::string& name) {
+    if (PlayerDataManager::Instance()->IsSound())
+        if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(name);
+}
+
+void SetText(platform::Transform* t, const std::string& text) {
+    if (t)
+        if (auto* label = t->gameObject()->GetComponent<platform::Text>()) label->SetText(text);
+}
+
+// The sprite names of the prize icons by kind.
+const char* IconOf(int kind, int amount) {
+    static const char* const gold[] = {"Icons/coin", "Icons/coin_pile1", "Icons/coin_pile2", "Icons/coin_pile3"};
+    switch (kind) {
+        case 0: return gold[PrizeWheel::GoldTier(amount)];
+        case 1: return "Icons/booster_light";
+        case 2: return "Icons/booster_thunder";
+        case 3: return "Icons/booster_wind";
+        case 4: return "Icons/booster_fire";
+        case 7: return "Icons/gem";
+        default: return "Icons/star";
+    }
+}
+
+}  // namespace
+
+std::function<int(int)>& BuyPropTrunPanel::RandomBelow() {
+    static std::function<int(int)> draw;
+    return draw;
+}
+
+void BuyPropTrunPanel::Awake() {
+    BaseUI<BuyPropTrunPanel>::Awake();
+    for (int k = 0; k < 4; ++k) pools_[k] = PrizeWheel::BuiltInPool(k);
+    LoadPools();
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    SetText(transform()->Find("Content/top/gold/Text"), platform::Format("{0}", data->CurGold()));
+    SetText(transform()->Find("Content/top/lottery/Text"), platform::Format("{0}", data->LotteryNums()));
+    PreData* texts = PreData::Instance();
+    SetText(transform()->Find("bg/title/Text"), texts->GetText(10032));
+    SetText(transform()->Find("bg/btns/btn_spin/content/Text"), texts->GetText(10030));
+    if (auto* close = transform()->Find("bg/btn_close"))
+        if (auto* b = close->gameObject()->GetComponent<platform::Button>())
+            b->onClick.AddListener(
+                [self = platform::Ref<BuyPropTrunPanel>(this)] {
+                    if (self) self->OnClose();
+                },
+                AliveToken());
+}
+
+void BuyPropTrunPanel::LoadPools() {
+    std::string text = CsvTableReader::Instance().LoadTextAsset("Data/BuyPropTrunPanel");
+    auto doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("Free") || !doc["Free"].is_object()) {
+        platform::Log::Warning("BuyPropTrunPanel: \"Data/BuyPropTrunPanel\" has no \"Free\" pools; the built-in ones are used");
+        return;
+    }
+    const char* keys[] = {"light", "thunder", "wind", "fire"};
+    for (int k = 0; k < 4; ++k) {
+        const auto& list = doc["Free"].value(keys[k], nlohmann::json());
+        std::vector<PrizeEntry> pool;
+        bool ok = list.is_array() && !list.empty();
+        for (const auto& e : ok ? list : nlohmann::json::array()) {
+            if (!e.is_array() || e.size() < 3 || !e[0].is_number_integer() || !e[1].is_number_integer() ||
+                !e[2].is_number_integer() || e[2].get<int>() <= 0) {
+                ok = false;
+                break;
+            }
+            pool.push_back({e[0].get<int>(), e[1].get<int>(), e[2].get<int>()});
+        }
+        if (ok) pools_[k] = std::move(pool);
+        else platform::Log::Warning(std::string("BuyPropTrunPanel: the \"") + keys[k] + "\" pool is broken; the built-in one is used");
+    }
+}
+
+void BuyPropTrunPanel::SetRewardPool(PropType kind) {
+    int k = static_cast<int>(kind);
+    if (k >= 0 && k < 4) pool_ = pools_[k];
+}
+
+void BuyPropTrunPanel::Start() {
+    node_ = platform::Ref<platform::Transform>(transform()->Find("bg/turn/table"));
+    nodeBG_ = platform::Ref<platform::Transform>(transform()->Find("bg/turn/tableBG"));
+    auto below = RandomBelow();
+    if (!below) {
+        auto rng = std::make_shared<platform::SystemRandom>(static_cast<int>(platform::DateTime::Now().Ticks()));
+        below = [rng](int n) { return rng->Next(n); };
+    }
+    PrizeWheel::LayOut(pool_, layout_, below);
+    ShowLayout();
+    SetCloseEnabled(false);
+    Btn_Again();
+}
+
+void BuyPropTrunPanel::ShowLayout() {
+    if (!node_) return;
+    for (int i = 0; i < PrizeWheel::kSegments; ++i) {
+        platform::Transform* slot = node_->Find(std::to_string(i + 1));
+        if (!slot) continue;
+        const PrizeEntry& e = layout_[i];
+        if (platform::Transform* icon = slot->Find("icon"))
+            if (auto* image = icon->gameObject()->GetComponent<platform::Image>())
+                image->SetSprite(platform::Sprite::Load(IconOf(e.kind, e.amount)));
+        SetText(slot->Find("icon/Text"), platform::Format("x{0}", e.amount));
+    }
+}
+
+void BuyPropTrunPanel::SetCloseEnabled(bool on) {
+    closeEnabled_ = on;
+    if (platform::Transform* close = transform()->Find("bg/btn_close"))
+        if (auto* b = close->gameObject()->GetComponent<platform::Button>()) b->SetInteractable(on);
+}
+
+void BuyPropTrunPanel::Btn_Again() {
+    platform::Ref<BuyPropTrunPanel> self(this);
+    KestUtils::Instance()->DoBeforeTime_Once(0.5f, [self] {
+        if (self) self->StartSpin();
+    });
+    KestUtils::Instance()->DoBeforeTime_Once(1.5f, [self] {
+        if (self) self->PickPrize();
+    });
+    if (platform::Transform* select = transform()->Find("bg/turn/table/select")) select->gameObject()->SetActive(false);
+}
+
+void BuyPropTrunPanel::StartSpin() {
+    Sound("sound_turn");
+    elapsed_ = 0;
+    state_ = TurnState::Start;
+    endAngle_ = -721;
+    brakeAfter_ = 0.5f;
+}
+
+void BuyPropTrunPanel::PickPrize() {
+    std::vector<PrizeEntry> entries(layout_.begin(), layout_.end());
+    int total = PrizeWheel::TotalWeight(entries);
+    auto below = RandomBelow();
+    int draw = 1;
+    if (below) draw = 1 + below(total);
+    else {
+        platform::SystemRandom rng(static_cast<int>(platform::DateTime::Now().Ticks()));
+        draw = rng.Next(1, total + 1);
+    }
+    picked_ = PrizeWheel::Pick(entries, draw);
+    float span = 360.0f / PrizeWheel::kSegments;
+    float lo = 5 + platform::Time::deltaTime(), hi = span - 5;
+    float r = below ? lo + (hi - lo) * static_cast<float>(below(1000)) / 1000.0f : platform::Random::Range(lo, hi);
+    endAngle_ = PrizeWheel::EndAngleFor(picked_, r);
+    state_ = TurnState::Prepared;
+}
+
+float BuyPropTrunPanel::WheelAngle() const { return node_ ? node_->eulerAngles().z : 0; }
+
+void BuyPropTrunPanel::Turn(float degrees) {
+    if (node_) node_->SetRotation(node_->eulerAngles().z + degrees);
+    if (nodeBG_) nodeBG_->SetRotation(nodeBG_->eulerAngles().z + degrees);
+}
+
+void BuyPropTrunPanel::Update() {
+    if (state_ == TurnState::None) return;
+    float dt = platform::Time::deltaTime();
+    elapsed_ += dt;
+    if (state_ == TurnState::End) {
+        current_ += (endAngle_ - current_) * std::clamp(dt * 1.8f, 0.0f, 1.0f);
+        if (node_) node_->SetRotation(current_);
+        if (nodeBG_) nodeBG_->SetRotation(current_);
+        if (std::fabs(current_ - endAngle_) <= 1) {
+            state_ = TurnState::None;
+            if (platform::Transform* select = transform()->Find("bg/turn/table/select")) select->gameObject()->SetActive(true);
+            platform::Ref<BuyPropTrunPanel> self(this);
+            KestUtils::Instance()->DoBeforeTime_Once(0.5f, [self] {
+                if (self) self->ShowPrize();
+            });
+        }
+        return;
+    }
+    float speed = std::min(elapsed_ / kAcceleration, 1.0f);
+    Turn(-dt * speed * static_cast<float>(kVelocity));
+    if (state_ == TurnState::Prepared && elapsed_ > brakeAfter_) {
+        Sound("sound_turnStop");
+        state_ = TurnState::End;
+        current_ = std::fmod(WheelAngle() - 360.0f, 360.0f);
+    }
+}
+
+void BuyPropTrunPanel::ShowPrize() {
+    int s = PrizeWheel::SegmentAt(endAngle_);
+    won_ = layout_[s];
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    switch (won_.kind) {
+        case 0:
+            Sound("sound_turn_gold");
+            data->SetCurGold(platform::AddSaturating(data->CurGold(), won_.amount));
+            SetText(transform()->Find("Content/top/gold/Text"), platform::Format("{0}", data->CurGold()));
+            break;
+        case 7:
+            data->SetLotteryNums(platform::AddSaturating(data->LotteryNums(), won_.amount));
+            SetText(transform()->Find("Content/top/lottery/Text"), platform::Format("{0}", data->LotteryNums()));
+            break;
+        case 1: case 2: case 3: case 4: {
+            PropType kind = static_cast<PropType>(won_.kind - 1);
+            int before = data->GetBoosterCount(kind);
+            data->SetBoosterCount(kind, platform::AddSaturating(before, won_.amount));
+            AnalyticsServerManager::Instance()->TrackBoosterChange("", Common::RealLevel, Common::RealLevel, kind,
+                                                                   "PropTrun", gameObject()->name, won_.amount, before,
+                                                                   data->GetBoosterCount(kind));
+            break;
+        }
+        default: break;
+    }
+    platform::Ref<BuyPropTrunPanel> self(this);
+    KestUtils::Instance()->DoBeforeTime_Once(1.0f, [self] {
+        if (!self) return;
+        int kind = self->won_.kind;
+        self->SetCloseEnabled(true);
+        self->OnClose();
+        if (kind >= 1 && kind <= 4 && GameScreen::Instance()) InGameBoosterButton::Press(static_cast<PropType>(kind - 1));
+    });
+}
+
+void BuyPropTrunPanel::OnClose() {
+    if (!closeEnabled_) return;
+    closeEnabled_ = false;
+    BaseUI<BuyPropTrunPanel>::OnClose();
+}
+
+void BuyPropTrunPanel::OnDestroy() { BaseUI<BuyPropTrunPanel>::OnDestroy(); }
+
+}  // namespace Pellora

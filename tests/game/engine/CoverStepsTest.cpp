@@ -1,0 +1,195 @@
+// Covers in play: layers breaking under hits, mixed bubbles losing a colour, the switches'
+// turn steps, released sparks and their launch times, bubbles held by dragonflies, and where
+// bees and moths may land.
+#include <gtest/gtest.h>
+
+#include "EngineScene.h"
+#include "game/board/BubbleCover.h"
+#include "game/board/ColorBubble.h"
+#include "game/board/CoverColorSwitch.h"
+#include "game/board/Cover_SparSwitch.h"
+#include "game/board/LevelUtils.h"
+#include "platform/core/Transform.h"
+
+namespace Pellora::test {
+namespace {
+
+template <class T>
+T* CoverOf(Bubble* b, int i = 0) {
+    return b && b->cover && b->cover->childCount() > i ? b->cover->GetChild(i)->gameObject()->GetComponent<T>()
+                                                        : nullptr;
+}
+
+// A colour switch with a fixed other colour alternates every turn, its bubble rebuilt each time.
+TEST(CoverSteps, FixedColourSwitchAlternates) {
+    platform::TestApp app;
+    EngineScene scene;
+    scene.Build({"r@Cover_ColorSwitch%2 y b", "y b r y"});
+    ASSERT_NE(CoverOf<CoverColorSwitch>(scene.At(0, 0)), nullptr);
+    EXPECT_EQ(CoverOf<CoverColorSwitch>(scene.At(0, 0))->otherColor, ColorType::Blue);
+    for (ColorType expected : {ColorType::Blue, ColorType::Red, ColorType::Blue}) {
+        scene.logic->ResolveCover_ColorSwitch();
+        app.RunFor(0.1);
+        Bubble* b = scene.At(0, 0);
+        ASSERT_TRUE(b && b->colorBubble);
+        EXPECT_EQ(b->colorBubble->ColorTypes, std::vector<ColorType>{expected});
+        EXPECT_TRUE(b->HasCover(CoverType::Cover_ColorSwitch));
+        ASSERT_NE(CoverOf<CoverColorSwitch>(b), nullptr);
+        EXPECT_EQ(CoverOf<CoverColorSwitch>(b)->curColor, expected);
+        app.RunFor(0.5);
+    }
+}
+
+// A plain layer on a bubble that keeps a life breaks (0.22 s) and the bubble stays in its cell;
+// a red and blue bubble hit by red becomes blue after 0.2 s.
+TEST(CoverSteps, LayersBreakAndMixedBubblesLoseAColour) {
+    platform::TestApp app;
+    EngineScene scene;
+    scene.Build({"r@Cover_Honey r+b y", "y b r y"});
+    Bubble* honey = scene.At(0, 0);
+    honey->Life = 1;
+    EXPECT_FLOAT_EQ(scene.logic->HitBubbleLayers(honey, 1, 0, scene.logic->CurPostHash(), ColorType::Null), 0.22f);
+    EXPECT_TRUE(honey->CoverTypes.empty());
+    EXPECT_EQ(scene.At(0, 0), honey);
+
+    Bubble* mixed = scene.At(0, 1);
+    mixed->Life = 1;
+    EXPECT_FLOAT_EQ(scene.logic->HitBubbleLayers(mixed, 1, 0, scene.logic->CurPostHash(), ColorType::Red), 0.42f);
+    app.RunFor(0.15);
+    EXPECT_EQ(scene.At(0, 1), mixed);
+    app.RunFor(0.1);
+    Bubble* now = scene.At(0, 1);
+    ASSERT_TRUE(now && now->colorBubble);
+    EXPECT_EQ(now->colorBubble->ColorTypes, std::vector<ColorType>{ColorType::Blue});
+}
+
+// A spark switch set off makes its bubble indestructible; each turn toggles it.
+TEST(CoverSteps, SparkSwitchToggles) {
+    platform::TestApp app;
+    EngineScene scene;
+    scene.Build({"r@Cover_SparSwitch%2 y b", "y b r y"});
+    Bubble* b = scene.At(0, 0);
+    auto* sw = CoverOf<Cover_SparSwitch>(b);
+    ASSERT_NE(sw, nullptr);
+    EXPECT_EQ(sw->CurState, 0);
+    EXPECT_FALSE(b->canBeDestroyed);
+    scene.logic->ResolveCover_SparSwitch();
+    app.RunFor(0.8);
+    EXPECT_EQ(sw->CurState, 1);
+    EXPECT_TRUE(b->canBeDestroyed);
+    scene.logic->ResolveCover_SparSwitch();
+    app.RunFor(0.8);
+    EXPECT_FALSE(b->canBeDestroyed);
+}
+
+// Waiting sparks take off at d, d, d + 0.1, d + 0.3, d + 0.6; the step's time covers the last
+// one's flight and pop, so the turn cannot end before it.
+TEST(CoverSteps, SparkLaunchTimesAndEnd) {
+    const float d = 0.4f;
+    std::vector<float> t = GameLogic::SparkLaunchTimes(5, d);
+    ASSERT_EQ(t.size(), 5u);
+    const float expected[5] = {d, d, d + 0.1f, d + 0.3f, d + 0.6f};
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(t[static_cast<size_t>(i)], expected[i], 1e-5f);
+
+    struct Case {
+        int round;
+        float base;
+    };
+    for (Case c : {Case{0, 0.45f}, Case{1, 0.3f}, Case{2, 0.15f}, Case{3, 0.1f}, Case{5, 0.1f}}) {
+        SCOPED_TRACE(c.round);
+        platform::TestApp app;
+        EngineScene scene;
+        scene.Build({"r r y b", "y b r y", "b y r r"});
+        for (int i = 0; i < 5; ++i) scene.logic->ReleaseSpark(2, scene.At(2, 0)->transform()->position(), 0.15f);
+        // One spark object is released per call.
+        ASSERT_EQ(scene.logic->releasedSparkCovers.size(), 5u);
+        float wait = scene.logic->ResolveCover_Spark(c.round, d);
+        EXPECT_GE(wait, d + 0.6f + c.base + 0.45f);
+        EXPECT_TRUE(scene.logic->releasedSparkCovers.empty());
+        scene.logic->SetWaitResolveTime(wait);
+        app.RunFor(wait - 0.05);
+        EXPECT_GT(scene.logic->WaitResolveTime(), 0);  // the turn is still waiting for the sparks
+    }
+}
+
+// Three held bubbles and one free cell: the nearest lands there and the bottom grows by one for
+// the others; with no cell at all the step gives up after a bounded number of rows.
+TEST(CoverSteps, DragonflyLanding) {
+    platform::TestApp app;
+    EngineScene scene;
+    scene.Build({"r y b r", "y b r y"});
+    scene.board.factory->CoverTypeOpenParams[CoverType::Cover_Dragonfly] = true;
+    scene.logic->top = 0;
+    scene.logic->bottom = 1;
+    auto* a = scene.At(1, 0);
+    auto* b = scene.At(1, 1);
+    auto* c = scene.At(1, 2);
+    for (Bubble* h : {a, b, c}) {
+        scene.grid->SetBubble(h->Row(), h->Column(), nullptr);
+        h->SetRow(-1);
+        h->SetColumn(-1);
+        scene.logic->FlightDragonfly.emplace_back(h);
+    }
+    EmptyTileInfo cell{1, 2, scene.board.positions[1][2]};
+    LevelUtils::curLandOutEdges = {cell};
+    float t = scene.logic->LandDragonflies(0.2f, GameLogic::MaxDragonflyDepth);  // no retry
+    EXPECT_GT(t, 0.2f);
+    EXPECT_EQ(scene.At(1, 2), c);
+    EXPECT_EQ(scene.logic->FlightDragonfly.size(), 2u);
+
+    scene.logic->bottom = 1;
+    LevelUtils::curLandOutEdges = {cell};
+    scene.grid->SetBubble(1, 2, nullptr);
+    c->SetRow(-1);
+    c->SetColumn(-1);
+    scene.logic->FlightDragonfly.insert(scene.logic->FlightDragonfly.begin(), platform::Ref<Bubble>(c));
+    const size_t rows = scene.grid->Rows.size();
+    scene.logic->ResolveCover_Dragonfly(0.2f);
+    EXPECT_GE(scene.logic->bottom, 2);
+    EXPECT_LE(scene.logic->bottom, 1 + GameLogic::MaxDragonflyDepth);
+    EXPECT_LE(scene.grid->Rows.size(), rows + 1);
+    app.RunFor(2);
+}
+
+// A bee may land on a honeyed bubble, a moth may not (but may stop over on it).
+TEST(CoverSteps, BeeAndMothLanding) {
+    platform::TestApp app;
+    EngineScene scene;
+    scene.Build({"r@Cover_Honey y@Cover_Silk b", "y b r y"});
+    Bubble* honey = scene.At(0, 0);
+    honey->Life = 1;
+    EXPECT_TRUE(scene.logic->CanAnimalLand(honey, CoverType::Cover_Bee, false));
+    EXPECT_FALSE(scene.logic->CanAnimalLand(honey, CoverType::Cover_Moth, false));
+    EXPECT_TRUE(scene.logic->CanAnimalStopOver(honey));
+    Bubble* silk = scene.At(0, 1);
+    silk->Life = 1;
+    EXPECT_FALSE(scene.logic->CanAnimalLand(silk, CoverType::Cover_Bee, false));
+    EXPECT_FALSE(scene.logic->CanAnimalLand(silk, CoverType::Cover_Moth, false));
+    Bubble* plain = scene.At(0, 2);
+    EXPECT_TRUE(scene.logic->CanAnimalLand(plain, CoverType::Cover_Moth, false));
+    scene.logic->flyCheckedBubbles.emplace_back(plain);
+    EXPECT_FALSE(scene.logic->CanAnimalLand(plain, CoverType::Cover_Moth, false));
+}
+
+// A bee moves to a free neighbour and leaves honey behind.
+TEST(CoverSteps, BeeMovesAndLeavesHoney) {
+    platform::TestApp app;
+    EngineScene scene;
+    scene.Build({"r@Cover_Bee y b r", "y b r y"});
+    Bubble* start = scene.At(0, 0);
+    start->Life = 1;
+    scene.logic->top = 0;
+    scene.logic->bottom = 1;
+    scene.logic->MoveAnimals(CoverType::Cover_Bee);
+    app.RunFor(1);
+    EXPECT_FALSE(start->HasCover(CoverType::Cover_Bee));
+    EXPECT_TRUE(start->HasCover(CoverType::Cover_Honey));
+    int bees = 0;
+    for (auto& row : scene.grid->Rows)
+        for (auto& cell : row)
+            if (Bubble* b = cell.get(); b && b->HasCover(CoverType::Cover_Bee)) ++bees;
+    EXPECT_EQ(bees, 1);
+}
+
+}  // namespace
+}  // namespace Pellora::test
