@@ -5,6 +5,7 @@
 #include "game/base/ObjectPool.h"
 #include "game/base/PooledObject.h"
 #include "game/board/BlockerBubble.h"
+#include "game/board/Blocker_GiftBubble.h"
 #include "game/board/BlockerKinds.h"
 #include "game/board/BlockerVFX_Light.h"
 #include "game/board/BoardLogic.h"
@@ -17,6 +18,8 @@
 #include "game/board/Collection_Crystal.h"
 #include "game/board/ColorBubble.h"
 #include "game/board/CoverColorSwitch.h"
+#include "game/board/Cover_Mirror.h"
+#include "game/board/Cover_RopeJoint.h"
 #include "game/board/Cover_SparSwitch.h"
 #include "game/board/FxPool.h"
 #include "game/board/GamePlayVFX_2DLight.h"
@@ -48,6 +51,7 @@ void RegisterBoardComponents() {
     RegisterOnce<BlockerBubble_Cloud>("BlockerBubble_Cloud");
     RegisterOnce<BlockerBubble_PaintBubble>("BlockerBubble_PaintBubble");
     RegisterOnce<BlockerBubble_Fence>("BlockerBubble_Fence");
+    RegisterOnce<Blocker_GiftBubble>("Blocker_GiftBubble");
     RegisterOnce<BlockerBubble_Null>("BlockerBubble_Null");
     RegisterOnce<BlockerBubble_Arrow>("BlockerBubble_Arrow");
     RegisterOnce<BlockerBubble_Cannon>("BlockerBubble_Cannon");
@@ -69,6 +73,8 @@ void RegisterBoardComponents() {
     RegisterOnce<BubbleCover>("BubbleCover");
     RegisterOnce<CoverColorSwitch>("CoverColorSwitch");
     RegisterOnce<Cover_SparSwitch>("Cover_SparSwitch");
+    RegisterOnce<Cover_Mirror>("Cover_Mirror");
+    RegisterOnce<Cover_RopeJoint>("Cover_RopeJoint");
     RegisterOnce<BubblePool>("BubblePool");
     RegisterOnce<FxPool>("FxPool");
     RegisterOnce<BubbleFactory>("BubbleFactory");

@@ -122,6 +122,7 @@ void GameLogic::StartGame() {
 void GameLogic::StateReset() {
     GameState.Reset();
     GameStarted = GameWon = GameLost = false;
+    winShown_ = false;
 }
 
 // ---------------------------------------------------------------- the clock

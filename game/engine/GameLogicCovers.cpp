@@ -13,12 +13,15 @@
 #include "game/board/BubbleGrid.h"
 #include "game/board/BubblePool.h"
 #include "game/board/ColorBubble.h"
+#include "game/board/BubbleSettingColor.h"
 #include "game/board/CoverColorSwitch.h"
+#include "game/board/Cover_Mirror.h"
 #include "game/board/Cover_SparSwitch.h"
 #include "game/board/FxPool.h"
 #include "game/board/LevelUtils.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScreenSeam.h"
+#include "game/engine/PlayerBubblesSeam.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
@@ -660,6 +663,56 @@ void GameLogic::MoveAnimals(CoverType animal) {
         }
         platform::DOLocalMove(a->transform(), Vector3{}, d).SetDelay(0.05f).SetEase(platform::Ease::InOutSine);
     }
+}
+
+}  // namespace Pellora
+
+namespace Pellora {
+
+// ---------------------------------------------------------------- mirrors
+
+void GameLogic::ResolveCover_Mirror() {
+    if (GameWon || GameLost || !UsesCover(bubbleFactory.get(), CoverType::Cover_Mirror)) return;
+    Ref<GameLogic> self(this);
+    KestUtils::Instance()->DoBeforeTime_Once(0.1f, [self] {
+        if (!self) return;
+        PlayerBubblesSeam* launcher = self->PlayerBubbles();
+        const bool special = launcher && launcher->IsSpecialBubbleActive();
+        // The colour is read once, now: by the time the bubbles change the launcher may hold a
+        // booster, and Null is no colour to build a bubble of.
+        self->UpdateCover_Mirror(launcher ? launcher->GetCurBubbleColorType() : ColorType::Null, special);
+    });
+}
+
+void GameLogic::UpdateCover_Mirror(ColorType colour, bool special) {
+    Pellora::BubbleFactory* factory = bubbleFactory.get();
+    const bool realColour = ToInt(colour) >= 0 && ToInt(colour) < ToInt(ColorType::Null);
+    std::vector<Ref<Cover_Mirror>> mirrors;
+    for (Cover_Mirror* m : platform::FindObjectsOfType<Cover_Mirror>()) mirrors.emplace_back(m);
+    for (auto& ref : mirrors) {
+        Cover_Mirror* m = ref.get();
+        if (!m || !m->transform()->parent()) continue;
+        Bubble* b = m->transform()->parent()->gameObject()->GetComponentInParent<Bubble>();
+        if (!b || !b->colorBubble || !Living(b)) continue;
+        if (special || !realColour) {
+            m->switchColor(BubbleSettingColor::White);
+            continue;
+        }
+        m->switchColor(BubbleSettingColor::GetColor(colour));
+        if (b->colorBubble->ColorTypes == std::vector<ColorType>{colour}) continue;
+        const int r = b->Row(), c = b->Column();
+        Ref<GameLogic> self(this);
+        Ref<Bubble> target(b);
+        KestUtils::Instance()->DoBeforeTime_Once(0.15f, [self, target, colour, r, c] {
+            if (!self || !target || !Living(target.get()) || !self->Level() || !self->BubbleFactory()) return;
+            if (target->Row() != r || target->Column() != c) return;
+            Bubble* fresh = self->BubbleFactory()->TryResetBubbleColor(target.get(), colour,
+                                                                       target->transform()->position(), 0, false, false);
+            if (fresh && fresh != target.get() && self->Level()->IsValidCellOrNewRow(r, c))
+                self->Level()->SetBubble(r, c, fresh);
+        });
+    }
+    if (factory) UpdateAvailableColors(false);
 }
 
 }  // namespace Pellora

@@ -223,6 +223,7 @@ void PlayerBubbles::CreatePrimaryBubble(bool noPopIn) {
     PlaceOnPivot(b, primaryBubblePivot.get());
     primaryScale = b->transform()->localScale();
     CurColorBubbleType = b->FirstColorOrNull();
+    if (gameLogic) gameLogic->ResolveCover_Mirror();
     HudHooks::SwapBubbleColorChange(GetCurBubbleSettingColor());
     isAppearing = true;
     if (noPopIn) return;
@@ -376,6 +377,7 @@ platform::Routine PlayerBubbles::SpawnNextBubbles(float delay) {
         primaryBubble = Ref<Bubble>(next);
         currentBubble = primaryBubble;
         CurColorBubbleType = next->FirstColorOrNull();
+        if (gameLogic) gameLogic->ResolveCover_Mirror();
         PlaceOnPivot(next, primaryBubblePivot.get());
         next->transform()->SetLocalScale(Vector3::one());
     } else if (NumBubblesLeft > 0) {
@@ -417,6 +419,7 @@ void PlayerBubbles::SwapBubbles() {
     Bubble::PlaySound("sound_swap", 1, 1);
     HudHooks::LockCover_Close(InGameButtonSlot::SecondaryBubble);
     CurColorBubbleType = secondaryBubble->FirstColorOrNull();
+    if (gameLogic) gameLogic->ResolveCover_Mirror();
     auto* timers = KestUtils::Instance();
     timers->KillDoBeforeTime("SwapBubbles");
     timers->DoBeforeTime("SwapBubbles", 0.06f, [self = Ref<PlayerBubbles>(this)](int, int) {

@@ -136,7 +136,7 @@ public:
     int SettlementLaunches() const { return settlementLaunches_; }
 
     platform::Color GetCurBubbleSettingColor() const;
-    ColorType GetCurBubbleColorType() const { return specialBubbleActive ? ColorType::Null : CurColorBubbleType; }
+    ColorType GetCurBubbleColorType() const override { return specialBubbleActive ? ColorType::Null : CurColorBubbleType; }
     void UpdateShooterPos() override;
     platform::Vector3 GetMainBasePos() const override;
 

@@ -34,6 +34,8 @@ public:
     virtual bool OnCheckShootNumBubblesChanged() { return false; }
     virtual bool HasBubblesLeftToShoot() const { return false; }
     virtual bool IsSpecialBubbleActive() const { return false; }
+    // The colour of the bubble on the launcher; Null while a booster is up or none is there.
+    virtual ColorType GetCurBubbleColorType() const { return ColorType::Null; }
     // The launcher booster bubble up or in flight; none by default.
     virtual Bubble* SpecialBubble() const { return nullptr; }
     virtual bool IsPlayingEndGameSequence() const { return false; }

@@ -7,8 +7,12 @@
 #include "game/board/BubbleCover.h"
 #include "game/board/ColorBubble.h"
 #include "game/board/CoverColorSwitch.h"
+#include "game/board/Cover_Mirror.h"
+#include "game/board/Cover_RopeJoint.h"
+#include "platform/render/SpriteRenderer.h"
 #include "game/board/Cover_SparSwitch.h"
 #include "game/board/LevelUtils.h"
+#include "game/engine/HudHooks.h"
 #include "platform/core/Transform.h"
 
 namespace Pellora::test {
@@ -189,6 +193,86 @@ TEST(CoverSteps, BeeMovesAndLeavesHoney) {
         for (auto& cell : row)
             if (Bubble* b = cell.get(); b && b->HasCover(CoverType::Cover_Bee)) ++bees;
     EXPECT_EQ(bees, 1);
+}
+
+// A mirror takes the launcher's colour and its bubble follows 0.15 s later; with a booster up it
+// turns white and the bubble keeps its colour; a launcher without a colour changes nothing.
+TEST(CoverSteps, MirrorTakesTheLauncherColour) {
+    struct Case {
+        ColorType launcher;
+        bool special;
+        ColorType after;
+    };
+    for (Case c : {Case{ColorType::Yellow, false, ColorType::Yellow}, Case{ColorType::Yellow, true, ColorType::Red},
+                   Case{ColorType::Null, false, ColorType::Red}}) {
+        SCOPED_TRACE(static_cast<int>(c.launcher));
+        platform::TestApp app;
+        EngineScene scene;
+        scene.Build({"r@Cover_Mirror y b", "y b r y"});
+        ASSERT_NE(CoverOf<Cover_Mirror>(scene.At(0, 0)), nullptr);
+        scene.logic->UpdateCover_Mirror(c.launcher, c.special);
+        app.RunFor(0.1);
+        EXPECT_EQ(scene.At(0, 0)->colorBubble->ColorTypes, std::vector<ColorType>{ColorType::Red});
+        app.RunFor(0.1);
+        Bubble* b = scene.At(0, 0);
+        ASSERT_TRUE(b && b->colorBubble);
+        EXPECT_EQ(b->colorBubble->ColorTypes, std::vector<ColorType>{c.after});
+        EXPECT_TRUE(b->HasCover(CoverType::Cover_Mirror));
+    }
+}
+
+// The crystal goal display stops at the goal while more crystals arrive.
+TEST(CoverSteps, CrystalCountStopsAtTheGoal) {
+    platform::TestApp app;
+    EngineScene scene;
+    scene.Build({"r y b", "y b r y"});
+    scene.logic->GoalParam = 5;
+    int shown = -1;
+    HudHooks::Get().GoalProgress = [&](int count, int) { shown = count; };
+    for (int i = 0; i < 6; ++i) scene.logic->ShowCrystalCollectAni(ColorType::Red, {});
+    HudHooks::Reset();
+    EXPECT_EQ(scene.logic->CurShowCollectCrystalCount, 6);
+    EXPECT_EQ(shown, 5);
+}
+
+}  // namespace
+}  // namespace Pellora::test
+
+namespace Pellora::test {
+namespace {
+
+// A rope joint stretches with the distance along each axis; an axis that started at 0 keeps
+// its scale instead of dividing by zero, and (0, 0) never stretches.
+TEST(RopeJoint, StretchPerAxis) {
+    struct Case {
+        float param, d, start, expected;
+    };
+    for (Case c : {Case{1, 2, 1, 2}, Case{0.5f, 2, 1, 1.5f}, Case{0, 5, 1, 1}, Case{1, 3, 0, 1}, Case{1, -2, 1, 2}}) {
+        SCOPED_TRACE(c.start);
+        EXPECT_FLOAT_EQ(Cover_RopeJoint::Stretch(c.param, c.d, c.start), c.expected);
+    }
+}
+
+// At rest the joint keeps (1, 1, 1); pulled far it tears and hides; a joint whose connection
+// point stood straight above it follows without faults.
+TEST(RopeJoint, FollowsAndTears) {
+    platform::TestApp app;
+    auto* point = platform::GameObject::Create("point");
+    point->transform()->SetPosition({0, 1, 0});
+    auto* go = platform::GameObject::Create("joint");
+    go->AddComponent<platform::SpriteRenderer>();
+    auto* joint = go->AddComponent<Cover_RopeJoint>();
+    joint->scaleParam = {1, 1, 0};
+    joint->ConnectPoint = platform::Ref<platform::Transform>(point->transform());
+    app.RunFor(0.2);
+    ASSERT_TRUE(joint->following);
+    EXPECT_FLOAT_EQ(joint->startDx, 0);
+    EXPECT_FLOAT_EQ(go->transform()->localScale().x, 1);
+    EXPECT_FLOAT_EQ(go->transform()->localScale().y, 1);
+    point->transform()->SetPosition({0, 3, 0});
+    app.RunFor(0.05);
+    EXPECT_FALSE(joint->following);
+    EXPECT_FLOAT_EQ(joint->SR->color().a, 0);
 }
 
 }  // namespace
