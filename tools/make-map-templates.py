@@ -64,6 +64,40 @@ def label(name, value, size, w, h, pos=(0, 0), **kw):
     return node(name, [rect(sizeDelta=[w, h], anchoredPosition=list(pos))] + text(value, size, **kw))
 
 
+
+def season_bar(name, active=True):
+    # The season's progress bar: the fill, "collected/needed" on it and the target line under it.
+    return node(name, [rect(stretch=True)], [
+        node("progress", [rect(sizeDelta=[300, 40], anchoredPosition=[40, 12]), image("UI/bar_bg", imageType="Sliced"),
+                          {"type": "Slider", "fillRect": "fill", "value": 0}], [
+            node("fill", [rect(stretch=True), image("UI/bar_fill_star", imageType="Sliced")])]),
+        label("Text", "0/0", 30, 300, 40, (40, 12)),
+        label("Text_star", "", 26, 340, 40, (40, -36), color="#5a3212", outline=None),
+    ], active=active)
+
+
+def season_block():
+    # The season pass on the map: its target icon, the bar and the season level badge (a glowing
+    # second badge while a reward waits), a locked bar below its unlock level.
+    running = season_bar("progress")
+    running["children"] += [
+        node("bar", [rect(sizeDelta=[300, 40], anchoredPosition=[40, 12])]),
+        node("icon", [rect(sizeDelta=[80, 80], anchoredPosition=[-140, 12]), image("Icons/star")], [
+            node("star", [rect(stretch=True), image("Icons/star")])]),
+        node("level", [rect(sizeDelta=[90, 90], anchoredPosition=[200, 12]), image("UI/badge_round")],
+             [label("Text", "1", 40, 90, 90)]),
+        node("level2", [rect(sizeDelta=[90, 90], anchoredPosition=[200, 12]), image("UI/badge_round", color="#ffd34a")], [
+            node("Pass_light", [rect(sizeDelta=[160, 160]), image("UI/glow", color="#fff2a0")]),
+            label("Text", "1", 40, 90, 90)], active=False),
+    ]
+    return node("season", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[520, 170], anchoredPosition=[0, -420]),
+                           image("UI/item_bg", imageType="Sliced", raycastTarget=True), button()], [
+        node("goldenPass", [rect(sizeDelta=[200, 44], anchoredPosition=[-150, 62]),
+                            image("UI/title_ribbon", imageType="Sliced")], [label("Text", "", 28, 200, 44)]),
+        running,
+        season_bar("progress_lock", active=False),
+    ], active=False)
+
 def slot_pos(s):
     return WIND * math.sin(2 * math.pi * s / SLOTS), SLOT_BASE + s * SLOT_STEP
 
@@ -252,9 +286,7 @@ def map_screen():
                 node("UI1", [rect(stretch=True)], [
                     node("u2", [rect(stretch=True)], [left, right]),
                     node("u1", [rect(stretch=True)], [
-                        node("season", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[500, 160],
-                                             anchoredPosition=[0, -420]), image("UI/item_bg", imageType="Sliced", raycastTarget=True),
-                                        button()], active=False)]),
+                        season_block()]),
                 ]),
             ]),
             node("Content2", [rect(stretch=True)], [

@@ -18,6 +18,7 @@
 #include "game/board/ColorBubble.h"
 #include "game/board/CoverColorSwitch.h"
 #include "game/board/Cover_Mirror.h"
+#include "game/board/Cover_RopeJoint.h"
 #include "game/board/Cover_SparSwitch.h"
 #include "game/board/FxPool.h"
 #include "game/board/GamePlayVFX_2DLight.h"
@@ -71,6 +72,7 @@ void RegisterBoardComponents() {
     RegisterOnce<CoverColorSwitch>("CoverColorSwitch");
     RegisterOnce<Cover_SparSwitch>("Cover_SparSwitch");
     RegisterOnce<Cover_Mirror>("Cover_Mirror");
+    RegisterOnce<Cover_RopeJoint>("Cover_RopeJoint");
     RegisterOnce<BubblePool>("BubblePool");
     RegisterOnce<FxPool>("FxPool");
     RegisterOnce<BubbleFactory>("BubbleFactory");

@@ -168,6 +168,7 @@ void SelectLevelPanel::Start() {
     UpdateBossIcon();
     QueueRocketIntro();
     UpdatePiggyBankShow();
+    UpdateSeasonShow();
     UpdateFreeGold2Offer();
     UpdateInstanceZonesWeekend();
     UpdateIZonesTreasureMapReel(false);

@@ -84,6 +84,10 @@ public:
     // that plays the flight. Answers whether a flight started.
     bool UpdateIZonesTreasureMapReel(bool animate);
     void UpdatePiggyBankShow();
+    // The season block when the map starts: calendar, bar, and the season popup when due.
+    void UpdateSeasonShow();
+    // Shows the claimable look of the block.
+    void SeasonCanGet(bool glow);
     // Segment Ad: the second free-gold offer while slot 0 is uncollected and not cooling down.
     void UpdateFreeGold2Offer();
     void UpdateInstanceZonesWeekend();
@@ -155,6 +159,7 @@ private:
     void FinishPopups();
     // The season popup's collect step (items of the last level into the season bar).
     void StartSeasonCollect();
+    std::string SeasonTargetText();  // sets the target picture, answers the target's text
     platform::Ref<platform::GameObject> chainPanel_;
     bool chainWaiting_ = false;
     void LookUpElements();

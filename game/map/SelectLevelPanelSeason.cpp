@@ -1,14 +1,206 @@
-// The season block's share of the map: items brought back from a level go into the season bar.
+// The season block of the map: its 15-day calendar, the bar of the current season level and the
+// items brought back from a level going into it.
 #include <string>
 #include <vector>
 
+#include "game/base/TextLists.h"
+#include "game/map/AutoPopupKind.h"
+#include "game/map/NewSelectLevelPanel.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+#include "game/base/KestUtils.h"
 #include "game/data/Common.h"
+#include "platform/ui/Image.h"
+#include <algorithm>
+#include <array>
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/PanelId.h"
 #include "game/map/SelectLevelPanel.h"
 
 namespace Pellora {
+
+namespace {
+
+template <class T>
+T* At(platform::Transform* root, const char* path) {
+    platform::Transform* t = root ? root->Find(path) : nullptr;
+    return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+
+void Say(platform::Transform* root, const char* path, const std::string& text) {
+    if (auto* label = At<platform::Text>(root, path)) label->SetText(text);
+}
+
+void Show(platform::Transform* root, const char* path, bool on) {
+    if (platform::Transform* t = root ? root->Find(path) : nullptr) t->gameObject()->SetActive(on);
+}
+
+// The season's avatars (element 7 of each track's first reward row) move on in their show mask
+// from `from` to `to`.
+void MarkSeasonAvatars(char from, char to) {
+    auto* pd = PlayerDataManager::Instance();
+    for (auto rows : {PreData::Instance()->SeasonArrFree(), PreData::Instance()->SeasonArrPay()}) {
+        if (!rows || rows->empty() || rows->front().size() < 8 || rows->front()[7] == 0) continue;
+        std::array<int, 2> head = Common::SplitHeadId(rows->front()[7]);
+        std::string mask = head[0] == 0 ? pd->Head_common_show() : head[0] == 1 ? pd->Head_rare_show() : pd->Head_limit_show();
+        if (head[1] < 0 || head[1] >= static_cast<int>(mask.size()) || mask[static_cast<size_t>(head[1])] != from) continue;
+        mask[static_cast<size_t>(head[1])] = to;
+        if (head[0] == 0) pd->SetHead_common_show(mask);
+        else if (head[0] == 1) pd->SetHead_rare_show(mask);
+        else pd->SetHead_limit_show(mask);
+    }
+}
+
+}  // namespace
+
+void SelectLevelPanel::UpdateSeasonShow() {
+    auto* pd = PlayerDataManager::Instance();
+    platform::Transform* block = ui1_ ? ui1_->Find("u1/season") : nullptr;
+    if (!block) return;
+    SetCatchInput(false);
+    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->IsCanOperation(false);
+    if (pd->SeasonCollectTarget() == -1) pd->SetSeasonCollectTarget(0);
+    PreData::Instance()->UpdateSeasonData();
+    Say(block, "goldenPass/Text", PreData::Instance()->GetText(20070));
+    std::string target = SeasonTargetText();
+    auto endHidden = [&] {
+        GiveInputBack();
+        pd->SetSeasonCollectNums(0);
+    };
+    if (!Common::IsSeasonEnabled()) {
+        block->gameObject()->SetActive(false);
+        return endHidden();
+    }
+    std::shared_ptr<const std::vector<int>> needs = PreData::Instance()->SeasonArrNeed2();
+    auto need = [&](int level) {
+        return needs && level >= 0 && level < static_cast<int>(needs->size()) ? (*needs)[static_cast<size_t>(level)] : 0;
+    };
+    block->gameObject()->SetActive(true);
+    if (pd->CurUnlockLevel() <= 30) {
+        Show(block, "progress", false);
+        Show(block, "progress_lock", true);
+        Common::SetImagesGray(block, false);
+        if (auto* bar = At<platform::Slider>(block, "progress_lock/progress")) bar->SetValue(0);
+        Say(block, "progress_lock/Text", platform::Format("{0}/{1}", 0, need(1)));
+        Say(block, "progress_lock/Text_star", platform::Format(PreData::Instance()->GetText(20144), 30));
+        return endHidden();
+    }
+    Common::ClearImagesGray(block);
+    Show(block, "progress", true);
+    Show(block, "progress_lock", false);
+    const int day = SeasonDay;
+    if (day < 0 && pd->SeasonTime() != "-1") {
+        block->gameObject()->SetActive(false);
+        return endHidden();
+    }
+    if (day >= 16) {
+        MarkSeasonAvatars('1', '2');
+        if (day < 19) {
+            block->gameObject()->SetActive(false);
+            return;
+        }
+        std::vector<std::string> counts = SplitText(pd->SeasonCountStrs(), ',');
+        size_t t = static_cast<size_t>(std::max(0, pd->SeasonCollectTarget()));
+        if (t < counts.size()) counts[t] = std::to_string(platform::ParseIntOr(counts[t], 0) + 1);
+        pd->SetSeasonCountStrs(JoinText(counts, ','));
+        pd->SetSeasonTime("-1");
+        pd->SetSeasonCount(pd->SeasonCount() + 1);
+        pd->SetCurUnlockLevel_Season(1);
+        pd->SetIsPaySeason(false);
+        pd->SetSeasonCurGetLevel("0;0");
+        pd->SetIsCanGet_season(false);
+        pd->SetSeasonCurLevelGetStarNums(0);
+        pd->SetSeasonPrevLevel(-1);
+        pd->SetSeasonCollectTarget(0);
+        pd->SetSeasonCollectNums(0);
+        PreData::Instance()->UpdateSeasonData();
+        needs = PreData::Instance()->SeasonArrNeed2();
+        target = SeasonTargetText();
+    }
+    AnalyticsServerManager::Instance()->TrackShowActivity("Season", gameObject()->name);
+    bool first = false;
+    if (pd->SeasonTime() == "-1") {
+        pd->SetSeasonTime(Common::NowText());
+        Common::ScheduleNotifications(true);
+        MarkSeasonAvatars('0', '1');
+        first = pd->SeasonCount() == 1;
+    }
+    // After a won level online the season popup flies the items in; otherwise they go in now,
+    // so that none are lost.
+    int items = pd->SeasonCollectNums();
+    bool animate = items > 0 && Common::IsBackFromWin && Common::IsNetworkOn;
+    if (items > 0 && !animate && needs) {
+        int level = pd->CurUnlockLevel_Season(), inLevel = pd->SeasonCurLevelGetStarNums();
+        if (AddSeasonItems(*needs, level, inLevel, items)) pd->SetIsCanGet_season(true);
+        pd->SetCurUnlockLevel_Season(level);
+        pd->SetSeasonCurLevelGetStarNums(inLevel);
+        pd->SetSeasonCollectNums(0);
+    }
+    if (pd->SeasonPrevLevel() == -1) pd->SetSeasonPrevLevel(pd->CurUnlockLevel_Season());
+    SeasonCanGet(false);
+    const int level = pd->CurUnlockLevel_Season(), inLevel = pd->SeasonCurLevelGetStarNums();
+    const int n = need(level);
+    if (auto* bar = At<platform::Slider>(block, "progress/progress")) bar->SetValue(n > 0 ? float(inLevel) / float(n) : 0);
+    Say(block, "progress/Text", platform::Format("{0}/{1}", inLevel, n));
+    Say(block, "progress/Text_star", target);
+    Say(block, "progress/level/Text", std::to_string(level));
+    Say(block, "progress/level2/Text", std::to_string(level));
+    const bool lastFull = needs && level + 1 >= static_cast<int>(needs->size()) && inLevel >= n;
+    bool queue = false;
+    if (first) {
+        SeasonFirstPopup = true;
+        queue = true;
+    } else if (lastFull) {
+        if (auto* bar = At<platform::Slider>(block, "progress/progress")) bar->SetValue(1);
+        Say(block, "progress/Text", PreData::Instance()->GetText(20151));
+        GiveInputBack();
+    } else if (!animate) {
+        GiveInputBack();
+    } else {
+        queue = true;
+    }
+    if (queue && Common::IsNetworkOn &&
+        std::find(PanelShowArr.begin(), PanelShowArr.end(), AutoPopupKind::Season) == PanelShowArr.end())
+        PanelShowArr.push_back(AutoPopupKind::Season);
+}
+
+std::string SelectLevelPanel::SeasonTargetText() {
+    platform::Transform* block = ui1_ ? ui1_->Find("u1/season") : nullptr;
+    auto* image = block ? block->gameObject()->GetComponent<platform::Image>() : nullptr;
+    auto picture = [&](size_t i) {
+        if (image && i < SeasonPngs_selectLevel.size() && SeasonPngs_selectLevel[i]) image->SetSprite(SeasonPngs_selectLevel[i]);
+    };
+    platform::Transform* icon = block ? block->Find("progress/icon") : nullptr;
+    switch (PlayerDataManager::Instance()->SeasonCollectTarget()) {
+        case 2:
+            if (icon && icon->childCount() > 0) icon->GetChild(0)->gameObject()->SetActive(false);
+            picture(2);
+            return PreData::Instance()->GetText(20077);
+        case 1:
+            if (icon && icon->childCount() > 0) icon->GetChild(0)->gameObject()->SetActive(false);
+            picture(1);
+            return PreData::Instance()->GetText(20150);
+        case 0: picture(0); return PreData::Instance()->GetText(20077);
+        default: return "";
+    }
+}
+
+void SelectLevelPanel::SeasonCanGet(bool glow) {
+    platform::Transform* block = ui1_ ? ui1_->Find("u1/season") : nullptr;
+    bool canGet = PlayerDataManager::Instance()->IsCanGet_season();
+    Show(block, "progress/level", !canGet);
+    Show(block, "progress/level2", canGet);
+    KestUtils::Instance()->KillDoBeforeTime("seasonTipPlay");
+    if (!canGet) return;
+    Show(block, "progress/level2/Pass_light", true);
+    (void)glow;
+}
 
 bool SelectLevelPanel::AddSeasonItems(const std::vector<int>& need, int& level, int& inLevel, int items) {
     const int last = static_cast<int>(need.size()) - 1;

@@ -8,6 +8,8 @@
 #include "game/board/ColorBubble.h"
 #include "game/board/CoverColorSwitch.h"
 #include "game/board/Cover_Mirror.h"
+#include "game/board/Cover_RopeJoint.h"
+#include "platform/render/SpriteRenderer.h"
 #include "game/board/Cover_SparSwitch.h"
 #include "game/board/LevelUtils.h"
 #include "game/engine/HudHooks.h"
@@ -231,6 +233,46 @@ TEST(CoverSteps, CrystalCountStopsAtTheGoal) {
     HudHooks::Reset();
     EXPECT_EQ(scene.logic->CurShowCollectCrystalCount, 6);
     EXPECT_EQ(shown, 5);
+}
+
+}  // namespace
+}  // namespace Pellora::test
+
+namespace Pellora::test {
+namespace {
+
+// A rope joint stretches with the distance along each axis; an axis that started at 0 keeps
+// its scale instead of dividing by zero, and (0, 0) never stretches.
+TEST(RopeJoint, StretchPerAxis) {
+    struct Case {
+        float param, d, start, expected;
+    };
+    for (Case c : {Case{1, 2, 1, 2}, Case{0.5f, 2, 1, 1.5f}, Case{0, 5, 1, 1}, Case{1, 3, 0, 1}, Case{1, -2, 1, 2}}) {
+        SCOPED_TRACE(c.start);
+        EXPECT_FLOAT_EQ(Cover_RopeJoint::Stretch(c.param, c.d, c.start), c.expected);
+    }
+}
+
+// At rest the joint keeps (1, 1, 1); pulled far it tears and hides; a joint whose connection
+// point stood straight above it follows without faults.
+TEST(RopeJoint, FollowsAndTears) {
+    platform::TestApp app;
+    auto* point = platform::GameObject::Create("point");
+    point->transform()->SetPosition({0, 1, 0});
+    auto* go = platform::GameObject::Create("joint");
+    go->AddComponent<platform::SpriteRenderer>();
+    auto* joint = go->AddComponent<Cover_RopeJoint>();
+    joint->scaleParam = {1, 1, 0};
+    joint->ConnectPoint = platform::Ref<platform::Transform>(point->transform());
+    app.RunFor(0.2);
+    ASSERT_TRUE(joint->following);
+    EXPECT_FLOAT_EQ(joint->startDx, 0);
+    EXPECT_FLOAT_EQ(go->transform()->localScale().x, 1);
+    EXPECT_FLOAT_EQ(go->transform()->localScale().y, 1);
+    point->transform()->SetPosition({0, 3, 0});
+    app.RunFor(0.05);
+    EXPECT_FALSE(joint->following);
+    EXPECT_FLOAT_EQ(joint->SR->color().a, 0);
 }
 
 }  // namespace

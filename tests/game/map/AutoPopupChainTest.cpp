@@ -11,6 +11,11 @@
 #include "game/map/AutoPopupKind.h"
 #include "platform/core/Objects.h"
 #include "LevelMapTestSupport.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
+#include "platform/net/Net.h"
+#include "platform/ui/Text.h"
+#include <algorithm>
 
 namespace Pellora {
 namespace {
@@ -222,3 +227,185 @@ TEST(SeasonItems, AddedAtOnceClimbTheSeasonLevels) {
 
 }  // namespace
 }  // namespace Pellora
+
+namespace Pellora {
+namespace {
+
+class SeasonBlock : public test::LevelMapTest {
+protected:
+    platform::Transform* Block() { return map()->transform()->Find("Content/UI1/u1/season"); }
+    std::string Label(const char* path) {
+        return Block()->Find(path)->gameObject()->GetComponent<platform::Text>()->text();
+    }
+    void StartedDaysAgo(int days) {
+        pd().SetSeasonTime(Common::ToDateText(platform::DateTime::Now().AddDays(-days)));
+    }
+};
+
+TEST_F(SeasonBlock, LockedBelowLevelThirtyOne) {
+    pd().SetCurUnlockLevel(30);
+    OpenMap();
+    EXPECT_TRUE(Block()->gameObject()->activeSelf());
+    EXPECT_FALSE(Block()->Find("progress")->gameObject()->activeSelf());
+    EXPECT_TRUE(Block()->Find("progress_lock")->gameObject()->activeSelf());
+    EXPECT_EQ(Label("progress_lock/Text"), platform::Format("{0}/{1}", 0, (*PreData::Instance()->SeasonArrNeed2())[1]));
+    EXPECT_TRUE(map()->CatchesInput());
+}
+
+// Days 1 to 15 run the season, 16 to 18 hide it, day 19 starts the next one from its first level.
+TEST_F(SeasonBlock, TheCalendarOfASeason) {
+    struct Case { int day; bool shown; int level; };
+    for (const Case& c : {Case{1, true, 3}, Case{15, true, 3}, Case{16, false, 3}, Case{18, false, 3}, Case{19, true, 1}}) {
+        SCOPED_TRACE(c.day);
+        pd().SetCurUnlockLevel(40);
+        pd().SetCurUnlockLevel_Season(3);
+        pd().SetIsPaySeason(true);
+        pd().SetSeasonCollectTarget(0);
+        StartedDaysAgo(c.day - 1);
+        OpenMap();
+        EXPECT_EQ(Block()->gameObject()->activeSelf(), c.shown);
+        EXPECT_EQ(pd().CurUnlockLevel_Season(), c.level);
+        if (c.day == 19) {
+            EXPECT_FALSE(pd().IsPaySeason());
+            EXPECT_EQ(Common::GetSeasonDay(), 1);
+        }
+        if (c.shown) EXPECT_EQ(Label("progress/level/Text"), std::to_string(c.level));
+        // A hidden season waits for the chain's end to give the input back.
+        Run(0.5);
+        EXPECT_TRUE(map()->CatchesInput());
+    }
+}
+
+// Items brought back without a win to animate (or offline) go into the bar at once, none lost.
+TEST_F(SeasonBlock, ItemsWithoutAnimationGoInAtOnce) {
+    const std::vector<int> need = *PreData::Instance()->SeasonArrNeed2();
+    for (bool online : {true, false}) {
+        SCOPED_TRACE(online);
+        platform::Net::ForceReachability(online ? platform::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                : platform::NetworkReachability::NotReachable);
+        Common::IsBackFromWin = !online;  // offline even a win adds them now
+        pd().SetCurUnlockLevel(40);
+        pd().SetCurUnlockLevel_Season(1);
+        pd().SetSeasonCurLevelGetStarNums(0);
+        pd().SetSeasonCollectNums(need[1] + 1);
+        StartedDaysAgo(2);
+        OpenMap();
+        EXPECT_EQ(pd().CurUnlockLevel_Season(), 2);
+        EXPECT_EQ(pd().SeasonCurLevelGetStarNums(), 1);
+        EXPECT_EQ(pd().SeasonCollectNums(), 0);
+        EXPECT_TRUE(pd().IsCanGet_season());
+        EXPECT_TRUE(Block()->Find("progress/level2")->gameObject()->activeSelf());
+        EXPECT_EQ(Label("progress/Text"), platform::Format("{0}/{1}", 1, need[2]));
+        EXPECT_EQ(std::count(map()->PanelShowArr.begin(), map()->PanelShowArr.end(), K::Season), 0);
+    }
+}
+
+// After a won level online the season popup takes the items in and then shows the pass.
+TEST_F(SeasonBlock, AWonLevelQueuesTheSeasonPopupThatAddsTheItems) {
+    const std::vector<int> need = *PreData::Instance()->SeasonArrNeed2();
+    Common::IsBackFromWin = true;
+    pd().SetCurUnlockLevel(40);
+    pd().SetCurUnlockLevel_Season(1);
+    pd().SetSeasonCurLevelGetStarNums(need[1] - 1);
+    pd().SetSeasonCollectNums(3);
+    StartedDaysAgo(2);
+    OpenMap();
+    EXPECT_EQ(pd().CurUnlockLevel_Season(), 2);
+    EXPECT_EQ(pd().SeasonCurLevelGetStarNums(), 2);
+    EXPECT_EQ(pd().SeasonCollectNums(), 0);
+    EXPECT_TRUE(BaseUIPanel::Instance()->IsPanelOpen(PanelId::SeasonPanel));
+    EXPECT_TRUE(map()->CatchesInput());
+    Common::IsBackFromWin = false;
+}
+
+class WeekendZone : public test::LevelMapTest {
+protected:
+    static platform::TestApp::Settings On(int day) {
+        platform::TestApp::Settings s = Screen();
+        s.start = platform::DateTime(2026, 12, day, 10, 0, 0);  // 30 Wed, 25 Fri, 27 Sun
+        return s;
+    }
+    explicit WeekendZone(int day) : LevelMapTest(On(day)) {}
+    void Arrive(int level) {
+        pd().SetCurUnlockLevel(level);
+        pd().SetInstanceZones_weekend("");
+        pd().SetInstanceZones_weekendNum(-1);
+        OpenMap();
+    }
+    platform::GameObject* Button() {
+        return map()->transform()->Find("Content/UI1/u2/right/btn_InstanceZones_weekend")->gameObject();
+    }
+    void StartedDaysAgoForShot() { pd().SetSeasonTime(Common::ToDateText(platform::DateTime::Now().AddDays(-3))); }
+    void CloseGreetings() {
+        for (int i = 0; i < 20 && (map()->ChainPanel() || !map()->CatchesInput()); ++i) {
+            BaseUIPanel::Instance()->CloseAllPanel();
+            if (platform::GameObject* open = map()->ChainPanel()) platform::Destroy(open);
+            Run(0.5);
+        }
+        EXPECT_TRUE(map()->CatchesInput());
+    }
+};
+
+class WeekendZoneOnWednesday : public WeekendZone {
+protected:
+    WeekendZoneOnWednesday() : WeekendZone(30) {}
+};
+class WeekendZoneOnSunday : public WeekendZone {
+protected:
+    WeekendZoneOnSunday() : WeekendZone(27) {}
+};
+
+TEST_F(WeekendZoneOnWednesday, NoZoneStartsOnAWeekday) {
+    Arrive(150);
+    EXPECT_EQ(pd().InstanceZones_weekend(), "");
+    EXPECT_FALSE(Button()->activeSelf());
+    EXPECT_TRUE(map()->WeekendFlag);
+}
+
+TEST_F(WeekendZoneOnSunday, AZoneStartsFromLevelOneHundredOncePerWeek) {
+    Arrive(99);
+    EXPECT_EQ(pd().InstanceZones_weekend(), "");
+    pd().SetInterstitial_InstanceZonesNums(9);  // out of range: all four take turns
+    Arrive(100);
+    const int week = Common::GetWeekIndex();
+    const std::string name = pd().InstanceZones_weekend();
+    EXPECT_EQ(name, "Weekend" + std::to_string(week % 4));
+    EXPECT_EQ(pd().InstanceZones_weekendNum(), week);
+    InstanceZoneId zone{};
+    ASSERT_TRUE(TryParseEnum(name, zone));
+    // It started on this weekend's Friday.
+    EXPECT_EQ(pd().GetInstanceZoneTimeLimit(zone), Common::ToDateText(platform::DateTime(2026, 12, 25, 0, 0, 0)));
+    EXPECT_TRUE(Button()->activeSelf());
+    EXPECT_EQ(pd().GetInstanceZoneAppearCount(zone), 1);
+    // The same week once more: no second start.
+    pd().SetInstanceZones_weekend("");
+    OpenMap();
+    EXPECT_EQ(pd().InstanceZones_weekend(), "");
+    EXPECT_EQ(pd().GetInstanceZoneAppearCount(zone), 1);
+}
+
+// The map with its entries, a season running and the piggy bank half full, on a weekday and on a
+// weekend (the weekend zone's entry then shows); the greeting popups closed.
+TEST_F(WeekendZoneOnWednesday, ScreenshotOnAWeekday) {
+    pd().SetPiggyBank(Common::PiggyBankCapacity * 0.6f);
+    pd().SetSeasonCurLevelGetStarNums(4);
+    StartedDaysAgoForShot();
+    Arrive(120);
+    EXPECT_FALSE(Button()->activeSelf());
+    CloseGreetings();
+    Shoot("map_entries_weekday.png");
+}
+
+TEST_F(WeekendZoneOnSunday, ScreenshotOnAWeekend) {
+    pd().SetPiggyBank(Common::PiggyBankCapacity * 0.6f);
+    pd().SetSeasonCurLevelGetStarNums(4);
+    StartedDaysAgoForShot();
+    Arrive(120);
+    EXPECT_TRUE(Button()->activeSelf());
+    CloseGreetings();
+    Shoot("map_entries_weekend.png");
+}
+
+}  // namespace
+}  // namespace Pellora
+

@@ -39,6 +39,7 @@ protected:
         // A quiet arrival: no sign-in greeting and no entry popup unless a test asks for one.
         PlayerDataManager::Instance()->SetIsFirstOpenSign(true);
         PlayerDataManager::Instance()->SetFreeGold2GetCount("1;0;0;0;0;0;0;0");
+        PlayerDataManager::Instance()->SetSeasonCount(2);
         SelectLevelPanel::CanShowEntryPopup = false;
     }
     ~LevelMapTest() override { platform::Net::ForceReachability(std::nullopt); }

@@ -177,10 +177,11 @@ TEST_F(MapScroller, RecyclingMovesAtMostOnePagePerCall) {
         seen = now;
     };
     for (int fling = 0; fling < 6; ++fling) {
-        driver.Press(Middle() + platform::Vector2{0, 700});
+        // Pressed below the season block at the top, which takes its own taps.
+        driver.Press(Middle() + platform::Vector2{0, 560});
         watch();
         for (int i = 1; i <= 5; ++i) {
-            driver.Move(Middle() + platform::Vector2{0, 700.0f - 280.0f * i});
+            driver.Move(Middle() + platform::Vector2{0, 560.0f - 252.0f * i});
             watch();
         }
         driver.Release(Middle() - platform::Vector2{0, 700});
