@@ -197,6 +197,7 @@ CLASS = {
     "Blocker_Football": "BlockerBubble_Football",
     "Blocker_SwitchBlackHole": "BlockerBubble_SwitchBlackHole",
     "Blocker_LuckyUnlucky": "Blocker_LuckyUnlucky",
+    "Blocker_GiftBubble": "Blocker_GiftBubble",
 }
 
 KINDS = ["Blocker_FireBomb", "Blocker_Stone", "Blocker_Pot", "Blocker_Eye", "Blocker_HorizontalBomb", "Blocker_Arrow",

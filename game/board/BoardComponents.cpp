@@ -5,6 +5,7 @@
 #include "game/base/ObjectPool.h"
 #include "game/base/PooledObject.h"
 #include "game/board/BlockerBubble.h"
+#include "game/board/Blocker_GiftBubble.h"
 #include "game/board/BlockerKinds.h"
 #include "game/board/BlockerVFX_Light.h"
 #include "game/board/BoardLogic.h"
@@ -50,6 +51,7 @@ void RegisterBoardComponents() {
     RegisterOnce<BlockerBubble_Cloud>("BlockerBubble_Cloud");
     RegisterOnce<BlockerBubble_PaintBubble>("BlockerBubble_PaintBubble");
     RegisterOnce<BlockerBubble_Fence>("BlockerBubble_Fence");
+    RegisterOnce<Blocker_GiftBubble>("Blocker_GiftBubble");
     RegisterOnce<BlockerBubble_Null>("BlockerBubble_Null");
     RegisterOnce<BlockerBubble_Arrow>("BlockerBubble_Arrow");
     RegisterOnce<BlockerBubble_Cannon>("BlockerBubble_Cannon");

@@ -18,6 +18,8 @@ class Transform;
 namespace Pellora {
 
 class Bubble;
+class BubbleGrid;
+class Blocker_GiftBubble;
 class FxPool;
 
 class BoardLogic : public platform::Component {
@@ -75,6 +77,11 @@ public:
     virtual CellIndex ShotHitCell() const { return {-1, -1}; }
     // A fresh resolve step id.
     virtual int TakePostHash() { return -1; }
+    // A gift bubble has shown its gift: the engine applies it and hands it to the HUD.
+    virtual void GiftFallCallBackFun(GiftType /*giftType*/, Blocker_GiftBubble* /*gift*/) {}
+    // The field being played and its lowest row holding a bubble (none without an engine).
+    virtual const BubbleGrid* LevelGrid() const { return nullptr; }
+    virtual int BottomRow() const { return 0; }
 
 private:
     int lightCount_ = 0;

@@ -1,8 +1,11 @@
 #include "game/engine/Falling.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "game/board/Blocker_GiftBubble.h"
 #include "game/board/Bubble.h"
+#include "game/board/FxPool.h"
 #include "game/engine/GameLogic.h"
 #include "game/base/ObjectPool.h"
 #include "platform/core/GameObject.h"
@@ -62,6 +65,26 @@ void Falling::FinishFall() {
         pool->ReturnObject(gameObject());
     else
         gameObject()->SetActive(false);
+}
+
+void Falling_Gift::Fall(GameLogic* gameLogic) {
+    if (!gameObject()->activeInHierarchy() || started_) return;
+    started_ = true;
+    if (auto* collider = GetComponent<platform::CircleCollider2D>()) collider->SetEnabled(false);
+    GameLogic* logic = GameLogic::Instance() ? GameLogic::Instance() : gameLogic;
+    if (logic) logic->SetWaitResolveTime(std::max(logic->WaitResolveTime(), 1.0f));
+    auto* gift = GetComponent<Blocker_GiftBubble>();
+    if (!gift) return;
+    gift->BubbleFade(1, 0.75f);
+    if (FxPool* fx = logic ? logic->FxPool() : nullptr)
+        if (ObjectPool* pool = fx->GetColorBubbleParticlePool(ColorType::Null))
+            if (platform::GameObject* burst = pool->GetObject(gift->ResolveScale * 1.85f)) {
+                platform::Transform* at = gift->destory ? gift->destory : transform();
+                burst->transform()->SetPosition(at->position());
+                burst->transform()->SetParent(at, true);
+            }
+    if (gift->curGiftType == GiftType::Gift_GuidePet) gift->PetGetFree();
+    gift->ShowGiftAndFade();
 }
 
 }  // namespace Pellora

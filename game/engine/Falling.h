@@ -21,4 +21,10 @@ protected:
     bool started_ = false;
 };
 
+// A gift bubble's version: it does not fall but fades its shell and opens where it is.
+class Falling_Gift : public Falling {
+public:
+    void Fall(GameLogic* gameLogic) override;
+};
+
 }  // namespace Pellora

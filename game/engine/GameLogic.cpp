@@ -120,8 +120,10 @@ void GameLogic::StartGame() {
 }
 
 void GameLogic::StateReset() {
+    ReturnWanderingLights();
     GameState.Reset();
     GameStarted = GameWon = GameLost = false;
+    winShown_ = false;
 }
 
 // ---------------------------------------------------------------- the clock

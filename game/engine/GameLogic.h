@@ -203,6 +203,14 @@ public:
     // A bubble that took another's place (a new colour or kind) goes into its cell.
     void PutInCell(Bubble* bubble);
     int TakePostHash() override { return CurPostHash(); }
+    // A gift bubble has shown its gift: boosters fly to their slot and are stored, an empty gift
+    // asks for a fall check, and every gift goes to the HUD.
+    void GiftFallCallBackFun(GiftType giftType, Blocker_GiftBubble* gift) override;
+    const BubbleGrid* LevelGrid() const override { return level_.get(); }
+    int BottomRow() const override { return bottom; }
+    // The HUD has applied a gift: a won level whose win sequence waited on it starts it now.
+    void GiftHandedOver();
+    bool WinShown() const { return winShown_; }
     void Shake(float duration, float strength, int times, float delay, ShakeType type, platform::Vector3 position,
                platform::Vector3 direction) override;
     void Hapic(HapticType type, float intensity, float duration, float amplitude, float frequency) override;
@@ -257,6 +265,11 @@ public:
     virtual void ResolveCover_SparSwitch();
     // Every colour-switch cover takes its next colour and its bubble is rebuilt in that colour.
     void ApplyColorSwitch();
+    // Dark levels only: a fixed light, or a wandering one that drifts on a loop until the level
+    // ends (then it goes back to its pool).
+    void AddLight(platform::Vector3 position, bool isWandering, bool isBig, bool showCore) override;
+    void ReturnWanderingLights();
+    std::vector<platform::Ref<platform::GameObject>> wanderingLights;
     // The launcher's bubble changed: 0.1 s later every mirror takes its colour.
     void ResolveCover_Mirror();
     // Mirrors take `colour` (white and no change while a booster is up, `special`); 0.15 s later
@@ -330,6 +343,8 @@ private:
     platform::Routine RepositionRoutine(platform::Ref<Bubble> bubble, float duration, float delay);
 
     std::shared_ptr<BubbleGrid> level_;
+    bool winShown_ = false;  // the win sequence has started (it runs once)
+    void StartWinShow();
     float waitResolveTime_ = -1;
     bool isCombo_ = false;
     int curPostHash_ = 0;

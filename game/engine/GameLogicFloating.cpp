@@ -7,7 +7,9 @@
 #include "game/board/BubbleGrid.h"
 #include "game/board/ColorBubble.h"
 #include "game/board/LevelUtils.h"
+#include "game/board/Blocker_GiftBubble.h"
 #include "game/engine/Falling.h"
+#include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/HudHooks.h"
 #include "game/engine/PlayerBubbles.h"
@@ -170,7 +172,13 @@ void GameLogic::RemoveBubbleFromGrid(Bubble* bubble, bool noDragonfly) {
     }
     bubble->IsWaitToDrop = true;
     Falling* falling = bubble->GetComponent<Falling>();
-    if (!falling) falling = bubble->gameObject()->AddComponent<Falling>();
+    if (!falling) {
+        // Gift bubbles open where they are instead of falling.
+        if (dynamic_cast<Blocker_GiftBubble*>(bubble))
+            falling = bubble->gameObject()->AddComponent<Falling_Gift>();
+        else
+            falling = bubble->gameObject()->AddComponent<Falling>();
+    }
     falling->Fall(this);
     if (!IsCombo() && !bubble->IsAir) SetIsCombo(true);
 }
@@ -188,6 +196,28 @@ void GameLogic::FallCallBackFun() {
         launcher->isTempBoosterOn_Bomb = true;
         HudHooks::SetBoosterButtonFill(PropType::Booster_Light, 1, 0.1f, true);
     }
+}
+
+void GameLogic::GiftFallCallBackFun(GiftType giftType, Blocker_GiftBubble* /*gift*/) {
+    curGiftType = giftType;
+    PropType booster = PropType::Booster_Light;
+    bool isBooster = true;
+    switch (giftType) {
+        case GiftType::Gift_BoosterLight: booster = PropType::Booster_Light; break;
+        case GiftType::Gift_BoosterThunder: booster = PropType::Booster_Thunder; break;
+        case GiftType::Gift_BoosterWind: booster = PropType::Booster_Wind; break;
+        case GiftType::Gift_BoosterFire: booster = PropType::Booster_Fire; break;
+        default: isBooster = false; break;
+    }
+    if (isBooster) {
+        // The gift is the player's to keep, not only an animation.
+        PlayerDataManager* data = PlayerDataManager::Instance();
+        data->SetBoosterCount(booster, data->GetBoosterCount(booster) + 1);
+        HudHooks::ShowBoosterBottomUpAnim(static_cast<int>(booster));
+    } else if (giftType == GiftType::Gift_Empty) {
+        ScheduleFallCheck(0.1f);
+    }
+    HudHooks::GetGift(giftType);
 }
 
 }  // namespace Pellora

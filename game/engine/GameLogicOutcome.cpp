@@ -63,14 +63,15 @@ bool GameLogic::CheckGoals(bool force) {
         GameWon = true;
         switch (Common::CurGameMode) {
             case GameMode::InstanceZones:
-            case GameMode::SignChallenge: EndGameShow(); break;
+            case GameMode::SignChallenge: StartWinShow(); break;
             case GameMode::Normal:
             default:
                 if (curGiftType == GiftType::Gift_Empty) {
-                    EndGameShow();
+                    StartWinShow();
                 } else {
                     curGiftType = GiftType::Gift_Empty;
-                    if (Common::GiftGuideState == 1) EndGameShow();
+                    // Otherwise the HUD starts it once the gift is applied (GiftHandedOver).
+                    if (Common::GiftGuideState == 1) StartWinShow();
                 }
                 break;
         }
@@ -93,6 +94,16 @@ bool GameLogic::CheckGoals(bool force) {
         if (GameScreenSeam* screen = gameScreen.get()) screen->OpenLosePopupAsync();
     }
     return GameLost || GameWon;
+}
+
+void GameLogic::StartWinShow() {
+    if (winShown_) return;
+    winShown_ = true;
+    EndGameShow();
+}
+
+void GameLogic::GiftHandedOver() {
+    if (GameWon && !GameLost) StartWinShow();
 }
 
 void GameLogic::EndGameShow() {

@@ -1,5 +1,8 @@
 #include "game/engine/HudHooks.h"
 
+#include "game/data/Common.h"
+#include "game/engine/GameLogic.h"
+
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelId.h"
 
@@ -96,6 +99,19 @@ void HudHooks::SetBoosterButtonFill(PropType type, float fill, float duration, b
 bool HudHooks::IsStarCollect() { return Storage().IsStarCollect && Storage().IsStarCollect(); }
 void HudHooks::CloseGuide() {
     if (Storage().CloseGuide) Storage().CloseGuide();
+}
+
+void HudHooks::GetGift(GiftType giftType) {
+    if (Storage().GetGift) {
+        Storage().GetGift(giftType);
+        return;
+    }
+    Common::GiftGuideState = 1;
+    if (GameLogic* logic = GameLogic::Instance()) logic->GiftHandedOver();
+}
+
+void HudHooks::ShowBoosterBottomUpAnim(int boosterType) {
+    if (Storage().ShowBoosterBottomUpAnim) Storage().ShowBoosterBottomUpAnim(boosterType);
 }
 
 }  // namespace Pellora

@@ -53,6 +53,9 @@ public:
         std::function<bool()> IsStarCollect;
         // Closes the open tutorial guide (a booster's tutorial level ends with its first use).
         std::function<void()> CloseGuide;
+        // ---- gifts
+        std::function<void(GiftType giftType)> GetGift;               // a gift bubble's gift reached the HUD
+        std::function<void(int boosterType)> ShowBoosterBottomUpAnim;  // a booster gift lands in its slot
     };
 
     static Functions& Get();
@@ -83,6 +86,9 @@ public:
     static void SetBoosterButtonFill(PropType type, float fill, float duration, bool isFlash);
     static bool IsStarCollect();
     static void CloseGuide();
+    // Without a HUD a gift is applied at once: a won level waiting on it ends.
+    static void GetGift(GiftType giftType);
+    static void ShowBoosterBottomUpAnim(int boosterType);
 };
 
 }  // namespace Pellora

@@ -19,6 +19,17 @@ namespace Pellora {
 void GameUIManager::InstallHudHooks() {
     platform::Ref<GameUIManager> self(this);
     HudHooks::Functions& hud = HudHooks::Get();
+    hud.GetGift = [self](GiftType giftType) {
+        if (self) {
+            self->GetGift(static_cast<int>(giftType));
+            return;
+        }
+        Common::GiftGuideState = 1;
+        if (GameLogic* logic = GameLogic::Instance()) logic->GiftHandedOver();
+    };
+    hud.ShowBoosterBottomUpAnim = [self](int type) {
+        if (self) self->ShowBoosterBottomUpAnim(type);
+    };
     hud.AddScore = [self](int points) {
         if (self) self->AddScore(points);
     };

@@ -139,6 +139,11 @@ public:
     void LockCover_Close(InGameButtonSlot slot, float speed);
     // The gain animation of one button; hiding covers all four.
     void ShowBoosterBottomUpAnim(int type);
+    // A gift bubble's gift (a GiftType) is applied (GameUIGifts.cpp).
+    void GetGift(int giftType);
+    // The level-box state a treasure-box gift leaves: "count;kind" from the stored one and the
+    // highest unlocked level.
+    static std::string NextLevelBox(const std::string& curlevelGift, GiftType box, int highestLevel);
     void HideBoosterBottomUpAnim(int type);
     // The column of the ad-count reward table for `count` rewarded ads: the first threshold at or
     // above it; past every threshold the last column (the table's last tier). 0 for an empty table.

@@ -165,3 +165,33 @@ TEST(BoardScreenshot, EveryBlockerKind) {
     EXPECT_EQ(built, n);
     EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((dir / "blockers.png").string()));
 }
+
+// Every gift kind inside its bubble, at the template's size.
+TEST(BoardScreenshot, EveryGiftKind) {
+    const char* dirEnv = std::getenv("PELLORA_BOARD_SHOT_DIR");
+    std::filesystem::path dir = dirEnv ? dirEnv : "board-shots";
+    std::filesystem::create_directories(dir);
+    platform::TestApp::Settings settings;
+    settings.width = 540;
+    settings.height = 960;
+    platform::TestApp app(settings);
+    BoardScene scene;
+    std::string gifts, more;
+    for (int kind = 0; kind < 12; ++kind) {
+        std::string& row = kind < 6 ? gifts : more;
+        row += (row.empty() ? "" : " ") + std::string("Blocker_GiftBubble#") + std::to_string(kind * 10) + " o";
+    }
+    gifts.resize(gifts.size() - 2);
+    more.resize(more.size() - 2);
+    scene.Build(MakeLevel({"r r y y b b r r y y b", gifts, "o o o o o o o o o o o", more}, {ColorType::Red, ColorType::Yellow, ColorType::Blue}), 7);
+    scene.FrameOpeningBoard(540, 960);
+    app.Step(1.0 / 60);
+    int built = 0;
+    for (int r : {1, 3})
+        for (int c = 0; c < 11; ++c)
+            if (Bubble* b = scene.grid->GetBubble(r, c, false); b && b->blockerBubble &&
+                                                                b->blockerBubble->Type == BlockerType::Blocker_GiftBubble)
+                ++built;
+    EXPECT_EQ(built, 12);
+    EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((dir / "gifts.png").string()));
+}

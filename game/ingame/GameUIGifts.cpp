@@ -1,0 +1,105 @@
+// Gifts that reached the HUD from a gift bubble: what each kind grants, the tutorial text the
+// level end shows for it, and the level-box state it leaves. A won level whose win sequence
+// waited on the gift ends once the gift is applied.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/base/KestUtils.h"
+#include "game/base/PlainUtils.h"
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "game/engine/GameLogic.h"
+#include "game/ingame/GameUIManager.h"
+#include "platform/core/Log.h"
+
+namespace Pellora {
+
+namespace {
+std::vector<std::string> SplitBox(const std::string& state) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        size_t at = state.find(';', start);
+        parts.push_back(state.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    if (parts.size() < 2) parts.resize(2);
+    return parts;
+}
+
+int Count(const std::string& s) {
+    char* end = nullptr;
+    long v = std::strtol(s.c_str(), &end, 10);
+    return end == s.c_str() ? 0 : static_cast<int>(v);
+}
+}  // namespace
+
+std::string GameUIManager::NextLevelBox(const std::string& curlevelGift, GiftType box, int highestLevel) {
+    std::vector<std::string> parts = SplitBox(curlevelGift.empty() ? "0;null" : curlevelGift);
+    if (box == GiftType::Gift_TreasureBoxC) parts[0] = highestLevel == 5 ? "1" : std::to_string(Count(parts[0]) + 1);
+    if (highestLevel == 20)
+        parts[0] = "2";
+    else if (highestLevel > 20 && Count(parts[0]) <= 1)
+        parts[0] = std::to_string(Count(parts[0]) + 3);
+    parts[1] = box == GiftType::Gift_TreasureBoxC ? "Gift_TreasureBoxC" : "Gift_TreasureBoxB";
+    std::string joined = parts[0];
+    for (size_t i = 1; i < parts.size(); ++i) joined += ";" + parts[i];
+    return joined;
+}
+
+void GameUIManager::GetGift(int giftType) {
+    GameLogic* logic = GameLogic::Instance();
+    platform::Log::Debug(std::string(logic && logic->GameWon ? "true" : "false") + "=====================GameWon==" +
+                         std::to_string(logic ? logic->GoalParam : 0));
+    PreData* texts = PreData::Instance();
+    auto text = [texts](int id) { return texts ? texts->GetText(id) : std::string(); };
+    PlayerDataManager* data = PlayerDataManager::Instance();
+
+    switch (static_cast<GiftType>(giftType)) {
+        case GiftType::Gift_GuidePet: {
+            Common::GiftGuideState = 0;
+            Common::PetRescued = true;
+            CurLevelGuideStr = text(20104);
+            IsGuideT6();
+            Common::GiftGuideState = 1;
+            if (logic && logic->GameWon) KestUtils::Instance()->KillDoBeforeTime("GiftTip");
+            std::string info = data->InfoData();
+            if (info.size() > 1 && info[1] == '0') {
+                info[1] = '1';
+                data->SetInfoData(info);
+            }
+            break;
+        }
+        case GiftType::Gift_BoosterLight:
+        case GiftType::Gift_BoosterThunder:
+        case GiftType::Gift_BoosterWind:
+        case GiftType::Gift_BoosterFire: {
+            static const int ids[] = {20110, 20113, 20112, 20111};
+            Common::GiftGuideState = 0;
+            CurLevelGuideStr = text(ids[giftType - static_cast<int>(GiftType::Gift_BoosterLight)]);
+            IsGuideT6();
+            Common::GiftGuideState = 1;
+            break;
+        }
+        case GiftType::Gift_TreasureBoxB:
+        case GiftType::Gift_TreasureBoxC:
+            Common::GiftGuideState = 0;
+            CurLevelGuideStr = text(20124);
+            IsGuideT6();
+            Common::GiftGuideState = 1;
+            CurLevelBox = NextLevelBox(data->CurlevelGift(), static_cast<GiftType>(giftType), data->CurUnlockLevel());
+            break;
+        default:
+            // A map piece, coins, a ticket, box A or nothing: done at once, so a won level
+            // waiting on it still ends.
+            Common::GiftGuideState = 1;
+            break;
+    }
+    // Only a level whose win sequence has not started yet starts it here.
+    if (logic) logic->GiftHandedOver();
+}
+
+}  // namespace Pellora
