@@ -118,16 +118,21 @@ void GameUIManager::SetBoosterButtonFill(PropType type, float fill, float dur, b
             if (ComboCount >= 2) PlayComboBadge();
         }
     }
-    if (index < static_cast<int>(buttonBars.size()))
-        if (platform::Image* bar = buttonBars[index].get()) {
-            platform::DOKill(bar);
-            if (dur <= 0)
-                bar->SetFillAmount(fill);
-            else
-                platform::DOFillAmount(bar, fill, dur);
-            if (isFlash && index < static_cast<int>(buttons.size()) && buttons[index])
-                platform::DOPunchScale(buttons[index].get(), Vector3(0.15f, 0.15f, 0), 0.3f, 6, 1);
-        }
+    // The button runs its own bar and label; a bare bar is tweened here.
+    InGameBoosterButton* button = index < static_cast<int>(buttons.size()) && buttons[index]
+                                      ? buttons[index]->gameObject()->GetComponent<InGameBoosterButton>()
+                                      : nullptr;
+    platform::Image* bar = index < static_cast<int>(buttonBars.size()) ? buttonBars[index].get() : nullptr;
+    if (button) {
+        button->SetFillAmount(fill, dur < 0 ? 0 : dur, isFlash);
+    } else if (bar) {
+        platform::DOKill(bar);
+        if (dur <= 0)
+            bar->SetFillAmount(fill);
+        else
+            platform::DOFillAmount(bar, fill, dur);
+    }
+    if (bar && isFlash && buttons[index]) platform::DOPunchScale(buttons[index].get(), Vector3(0.15f, 0.15f, 0), 0.3f, 6, 1);
     Pellora::BubbleFactory* factory = GameLogic::Instance() ? GameLogic::Instance()->BubbleFactory() : nullptr;
     const bool coloursLeft = !factory || !factory->NoColorBubble();
     if (fill < 1 || !BootsOpenParams[index] || !coloursLeft) return;
