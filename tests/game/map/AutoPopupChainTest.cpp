@@ -321,6 +321,7 @@ TEST_F(SeasonBlock, AWonLevelQueuesTheSeasonPopupThatAddsTheItems) {
 
 // Each treasure map is complete at its own number of pieces (36, then 64), by mask or by count.
 TEST(TreasureMapEntry, CompleteAtTheMapsOwnNeed) {
+    Common::TreasureMapPieces = {36, 64};
     struct Case {
         int map, fragments, maskOnes;
         bool complete;
