@@ -96,6 +96,10 @@ void InGameBoosterButton::UpdateAmount(int amount, bool /*updateEffect*/) {
     }
 }
 
+void InGameBoosterButton::CheckAmountAndShowVFX() {
+    UpdateAmount(PlayerDataManager::Instance()->GetBoosterCount(boosterBubbleType), true);
+}
+
 void InGameBoosterButton::UnlimitAmount() {
     isUnlimit = true;
     if (amountText_) amountText_->gameObject()->SetActive(false);

@@ -31,6 +31,8 @@ public:
     static bool Press(PropType kind);
 
     void UpdateAmount(int amount, bool updateEffect);
+    // The stored amount read again (the bars slid in after something changed it).
+    void CheckAmountAndShowVFX();
     void UnlimitAmount();
     // The charge bar (0..1), tweened over duration when it is not 0; a full bar with flash
     // turns the label into a pulsing "Free".
