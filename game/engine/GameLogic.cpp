@@ -120,6 +120,7 @@ void GameLogic::StartGame() {
 }
 
 void GameLogic::StateReset() {
+    ReturnWanderingLights();
     GameState.Reset();
     GameStarted = GameWon = GameLost = false;
     winShown_ = false;

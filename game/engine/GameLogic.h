@@ -265,6 +265,11 @@ public:
     virtual void ResolveCover_SparSwitch();
     // Every colour-switch cover takes its next colour and its bubble is rebuilt in that colour.
     void ApplyColorSwitch();
+    // Dark levels only: a fixed light, or a wandering one that drifts on a loop until the level
+    // ends (then it goes back to its pool).
+    void AddLight(platform::Vector3 position, bool isWandering, bool isBig, bool showCore) override;
+    void ReturnWanderingLights();
+    std::vector<platform::Ref<platform::GameObject>> wanderingLights;
     // The launcher's bubble changed: 0.1 s later every mirror takes its colour.
     void ResolveCover_Mirror();
     // Mirrors take `colour` (white and no change while a booster is up, `special`); 0.15 s later

@@ -18,6 +18,7 @@
 #include "game/board/Cover_Mirror.h"
 #include "game/board/Cover_SparSwitch.h"
 #include "game/board/FxPool.h"
+#include "game/board/GamePlayVFX_2DLight.h"
 #include "game/board/LevelUtils.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScreenSeam.h"
@@ -25,6 +26,7 @@
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
+#include "platform/fx/Light2D.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -713,6 +715,76 @@ void GameLogic::UpdateCover_Mirror(ColorType colour, bool special) {
         });
     }
     if (factory) UpdateAvailableColors(false);
+}
+
+}  // namespace Pellora
+
+namespace Pellora {
+
+// ---------------------------------------------------------------- lights
+
+void GameLogic::AddLight(Vector3 position, bool isWandering, bool isBig, bool showCore) {
+    if (!IsDark) return;
+    Pellora::FxPool* fx = fxPool.get();
+    if (!fx) return;
+    auto order = [this](GameObject* go) {
+        if (auto* l = go->GetComponentInChildren<GamePlayVFX_2DLight>(true)) {
+            if (l->light) l->light->lightOrder = 100 + LightCount();
+            return l;
+        }
+        return static_cast<GamePlayVFX_2DLight*>(nullptr);
+    };
+    if (!isWandering) {
+        ObjectPool* pool = fx->GetGamePlayVFXParticlePool(GamePlayVFXType::GamePlayVFX_2DLight);
+        GameObject* go = pool ? pool->GetObject(1) : nullptr;
+        if (!go) return;
+        go->transform()->SetLocalPosition(position);
+        if (auto* l = order(go)) l->SetTrigger(isBig ? "EverBigLight" : "EverLight");
+        return;
+    }
+    ObjectPool* pool = fx->GetBlockerBubbleParticlePool(BlockerType::Blocker_Light);
+    GameObject* go = pool ? pool->GetObject(0.7f) : nullptr;
+    if (!go) return;
+    go->transform()->SetPosition(position);
+    Transform* root = go->transform();
+    if (root->childCount() > 0) root->GetChild(0)->gameObject()->SetActive(showCore);
+    if (root->childCount() > 1) {
+        Transform* glow = root->GetChild(1);
+        glow->gameObject()->SetActive(true);
+        platform::Tweens::Kill(glow, false);
+        glow->SetLocalPosition({});
+        Transform* inner = glow->childCount() > 0 ? glow->GetChild(0) : nullptr;
+        if (inner) {
+            platform::Tweens::Kill(inner, false);
+            inner->SetLocalPosition({0, -0.3f, 0});
+        }
+        std::vector<Vector3> path;
+        for (const Vector3& p : lightPathPoints) path.push_back(p);
+        path.push_back(lightPathPoints[0]);
+        glow->SetLocalScale({});
+        Ref<platform::Transform> g(glow), in(inner);
+        platform::DOScale(glow, 1, Random::Range(0.4f, 0.6f)).SetEase(platform::Ease::OutBack).OnComplete([g, in, path] {
+            if (in)
+                platform::DOLocalMove(in.get(), in->localPosition() + Vector3{0, 0.05f, 0}, Random::Range(0.7f, 1.0f))
+                    .SetEase(platform::Ease::InOutSine)
+                    .SetLoops(-1, platform::LoopType::Yoyo);
+            if (g)
+                platform::DOLocalPath(g.get(), path, Random::Range(12.0f, 20.0f), platform::PathType::CatmullRom)
+                    .SetLoops(-1, platform::LoopType::Restart);
+        });
+        if (auto* l = order(glow->gameObject())) l->SetTrigger("EverBigLight");
+    }
+    platform::DOMove(root, root->position() + Vector3{0, 30, 0}, 360);
+    wanderingLights.emplace_back(go);
+}
+
+void GameLogic::ReturnWanderingLights() {
+    for (auto& l : wanderingLights)
+        if (GameObject* go = l.get()) {
+            platform::Tweens::Kill(go->transform(), false);
+            BackToPool(go);
+        }
+    wanderingLights.clear();
 }
 
 }  // namespace Pellora

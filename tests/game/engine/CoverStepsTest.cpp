@@ -277,3 +277,29 @@ TEST(RopeJoint, FollowsAndTears) {
 
 }  // namespace
 }  // namespace Pellora::test
+
+namespace Pellora::test {
+namespace {
+
+// Lights only in dark levels; a wandering light goes back to its pool when the level's state is
+// reset instead of drifting on for ever.
+TEST(CoverSteps, WanderingLightsGoBackToTheirPool) {
+    platform::TestApp app;
+    EngineScene scene;
+    scene.Build({"r y b", "y b r y"});
+    scene.logic->IsDark = false;
+    scene.logic->AddLight({0, 0, 0}, true, true, true);
+    EXPECT_TRUE(scene.logic->wanderingLights.empty());
+    scene.logic->IsDark = true;
+    scene.logic->AddLight({0, 0, 0}, true, true, true);
+    ASSERT_EQ(scene.logic->wanderingLights.size(), 1u);
+    platform::GameObject* light = scene.logic->wanderingLights[0].get();
+    app.RunFor(1);
+    EXPECT_TRUE(light->activeSelf());
+    scene.logic->StateReset();
+    EXPECT_TRUE(scene.logic->wanderingLights.empty());
+    EXPECT_FALSE(light->activeSelf());
+}
+
+}  // namespace
+}  // namespace Pellora::test
