@@ -360,7 +360,7 @@ def main():
         {"type": "TrailRenderer", "time": 0.25, "startWidth": 0.35, "endWidth": 0, "minVertexDistance": 0.04,
          "startColor": "#6ac8ffcc", "endColor": "#2a6cff00"}], "children": [
         {"name": "flame", "components": [
-            {"type": "SpriteRenderer", "sprite": "Bubbles/Particle", "sortingOrder": 30, "color": "#9ad8ff"}]}]}))
+            {"type": "Transform", "scale": [2.2, 2.2, 1]}, {"type": "SpriteRenderer", "sprite": "Bubbles/Particle", "sortingOrder": 30, "color": "#9ad8ff"}]}]}))
     write(EFFECTS / "BlockerVFX_Light.json", dump(light_beam()))
 
     pool_doc = json.loads((BOARD / "BubblePool.json").read_text())

@@ -14,6 +14,10 @@
 #include "game/engine/GameLogic.h"
 #include "game/engine/HudHooks.h"
 #include "game/engine/PlayerBubbles.h"
+#include "game/engine/Shooter.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/framework/PanelId.h"
+#include "game/ingame/ColorBlindController.h"
 #include "game/framework/AudioController.h"
 #include "game/base/KestUtils.h"
 #include "game/ingame/GameScreen.h"
@@ -25,6 +29,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
+#include "platform/fx/Animator.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -77,6 +82,14 @@ void GameUIManager::FindBoosterReferences() {
     comboText = Ref<platform::Text>(label ? label->gameObject()->GetComponent<platform::Text>() : nullptr);
     if (comboBadge) ComboPos = {comboBadge->anchoredPosition().x, comboBadge->anchoredPosition().y, 0};
     addBubbles = Ref<Transform>(root->Find("addBubbles"));
+    PlayAdChest = Ref<Transform>(root->Find("PlayAdChest"));
+    auto swapImage = [](const char* path) {
+        platform::GameObject* go = platform::GameObject::Find(path);
+        return Ref<platform::Image>(go ? go->GetComponent<platform::Image>() : nullptr);
+    };
+    SwapBubblesLight = swapImage("UICanvas/LauncherUI/BubbleSwitchButton/Light");
+    SwapBubblesLightGlow_A = swapImage("UICanvas/LauncherUI/BubbleSwitchButton/GlowA");
+    SwapBubblesLightGlow_B = swapImage("UICanvas/LauncherUI/BubbleSwitchButton/GlowB");
 }
 
 void GameUIManager::InstallBoosterHooks() {
@@ -90,6 +103,9 @@ void GameUIManager::InstallBoosterHooks() {
         if (self) self->Shake(duration, strength, times, delay, type, position, direction);
     };
     hud.IsStarCollect = [self] { return self && self->IsStarCollect(); };
+    hud.SwapBubbleColorChange = [self](platform::Color c, float duration, bool isSp) {
+        if (self) self->SwapBubbleColorChange(c.r, c.g, c.b, c.a, duration, isSp);
+    };
     hud.LockCover_Open = [self](InGameButtonSlot slot) {
         if (self) self->LockCover_Open(slot, 2);
     };
@@ -112,16 +128,21 @@ void GameUIManager::SetBoosterButtonFill(PropType type, float fill, float dur, b
             if (ComboCount >= 2) PlayComboBadge();
         }
     }
-    if (index < static_cast<int>(buttonBars.size()))
-        if (platform::Image* bar = buttonBars[index].get()) {
-            platform::DOKill(bar);
-            if (dur <= 0)
-                bar->SetFillAmount(fill);
-            else
-                platform::DOFillAmount(bar, fill, dur);
-            if (isFlash && index < static_cast<int>(buttons.size()) && buttons[index])
-                platform::DOPunchScale(buttons[index].get(), Vector3(0.15f, 0.15f, 0), 0.3f, 6, 1);
-        }
+    // The button runs its own bar and label; a bare bar is tweened here.
+    InGameBoosterButton* button = index < static_cast<int>(buttons.size()) && buttons[index]
+                                      ? buttons[index]->gameObject()->GetComponent<InGameBoosterButton>()
+                                      : nullptr;
+    platform::Image* bar = index < static_cast<int>(buttonBars.size()) ? buttonBars[index].get() : nullptr;
+    if (button) {
+        button->SetFillAmount(fill, dur < 0 ? 0 : dur, isFlash);
+    } else if (bar) {
+        platform::DOKill(bar);
+        if (dur <= 0)
+            bar->SetFillAmount(fill);
+        else
+            platform::DOFillAmount(bar, fill, dur);
+    }
+    if (bar && isFlash && buttons[index]) platform::DOPunchScale(buttons[index].get(), Vector3(0.15f, 0.15f, 0), 0.3f, 6, 1);
     Pellora::BubbleFactory* factory = GameLogic::Instance() ? GameLogic::Instance()->BubbleFactory() : nullptr;
     const bool coloursLeft = !factory || !factory->NoColorBubble();
     if (fill < 1 || !BootsOpenParams[index] || !coloursLeft) return;
@@ -180,6 +201,9 @@ void GameUIManager::EnergyFull(PropType type, Transform* target) {
     platform::Log::Info(platform::Format("道具能量收集满，显示文字提示动画=={0}", static_cast<int>(type)));
     if (type != PropType::Booster_Light && type != PropType::Booster_Fire) return;
     Sound(type == PropType::Booster_Light ? "sound_ready_bomb" : "sound_ready_laser");
+    // The charge has made this booster free to use.
+    if (auto* text = target->gameObject()->GetComponent<platform::Text>())
+        if (PreData* tables = PreData::Instance()) text->SetText(tables->GetText(20233));
     ShowTextMove(target, true);
 }
 
@@ -223,7 +247,9 @@ void GameUIManager::AddShootBubbleNum(int num, const std::string& reason, int le
 void GameUIManager::AddBubbles(int bubbleNums, const std::string& reason, std::function<void()> action,
                                bool isPlayAdBox) {
     Ref<GameUIManager> self(this);
-    auto fly = [self, bubbleNums, reason, action] {
+    Vector3 start{};
+    const bool chest = isPlayAdBox && PlayAdChestGift(start);
+    auto fly = [self, bubbleNums, reason, action, chest, start] {
         GameUIManager* ui = self.get();
         if (!ui) return;
         Transform* panel = ui->addBubbles.get();
@@ -237,9 +263,12 @@ void GameUIManager::AddBubbles(int bubbleNums, const std::string& reason, std::f
         };
         if (icon) {
             icon->gameObject()->SetActive(true);
-            if (Transform* label = icon->Find("Text"))
+            if (Transform* label = icon->Find("Text")) {
+                label->gameObject()->SetActive(true);
                 if (auto* text = label->gameObject()->GetComponent<platform::Text>())
                     text->SetText(platform::Format("+{0}", bubbleNums));
+            }
+            if (chest) icon->SetPosition(start);
             icon->SetLocalScale(Vector3::zero());
             platform::DOScale(icon, 1.0f, 0.2f);
             if (auto* group = icon->gameObject()->GetComponent<platform::CanvasGroup>())
@@ -275,9 +304,67 @@ void GameUIManager::AddBubbles(int bubbleNums, const std::string& reason, std::f
                 });
         }
     };
-    // Without the ad chest on this HUD the flights start at once.
-    (void)isPlayAdBox;
-    KestUtils::Instance()->DoBeforeTime_Once(0, fly);
+    KestUtils::Instance()->DoBeforeTime_Once(chest ? 0.75f : 0, fly);
+}
+
+bool GameUIManager::PlayAdChestGift(Vector3& start) {
+    Transform* box = PlayAdChest ? PlayAdChest->Find("Box") : nullptr;
+    if (!box) return false;
+    box->gameObject()->SetActive(true);
+    platform::DOKill(box);
+    if (auto* animator = box->gameObject()->GetComponent<platform::Animator>(); animator && animator->HasState(0, "Gift")) {
+        animator->Play("Gift", 0, 0.25f);
+    } else {
+        // The chest pops up, gives, and goes again.
+        box->SetLocalScale(Vector3(0.4f, 0.4f, 1));
+        platform::DOScale(box, 1.0f, 0.3f).SetEase(platform::Ease::OutBack);
+        platform::DOScale(box, 0.0f, 0.25f).SetDelay(1.6f).OnComplete([b = Ref<Transform>(box)] {
+            if (!b) return;
+            b->gameObject()->SetActive(false);
+            b->SetLocalScale(Vector3::one());
+        });
+    }
+    // A world unit above the chest, in the overlay's screen units.
+    Vector3 above = KestUtils::ScreenToWorld(box->position()) + Vector3(0, 1, 0);
+    start = KestUtils::WorldToScreen(above);
+    start.z = 0;
+    return true;
+}
+
+void GameUIManager::FlyFreeProps(int amount, Vector3 start) {
+    Transform* vfxs = addBubbles ? addBubbles->Find("vfxs") : nullptr;
+    const std::vector<Vector3> spots = GetFreePropsPos();
+    const int have = vfxs ? vfxs->childCount() : 0;
+    Ref<GameUIManager> self(this);
+    const platform::Color flying(1, 0.8666667f, 0, 0.8235294f), resting(1, 0.9019608f, 0.5882353f, 0.7058824f);
+    for (int i = 0; i < amount; ++i) {
+        if (i >= static_cast<int>(spots.size())) break;  // no prop on the field to mark
+        Transform* fx = i < have ? vfxs->GetChild(i) : nullptr;
+        if (!fx) {
+            ShowPropsMark(i);
+            continue;
+        }
+        fx->SetPosition(start);
+        auto* image = fx->gameObject()->GetComponent<platform::Image>();
+        if (image) image->SetColor(flying);
+        fx->gameObject()->SetActive(true);
+        Vector3 from = KestUtils::ScreenToWorld(start) +
+                       Vector3(platform::Random::Range(-1.2f, 0.5f), platform::Random::Range(0.8f, 1.3f), 0);
+        std::vector<Vector3> path{KestUtils::WorldToScreen(from), KestUtils::WorldToScreen(spots[i])};
+        for (auto& p : path) p.z = 0;
+        platform::DOPath(fx, path, platform::Random::Range(0.4f, 0.7f), platform::PathType::CatmullRom,
+                         platform::PathMode::TopDown2D, 10)
+            .SetDelay(0.5f)
+            .OnComplete([self, f = Ref<Transform>(fx), i, resting] {
+                if (self) self->ShowPropsMark(i);
+                platform::Tweens::DelayedCall(0.2f, [f, resting] {
+                    if (!f) return;
+                    if (auto* img = f->gameObject()->GetComponent<platform::Image>()) img->SetColor(resting);
+                    f->gameObject()->SetActive(false);
+                    f->SetLocalPosition({});
+                }, false);
+            });
+    }
 }
 
 void GameUIManager::SwitchTemporaryBooster(int index) {
@@ -302,11 +389,20 @@ void GameUIManager::AddProps_play2() {
     platform::Log::Info(platform::Format("AddProps_play2={0}-{1}-{2}", first[0], first[1], first[2]));
     Common::LevelStartBonus.clear();
     const int kind = static_cast<int>(first[0]);
-    if (kind == 10 || kind == 5) return;  // shots come through AddBubbles; field props with their markers
+    const int amount = static_cast<int>(first[1]);
+    Vector3 start{};
+    PlayAdChestGift(start);
+    Ref<GameUIManager> self(this);
+    if (kind == 10) return;  // the shots come through AddBubbles
+    if (kind == 5) {
+        KestUtils::Instance()->DoBeforeTime_Once(0.75f, [self, amount, start] {
+            if (self) self->FlyFreeProps(amount, start);
+        });
+        return;
+    }
     const int index = kind - 1;
     if (index < 0 || index > 3) return;
-    Ref<GameUIManager> self(this);
-    KestUtils::Instance()->DoBeforeTime_Once(0.75f, [self, index] {
+    KestUtils::Instance()->DoBeforeTime_Once(0.75f, [self, index, start] {
         GameUIManager* ui = self.get();
         if (!ui) return;
         Transform* icon = ui->addBubbles ? ui->addBubbles->Find("icon") : nullptr;
@@ -325,6 +421,7 @@ void GameUIManager::AddProps_play2() {
             return;
         }
         icon->gameObject()->SetActive(true);
+        if (ui->PlayAdChest) icon->SetPosition(start);
         if (auto* image = icon->gameObject()->GetComponent<platform::Image>())
             if (index + 1 < static_cast<int>(ui->rewardIconPngs.size()) && ui->rewardIconPngs[index + 1])
                 image->SetSprite(ui->rewardIconPngs[index + 1]);
@@ -346,6 +443,57 @@ void GameUIManager::PropFreeShow(int propIndex, bool isShowText) {
         }
         ShowTextMove(label, true);
     }
+}
+
+void GameUIManager::CheckBoosterAmounts() {
+    for (auto& b : buttons)
+        if (b)
+            if (auto* button = b->gameObject()->GetComponent<InGameBoosterButton>()) button->CheckAmountAndShowVFX();
+}
+
+void GameUIManager::SetShooterShowDots(bool isShow) {
+    if (PlayerBubbles* launcher = Launcher())
+        if (Shooter* shooter = launcher->Shooter.get()) shooter->SetShowDots(isShow);
+}
+
+void GameUIManager::ColorBlindMode(bool) {
+    if (!isGameScene) return;
+    Common::IsColorBlind = PlayerDataManager::Instance()->IsColorBlindMode();
+    ColorBlindController::ApplyToScene(Common::IsColorBlind);
+}
+
+void GameUIManager::SwapBubbleColorChange(float r, float g, float b, float /*a*/, float duration, bool isSp) {
+    const platform::Color to(r, std::min(g + 0.25f, 1.0f), std::min(b + 0.25f, 1.0f), 1);
+    for (auto& image : {SwapBubblesLight, SwapBubblesLightGlow_A, SwapBubblesLightGlow_B}) {
+        if (!image) continue;
+        platform::DOKill(image.get());
+        if (duration <= 0) image->SetColor(to);
+        else platform::DOColor(image.get(), to, duration);
+    }
+    SwapBubbleModeChange(4 + (isSp ? 1 : 0));
+}
+
+void GameUIManager::SwapBubbleModeChange(int mode) {
+    if (!isGameScene) return;
+    platform::GameObject* button = platform::GameObject::Find("UICanvas/LauncherUI/BubbleSwitchButton");
+    if (auto* animator = button ? button->GetComponent<platform::Animator>() : nullptr)
+        animator->SetTrigger(platform::Format("{0}", mode));
+}
+
+void GameUIManager::BtnAdBuy() {
+    Sound("sound_levelclick");
+    if (BaseUIPanel* panels = BaseUIPanel::Instance()) panels->OpenPanel(PanelId::SurprisePanel, {}, true);
+}
+
+std::vector<platform::Vector3> GameUIManager::GetFreePropsPos() const {
+    GameLogic* logic = GameLogic::Instance();
+    Pellora::BubbleFactory* factory = logic ? logic->BubbleFactory() : nullptr;
+    return factory ? factory->GetFreePropsPos() : std::vector<platform::Vector3>{};
+}
+
+void GameUIManager::ShowPropsMark(int index) {
+    GameLogic* logic = GameLogic::Instance();
+    if (Pellora::BubbleFactory* factory = logic ? logic->BubbleFactory() : nullptr) factory->ShowFreeProps(index);
 }
 
 platform::Vector3 GameUIManager::GetBoosterBasePos(int type) const {

@@ -142,6 +142,10 @@ void GameUIManager::FindReferences() {
     Btn_ad = platform::Ref<platform::Transform>(root->Find("BottomBarA/Btn_ad"));
     StarCollectVfx = platform::Ref<platform::Transform>(root->Find("StarCollectVfx"));
     FindBoosterReferences();
+    if (auto ad = Under<platform::Button>(root, "BottomBarA/Btn_ad"))
+        ad->onClick.AddListener([self = platform::Ref<GameUIManager>(this)] {
+            if (self) self->BtnAdBuy();
+        });
     if (auto setting = Under<platform::Button>(root, "TopBar/Normal/Btn_setting"))
         setting->onClick.AddListener([self = platform::Ref<GameUIManager>(this)] {
             if (self) self->Button_Setting();

@@ -133,6 +133,25 @@ public:
     // A booster granted for free: its button full, the launcher's free flag on.
     void PropFreeShow(int propIndex, bool isShowText);
     platform::Vector3 GetBoosterBasePos(int type) const;
+    // Every booster button reads its stored amount again (when the bottom bars are in).
+    void CheckBoosterAmounts();
+    // The launcher's aim dots on or off.
+    void SetShooterShowDots(bool isShow);
+    // The level takes the stored colour-blind setting (the argument is not read).
+    void ColorBlindMode(bool);
+    // The swap button's light and glows take a colour (green and blue lifted a little); the
+    // button's animator then plays mode 4, or 5 for a booster.
+    void SwapBubbleColorChange(float r, float g, float b, float a, float duration, bool isSp);
+    void SwapBubbleModeChange(int mode);
+    // The ad button of the bottom bar: the bonus wheel opens.
+    void BtnAdBuy();
+    // Where the field's free props sit, and the marker of one of them.
+    std::vector<platform::Vector3> GetFreePropsPos() const;
+    void ShowPropsMark(int index);
+    // The ad chest pops up with its gift; `start` is where gifts leave it. False without a chest.
+    bool PlayAdChestGift(platform::Vector3& start);
+    // Free props fly from `start` to their places on the field, each marked as it lands.
+    void FlyFreeProps(int amount, platform::Vector3 start);
     // A booster slot's lock cover: open shows the button again when the level allows that
     // booster, close hides it (the secondary bubble's slot is the launcher's own).
     void LockCover_Open(InGameButtonSlot slot, float speed);
@@ -204,6 +223,8 @@ public:
     platform::Ref<platform::RectTransform> comboBadge;
     platform::Ref<platform::Text> comboText;
     platform::Ref<platform::Transform> addBubbles;
+    platform::Ref<platform::Transform> PlayAdChest;
+    platform::Ref<platform::Image> SwapBubblesLight, SwapBubblesLightGlow_A, SwapBubblesLightGlow_B;  // on the swap button  // "PlayAdChest" with the chest "Box"
 
     // Sprite tables from the template, shared with other screens.
     std::vector<platform::Sprite*> rewardIconPngs, rewardIconPngs2, IconPropPngs, TaskOtherPngs, ColorBubblePngs,

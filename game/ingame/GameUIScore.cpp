@@ -254,6 +254,10 @@ void GameUIManager::ShowBottom(float duration, float delay) {
     // The bars rest on the bottom edge of the safe area (above a home bar).
     float H = static_cast<float>(platform::Device::screenHeight());
     float rest = H > 0 ? std::max(0.0f, platform::Device::safeArea().y) * 2732.0f / H : 0.0f;
+    platform::Ref<GameUIManager> self(this);
+    auto check = [self] {
+        if (self) self->CheckBoosterAmounts();
+    };
     for (auto& bar : {BottomBarA, BottomBarB}) {
         if (!bar) continue;
         auto* group = bar->gameObject()->GetComponent<platform::CanvasGroup>();
@@ -264,8 +268,10 @@ void GameUIManager::ShowBottom(float duration, float delay) {
             continue;
         }
         if (group) platform::DOFade(group, 1, duration).SetDelay(delay);
-        platform::DOAnchorPosY(bar.get(), rest, duration).SetEase(platform::Ease::OutQuad).SetDelay(delay);
+        auto move = platform::DOAnchorPosY(bar.get(), rest, duration).SetEase(platform::Ease::OutQuad).SetDelay(delay);
+        if (bar.get() == BottomBarB.get()) move.OnComplete(check);
     }
+    if (duration <= 0) check();
 }
 
 void GameUIManager::TopShoottingMode(bool isShootting) {

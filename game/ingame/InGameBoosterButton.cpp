@@ -15,7 +15,12 @@
 #include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
 #include "platform/resources/Properties.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/UiTweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace Pellora {
@@ -37,6 +42,8 @@ void InGameBoosterButton::Awake() {
     if (platform::Transform* t = transform()->Find("Count/Text"))
         amountText_ = platform::Ref<platform::Text>(t->gameObject()->GetComponent<platform::Text>());
     if (platform::Transform* t = transform()->Find("Count/spMark")) spMark_ = platform::Ref<platform::GameObject>(t->gameObject());
+    if (platform::Transform* t = transform()->Find("BG/Bar"))
+        processImage_ = platform::Ref<platform::Image>(t->gameObject()->GetComponent<platform::Image>());
     if (auto* button = gameObject()->GetComponent<platform::Button>())
         button->onClick.AddListener(
             [self = platform::Ref<InGameBoosterButton>(this)] {
@@ -79,6 +86,8 @@ void InGameBoosterButton::UpdateAmount(int amount, bool /*updateEffect*/) {
         UnlimitAmount();
         return;
     }
+    // A full charge or a charged thunder/wind keeps its "Free".
+    if (processImage_ && processImage_->fillAmount() >= 1) return;
     if (ChargedFlag() && (boosterBubbleType == PropType::Booster_Wind || boosterBubbleType == PropType::Booster_Thunder))
         return;
     if (amountText_) {
@@ -87,10 +96,70 @@ void InGameBoosterButton::UpdateAmount(int amount, bool /*updateEffect*/) {
     }
 }
 
+void InGameBoosterButton::CheckAmountAndShowVFX() {
+    UpdateAmount(PlayerDataManager::Instance()->GetBoosterCount(boosterBubbleType), true);
+}
+
 void InGameBoosterButton::UnlimitAmount() {
     isUnlimit = true;
     if (amountText_) amountText_->gameObject()->SetActive(false);
     if (spMark_) spMark_->SetActive(true);
+}
+
+void InGameBoosterButton::ShowLabel(const std::string& text) {
+    if (!amountText_ || isUnlimit) return;
+    amountText_->SetText(text);
+    amountText_->gameObject()->SetActive(true);
+}
+
+void InGameBoosterButton::SetFillAmount(float fill, float duration, bool flash) {
+    if (!isAvailable) return;
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    if (boosterBubbleType == PropType::Booster_Thunder || boosterBubbleType == PropType::Booster_Wind) {
+        if (ChargedFlag()) {
+            ShowLabel("Free");
+            FreeTextShow(false);
+        } else {
+            UpdateAmount(data->GetBoosterCount(boosterBubbleType), true);
+            FreeTextShow(true);
+        }
+    }
+    if (!processImage_) return;
+    platform::DOKill(processImage_.get());
+    const int amount = data->GetBoosterCount(boosterBubbleType);
+    if (duration != 0) {
+        platform::DOFillAmount(processImage_.get(), fill, duration)
+            .OnComplete([self = platform::Ref<InGameBoosterButton>(this), fill, flash, amount] {
+                if (self) self->FillDone(fill, flash, amount);
+            });
+        return;
+    }
+    processImage_->SetFillAmount(fill);
+    FillDone(fill, flash, amount);
+}
+
+void InGameBoosterButton::FillDone(float fill, bool flash, int amount) {
+    if (flash && fill >= 1) {
+        ShowLabel("Free");
+        FreeTextShow(false);
+        return;
+    }
+    ShowLabel(amount <= 0 ? "+" : platform::Format("{0}", amount));
+    FreeTextShow(true);
+}
+
+void InGameBoosterButton::FreeTextShow(bool normal) {
+    if (!amountText_) return;
+    platform::Text* label = amountText_.get();
+    platform::DOKill(label, true);
+    platform::DOKill(label->transform(), true);
+    if (normal) {
+        label->transform()->SetLocalScale(platform::Vector3::one());
+        label->SetColor({1, 1, 1, 1});
+        return;
+    }
+    platform::DOFade(label, 0.8f, 0.6f).SetEase(platform::Ease::InOutQuad).SetLoops(-1, platform::LoopType::Yoyo).SetDelay(0.6f);
+    platform::DOScale(label->transform(), 1.05f, 0.6f).SetEase(platform::Ease::InOutQuad).SetLoops(-1, platform::LoopType::Yoyo);
 }
 
 bool InGameBoosterButton::ChargedFlag() const {

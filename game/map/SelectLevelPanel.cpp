@@ -170,7 +170,9 @@ void SelectLevelPanel::Start() {
     UpdatePiggyBankShow();
     UpdateSeasonShow();
     UpdateFreeGold2Offer();
+    UpdateTreasureMap();
     UpdateInstanceZonesWeekend();
+    UpdateInstanceZones_treasureMap();
     UpdateIZonesTreasureMapReel(false);
     if (Hooks().RefreshFeatures) Hooks().RefreshFeatures(*this);
     timers->DoBeforeTime_Once(0.12f, [self = platform::Ref<SelectLevelPanel>(this)] {

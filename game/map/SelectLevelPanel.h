@@ -91,6 +91,16 @@ public:
     // Segment Ad: the second free-gold offer while slot 0 is uncollected and not cooling down.
     void UpdateFreeGold2Offer();
     void UpdateInstanceZonesWeekend();
+    // The treasure-map entry: shown while a map is collected or under way; its progress and
+    // its tip, and the guide or the open popup when the map is complete.
+    void UpdateTreasureMap();
+    // Whether map `map` has all its pieces (by the mask or the count), against its own need.
+    static bool TreasureMapComplete(int map, int fragments, const std::string& mask);
+    // The treasure-map zone entry: shown while the zone runs; a passed zone is reset and its
+    // reward popup queued, once.
+    void UpdateInstanceZones_treasureMap();
+    // Zone back to its first level; a time-out also forgets that it was passed or announced.
+    static void ResetZone(InstanceZoneId zone, bool timeOut);
     bool WeekendFlag = false;  // a new week began and no weekend zone started for it yet
     // The piggy bank's tip mask moves on for this fill; true when a fill stage is seen first.
     static bool AdvancePiggyBankTip(std::string& tip, float saved, float capacity);

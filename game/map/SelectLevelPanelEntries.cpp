@@ -1,5 +1,6 @@
 // The timed feature entries of the map that queue popups: the piggy bank's fill tips, the
-// second free-gold offer, the weekend zone and the held treasure-map reel.
+// second free-gold offer, the treasure map, the weekend and treasure-map zones and the held
+// treasure-map reel.
 #include <algorithm>
 #include <variant>
 #include <string>
@@ -9,6 +10,9 @@
 #include "game/base/KestUtils.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/OnceGuideType.h"
+#include "game/data/PlayerDataEnums.h"
+#include "game/framework/BaseUIPanel.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
@@ -20,6 +24,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace Pellora {
@@ -141,6 +146,114 @@ void SelectLevelPanel::UpdateInstanceZonesWeekend() {
             PanelShowArr.push_back(AutoPopupKind::InstanceZones);
         }
     }
+}
+
+bool SelectLevelPanel::TreasureMapComplete(int map, int fragments, const std::string& mask) {
+    // Each map has its own number of pieces; the second map must not count as done at the first's.
+    const auto& needs = Common::TreasureMapPieces;
+    int need = map >= 0 && map < static_cast<int>(needs.size()) ? needs[static_cast<size_t>(map)] : needs[0];
+    if (need <= 0) return false;
+    int pieces = static_cast<int>(std::count(mask.begin(), mask.end(), '1'));
+    return pieces >= need || fragments >= need;
+}
+
+void SelectLevelPanel::UpdateTreasureMap() {
+    auto* pd = PlayerDataManager::Instance();
+    platform::Transform* button = ui1_ ? ui1_->Find("u2/right/btn_treasureMap") : nullptr;
+    if (!button) return;
+    const int map = Common::CurLevelMap >= 0 && Common::CurLevelMap < static_cast<int>(Common::TreasureMapPieces.size())
+                        ? Common::CurLevelMap
+                        : 0;
+    const std::string step = pd->GetTreasureMapStep(map);
+    const int fragments = pd->GetTreasureMapFragmentCount(map);
+    const bool idle = step == "-1" || step == "Null" || step.empty();
+    if (fragments <= 0 && idle) {
+        button->gameObject()->SetActive(false);
+        return;
+    }
+    button->gameObject()->SetActive(true);
+    const bool complete = TreasureMapComplete(map, fragments, pd->GetTreasureMapFragmentMask(36));
+    const int need = Common::TreasureMapPieces[static_cast<size_t>(map)];
+    SetActive(button, "progress", !complete && idle);
+    if (!complete && idle) {
+        if (platform::Transform* t = button->Find("progress/Text"))
+            if (auto* text = t->gameObject()->GetComponent<platform::Text>())
+                text->SetText(platform::Format("{0}/{1}", fragments, need));
+        if (platform::Transform* t = button->Find("progress/progress"))
+            if (auto* slider = t->gameObject()->GetComponent<platform::Slider>())
+                slider->SetValue(need > 0 ? static_cast<float>(fragments) / static_cast<float>(need) : 0.f);
+    }
+    const auto queued = [this](AutoPopupKind kind) {
+        return std::find(PanelShowArr.begin(), PanelShowArr.end(), kind) != PanelShowArr.end();
+    };
+    if (complete && pd->GetTreasureMapOpenCount(map) == 0 &&
+        pd->GuideOnceStrs_finish().find("TreasureMap1") == std::string::npos && pd->GuideOnceStrs().empty() && idle) {
+        Common::SetPendingOnceGuide(OnceGuideType::TreasureMap1);
+        if (Common::IsNetworkOn) QueueOnce(PanelShowArr, AutoPopupKind::TreasureMap_Guide);
+    }
+    SetActive(button, "Image", true);
+    SetActive(button, "Image2", false);
+    if (step == "Receive" || step == "SpeedUping" || (complete && step != "Exploring" && step != "Excavate")) {
+        SetActive(button, "tip", true);
+        SetActive(button, "Text", false);
+        BaseUIPanel* panels = BaseUIPanel::Instance();
+        if (IsFirstPopupPass && (complete || step == "Receive") && !queued(AutoPopupKind::TreasureMap_Open) &&
+            !queued(AutoPopupKind::TreasureMap_Guide) && !(panels && panels->IsPanelOpen(PanelId::TreasureMapPanel)) &&
+            Common::IsNetworkOn)
+            PanelShowArr.push_back(AutoPopupKind::TreasureMap_Open);
+        return;
+    }
+    SetActive(button, "tip", false);
+    bool counting = pd->GetTreasureMapExploreTime(map) != "-1" || pd->GetTreasureMapExcavateTime(map) != "-1";
+    SetActive(button, "Text", counting);
+    if (counting) {
+        SetActive(button, "Image", false);
+        SetActive(button, "Image2", true);
+    }
+}
+
+void SelectLevelPanel::ResetZone(InstanceZoneId zone, bool timeOut) {
+    auto* pd = PlayerDataManager::Instance();
+    pd->SetInstanceZoneTimeLimit(zone, "0");
+    pd->SetInstanceZoneLives(zone, -9);
+    pd->SetInstanceZoneSelectedLevel(zone, 1);
+    pd->SetInstanceZoneGoldLifeBuys(zone, 0);
+    pd->SetInstanceZoneAdLifeBuys(zone, 0);
+    for (int level = 1; level <= pd->GetInstanceZoneUnlockLevel(zone); ++level)
+        for (LevelStat stat : {LevelStat::Score, LevelStat::Star, LevelStat::RePlayCount, LevelStat::PlayTimes})
+            pd->SetInstanceZoneLevelStat(zone, level, stat, 0);
+    pd->SetInstanceZoneUnlockLevel(zone, 1);
+    if (timeOut) {
+        pd->SetInstanceZonePassed(zone, 0);
+        pd->SetInstanceZonePanelShow(zone, 0);
+    }
+}
+
+void SelectLevelPanel::UpdateInstanceZones_treasureMap() {
+    auto* pd = PlayerDataManager::Instance();
+    platform::Transform* button = ui1_ ? ui1_->Find("u2/right/btn_InstanceZones_treasureMap") : nullptr;
+    InstanceZoneId zone = InstanceZoneId::Null;
+    if (pd->InstanceZones_treasureMap().empty() || !TryParseEnum(pd->InstanceZones_treasureMap(), zone)) {
+        if (button) button->gameObject()->SetActive(false);
+        return;
+    }
+    std::string limit = pd->GetInstanceZoneTimeLimit(zone);
+    bool runs = false;
+    if (pd->GetInstanceZonePassed(zone) == 1) {
+        // 2 = passed and its reward announced: the result screen still sees a pass, and the
+        // next visit does not announce it again.
+        ResetZone(zone, false);
+        pd->SetInstanceZonePassed(zone, 2);
+        platform::Log::Info(platform::Format("SelectLevelPanel: treasure zone {0} passed", EnumName(zone)));
+        PanelShowArr.push_back(AutoPopupKind::InstanceZonesReward_Bee);
+    } else if (limit != "0" && limit != "-1" && !limit.empty()) {
+        runs = true;
+        if (pd->GetInstanceZonePanelShow(zone) == 0) pd->SetInstanceZonePanelShow(zone, 1);
+    }
+    if (!button) return;
+    button->gameObject()->SetActive(runs);
+    SetActive(button, "Text_time", runs);
+    if (runs) Common::ApplyZonePortalStyle(button, zone);
 }
 
 bool SelectLevelPanel::UpdateIZonesTreasureMapReel(bool animate) {

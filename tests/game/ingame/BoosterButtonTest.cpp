@@ -1,5 +1,6 @@
 // The booster buttons of the level's bottom bar: the amount label up to the unlimited mark, the
-// press with none owned, and a paid booster used and taken back with the real counts reported.
+// press with none owned, a paid booster used and taken back with the real counts reported, and
+// the charge bar's "Free" label.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/InGameBoosterButton.h"
 #include "game/ingame/LevelSceneFixture.h"
+#include "platform/ui/Image.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
 
@@ -91,6 +93,38 @@ TEST_F(BoosterButton, APaidBoosterIsUsedAndTakenBackWithTheRealCounts) {
     EXPECT_FALSE(launcher->IsSpecialBubbleActive());
     EXPECT_EQ(LastReport("get_booster"), "change_reason=game_back change_num=1 change_before=2 change_after=3 ");
     EXPECT_EQ(thunder->AmountLabel(), "3");
+}
+
+TEST_F(BoosterButton, AFullFlashingChargeReadsFreeAndAPartOneShowsTheOwnedCount) {
+    Open(9);
+    ASSERT_TRUE(WaitForInput());
+    pd()->SetBoosterCount(PropType::Booster_Fire, 4);
+    InGameBoosterButton* fire = Button(PropType::Booster_Fire);
+    ASSERT_NE(fire, nullptr);
+    platform::Transform* barNode = fire->transform()->Find("BG/Bar");
+    ASSERT_NE(barNode, nullptr);
+    auto* bar = barNode->gameObject()->GetComponent<platform::Image>();
+    ASSERT_NE(bar, nullptr);
+
+    fire->SetFillAmount(1, 0, true);
+    EXPECT_EQ(fire->AmountLabel(), "Free");
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 1);
+    // A full bar keeps its "Free" through an amount update.
+    fire->UpdateAmount(4, true);
+    EXPECT_EQ(fire->AmountLabel(), "Free");
+
+    fire->SetFillAmount(0.5f, 0.3f, false);
+    app.Step(Frame);
+    EXPECT_GT(bar->fillAmount(), 0.5f);  // still on its way down
+    EXPECT_EQ(fire->AmountLabel(), "Free");
+    app.RunUntil([&] { return fire->AmountLabel() == "4"; }, 1, Frame);
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.5f);
+    EXPECT_EQ(fire->AmountLabel(), "4");
+
+    // Back to empty with none owned: "+".
+    pd()->SetBoosterCount(PropType::Booster_Fire, 0);
+    fire->SetFillAmount(0, 0, false);
+    EXPECT_EQ(fire->AmountLabel(), "+");
 }
 
 }  // namespace

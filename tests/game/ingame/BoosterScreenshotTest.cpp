@@ -118,5 +118,22 @@ TEST_F(BoosterScreenshot, BombsOnTheField) {
     EXPECT_TRUE(Shot("level_13_bombs.png"));
 }
 
+TEST_F(BoosterScreenshot, BlueFireFlamesAndAdChest) {
+    Play({"r r r r r r r r r r r", "y y y Blocker_SamadhiFire y y y y y y y", "b b b b b b b b b b b", "r r y y b b r r y y b"});
+    Bubble* fire = At(1, 3);
+    ASSERT_NE(fire, nullptr);
+    logic->ResolveContinuousTypeBubble(fire, logic->CurPostHash(), 0, ColorType::Null,
+                                       GamePlayVFXType::GamePlayVFX_Remove_Null);
+    app.RunFor(0.9);
+    EXPECT_TRUE(Shot("blue_fire_flames.png"));
+    ASSERT_TRUE(WaitForInput());
+    GameUIManager* ui = GameUIManager::Instance();
+    ASSERT_NE(ui, nullptr);
+    ui->AddBubbles(3, "test", nullptr, true);
+    app.RunFor(0.9);
+    EXPECT_TRUE(Shot("ad_chest.png"));
+    ASSERT_TRUE(WaitForInput());
+}
+
 }  // namespace
 }  // namespace Pellora::test

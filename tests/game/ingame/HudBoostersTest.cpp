@@ -7,7 +7,10 @@
 
 #include "LevelSceneFixture.h"
 #include "game/engine/HudHooks.h"
+#include "game/board/BubbleFactory.h"
+#include "game/data/PlayerDataManager.h"
 #include "game/engine/PlayerBubbles.h"
+#include "game/ingame/InGameBoosterButton.h"
 #include "game/ingame/GameUIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
@@ -157,6 +160,85 @@ TEST_F(HudBoosters, LockCoversFollowTheLevelsBoosters) {
     ui->HideBoosterBottomUpAnim(0);
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(ui->buttons[i]->gameObject()->activeSelf()) << i;
 }
+
+// Shots from the ad chest: the chest pops up first and the shots count only when the last of
+// their flights, which leave 0.75 s later, arrives.
+TEST_F(HudBoosters, AdChestGivesItsShotsAfterItOpens) {
+    ASSERT_TRUE(ui->PlayAdChest);
+    platform::Transform* box = ui->PlayAdChest->Find("Box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->gameObject()->activeSelf());
+    const int shots = launcher->NumBubblesLeft;
+    int actions = 0;
+    ui->AddBubbles(2, "test", [&] { ++actions; }, true);
+    EXPECT_TRUE(box->gameObject()->activeSelf());
+    app.RunFor(1.6);  // 0.75 + 0.5 + at least 0.4 s of flight
+    EXPECT_EQ(launcher->NumBubblesLeft, shots);
+    ASSERT_TRUE(app.RunUntil([&] { return actions > 0; }, 2));
+    EXPECT_EQ(launcher->NumBubblesLeft, shots + 2);
+    app.RunFor(1);
+    EXPECT_FALSE(box->gameObject()->activeSelf());  // gone again
+}
+
+// Free props of a level-start bonus fly to their places on the field; each is shown as it lands,
+// and an amount above the props the field holds marks only those.
+TEST_F(HudBoosters, FreePropsFlyToTheirPlacesOnTheField) {
+    Pellora::BubbleFactory* factory = logic->BubbleFactory();
+    ASSERT_NE(factory, nullptr);
+    std::vector<platform::Ref<platform::GameObject>> props;
+    for (int i = 0; i < 2; ++i) {
+        auto* go = platform::GameObject::Create("prop", logic->transform());
+        go->transform()->SetPosition(At(0, 2 + 3 * i)->transform()->position());
+        go->SetActive(false);
+        props.emplace_back(go);
+        factory->freePropObjects.emplace_back(go);
+    }
+    Common::LevelStartBonus = {{5, 3, 10}};
+    ui->AddProps_play2();
+    EXPECT_TRUE(Common::LevelStartBonus.empty());
+    app.RunFor(0.75 + 0.4);
+    EXPECT_FALSE(props[0]->activeSelf());
+    app.RunFor(1.5);
+    EXPECT_TRUE(props[0]->activeSelf());
+    EXPECT_TRUE(props[1]->activeSelf());
+    platform::Transform* vfxs = ui->addBubbles->Find("vfxs");
+    ASSERT_NE(vfxs, nullptr);
+    for (int i = 0; i < vfxs->childCount(); ++i) EXPECT_FALSE(vfxs->GetChild(i)->gameObject()->activeSelf()) << i;
+    factory->freePropObjects.clear();
+}
+
+// When the bottom bars come in, each booster button shows the stored amount again.
+TEST_F(HudBoosters, ButtonsReadTheirAmountsWhenTheBarsComeIn) {
+    auto* button = ui->buttons[1]->gameObject()->GetComponent<InGameBoosterButton>();
+    ASSERT_NE(button, nullptr);
+    PlayerDataManager::Instance()->SetBoosterCount(button->boosterBubbleType, 7);
+    EXPECT_NE(button->curAmount, 7);
+    ui->ShowBottom(0.3f, 0.1f);
+    app.RunFor(0.2);
+    EXPECT_NE(button->curAmount, 7);
+    app.RunFor(0.4);
+    EXPECT_EQ(button->curAmount, 7);
+    EXPECT_EQ(button->AmountLabel(), "7");
+    PlayerDataManager::Instance()->SetBoosterCount(button->boosterBubbleType, 2);
+    ui->ShowBottom(0, 0);
+    EXPECT_EQ(button->curAmount, 2);
+}
+
+
+// The swap button's light takes the launcher's colour, green and blue lifted by a quarter, opaque.
+TEST_F(HudBoosters, SwapLightTakesTheLauncherColour) {
+    ASSERT_TRUE(ui->SwapBubblesLight && ui->SwapBubblesLightGlow_A && ui->SwapBubblesLightGlow_B);
+    HudHooks::SwapBubbleColorChange(platform::Color(0.2f, 0.3f, 0.9f, 0.5f), 0.3f, false);
+    app.RunFor(0.4);
+    for (platform::Image* image : {ui->SwapBubblesLight.get(), ui->SwapBubblesLightGlow_A.get(), ui->SwapBubblesLightGlow_B.get()}) {
+        platform::Color c = image->color();
+        EXPECT_NEAR(c.r, 0.2f, 1e-3);
+        EXPECT_NEAR(c.g, 0.55f, 1e-3);
+        EXPECT_NEAR(c.b, 1.0f, 1e-3);
+        EXPECT_NEAR(c.a, 1.0f, 1e-3);
+    }
+}
+
 
 // The ad tiers: the first threshold at or above the count; past the last one, the last tier.
 TEST(AdCountReward, ColumnByCount) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/base/EnumNames.h"
+#include "game/data/PlayerDataEnums.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUI.h"
 #include "game/map/AutoPopupKind.h"
@@ -316,6 +317,78 @@ TEST_F(SeasonBlock, AWonLevelQueuesTheSeasonPopupThatAddsTheItems) {
     EXPECT_TRUE(BaseUIPanel::Instance()->IsPanelOpen(PanelId::SeasonPanel));
     EXPECT_TRUE(map()->CatchesInput());
     Common::IsBackFromWin = false;
+}
+
+// Each treasure map is complete at its own number of pieces (36, then 64), by mask or by count.
+TEST(TreasureMapEntry, CompleteAtTheMapsOwnNeed) {
+    Common::TreasureMapPieces = {36, 64};
+    struct Case {
+        int map, fragments, maskOnes;
+        bool complete;
+    };
+    const std::vector<Case> cases{
+        {0, 35, 0, false}, {0, 36, 0, true}, {0, 0, 36, true},
+        {1, 36, 0, false}, {1, 0, 36, false}, {1, 63, 0, false}, {1, 64, 0, true},
+    };
+    for (const Case& c : cases) {
+        std::string mask(36, '0');
+        std::fill_n(mask.begin(), c.maskOnes, '1');
+        EXPECT_EQ(SelectLevelPanel::TreasureMapComplete(c.map, c.fragments, mask), c.complete)
+            << "map " << c.map << " fragments " << c.fragments << " pieces " << c.maskOnes;
+    }
+}
+
+class TreasureZoneEntry : public test::LevelMapTest {
+protected:
+    platform::GameObject* Button() {
+        return map()->transform()->Find("Content/UI1/u2/right/btn_InstanceZones_treasureMap")->gameObject();
+    }
+    int Queued(K kind) {
+        return static_cast<int>(std::count(map()->PanelShowArr.begin(), map()->PanelShowArr.end(), kind));
+    }
+};
+
+TEST_F(TreasureZoneEntry, ShownWhileTheZoneRuns) {
+    pd().SetCurUnlockLevel(60);
+    pd().SetInstanceZones_treasureMap("TreasureMap2");
+    pd().SetInstanceZoneTimeLimit(InstanceZoneId::TreasureMap2, Common::NowText());
+    OpenMap();
+    EXPECT_TRUE(Button()->activeSelf());
+    EXPECT_EQ(pd().GetInstanceZonePanelShow(InstanceZoneId::TreasureMap2), 1);
+}
+
+// A passed zone is reset and announces its reward on the next visit, and on no later one.
+TEST_F(TreasureZoneEntry, APassedZoneQueuesItsRewardOnce) {
+    constexpr InstanceZoneId zone = InstanceZoneId::TreasureMap2;
+    pd().SetCurUnlockLevel(60);
+    pd().SetInstanceZones_treasureMap("TreasureMap2");
+    pd().SetInstanceZoneTimeLimit(zone, Common::NowText());
+    pd().SetInstanceZoneUnlockLevel(zone, 4);
+    pd().SetInstanceZoneLevelStat(zone, 3, LevelStat::Star, 2);
+    pd().SetInstanceZonePassed(zone, 1);
+    OpenMap();
+    map()->PanelShowArr.clear();
+    map()->UpdateInstanceZones_treasureMap();
+    EXPECT_EQ(Queued(K::InstanceZonesReward_Bee), 0);  // the arrival already announced it
+    EXPECT_FALSE(Button()->activeSelf());
+    EXPECT_EQ(pd().GetInstanceZoneTimeLimit(zone), "0");
+    EXPECT_EQ(pd().GetInstanceZoneUnlockLevel(zone), 1);
+    EXPECT_EQ(pd().GetInstanceZoneLevelStat(zone, 3, LevelStat::Star), 0);
+    EXPECT_NE(pd().GetInstanceZonePassed(zone), 0);
+}
+
+TEST_F(TreasureZoneEntry, ThePassOnArrivalQueuesTheReward) {
+    constexpr InstanceZoneId zone = InstanceZoneId::TreasureMap2;
+    pd().SetCurUnlockLevel(60);
+    pd().SetInstanceZones_treasureMap("TreasureMap2");
+    pd().SetInstanceZonePassed(zone, 1);
+    OpenMap();
+    map()->PanelShowArr.clear();
+    pd().SetInstanceZonePassed(zone, 1);
+    map()->UpdateInstanceZones_treasureMap();
+    EXPECT_EQ(Queued(K::InstanceZonesReward_Bee), 1);
+    map()->UpdateInstanceZones_treasureMap();
+    EXPECT_EQ(Queued(K::InstanceZonesReward_Bee), 1);
 }
 
 class WeekendZone : public test::LevelMapTest {
