@@ -240,7 +240,8 @@ def map_screen():
             time_label(), node("UIParticle", [rect(stretch=True)], [node("Portal01", [rect(stretch=True)])])],
             active=False),
         side_button("btn_StarterBundle", "Map/icon_bag", [label("Text", "", 36, 200, 56, (0, -86))], active=False),
-        side_button("btn_StageReward", "Map/icon_bag", active=False),
+        side_button("btn_StageReward", "Map/icon_bag",
+                    [label("Text_title", "", 34, 160, 48, (0, 58)), time_label()], active=False),
     ])
     # The home shell's top bar shows the counters over the map; the map keeps its own, hidden.
     top = node("top", [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, 170],

@@ -24,6 +24,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/core/Objects.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -209,6 +211,70 @@ void SelectLevelPanel::UpdateTreasureMap() {
     if (counting) {
         SetActive(button, "Image", false);
         SetActive(button, "Image2", true);
+    }
+}
+
+void SelectLevelPanel::UpdateStageRewardOffers() {
+    auto* pd = PlayerDataManager::Instance();
+    platform::Transform* button = ui1_ ? ui1_->Find("u2/right/btn_StageReward") : nullptr;
+    if (!button || pd->StageReward().empty() || !StageRewardBtns.empty()) return;
+    StageRewardLevels = SplitText(pd->StageReward(), ';');
+    StageRewardTimes = SplitText(pd->StageRewardTime(), ';');
+    // A damaged pair of lists keeps only the offers that have both a stage and a start.
+    if (StageRewardTimes.size() != StageRewardLevels.size()) {
+        platform::Log::Warning("SelectLevelPanel: stage-reward stages and times differ in length");
+        size_t n = std::min(StageRewardTimes.size(), StageRewardLevels.size());
+        StageRewardLevels.resize(n);
+        StageRewardTimes.resize(n);
+    }
+    for (size_t i = 0; i < StageRewardLevels.size(); ++i) {
+        platform::GameObject* offer = i == 0 ? button->gameObject()
+                                             : platform::Instantiate(button->gameObject(), button->parent());
+        offer->SetActive(true);
+        platform::Transform* t = offer->transform();
+        if (platform::Transform* title = t->Find("Text_title"))
+            if (auto* text = title->gameObject()->GetComponent<platform::Text>())
+                text->SetText(platform::Format("Lv{0}", StageRewardLevels[i]));
+        platform::Transform* time = t->Find("Text_time");
+        StageRewardTimeTexts.emplace_back(time ? time->gameObject()->GetComponent<platform::Text>() : nullptr);
+        StageRewardBtns.emplace_back(offer);
+        if (auto* tap = offer->GetComponent<platform::Button>()) {
+            tap->onClick.RemoveAllListeners();
+            tap->onClick.AddListener([self = platform::Ref<SelectLevelPanel>(this), go = platform::Ref<platform::GameObject>(offer)] {
+                if (!self || !go) return;
+                auto& btns = self->StageRewardBtns;
+                auto it = std::find_if(btns.begin(), btns.end(), [&](const auto& b) { return b.get() == go.get(); });
+                if (it == btns.end()) return;
+                const std::string stage = self->StageRewardLevels[static_cast<size_t>(it - btns.begin())];
+                BaseUIPanel::Instance()->OpenPanel(PanelId::StageRewardPanel, {stage}, true);
+            });
+        }
+    }
+}
+
+void SelectLevelPanel::UpdateStageRewardBuy(int index) {
+    if (index < 0 || index >= static_cast<int>(StageRewardBtns.size())) return;
+    const auto at = static_cast<size_t>(index);
+    if (platform::GameObject* btn = StageRewardBtns[at].get()) {
+        // The template stays for later offers; copies go.
+        if (at == 0 && StageRewardBtns.size() == 1) btn->SetActive(false);
+        else platform::Destroy(btn);
+    }
+    StageRewardBtns.erase(StageRewardBtns.begin() + index);
+    StageRewardTimeTexts.erase(StageRewardTimeTexts.begin() + index);
+    StageRewardLevels.erase(StageRewardLevels.begin() + index);
+    StageRewardTimes.erase(StageRewardTimes.begin() + index);
+    auto* pd = PlayerDataManager::Instance();
+    pd->SetStageReward(JoinText(StageRewardLevels, ';'));
+    pd->SetStageRewardTime(JoinText(StageRewardTimes, ';'));
+}
+
+void SelectLevelPanel::TickStageRewardOffers() {
+    for (int i = static_cast<int>(StageRewardBtns.size()) - 1; i >= 0; --i) {
+        platform::Text* label = StageRewardTimeTexts[static_cast<size_t>(i)].get();
+        if (label) label->gameObject()->SetActive(true);
+        if (Common::CheckCountdown(StageRewardSeconds, StageRewardTimes[static_cast<size_t>(i)], label, 0))
+            UpdateStageRewardBuy(i);
     }
 }
 

@@ -217,6 +217,7 @@ void SelectLevelPanel::WatchChainPanel(Transform* panel) {
 }
 
 void SelectLevelPanel::Update() {
+    TickStageRewardOffers();
     if (!chainWaiting_ || chainPanel_) return;
     chainWaiting_ = false;
     if (AfterChainPanel) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/base/EnumNames.h"
+#include "game/base/TextLists.h"
 #include "game/data/PlayerDataEnums.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUI.h"
@@ -389,6 +390,46 @@ TEST_F(TreasureZoneEntry, ThePassOnArrivalQueuesTheReward) {
     EXPECT_EQ(Queued(K::InstanceZonesReward_Bee), 1);
     map()->UpdateInstanceZones_treasureMap();
     EXPECT_EQ(Queued(K::InstanceZonesReward_Bee), 1);
+}
+
+class StageRewardOffers : public test::LevelMapTest {
+protected:
+    StageRewardOffers() {
+        pd().SetCurUnlockLevel(60);
+        platform::DateTime now = platform::DateTime::Now();
+        // Stage 20 has a minute left, stage 40 almost all of its three hours.
+        pd().SetStageReward("20;40");
+        pd().SetStageRewardTime(Common::ToDateText(now.AddSeconds(-(10800 - 60))) + ";" +
+                                Common::ToDateText(now.AddSeconds(-5)));
+        OpenMap();
+    }
+    std::string Label(size_t i, const char* child) {
+        return map()->StageRewardBtns[i]->transform()->Find(child)->gameObject()->GetComponent<platform::Text>()->text();
+    }
+};
+
+TEST_F(StageRewardOffers, OneButtonPerStageCountingDownThreeHours) {
+    ASSERT_EQ(map()->StageRewardBtns.size(), 2u);
+    EXPECT_EQ(Label(0, "Text_title"), "Lv20");
+    EXPECT_EQ(Label(1, "Text_title"), "Lv40");
+    EXPECT_TRUE(map()->StageRewardBtns[1]->activeSelf());
+    Run(1);
+    EXPECT_EQ(Label(1, "Text_time").substr(0, 6), "02:59:");
+    Run(70);
+    ASSERT_EQ(map()->StageRewardBtns.size(), 1u);  // stage 20 ran out
+    EXPECT_EQ(Label(0, "Text_title"), "Lv40");
+    EXPECT_EQ(pd().StageReward(), "40");
+    EXPECT_EQ(SplitText(pd().StageRewardTime(), ';').size(), 1u);
+}
+
+TEST_F(StageRewardOffers, ABoughtOfferGoesFromTheStore) {
+    map()->UpdateStageRewardBuy(1);
+    map()->UpdateStageRewardBuy(7);  // no such offer
+    EXPECT_EQ(pd().StageReward(), "20");
+    map()->UpdateStageRewardBuy(0);
+    EXPECT_EQ(pd().StageReward(), "");
+    EXPECT_EQ(pd().StageRewardTime(), "");
+    EXPECT_FALSE(map()->transform()->Find("Content/UI1/u2/right/btn_StageReward")->gameObject()->activeSelf());
 }
 
 class WeekendZone : public test::LevelMapTest {
