@@ -74,8 +74,8 @@ void HudHooks::LockCover_Open(InGameButtonSlot slot) {
 void HudHooks::TopShoottingMode(bool aiming) {
     if (Storage().TopShoottingMode) Storage().TopShoottingMode(aiming);
 }
-void HudHooks::SwapBubbleColorChange(platform::Color colour) {
-    if (Storage().SwapBubbleColorChange) Storage().SwapBubbleColorChange(colour);
+void HudHooks::SwapBubbleColorChange(platform::Color colour, float duration, bool isSp) {
+    if (Storage().SwapBubbleColorChange) Storage().SwapBubbleColorChange(colour, duration, isSp);
 }
 void HudHooks::ShowLastShootWarring() {
     if (Storage().ShowLastShootWarring) Storage().ShowLastShootWarring();

@@ -36,7 +36,8 @@ public:
         std::function<void(InGameButtonSlot slot)> LockCover_Open;   // shows it again
         // ---- launcher and aim
         std::function<void(bool aiming)> TopShoottingMode;               // the top bar while the player aims
-        std::function<void(platform::Color colour)> SwapBubbleColorChange;  // the swap button takes the launcher colour
+        // the swap button's light takes the launcher colour (a booster's with `isSp`)
+        std::function<void(platform::Color colour, float duration, bool isSp)> SwapBubbleColorChange;
         std::function<void()> ShowLastShootWarring;                      // the few-shots warning has played
         std::function<void(int change)> ShowAddOrSubShootBubbleText;     // shots added or taken after a turn
         // ---- feedback
@@ -76,7 +77,7 @@ public:
     static void LockCover_Close(InGameButtonSlot slot);
     static void LockCover_Open(InGameButtonSlot slot);
     static void TopShoottingMode(bool aiming);
-    static void SwapBubbleColorChange(platform::Color colour);
+    static void SwapBubbleColorChange(platform::Color colour, float duration = 0.3f, bool isSp = false);
     static void ShowLastShootWarring();
     static void ShowAddOrSubShootBubbleText(int change);
     static void Hapic(HapticType type, float intensity, float duration, float amplitude, float frequency);

@@ -107,7 +107,7 @@ void PlayerBubbles::CreatePurchasableBoosterBubble(PropType kind) {
         self->isBusy = false;
     });
     currentBubble = specialBubble;
-    HudHooks::SwapBubbleColorChange(BoosterColor(kind));
+    HudHooks::SwapBubbleColorChange(BoosterColor(kind), 0.3f, true);
     if (Shooter) Shooter->UpdateDotsColor(BoosterColor(kind));
     CurColorBubbleType = ColorType::Null;
     if (const char* sound = ChangeSound(kind)) Bubble::PlaySound(sound, 1, 1);

@@ -83,6 +83,13 @@ void GameUIManager::FindBoosterReferences() {
     if (comboBadge) ComboPos = {comboBadge->anchoredPosition().x, comboBadge->anchoredPosition().y, 0};
     addBubbles = Ref<Transform>(root->Find("addBubbles"));
     PlayAdChest = Ref<Transform>(root->Find("PlayAdChest"));
+    auto swapImage = [](const char* path) {
+        platform::GameObject* go = platform::GameObject::Find(path);
+        return Ref<platform::Image>(go ? go->GetComponent<platform::Image>() : nullptr);
+    };
+    SwapBubblesLight = swapImage("UICanvas/LauncherUI/BubbleSwitchButton/Light");
+    SwapBubblesLightGlow_A = swapImage("UICanvas/LauncherUI/BubbleSwitchButton/GlowA");
+    SwapBubblesLightGlow_B = swapImage("UICanvas/LauncherUI/BubbleSwitchButton/GlowB");
 }
 
 void GameUIManager::InstallBoosterHooks() {
@@ -96,6 +103,9 @@ void GameUIManager::InstallBoosterHooks() {
         if (self) self->Shake(duration, strength, times, delay, type, position, direction);
     };
     hud.IsStarCollect = [self] { return self && self->IsStarCollect(); };
+    hud.SwapBubbleColorChange = [self](platform::Color c, float duration, bool isSp) {
+        if (self) self->SwapBubbleColorChange(c.r, c.g, c.b, c.a, duration, isSp);
+    };
     hud.LockCover_Open = [self](InGameButtonSlot slot) {
         if (self) self->LockCover_Open(slot, 2);
     };
@@ -450,6 +460,24 @@ void GameUIManager::ColorBlindMode(bool) {
     if (!isGameScene) return;
     Common::IsColorBlind = PlayerDataManager::Instance()->IsColorBlindMode();
     ColorBlindController::ApplyToScene(Common::IsColorBlind);
+}
+
+void GameUIManager::SwapBubbleColorChange(float r, float g, float b, float /*a*/, float duration, bool isSp) {
+    const platform::Color to(r, std::min(g + 0.25f, 1.0f), std::min(b + 0.25f, 1.0f), 1);
+    for (auto& image : {SwapBubblesLight, SwapBubblesLightGlow_A, SwapBubblesLightGlow_B}) {
+        if (!image) continue;
+        platform::DOKill(image.get());
+        if (duration <= 0) image->SetColor(to);
+        else platform::DOColor(image.get(), to, duration);
+    }
+    SwapBubbleModeChange(4 + (isSp ? 1 : 0));
+}
+
+void GameUIManager::SwapBubbleModeChange(int mode) {
+    if (!isGameScene) return;
+    platform::GameObject* button = platform::GameObject::Find("UICanvas/LauncherUI/BubbleSwitchButton");
+    if (auto* animator = button ? button->GetComponent<platform::Animator>() : nullptr)
+        animator->SetTrigger(platform::Format("{0}", mode));
 }
 
 void GameUIManager::BtnAdBuy() {

@@ -139,6 +139,10 @@ public:
     void SetShooterShowDots(bool isShow);
     // The level takes the stored colour-blind setting (the argument is not read).
     void ColorBlindMode(bool);
+    // The swap button's light and glows take a colour (green and blue lifted a little); the
+    // button's animator then plays mode 4, or 5 for a booster.
+    void SwapBubbleColorChange(float r, float g, float b, float a, float duration, bool isSp);
+    void SwapBubbleModeChange(int mode);
     // The ad button of the bottom bar: the bonus wheel opens.
     void BtnAdBuy();
     // Where the field's free props sit, and the marker of one of them.
@@ -219,7 +223,8 @@ public:
     platform::Ref<platform::RectTransform> comboBadge;
     platform::Ref<platform::Text> comboText;
     platform::Ref<platform::Transform> addBubbles;
-    platform::Ref<platform::Transform> PlayAdChest;  // "PlayAdChest" with the chest "Box"
+    platform::Ref<platform::Transform> PlayAdChest;
+    platform::Ref<platform::Image> SwapBubblesLight, SwapBubblesLightGlow_A, SwapBubblesLightGlow_B;  // on the swap button  // "PlayAdChest" with the chest "Box"
 
     // Sprite tables from the template, shared with other screens.
     std::vector<platform::Sprite*> rewardIconPngs, rewardIconPngs2, IconPropPngs, TaskOtherPngs, ColorBubblePngs,

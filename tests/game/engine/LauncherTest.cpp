@@ -140,7 +140,7 @@ TEST(Launcher, ShotThroughTheAim) {
 TEST(Launcher, Swap) {
     LauncherScene s;
     std::vector<platform::Color> swapColours;
-    HudHooks::Get().SwapBubbleColorChange = [&](platform::Color c) { swapColours.push_back(c); };
+    HudHooks::Get().SwapBubbleColorChange = [&](platform::Color c, float, bool) { swapColours.push_back(c); };
     Bubble* a = s.launcher->CurrentBubble();
     Bubble* b = s.launcher->SecondaryBubble();
     s.detector->Button_SwapSecondaryBubble();

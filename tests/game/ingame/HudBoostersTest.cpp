@@ -225,6 +225,21 @@ TEST_F(HudBoosters, ButtonsReadTheirAmountsWhenTheBarsComeIn) {
 }
 
 
+// The swap button's light takes the launcher's colour, green and blue lifted by a quarter, opaque.
+TEST_F(HudBoosters, SwapLightTakesTheLauncherColour) {
+    ASSERT_TRUE(ui->SwapBubblesLight && ui->SwapBubblesLightGlow_A && ui->SwapBubblesLightGlow_B);
+    HudHooks::SwapBubbleColorChange(platform::Color(0.2f, 0.3f, 0.9f, 0.5f), 0.3f, false);
+    app.RunFor(0.4);
+    for (platform::Image* image : {ui->SwapBubblesLight.get(), ui->SwapBubblesLightGlow_A.get(), ui->SwapBubblesLightGlow_B.get()}) {
+        platform::Color c = image->color();
+        EXPECT_NEAR(c.r, 0.2f, 1e-3);
+        EXPECT_NEAR(c.g, 0.55f, 1e-3);
+        EXPECT_NEAR(c.b, 1.0f, 1e-3);
+        EXPECT_NEAR(c.a, 1.0f, 1e-3);
+    }
+}
+
+
 // The ad tiers: the first threshold at or above the count; past the last one, the last tier.
 TEST(AdCountReward, ColumnByCount) {
     const std::vector<std::vector<std::string>> table{{"tiers", "1", "3", "5", "8"}, {"kind", "0", "1", "0", "4"}};
