@@ -227,7 +227,12 @@ def map_screen():
                          image("UI/item_bg", imageType="Sliced", color="#3a2410e0")],
                  [label("Text", "", 34, 220, 60, bestFit=True, minSize=18, maxSize=34)], active=False)]),
         side_button("btn_adGetGold", "Map/icon_freegold", [time_label()]),
-        side_button("btn_festival", "Map/icon_freegold", active=False),
+        side_button("btn_festival", "Map/icon_freegold", [
+            label("Text", "", 34, 200, 56, (0, -86)),
+            node("show", [rect(stretch=True)], [
+                node("Christmas", [rect(sizeDelta=[60, 60], anchoredPosition=[50, 50]), image("Map/star_empty")], active=False),
+                node("NewYear", [rect(sizeDelta=[60, 60], anchoredPosition=[50, 50]), image("Map/level_box")], active=False)])],
+            active=False),
     ])
     right = side_bar("right", 1, -30, [
         side_button("btn_shandian", "Map/rocket"),

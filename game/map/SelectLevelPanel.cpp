@@ -174,6 +174,7 @@ void SelectLevelPanel::Start() {
     UpdateInstanceZonesWeekend();
     UpdateInstanceZones_treasureMap();
     if (!Common::IsFreeEdition) UpdateStageRewardOffers();
+    if (Common::CurSegment != PlayerSegment::Free) UpdateFestivalOffers();
     UpdateIZonesTreasureMapReel(false);
     if (Hooks().RefreshFeatures) Hooks().RefreshFeatures(*this);
     timers->DoBeforeTime_Once(0.12f, [self = platform::Ref<SelectLevelPanel>(this)] {

@@ -10,6 +10,7 @@
 #include "game/base/KestUtils.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/FestivalKind.h"
 #include "game/data/OnceGuideType.h"
 #include "game/data/PlayerDataEnums.h"
 #include "game/framework/BaseUIPanel.h"
@@ -275,6 +276,85 @@ void SelectLevelPanel::TickStageRewardOffers() {
         if (label) label->gameObject()->SetActive(true);
         if (Common::CheckCountdown(StageRewardSeconds, StageRewardTimes[static_cast<size_t>(i)], label, 0))
             UpdateStageRewardBuy(i);
+    }
+}
+
+void SelectLevelPanel::UpdateFestivalOffers() {
+    auto* pd = PlayerDataManager::Instance();
+    platform::Transform* button = ui1_ ? ui1_->Find("u2/left/btn_festival") : nullptr;
+    auto rows = PreData::Instance()->Activity();
+    if (!button || !rows || !FestivalBtns.empty()) return;
+    int i = 0;
+    for (const CsvRow& row : *rows) {
+        auto column = [&row](const char* name) {
+            auto it = row.find(name);
+            return it == row.end() ? std::string() : it->second;
+        };
+        const std::string start = column("StartTime");
+        if (start.empty()) continue;
+        const int seconds = platform::ParseIntOr(column("IntervalSec"), 0);
+        const int kind = Common::CheckFestivalActive(start, seconds, column("FestivalName"));
+        const std::string open = pd->FestivalIsOpen();
+        if (kind < 0 || kind >= static_cast<int>(open.size()) || open[static_cast<size_t>(kind)] != '1') {
+            ++i;
+            continue;
+        }
+        platform::GameObject* offer =
+            i == 0 ? button->gameObject() : platform::Instantiate(button->gameObject(), button->parent());
+        ++i;
+        platform::Transform* t = offer->transform();
+        if (platform::Transform* show = t->Find("show"))
+            for (int c = 0; c < show->childCount(); ++c) show->GetChild(c)->gameObject()->SetActive(false);
+        platform::Transform* label = t->Find("Text");
+        FestivalTimes.push_back(start);
+        FestivalSeconds.push_back(seconds);
+        FestivalTimeTexts.emplace_back(label ? label->gameObject()->GetComponent<platform::Text>() : nullptr);
+        FestivalBtns.emplace_back(offer);
+        offer->SetActive(true);
+        if (label) label->gameObject()->SetActive(true);
+        SetActive(t, ("show/" + std::string(EnumName(static_cast<FestivalKind>(kind)))).c_str(), true);
+        offer->name = platform::Format("Btn_festival{0}", kind);
+        if (auto* tap = offer->GetComponent<platform::Button>()) {
+            tap->onClick.RemoveAllListeners();
+            tap->onClick.AddListener([self = platform::Ref<SelectLevelPanel>(this), kind] {
+                if (self && self->IsCanClickBtn())
+                    BaseUIPanel::Instance()->OpenPanel(PanelId::FestivalPanel, {std::to_string(kind)}, true);
+            });
+        }
+        PopupFestivalType = kind;
+        const std::string types = pd->FestivalType();
+        if (kind < static_cast<int>(types.size()) && types[static_cast<size_t>(kind)] == '0')
+            QueueOnce(PanelShowArr, AutoPopupKind::Festival);
+    }
+}
+
+void SelectLevelPanel::UpdateFestivalBtn(int festival) {
+    const std::string number = std::to_string(festival);
+    for (int i = static_cast<int>(FestivalBtns.size()) - 1; i >= 0; --i) {
+        platform::GameObject* btn = FestivalBtns[static_cast<size_t>(i)].get();
+        if (!btn || btn->name.size() < 12 || btn->name.substr(12) != number) continue;
+        if (FestivalBtns.size() == 1) btn->SetActive(false);  // the template stays for later offers
+        else platform::Destroy(btn);
+        FestivalBtns.erase(FestivalBtns.begin() + i);
+        FestivalTimes.erase(FestivalTimes.begin() + i);
+        FestivalSeconds.erase(FestivalSeconds.begin() + i);
+        FestivalTimeTexts.erase(FestivalTimeTexts.begin() + i);
+        auto* pd = PlayerDataManager::Instance();
+        std::string types = pd->FestivalType();
+        if (festival >= 0 && festival < static_cast<int>(types.size())) {
+            types[static_cast<size_t>(festival)] = '4';
+            pd->SetFestivalType(types);
+        }
+        return;
+    }
+}
+
+void SelectLevelPanel::TickFestivalOffers() {
+    for (int i = static_cast<int>(FestivalBtns.size()) - 1; i >= 0; --i) {
+        const auto at = static_cast<size_t>(i);
+        if (!Common::CheckCountdown(FestivalSeconds[at], FestivalTimes[at], FestivalTimeTexts[at].get(), 0)) continue;
+        platform::GameObject* btn = FestivalBtns[at].get();
+        UpdateFestivalBtn(btn && btn->name.size() > 12 ? platform::ParseIntOr(btn->name.substr(12), -1) : -1);
     }
 }
 

@@ -432,6 +432,62 @@ TEST_F(StageRewardOffers, ABoughtOfferGoesFromTheStore) {
     EXPECT_FALSE(map()->transform()->Find("Content/UI1/u2/right/btn_StageReward")->gameObject()->activeSelf());
 }
 
+// The table's Christmas runs 20 to 30 December, the New Year from 30 December for five days.
+class FestivalOffers : public test::LevelMapTest {
+protected:
+    static platform::TestApp::Settings At(int day, int hour, int minute) {
+        platform::TestApp::Settings s = Screen();
+        s.start = platform::DateTime(2026, 12, day, hour, minute, 0);
+        return s;
+    }
+    explicit FestivalOffers(platform::TestApp::Settings s = At(27, 10, 0)) : LevelMapTest(s) {
+        pd().SetCurUnlockLevel(60);
+        Common::CurSegment = PlayerSegment::Pay;
+    }
+    ~FestivalOffers() override { Common::CurSegment = segment_; }
+    PlayerSegment segment_ = Common::CurSegment;
+    std::vector<std::string> Shown() {
+        std::vector<std::string> names;
+        for (const auto& b : map()->FestivalBtns)
+            if (b && b->activeSelf()) names.push_back(b->name);
+        return names;
+    }
+};
+
+TEST_F(FestivalOffers, TheRunningFestivalShowsAndIsOfferedOnce) {
+    OpenMap();
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Btn_festival0"});
+    EXPECT_TRUE(map()->FestivalBtns[0]->transform()->Find("show/Christmas")->gameObject()->activeSelf());
+    EXPECT_FALSE(map()->FestivalBtns[0]->transform()->Find("show/NewYear")->gameObject()->activeSelf());
+    EXPECT_EQ(map()->PopupFestivalType, 0);
+    EXPECT_NE(pd().FestivalType()[0], '0');  // the chain offered it
+}
+
+TEST_F(FestivalOffers, ABoughtFestivalIsOver) {
+    OpenMap();
+    map()->UpdateFestivalBtn(1);  // not shown: nothing
+    EXPECT_EQ(pd().FestivalType()[1], '0');
+    map()->UpdateFestivalBtn(0);
+    EXPECT_EQ(pd().FestivalType()[0], '4');
+    EXPECT_TRUE(Shown().empty());
+}
+
+class FestivalOffersAtItsEnd : public FestivalOffers {
+protected:
+    FestivalOffersAtItsEnd() : FestivalOffers(At(29, 23, 59)) {}
+};
+
+TEST_F(FestivalOffersAtItsEnd, AnEndedFestivalGoesAndIsOver) {
+    OpenMap();
+    ASSERT_EQ(Shown(), std::vector<std::string>{"Btn_festival0"});
+    Run(1);
+    EXPECT_EQ(map()->FestivalBtns[0]->transform()->Find("Text")->gameObject()->GetComponent<platform::Text>()->text().substr(0, 6),
+              "00:00:");
+    Run(90);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(pd().FestivalType()[0], '4');
+}
+
 class WeekendZone : public test::LevelMapTest {
 protected:
     static platform::TestApp::Settings On(int day) {
