@@ -292,6 +292,12 @@ void SelectLevelPanel::UpdateFestivalOffers() {
         };
         const std::string start = column("StartTime");
         if (start.empty()) continue;
+        // Rows for festivals this game has no offer for are passed over without a word each visit.
+        FestivalKind named = FestivalKind::Null;
+        if (!TryParseEnum(column("FestivalName"), named)) {
+            ++i;
+            continue;
+        }
         const int seconds = platform::ParseIntOr(column("IntervalSec"), 0);
         const int kind = Common::CheckFestivalActive(start, seconds, column("FestivalName"));
         const std::string open = pd->FestivalIsOpen();
