@@ -227,7 +227,12 @@ def map_screen():
                          image("UI/item_bg", imageType="Sliced", color="#3a2410e0")],
                  [label("Text", "", 34, 220, 60, bestFit=True, minSize=18, maxSize=34)], active=False)]),
         side_button("btn_adGetGold", "Map/icon_freegold", [time_label()]),
-        side_button("btn_festival", "Map/icon_freegold", active=False),
+        side_button("btn_festival", "Map/icon_freegold", [
+            label("Text", "", 34, 200, 56, (0, -86)),
+            node("show", [rect(stretch=True)], [
+                node("Christmas", [rect(sizeDelta=[60, 60], anchoredPosition=[50, 50]), image("Map/star_empty")], active=False),
+                node("NewYear", [rect(sizeDelta=[60, 60], anchoredPosition=[50, 50]), image("Map/level_box")], active=False)])],
+            active=False),
     ])
     right = side_bar("right", 1, -30, [
         side_button("btn_shandian", "Map/rocket"),
@@ -240,7 +245,8 @@ def map_screen():
             time_label(), node("UIParticle", [rect(stretch=True)], [node("Portal01", [rect(stretch=True)])])],
             active=False),
         side_button("btn_StarterBundle", "Map/icon_bag", [label("Text", "", 36, 200, 56, (0, -86))], active=False),
-        side_button("btn_StageReward", "Map/icon_bag", active=False),
+        side_button("btn_StageReward", "Map/icon_bag",
+                    [label("Text_title", "", 34, 160, 48, (0, 58)), time_label()], active=False),
     ])
     # The home shell's top bar shows the counters over the map; the map keeps its own, hidden.
     top = node("top", [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, 170],

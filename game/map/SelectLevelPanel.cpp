@@ -173,6 +173,8 @@ void SelectLevelPanel::Start() {
     UpdateTreasureMap();
     UpdateInstanceZonesWeekend();
     UpdateInstanceZones_treasureMap();
+    if (!Common::IsFreeEdition) UpdateStageRewardOffers();
+    if (Common::CurSegment != PlayerSegment::Free) UpdateFestivalOffers();
     UpdateIZonesTreasureMapReel(false);
     if (Hooks().RefreshFeatures) Hooks().RefreshFeatures(*this);
     timers->DoBeforeTime_Once(0.12f, [self = platform::Ref<SelectLevelPanel>(this)] {

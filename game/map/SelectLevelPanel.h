@@ -99,6 +99,25 @@ public:
     // The treasure-map zone entry: shown while the zone runs; a passed zone is reset and its
     // reward popup queued, once.
     void UpdateInstanceZones_treasureMap();
+    // The stage-reward offers bought at a level's end: one button per stored stage, each
+    // lasting StageRewardSeconds; a bought or run-out offer goes.
+    void UpdateStageRewardOffers();
+    void UpdateStageRewardBuy(int index);
+    // Counts the shown offers down (labels "hh:mm:ss"); removes those that ran out.
+    void TickStageRewardOffers();
+    std::vector<std::string> StageRewardLevels, StageRewardTimes;
+    std::vector<platform::Ref<platform::Text>> StageRewardTimeTexts;
+    std::vector<platform::Ref<platform::GameObject>> StageRewardBtns;
+    int StageRewardSeconds = 10800;
+    // The festival offers running now, one button each; a bought or ended one goes and its
+    // festival is marked over ('4').
+    void UpdateFestivalOffers();
+    void UpdateFestivalBtn(int festival);
+    void TickFestivalOffers();
+    std::vector<std::string> FestivalTimes;
+    std::vector<int> FestivalSeconds;
+    std::vector<platform::Ref<platform::Text>> FestivalTimeTexts;
+    std::vector<platform::Ref<platform::GameObject>> FestivalBtns;
     // Zone back to its first level; a time-out also forgets that it was passed or announced.
     static void ResetZone(InstanceZoneId zone, bool timeOut);
     bool WeekendFlag = false;  // a new week began and no weekend zone started for it yet

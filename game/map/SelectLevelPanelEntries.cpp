@@ -10,6 +10,7 @@
 #include "game/base/KestUtils.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/FestivalKind.h"
 #include "game/data/OnceGuideType.h"
 #include "game/data/PlayerDataEnums.h"
 #include "game/framework/BaseUIPanel.h"
@@ -24,6 +25,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/core/Objects.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -209,6 +212,155 @@ void SelectLevelPanel::UpdateTreasureMap() {
     if (counting) {
         SetActive(button, "Image", false);
         SetActive(button, "Image2", true);
+    }
+}
+
+void SelectLevelPanel::UpdateStageRewardOffers() {
+    auto* pd = PlayerDataManager::Instance();
+    platform::Transform* button = ui1_ ? ui1_->Find("u2/right/btn_StageReward") : nullptr;
+    if (!button || pd->StageReward().empty() || !StageRewardBtns.empty()) return;
+    StageRewardLevels = SplitText(pd->StageReward(), ';');
+    StageRewardTimes = SplitText(pd->StageRewardTime(), ';');
+    // A damaged pair of lists keeps only the offers that have both a stage and a start.
+    if (StageRewardTimes.size() != StageRewardLevels.size()) {
+        platform::Log::Warning("SelectLevelPanel: stage-reward stages and times differ in length");
+        size_t n = std::min(StageRewardTimes.size(), StageRewardLevels.size());
+        StageRewardLevels.resize(n);
+        StageRewardTimes.resize(n);
+    }
+    for (size_t i = 0; i < StageRewardLevels.size(); ++i) {
+        platform::GameObject* offer = i == 0 ? button->gameObject()
+                                             : platform::Instantiate(button->gameObject(), button->parent());
+        offer->SetActive(true);
+        platform::Transform* t = offer->transform();
+        if (platform::Transform* title = t->Find("Text_title"))
+            if (auto* text = title->gameObject()->GetComponent<platform::Text>())
+                text->SetText(platform::Format("Lv{0}", StageRewardLevels[i]));
+        platform::Transform* time = t->Find("Text_time");
+        StageRewardTimeTexts.emplace_back(time ? time->gameObject()->GetComponent<platform::Text>() : nullptr);
+        StageRewardBtns.emplace_back(offer);
+        if (auto* tap = offer->GetComponent<platform::Button>()) {
+            tap->onClick.RemoveAllListeners();
+            tap->onClick.AddListener([self = platform::Ref<SelectLevelPanel>(this), go = platform::Ref<platform::GameObject>(offer)] {
+                if (!self || !go) return;
+                auto& btns = self->StageRewardBtns;
+                auto it = std::find_if(btns.begin(), btns.end(), [&](const auto& b) { return b.get() == go.get(); });
+                if (it == btns.end()) return;
+                const std::string stage = self->StageRewardLevels[static_cast<size_t>(it - btns.begin())];
+                BaseUIPanel::Instance()->OpenPanel(PanelId::StageRewardPanel, {stage}, true);
+            });
+        }
+    }
+}
+
+void SelectLevelPanel::UpdateStageRewardBuy(int index) {
+    if (index < 0 || index >= static_cast<int>(StageRewardBtns.size())) return;
+    const auto at = static_cast<size_t>(index);
+    if (platform::GameObject* btn = StageRewardBtns[at].get()) {
+        // The template stays for later offers; copies go.
+        if (at == 0 && StageRewardBtns.size() == 1) btn->SetActive(false);
+        else platform::Destroy(btn);
+    }
+    StageRewardBtns.erase(StageRewardBtns.begin() + index);
+    StageRewardTimeTexts.erase(StageRewardTimeTexts.begin() + index);
+    StageRewardLevels.erase(StageRewardLevels.begin() + index);
+    StageRewardTimes.erase(StageRewardTimes.begin() + index);
+    auto* pd = PlayerDataManager::Instance();
+    pd->SetStageReward(JoinText(StageRewardLevels, ';'));
+    pd->SetStageRewardTime(JoinText(StageRewardTimes, ';'));
+}
+
+void SelectLevelPanel::TickStageRewardOffers() {
+    for (int i = static_cast<int>(StageRewardBtns.size()) - 1; i >= 0; --i) {
+        platform::Text* label = StageRewardTimeTexts[static_cast<size_t>(i)].get();
+        if (label) label->gameObject()->SetActive(true);
+        if (Common::CheckCountdown(StageRewardSeconds, StageRewardTimes[static_cast<size_t>(i)], label, 0))
+            UpdateStageRewardBuy(i);
+    }
+}
+
+void SelectLevelPanel::UpdateFestivalOffers() {
+    auto* pd = PlayerDataManager::Instance();
+    platform::Transform* button = ui1_ ? ui1_->Find("u2/left/btn_festival") : nullptr;
+    auto rows = PreData::Instance()->Activity();
+    if (!button || !rows || !FestivalBtns.empty()) return;
+    int i = 0;
+    for (const CsvRow& row : *rows) {
+        auto column = [&row](const char* name) {
+            auto it = row.find(name);
+            return it == row.end() ? std::string() : it->second;
+        };
+        const std::string start = column("StartTime");
+        if (start.empty()) continue;
+        // Rows for festivals this game has no offer for are passed over without a word each visit.
+        FestivalKind named = FestivalKind::Null;
+        if (!TryParseEnum(column("FestivalName"), named)) {
+            ++i;
+            continue;
+        }
+        const int seconds = platform::ParseIntOr(column("IntervalSec"), 0);
+        const int kind = Common::CheckFestivalActive(start, seconds, column("FestivalName"));
+        const std::string open = pd->FestivalIsOpen();
+        if (kind < 0 || kind >= static_cast<int>(open.size()) || open[static_cast<size_t>(kind)] != '1') {
+            ++i;
+            continue;
+        }
+        platform::GameObject* offer =
+            i == 0 ? button->gameObject() : platform::Instantiate(button->gameObject(), button->parent());
+        ++i;
+        platform::Transform* t = offer->transform();
+        if (platform::Transform* show = t->Find("show"))
+            for (int c = 0; c < show->childCount(); ++c) show->GetChild(c)->gameObject()->SetActive(false);
+        platform::Transform* label = t->Find("Text");
+        FestivalTimes.push_back(start);
+        FestivalSeconds.push_back(seconds);
+        FestivalTimeTexts.emplace_back(label ? label->gameObject()->GetComponent<platform::Text>() : nullptr);
+        FestivalBtns.emplace_back(offer);
+        offer->SetActive(true);
+        if (label) label->gameObject()->SetActive(true);
+        SetActive(t, ("show/" + std::string(EnumName(static_cast<FestivalKind>(kind)))).c_str(), true);
+        offer->name = platform::Format("Btn_festival{0}", kind);
+        if (auto* tap = offer->GetComponent<platform::Button>()) {
+            tap->onClick.RemoveAllListeners();
+            tap->onClick.AddListener([self = platform::Ref<SelectLevelPanel>(this), kind] {
+                if (self && self->IsCanClickBtn())
+                    BaseUIPanel::Instance()->OpenPanel(PanelId::FestivalPanel, {std::to_string(kind)}, true);
+            });
+        }
+        PopupFestivalType = kind;
+        const std::string types = pd->FestivalType();
+        if (kind < static_cast<int>(types.size()) && types[static_cast<size_t>(kind)] == '0')
+            QueueOnce(PanelShowArr, AutoPopupKind::Festival);
+    }
+}
+
+void SelectLevelPanel::UpdateFestivalBtn(int festival) {
+    const std::string number = std::to_string(festival);
+    for (int i = static_cast<int>(FestivalBtns.size()) - 1; i >= 0; --i) {
+        platform::GameObject* btn = FestivalBtns[static_cast<size_t>(i)].get();
+        if (!btn || btn->name.size() < 12 || btn->name.substr(12) != number) continue;
+        if (FestivalBtns.size() == 1) btn->SetActive(false);  // the template stays for later offers
+        else platform::Destroy(btn);
+        FestivalBtns.erase(FestivalBtns.begin() + i);
+        FestivalTimes.erase(FestivalTimes.begin() + i);
+        FestivalSeconds.erase(FestivalSeconds.begin() + i);
+        FestivalTimeTexts.erase(FestivalTimeTexts.begin() + i);
+        auto* pd = PlayerDataManager::Instance();
+        std::string types = pd->FestivalType();
+        if (festival >= 0 && festival < static_cast<int>(types.size())) {
+            types[static_cast<size_t>(festival)] = '4';
+            pd->SetFestivalType(types);
+        }
+        return;
+    }
+}
+
+void SelectLevelPanel::TickFestivalOffers() {
+    for (int i = static_cast<int>(FestivalBtns.size()) - 1; i >= 0; --i) {
+        const auto at = static_cast<size_t>(i);
+        if (!Common::CheckCountdown(FestivalSeconds[at], FestivalTimes[at], FestivalTimeTexts[at].get(), 0)) continue;
+        platform::GameObject* btn = FestivalBtns[at].get();
+        UpdateFestivalBtn(btn && btn->name.size() > 12 ? platform::ParseIntOr(btn->name.substr(12), -1) : -1);
     }
 }
 

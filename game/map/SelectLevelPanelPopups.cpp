@@ -217,6 +217,8 @@ void SelectLevelPanel::WatchChainPanel(Transform* panel) {
 }
 
 void SelectLevelPanel::Update() {
+    TickStageRewardOffers();
+    TickFestivalOffers();
     if (!chainWaiting_ || chainPanel_) return;
     chainWaiting_ = false;
     if (AfterChainPanel) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/base/EnumNames.h"
+#include "game/base/TextLists.h"
 #include "game/data/PlayerDataEnums.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUI.h"
@@ -389,6 +390,102 @@ TEST_F(TreasureZoneEntry, ThePassOnArrivalQueuesTheReward) {
     EXPECT_EQ(Queued(K::InstanceZonesReward_Bee), 1);
     map()->UpdateInstanceZones_treasureMap();
     EXPECT_EQ(Queued(K::InstanceZonesReward_Bee), 1);
+}
+
+class StageRewardOffers : public test::LevelMapTest {
+protected:
+    StageRewardOffers() {
+        pd().SetCurUnlockLevel(60);
+        platform::DateTime now = platform::DateTime::Now();
+        // Stage 20 has a minute left, stage 40 almost all of its three hours.
+        pd().SetStageReward("20;40");
+        pd().SetStageRewardTime(Common::ToDateText(now.AddSeconds(-(10800 - 60))) + ";" +
+                                Common::ToDateText(now.AddSeconds(-5)));
+        OpenMap();
+    }
+    std::string Label(size_t i, const char* child) {
+        return map()->StageRewardBtns[i]->transform()->Find(child)->gameObject()->GetComponent<platform::Text>()->text();
+    }
+};
+
+TEST_F(StageRewardOffers, OneButtonPerStageCountingDownThreeHours) {
+    ASSERT_EQ(map()->StageRewardBtns.size(), 2u);
+    EXPECT_EQ(Label(0, "Text_title"), "Lv20");
+    EXPECT_EQ(Label(1, "Text_title"), "Lv40");
+    EXPECT_TRUE(map()->StageRewardBtns[1]->activeSelf());
+    Run(1);
+    EXPECT_EQ(Label(1, "Text_time").substr(0, 6), "02:59:");
+    Run(70);
+    ASSERT_EQ(map()->StageRewardBtns.size(), 1u);  // stage 20 ran out
+    EXPECT_EQ(Label(0, "Text_title"), "Lv40");
+    EXPECT_EQ(pd().StageReward(), "40");
+    EXPECT_EQ(SplitText(pd().StageRewardTime(), ';').size(), 1u);
+}
+
+TEST_F(StageRewardOffers, ABoughtOfferGoesFromTheStore) {
+    map()->UpdateStageRewardBuy(1);
+    map()->UpdateStageRewardBuy(7);  // no such offer
+    EXPECT_EQ(pd().StageReward(), "20");
+    map()->UpdateStageRewardBuy(0);
+    EXPECT_EQ(pd().StageReward(), "");
+    EXPECT_EQ(pd().StageRewardTime(), "");
+    EXPECT_FALSE(map()->transform()->Find("Content/UI1/u2/right/btn_StageReward")->gameObject()->activeSelf());
+}
+
+// The table's Christmas runs 20 to 30 December, the New Year from 30 December for five days.
+class FestivalOffers : public test::LevelMapTest {
+protected:
+    static platform::TestApp::Settings At(int day, int hour, int minute) {
+        platform::TestApp::Settings s = Screen();
+        s.start = platform::DateTime(2026, 12, day, hour, minute, 0);
+        return s;
+    }
+    explicit FestivalOffers(platform::TestApp::Settings s = At(27, 10, 0)) : LevelMapTest(s) {
+        pd().SetCurUnlockLevel(60);
+        Common::CurSegment = PlayerSegment::Pay;
+    }
+    ~FestivalOffers() override { Common::CurSegment = segment_; }
+    PlayerSegment segment_ = Common::CurSegment;
+    std::vector<std::string> Shown() {
+        std::vector<std::string> names;
+        for (const auto& b : map()->FestivalBtns)
+            if (b && b->activeSelf()) names.push_back(b->name);
+        return names;
+    }
+};
+
+TEST_F(FestivalOffers, TheRunningFestivalShowsAndIsOfferedOnce) {
+    OpenMap();
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Btn_festival0"});
+    EXPECT_TRUE(map()->FestivalBtns[0]->transform()->Find("show/Christmas")->gameObject()->activeSelf());
+    EXPECT_FALSE(map()->FestivalBtns[0]->transform()->Find("show/NewYear")->gameObject()->activeSelf());
+    EXPECT_EQ(map()->PopupFestivalType, 0);
+    EXPECT_NE(pd().FestivalType()[0], '0');  // the chain offered it
+}
+
+TEST_F(FestivalOffers, ABoughtFestivalIsOver) {
+    OpenMap();
+    map()->UpdateFestivalBtn(1);  // not shown: nothing
+    EXPECT_EQ(pd().FestivalType()[1], '0');
+    map()->UpdateFestivalBtn(0);
+    EXPECT_EQ(pd().FestivalType()[0], '4');
+    EXPECT_TRUE(Shown().empty());
+}
+
+class FestivalOffersAtItsEnd : public FestivalOffers {
+protected:
+    FestivalOffersAtItsEnd() : FestivalOffers(At(29, 23, 59)) {}
+};
+
+TEST_F(FestivalOffersAtItsEnd, AnEndedFestivalGoesAndIsOver) {
+    OpenMap();
+    ASSERT_EQ(Shown(), std::vector<std::string>{"Btn_festival0"});
+    Run(1);
+    EXPECT_EQ(map()->FestivalBtns[0]->transform()->Find("Text")->gameObject()->GetComponent<platform::Text>()->text().substr(0, 6),
+              "00:00:");
+    Run(90);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(pd().FestivalType()[0], '4');
 }
 
 class WeekendZone : public test::LevelMapTest {
