@@ -7,48 +7,12 @@ two spotlights, the hand, the arrow, the skip button and the six tip layouts.
 import json
 import os
 
+from ui_nodes import rect, image, text, node, label
+
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Prefabs", "UI", "guide",
                    "GuidePanel.json")
 
 BROWN = "#5a3212"
-
-
-def rect(**kw):
-    c = {"type": "RectTransform"}
-    c.update(kw)
-    return c
-
-
-def image(sprite=None, **kw):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    c.setdefault("raycastTarget", False)
-    c.update(kw)
-    return c
-
-
-def text(value, size, color="#ffffff", outline="#00000099", **kw):
-    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": "MiddleCenter",
-         "fontStyle": "Bold", "raycastTarget": False}
-    c.update(kw)
-    out = [c]
-    if outline:
-        out.append({"type": "Outline", "effectColor": outline, "effectDistance": [3, -3]})
-    return out
-
-
-def node(name, comps, children=None, active=True):
-    n = {"name": name, "components": comps}
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    return n
-
-
-def label(name, value, size, w, h, pos=(0, 0), **kw):
-    return node(name, [rect(sizeDelta=[w, h], anchoredPosition=list(pos))] + text(value, size, **kw))
 
 
 def ok_button(pos, sprite="UI/button_green", w=420, h=170):

@@ -10,6 +10,8 @@ import json
 import math
 import os
 
+from ui_nodes import rect, image, text, node, label
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Prefabs", "UI", "selectLevel")
 
 PAGE_W, PAGE_H = 1537, 3793
@@ -20,49 +22,10 @@ SLOT_BASE = -PAGE_H / 2 + 420
 WIND = 400
 
 
-def rect(**kw):
-    c = {"type": "RectTransform"}
-    c.update(kw)
-    return c
-
-
-def image(sprite=None, **kw):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    c.setdefault("raycastTarget", False)
-    c.update(kw)
-    return c
-
-
-def text(value, size, color="#ffffff", outline="#00000099", **kw):
-    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": "MiddleCenter",
-         "fontStyle": "Bold", "raycastTarget": False}
-    c.update(kw)
-    out = [c]
-    if outline:
-        out.append({"type": "Outline", "effectColor": outline, "effectDistance": [3, -3]})
-    return out
-
-
-def node(name, comps, children=None, active=True):
-    n = {"name": name, "components": comps}
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    return n
-
-
 def button(**kw):
     c = {"type": "Button", "transition": "Scale"}
     c.update(kw)
     return c
-
-
-def label(name, value, size, w, h, pos=(0, 0), **kw):
-    return node(name, [rect(sizeDelta=[w, h], anchoredPosition=list(pos))] + text(value, size, **kw))
-
 
 
 def season_bar(name, active=True):

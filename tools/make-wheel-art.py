@@ -9,6 +9,8 @@ import json
 import math
 import os
 
+from ui_nodes import rect, image, node
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 COLOURS = ["#ff6b5e", "#ffd24a", "#5ec8ff", "#8ef05a", "#ff6b5e", "#ffd24a", "#5ec8ff", "#8ef05a"]
 
@@ -79,36 +81,12 @@ def pile(n):
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">\n{body}</svg>\n'
 
 
-def rect(**kw):
-    c = {"type": "RectTransform"}
-    c.update(kw)
-    return c
-
-
-def image(sprite=None, **kw):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    c.setdefault("raycastTarget", False)
-    c.update(kw)
-    return c
-
-
 def text(value, size, color="#ffffff", outline="#00000099"):
     out = [{"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": "MiddleCenter",
             "fontStyle": "Bold", "raycastTarget": False}]
     if outline:
         out.append({"type": "Outline", "effectColor": outline, "effectDistance": [3, -3]})
     return out
-
-
-def node(name, comps, children=None, active=True):
-    n = {"name": name, "components": comps}
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    return n
 
 
 def segment(i):
