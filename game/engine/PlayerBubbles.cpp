@@ -453,8 +453,8 @@ void PlayerBubbles::SwapBubbles() {
 
 void PlayerBubbles::AddShootBubbleNum(int n, bool respawn) {
     int before = NumBubblesLeft;
-    NumBubblesLeft += n;
-    AddedShootBubbleNum += n;
+    NumBubblesLeft = platform::AddSaturating(NumBubblesLeft, n);
+    AddedShootBubbleNum = platform::AddSaturating(AddedShootBubbleNum, n);
     if (NumBubblesLeft >= WarningEndShots && ShowedWarring()) {
         SetShowedWarring(false);
         if (auto* t = bubblesLeftText.get()) {

@@ -8,6 +8,7 @@
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Slider.h"
@@ -207,7 +208,7 @@ bool SelectLevelPanel::AddSeasonItems(const std::vector<int>& need, int& level, 
     if (last < 1 || level < 1) return false;
     if (level > last) level = last;
     bool completed = false;
-    int s = inLevel + items;
+    int s = platform::AddSaturating(inLevel, items);
     while (true) {
         int n = need[static_cast<size_t>(level)];
         if (s < n) break;
