@@ -1,4 +1,5 @@
 #include "game/ingame/LosePanel2.h"
+#include "game/ingame/PanelNodes.h"
 
 #include <variant>
 
@@ -31,12 +32,9 @@ namespace Pellora {
 
 namespace {
 
-constexpr int kBundleRow = 1;
+using PanelNodes::SetText;
 
-void SetText(platform::Transform* root, const std::string& path, const std::string& value) {
-    platform::Transform* t = root ? root->Find(path) : nullptr;
-    if (auto* text = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr) text->SetText(value);
-}
+constexpr int kBundleRow = 1;
 
 void Sound(const char* clip) {
     if (PlayerDataManager::Instance()->IsSound())

@@ -1,4 +1,5 @@
 #include "game/ingame/ResultPanel.h"
+#include "game/ingame/PanelNodes.h"
 
 #include <algorithm>
 #include <climits>
@@ -41,18 +42,9 @@ namespace Pellora {
 
 namespace {
 
-platform::Transform* Child(platform::Transform* root, const std::string& path) {
-    return root ? root->Find(path) : nullptr;
-}
-
-void SetText(platform::Transform* root, const std::string& path, const std::string& value) {
-    platform::Transform* t = Child(root, path);
-    if (auto* text = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr) text->SetText(value);
-}
-
-void SetActive(platform::Transform* t, bool on) {
-    if (t) t->gameObject()->SetActive(on);
-}
+using PanelNodes::Child;
+using PanelNodes::SetText;
+using PanelNodes::SetActive;
 
 std::string Text(int id) { return PreData::Instance()->GetText(id); }
 

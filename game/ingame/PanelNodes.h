@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Text.h"
+
+// Null-tolerant lookups the end-of-level panels use on their templates: a node missing from a
+// template leaves the panel working without it.
+namespace Pellora::PanelNodes {
+
+inline platform::Transform* Child(platform::Transform* root, const std::string& path) {
+    return root ? root->Find(path) : nullptr;
+}
+
+inline void SetText(platform::Transform* root, const std::string& path, const std::string& value) {
+    platform::Transform* t = Child(root, path);
+    if (auto* text = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr) text->SetText(value);
+}
+
+inline void SetActive(platform::Transform* t, bool on) {
+    if (t) t->gameObject()->SetActive(on);
+}
+
+}  // namespace Pellora::PanelNodes
