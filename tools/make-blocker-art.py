@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the blocker sprites (resources/Sprites/Bubbles/Blocker_*.svg), the blocker templates
 (resources/Prefabs/Board/Bubbles/Blocker_*.json), their effect templates
-(resources/Prefabs/Board/Effects/Blocker_*.json) and the pool lists of BubblePool.json and
-FxPool.json that name them.
+(resources/Prefabs/Board/Effects/Blocker_*.json), the gameplay and cover effect templates and the
+pool lists of BubblePool.json and FxPool.json that name them.
 
     python3 tools/make-blocker-art.py
 
@@ -298,11 +298,49 @@ def effect_template(kind):
         return {"name": kind, "components": [{"type": "AutoKillPooled", "delay": 1.0}], "children": [
             {"name": "lucky", "components": [lucky, {"type": "ParticleSystemRenderer"}]},
             {"name": "unlucky", "components": [unlucky, {"type": "ParticleSystemRenderer"}]}]}
+    if kind == "Blocker_Coin":
+        # the coin that flies into the HUD bag (the coin's own burst is the air pool's)
+        return collect_flight(kind, "Blocker_Coin", "#ffd24a")
     return {"name": kind, "components": [burst(TINT[kind], count=16, size=(0.5, 1.0), speed=(3, 6)),
                                          {"type": "ParticleSystemRenderer"}, {"type": "AutoKillPooled", "delay": 1.0}]}
 
 
-GAMEPLAY_EFFECTS = {"GamePlayVFX_WhiteVFX": "#ffffff", "GamePlayVFX_Bomb": "#ffb03a", "GamePlayVFX_BlueVFX": "#6ac8ff"}
+COLOURS = ["Red", "Yellow", "Blue", "Purple", "Green", "Sky", "Orange", "Pink"]
+
+
+def collect_flight(name, sprite, trail, components=None):
+    """A pickup flying to the HUD: the root moves to the target, child 0 arcs on the way and
+    carries the sprite and a short streak."""
+    arc = sprite_node("arc", sprite, 41)
+    arc["components"].append({"type": "TrailRenderer", "time": 0.12, "startWidth": 0.16, "endWidth": 0,
+                              "minVertexDistance": 0.04, "startColor": trail + "aa", "endColor": trail + "00"})
+    return {"name": name, "components": components or [], "children": [arc]}
+
+
+COLLECT_EFFECTS = {
+    "GamePlayVFX_CollectionMapPiece": collect_flight("GamePlayVFX_CollectionMapPiece", "Cover_MapPiece", "#ffe9a8"),
+    "GamePlayVFX_CollectionCrystal": collect_flight(
+        "GamePlayVFX_CollectionCrystal", "Cover_Crystal", "#ffffff",
+        [{"type": "Collection_Crystal", "sprites": ["Bubbles/Cover_Crystal_" + c for c in COLOURS]}]),
+}
+
+GAMEPLAY_EFFECTS = {"GamePlayVFX_WhiteVFX": "#ffffff", "GamePlayVFX_Bomb": "#ffb03a", "GamePlayVFX_BlueVFX": "#6ac8ff",
+                    "GamePlayVFX_SparkVFX": "#ffd21a"}
+
+# Effects of the covers: bursts where a layer or an animal goes, and the snowflake a broken big
+# snow throws (child 0 is the flake the flight swings out and fades).
+COVER_BURSTS = {"Cover_Honey": "#ffb62e", "Cover_Silk": "#f2eefa", "Cover_Oil": "#dff2ff", "Cover_Bee": "#ffe27a",
+                "Cover_BigSnow": "#ffffff"}
+
+
+def cover_effect(kind):
+    if kind == "Cover_LitSnow":
+        return {"name": kind, "children": [sprite_node("flake", "Snowflake", 31, scale=0.3)]}
+    return {"name": kind, "components": [burst(COVER_BURSTS[kind], count=14, size=(0.3, 0.6), speed=(2, 4)),
+                                         {"type": "ParticleSystemRenderer"}, {"type": "AutoKillPooled", "delay": 1.0}]}
+
+
+COVER_EFFECTS = list(COVER_BURSTS) + ["Cover_LitSnow"]
 
 
 def pool_child(name, template, size):
@@ -362,6 +400,10 @@ def main():
         {"name": "flame", "components": [
             {"type": "Transform", "scale": [2.2, 2.2, 1]}, {"type": "SpriteRenderer", "sprite": "Bubbles/Particle", "sortingOrder": 30, "color": "#9ad8ff"}]}]}))
     write(EFFECTS / "BlockerVFX_Light.json", dump(light_beam()))
+    for name, doc in COLLECT_EFFECTS.items():
+        write(EFFECTS / (name + ".json"), dump(doc))
+    for kind in COVER_EFFECTS:
+        write(EFFECTS / (kind + ".json"), dump(cover_effect(kind)))
 
     pool_doc = json.loads((BOARD / "BubblePool.json").read_text())
     # every blocker kind has its own pool now
@@ -374,8 +416,11 @@ def main():
     set_pools(fx_doc, "BlockerBubbleParticlePools", KINDS, {k: "Prefabs/Board/Effects/" + k for k in KINDS}, 0)
     set_pools(fx_doc, "GameplayParticlePools", list(GAMEPLAY_EFFECTS),
               {k: "Prefabs/Board/Effects/" + k for k in GAMEPLAY_EFFECTS}, 0)
+    set_pools(fx_doc, "GameplayParticlePools", list(COLLECT_EFFECTS),
+              {k: "Prefabs/Board/Effects/" + k for k in COLLECT_EFFECTS}, 0)
     set_pools(fx_doc, "TrailParticlePools", ["Trail_Cannon", "Trail_SamadhiFire"],
               {k: "Prefabs/Board/Effects/" + k for k in ("Trail_Cannon", "Trail_SamadhiFire")}, 0)
+    set_pools(fx_doc, "CoverParticlePools", COVER_EFFECTS, {k: "Prefabs/Board/Effects/" + k for k in COVER_EFFECTS}, 0)
     write(BOARD / "FxPool.json", dump(fx_doc))
 
 

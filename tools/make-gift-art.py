@@ -68,7 +68,7 @@ def node(name, sprite, order=12, scale=ICON_SCALE, pos=None, extra=None, childre
 def template(kind):
     if kind == "Gift_GuidePet":
         skeleton = {"type": "SkeletonAnimation", "skeletonDataAsset": "Board/GiftPet", "animationName": "Help", "loop": True}
-        kids = [node("pet", "Gifts/pet", extra=[skeleton]),
+        kids = [node("pet", "Gifts/pet", extra=[skeleton, {"type": "GiftPetPose"}]),
                 node("help", "Gifts/help", order=14, scale=0.4, pos=[0.55, 0.6, 0])]
     elif kind == "Gift_TreasureMapA":
         kids = [node("icon", "Bubbles/Cover_MapPiece")]

@@ -231,9 +231,38 @@ def finish(number, plan, cells):
         "Goals": goal,
         "GoalParam": goal_param,
         "LightType": "Light",
+        **booster_offers(number, plan),
         "Tiles": [" ".join(t.ljust(widths[c]) for c, t in enumerate(row)).rstrip() for row in cells],
     }
     return level
+
+
+# The booster each level flag offers, by the tutorial table's column that introduces it.
+BOOSTER_FLAGS = [
+    ("IsCircleBombAvailable", "LightBombGet"),   # slot A, the bomb (and its free charge)
+    ("IsNuclearBombAvailable", "LightningUse"),  # slot B, the thunder
+    ("IsHorizontalBombAvailable", "WindUse"),    # slot C, the wind
+    ("IsVerticalBombAvailable", "FireBallGet"),  # slot D, the laser (and its free charge)
+]
+
+
+def booster_intro_levels():
+    """Data/Guide's level of each booster tutorial: the booster is offered from there on."""
+    lines = (ROOT / "resources" / "Data" / "Guide.csv").read_text().splitlines()
+    head, levels = lines[0].split(","), lines[1].split(",")
+    return {column: int(levels[head.index(column)]) for _, column in BOOSTER_FLAGS}
+
+
+def booster_offers(number, plan):
+    # Challenge levels come after the tutorials: every booster is offered there, unannounced.
+    intro = booster_intro_levels()
+    challenge = plan.get("challenge", False)
+    flags = {}
+    for flag, column in BOOSTER_FLAGS:
+        flags[flag] = challenge or number >= intro[column]
+    for flag, column in BOOSTER_FLAGS:
+        flags[flag + "_Anim"] = not challenge and number == intro[column]
+    return flags
 
 
 def dump(level):
@@ -407,6 +436,7 @@ COVER_INTRO = [
     ("Dragonfly", B("@Cover_Dragonfly", 3, 0.5)),
     ("Rope", B("@Cover_Rope", 4)),
     ("Spark", B("@Cover_Spark", 3)),
+    ("CountDown", B("@Cover_CountDown%6", 4)),
 ]
 
 
@@ -421,6 +451,15 @@ def cover_plans():
 
 COVER_LEVELS = cover_plans()
 
+# Gift bubbles (parameter: gift kind x 10 + size): a rescued pet, boosters, a treasure box, coins
+# and an empty one, hanging from colour bubbles so that they drop and open during play.
+GIFT_LEVELS = [
+    dict(rows=12, colours=C4, pattern="patches", shape="full", ratio=3.0,
+         blockers=[B("Blocker_GiftBubble#1", 1, 0.7), B("Blocker_GiftBubble#21", 1, 0.7),
+                   B("Blocker_GiftBubble#32", 1, 0.7), B("Blocker_GiftBubble#81", 1, 0.7),
+                   B("Blocker_GiftBubble#101", 1, 0.7), B("Blocker_GiftBubble#60", 1, 0.7)]),
+]
+
 
 def tutorial_levels():
     """Data/Guide's first level of each blocker kind introduced here."""
@@ -428,10 +467,10 @@ def tutorial_levels():
 
 
 def all_levels():
-    for i, plan in enumerate(NORMAL + BLOCKER_LEVELS + COVER_LEVELS, 1):
+    for i, plan in enumerate(NORMAL + BLOCKER_LEVELS + COVER_LEVELS + GIFT_LEVELS, 1):
         yield LEVELS / ("%d.json" % i), finish(i, plan, build(plan, 1000 + i))
     for i, plan in enumerate(CHALLENGE, 1):
-        yield LEVELS / "SignChallenge" / ("%d.json" % i), finish(i, plan, build(plan, 5000 + i))
+        yield LEVELS / "SignChallenge" / ("%d.json" % i), finish(i, dict(plan, challenge=True), build(plan, 5000 + i))
 
 
 def write_guide():
@@ -472,7 +511,7 @@ def main():
     for f in failures:
         print(f, file=sys.stderr)
     if not checking and not failures:
-        print("wrote %d normal and %d sign-in challenge levels" % (len(NORMAL) + len(BLOCKER_LEVELS) + len(COVER_LEVELS), len(CHALLENGE)))
+        print("wrote %d normal and %d sign-in challenge levels" % (len(NORMAL) + len(BLOCKER_LEVELS) + len(COVER_LEVELS) + len(GIFT_LEVELS), len(CHALLENGE)))
         write_guide()
     return 1 if failures else 0
 

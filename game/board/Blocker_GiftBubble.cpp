@@ -8,6 +8,7 @@
 #include "game/board/BoardLogic.h"
 #include "game/board/BubbleGrid.h"
 #include "game/board/FxPool.h"
+#include "game/board/GiftPetPose.h"
 #include "game/board/LevelUtils.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -92,7 +93,9 @@ void Blocker_GiftBubble::SetUpPet() {
     if (!root || root->childCount() < 1) return;
     platform::Transform* pet = root->GetChild(0);
     petAnim_ = Ref<platform::SkeletonAnimation>(pet->GetComponent<platform::SkeletonAnimation>());
-    petMaterial_ = std::make_shared<platform::Material>("Pet");
+    // The pose on the pet shows its material's "_Alpha"; a pet without one still keeps time.
+    auto* pose = pet->GetComponent<GiftPetPose>();
+    petMaterial_ = pose ? pose->material() : std::make_shared<platform::Material>("Pet");
     if (root->childCount() > 1) helpObject_ = Ref<platform::GameObject>(root->GetChild(1)->gameObject());
     petMaterial_->SetFloat("_Alpha", 1);
     PetBlink(PetAnimState::Help, 0.65f);

@@ -16,8 +16,11 @@
 #include "game/board/BubblePool.h"
 #include "game/board/CollectableBubble.h"
 #include "game/board/Collection_Crystal.h"
+#include "game/board/GiftPetPose.h"
 #include "game/board/ColorBubble.h"
+#include "game/board/CoverAnimals.h"
 #include "game/board/CoverColorSwitch.h"
+#include "game/board/CoverCountdown.h"
 #include "game/board/Cover_Mirror.h"
 #include "game/board/Cover_RopeJoint.h"
 #include "game/board/Cover_SparSwitch.h"
@@ -75,12 +78,17 @@ void RegisterBoardComponents() {
     RegisterOnce<Cover_SparSwitch>("Cover_SparSwitch");
     RegisterOnce<Cover_Mirror>("Cover_Mirror");
     RegisterOnce<Cover_RopeJoint>("Cover_RopeJoint");
+    RegisterOnce<CoverCountdown>("CoverCountdown");
+    RegisterOnce<CoverDragonfly>("CoverDragonfly");
+    RegisterOnce<Cover_Bee>("Cover_Bee");
+    RegisterOnce<Cover_Moth>("Cover_Moth");
     RegisterOnce<BubblePool>("BubblePool");
     RegisterOnce<FxPool>("FxPool");
     RegisterOnce<BubbleFactory>("BubbleFactory");
     RegisterOnce<BoardLogic>("BoardLogic");
     RegisterOnce<GamePlayVFX_2DLight>("GamePlayVFX_2DLight");
     RegisterOnce<Collection_Crystal>("Collection_Crystal");
+    RegisterOnce<GiftPetPose>("GiftPetPose");
     CommonScreenLinks::Get().IsCrystalLevel = [](int asset) {
         auto level = LevelDataLoader::LoadLevelData(std::to_string(asset));
         return level && level->Goals == GoalType::Crystals;

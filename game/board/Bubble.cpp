@@ -179,6 +179,13 @@ void Bubble::PlaySound(const std::string& name, float volume, float pitch, float
     audio->SoundPlay(name, volume, pitch, fadeIn, false);
 }
 
+void Bubble::PlaySoundIfFew(const std::string& name, float volume, float pitch, int most) {
+    if (!PlayerDataManager::Instance()->IsSound()) return;
+    AudioController* audio = AudioController::Instance();
+    if (!audio || audio->soundPlayingCount(name) > most) return;
+    audio->SoundPlay(name, volume, pitch, 0, false);
+}
+
 void Bubble::ShowExplosionFx(FxPool* fxPool, GamePlayVFXType vfxType) {
     ShowLight(fxPool);
     ShowRemoveVFX(fxPool, vfxType);

@@ -136,6 +136,8 @@ public:
     // Plays a sound while the player's sound switch is on. With a cap, one running instance
     // of the name is stopped first when more than `cap` already play.
     static void PlaySound(const std::string& name, float volume, float pitch, float fadeIn = 0, int cap = -1);
+    // Plays a sound (switch on) only while at most `most` instances of the name already play.
+    static void PlaySoundIfFew(const std::string& name, float volume, float pitch, int most);
     // Hands every child of `node` back to the pool its marker names; unpooled children stay.
     static void ReturnPooledChildren(platform::Transform* node);
 

@@ -726,6 +726,8 @@ Bubble* BubbleFactory::TryResetBubbleColor(Bubble* bubble, ColorType colour, Vec
     if (fresh->cover) fresh->cover->SetLocalPosition(coverPos);
     if (fresh->destory) fresh->destory->SetLocalPosition(destoryPos);
     fresh->CoverTypes = bubble->CoverTypes;
+    // The crystal stands in for the bubble's own body, as on the bubble it replaces.
+    if (fresh->HasCover(CoverType::Cover_Crystal)) fresh->Hide();
     if (bubble->cover)
         for (auto* c : bubble->cover->gameObject()->GetComponentsInChildren<BubbleCover>(true))
             if (c->Type == CoverType::Cover_ColorSwitch) c->coverColor(colours.front());
@@ -744,6 +746,12 @@ Bubble* BubbleFactory::TryResetBubbleColor(Bubble* bubble, ColorType colour, Vec
                 if (c) {
                     c->transform()->SetParent(fresh->cover, false);
                     c->transform()->SetLocalPosition({});
+                    // A crystal now shows the colour of the bubble it moved onto.
+                    auto* crystal = c->GetComponent<BubbleCover>();
+                    if (crystal && crystal->Type == CoverType::Cover_Crystal && crystal->isActiveAndEnabled())
+                        if (auto* cb = c->GetComponentInParent<ColorBubble>(); cb && !cb->ColorTypes.empty())
+                            ShowKindSprite(crystal->coverRenderer, EnumName(CoverType::Cover_Crystal),
+                                           cb->ColorTypes.front());
                 }
         }
         if (old->GameLogic) old->GameLogic->ClearDestoryContainer(old.get());
@@ -824,6 +832,18 @@ std::vector<Vector3> BubbleFactory::GetFreePropsPos() const {
     for (const auto& r : freePropObjects)
         if (r) out.push_back(r->transform()->position());
     return out;
+}
+
+bool LevelUses(const BubbleFactory* factory, BlockerType type) {
+    if (!factory) return false;
+    auto it = factory->BlockerTypeOpenParams.find(type);
+    return it != factory->BlockerTypeOpenParams.end() && it->second;
+}
+
+bool LevelUses(const BubbleFactory* factory, CoverType type) {
+    if (!factory) return false;
+    auto it = factory->CoverTypeOpenParams.find(type);
+    return it != factory->CoverTypeOpenParams.end() && it->second;
 }
 
 }  // namespace Pellora

@@ -149,4 +149,8 @@ private:
     std::set<std::string, std::less<>> reportedPlaceholders_;
 };
 
+// Whether the level turns this blocker / cover kind on; no factory: no.
+bool LevelUses(const BubbleFactory* factory, BlockerType type);
+bool LevelUses(const BubbleFactory* factory, CoverType type);
+
 }  // namespace Pellora

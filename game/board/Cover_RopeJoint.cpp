@@ -4,6 +4,7 @@
 
 #include "game/base/KestUtils.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Properties.h"
@@ -15,9 +16,19 @@ void Cover_RopeJoint::Deserialize(const platform::Properties& props) {
     beginRot = props.GetVector3("beginRot", beginRot);
     beginLocalPos = props.GetVector3("beginLocalPos", beginLocalPos);
     scaleParam = props.GetVector3("scaleParam", scaleParam);
+    connectPath = props.GetString("connectPoint", connectPath);
 }
 
-void Cover_RopeJoint::Awake() { SR = gameObject()->GetComponentInChildren<platform::SpriteRenderer>(true); }
+void Cover_RopeJoint::Awake() {
+    SR = gameObject()->GetComponentInChildren<platform::SpriteRenderer>(true);
+    if (!ConnectPoint && !connectPath.empty()) {
+        platform::Transform* from = transform()->parent() ? transform()->parent() : transform();
+        if (platform::Transform* to = from->Find(connectPath))
+            ConnectPoint = platform::Ref<platform::Transform>(to);
+        else
+            platform::Log::Warning("Cover_RopeJoint: no connection point '" + connectPath + "'");
+    }
+}
 
 void Cover_RopeJoint::OnEnable() {
     following = false;

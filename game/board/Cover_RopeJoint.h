@@ -2,6 +2,8 @@
 // The stretchable link of a rope cover: anchored 0.1 s after it shows, it then turns towards its
 // connection point each frame and stretches with the distance to it; torn (or slack) beyond the
 // kept band it hides.
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -20,6 +22,8 @@ public:
     platform::Vector3 beginRot{};
     platform::Vector3 beginLocalPos{};
     platform::Vector3 scaleParam{};  // x, y: how strongly each distance stretches the segment
+    // "connectPoint" in a template: the path of ConnectPoint from the joint's parent.
+    std::string connectPath;
 
     float startAngle = 0;
     platform::Vector3 anchor{};

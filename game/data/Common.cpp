@@ -203,6 +203,7 @@ void Common::WriteResettable() {
     GiftGuideState = -1;
     ReplayPropIndex = -1;
     LevelItems.clear();
+    ResultMark = 0;
     MapPiecesThisLevel = 0;
     LastLevelSeasonGain = 0;
     PendingSeasonGain = 0;

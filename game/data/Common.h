@@ -144,9 +144,6 @@ public:
     static inline GameMode CurGameMode = GameMode::Normal;
     static inline GameMode LastStartedMode = GameMode::Normal;
     static inline int RealLevel = -1;
-    // Pending level-start bonus rows {kind, amount, weight}: kind 10 extra shots, 5 free props on
-    // the field, 1 to 4 a booster (index + 1). The level start dialog fills it, the HUD plays it.
-    static inline std::vector<std::array<float, 3>> LevelStartBonus;
     static inline int SelectedLevel = 0;
     static inline int CurLevelBoss = 0;
     static inline platform::DateTime LevelStartTime{};
@@ -165,6 +162,9 @@ public:
     static inline bool GiftGuideShown = false;
     static inline int GiftGuideState = -1;
     static inline int ReplayPropIndex = -1;
+    // The level-start rows {kind, amount, weight} the start dialog's video won: kind 10 extra
+    // shots, 5 free props on the field, 1 to 4 a booster (index + 1). The start banner's grant
+    // plays them.
     static inline std::vector<std::vector<float>> LevelItems;
     static inline int MapPiecesThisLevel = 0;
     static inline int LastLevelSeasonGain = 0;
@@ -174,6 +174,7 @@ public:
     static inline std::array<int, 20> TaskColourPops{};
     static inline std::string TaskTipText;
     static inline bool PetRescued = false;                     // the rescue-pet gift came in this level
+    static inline int ResultMark = 0;  // -1 once a result screen has opened (0 after a data reset)
     static inline bool InterstitialShownBeforeResult = false;  // the interstitial before the result completed
     static inline int LevelEntryMark = -1;                     // -1: an ordinary level start
     static inline bool WheelBonusUsed = false;
@@ -244,6 +245,9 @@ public:
     // [mode name, level, play times, replay count, stars] for a level's analytics events.
     using LevelEventParam = std::variant<std::string, int>;
     static std::vector<LevelEventParam> BuildLevelEventParams();
+    // Entry i of those as a number / a text; 0 / "" where it is missing or of the other kind.
+    static int LevelEventInt(const std::vector<LevelEventParam>& params, size_t i);
+    static std::string LevelEventText(const std::vector<LevelEventParam>& params, size_t i);
 
     // ---- rewards and random picks (CommonRewardRules.cpp). Reward lists hold "{kind};{count}".
     // Every roll first reseeds the shared generator from the clock's ticks.
@@ -272,8 +276,10 @@ public:
     // ---- ad, network and notification glue (CommonAdGlue.cpp)
     // A rewarded ad asked for from a button (which may be null): the button stays disabled until
     // the request's one answer; Completed runs onSuccess, not loaded shows the ad-failed notice.
+    // onNotWatched runs on every other answer.
     static void ShowRewardedAdForButton(platform::Button* button, const std::string& source,
-                                        std::function<void()> onSuccess, RewardedAdPlace place);
+                                        std::function<void()> onSuccess, RewardedAdPlace place,
+                                        std::function<void()> onNotWatched = {});
     static std::string GetRewardedAdPlacement(RewardedAdPlace place);  // "" for no placement
     static bool IsNetworkReachable();  // also sets IsNetworkOn
     static void SetImagesGray(platform::Transform* root, bool keepShadows);

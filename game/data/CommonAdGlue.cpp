@@ -84,14 +84,15 @@ platform::SkeletonAnimation* SkeletonOf(platform::GameObject* target, const char
 // ---------------------------------------------------------------- rewarded ad from a button
 
 void Common::ShowRewardedAdForButton(platform::Button* button, const std::string& source, std::function<void()> onSuccess,
-                                     RewardedAdPlace place) {
+                                     RewardedAdPlace place, std::function<void()> onNotWatched) {
     // The request state lives in the callback: the button (weakly) and the success action.
     platform::Ref<platform::Button> held(button);
     if (button) button->SetInteractable(false);
     CommonServiceLinks::ShowRewardedAd(
         source,
-        [held, onSuccess = std::move(onSuccess)](RewardResultType result) {
+        [held, onSuccess = std::move(onSuccess), onNotWatched = std::move(onNotWatched)](RewardResultType result) {
             if (held) held->SetInteractable(true);
+            if (result != RewardResultType::Completed && onNotWatched) onNotWatched();
             switch (result) {
                 case RewardResultType::Failed_NotLoad:
                     Log::Info("广告未加载完毕");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <variant>
 
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
@@ -284,6 +285,14 @@ bool Common::CanShowRegressionReward() {
         }
     }
     return true;
+}
+
+int Common::LevelEventInt(const std::vector<LevelEventParam>& params, size_t i) {
+    return i < params.size() && std::holds_alternative<int>(params[i]) ? std::get<int>(params[i]) : 0;
+}
+
+std::string Common::LevelEventText(const std::vector<LevelEventParam>& params, size_t i) {
+    return i < params.size() && std::holds_alternative<std::string>(params[i]) ? std::get<std::string>(params[i]) : "";
 }
 
 std::vector<Common::LevelEventParam> Common::BuildLevelEventParams() {

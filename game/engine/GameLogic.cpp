@@ -124,6 +124,7 @@ void GameLogic::StateReset() {
     GameState.Reset();
     GameStarted = GameWon = GameLost = false;
     winShown_ = false;
+    winCounted_ = false;
 }
 
 // ---------------------------------------------------------------- the clock

@@ -11,9 +11,11 @@
 //   GameLogicChain.cpp     booster and chain steps, layer and cover hits (plug-in points)
 //   GameLogicTargets.cpp   the target search of thrown sparks, snowflakes and the blue fire
 //   GameLogicFloating.cpp  floating check and drop
+//   GameLogicCollect.cpp   coins, map pieces and crystals flying to the HUD
 //   GameLogicTurnEnd.cpp   end-of-turn passes (cover steps plug in here)
 //   GameLogicBlockers.cpp  the blockers' end-of-turn steps
 //   GameLogicOutcome.cpp   score, goals, win and loss, restart and exit
+//   GameLogicLevelEnd.cpp  the win presentation, the level's statistics and its end report
 //
 // Steps that later kinds add (blocker steps, cover hits, chains, boosters) are virtual and take
 // 0 s here; overriding one (or filling its body) needs no change to the callers.
@@ -224,10 +226,15 @@ public:
     // A spark set free at `position`: it bobs there until the end-of-turn spark step flies it.
     virtual void ReleaseSpark(int row, platform::Vector3 position, float delay);
     // A broken big snow throws a flake that gives another bubble a small snow; answers its time.
-    float FlySnowflake(Bubble* source, platform::Vector3 from);
+    // `snowflake` is the flake's object (it goes back to its pool when nothing can take it).
+    float FlySnowflake(Bubble* source, platform::Vector3 from, platform::GameObject* snowflake);
     // When each of `count` waiting sparks takes off: delay, delay, +0.1, +0.3, +0.6, ...
     static std::vector<float> SparkLaunchTimes(int count, float delay);
     void FlySpark(platform::GameObject* spark, bool isOver, int round);
+    // A spark's sideways wiggle: `halfWaves` half sine waves over its flight, none at the ends.
+    static int SparkHalfWaves(float duration);
+    static platform::Vector3 SparkWiggle(platform::Vector3 side, float offset, int halfWaves, float flown,
+                                         float duration);
     // Candidates for something thrown at the board: "Spark" (colour bubbles no spark has taken),
     // "SamadhiFire" (bubbles the blue fire has not taken), "Normal" (uncovered colour bubbles),
     // "Up" (uncovered bubbles above `reference`, not of its colour). Rows from two below the top
@@ -241,8 +248,19 @@ public:
     std::vector<Bubble*> CollectFloatingBubbles();
     void DropFloatingBubbles(std::vector<Bubble*>& list);
     void RemoveBubbleFromGrid(Bubble* bubble, bool noDragonfly);
-    // A fall has ended (collect animations hang here).
+    // A fall has ended: it counts toward the shot's fall count, which charges the free bomb.
     void FallCallBackFun();
+
+    // ---- collect flights (GameLogicCollect.cpp) ----
+    // A coin (0) or map piece (1) flies from `position` into the HUD bag and is counted there;
+    // the turn waits for it. Without a HUD it is counted at once.
+    void ShowCollectAni(int pieceType, platform::Vector3 position) override;
+    // A crystal is collected at once (the goal is judged by that) and flies to the goal
+    // counter, which shows it on arrival; the turn does not wait for it.
+    virtual void ShowCrystalCollectAni(ColorType colour, platform::Vector3 position);
+    // Flight times are set per tenth of a world unit, sizes in hundredths of the bag's scale.
+    static constexpr float CollectUnitsPerWorldUnit = 10;
+    static constexpr float CollectScaleUnit = 0.0036f;
 
     // ---- end of turn (GameLogicTurnEnd.cpp) ----
     void Resolve_OverReady(float minWait, bool force);
@@ -262,6 +280,8 @@ public:
     virtual float ResolveCover_Spark(int round, float delay);
     virtual void ResolveBlocker_Arrow();
     virtual void ResolveCover_ColorSwitch();
+    // Every countdown cover on a living bubble counts one turn down.
+    void ResolveCover_CountDown();
     virtual void ResolveCover_SparSwitch();
     // Every colour-switch cover takes its next colour and its bubble is rebuilt in that colour.
     void ApplyColorSwitch();
@@ -305,12 +325,13 @@ public:
     void UpdateScore(int points);
     void CalculationMiss() {}
     bool CheckGoals(bool force);
-    // The win presentation: the level ends, the launcher plays its level-complete sequence
-    // (the player may skip it) and that opens the win popup.
+    // The win presentation: the level ends, its pass time and (normal levels) its statistics and
+    // the skill check are stored, and the launcher plays its level-complete sequence (the player
+    // may skip it), which opens the win popup.
     virtual void EndGameShow();
-    // The level-complete sequence is over: the win is counted and reported (the level-end
-    // statistics fill it in).
-    virtual void EndGame2() {}
+    // The level-complete sequence is over: the win is counted in the mode's own statistics and
+    // reported ("end_level"); once per won level.
+    virtual void EndGame2();
     void EndGame(bool won, const std::string& reason);
     void RestartGame();
     void ReviveGame();
@@ -320,9 +341,6 @@ public:
     // Where the lowest crystal-covered bubble of the field is, for a tip that points at it;
     // (100, 100, 100), off the screen, when the field has none.
     platform::Vector3 GetBottomGemPos() const;
-    // Collectables count when their flight arrives; without the collect animations they arrive at once.
-    virtual void ShowCrystalCollectAni(ColorType colour, platform::Vector3 position);
-    void ShowCollectAni(int count, platform::Vector3 position) override;
 
     // Board side: what blockers ask of the level.
     void ChangeShotsByBlocker(int delta) override;
@@ -344,6 +362,8 @@ private:
 
     std::shared_ptr<BubbleGrid> level_;
     bool winShown_ = false;  // the win sequence has started (it runs once)
+    bool winCounted_ = false;  // the win has been counted and reported
+    void StoreWinStatistics();
     void StartWinShow();
     float waitResolveTime_ = -1;
     bool isCombo_ = false;

@@ -30,12 +30,6 @@ using platform::Transform;
 using platform::Vector3;
 
 namespace {
-bool Uses(const Pellora::BubbleFactory* factory, BlockerType type) {
-    if (!factory) return false;
-    auto it = factory->BlockerTypeOpenParams.find(type);
-    return it != factory->BlockerTypeOpenParams.end() && it->second;
-}
-
 bool Living(const Bubble* b) { return b && b->gameObject()->activeInHierarchy() && b->IsAlive(); }
 
 // Every living object of the kind's class in the scene, optionally only within rows [top, bottom].
@@ -74,7 +68,7 @@ float GameLogic::ResolveBlocker_BlackHole() {
     Bubble* shot = lastShotBubble.get();
     Pellora::BubbleFactory* factory = bubbleFactory.get();
     if (!GameStarted || !Living(shot) || !level_) return 0;
-    if (!Uses(factory, BlockerType::Blocker_BlackHole) && !Uses(factory, BlockerType::Blocker_SwitchBlackHole)) return 0;
+    if (!LevelUses(factory, BlockerType::Blocker_BlackHole) && !LevelUses(factory, BlockerType::Blocker_SwitchBlackHole)) return 0;
 
     Bubble* hole = nullptr;
     for (Bubble* b : LevelUtils::GetNeighboursInRadius(*level_, shot, true)) {
@@ -129,7 +123,7 @@ float GameLogic::ResolveBlocker_BlackHole() {
 }
 
 void GameLogic::ResolveBlocker_SwitchBlackHole() {
-    if (!GameStarted || !Uses(bubbleFactory.get(), BlockerType::Blocker_SwitchBlackHole)) return;
+    if (!GameStarted || !LevelUses(bubbleFactory.get(), BlockerType::Blocker_SwitchBlackHole)) return;
     UpdateLater<BlockerBubble_SwitchBlackHole>(0.3f, false, false, Ref<GameLogic>(this));
 }
 
@@ -180,7 +174,7 @@ float GameLogic::CannonFlightTime(const CannonScan& scan) {
 }
 
 float GameLogic::ResolveBlocker_Cannon(float delay) {
-    if (!GameStarted || !Uses(bubbleFactory.get(), BlockerType::Blocker_Cannon)) return 0;
+    if (!GameStarted || !LevelUses(bubbleFactory.get(), BlockerType::Blocker_Cannon)) return 0;
     float longest = 0;
     Ref<GameLogic> self(this);
     for (auto& cannon : LivingOfClass<BlockerBubble_Cannon>(true, top, bottom)) {
@@ -244,7 +238,7 @@ float GameLogic::ResolveBlocker_Cannon(float delay) {
 // ---------------------------------------------------------------- discs
 
 float GameLogic::ResolveBlocker_Disc(float delay) {
-    if (!GameStarted || !Uses(bubbleFactory.get(), BlockerType::Blocker_Disc)) return 0;
+    if (!GameStarted || !LevelUses(bubbleFactory.get(), BlockerType::Blocker_Disc)) return 0;
     KestUtils::Instance()->DoBeforeTime_Once(delay + 0.05f, [self = Ref<GameLogic>(this)] {
         if (self) self->TurnDiscs();
     });
@@ -300,7 +294,7 @@ void GameLogic::TurnDiscs() {
 // ---------------------------------------------------------------- light beams
 
 void GameLogic::ClearLightBeamsAfterWin() {
-    if (!GameWon || !Uses(bubbleFactory.get(), BlockerType::Blocker_Light)) return;
+    if (!GameWon || !LevelUses(bubbleFactory.get(), BlockerType::Blocker_Light)) return;
     KestUtils::Instance()->DoBeforeTime_Once(0.3f, [] {
         for (BlockerVFX_Light* beam : platform::FindObjectsOfType<BlockerVFX_Light>()) beam->Remove();
     });
@@ -309,17 +303,17 @@ void GameLogic::ClearLightBeamsAfterWin() {
 // ---------------------------------------------------------------- arrows, lucky faces, censers
 
 void GameLogic::ResolveBlocker_Arrow() {
-    if (!GameStarted || !Uses(bubbleFactory.get(), BlockerType::Blocker_Arrow)) return;
+    if (!GameStarted || !LevelUses(bubbleFactory.get(), BlockerType::Blocker_Arrow)) return;
     for (auto& arrow : LivingOfClass<BlockerBubble_Arrow>(true, top, bottom)) arrow->CustomUpdate(false);
 }
 
 void GameLogic::ResolveBlocker_LuckyUnlucky() {
-    if (!GameStarted || !Uses(bubbleFactory.get(), BlockerType::Blocker_LuckyUnlucky)) return;
+    if (!GameStarted || !LevelUses(bubbleFactory.get(), BlockerType::Blocker_LuckyUnlucky)) return;
     UpdateLater<Blocker_LuckyUnlucky>(0.3f, false, true, Ref<GameLogic>(this));
 }
 
 void GameLogic::ResolveBlocker_Censer() {
-    if (!GameStarted || !Uses(bubbleFactory.get(), BlockerType::Blocker_Censer)) return;
+    if (!GameStarted || !LevelUses(bubbleFactory.get(), BlockerType::Blocker_Censer)) return;
     UpdateLater<BlockerBubble_Censer>(0.05f, true, false, Ref<GameLogic>(this));
 }
 

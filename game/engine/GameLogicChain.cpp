@@ -61,12 +61,6 @@ bool IsChainKind(BlockerType t) {
 
 bool FallCheckPending() { return KestUtils::Instance()->CheckDoBeforeTimeIsPlaying(FallCheckTag); }
 
-bool LevelUses(const Pellora::BubbleFactory* factory, CoverType type) {
-    if (!factory) return false;
-    auto it = factory->CoverTypeOpenParams.find(type);
-    return it != factory->CoverTypeOpenParams.end() && it->second;
-}
-
 // A blue flame flying from the fire to one of its targets, wobbling on the way; it bursts on arrival.
 void FlyBlueFlame(Pellora::FxPool* fx, Vector3 from, Vector3 to, float delay) {
     ObjectPool* pool = fx ? fx->GetTrailVFXParticlePool(TrailVFXType::Trail_SamadhiFire) : nullptr;

@@ -14,7 +14,9 @@
 #include "game/board/BubblePool.h"
 #include "game/board/ColorBubble.h"
 #include "game/board/BubbleSettingColor.h"
+#include "game/board/CoverAnimals.h"
 #include "game/board/CoverColorSwitch.h"
+#include "game/board/CoverCountdown.h"
 #include "game/board/Cover_Mirror.h"
 #include "game/board/Cover_SparSwitch.h"
 #include "game/board/FxPool.h"
@@ -27,9 +29,14 @@
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/fx/Light2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/core/Time.h"
+#include "game/framework/AudioController.h"
+#include "game/data/PlayerDataManager.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "platform/tween/UiTweens.h"
 
 namespace Pellora {
 using platform::GameObject;
@@ -39,12 +46,6 @@ using platform::Transform;
 using platform::Vector3;
 
 namespace {
-bool UsesCover(const Pellora::BubbleFactory* factory, CoverType type) {
-    if (!factory) return false;
-    auto it = factory->CoverTypeOpenParams.find(type);
-    return it != factory->CoverTypeOpenParams.end() && it->second;
-}
-
 bool Living(const Bubble* b) { return b && b->gameObject()->activeInHierarchy() && b->IsAlive(); }
 
 // The object of the i-th cover (covers and their objects share one order).
@@ -73,13 +74,25 @@ GameObject* TakeCover(Bubble* b, size_t i) {
     return go;
 }
 
-// An effect from a cover pool under `parent`, at its origin.
-void CoverEffect(Pellora::FxPool* fx, CoverType type, float scale, Transform* parent, Vector3 worldPos) {
+// An effect from a cover pool at `worldPos`, under `parent` when one is given.
+GameObject* CoverEffect(Pellora::FxPool* fx, CoverType type, float scale, Transform* parent, Vector3 worldPos) {
     ObjectPool* pool = fx ? fx->GetCoverParticlePool(type) : nullptr;
     GameObject* go = pool ? pool->GetObject(scale) : nullptr;
-    if (!go) return;
+    if (!go) return nullptr;
     go->transform()->SetPosition(worldPos);
     if (parent) go->transform()->SetParent(parent, true);
+    return go;
+}
+
+// The burst of a spark that pops or finds nothing to fly to.
+void SparkBurst(Pellora::FxPool* fx, Vector3 worldPos) {
+    ObjectPool* pool = fx ? fx->GetGamePlayVFXParticlePool(GamePlayVFXType::GamePlayVFX_SparkVFX) : nullptr;
+    if (GameObject* go = pool ? pool->GetObject(0.4f) : nullptr) go->transform()->SetPosition(worldPos);
+}
+
+platform::SpriteRenderer* FirstChildSprite(GameObject* go) {
+    if (!go || go->transform()->childCount() == 0) return nullptr;
+    return go->transform()->GetChild(0)->gameObject()->GetComponent<platform::SpriteRenderer>();
 }
 
 float FlightBase(int round) { return std::max(0.45f - 0.15f * static_cast<float>(round), 0.1f); }
@@ -266,11 +279,16 @@ float GameLogic::HitReactiveCovers(Bubble* bubble, int postHash, bool reduceLife
                 const int state = cover ? cover->CurState : 0;
                 TakeCover(bubble, at);
                 if (big) {
-                    CoverEffect(fx, CoverType::Cover_LitSnow, 1, nullptr,
-                                obj ? obj->transform()->position() : bubble->transform()->position());
+                    GameObject* flake =
+                        CoverEffect(fx, CoverType::Cover_LitSnow, obj ? obj->transform()->lossyScale().x : 1, nullptr,
+                                    obj ? obj->transform()->position() : bubble->transform()->position());
+                    if (platform::SpriteRenderer* sr = FirstChildSprite(flake)) {
+                        platform::Tweens::Kill(sr, false);
+                        platform::DOFade(sr, 1, 0.2f);
+                    }
                     BackToPool(obj);
                     CoverEffect(fx, CoverType::Cover_Oil, 0.5f, bubble->cover, bubble->transform()->position());
-                    SetWaitResolveTime(FlySnowflake(bubble, bubble->transform()->position()));
+                    SetWaitResolveTime(FlySnowflake(bubble, bubble->transform()->position(), flake));
                     if (state == 0)
                         KestUtils::Instance()->DoBeforeTime_Once(Random::Range(0.01f, 0.05f), [] {
                             Bubble::PlaySound("sound_coverclear_bigSnow", Random::Range(0.95f, 1.0f), 1, 0, 2);
@@ -291,27 +309,72 @@ float GameLogic::HitReactiveCovers(Bubble* bubble, int postHash, bool reduceLife
 }
 
 void GameLogic::HitSilkAround(int postHash, int row, int column) {
-    if (!GameStarted || !level_ || !UsesCover(bubbleFactory.get(), CoverType::Cover_Silk)) return;
+    if (!GameStarted || !level_ || !LevelUses(bubbleFactory.get(), CoverType::Cover_Silk)) return;
     for (Bubble* b : LevelUtils::GetRing(*level_, row, column, 1, false))
         if (Living(b) && b->HasCover(CoverType::Cover_Silk)) HitReactiveCovers(b, postHash, false);
 }
 
-float GameLogic::FlySnowflake(Bubble* source, Vector3 /*from*/) {
-    if (!GameStarted || !source || source->Row() < top || !level_) return 0;
-    // The flake gives a small snow to a cover-free bubble above the source, else to any.
-    BubbleList pick = FindTargetBubbles("Up", source);
-    if (pick.empty()) pick = FindTargetBubbles("Normal", nullptr);
-    std::erase_if(pick, [](const Ref<Bubble>& r) { return !r; });
-    if (pick.empty()) return 0;
+float GameLogic::FlySnowflake(Bubble* source, Vector3 from, GameObject* snowflake) {
+    BubbleList pick;
+    if (GameStarted && source && source->Row() >= top && level_) {
+        // The flake gives a small snow to a cover-free bubble above the source, else to any.
+        pick = FindTargetBubbles("Up", source);
+        std::erase_if(pick, [](const Ref<Bubble>& r) { return !r; });
+        if (pick.empty()) pick = FindTargetBubbles("Normal", nullptr);
+        std::erase_if(pick, [](const Ref<Bubble>& r) { return !r; });
+    }
+    if (pick.empty()) {
+        BackToPool(snowflake);
+        return 0;
+    }
     Bubble* target = pick[static_cast<size_t>(Random::Range(0, static_cast<int>(pick.size())))].get();
-    const float dist = (target->transform()->position() - source->transform()->position()).magnitude();
-    const float t = Random::Range(0.4f, 0.5f) + std::min(0.05f * dist, 0.25f);
+    const Vector3 to = target->transform()->position();
+    const float t = Random::Range(0.4f, 0.5f) + std::min(0.05f * (to - from).magnitude(), 0.25f);
     Ref<GameLogic> self(this);
-    Ref<Bubble> to(target);
-    KestUtils::Instance()->DoBeforeTime_Once(t + 0.05f, [self, to] {
-        if (!self || !to || !to->IsAlive() || to->IsBeingDestroyed || to->IsWaitToDrop) return;
-        if (Pellora::BubbleFactory* f = self->BubbleFactory()) f->AddCover(to.get(), CoverType::Cover_LitSnow, 0);
-    });
+    Ref<Bubble> into(target);
+    Ref<GameObject> flake(snowflake);
+    auto arrive = [self, into, flake, to] {
+        Vector3 at = flake ? flake->transform()->position() : to;
+        if (flake) {
+            if (platform::SpriteRenderer* sr = FirstChildSprite(flake.get())) platform::DOFade(sr, 0, 0.3f);
+            KestUtils::Instance()->DoBeforeTime_Once(1.5f, [flake] {
+                if (flake) BackToPool(flake.get());
+            });
+        }
+        if (!self) return;
+        CoverEffect(self->FxPool(), CoverType::Cover_BigSnow, 0.15f, nullptr, at);
+        Bubble* b = into.get();
+        if (!b || !b->IsAlive() || b->IsBeingDestroyed || b->IsWaitToDrop) return;
+        if (Pellora::BubbleFactory* f = self->BubbleFactory()) f->AddCover(b, CoverType::Cover_LitSnow, 0);
+        if (GameScreenSeam* screen = self->GameScreen())
+            screen->ShakeBubble(b, Vector3{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), 0},
+                                Random::Range(0.03f, 0.05f), b->Row() == 0, false, 0.15f);
+        KestUtils::Instance()->DoBeforeTime_Once(Random::Range(0.01f, 0.05f), [] {
+            Bubble::PlaySoundIfFew("sound_covercadd_bigSnow", 1, 1, 1);
+        });
+    };
+    if (!snowflake) {
+        KestUtils::Instance()->DoBeforeTime_Once(t + 0.05f, arrive);
+        return std::max(t + 0.05f, 0.0f) + 0.2f;
+    }
+    // The flake spins once on its way while its sprite swings out to one side and back.
+    Transform* ft = snowflake->transform();
+    platform::Tweens::Kill(ft, false);
+    ft->SetLocalRotation(0);
+    if (ft->childCount() > 0) {
+        Transform* body = ft->GetChild(0);
+        platform::Tweens::Kill(body, false);
+        body->SetLocalPosition({});
+        platform::DOLocalMoveX(body, Random::Range(2.0f, 2.5f), t / 2)
+            .SetDelay(0.05f)
+            .SetEase(platform::Ease::OutCubic)
+            .SetLoops(2, platform::LoopType::Yoyo);
+    }
+    const float turn = Random::Range(0, 100) < 50 ? -1.0f : 1.0f;
+    platform::DOLocalRotate(ft, 360 * turn, t, platform::RotateMode::FastBeyond360)
+        .SetDelay(0.05f)
+        .SetEase(platform::Ease::InOutSine);
+    platform::DOMove(ft, to, t).SetDelay(0.05f).SetEase(platform::Ease::Linear).OnComplete(arrive);
     return std::max(t + 0.05f, 0.0f) + 0.2f;
 }
 
@@ -352,7 +415,10 @@ float GameLogic::ResolveCover_Spark(int round, float delay) {
     std::erase_if(sparks, [](const Ref<GameObject>& s) { return !s; });
     if (sparks.empty()) return 0;
     if (!GameStarted) {
-        for (auto& s : sparks) BackToPool(s.get());
+        for (auto& s : sparks) {
+            SparkBurst(FxPool(), s->transform()->position());
+            BackToPool(s.get());
+        }
         return 0;
     }
     const std::vector<float> launch = SparkLaunchTimes(static_cast<int>(sparks.size()), delay);
@@ -369,6 +435,16 @@ float GameLogic::ResolveCover_Spark(int round, float delay) {
     return std::max(base + 1.0f, launch.back() + base + 0.45f + 0.25f);
 }
 
+int GameLogic::SparkHalfWaves(float duration) {
+    const int n = static_cast<int>(2.75f * duration);
+    return n < 3 ? 2 : std::min(n, 5);
+}
+
+Vector3 GameLogic::SparkWiggle(Vector3 side, float offset, int halfWaves, float flown, float duration) {
+    const float f = duration > 0 ? std::min(flown / duration, 1.0f) : 1.0f;
+    return side * (offset * std::sin(f * 3.14159265f * static_cast<float>(halfWaves)));
+}
+
 void GameLogic::FlySpark(GameObject* spark, bool isOver, int round) {
     if (!spark) return;
     if (!GameStarted || !level_) {
@@ -378,6 +454,7 @@ void GameLogic::FlySpark(GameObject* spark, bool isOver, int round) {
     BubbleList candidates = FindTargetBubbles("Spark", nullptr);
     std::erase_if(candidates, [](const Ref<Bubble>& r) { return !r || !r->colorBubble; });
     if (candidates.empty()) {
+        SparkBurst(FxPool(), spark->transform()->position());
         BackToPool(spark);
         return;
     }
@@ -388,33 +465,64 @@ void GameLogic::FlySpark(GameObject* spark, bool isOver, int round) {
     if (hits.empty()) hits.emplace_back(target);
     for (auto& h : hits) sparkTargetBubbles.push_back(h);
     const Vector3 p2 = target->transform()->position();
-    const float duration =
-        FlightBase(round) + std::min(0.15f * (p2 - spark->transform()->position()).magnitude(), 0.45f);
+    const Vector3 delta = p2 - spark->transform()->position();
+    const float duration = FlightBase(round) + std::min(0.15f * delta.magnitude(), 0.45f);
+    const float length = delta.magnitude();
+    const Vector3 side = length > 1e-5f ? Vector3{-delta.y, delta.x, 0} * (1 / length) : Vector3{};
+    const float offset =
+        Random::Range(0.6f * duration, 0.75f * duration) * (Random::Range(0, 100) <= 50 ? -1.0f : 1.0f);
+    const int halfWaves = SparkHalfWaves(duration);
     Bubble::PlaySound("sound_coverclear_sparkShoot", 0.7f, 1);
     Ref<GameLogic> self(this);
     Ref<GameObject> ref(spark);
+    Ref<Transform> body(spark->transform()->childCount() > 0 ? spark->transform()->GetChild(0) : nullptr);
     platform::Tweens::Kill(spark->transform(), false);
-    platform::DOMove(spark->transform(), p2, duration).OnComplete([self, ref, hits, isOver, colour] {
-        if (ref) BackToPool(ref.get());
-        if (!self) return;
-        std::vector<Bubble*> list;
-        for (auto& h : hits)
-            if (Bubble* b = h.get(); b && b->CanBeDestroyed() && b->IsAlive()) {
-                b->Life -= 1;
-                list.push_back(b);
+    if (body) platform::Tweens::Kill(body.get(), false);
+    // The spark weaves across its straight path and arrives on it.
+    auto flown = std::make_shared<float>(0.0f);
+    platform::DOMove(spark->transform(), p2, duration)
+        .SetEase(platform::Ease::Linear)
+        .OnUpdate([body, flown, side, offset, halfWaves, duration] {
+            *flown += platform::Time::deltaTime();
+            if (body) body->SetLocalPosition(SparkWiggle(side, offset, halfWaves, *flown, duration));
+        })
+        .OnComplete([self, ref, body, hits, isOver, colour, p2] {
+            if (ref) platform::Tweens::Kill(ref->transform(), false);
+            if (body) {
+                platform::Tweens::Kill(body.get(), false);
+                body->SetLocalPosition({});
             }
-        if (list.empty()) return;
-        Bubble::PlaySound("sound_coverclear_sparkBoom", 1, 1);
-        const bool mixed = self->BubbleFactory() && self->BubbleFactory()->MixColorsOpenParam;
-        self->DestroyTiles(list, self->CurPostHash(), false, false, true, isOver, true,
-                           mixed ? colour : ColorType::Null, false);
-    });
+            if (PlayerDataManager::Instance()->IsSound())
+                if (AudioController* audio = AudioController::Instance())
+                    audio->SoundStop("sound_coverclear_sparkShoot", 0, false);
+            // It swells a little, then bursts.
+            if (ref) {
+                Transform* st = ref->transform();
+                platform::DOScale(st, st->localScale() + Vector3::one() * 0.1f, 0.1f).OnComplete([self, ref, p2] {
+                    Bubble::PlaySound("sound_coverclear_sparkBoom", 1, 1);
+                    if (ref) BackToPool(ref.get());
+                    if (self) SparkBurst(self->FxPool(), p2);
+                });
+            }
+            if (!self) return;
+            std::vector<Bubble*> list;
+            for (auto& h : hits)
+                if (Bubble* b = h.get(); b && b->CanBeDestroyed() && b->IsAlive()) {
+                    b->Life -= 1;
+                    list.push_back(b);
+                }
+            if (list.empty()) return;
+            const bool mixed = self->BubbleFactory() && self->BubbleFactory()->MixColorsOpenParam;
+            const bool checkFall = isOver && !KestUtils::Instance()->CheckDoBeforeTimeIsPlaying("DelayCheckFall");
+            self->DestroyTiles(list, self->CurPostHash(), false, false, true, checkFall, true,
+                               mixed ? colour : ColorType::Null, false);
+        });
 }
 
 // ---------------------------------------------------------------- switches
 
 void GameLogic::ResolveCover_ColorSwitch() {
-    if (!GameStarted || !UsesCover(bubbleFactory.get(), CoverType::Cover_ColorSwitch)) return;
+    if (!GameStarted || !LevelUses(bubbleFactory.get(), CoverType::Cover_ColorSwitch)) return;
     Ref<GameLogic> self(this);
     KestUtils::Instance()->DoBeforeTime_Once(0.05f, [self] {
         if (self) self->ApplyColorSwitch();
@@ -443,7 +551,7 @@ void GameLogic::ApplyColorSwitch() {
 }
 
 void GameLogic::ResolveCover_SparSwitch() {
-    if (!GameStarted || !UsesCover(bubbleFactory.get(), CoverType::Cover_SparSwitch)) return;
+    if (!GameStarted || !LevelUses(bubbleFactory.get(), CoverType::Cover_SparSwitch)) return;
     KestUtils::Instance()->DoBeforeTime_Once(0.05f, [] {
         std::vector<Ref<Cover_SparSwitch>> covers;
         for (Cover_SparSwitch* c : platform::FindObjectsOfType<Cover_SparSwitch>()) covers.emplace_back(c);
@@ -452,13 +560,23 @@ void GameLogic::ResolveCover_SparSwitch() {
     });
 }
 
+void GameLogic::ResolveCover_CountDown() {
+    if (!GameStarted || !LevelUses(bubbleFactory.get(), CoverType::Cover_CountDown)) return;
+    std::vector<Ref<CoverCountdown>> covers;
+    for (CoverCountdown* c : platform::FindObjectsOfType<CoverCountdown>()) covers.emplace_back(c);
+    for (auto& c : covers) {
+        if (!c || !c->transform()->parent()) continue;
+        if (Living(c->transform()->parent()->gameObject()->GetComponentInParent<Bubble>())) c->CountDown();
+    }
+}
+
 // ---------------------------------------------------------------- dragonflies
 
 float GameLogic::ResolveCover_Dragonfly(float delay) { return LandDragonflies(delay, 0); }
 
 float GameLogic::LandDragonflies(float delay, int depth) {
     std::erase_if(FlightDragonfly, [](const Ref<Bubble>& b) { return !b; });
-    if (!UsesCover(bubbleFactory.get(), CoverType::Cover_Dragonfly) || FlightDragonfly.empty() || !level_) return 0;
+    if (!LevelUses(bubbleFactory.get(), CoverType::Cover_Dragonfly) || FlightDragonfly.empty() || !level_) return 0;
     const int t = top == 0 ? -1 : top + 1;
     std::vector<EmptyTileInfo> cells;
     for (const EmptyTileInfo& e : LevelUtils::curLandOutEdges)
@@ -498,6 +616,7 @@ float GameLogic::LandDragonflies(float delay, int depth) {
         result = std::max(result, d + delay);
         const Vector3 to{cell.Position.x, cell.Position.y, 0};
         Ref<GameLogic> self(this);
+        if (CoverDragonfly* fly = CoverDragonfly::Of(b)) fly->Flight_Fly();
         platform::Tweens::Kill(b->transform(), false);
         platform::DOMove(b->transform(), to, d)
             .SetDelay(delay)
@@ -508,6 +627,7 @@ float GameLogic::LandDragonflies(float delay, int depth) {
                 held->transform()->SetPosition(to);
                 held->SetColliderEnabled(true);
                 held->IsWaitToDrop = false;
+                if (CoverDragonfly* fly = CoverDragonfly::Of(held.get())) fly->Flight_Over();
                 if (self) self->CheckAndReposition(held.get(), 0.3f, 0);
                 Bubble::PlaySound("sound_dragonfly_over", Random::Range(0.55f, 0.65f), 1, 0, 2);
             });
@@ -574,7 +694,7 @@ bool GameLogic::CanAnimalStopOver(const Bubble* b) const {
 }
 
 void GameLogic::ResolveCover_Bee() {
-    if (!GameStarted || !UsesCover(bubbleFactory.get(), CoverType::Cover_Bee)) return;
+    if (!GameStarted || !LevelUses(bubbleFactory.get(), CoverType::Cover_Bee)) return;
     Ref<GameLogic> self(this);
     KestUtils::Instance()->DoBeforeTime_Once(Random::Range(0.05f, 0.07f), [self] {
         if (self) self->MoveAnimals(CoverType::Cover_Bee);
@@ -582,7 +702,7 @@ void GameLogic::ResolveCover_Bee() {
 }
 
 void GameLogic::ResolveCover_Moth() {
-    if (!GameStarted || !UsesCover(bubbleFactory.get(), CoverType::Cover_Moth)) return;
+    if (!GameStarted || !LevelUses(bubbleFactory.get(), CoverType::Cover_Moth)) return;
     Ref<GameLogic> self(this);
     KestUtils::Instance()->DoBeforeTime_Once(Random::Range(0.05f, 0.07f), [self] {
         if (self) self->MoveAnimals(CoverType::Cover_Moth);
@@ -626,7 +746,7 @@ void GameLogic::MoveAnimals(CoverType animal) {
             if (!CanAnimalLand(own, animal, true) || own->HasCover(trail)) return;
             factory->AddCover(own, trail, 0);
             KestUtils::Instance()->DoBeforeTime_Once(Random::Range(0.01f, 0.05f), [trailSound] {
-                Bubble::PlaySound(trailSound, 0.9f, 1, 0, 1);
+                Bubble::PlaySoundIfFew(trailSound, 0.9f, 1, 1);
             });
         };
         if (candidates.empty())
@@ -644,6 +764,8 @@ void GameLogic::MoveAnimals(CoverType animal) {
             !target->cover)
             continue;
         std::erase(own->CoverTypes, animal);
+        if (auto* bee = dynamic_cast<Cover_Bee*>(a)) bee->Anim_Fly();
+        if (auto* moth = dynamic_cast<Cover_Moth*>(a)) moth->Anim_Fly();
         target->CoverTypes.push_back(animal);
         BubbleFactory::SortCover(target->CoverTypes);
         const int index = static_cast<int>(std::find(target->CoverTypes.begin(), target->CoverTypes.end(), animal) -
@@ -651,19 +773,26 @@ void GameLogic::MoveAnimals(CoverType animal) {
         a->transform()->SetParent(target->cover, true);
         a->transform()->SetSiblingIndex(index);
         const float d = Random::Range(0.5f, 0.7f);
+        // The body swerves to one side half way and back while the animal flies over.
         if (a->transform()->childCount() > 0) {
             Transform* body = a->transform()->GetChild(0);
-            Vector3 along = (p - target->transform()->position()) * 0.5f;
-            float offset = Random::Range(0.5f, 0.75f) * (Random::Range(0, 100) < 50 ? 1.0f : -1.0f);
-            Vector3 side{-along.y, along.x, 0};
-            float len = std::hypot(side.x, side.y);
-            if (len > 1e-5f) side = side * (offset / len);
-            platform::DOLocalMove(body, body->localPosition() + along + side, d / 2)
+            const float offset = Random::Range(0.5f, 0.75f) * (Random::Range(0, 100) < 50 ? 1.0f : -1.0f);
+            Vector3 bend = KestUtils::GetPerpendicular(Vector3{}, p - target->transform()->position(), offset, 0.5f);
+            bend.z = 0;
+            platform::Tweens::Kill(body, true);
+            platform::DOLocalMove(body, body->localPosition() + bend, d / 2)
                 .SetDelay(0.05f)
                 .SetEase(platform::Ease::OutSine)
                 .SetLoops(2, platform::LoopType::Yoyo);
         }
-        platform::DOLocalMove(a->transform(), Vector3{}, d).SetDelay(0.05f).SetEase(platform::Ease::InOutSine);
+        Ref<BubbleCover> flier(a);
+        platform::DOLocalMove(a->transform(), Vector3{}, d)
+            .SetDelay(0.05f)
+            .SetEase(platform::Ease::InOutSine)
+            .OnComplete([flier] {
+                if (auto* bee = dynamic_cast<Cover_Bee*>(flier.get())) bee->Anim_FlyOver();
+                if (auto* moth = dynamic_cast<Cover_Moth*>(flier.get())) moth->Anim_FlyOver();
+            });
     }
 }
 
@@ -674,7 +803,7 @@ namespace Pellora {
 // ---------------------------------------------------------------- mirrors
 
 void GameLogic::ResolveCover_Mirror() {
-    if (GameWon || GameLost || !UsesCover(bubbleFactory.get(), CoverType::Cover_Mirror)) return;
+    if (GameWon || GameLost || !LevelUses(bubbleFactory.get(), CoverType::Cover_Mirror)) return;
     Ref<GameLogic> self(this);
     KestUtils::Instance()->DoBeforeTime_Once(0.1f, [self] {
         if (!self) return;

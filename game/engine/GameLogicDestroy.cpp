@@ -29,12 +29,6 @@ using platform::Transform;
 using platform::Vector3;
 
 namespace {
-bool LevelUses(const Pellora::BubbleFactory* factory, BlockerType type) {
-    if (!factory) return false;
-    auto it = factory->BlockerTypeOpenParams.find(type);
-    return it != factory->BlockerTypeOpenParams.end() && it->second;
-}
-
 void ReturnToPool(Bubble* bubble) {
     if (ObjectPool* pool = bubble->Pool())
         pool->ReturnObject(bubble->gameObject());
@@ -228,7 +222,10 @@ float GameLogic::DestroyTileList(const std::vector<Bubble*>& tiles, int postHash
                                         removeColor, isSPExplode, _removeType);
         } else if (b->bubbleType == BubbleType::BlockerBubble) {
             BlockerType kind = b->blockerBubble ? b->blockerBubble->Type : BlockerType::Blocker_Air;
-            if (isForce) {
+            if (isForce && kind == BlockerType::Blocker_GiftBubble) {
+                // A gift swept away with the field still opens and reaches the player.
+                if (!b->IsWaitToDrop) RemoveBubbleFromGrid(b, false);
+            } else if (isForce) {
                 t = ForceDestroyBubble(b, singeScore, false, false);
             } else if (kind == BlockerType::Blocker_BlackHole || kind == BlockerType::Blocker_Stone) {
                 HitReactiveCovers(b, postHash, false);

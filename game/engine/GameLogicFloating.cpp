@@ -6,6 +6,7 @@
 #include "game/board/BubbleFactory.h"
 #include "game/board/BubbleGrid.h"
 #include "game/board/ColorBubble.h"
+#include "game/board/CoverAnimals.h"
 #include "game/board/LevelUtils.h"
 #include "game/board/Blocker_GiftBubble.h"
 #include "game/engine/Falling.h"
@@ -26,12 +27,6 @@ using platform::Ref;
 
 namespace {
 constexpr const char* FallCheckTag = "DelayCheckFall";
-
-bool LevelUsesCover(const Pellora::BubbleFactory* factory, CoverType type) {
-    if (!factory) return false;
-    auto it = factory->CoverTypeOpenParams.find(type);
-    return it != factory->CoverTypeOpenParams.end() && it->second;
-}
 
 // Adds the bubble's index in `list` to `indexes`, once.
 void MarkIndex(const std::vector<Ref<Bubble>>& list, const Bubble* bubble, std::vector<int>& indexes) {
@@ -124,11 +119,12 @@ void GameLogic::RemoveBubbleFromGrid(Bubble* bubble, bool noDragonfly) {
     }
     Pellora::BubbleFactory* factory = bubbleFactory.get();
     bool caught = false;
-    if (!noDragonfly && LevelUsesCover(factory, CoverType::Cover_Dragonfly) &&
+    if (!noDragonfly && LevelUses(factory, CoverType::Cover_Dragonfly) &&
         bubble->HasCover(CoverType::Cover_Dragonfly)) {
-        // The dragonfly's flight arrives with the animated covers; the bubble is held meanwhile.
+        // The dragonfly holds the bubble until an end-of-turn step sets it down again.
         FlightDragonfly.emplace_back(bubble);
         caught = true;
+        if (CoverDragonfly* fly = CoverDragonfly::Of(bubble)) fly->Flight_Wait(bubble);
     }
     BubbleGrid* grid = level_.get();
     if (bubble->Row() >= 0 && bubble->Column() >= 0) {

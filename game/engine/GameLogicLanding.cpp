@@ -31,11 +31,6 @@ constexpr float WaveInterval = 0.052f;
 constexpr int MaxWaves = 200;
 constexpr int MaxRingRadius = 200;
 
-bool LevelUses(const Pellora::BubbleFactory* factory, BlockerType type) {
-    if (!factory) return false;
-    auto it = factory->BlockerTypeOpenParams.find(type);
-    return it != factory->BlockerTypeOpenParams.end() && it->second;
-}
 }  // namespace
 
 void GameLogic::HandleMatches(Bubble* bubble, int row, int column, bool isKeepPosition) {

@@ -106,23 +106,6 @@ void GameLogic::GiftHandedOver() {
     if (GameWon && !GameLost) StartWinShow();
 }
 
-void GameLogic::EndGameShow() {
-    EndGame(true, "win");
-    PlayerBubblesSeam* launcher = playerBubbles.get();
-    if (!launcher) {
-        if (GameScreenSeam* screen = gameScreen.get()) screen->OpenWinPopupAsync();
-        return;
-    }
-    launcher->OpenLevelCompletedVFX();
-    launcher->PlayEndOfGameSequence(false);
-    if (BaseUIPanel* panels = BaseUIPanel::Instance())
-        if (panels->LoadPref(PanelId::InfoShowPanel, false))
-            if (InfoShowPanel* info = InfoShowPanel::Instance())
-                info->ShowText(InfoKind::Skip, true, 2.3f, [launcher = playerBubbles] {
-                    if (launcher) launcher->ResultSkip();
-                });
-}
-
 void GameLogic::EndGame(bool won, const std::string& reason) {
     GameStarted = false;
     if (PlayerBubblesSeam* launcher = playerBubbles.get()) launcher->OnGameEnded();
@@ -192,14 +175,5 @@ platform::Vector3 GameLogic::GetBottomGemPos() const {
             }
     return best;
 }
-
-void GameLogic::ShowCrystalCollectAni(ColorType /*colour*/, platform::Vector3 /*position*/) {
-    TotalCollectCrystalCount += 1;
-    CurShowCollectCrystalCount += 1;
-    // More crystals may fly than the goal asks; the display stops at the goal.
-    HudHooks::GoalProgress(std::clamp(CurShowCollectCrystalCount, 0, std::max(GoalParam, 0)), GoalParam);
-}
-
-void GameLogic::ShowCollectAni(int /*count*/, platform::Vector3 /*position*/) {}
 
 }  // namespace Pellora

@@ -73,6 +73,7 @@ void GameLogic::Resolve_Over() {
     UpdateAvailableColors(false);
     ResolveCover_ColorSwitch();
     ResolveCover_SparSwitch();
+    ResolveCover_CountDown();
     ResolveBlocker_LuckyUnlucky();
     ResolveBlocker_Censer();
     ResolveCover_Bee();

@@ -114,4 +114,23 @@ void HudHooks::ShowBoosterBottomUpAnim(int boosterType) {
     if (Storage().ShowBoosterBottomUpAnim) Storage().ShowBoosterBottomUpAnim(boosterType);
 }
 
+platform::Transform* HudHooks::BagTarget() { return Storage().BagTarget ? Storage().BagTarget() : nullptr; }
+platform::Transform* HudHooks::GoalTarget() { return Storage().GoalTarget ? Storage().GoalTarget() : nullptr; }
+void HudHooks::ShowBagInGame(float duration, float delay, float autoHide) {
+    if (Storage().ShowBagInGame) Storage().ShowBagInGame(duration, delay, autoHide);
+}
+void HudHooks::GetGameCoin(int num) {
+    if (Storage().GetGameCoin) Storage().GetGameCoin(num);
+}
+void HudHooks::GetGameMapPiece(int num, int type) {
+    if (Storage().GetGameMapPiece) Storage().GetGameMapPiece(num, type);
+}
+int HudHooks::CurStarCount() { return Storage().CurStarCount ? Storage().CurStarCount() : 0; }
+void HudHooks::TaskNeed() {
+    if (Storage().TaskNeed) Storage().TaskNeed();
+}
+void HudHooks::EndTipShow() {
+    if (Storage().EndTipShow) Storage().EndTipShow();
+}
+
 }  // namespace Pellora

@@ -9,6 +9,10 @@
 #include "game/data/GameplayEnums.h"
 #include "platform/core/Math.h"
 
+namespace platform {
+class Transform;
+}
+
 namespace Pellora {
 
 class LevelData;
@@ -57,6 +61,17 @@ public:
         // ---- gifts
         std::function<void(GiftType giftType)> GetGift;               // a gift bubble's gift reached the HUD
         std::function<void(int boosterType)> ShowBoosterBottomUpAnim;  // a booster gift lands in its slot
+        // ---- pickups flown to the HUD
+        std::function<platform::Transform*()> BagTarget;   // where coins and map pieces fly (a HUD rect)
+        std::function<platform::Transform*()> GoalTarget;  // where crystals fly (the goal counter)
+        std::function<void(float duration, float delay, float autoHide)> ShowBagInGame;
+        std::function<void(int num)> GetGameCoin;               // a coin reached the bag
+        std::function<void(int num, int type)> GetGameMapPiece;  // a map piece reached the bag
+        // ---- the end of a won level
+        std::function<int()> CurStarCount;  // stars the HUD shows; default 0
+        std::function<void()> TaskNeed;     // the level's task counts are taken over; default nothing
+        // The win presentation has begun: tips and an open tutorial close, the "end" tip shows.
+        std::function<void()> EndTipShow;
     };
 
     static Functions& Get();
@@ -90,6 +105,15 @@ public:
     // Without a HUD a gift is applied at once: a won level waiting on it ends.
     static void GetGift(GiftType giftType);
     static void ShowBoosterBottomUpAnim(int boosterType);
+    // Null without a HUD: the pickup then arrives at once.
+    static platform::Transform* BagTarget();
+    static platform::Transform* GoalTarget();
+    static void ShowBagInGame(float duration, float delay, float autoHide);
+    static void GetGameCoin(int num);
+    static void GetGameMapPiece(int num, int type);
+    static int CurStarCount();
+    static void TaskNeed();
+    static void EndTipShow();
 };
 
 }  // namespace Pellora

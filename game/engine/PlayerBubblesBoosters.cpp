@@ -110,6 +110,8 @@ void PlayerBubbles::CreatePurchasableBoosterBubble(PropType kind) {
     HudHooks::SwapBubbleColorChange(BoosterColor(kind), 0.3f, true);
     if (Shooter) Shooter->UpdateDotsColor(BoosterColor(kind));
     CurColorBubbleType = ColorType::Null;
+    // Mirrors turn white while a booster is up.
+    if (GameLogic* logic = gameLogic.get()) logic->ResolveCover_Mirror();
     if (const char* sound = ChangeSound(kind)) Bubble::PlaySound(sound, 1, 1);
 }
 
@@ -227,6 +229,7 @@ void PlayerBubbles::OnSpecialBubbleShootOver(bool returnToPool) {
         return;
     }
     CurColorBubbleType = p->FirstColorOrNull();
+    if (GameLogic* logic = gameLogic.get()) logic->ResolveCover_Mirror();
     if (Shooter) Shooter->UpdateDotsColor(GetCurBubbleSettingColor());
     HudHooks::SwapBubbleColorChange(GetCurBubbleSettingColor());
     platform::DOScale(p->transform(), primaryScale, 0.15f)

@@ -8,7 +8,7 @@
 #include <type_traits>
 
 // C#-style composite formatting and number text, always in the en-US culture: "{0}", "{1:N0}",
-// "{0:0.##}" in the tables and texts format as written, whatever the machine's locale.
+// "{0:0.##}" in the tables and texts give the same text whatever the machine's locale.
 namespace platform {
 
 // One argument of a Format call. Strings and objects are referenced, not copied: a FormatArg only

@@ -22,7 +22,7 @@ RectTransform::RectTransform(const RectTransform& o)
       pivot_(o.pivot_),
       sizeDelta_(o.sizeDelta_),
       anchorRef_(o.anchorRef_),
-      // The copy keeps the original's anchored position under whatever parent it lands in.
+      // The copy keeps the anchored position of the object it was copied from, under whatever parent it lands in.
       pendingAnchored_(o.anchoredPosition()) {}
 
 Rect RectTransform::ParentRect() const {

@@ -172,6 +172,39 @@ TEST(BoardBuild, CoversAndTheirReturn) {
     EXPECT_EQ(crystal->OrgRow(), 0);
 }
 
+// Every cover kind a level can name is built from its own template and pool: none of them
+// falls back to the placeholder.
+TEST(BoardBuild, EveryCoverKindHasItsOwnTemplate) {
+    platform::TestApp app;
+    BoardScene scene;
+    std::vector<std::string> rows;
+    std::vector<CoverType> kinds;
+    for (const auto& m : Members<CoverType>()) {
+        if (m.value == CoverType::None || m.value == CoverType::Cover_Invalid) continue;
+        if (kinds.size() % 6 == 0) rows.emplace_back();
+        kinds.push_back(m.value);
+        rows.back() += (rows.back().empty() ? "" : " ") + std::string("r@") + std::string(m.name);
+    }
+    scene.Build(MakeLevel(rows, {ColorType::Red}), 3);
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        SCOPED_TRACE(EnumName(kinds[i]));
+        ObjectPool* own = scene.factory->BubblePool->GetCoverPool(kinds[i]);
+        ASSERT_NE(own, nullptr);
+        Bubble* b = scene.grid->GetBubble(static_cast<int>(i / 6), static_cast<int>(i % 6), false);
+        ASSERT_TRUE(b && b->cover);
+        bool found = false;
+        for (int c = 0; c < b->cover->childCount(); ++c) {
+            platform::GameObject* go = b->cover->GetChild(c)->gameObject();
+            auto* cover = go->GetComponent<BubbleCover>();
+            if (!cover || cover->Type != kinds[i]) continue;
+            found = true;
+            EXPECT_EQ(go->GetComponent<PooledObject>()->Pool.get(), own);
+        }
+        EXPECT_TRUE(found);
+    }
+    EXPECT_FALSE(app.log().Contains("placeholder stands in"));
+}
+
 // Fences link the cells their orientation names; one at the edge gets only the inner cell.
 // Discs take their neighbours and fill every free cell around them with an air placeholder.
 TEST(BoardBuild, FenceAndDiscLinks) {

@@ -3,6 +3,8 @@
 // (factory, bubble and effect pools), the hex cell positions, every cell through the factory,
 // then the carried-in items. Also a camera framing the opening board, for screenshots.
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +30,15 @@
 #include "platform/resources/Template.h"
 
 namespace Pellora::Testing {
+
+// Where board pictures go to be looked at: $PELLORA_BOARD_SHOT_DIR, else "board-shots"; made when
+// missing.
+inline std::filesystem::path BoardShotDir() {
+    const char* dirEnv = std::getenv("PELLORA_BOARD_SHOT_DIR");
+    std::filesystem::path dir = dirEnv ? dirEnv : "board-shots";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
 
 // Records what board building asks of the turn engine.
 class RecordingLogic : public BoardLogic {

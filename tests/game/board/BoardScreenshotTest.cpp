@@ -66,9 +66,7 @@ std::vector<std::string> LevelsToShoot() {
 }  // namespace
 
 TEST(BoardScreenshot, OpeningBoardsDrawOnTheHexGrid) {
-    const char* dirEnv = std::getenv("PELLORA_BOARD_SHOT_DIR");
-    std::filesystem::path dir = dirEnv ? dirEnv : "board-shots";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = BoardShotDir();
     for (const std::string& name : LevelsToShoot()) {
         SCOPED_TRACE(name);
         platform::TestApp::Settings settings;
@@ -107,9 +105,7 @@ TEST(BoardScreenshot, OpeningBoardsDrawOnTheHexGrid) {
 // Kinds whose classes come later still draw: a placeholder of their kind, the coin and the
 // collectables with their own art.
 TEST(BoardScreenshot, PlaceholderKindsAreVisible) {
-    const char* dirEnv = std::getenv("PELLORA_BOARD_SHOT_DIR");
-    std::filesystem::path dir = dirEnv ? dirEnv : "board-shots";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = BoardShotDir();
     platform::TestApp::Settings settings;
     settings.width = 540;
     settings.height = 960;
@@ -133,9 +129,7 @@ TEST(BoardScreenshot, PlaceholderKindsAreVisible) {
 
 // A board holding every blocker kind, each from its own template (the picture is looked at).
 TEST(BoardScreenshot, EveryBlockerKind) {
-    const char* dirEnv = std::getenv("PELLORA_BOARD_SHOT_DIR");
-    std::filesystem::path dir = dirEnv ? dirEnv : "board-shots";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = BoardShotDir();
     platform::TestApp::Settings settings;
     settings.width = 540;
     settings.height = 960;
@@ -168,9 +162,7 @@ TEST(BoardScreenshot, EveryBlockerKind) {
 
 // Every gift kind inside its bubble, at the template's size.
 TEST(BoardScreenshot, EveryGiftKind) {
-    const char* dirEnv = std::getenv("PELLORA_BOARD_SHOT_DIR");
-    std::filesystem::path dir = dirEnv ? dirEnv : "board-shots";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = BoardShotDir();
     platform::TestApp::Settings settings;
     settings.width = 540;
     settings.height = 960;

@@ -1,7 +1,10 @@
 // The gift bubble: kind and size from its parameter, and what its reveal hands over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "game/board/BoardScene.h"
 #include "game/board/Blocker_GiftBubble.h"
@@ -12,6 +15,7 @@
 #include "platform/core/Transform.h"
 #include "platform/fx/Material.h"
 #include "platform/fx/SkeletonAnimation.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace Pellora {
 namespace {
@@ -99,6 +103,35 @@ TEST(GiftBubble, PetBlinksAndIsHandedOver) {
     EXPECT_FALSE(gift->gameObject()->activeSelf());  // back in its pool
 }
 
+// What the player sees of the pet: the blinks and the fade reach its sprite, it sways while it
+// calls for help and hops once it is rescued.
+TEST(GiftBubble, ThePetShowsItsAnimations) {
+    GiftScene s;
+    Blocker_GiftBubble* gift = s.Make(0);
+    platform::Transform* pet = gift->GiftObject()->transform()->GetChild(0);
+    auto* sprite = pet->GetComponent<platform::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    const float restY = pet->localPosition().y;
+    s.app.RunFor(0.05);
+    EXPECT_LT(sprite->color().a, 0.9f);  // blinking out
+    s.app.RunFor(0.3);
+    EXPECT_NEAR(sprite->color().a, 1, 1e-3);
+    float sway = 0;
+    for (int i = 0; i < 60; ++i) {
+        s.app.Step(1.0 / 60);
+        sway = std::max(sway, std::fabs(pet->localRotation()));
+    }
+    EXPECT_GT(sway, 5);
+
+    gift->ShowGiftAndFade();
+    s.app.RunFor(0.5);
+    EXPECT_EQ(gift->PetAnimation()->AnimationName(), "happy");
+    EXPECT_GT(pet->localPosition().y, restY + 0.1f);  // in the air
+    EXPECT_NEAR(pet->localRotation(), 0, 1e-3);
+    s.app.RunFor(0.25);
+    EXPECT_LT(sprite->color().a, 0.5f);  // fading away
+}
+
 // Empty gifts and treasure boxes hand over after 0.2 s; every kind returns to its pool.
 TEST(GiftBubble, PlainKindsHandOverAndGoBack) {
     for (int param : {60, 70, 80, 90}) {
@@ -144,6 +177,27 @@ TEST(GiftBubble, PrizeRingsAndHandOver) {
     bare.app.RunFor(0.3);
     ASSERT_EQ(bare.logic->handed.size(), 1u);
     EXPECT_EQ(bare.logic->handed[0], GiftType::Gift_BoosterLight);
+}
+
+// With the bottom row at 10 every radius 0..10 around the gift holds bubbles: eleven ring
+// steps, the last 1.29 + 1.1 s after the reveal starts, before the gift leaves.
+TEST(GiftBubble, RingsReachTheBottomRow) {
+    GiftScene s;
+    std::vector<std::string> rows;
+    for (int r = 0; r < 12; ++r) rows.push_back(r % 2 ? "r r r r r r r r r r" : "r r r r r r r r r r r");
+    s.scene.Build(MakeLevel(rows, {ColorType::Red}), 1);
+    s.logic->grid = s.scene.grid.get();
+    s.logic->bottom = 10;
+    Blocker_GiftBubble* gift = s.Make(100);
+    gift->SetRow(1);
+    gift->SetColumn(1);
+    gift->ShowGiftAndFade();
+    s.app.RunFor(2.37);
+    EXPECT_EQ(s.logic->rings.size(), 10u);
+    s.app.RunFor(0.03);
+    EXPECT_EQ(s.logic->rings.size(), 11u);
+    s.app.RunFor(1.0);
+    EXPECT_EQ(s.logic->rings.size(), 11u);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_P(ExtremeCounters, StartUpAndIncrementsStayInRange) {
     // A tutorial lends boosters on top of the stored count and takes them back.
     TempProps::Lend(0);
     TempProps::ReturnAll();
-    if (extreme == INT_MAX) EXPECT_EQ(pd->GetBoosterCount(static_cast<PropType>(0)), INT_MAX);
+    if (extreme == INT_MAX) { EXPECT_EQ(pd->GetBoosterCount(static_cast<PropType>(0)), INT_MAX); }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEnds, ExtremeCounters, testing::Values(INT_MAX, INT_MIN),

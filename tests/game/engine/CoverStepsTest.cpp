@@ -303,3 +303,220 @@ TEST(CoverSteps, WanderingLightsGoBackToTheirPool) {
 
 }  // namespace
 }  // namespace Pellora::test
+
+namespace Pellora::test {
+namespace {
+
+// A crystal carried onto the bubble that replaces a mixed one shows the new colour (the one it
+// will be collected as), and the new bubble's body stays hidden behind it.
+TEST(CoverSteps, CrystalFollowsTheColourOfItsNewBubble) {
+    platform::TestApp app;
+    EngineScene scene;
+    scene.Build({"r+b@Cover_Crystal y b", "y b r y"});
+    Bubble* mixed = scene.At(0, 0);
+    mixed->Life = 1;
+    auto* crystal = CoverOf<BubbleCover>(mixed);
+    ASSERT_TRUE(crystal && crystal->coverRenderer && crystal->coverRenderer->sprite());
+    EXPECT_EQ(crystal->coverRenderer->sprite()->name(), "Cover_Crystal_Red");
+    scene.logic->HitBubbleLayers(mixed, 1, 0, scene.logic->CurPostHash(), ColorType::Red);
+    app.RunFor(0.3);
+    Bubble* now = scene.At(0, 0);
+    ASSERT_TRUE(now && now != mixed && now->colorBubble);
+    EXPECT_EQ(now->colorBubble->ColorTypes, std::vector<ColorType>{ColorType::Blue});
+    ASSERT_EQ(CoverOf<BubbleCover>(now), crystal);
+    EXPECT_EQ(crystal->coverRenderer->sprite()->name(), "Cover_Crystal_Blue");
+    ASSERT_NE(now->mainRenderer, nullptr);
+    EXPECT_FALSE(now->mainRenderer->enabled());
+}
+
+// One hit on a bubble with a bee over honey: the walk starts at the last cover, so the bee
+// leaves and the honey breaks in the same hit, and the bubble stays.
+TEST(CoverSteps, BeeLeavesAndLayerBreaksInOneHit) {
+    platform::TestApp app;
+    EngineScene scene;
+    scene.Build({"r@Cover_Honey@Cover_Bee y b", "y b r y"});
+    Bubble* b = scene.At(0, 0);
+    ASSERT_EQ(b->CoverTypes, (std::vector<CoverType>{CoverType::Cover_Honey, CoverType::Cover_Bee}));
+    b->Life = 1;
+    EXPECT_FLOAT_EQ(scene.logic->HitBubbleLayers(b, 1, 0, scene.logic->CurPostHash(), ColorType::Null), 0.22f);
+    EXPECT_TRUE(b->CoverTypes.empty());
+    app.RunFor(0.5);
+    EXPECT_EQ(scene.At(0, 0), b);
+}
+
+// A spark cover popped above the first visible row leaves no spark behind.
+TEST(CoverSteps, NoSparkAboveTheVisibleRows) {
+    platform::TestApp app;
+    EngineScene scene;
+    scene.Build({"r y b", "y b r y", "r y b"});
+    scene.logic->top = 1;
+    scene.logic->ReleaseSpark(0, scene.At(0, 0)->transform()->position(), 0.15f);
+    EXPECT_TRUE(scene.logic->releasedSparkCovers.empty());
+    scene.logic->ReleaseSpark(1, scene.At(1, 0)->transform()->position(), 0.15f);
+    EXPECT_EQ(scene.logic->releasedSparkCovers.size(), 1u);
+}
+
+// The sparks of one batch take different colour groups, and once the turn's wait has run out
+// every group they took has popped.
+TEST(CoverSteps, SparksPopBeforeTheTurnEnds) {
+    platform::TestApp app;
+    EngineScene scene;
+    scene.Build({"r r y b", "y b r y", "b y r r", "y y b r"});
+    for (int i = 0; i < 3; ++i) scene.logic->ReleaseSpark(3, scene.At(3, 0)->transform()->position(), 0.15f);
+    app.RunFor(0.2);
+    scene.logic->SetWaitResolveTime(scene.logic->ResolveCover_Spark(0, 0.2f));
+    for (int frame = 0; frame < 600 && scene.logic->WaitResolveTime() > 0; ++frame) app.RunFor(1.0 / 60);
+    EXPECT_LE(scene.logic->WaitResolveTime(), 0);
+    const auto& taken = scene.logic->sparkTargetBubbles;
+    ASSERT_FALSE(taken.empty());
+    for (size_t i = 0; i < taken.size(); ++i) {
+        for (size_t j = i + 1; j < taken.size(); ++j) EXPECT_NE(taken[i].get(), taken[j].get());
+        if (Bubble* b = taken[i].get()) {
+            EXPECT_FALSE(b->IsAlive() && b->Row() >= 0);
+        }
+    }
+}
+
+// Landing cells lie below the first two visible rows (any row when the top is row 0), and of two
+// held bubbles equally far from a cell the one held first lands.
+TEST(CoverSteps, DragonflyLandingRows) {
+    struct Case {
+        int top, row, column;
+        bool lands;
+    };
+    for (Case c : {Case{3, 4, 1, false}, Case{2, 4, 1, true}, Case{0, 0, 0, true}, Case{1, 0, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << "top " << c.top << " row " << c.row);
+        platform::TestApp app;
+        EngineScene scene;
+        scene.Build({". y b r", "y b r y", "r y b r", "y b r y", "r . b r"});
+        scene.board.factory->CoverTypeOpenParams[CoverType::Cover_Dragonfly] = true;
+        scene.logic->top = c.top;
+        scene.logic->bottom = 4;
+        Bubble* first = scene.At(2, 0);
+        Bubble* second = scene.At(2, 3);
+        for (Bubble* h : {first, second}) {
+            scene.grid->SetBubble(h->Row(), h->Column(), nullptr);
+            h->SetRow(-1);
+            h->SetColumn(-1);
+            h->transform()->SetPosition({0, 0, 0});
+            scene.logic->FlightDragonfly.emplace_back(h);
+        }
+        LevelUtils::curLandOutEdges = {EmptyTileInfo{c.row, c.column, scene.board.positions[c.row][c.column]}};
+        scene.logic->LandDragonflies(0.2f, GameLogic::MaxDragonflyDepth);
+        EXPECT_EQ(scene.At(c.row, c.column), c.lands ? first : nullptr);
+        EXPECT_EQ(scene.logic->FlightDragonfly.size(), c.lands ? 1u : 2u);
+        app.RunFor(1.5);
+    }
+}
+
+}  // namespace
+}  // namespace Pellora::test
+
+namespace Pellora::test {
+namespace {
+
+class YellowLauncher : public PlayerBubblesSeam {
+public:
+    ColorType GetCurBubbleColorType() const override { return ColorType::Yellow; }
+};
+
+// A launcher change turns a mirror's bubble to the launcher's colour 0.25 s later, and no
+// longer once the level is won or lost.
+TEST(CoverSteps, MirrorsStopWithTheLevel) {
+    struct Case {
+        bool won, lost;
+        ColorType after;
+    };
+    for (Case c : {Case{false, false, ColorType::Yellow}, Case{true, false, ColorType::Red},
+                   Case{false, true, ColorType::Red}}) {
+        SCOPED_TRACE(testing::Message() << "won " << c.won << " lost " << c.lost);
+        platform::TestApp app;
+        EngineScene scene;
+        scene.Build({"r@Cover_Mirror y b", "y b r y"});
+        auto* launcher = scene.logic->gameObject()->AddComponent<YellowLauncher>();
+        scene.logic->playerBubbles = platform::Ref<PlayerBubblesSeam>(launcher);
+        scene.logic->GameWon = c.won;
+        scene.logic->GameLost = c.lost;
+        scene.logic->ResolveCover_Mirror();
+        app.RunFor(0.2);
+        EXPECT_EQ(scene.At(0, 0)->colorBubble->ColorTypes, std::vector<ColorType>{ColorType::Red});
+        app.RunFor(0.2);
+        Bubble* b = scene.At(0, 0);
+        ASSERT_TRUE(b && b->colorBubble);
+        EXPECT_EQ(b->colorBubble->ColorTypes, std::vector<ColorType>{c.after});
+    }
+}
+
+}  // namespace
+}  // namespace Pellora::test
+
+namespace Pellora::test {
+namespace {
+
+// Where a bee leaves honey: a bee with nothing selectable within two rings stays and leaves
+// none; one whose bubble has more than one life moves on without leaving any.
+TEST(CoverSteps, BeeTrailRules) {
+    struct Case {
+        std::vector<std::string> rows;
+        int life;
+        bool moves, honey;
+    };
+    const Case cases[] = {
+        {{"r@Cover_Bee . . . .", ". . . . .", ". . . . y"}, 1, false, false},
+        {{"r@Cover_Bee y b r", "y b r y"}, 2, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows[0] << " life " << c.life);
+        platform::TestApp app;
+        EngineScene scene;
+        scene.Build(c.rows);
+        Bubble* start = scene.At(0, 0);
+        ASSERT_TRUE(start && start->HasCover(CoverType::Cover_Bee));
+        start->Life = c.life;
+        scene.logic->top = 0;
+        scene.logic->bottom = static_cast<int>(c.rows.size()) - 1;
+        scene.logic->MoveAnimals(CoverType::Cover_Bee);
+        app.RunFor(1);
+        EXPECT_EQ(start->HasCover(CoverType::Cover_Bee), !c.moves);
+        EXPECT_EQ(start->HasCover(CoverType::Cover_Honey), c.honey);
+    }
+}
+
+}  // namespace
+}  // namespace Pellora::test
+
+namespace Pellora::test {
+namespace {
+
+// A spark's flight takes the base of the pass that launched it (0.45, 0.3, 0.15, then 0.1 s)
+// plus 0.15 s per unit of distance: a spark two units below its only target hits it then.
+TEST(CoverSteps, SparkFlightTimeByPass) {
+    struct Case {
+        int round;
+        float flight;
+    };
+    for (Case c : {Case{0, 0.75f}, Case{1, 0.6f}, Case{2, 0.45f}, Case{3, 0.4f}, Case{6, 0.4f}}) {
+        SCOPED_TRACE(c.round);
+        platform::TestApp app;
+        EngineScene scene;
+        scene.Build({"Blocker_Stone r Blocker_Stone", "Blocker_Stone Blocker_Stone Blocker_Stone"});
+        scene.logic->top = 0;
+        scene.logic->bottom = 1;
+        Bubble* target = scene.At(0, 1);
+        ASSERT_TRUE(target && target->colorBubble);
+        const int life = target->Life;
+        scene.logic->ReleaseSpark(1, target->transform()->position() + platform::Vector3{0, -2, 0}, 0);
+        app.RunFor(0.2);
+        scene.logic->ResolveCover_Spark(c.round, 0);
+        const double step = 1.0 / 120;
+        double flown = 0;
+        while (target->Life == life && flown < 2) {
+            app.Step(step);
+            flown += step;
+        }
+        EXPECT_NEAR(flown, c.flight, 2.5 * step);
+    }
+}
+
+}  // namespace
+}  // namespace Pellora::test

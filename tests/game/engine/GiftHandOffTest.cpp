@@ -6,6 +6,8 @@
 #include "game/data/PlayerDataManager.h"
 #include "EngineScene.h"
 #include "game/base/EnumNames.h"
+#include "game/base/KestUtils.h"
+#include "game/board/Blocker_GiftBubble.h"
 #include "game/engine/HudHooks.h"
 
 namespace Pellora::test {
@@ -89,6 +91,23 @@ TEST(GiftHandOff, APendingGiftHoldsTheWinUntilApplied) {
     EXPECT_EQ(g.Wins(), 1);
 }
 
+// A gift caught in a sweep that forces the field away (a prize's rings) opens like a dropped
+// gift and its booster is stored, instead of going with the field unopened.
+TEST(GiftHandOff, ASweptGiftStillOpens) {
+    GiftEngine g;
+    g.scene.Build({"r r Blocker_GiftBubble#31 y y b b r r y y"});
+    Bubble* gift = g.scene.At(0, 2);
+    ASSERT_NE(dynamic_cast<Blocker_GiftBubble*>(gift), nullptr);
+    const int before = PlayerDataManager::Instance()->GetBoosterCount(PropType::Booster_Thunder);
+    g.scene.logic->DestroyTiles_Customize({platform::Ref<Bubble>(gift)}, g.scene.logic->CurPostHash(), nullptr, true,
+                                          false, false, true, ColorType::Null, false, true,
+                                          GamePlayVFXType::GamePlayVFX_Remove_Null);
+    EXPECT_TRUE(gift->IsWaitToDrop);
+    EXPECT_EQ(g.scene.At(0, 2), nullptr);
+    g.app.RunFor(5);
+    EXPECT_EQ(PlayerDataManager::Instance()->GetBoosterCount(PropType::Booster_Thunder), before + 1);
+}
+
 // Without a HUD a gift is applied at once.
 TEST(GiftHandOff, WithoutAHudTheGiftIsAppliedAtOnce) {
     GiftEngine g;
@@ -96,6 +115,28 @@ TEST(GiftHandOff, WithoutAHudTheGiftIsAppliedAtOnce) {
     EXPECT_EQ(Common::GiftGuideState, 1);
     g.scene.logic->CheckGoals(true);
     EXPECT_EQ(g.Wins(), 1);
+}
+
+// An empty gift asks for a fall check (the field may hang loose now) before the HUD gets it.
+TEST(GiftHandOff, AnEmptyGiftAsksForAFallCheckFirst) {
+    GiftEngine g;
+    bool checkPending = false;
+    HudHooks::Get().GetGift = [&](GiftType) { checkPending = KestUtils::Instance()->CheckDoBeforeTimeIsPlaying("DelayCheckFall"); };
+    g.scene.logic->GiftFallCallBackFun(GiftType::Gift_Empty, nullptr);
+    EXPECT_TRUE(checkPending);
+}
+
+// Falls that end after the level is won or lost charge nothing.
+TEST(GiftHandOff, FallsAfterTheLevelEndedAreNotCounted) {
+    for (bool won : {true, false}) {
+        GiftEngine g;
+        g.scene.logic->CurShootFallCount = 3;
+        g.scene.logic->FallCallBackFun();
+        EXPECT_EQ(g.scene.logic->CurShootFallCount, 4);
+        (won ? g.scene.logic->GameWon : g.scene.logic->GameLost) = true;
+        g.scene.logic->FallCallBackFun();
+        EXPECT_EQ(g.scene.logic->CurShootFallCount, 4) << won;
+    }
 }
 
 }  // namespace

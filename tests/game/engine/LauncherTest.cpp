@@ -6,6 +6,9 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/board/BubbleSettingColor.h"
+#include "game/board/Cover_Mirror.h"
+#include "game/engine/GameLogic.h"
+#include "platform/render/SpriteRenderer.h"
 #include "game/engine/HudHooks.h"
 #include "game/engine/InputDetector.h"
 #include "game/engine/PlayerBubbles.h"
@@ -247,4 +250,34 @@ TEST(Launcher, ZoneShotChangeByStoredLevel) {
     Common::CurGameMode = GameMode::Normal;
     Common::CurZoneId = InstanceZoneId::Null;
     PlayerBubbles::SetZoneShotChanges({});
+}
+
+// A booster put on the launcher turns the mirrors white and their bubbles keep their colour;
+// when its shot is over the mirrors take the launcher's colour again.
+TEST(Launcher, MirrorsFollowABoosterOnTheLauncher) {
+    LauncherScene s(MakeLevel({"r@Cover_Mirror r y y b b r r y y b", "r r y y b b r r y y b"},
+                              {ColorType::Red, ColorType::Yellow, ColorType::Blue}, 20));
+    auto* go = platform::GameObject::Create("GameLogic");
+    auto* logic = go->AddComponent<GameLogic>();
+    logic->bubbleFactory = platform::Ref<BubbleFactory>(s.aim.board.factory);
+    logic->playerBubbles = platform::Ref<PlayerBubblesSeam>(s.launcher);
+    s.launcher->gameLogic = platform::Ref<GameLogic>(logic);
+    auto mirror = [&] {
+        Bubble* b = s.aim.board.grid->GetBubble(0, 0, false);
+        auto* m = b && b->cover ? b->cover->gameObject()->GetComponentInChildren<Cover_Mirror>() : nullptr;
+        return m ? m->coverRenderer : nullptr;
+    };
+    ASSERT_NE(mirror(), nullptr);
+    mirror()->SetColor({0.2f, 0.2f, 0.2f, 1});
+    s.launcher->CreatePurchasableBoosterBubble(PropType::Booster_Light);
+    s.Frames(40);
+    EXPECT_GE(mirror()->color().r, 1.0f);
+    EXPECT_GE(mirror()->color().b, 1.0f);
+    EXPECT_EQ(s.aim.board.grid->GetBubble(0, 0, false)->FirstColorOrNull(), ColorType::Red);
+
+    s.launcher->OnSpecialBubbleShootOver(true);
+    s.Frames(40);
+    const ColorType launcher = s.launcher->CurColorBubbleType;
+    ASSERT_NE(launcher, ColorType::Null);
+    EXPECT_EQ(s.aim.board.grid->GetBubble(0, 0, false)->FirstColorOrNull(), launcher);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 
@@ -298,17 +300,26 @@ TEST(ClockManual, InstallAdvanceAndRestore) {
     EXPECT_FALSE(Clock::HasCustomSource());
 }
 
-TEST(ClockReal, NowIsTheLocalTime) {
-    std::time_t before = std::time(nullptr);
-    DateTime now = Clock::Now();
-    std::time_t after = std::time(nullptr);
+// The bounds read the same precise clock the code reads: time() reads a coarse clock that can
+// still show the old second after the precise one has passed it.
+static DateTime LocalAt(std::chrono::system_clock::time_point point) {
+    using namespace std::chrono;
+    auto whole = floor<seconds>(point);
+    std::time_t stamp = system_clock::to_time_t(whole);
     std::tm local{};
-    localtime_r(&before, &local);
-    DateTime expected(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                      std::min(local.tm_sec, 59));
-    // time() reads a coarse clock that may lag the precise one by a tick: allow a second either way.
-    EXPECT_GE(now, expected - TimeSpan::FromSeconds(1));
-    EXPECT_LE(now - expected, TimeSpan::FromSeconds(static_cast<double>(after - before) + 1.0));
+    localtime_r(&stamp, &local);
+    auto ticks = duration_cast<duration<int64_t, std::ratio<1, 10'000'000>>>(point - whole);
+    return DateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                    std::min(local.tm_sec, 59))
+        .AddTicks(ticks.count());
+}
+
+TEST(ClockReal, NowIsTheLocalTime) {
+    auto before = std::chrono::system_clock::now();
+    DateTime now = Clock::Now();
+    auto after = std::chrono::system_clock::now();
+    EXPECT_GE(now, LocalAt(before));
+    EXPECT_LE(now, LocalAt(after));
 }
 
 TEST(ClockUnix, SecondsSince1970) {
