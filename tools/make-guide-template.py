@@ -4,10 +4,9 @@ two spotlights, the hand, the arrow, the skip button and the six tip layouts.
 
     tools/make-guide-template.py      rewrites resources/Prefabs/UI/guide/GuidePanel.json
 """
-import json
 import os
 
-from ui_nodes import rect, image, text, node, label
+from ui_nodes import write_template, rect, image, text, node, label
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Prefabs", "UI", "guide",
                    "GuidePanel.json")
@@ -75,13 +74,16 @@ def tips():
         progress(1000, (0, -510)),
         skip_text((0, -640)),
     ])
-    t3 = card("tip3", 1300, 1000, (0, 0), [
+    # The moving picture is copied into the card's middle (local zero); the text sits below it.
+    t3 = card("tip3", 1300, 1300, (0, 0), [
         title(),
-        label("Text", "", 60, 1140, 420, (0, 60), color=BROWN, outline=None, bestFit=True, minSize=30, maxSize=60),
-        ok_button((0, -320)),
-        close_button((580, 440)),
-        progress(1000, (0, -430)),
-        skip_text((0, -560)),
+        node("stage", [rect(sizeDelta=[1100, 600], anchoredPosition=[0, 20]),
+                       image("UI/info_bar", imageType="Sliced", color="#3f7fd8")]),
+        label("Text", "", 60, 1140, 150, (0, -345), color=BROWN, outline=None, bestFit=True, minSize=30, maxSize=60),
+        ok_button((0, -510)),
+        close_button((580, 590)),
+        progress(1000, (0, -612)),
+        skip_text((0, -720)),
     ])
     t4 = card("tip4", 1240, 520, (0, 200), [
         label("Text_title", "", 72, 1000, 110, (0, 170), color="#e0641b", outline=None),
@@ -110,10 +112,28 @@ def tips():
     return node("Tips", [rect(stretch=True)], [t1, t2, t3, t4, t5, t6])
 
 
+def moving_picture(name):
+    """A tutorial card's moving picture (GuideDemo): a shot from the launcher into a cluster."""
+    def bubble(n, pos, size=150):
+        return node(n, [rect(sizeDelta=[size, size], anchoredPosition=list(pos)),
+                        image("Bubbles/Color_Red", preserveAspect=True)])
+    return node(name, [rect(sizeDelta=[1000, 600]), {"type": "Animator", "controller": "UI/GuideDemo"},
+                       {"type": "GuideDemo"}], [
+        node("launcher", [rect(sizeDelta=[260, 150], anchoredPosition=[0, -250]),
+                          image("Board/launcher_base", preserveAspect=True)]),
+        node("cluster", [rect(sizeDelta=[480, 200], anchoredPosition=[0, 170])],
+             [bubble("c0", (-140, 0)), bubble("c1", (0, 0)), bubble("c2", (140, 0))]),
+        node("burst", [rect(sizeDelta=[360, 360], anchoredPosition=[0, 170]),
+                       image("Effects/blast_ring", preserveAspect=True)], active=False),
+        bubble("shot", (0, -260), 130),
+    ])
+
+
 def panel():
     return node("GuidePanel", [rect(stretch=True), image(color="#00000000", raycastTarget=True),
-                               {"type": "GuidePanel"}], [
-        node("Mask", [rect(stretch=True), image(color="#000000a0")], active=False),
+                               {"type": "GuidePanel", "Tip2Pngs": ["Guide/card_%02d" % i for i in range(74)],
+                                "AnimaTra": ["anims/base", "anims/bomb"]}], [
+        node("Mask", [rect(stretch=True), {"type": "HollowMask", "color": "#000000b4"}], active=False),
         node("Mask_circle", [rect(stretch=True), {"type": "CircleGuidance", "color": "#000000b4"},
                              {"type": "Button", "transition": "None"}], active=False),
         node("bg", [rect(stretch=True)], [tips()]),
@@ -121,6 +141,7 @@ def panel():
              active=False),
         node("hand", [rect(sizeDelta=[260, 300], pivot=[0.3, 0.89]), image("UI/guide_hand", preserveAspect=True)],
              active=False),
+        node("anims", [rect(stretch=True)], [moving_picture("base"), moving_picture("bomb")], active=False),
         node("skip", [rect(sizeDelta=[330, 130], anchorMin=[1, 1], anchorMax=[1, 1], anchoredPosition=[-230, -330]),
                       image("UI/button_blue", imageType="Sliced", raycastTarget=True),
                       {"type": "Button", "transition": "Scale"}],
@@ -129,9 +150,7 @@ def panel():
 
 
 def main():
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump(panel(), f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    write_template(OUT, panel())
 
 
 if __name__ == "__main__":

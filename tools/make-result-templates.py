@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the templates of the end of a level: the result screen (Prefabs/UI/Result/ResultPanel)
-and the two lose offers (Prefabs/UI/result/LosePanel1, LosePanel2).
+"""Writes the templates of the end of a level: the result screen (Prefabs/UI/Result/ResultPanel),
+the two lose offers (Prefabs/UI/result/LosePanel1, LosePanel2) and the give-up / replay dialog
+(Prefabs/UI/common/SurePanel2).
 
-    tools/make-result-templates.py      rewrites the three templates under resources/Prefabs/UI
+    tools/make-result-templates.py      rewrites the four templates under resources/Prefabs/UI
 """
 import json
 import os
@@ -250,6 +251,41 @@ def lose_panel2():
     return panel("LosePanel2", {"type": "LosePanel2"}, [1300, 1400], children)
 
 
+# ---------------------------------------------------------------- give-up / replay dialog
+
+def loss_entry(k):
+    return node("i%d" % (k + 1), [rect(sizeDelta=[210, 210]), image("UI/item_bg", imageType="Sliced"),
+                                 {"type": "LayoutElement", "preferredWidth": 210, "preferredHeight": 210}], [
+        node("icon", [rect(sizeDelta=[140, 140], anchoredPosition=[0, 18]), image("Bubbles/bubble_blue", preserveAspect=True)]),
+        label("Text", "x1", 50, 200, 70, (0, -72), color="#5a3212", outline=None, bestFit=True, minSize=24, maxSize=50)])
+
+
+def sure_mode(name, title, buttons):
+    tip = node("tip", [rect(sizeDelta=[1100, 420], anchoredPosition=[0, 110])], [
+        label("Text", "", 56, 1040, 90, (0, 150), color="#7a4a1a", outline=None, bestFit=True, minSize=28, maxSize=56),
+        node("icons", [rect(sizeDelta=[1040, 220], anchoredPosition=[0, -50]),
+                       {"type": "HorizontalLayoutGroup", "spacing": 36, "childAlignment": "MiddleCenter",
+                        "childControlWidth": False, "childControlHeight": False,
+                        "childForceExpandWidth": False, "childForceExpandHeight": False}],
+             [loss_entry(k) for k in range(4)]),
+    ])
+    return node(name, [rect(stretch=True)], [ribbon(title), close_button(), tip,
+                                             node("btns", [rect(sizeDelta=[1200, 200], anchoredPosition=[0, -330])], buttons)],
+                active=False)
+
+
+def sure_panel2():
+    rocket = node("rocket", [rect(sizeDelta=[96, 96], anchoredPosition=[200, 78]), image("Map/rocket", preserveAspect=True)])
+    give_up = sure_mode("loseSure", "Give up?", [
+        button("btn_yes", "UI/button_red", 460, 180, (-270, 0), "Give up", "#7a0a14cc", size=64),
+        button("btn_no", "UI/button_green", 460, 180, (270, 0), "Keep playing", "#1d6410cc", size=64)])
+    replay = sure_mode("loseReplay", "Replay?", [
+        button("btn_replay", "UI/button_yellow", 460, 180, (-270, 0), "Replay", "#7a4a0acc", size=64),
+        button("btn_replayAd", "UI/button_blue", 460, 180, (270, 0), "Replay", "#0b2f6ecc", [
+            node("AdPng", [rect(sizeDelta=[100, 80], anchoredPosition=[-190, 60]), image("Map/ad_icon")]), rocket], size=64)])
+    return panel("SurePanel2", {"type": "SurePanel2"}, [1300, 1100], [give_up, replay])
+
+
 def write(folder, name, doc):
     path = os.path.join(UI, folder, name + ".json")
     with open(path, "w") as f:
@@ -261,3 +297,4 @@ if __name__ == "__main__":
     write("Result", "ResultPanel", result_panel())
     write("result", "LosePanel1", lose_panel1())
     write("result", "LosePanel2", lose_panel2())
+    write("common", "SurePanel2", sure_panel2())

@@ -45,10 +45,24 @@ def rim():
            '  <circle cx="280" cy="280" r="276" fill="#7a3b12"/>',
            '  <circle cx="280" cy="280" r="262" fill="#e0941b"/>',
            '  <circle cx="280" cy="280" r="250" fill="#7a3b12"/>']
-    for i in range(16):
-        x, y = point(256, 22.5 * i, 280)
-        fill = "#fffbd0" if i % 2 == 0 else "#ffb400"
-        out.append(f'  <circle cx="{x:.1f}" cy="{y:.1f}" r="9" fill="{fill}"/>')
+    out.append("</svg>\n")
+    return "\n".join(out)
+
+
+def lights():
+    """The ring of bulbs over the rim: 32 places, lit and dim in turn, so that turning the ring by
+    one place (11.25 degrees) swaps which bulbs are lit: the blink."""
+    out = ['<svg xmlns="http://www.w3.org/2000/svg" width="560" height="560" viewBox="0 0 560 560">',
+           '  <defs><radialGradient id="h" cx="50%" cy="50%" r="50%">'
+           '<stop offset="0" stop-color="#fff6a0" stop-opacity="0.9"/>'
+           '<stop offset="1" stop-color="#ffb400" stop-opacity="0"/></radialGradient></defs>']
+    for i in range(32):
+        x, y = point(256, 11.25 * i, 280)
+        if i % 2 == 0:
+            out.append(f'  <circle cx="{x:.1f}" cy="{y:.1f}" r="17" fill="url(#h)"/>')
+            out.append(f'  <circle cx="{x:.1f}" cy="{y:.1f}" r="8" fill="#fffbd0"/>')
+        else:
+            out.append(f'  <circle cx="{x:.1f}" cy="{y:.1f}" r="7" fill="#a85a10"/>')
     out.append("</svg>\n")
     return "\n".join(out)
 
@@ -106,12 +120,14 @@ def template():
                                                + text("0", 60))])
     turn = node("turn", [rect(sizeDelta=[1200, 1200], anchoredPosition=[0, -40])], [
         node("tableBG", [rect(sizeDelta=[1200, 1200]), image("UI/wheel_rim")]),
+        node("bg", [rect(sizeDelta=[1200, 1200])], [node("light", [rect(sizeDelta=[1200, 1200]), image("UI/wheel_lights")])]),
         node("table", [rect(sizeDelta=[1080, 1080]), image("UI/wheel_table")],
              [segment(i) for i in range(8)] +
              [node("select", [rect(sizeDelta=[480, 480], anchoredPosition=[0, 300]),
                               image("UI/glow", color="#fff6d8a0")], active=False)]),
         node("pointer", [rect(sizeDelta=[150, 200], anchoredPosition=[0, 560]), image("UI/wheel_pointer")]),
-        node("center", [rect(sizeDelta=[260, 260]), image("UI/wheel_hub")]),
+        node("center", [rect(sizeDelta=[260, 260]), image("UI/wheel_hub")],
+             [node("Image2", [rect(sizeDelta=[420, 420]), image("UI/glow", color="#fff6d8c0")], active=False)]),
     ])
     bg = node("bg", [rect(sizeDelta=[1400, 1900])], [
         node("title", [rect(sizeDelta=[1000, 180], anchoredPosition=[0, 820]), image("UI/title_ribbon", imageType="Sliced")],
@@ -124,6 +140,9 @@ def template():
         node("btn_close", [rect(sizeDelta=[150, 150], anchoredPosition=[620, 820]),
                            image("Icons/close", preserveAspect=True, raycastTarget=True),
                            {"type": "Button", "transition": "Scale"}]),
+        # the flash as the prize is shown
+        node("mask", [rect(sizeDelta=[1300, 1300], anchoredPosition=[0, -40]), image("UI/glow", color="#fffbe8"),
+                      {"type": "CanvasGroup", "alpha": 0}], active=False),
     ])
     top = node("Content", [rect(stretch=True)], [
         node("top", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[900, 140], anchoredPosition=[0, -260])],
@@ -136,6 +155,7 @@ def template():
 def main():
     write("Sprites/UI/wheel_table.svg", table())
     write("Sprites/UI/wheel_rim.svg", rim())
+    write("Sprites/UI/wheel_lights.svg", lights())
     write("Sprites/UI/wheel_pointer.svg", POINTER)
     write("Sprites/UI/wheel_hub.svg", HUB)
     for n in (1, 2, 3):

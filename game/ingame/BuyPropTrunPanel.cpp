@@ -24,8 +24,14 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Sprite.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/UiTweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace Pellora {
@@ -57,6 +63,11 @@ const char* IconOf(int kind, int amount) {
 }
 
 }  // namespace
+
+BuyPropTrunPanel::Links& BuyPropTrunPanel::Hooks() {
+    static Links links;
+    return links;
+}
 
 std::function<int(int)>& BuyPropTrunPanel::RandomBelow() {
     static std::function<int(int)> draw;
@@ -115,6 +126,9 @@ void BuyPropTrunPanel::SetRewardPool(PropType kind) {
 void BuyPropTrunPanel::Start() {
     node_ = platform::Ref<platform::Transform>(transform()->Find("bg/turn/table"));
     nodeBG_ = platform::Ref<platform::Transform>(transform()->Find("bg/turn/tableBG"));
+    light_ = platform::Ref<platform::Transform>(transform()->Find("bg/turn/bg/light"));
+    pointer_ = platform::Ref<platform::Transform>(transform()->Find("bg/turn/pointer"));
+    BlinkLights(false);
     auto below = RandomBelow();
     if (!below) {
         auto rng = std::make_shared<platform::SystemRandom>(static_cast<int>(platform::DateTime::Now().Ticks()));
@@ -141,8 +155,13 @@ void BuyPropTrunPanel::ShowLayout() {
 
 void BuyPropTrunPanel::SetCloseEnabled(bool on) {
     closeEnabled_ = on;
-    if (platform::Transform* close = transform()->Find("bg/btn_close"))
-        if (auto* b = close->gameObject()->GetComponent<platform::Button>()) b->SetInteractable(on);
+    // Disabled controls take no taps and show at 0.6.
+    for (const char* path : {"bg/btn_close", "bg/btns/btn_spin", "bg/turn/center"}) {
+        platform::Transform* t = transform()->Find(path);
+        if (!t) continue;
+        if (auto* b = t->gameObject()->GetComponent<platform::Button>()) b->SetInteractable(on);
+        if (auto* image = t->gameObject()->GetComponent<platform::Image>()) image->SetAlpha(on ? 1.0f : 0.6f);
+    }
 }
 
 void BuyPropTrunPanel::Btn_Again() {
@@ -154,14 +173,56 @@ void BuyPropTrunPanel::Btn_Again() {
         if (self) self->PickPrize();
     });
     if (platform::Transform* select = transform()->Find("bg/turn/table/select")) select->gameObject()->SetActive(false);
+    if (platform::Transform* glow = transform()->Find("bg/turn/center/Image2")) glow->gameObject()->SetActive(false);
 }
 
 void BuyPropTrunPanel::StartSpin() {
+    if (AudioController* audio = AudioController::Instance()) audio->SoundStop("sound_turn_big");
     Sound("sound_turn");
     elapsed_ = 0;
     state_ = TurnState::Start;
     endAngle_ = -721;
     brakeAfter_ = 0.5f;
+    BlinkLights(true);
+    if (pointer_) {
+        platform::DOKill(pointer_.get(), true);
+        platform::DOLocalMoveY(pointer_.get(), 12, 0.9f).SetRelative().SetEase(platform::Ease::InOutSine).SetLoops(8, platform::LoopType::Yoyo);
+    }
+}
+
+// ---- the light ring: 32 bulb places, lit and dim in turn; one place further swaps them.
+
+void BuyPropTrunPanel::BlinkLights(bool fast) {
+    lightFast_ = fast;
+    lightStep_ = fast ? 0.2f : 1.5f;
+    lightLeft_ = fast ? 31 : -1;
+    lightElapsed_ = 0;
+    lightSteps_ = lightCount_ = lightTurns_ = 0;
+}
+
+void BuyPropTrunPanel::UpdateLights(float dt) {
+    if (!light_ || lightLeft_ == 0) return;
+    lightElapsed_ += dt;
+    while (lightElapsed_ >= lightStep_ && lightLeft_ != 0) {
+        lightElapsed_ -= lightStep_;
+        if (lightLeft_ > 0) --lightLeft_;
+        StepLights();
+    }
+}
+
+void BuyPropTrunPanel::StepLights() {
+    ++lightSteps_;
+    float z = light_->localEulerAngles().z;
+    if (!lightFast_) {
+        ++lightCount_;
+        light_->SetLocalRotation(z + (lightCount_ % 2 == 1 ? -11.25f : 11.25f));
+        return;
+    }
+    // Fast: a turn on every step for the first 16, then on every other one.
+    lightCount_ = lightCount_ >= 17 ? 16 : lightCount_ + 1;
+    if (lightCount_ > 16) return;
+    ++lightTurns_;
+    light_->SetLocalRotation(z + (lightTurns_ % 2 == 1 ? -11.25f : 11.25f));
 }
 
 void BuyPropTrunPanel::PickPrize() {
@@ -190,8 +251,9 @@ void BuyPropTrunPanel::Turn(float degrees) {
 }
 
 void BuyPropTrunPanel::Update() {
-    if (state_ == TurnState::None) return;
     float dt = platform::Time::deltaTime();
+    UpdateLights(dt);
+    if (state_ == TurnState::None) return;
     elapsed_ += dt;
     if (state_ == TurnState::End) {
         current_ += (endAngle_ - current_) * std::clamp(dt * 1.8f, 0.0f, 1.0f);
@@ -199,11 +261,8 @@ void BuyPropTrunPanel::Update() {
         if (nodeBG_) nodeBG_->SetRotation(current_);
         if (std::fabs(current_ - endAngle_) <= 1) {
             state_ = TurnState::None;
-            if (platform::Transform* select = transform()->Find("bg/turn/table/select")) select->gameObject()->SetActive(true);
-            platform::Ref<BuyPropTrunPanel> self(this);
-            KestUtils::Instance()->DoBeforeTime_Once(0.5f, [self] {
-                if (self) self->ShowPrize();
-            });
+            ShowSelection();
+            BlinkLights(false);
         }
         return;
     }
@@ -216,19 +275,59 @@ void BuyPropTrunPanel::Update() {
     }
 }
 
+// The frame over the won segment and the hub's glow; the prize follows half a second later.
+void BuyPropTrunPanel::ShowSelection() {
+    if (platform::Transform* select = transform()->Find("bg/turn/table/select")) {
+        select->gameObject()->SetActive(true);
+        if (auto* rt = select->gameObject()->GetComponent<platform::RectTransform>()) {
+            const float a = 45.0f * static_cast<float>(PrizeWheel::SegmentAt(endAngle_)) + 22.5f;
+            const float rad = a * 3.14159265f / 180.0f;
+            rt->SetAnchoredPosition({300 * std::sin(rad), 300 * std::cos(rad)});
+            select->SetLocalRotation(-a);
+        }
+    }
+    if (platform::Transform* glow = transform()->Find("bg/turn/center/Image2")) glow->gameObject()->SetActive(true);
+    platform::Ref<BuyPropTrunPanel> self(this);
+    KestUtils::Instance()->KillDoBeforeTime("BuyPropTurnShowReward");
+    KestUtils::Instance()->DoBeforeTime("BuyPropTurnShowReward", 0.5f, [self](int, int) {
+        if (self) self->ShowPrize();
+    });
+}
+
 void BuyPropTrunPanel::ShowPrize() {
+    if (prizeShown_) return;
+    prizeShown_ = true;
     int s = PrizeWheel::SegmentAt(endAngle_);
     won_ = layout_[s];
+    if (won_.kind == 0) Sound("sound_turn_gold");
+    if (platform::Transform* mask = transform()->Find("bg/mask")) {
+        mask->gameObject()->SetActive(true);
+        if (auto* group = mask->gameObject()->GetComponent<platform::CanvasGroup>()) {
+            group->SetAlpha(0);
+            platform::DOFade(group, 1, 0.2f);
+            platform::DOFade(group, 0, 0.2f).SetDelay(1.5f);
+        }
+    }
+    platform::Ref<BuyPropTrunPanel> self(this);
+    auto flownIn = [self](bool done) {
+        if (self) self->OnPrizeFlownIn(done);
+    };
+    if (Hooks().FlyPrize && Hooks().FlyPrize(*this, won_, flownIn)) return;
+    // No fly-in overlay: the wheel credits the prize and goes on after a moment.
+    CreditPrize();
+    KestUtils::Instance()->DoBeforeTime_Once(1.0f, [flownIn] { flownIn(true); });
+}
+
+void BuyPropTrunPanel::CreditPrize() {
     PlayerDataManager* data = PlayerDataManager::Instance();
     switch (won_.kind) {
         case 0:
-            Sound("sound_turn_gold");
             data->SetCurGold(platform::AddSaturating(data->CurGold(), won_.amount));
-            SetText(transform()->Find("Content/top/gold/Text"), platform::Format("{0}", data->CurGold()));
+            GoldGetAction(won_.amount, "", false, true);
             break;
         case 7:
             data->SetLotteryNums(platform::AddSaturating(data->LotteryNums(), won_.amount));
-            SetText(transform()->Find("Content/top/lottery/Text"), platform::Format("{0}", data->LotteryNums()));
+            LotteryGetAction(won_.amount, "");
             break;
         case 1: case 2: case 3: case 4: {
             PropType kind = static_cast<PropType>(won_.kind - 1);
@@ -241,22 +340,68 @@ void BuyPropTrunPanel::ShowPrize() {
         }
         default: break;
     }
-    platform::Ref<BuyPropTrunPanel> self(this);
-    KestUtils::Instance()->DoBeforeTime_Once(1.0f, [self] {
-        if (!self) return;
-        int kind = self->won_.kind;
-        self->SetCloseEnabled(true);
-        self->OnClose();
-        if (kind >= 1 && kind <= 4 && GameScreen::Instance()) InGameBoosterButton::Press(static_cast<PropType>(kind - 1));
-    });
+}
+
+void BuyPropTrunPanel::OnPrizeFlownIn(bool done) {
+    if (!done) return;
+    const int kind = won_.kind;
+    SetCloseEnabled(true);
+    OnClose();
+    if (kind != 0 && Hooks().CloseBuyPanel) Hooks().CloseBuyPanel();
+    if (kind >= 1 && kind <= 4 && GameScreen::Instance()) InGameBoosterButton::Press(static_cast<PropType>(kind - 1));
+}
+
+void BuyPropTrunPanel::CountUp(const char* path, int from, int to, bool pulse) {
+    platform::Transform* t = transform()->Find(path);
+    auto* label = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr;
+    if (!label) return;
+    platform::Ref<platform::Text> ref(label);
+    auto count = [ref, from, to] {
+        platform::Tweens::To([from] { return static_cast<float>(from); },
+                             [ref](float v) {
+                                 if (ref) ref->SetText(platform::Format("{0}", static_cast<int>(std::lround(v))));
+                             },
+                             static_cast<float>(to), 0.5f)
+            .SetTarget(ref.get());
+    };
+    if (!pulse) {
+        count();
+        return;
+    }
+    t->SetLocalScale(platform::Vector3::one());
+    platform::DOScale(t, 1.2f, 0.15f).SetEase(platform::Ease::Linear).SetLoops(2, platform::LoopType::Yoyo).OnStart(count);
+}
+
+void BuyPropTrunPanel::GoldGetAction(int n, const std::string& /*source*/, bool pulse, bool setText) {
+    const int stored = PlayerDataManager::Instance()->CurGold();
+    if (pulse) CountUp("Content/top/gold/Text", stored - n, stored, true);
+    if (setText) SetText(transform()->Find("Content/top/gold/Text"), platform::Format("{0}", stored));
+}
+
+void BuyPropTrunPanel::LotteryGetAction(int n, const std::string& /*source*/) {
+    const int stored = PlayerDataManager::Instance()->LotteryNums();
+    CountUp("Content/top/lottery/Text", stored - n, stored, true);
 }
 
 void BuyPropTrunPanel::OnClose() {
     if (!closeEnabled_) return;
     closeEnabled_ = false;
+    if (AudioController* audio = AudioController::Instance()) audio->SoundStop("sound_turn_big");
     BaseUI<BuyPropTrunPanel>::OnClose();
 }
 
-void BuyPropTrunPanel::OnDestroy() { BaseUI<BuyPropTrunPanel>::OnDestroy(); }
+void BuyPropTrunPanel::OnClose2() {
+    if (!closeEnabled_) return;
+    BaseUI<BuyPropTrunPanel>::OnClose2();
+}
+
+void BuyPropTrunPanel::OnDestroy() {
+    BaseUI<BuyPropTrunPanel>::OnDestroy();
+    KestUtils::Instance()->KillDoBeforeTime("BuyPropTurnShowReward");
+    if (light_) platform::DOKill(light_.get());
+    if (pointer_) platform::DOKill(pointer_.get());
+    if (platform::Transform* mask = transform()->Find("bg/mask"))
+        if (auto* group = mask->gameObject()->GetComponent<platform::CanvasGroup>()) platform::DOKill(group);
+}
 
 }  // namespace Pellora

@@ -1,10 +1,13 @@
 #pragma once
 // The booster prize wheel: eight prizes laid out at random from the pool of the booster the
 // buy panel showed; it spins by itself when it opens, brakes onto a weighted pick, pays the
-// prize (gold, diamonds or the booster) and closes; a booster won in a level is used at once.
-// The close control stays disabled while the wheel turns.
+// prize (gold, diamonds or the booster) through the fly-in overlay and closes when it has flown
+// in; a booster won in a level is used at once. The close control stays disabled while the wheel
+// turns. The light ring blinks slowly while the wheel rests and fast while it spins, and the
+// pointer wobbles as the spin starts.
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "game/data/GameplayEnums.h"
@@ -24,10 +27,26 @@ public:
     BuyPropTrunPanel() = default;
     BuyPropTrunPanel(const BuyPropTrunPanel& o) : BaseUI<BuyPropTrunPanel>(o) {}
 
+    // What the rewards side gives the wheel. FlyPrize credits and shows the won prize on the
+    // fly-in overlay and calls `flownIn` once the overlay has closed (false when it did not
+    // open); CloseBuyPanel closes the buy-booster panel under the wheel. Unset (a level without
+    // the rewards side): the wheel credits the prize itself and goes on 1 s later.
+    struct Links {
+        std::function<bool(BuyPropTrunPanel& wheel, const PrizeEntry& prize, std::function<void(bool)> flownIn)> FlyPrize;
+        std::function<void()> CloseBuyPanel;
+    };
+    static Links& Hooks();
+
     void SetRewardPool(PropType kind);
     void Btn_Again();
     using BaseUI<BuyPropTrunPanel>::OnClose;
     void OnClose() override;
+    void OnClose2() override;
+    // The counters over the wheel: with pulse the text counts up from (stored - n); with setText
+    // it shows the stored gold at once.
+    void GoldGetAction(int n, const std::string& source, bool pulse, bool setText);
+    void LotteryGetAction(int n, const std::string& source);
+    void OnPrizeFlownIn(bool done);
 
     float EndAngle() const { return endAngle_; }
     void SetEndAngle(float value) { endAngle_ = PrizeWheel::StoredEndAngle(value); }
@@ -37,6 +56,9 @@ public:
     const PrizeEntry& WonEntry() const { return won_; }
     // The wheel's angle now (degrees).
     float WheelAngle() const;
+    // The light ring: steps taken by the running blink, and whether it is the fast one.
+    int LightSteps() const { return lightSteps_; }
+    bool FastLights() const { return lightFast_; }
 
     // A seeded draw for the pick and the layout (tests); unset: seeded from the clock.
     static std::function<int(int below)>& RandomBelow();
@@ -52,9 +74,15 @@ private:
     void ShowLayout();
     void StartSpin();
     void PickPrize();
+    void ShowSelection();
     void ShowPrize();
+    void CreditPrize();
     void SetCloseEnabled(bool on);
     void Turn(float degrees);
+    void BlinkLights(bool fast);
+    void UpdateLights(float dt);
+    void StepLights();
+    void CountUp(const char* path, int from, int to, bool pulse);
 
     PrizeWheel::Layout layout_ = PrizeWheel::InitialLayout();
     std::vector<PrizeEntry> pool_ = PrizeWheel::InitialPool();
@@ -67,7 +95,12 @@ private:
     float elapsed_ = 0;
     float brakeAfter_ = 2;
     bool closeEnabled_ = false;
-    platform::Ref<platform::Transform> node_, nodeBG_;
+    bool prizeShown_ = false;
+    platform::Ref<platform::Transform> node_, nodeBG_, light_, pointer_;
+    // the light ring's blink: step length, steps left (-1 forever), the two counters
+    bool lightFast_ = false;
+    float lightStep_ = 1.5f, lightElapsed_ = 0;
+    int lightLeft_ = 0, lightSteps_ = 0, lightCount_ = 0, lightTurns_ = 0;
     static constexpr float kAcceleration = 1;
     static constexpr int kVelocity = 3000;
 };

@@ -576,11 +576,7 @@ float GameScreen::MoveNeighbours(Vector3 impact, int row, int column, float stre
 
     float F = 1;
     Pellora::BubbleFactory* factory = BubbleFactory.get();
-    bool nullBlockers = false;
-    if (factory) {
-        auto it = factory->BlockerTypeOpenParams.find(BlockerType::Blocker_Null);
-        nullBlockers = it != factory->BlockerTypeOpenParams.end() && it->second;
-    }
+    bool nullBlockers = LevelUses(factory, BlockerType::Blocker_Null);
     if (nullBlockers && std::any_of(ringBubbles.begin(), ringBubbles.end(), [](Bubble* b) { return b && b->IsNull; }))
         F = 0.3f;
 

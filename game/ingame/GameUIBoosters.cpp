@@ -28,6 +28,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Transform.h"
 #include "platform/fx/Animator.h"
 #include "platform/tween/Ease.h"
@@ -213,14 +214,15 @@ void GameUIManager::AddBoosterNum(int num, PropType type, const std::string& buy
     if (num <= 0) return;
     PlayerDataManager* data = PlayerDataManager::Instance();
     const int before = data->GetBoosterCount(type);
-    data->SetBoosterCount(type, before + num);
+    const int after = platform::AddSaturating(before, num);
+    data->SetBoosterCount(type, after);
     const int index = static_cast<int>(type);
     if (isGameScene && index >= 0 && index < static_cast<int>(buttons.size()) && buttons[index]) {
         if (auto* button = buttons[index]->gameObject()->GetComponent<InGameBoosterButton>())
-            button->UpdateAmount(before + num, true);
+            button->UpdateAmount(after, true);
         else if (Transform* count = buttons[index]->Find("Count/Text"))
             if (auto* text = count->gameObject()->GetComponent<platform::Text>())
-                text->SetText(platform::Format("{0}", before + num));
+                text->SetText(platform::Format("{0}", after));
         if (buy_source == "BuyPropPanel")
             if (PlayerBubbles* launcher = Launcher()) {
                 int* bought[] = {&launcher->BoosterBuy_Bomb, &launcher->BoosterBuy_LevelBlast,
@@ -230,7 +232,7 @@ void GameUIManager::AddBoosterNum(int num, PropType type, const std::string& buy
     }
     auto [mode, level] = LevelEvent();
     if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
-        analytics->TrackBoosterChange(mode, level, Common::RealLevel, type, buyType, buy_source, num, before, before + num);
+        analytics->TrackBoosterChange(mode, level, Common::RealLevel, type, buyType, buy_source, num, before, after);
 }
 
 void GameUIManager::AddShootBubbleNum(int num, const std::string& reason, int level_count) {
@@ -290,7 +292,11 @@ void GameUIManager::AddBubbles(int bubbleNums, const std::string& reason, std::f
                 continue;
             }
             fx->gameObject()->SetActive(true);
-            Vector3 from = fx->position() + Vector3(platform::Random::Range(-1.2f, 0.5f), platform::Random::Range(-1.5f, -0.8f), 0);
+            // The spread is in world units; the flights live on the screen-space overlay.
+            Vector3 from = KestUtils::WorldToScreen(KestUtils::ScreenToWorld(fx->position()) +
+                                                    Vector3(platform::Random::Range(-1.2f, 0.5f),
+                                                            platform::Random::Range(-1.5f, -0.8f), 0));
+            from.z = 0;
             std::vector<Vector3> path{from, counter->position()};
             platform::DOPath(fx, path, platform::Random::Range(0.4f, 0.7f), platform::PathType::CatmullRom,
                              platform::PathMode::TopDown2D, 10)
@@ -383,11 +389,14 @@ void GameUIManager::SwitchTemporaryBooster(int index) {
 }
 
 void GameUIManager::AddProps_play2() {
-    if (Common::LevelStartBonus.empty()) return;
-    const auto rows = Common::LevelStartBonus;
+    if (Common::LevelItems.empty() || Common::LevelItems.front().size() < 3) {
+        Common::LevelItems.clear();
+        return;
+    }
+    const auto rows = Common::LevelItems;
     const auto& first = rows.front();
     platform::Log::Info(platform::Format("AddProps_play2={0}-{1}-{2}", first[0], first[1], first[2]));
-    Common::LevelStartBonus.clear();
+    Common::LevelItems.clear();
     const int kind = static_cast<int>(first[0]);
     const int amount = static_cast<int>(first[1]);
     Vector3 start{};
@@ -498,33 +507,43 @@ void GameUIManager::ShowPropsMark(int index) {
 
 platform::Vector3 GameUIManager::GetBoosterBasePos(int type) const {
     if (type < 0 || type >= static_cast<int>(buttons.size()) || !buttons[type]) return {};
-    return buttons[type]->position();
+    // The HUD canvas overlays the screen: its rects stand at screen points, not world points.
+    return KestUtils::ScreenToWorld(buttons[type]->position());
+}
+
+InGameBoosterButton* GameUIManager::BoosterButton(int index) const {
+    if (index < 0 || index >= static_cast<int>(buttons.size()) || !buttons[index]) return nullptr;
+    return buttons[index]->gameObject()->GetComponent<InGameBoosterButton>();
+}
+
+void GameUIManager::InitializeBoosterButtons() {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    for (int i = 0; i < 4; ++i)
+        if (InGameBoosterButton* button = BoosterButton(i))
+            button->Initialize(GameScreen::Instance(), Launcher(), data->GetBoosterCount(static_cast<PropType>(i)),
+                               BootsOpenParams[i], static_cast<InGameButtonSlot>(i), BootsOpenAnimParams[i]);
 }
 
 void GameUIManager::LockCover_Open(InGameButtonSlot slot, float /*speed*/) {
     const int type = static_cast<int>(slot);
     if (slot == InGameButtonSlot::SecondaryBubble || type < 0 || type >= static_cast<int>(buttons.size())) return;
-    if (!BootsOpenParams[type] || !buttons[type]) return;
-    buttons[type]->gameObject()->SetActive(true);
+    if (!BootsOpenParams[type]) return;
+    if (InGameBoosterButton* button = BoosterButton(type)) button->Show(false);
 }
 
 void GameUIManager::LockCover_Close(InGameButtonSlot slot, float /*speed*/) {
     const int type = static_cast<int>(slot);
     if (slot == InGameButtonSlot::SecondaryBubble || type < 0 || type >= static_cast<int>(buttons.size())) return;
-    if (buttons[type]) buttons[type]->gameObject()->SetActive(false);
+    if (InGameBoosterButton* button = BoosterButton(type)) button->Hide();
 }
 
 void GameUIManager::ShowBoosterBottomUpAnim(int type) {
-    if (type < 0 || type >= static_cast<int>(buttons.size()) || !buttons[type]) return;
-    platform::RectTransform* button = buttons[type].get();
-    button->gameObject()->SetActive(true);
-    button->SetLocalScale(Vector3::zero());
-    platform::DOScale(button, 1.0f, 0.3f).SetEase(platform::Ease::OutBack);
+    if (InGameBoosterButton* button = BoosterButton(type)) button->Show(true);
 }
 
 void GameUIManager::HideBoosterBottomUpAnim(int /*type*/) {
-    for (auto& b : buttons)
-        if (b) b->gameObject()->SetActive(false);
+    for (int i = 0; i < 4; ++i)
+        if (InGameBoosterButton* button = BoosterButton(i)) button->Hide();
 }
 
 // ---------------------------------------------------------------- the free shop's ad track
@@ -541,6 +560,11 @@ int GameUIManager::AdCountRewardColumn(const std::vector<std::vector<std::string
         if (at(j) >= count && (j == 1 || at(j - 1) < count)) return j;
     // Past the last threshold the player stays on the last tier (column 0 is the row's label).
     return columns > 1 ? columns - 1 : 0;
+}
+
+std::function<void(int)>& GameUIManager::ShowGoodsTip() {
+    static std::function<void(int)> show;
+    return show;
 }
 
 std::function<void(int, int, int, bool)>& GameUIManager::ShowAdCountTip() {

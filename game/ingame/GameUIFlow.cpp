@@ -11,6 +11,7 @@
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/GuidePanel.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "game/services/AdServerManager.h"
@@ -181,7 +182,8 @@ void GameUIManager::ShowTextMove(platform::Transform* target, bool isAdd) {
     platform::DOAnchorPosY(rect, rest.y + 150, 0.2f);
     platform::DOFade(text, 1, 0.2f);
     platform::Ref<platform::RectTransform> label(rect);
-    platform::DOFade(text, 0, 0.2f).SetDelay(0.5f).OnComplete([label, rest] {
+    // Readable to the end: a fade by nothing that only times the label out at 0.7 s.
+    platform::DOFade(text, 0, 0.2f).SetRelative(true).SetDelay(0.5f).OnComplete([label, rest] {
         if (!label) return;
         label->SetAnchoredPosition(rest);
         label->gameObject()->SetActive(false);
@@ -251,8 +253,16 @@ void GameUIManager::Win() {
         });
 }
 
+void GameUIManager::CloseGuidePanel() {
+    if (GuidePanel* guide = GuidePanel::Instance()) {
+        Common::CurGuide = GuideType::Null;
+        guide->OnClose(true);
+    }
+}
+
 void GameUIManager::WinResult() {
     Common::LevelRetryCount = 0;
+    CloseGuidePanel();
     ResultStr = "win";
     if (Common::CurGameMode == GameMode::SignChallenge) {
         // The sign-in reward panel takes the win over once the daily features build it.
@@ -262,10 +272,18 @@ void GameUIManager::WinResult() {
         if (ResultPanel* result = ResultPanel::Instance()) result->Init("win", curStarCount);
     }
     IsGuideT6();
+    // What a gift taught in the level is told again over the result (a treasure box tells it
+    // when it opens there).
+    if (!CurLevelGuideStr.empty() && CurLevelBox.empty()) {
+        BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, true);
+        if (GuidePanel* guide = GuidePanel::Instance())
+            guide->GuideShow(false, false, nullptr, false, GuideTipLayout::t6, false, {}, CurLevelGuideStr, false);
+    }
     if (!CurLevelBox.empty()) PlayerDataManager::Instance()->SetCurlevelGift(CurLevelBox);
 }
 
 void GameUIManager::Lose() {
+    CloseGuidePanel();
     ResultStr = "lose";
     BaseUIPanel::Instance()->LoadPref(PanelId::LosePanel1, true);
 }

@@ -1,5 +1,6 @@
 // Gifts that reached the HUD from a gift bubble: what each kind grants, the tutorial text the
-// level end shows for it, and the level-box state it leaves. A won level whose win sequence
+// level end shows for it (a booster gift also shows it at once for a few seconds, a treasure
+// box its goods tip), and the level-box state it leaves. A won level whose win sequence
 // waited on the gift ends once the gift is applied.
 #include <cstdlib>
 #include <string>
@@ -11,8 +12,13 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/engine/GameLogic.h"
+#include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/GuidePanel.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
 
 namespace Pellora {
 
@@ -50,6 +56,23 @@ std::string GameUIManager::NextLevelBox(const std::string& curlevelGift, GiftTyp
     return joined;
 }
 
+void GameUIManager::ShowGiftGuide(const std::string& text) {
+    // Only over a level that shows no tutorial of its own: the gift's strip must not take over a
+    // tutorial step.
+    if (GuidePanel::Instance() || Common::CurGuide != GuideType::Null) return;
+    BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, true);
+    GuidePanel* guide = GuidePanel::Instance();
+    if (!guide) return;
+    // The strip at the bottom takes no touches; play goes on and it slides away by itself.
+    guide->GuideShow(false, false, nullptr, true, GuideTipLayout::t6, false, {}, text, false);
+    if (platform::Transform* strip = guide->transform()->Find("bg/Tips/tip6"))
+        if (auto* image = strip->gameObject()->GetComponent<platform::Image>()) image->SetRaycastTarget(false);
+    platform::Ref<GuidePanel> held(guide);
+    KestUtils::Instance()->DoBeforeTime("GiftGuide", GiftGuideSeconds, [held](int, int) {
+        if (held && Common::CurGuide == GuideType::Null) held->GuideT6Down(true);
+    });
+}
+
 void GameUIManager::GetGift(int giftType) {
     GameLogic* logic = GameLogic::Instance();
     platform::Log::Debug(std::string(logic && logic->GameWon ? "true" : "false") + "=====================GameWon==" +
@@ -80,6 +103,7 @@ void GameUIManager::GetGift(int giftType) {
             static const int ids[] = {20110, 20113, 20112, 20111};
             Common::GiftGuideState = 0;
             CurLevelGuideStr = text(ids[giftType - static_cast<int>(GiftType::Gift_BoosterLight)]);
+            ShowGiftGuide(CurLevelGuideStr);
             IsGuideT6();
             Common::GiftGuideState = 1;
             break;
@@ -90,6 +114,7 @@ void GameUIManager::GetGift(int giftType) {
             CurLevelGuideStr = text(20124);
             IsGuideT6();
             Common::GiftGuideState = 1;
+            if (ShowGoodsTip()) ShowGoodsTip()(giftType == static_cast<int>(GiftType::Gift_TreasureBoxC) ? 2 : 1);
             CurLevelBox = NextLevelBox(data->CurlevelGift(), static_cast<GiftType>(giftType), data->CurUnlockLevel());
             break;
         default:

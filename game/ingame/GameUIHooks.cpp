@@ -7,7 +7,9 @@
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScroll.h"
 #include "game/engine/HudHooks.h"
+#include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/GuidePanel.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -48,8 +50,19 @@ void GameUIManager::InstallHudHooks() {
     hud.ShowBottom = [self](float duration, float delay) {
         if (self) self->ShowBottom(duration, delay);
     };
-    hud.HideBagInGame = [self](float) {
-        if (self) self->Check();
+    hud.HideBagInGame = [self](float duration) {
+        if (self) self->HideBagInGame(duration);
+    };
+    hud.ShowBagInGame = [self](float duration, float delay, float autoHide) {
+        if (self) self->ShowBagInGame(duration, delay, autoHide);
+    };
+    hud.BagTarget = [self]() { return self ? self->BagTargetTransform() : nullptr; };
+    hud.GoalTarget = [self]() { return self ? self->TargetTransform() : nullptr; };
+    hud.GetGameCoin = [self](int num) {
+        if (self) self->GetGameCoin(num);
+    };
+    hud.GetGameMapPiece = [self](int num, int type) {
+        if (self) self->GetGameMapPiece(num, type);
     };
     hud.Win = [self] {
         if (self) self->Win();
@@ -88,6 +101,27 @@ void GameUIManager::InstallHudHooks() {
     hud.Shake = [self](float duration, float strength, int times, float delay, ShakeType type,
                        platform::Vector3 position, platform::Vector3 direction) {
         if (self) self->Shake(duration, strength, times, delay, type, position, direction);
+    };
+
+    // The first bomb or laser shot on its tutorial level ends that tutorial.
+    hud.CloseGuide = [] {
+        if (GuidePanel* guide = GuidePanel::Instance()) guide->OnClose();
+    };
+    hud.CurStarCount = [self] { return self ? self->curStarCount : 0; };
+    hud.TaskNeed = [self] {
+        if (self) self->TaskNeed("", nullptr);
+    };
+    // The win presentation clears the screen of tips and an open tutorial (a booster gift's)
+    // and shows the closing tip.
+    hud.EndTipShow = [self] {
+        if (!self) return;
+        if (StartEndTipPanel* open = StartEndTipPanel::Instance()) {
+            Common::CurGuide = GuideType::Null;
+            open->OnClose();
+        }
+        self->CloseGuidePanel();
+        BaseUIPanel::Instance()->LoadPref(PanelId::StartEndTipPanel, false);
+        if (StartEndTipPanel* tip = StartEndTipPanel::Instance()) tip->ShowText("end", true, 1.5f, true, true);
     };
 
     InstallBoosterHooks();

@@ -142,6 +142,7 @@ void GameUIManager::FindReferences() {
     Btn_ad = platform::Ref<platform::Transform>(root->Find("BottomBarA/Btn_ad"));
     StarCollectVfx = platform::Ref<platform::Transform>(root->Find("StarCollectVfx"));
     FindBoosterReferences();
+    FindBagReferences();
     if (auto ad = Under<platform::Button>(root, "BottomBarA/Btn_ad"))
         ad->onClick.AddListener([self = platform::Ref<GameUIManager>(this)] {
             if (self) self->BtnAdBuy();
@@ -319,13 +320,13 @@ void GameUIManager::LateUpdate() {
         waitCheckTime -= dt;
         if (waitCheckTime <= 0 && isGameScene && isGameBagShowed) Check();
     }
+    if (isGameScene) ApplyBagBulge();
     if (hapicCD_Light > 0) hapicCD_Light -= dt;
     if (hapicCD_Heavy > 0) hapicCD_Heavy -= dt;
 }
 
 void GameUIManager::Check() {
-    // The collection bag arrives with the pickups; until then there is nothing to hide.
-    if (isGameScene && isGameBagShowed) isGameBagShowed = false;
+    if (isGameScene && isGameBagShowed) HideBagInGame(0.2f);
 }
 
 platform::Transform* GameUIManager::TargetTransform() const {
@@ -406,6 +407,7 @@ void GameUIManager::ResetGameUIData() {
     GoalType goal = CurGoalType();
     if (Icon_A) Icon_A->SetActive(goal == GoalType::Bubbles);
     if (Icon_B) Icon_B->SetActive(goal == GoalType::Crystals);
+    InitializeBoosterButtons();
 
     starParams_Boolen = {false, false, false};
     for (int i = 2; i >= 0; --i) {
@@ -434,11 +436,13 @@ void GameUIManager::ResetGameUIData() {
     ComboCount = 0;
     LazerFillNums = 0;
     Common::ShotWarningShown = false;
+    Common::WheelBonusUsed = false;
     ResultStr = "";
     CollectFreeBombNums = 0;
     CollectFreeLazerNums = 0;
     Common::PetRescued = false;
     Common::MapPiecesThisLevel = 0;
+    CurLevelGold = 0;
     Common::GiftGuideState = -1;
     CurLevelGuideStr = "";
     CurLevelBox = "";

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ class CanvasGroup;
 class FeedbackPlayer;
 class GameObject;
 class Image;
+class Material;
 class RectTransform;
 class Sprite;
 class Text;
@@ -36,6 +38,7 @@ class Transform;
 namespace Pellora {
 
 class GameScreen;
+class InGameBoosterButton;
 
 // One line of what a level counts toward the player's tasks.
 struct TaskNeedItem {
@@ -107,6 +110,9 @@ public:
     bool IsCanShowAd() const;
     void Win();
     void Lose();
+    // The win once any interstitial before it is over: the result screen (the sign-in reward in a
+    // challenge), a gift's text again, the level box stored.
+    void WinResult();
     bool IsGuideT6() const { return true; }
 
     // The shop or the free shop is open.
@@ -116,6 +122,17 @@ public:
     void ShopFree_adRewardCount();
     // Hides the collection bag when it is shown in a level.
     void Check();
+
+    // ---- pickups in the collection bag (GameUIPickups.cpp)
+    // A map piece reached the bag: counted for the level (the first one a player finds is
+    // explained at the level end), and the bag bumps.
+    void GetGameMapPiece(int num, int type);
+    // A coin reached the bag: counted for the level (a sign-in challenge fills its bar).
+    void GetGameCoin(int num);
+    // Slides the bag in (after `delay`) unless it is shown; either way it stays `AutoHideDur` s.
+    void ShowBagInGame(float dur, float delay, float AutoHideDur);
+    // Slides the bag out (at once, with fresh flat materials, for dur <= 0).
+    void HideBagInGame(float dur);
 
     // ---- boosters, props and extra shots (GameUIBoosters.cpp)
     // The charge on a booster button (0..1); the laser's rising charge counts the combo badge.
@@ -132,6 +149,7 @@ public:
     void AddProps_play2();
     // A booster granted for free: its button full, the launcher's free flag on.
     void PropFreeShow(int propIndex, bool isShowText);
+    // Where booster button `type` stands in the world (zero for no such button).
     platform::Vector3 GetBoosterBasePos(int type) const;
     // Every booster button reads its stored amount again (when the bottom bars are in).
     void CheckBoosterAmounts();
@@ -163,12 +181,20 @@ public:
     // The level-box state a treasure-box gift leaves: "count;kind" from the stored one and the
     // highest unlocked level.
     static std::string NextLevelBox(const std::string& curlevelGift, GiftType box, int highestLevel);
+    // A booster gift's text on the tutorial overlay's bottom strip for GiftGuideSeconds.
+    void ShowGiftGuide(const std::string& text);
+    // Closes an open tutorial overlay and ends its guide (the win and lose hand-offs).
+    void CloseGuidePanel();
+    static constexpr float GiftGuideSeconds = 3;
     void HideBoosterBottomUpAnim(int type);
     // The column of the ad-count reward table for `count` rewarded ads: the first threshold at or
     // above it; past every threshold the last column (the table's last tier). 0 for an empty table.
     static int AdCountRewardColumn(const std::vector<std::vector<std::string>>& table, int count);
     // Shows the ad-count tip {0, shown, reward} (the rewards folder installs it; default none).
     static std::function<void(int shown, int reward, int amount, bool capped)>& ShowAdCountTip();
+    // Shows the tip of a treasure box picked up from a gift, of grade 1 (box B) or 2 (box C);
+    // the rewards folder installs it (default none).
+    static std::function<void(int grade)>& ShowGoodsTip();
 
     platform::Transform* TargetTransform() const;
     platform::Transform* BagTargetTransform() const;
@@ -224,6 +250,10 @@ public:
     platform::Ref<platform::Text> comboText;
     platform::Ref<platform::Transform> addBubbles;
     platform::Ref<platform::Transform> PlayAdChest;
+    platform::Ref<platform::CanvasGroup> CG_Bag;        // "Bag/CG_Bag", the bag's upper layer
+    platform::Ref<platform::CanvasGroup> CG_BagBottom;  // "Bag/CG_BagBottom", its main layer
+    // The layers' materials: "_FishEyeUvAmount" (the bump's swell), "_CenterX", "_CenterY".
+    std::shared_ptr<platform::Material> BagMat_Up, BagMat_Main;
     platform::Ref<platform::Image> SwapBubblesLight, SwapBubblesLightGlow_A, SwapBubblesLightGlow_B;  // on the swap button  // "PlayAdChest" with the chest "Box"
 
     // Sprite tables from the template, shared with other screens.
@@ -284,7 +314,14 @@ protected:
 private:
     void FindReferences();
     void FindBoosterReferences();
+    void FindBagReferences();
+    std::vector<platform::CanvasGroup*> BagLayers() const;
+    void BumpBag();
+    void ApplyBagBulge();
     void InstallBoosterHooks();
+    // Each booster button set up for the level: offered or not, introduced with its slide.
+    void InitializeBoosterButtons();
+    InGameBoosterButton* BoosterButton(int index) const;
     void PlayComboBadge();
     void SwitchTemporaryBooster(int index);
     // In the level scene the HUD answers the turn engine's and the level screen's hooks
@@ -304,7 +341,6 @@ private:
     void ShowChallengeTopBar();
     GoalType CurGoalType() const;
     int GoalParam() const;
-    void WinResult();
     void SoundPlay(const std::string& name, float volume = 1, float pitch = 1) const;
 
     bool hooksInstalled_ = false;

@@ -5,10 +5,12 @@
 #include <variant>
 
 #include "game/base/KestUtils.h"
+#include "game/base/SpriteList.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/CsvTableReader.h"
 #include "game/data/PreData.h"
+#include "game/engine/GameLogic.h"
 #include "game/engine/InputDetector.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
@@ -16,6 +18,7 @@
 #include "game/ingame/CircleGuidance.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/HollowMask.h"
 #include "game/ingame/InGameBoosterButton.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/GameObject.h"
@@ -24,6 +27,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
+#include "platform/fx/Animator.h"
+#include "platform/resources/Properties.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
@@ -62,50 +67,44 @@ void SetText(Transform* t, const std::string& text) {
 
 std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 
-// The title of a guide's picture card; 0 leaves the template's title.
-int CardTitle(GuideType g) {
-    switch (g) {
-        case GuideType::LightBombGet: return 20001;
-        case GuideType::FireBallGet: return 20004;
-        case GuideType::WindUse: return 20003;
-        case GuideType::LightningUse: return 20002;
-        case GuideType::HorizontalBomb: return 20022;
-        case GuideType::FireBomb: return 20011;
-        case GuideType::Spark: return 20014;
-        case GuideType::Stone: return 20020;
-        case GuideType::Rope: return 20024;
-        case GuideType::Eye: return 20016;
-        case GuideType::SamadhiFire: return 20058;
-        case GuideType::Pot: return 20018;
-        case GuideType::Arrow: return 20026;
-        case GuideType::BlackHole: return 20028;
-        case GuideType::HunHe: return 20060;
-        case GuideType::BasicRule: return 10154;
-        case GuideType::PaintBubble: return 20062;
-        case GuideType::ChainBomb: return 10205;
-        case GuideType::Dragonfly: return 20091;
-        case GuideType::LightBubble:
-        case GuideType::Light: return 20051;
-        case GuideType::Honey: return 20064;
-        case GuideType::Blocker_SwitchBlackHole: return 20066;
-        case GuideType::ColorSwitch: return 20081;
-        case GuideType::SparSwitch: return 20087;
-        case GuideType::Silk: return 20089;
-        case GuideType::LuckyUnlucky: return 20093;
-        case GuideType::Bee: return 20127;
-        case GuideType::MaskFull: return 20139;
-        case GuideType::Moth: return 20146;
-        case GuideType::Air: return 20170;
-        case GuideType::Mirror: return 20175;
-        case GuideType::ThreeSpark: return 20186;
-        case GuideType::Fence: return 20189;
-        case GuideType::Censer: return 20196;
-        case GuideType::Cannon: return 20208;
-        case GuideType::LuckyBag: return 20253;
-        case GuideType::BigSnow: return 20270;
-        case GuideType::Disc: return 20293;
-        default: return 0;
-    }
+template <class C>
+C* Get(Transform* t) {
+    return t ? t->gameObject()->GetComponent<C>() : nullptr;
+}
+
+// A picture the template lacks keeps the template's.
+void SetPicture(Transform* t, platform::Sprite* sprite) {
+    if (auto* image = Get<platform::Image>(t); image && sprite) image->SetSprite(sprite);
+}
+
+// A guide's picture card: the first of its two pictures in Tip2Pngs and its title. Guides
+// without a card keep the template's pictures and title.
+struct CardRow {
+    GuideType guide;
+    int picture;
+    int title;
+};
+constexpr std::array<CardRow, 39> kCards{{
+    {GuideType::LightBombGet, 40, 20001}, {GuideType::FireBallGet, 46, 20004}, {GuideType::WindUse, 44, 20003},
+    {GuideType::LightningUse, 42, 20002}, {GuideType::HorizontalBomb, 48, 20022}, {GuideType::FireBomb, 0, 20011},
+    {GuideType::Spark, 2, 20014}, {GuideType::Stone, 8, 20020}, {GuideType::Rope, 10, 20024},
+    {GuideType::Eye, 4, 20016}, {GuideType::SamadhiFire, 16, 20058}, {GuideType::Pot, 6, 20018},
+    {GuideType::Arrow, 12, 20026}, {GuideType::BlackHole, 14, 20028}, {GuideType::HunHe, 18, 20060},
+    {GuideType::BasicRule, 38, 10154}, {GuideType::PaintBubble, 20, 20062}, {GuideType::ChainBomb, 40, 10205},
+    {GuideType::Dragonfly, 32, 20091}, {GuideType::LightBubble, 50, 20051}, {GuideType::Honey, 22, 20064},
+    {GuideType::Blocker_SwitchBlackHole, 24, 20066}, {GuideType::ColorSwitch, 26, 20081},
+    {GuideType::SparSwitch, 28, 20087}, {GuideType::Silk, 30, 20089}, {GuideType::LuckyUnlucky, 34, 20093},
+    {GuideType::Bee, 36, 20127}, {GuideType::Light, 50, 20051}, {GuideType::MaskFull, 52, 20139},
+    {GuideType::Moth, 54, 20146}, {GuideType::Air, 56, 20170}, {GuideType::Mirror, 58, 20175},
+    {GuideType::ThreeSpark, 60, 20186}, {GuideType::Fence, 62, 20189}, {GuideType::Censer, 64, 20196},
+    {GuideType::Cannon, 66, 20208}, {GuideType::LuckyBag, 68, 20253}, {GuideType::BigSnow, 70, 20270},
+    {GuideType::Disc, 72, 20293},
+}};
+
+const CardRow* CardOf(GuideType g) {
+    for (const CardRow& row : kCards)
+        if (row.guide == g) return &row;
+    return nullptr;
 }
 
 void PlayClick() {
@@ -174,6 +173,24 @@ bool GuidePanel::IsAimGuide() {
 
 Transform* GuidePanel::Child(const std::string& path) const { return transform()->Find(path); }
 
+void GuidePanel::Deserialize(const platform::Properties& props) {
+    platform::Component::Deserialize(props);
+    Tip2Pngs = ReadSpriteList(props, "Tip2Pngs", Tip2Pngs);
+    if (props.Has("AnimaTra")) animaPaths_ = props.GetStringList("AnimaTra");
+}
+
+void GuidePanel::PlayAnima(int index, const std::string& state, Transform* parent) {
+    if (index < 0 || index >= static_cast<int>(AnimaTra.size()) || !AnimaTra[index] || !parent) {
+        platform::Log::Warning("guide: no moving picture " + std::to_string(index) + " in the template");
+        return;
+    }
+    platform::GameObject* copy = platform::Instantiate(AnimaTra[index]->gameObject(), parent);
+    if (!copy) return;
+    copy->transform()->SetLocalPosition({0, 0, 0});
+    copy->SetActive(true);
+    if (auto* animator = copy->GetComponent<platform::Animator>()) animator->Play(state);
+}
+
 // ---------------------------------------------------------------- life
 
 void GuidePanel::Awake() {
@@ -190,6 +207,8 @@ void GuidePanel::Awake() {
     arrow_ = platform::Ref<Transform>(Child("arrow"));
     hand_ = platform::Ref<Transform>(Child("hand"));
     tipsRoot_ = platform::Ref<Transform>(Child("bg/Tips"));
+    AnimaTra.clear();
+    for (const std::string& path : animaPaths_) AnimaTra.emplace_back(Child(path));
     SetActive(hand_.get(), false);
     SetActive(arrow_.get(), false);
     SetActive(Child("skip"), false);
@@ -274,12 +293,19 @@ void GuidePanel::GuideShow(bool showMask, bool useCircle, Transform* target, boo
     } else {
         SetActive(maskCircle_.get(), false);
         SetActive(maskRect_.get(), showMask);
-        if (target) SetCatcher(!passTouches);
+        HollowMask* hollow = Get<HollowMask>(maskRect_.get());
+        if (target) {
+            SetCatcher(!passTouches);
+            if (showMask && hollow) hollow->SetTarget(dynamic_cast<platform::RectTransform*>(target));
+        } else if (hollow) {
+            hollow->SetTarget(nullptr);
+        }
     }
     if (tipsRoot_) {
         SetActive(tipsRoot_.get(), true);
         for (int i = 0; i < tipsRoot_->childCount(); ++i) SetActive(tipsRoot_->GetChild(i), false);
     }
+    passTouches_ = passTouches;
     ShowLayout(layout, showOk, tipPos, text);
     if (!showSkipText && curSkipText_) SetActive(curSkipText_.get(), false);
 }
@@ -355,6 +381,7 @@ void GuidePanel::ShowLayout(GuideTipLayout layout, bool showOk, Vector3 tipPos, 
             }
             if (Common::CurGuide == GuideType::CollectGems) {
                 SetActive(maskCircle_.get(), true);
+                SetCatcher(!passTouches_);
                 Transform* pos1 = tip->Find("pos1");
                 if (pos1 && Hud().BottomGemPos) {
                     Vector3 world = Hud().BottomGemPos();
@@ -374,13 +401,23 @@ void GuidePanel::ShowLayout(GuideTipLayout layout, bool showOk, Vector3 tipPos, 
             BindClick(tip->Find("btn_ok"), [](GuidePanel& p) { p.OkClose(); });
             BindClick(tip->Find("btn_close"), [](GuidePanel& p) { p.CloseEsc(); });
             if (layout == GuideTipLayout::t2) {
-                if (int title = CardTitle(Common::CurGuide)) SetText(tip->Find("title/Text"), TextById(title));
+                if (const CardRow* card = CardOf(Common::CurGuide)) {
+                    SetPicture(tip->Find("tipPngs/Image1"), SpriteAt(Tip2Pngs, card->picture));
+                    SetPicture(tip->Find("tipPngs/Image2"), SpriteAt(Tip2Pngs, card->picture + 1));
+                    SetText(tip->Find("title/Text"), TextById(card->title));
+                }
+                if (Common::CurGuide == GuideType::BasicRule)
+                    if (auto* label = Get<platform::Text>(tip->Find("Text"))) label->SetResizeTextMaxSize(120);
             } else if (Common::CurGuide == GuideType::LightBombGet) {
                 SetText(tip->Find("title/Text"), TextById(20001));
+                PlayAnima(1, "Guide_Bomb", tip);
             } else if (Common::CurGuide == GuideType::FireBomb) {
                 SetText(tip->Find("title/Text"), TextById(20011));
+                PlayAnima(1, "GuideAction_Blocker_FireBomb", tip);
             } else if (Common::CurGuide == GuideType::BasicRule) {
+                if (auto* label = Get<platform::Text>(tip->Find("Text"))) label->SetResizeTextMaxSize(95);
                 SetText(tip->Find("title/Text"), TextById(10154));
+                PlayAnima(0, "GuideAction_base", tip);
             }
             SetText(tip->Find("Text"), text);
             if (layout == GuideTipLayout::t2) StartTimer("guideT2", 10, [](GuidePanel& p) { p.AutoClose(); }, tip);
@@ -392,7 +429,7 @@ void GuidePanel::ShowLayout(GuideTipLayout layout, bool showOk, Vector3 tipPos, 
             BindClick(tip->Find("btn_ok"), [](GuidePanel& p) { p.CloseEsc(); });
             SetText(tip->Find("Text"), text);
             PlayerDataManager* data = PlayerDataManager::Instance();
-            if (platform::FindObjectOfType<InputDetector>() && data->GetLevelScore(Common::RealLevel) == 0 &&
+            if (GameLogic::Instance() && data->GetLevelScore(Common::RealLevel) == 0 &&
                 data->CurSelectLevel() == 1 && !Common::PetRescued) {
                 SetText(tip->Find("Text_title"), TextById(20101));
                 SetActive(tip->Find("pet"), false);

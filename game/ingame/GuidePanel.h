@@ -12,6 +12,7 @@
 // its close).
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/data/CommonEnums.h"
 #include "game/data/GameplayEnums.h"
@@ -23,6 +24,8 @@
 
 namespace platform {
 class GameObject;
+class Properties;
+class Sprite;
 class Image;
 class Transform;
 }  // namespace platform
@@ -38,7 +41,7 @@ class GuidePanel : public platform::Component,
                    public platform::IPointerUpHandler {
 public:
     GuidePanel() = default;
-    GuidePanel(const GuidePanel& o) : platform::Component(o) {}
+    GuidePanel(const GuidePanel& o) : platform::Component(o), Tip2Pngs(o.Tip2Pngs), animaPaths_(o.animaPaths_) {}
 
     static GuidePanel* Instance() { return s_instance.get(); }
     // Raised with true when a guide panel is destroyed. Handlers are other code's to remove.
@@ -74,6 +77,12 @@ public:
     void OnPointerUp(platform::PointerEventData& e) override;
 
     bool IsPressed = false;
+    // The picture cards' pictures, two per guide, in the template.
+    std::vector<platform::Sprite*> Tip2Pngs;
+    // The moving pictures the t3 card copies, in the template ("AnimaTra": paths in the panel).
+    std::vector<platform::Ref<platform::Transform>> AnimaTra;
+
+    void Deserialize(const platform::Properties& props) override;
     int BackEntryId() const { return backEntry_; }
     // The layout shown last, for screens and tests.
     GuideTipLayout ShownLayout() const { return shown_; }
@@ -95,6 +104,8 @@ private:
                     platform::Transform* tip);
     void BindClick(platform::Transform* button, std::function<void(GuidePanel&)> action);
     void SetCatcher(bool on);
+    // A copy of AnimaTra[index] under `parent`, playing `state`.
+    void PlayAnima(int index, const std::string& state, platform::Transform* parent);
     void AutoClose();
     void OkClose();
     void BackKey();
@@ -108,8 +119,10 @@ private:
     int backEntry_ = 0;
     bool removed_ = false;
     GuideTipLayout shown_ = GuideTipLayout::Null;
+    bool passTouches_ = false;  // of the step shown last
     std::function<bool()> previousPopupCheck_;
     bool popupCheckInstalled_ = false;
+    std::vector<std::string> animaPaths_;
 };
 
 }  // namespace Pellora

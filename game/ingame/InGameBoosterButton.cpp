@@ -3,9 +3,11 @@
 #include <array>
 #include <variant>
 
+#include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/PlayerBubbles.h"
+#include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GuidePanel.h"
@@ -13,6 +15,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
+#include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/resources/Properties.h"
 #include "platform/tween/Ease.h"
@@ -21,6 +24,7 @@
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace Pellora {
@@ -30,6 +34,16 @@ namespace {
 constexpr std::array<const char*, 4> kPaths{"PropA", "PropB", "PropC", "PropD"};
 
 PlayerBubbles* Launcher() { return platform::FindObjectOfType<PlayerBubbles>(); }
+
+platform::RectTransform* RectOf(platform::Transform* t) {
+    return t ? t->gameObject()->GetComponent<platform::RectTransform>() : nullptr;
+}
+
+// The open sound's small random lag has its own generator: the level's draws stay as seeded.
+platform::SystemRandom& SoundLag() {
+    static platform::SystemRandom rng(27);
+    return rng;
+}
 
 }  // namespace
 
@@ -44,6 +58,12 @@ void InGameBoosterButton::Awake() {
     if (platform::Transform* t = transform()->Find("Count/spMark")) spMark_ = platform::Ref<platform::GameObject>(t->gameObject());
     if (platform::Transform* t = transform()->Find("BG/Bar"))
         processImage_ = platform::Ref<platform::Image>(t->gameObject()->GetComponent<platform::Image>());
+    if (platform::Transform* t = transform()->Find("BG/Glow"))
+        glow_ = platform::Ref<platform::Image>(t->gameObject()->GetComponent<platform::Image>());
+    if (platform::Transform* t = transform()->Find("VFX")) vfx_ = platform::Ref<platform::GameObject>(t->gameObject());
+    bubble_ = platform::Ref<platform::RectTransform>(RectOf(transform()->Find("BG/Bubble")));
+    self_ = platform::Ref<platform::RectTransform>(RectOf(transform()));
+    if (self_) restPos_ = self_->anchoredPosition();
     if (auto* button = gameObject()->GetComponent<platform::Button>())
         button->onClick.AddListener(
             [self = platform::Ref<InGameBoosterButton>(this)] {
@@ -72,16 +92,97 @@ std::string InGameBoosterButton::AmountLabel() const {
     return amountText_->text();
 }
 
-void InGameBoosterButton::UpdateAmount(int amount, bool /*updateEffect*/) {
+void InGameBoosterButton::Initialize(GameScreen* /*screen*/, PlayerBubbles* /*launcher*/, int amount, bool available,
+                                     InGameButtonSlot slot, bool animate) {
+    curCoverType = slot;
+    isAvailable = available;
+    isTrigger = false;
+    freeOn = false;
+    HideVFX();
+    if (processImage_) {
+        platform::DOKill(processImage_.get());
+        if (glow_) {
+            platform::DOKill(glow_.get());
+            glow_->SetAlpha(0);
+        }
+    }
+    auto* button = gameObject()->GetComponent<platform::Button>();
+    if (available) {
+        if (button) button->SetInteractable(true);
+        if (bubble_) basePos_ = bubble_->localPosition();
+        // A button that slides in activates itself when it starts; a plain one is there at once.
+        if (!animate) gameObject()->SetActive(true);
+        SetFillAmount(0, 0, false);
+        UpdateAmount(amount, false);
+        Show(animate);
+        return;
+    }
+    gameObject()->SetActive(false);
+    if (button) button->SetInteractable(false);
+    if (amountText_) amountText_->gameObject()->SetActive(false);
+}
+
+void InGameBoosterButton::Show(bool animate) {
+    if (bubble_) {
+        platform::DOKill(bubble_.get());
+        platform::DOAnchorPosY(bubble_.get(), 0, 0.1f).SetEase(platform::Ease::OutBack);
+    }
+    if (!animate) return;
+    float delay = 0.4f;
+    if (!gameObject()->activeSelf()) {
+        gameObject()->SetActive(true);
+        if (amountText_) amountText_->gameObject()->SetActive(true);
+        UpdateAmount(1, true);
+        SetFillAmount(0, 0, false);
+        delay = 0.1f;
+    }
+    if (self_) {
+        platform::DOKill(self_.get());
+        self_->SetAnchoredPosition({restPos_.x, restPos_.y - 1000});
+        platform::DOAnchorPosY(self_.get(), restPos_.y, 2.2f).SetDelay(delay);
+    }
+    if (PlayerDataManager::Instance()->IsSound()) PlayOpenSound(delay);
+}
+
+void InGameBoosterButton::PlayOpenSound(float delay) {
+    AudioController* audio = AudioController::Instance();
+    if (!audio) return;
+    // Several buttons sliding in at once share three voices.
+    if (audio->soundPlayingCount("sound_booster_open") >= 3) audio->SoundStop("sound_booster_open", 0, false);
+    float lag = delay + static_cast<float>(SoundLag().NextDouble()) * 0.05f + 0.3f;
+    KestUtils::Instance()->DoBeforeTime_Once(lag, [] {
+        if (AudioController* a = AudioController::Instance()) a->SoundPlay("sound_booster_open");
+    });
+}
+
+void InGameBoosterButton::Hide() {
+    if (!bubble_) return;
+    platform::DOKill(bubble_.get());
+    platform::DOAnchorPosY(bubble_.get(), -300, 0.4f).SetEase(platform::Ease::InBack);
+}
+
+void InGameBoosterButton::ShowVFX() {
+    if (vfx_ && !vfx_->activeSelf()) vfx_->SetActive(true);
+}
+
+void InGameBoosterButton::HideVFX() {
+    if (vfx_ && vfx_->activeSelf()) vfx_->SetActive(false);
+}
+
+bool InGameBoosterButton::VFXShown() const { return vfx_ && vfx_->activeSelf(); }
+
+void InGameBoosterButton::UpdateAmount(int amount, bool updateEffect) {
     if (isUnlimit) return;
     curAmount = amount;
     if (amount <= 0) {
+        if (updateEffect) HideVFX();
         if (amountText_) {
             amountText_->gameObject()->SetActive(true);
             amountText_->SetText("+");
         }
         return;
     }
+    if (updateEffect) ShowVFX();
     if (amount >= kUnlimited) {
         UnlimitAmount();
         return;
@@ -97,7 +198,9 @@ void InGameBoosterButton::UpdateAmount(int amount, bool /*updateEffect*/) {
 }
 
 void InGameBoosterButton::CheckAmountAndShowVFX() {
-    UpdateAmount(PlayerDataManager::Instance()->GetBoosterCount(boosterBubbleType), true);
+    UpdateAmount(PlayerDataManager::Instance()->GetBoosterCount(boosterBubbleType), false);
+    if (curAmount > 0 || isUnlimit) ShowVFX();
+    else HideVFX();
 }
 
 void InGameBoosterButton::UnlimitAmount() {
@@ -106,10 +209,15 @@ void InGameBoosterButton::UnlimitAmount() {
     if (spMark_) spMark_->SetActive(true);
 }
 
-void InGameBoosterButton::ShowLabel(const std::string& text) {
+void InGameBoosterButton::ShowLabel(const std::string& text, float typeDelay) {
     if (!amountText_ || isUnlimit) return;
-    amountText_->SetText(text);
     amountText_->gameObject()->SetActive(true);
+    if (typeDelay < 0) {
+        amountText_->SetText(text);
+        return;
+    }
+    // Typed in over what the label shows, after the bar's tween.
+    platform::DOText(amountText_.get(), text, 0.2f).SetDelay(typeDelay);
 }
 
 void InGameBoosterButton::SetFillAmount(float fill, float duration, bool flash) {
@@ -117,6 +225,7 @@ void InGameBoosterButton::SetFillAmount(float fill, float duration, bool flash) 
     PlayerDataManager* data = PlayerDataManager::Instance();
     if (boosterBubbleType == PropType::Booster_Thunder || boosterBubbleType == PropType::Booster_Wind) {
         if (ChargedFlag()) {
+            ShowVFX();
             ShowLabel("Free");
             FreeTextShow(false);
         } else {
@@ -126,26 +235,35 @@ void InGameBoosterButton::SetFillAmount(float fill, float duration, bool flash) 
     }
     if (!processImage_) return;
     platform::DOKill(processImage_.get());
+    if (glow_) {
+        platform::DOKill(glow_.get());
+        if (!flash) platform::DOFade(glow_.get(), 0, 0.1f);
+    }
     const int amount = data->GetBoosterCount(boosterBubbleType);
     if (duration != 0) {
         platform::DOFillAmount(processImage_.get(), fill, duration)
             .OnComplete([self = platform::Ref<InGameBoosterButton>(this), fill, flash, amount] {
-                if (self) self->FillDone(fill, flash, amount);
+                if (self) self->FillDone(fill, flash, amount, true);
             });
         return;
     }
     processImage_->SetFillAmount(fill);
-    FillDone(fill, flash, amount);
+    FillDone(fill, flash, amount, false);
 }
 
-void InGameBoosterButton::FillDone(float fill, bool flash, int amount) {
+void InGameBoosterButton::FillDone(float fill, bool flash, int amount, bool typed) {
     if (flash && fill >= 1) {
-        ShowLabel("Free");
+        if (glow_)
+            platform::DOFade(glow_.get(), 0.8f, 0.6f).SetEase(platform::Ease::InOutQuad).SetLoops(-1, platform::LoopType::Yoyo);
+        ShowVFX();
+        // The pulse first: it stops the label's older tweens, and the typing comes after.
         FreeTextShow(false);
+        ShowLabel("Free", typed ? 1.2f : -1);
         return;
     }
-    ShowLabel(amount <= 0 ? "+" : platform::Format("{0}", amount));
     FreeTextShow(true);
+    ShowLabel(amount <= 0 ? "+" : platform::Format("{0}", amount), typed ? 0 : -1);
+    if (!flash && amount <= 0) HideVFX();
 }
 
 void InGameBoosterButton::FreeTextShow(bool normal) {
@@ -214,7 +332,9 @@ void InGameBoosterButton::Button_Pressed(bool isFree) {
         } else if (isFree) {
             if (screen) screen->ApplyBooster(kind, true);
         } else if (count < 1) {
-            if (BaseUIPanel* panels = BaseUIPanel::Instance()) panels->LoadPref(PanelId::BuyPropPanel, true);
+            // The rewards side shows this booster in it.
+            if (BaseUIPanel* panels = BaseUIPanel::Instance())
+                panels->OpenPanel(PanelId::BuyPropPanel, {std::to_string(static_cast<int>(kind))}, true);
             UpdateAmount(count, true);
         } else {
             if (screen) screen->ApplyBooster(kind, false);

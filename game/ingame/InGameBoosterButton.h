@@ -3,20 +3,27 @@
 // the unlimited mark from 90000 on, for good), and its press: the booster bubble goes into the
 // launcher (paid, or free while its charge is full), a second press takes a paid one back, and
 // with none owned the press opens the buy-booster panel. Other screens press it by code. Its
-// charge bar fills with play; a full, flashing charge reads "Free" until it is used.
+// charge bar fills with play; a full, flashing charge reads "Free" until it is used. A level sets
+// each button up for itself: a booster the level does not offer has no button, and one the level
+// introduces slides in with its sound.
 #include <string>
 
 #include "game/data/GameplayEnums.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace platform
 
 namespace Pellora {
+
+class GameScreen;
+class PlayerBubbles;
 
 class InGameBoosterButton : public platform::Component {
 public:
@@ -30,6 +37,19 @@ public:
     // Presses the button of a kind as a player would; false when the level has none.
     static bool Press(PropType kind);
 
+    // Sets the button up for a level: the owned amount, whether the level offers the booster
+    // (else the button goes away) and whether it slides in.
+    void Initialize(GameScreen* screen, PlayerBubbles* launcher, int amount, bool available, InGameButtonSlot slot,
+                    bool animate);
+    // Pops the bubble picture up; with animate the button slides in from below with its sound.
+    void Show(bool animate);
+    // Drops the bubble picture out of view.
+    void Hide();
+    void ShowVFX();
+    void HideVFX();
+    bool VFXShown() const;
+    // Called for every button before a restart or exit; a button keeps nothing to cancel.
+    void CheckCancel() {}
     void UpdateAmount(int amount, bool updateEffect);
     // The stored amount read again (the bars slid in after something changed it).
     void CheckAmountAndShowVFX();
@@ -47,6 +67,7 @@ public:
     bool isTrigger = false;
     bool isUnlimit = false;
     bool freeOn = false;
+    InGameButtonSlot curCoverType = InGameButtonSlot::BoosterButtonA;
     bool IsAvailable() const { return isAvailable; }
     // What the amount label shows ("" while it is hidden).
     std::string AmountLabel() const;
@@ -60,9 +81,17 @@ protected:
 private:
     bool ChargedFlag() const;
     void Report(const std::string& reason, int change, int before, int after) const;
-    void FillDone(float fill, bool flash, int amount);
-    void ShowLabel(const std::string& text);
+    void FillDone(float fill, bool flash, int amount, bool typed);
+    // typeDelay < 0: set at once; else typed in after that delay.
+    void ShowLabel(const std::string& text, float typeDelay = -1);
+    void PlayOpenSound(float delay);
 
+    platform::Ref<platform::RectTransform> self_;
+    platform::Ref<platform::RectTransform> bubble_;  // the bubble picture ("BG/Bubble")
+    platform::Ref<platform::Image> glow_;            // over the charge bar ("BG/Glow")
+    platform::Ref<platform::GameObject> vfx_;        // the usable mark ("VFX")
+    platform::Vector2 restPos_{};                    // where the button sits in the bar
+    platform::Vector3 basePos_{};
     platform::Ref<platform::Text> amountText_;
     platform::Ref<platform::GameObject> spMark_;
     platform::Ref<platform::Image> processImage_;

@@ -1,8 +1,15 @@
 #include "game/ingame/IngameComponents.h"
 
+#include "game/board/BoardComponents.h"
 #include "game/data/CommonScreenLinks.h"
+#include "game/engine/EngineComponents.h"
+#include "game/framework/FrameworkComponents.h"
+#include "game/framework/TransitionComponents.h"
+#include "game/framework/BaseUIPanel.h"
 #include "game/ingame/BuyPropTrunPanel.h"
 #include "game/ingame/CircleGuidance.h"
+#include "game/ingame/GuideDemo.h"
+#include "game/ingame/HollowMask.h"
 #include "game/ingame/ColorBlindController.h"
 #include "game/ingame/FXSoundPlayer.h"
 #include "game/ingame/GameScreen.h"
@@ -16,7 +23,10 @@
 #include "game/ingame/ScoreStarWidget.h"
 #include "game/ingame/ScoreText.h"
 #include "game/ingame/StartEndTipPanel.h"
+#include "game/ingame/SurePanel2.h"
+#include "game/ingame/SurprisePanel.h"
 #include "game/services/ServiceScreenLinks.h"
+#include "game/services/ServicesComponents.h"
 #include "platform/resources/ComponentRegistry.h"
 
 namespace Pellora {
@@ -26,6 +36,8 @@ void RegisterIngameComponents() {
     platform::ComponentRegistry::Register<CircleGuidance>("CircleGuidance");
     platform::ComponentRegistry::Register<ColorBlindController>("ColorBlindController");
     platform::ComponentRegistry::Register<FXSoundPlayer>("FXSoundPlayer");
+    platform::ComponentRegistry::Register<GuideDemo>("GuideDemo");
+    platform::ComponentRegistry::Register<HollowMask>("HollowMask");
     platform::ComponentRegistry::Register<ScoreStarWidget>("ScoreStarWidget");
     platform::ComponentRegistry::Register<ScoreText>("ScoreText");
     platform::ComponentRegistry::Register<GameScreen>("GameScreen");
@@ -37,6 +49,13 @@ void RegisterIngameComponents() {
     platform::ComponentRegistry::Register<LosePanel2>("LosePanel2");
     platform::ComponentRegistry::Register<ResultPanel>("ResultPanel");
     platform::ComponentRegistry::Register<StartEndTipPanel>("StartEndTipPanel");
+    platform::ComponentRegistry::Register<SurePanel2>("SurePanel2");
+    platform::ComponentRegistry::Register<SurprisePanel>("SurprisePanel");
+    // Opened by id, the give-up dialog takes its mode from the first argument.
+    BaseUIPanel::SetPanelInit(PanelId::SurePanel2, [](platform::GameObject* root, const std::vector<std::string>& args) {
+        if (auto* sure = root->GetComponent<SurePanel2>()) sure->Init(args.empty() ? std::string() : args[0]);
+    });
+    BaseUIPanel::SetPanelInit(PanelId::SurprisePanel, [](platform::GameObject*, const std::vector<std::string>&) {});
 
     CommonScreenLinks::Functions& rules = CommonScreenLinks::Get();
     rules.IsGameScreenOpen = [] { return GameScreen::Instance() != nullptr; };
@@ -57,6 +76,15 @@ void RegisterIngameComponents() {
     services.ShopFree_adRewardCount = [] {
         if (GameUIManager* ui = GameUIManager::Instance()) ui->ShopFree_adRewardCount();
     };
+}
+
+void RegisterLevelScreenComponents() {
+    RegisterFrameworkComponents();
+    RegisterTransitionComponents();
+    RegisterServicesComponents();
+    RegisterBoardComponents();
+    RegisterEngineComponents();
+    RegisterIngameComponents();
 }
 
 }  // namespace Pellora

@@ -6,4 +6,7 @@ namespace Pellora {
 // and installs what the lower folders ask of this one.
 void RegisterIngameComponents();
 
+// The lower folders' components and this one's, in folder order: all a level screen is built of.
+void RegisterLevelScreenComponents();
+
 }  // namespace Pellora

@@ -13,6 +13,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/engine/InputDetector.h"
 #include "game/ingame/GameScreen.h"
+#include "game/ingame/GameUIManager.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -41,8 +42,13 @@ GuidePanel* OpenPanel() {
     return GuidePanel::Instance();
 }
 
-// A booster the tutorial hands out for its step.
+// A booster the tutorial hands out for its step. It goes through the HUD so the button that was
+// set up at level start shows the lent amount.
 void LendBooster(PropType kind, int amount) {
+    if (GameUIManager* ui = GameUIManager::Instance()) {
+        ui->AddBoosterNum(amount, kind, "GuidePanel", "Guide");
+        return;
+    }
     PlayerDataManager* data = PlayerDataManager::Instance();
     int before = data->GetBoosterCount(kind);
     data->SetBoosterCount(kind, platform::AddSaturating(before, amount));

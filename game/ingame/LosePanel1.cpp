@@ -2,7 +2,6 @@
 #include "game/ingame/PanelNodes.h"
 
 #include <algorithm>
-#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -49,15 +48,9 @@ void Sound(const char* clip) {
         if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(clip);
 }
 
-int EventInt(size_t i) {
-    std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
-    return params.size() > i && std::holds_alternative<int>(params[i]) ? std::get<int>(params[i]) : 0;
-}
-
-std::string EventText(size_t i) {
-    std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
-    return params.size() > i && std::holds_alternative<std::string>(params[i]) ? std::get<std::string>(params[i]) : "";
-}
+// Entry i of the current level's analytics parameters.
+int EventInt(size_t i) { return Common::LevelEventInt(Common::BuildLevelEventParams(), i); }
+std::string EventText(size_t i) { return Common::LevelEventText(Common::BuildLevelEventParams(), i); }
 
 PlayerBubbles* Launcher() {
     GameScreen* screen = GameScreen::Instance();

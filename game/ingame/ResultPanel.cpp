@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +14,7 @@
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
 #include "game/engine/GameLogic.h"
+#include "game/engine/LevelEndStats.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
@@ -47,14 +47,6 @@ using PanelNodes::SetText;
 using PanelNodes::SetActive;
 
 std::string Text(int id) { return PreData::Instance()->GetText(id); }
-
-int EventInt(const std::vector<Common::LevelEventParam>& params, size_t i) {
-    return params.size() > i && std::holds_alternative<int>(params[i]) ? std::get<int>(params[i]) : 0;
-}
-
-std::string EventText(const std::vector<Common::LevelEventParam>& params, size_t i) {
-    return params.size() > i && std::holds_alternative<std::string>(params[i]) ? std::get<std::string>(params[i]) : "";
-}
 
 // The event-zone table's row of a zone; none when the table lacks it.
 const CsvRow* ZoneRow(InstanceZoneId zone) {
@@ -194,10 +186,11 @@ std::string ResultPanel::TitleText() const {
     std::string format;
     if (Common::CurGameMode == GameMode::Normal) format = Text(10001);
     else if (Common::CurGameMode == GameMode::InstanceZones) format = Text(20198);
-    return platform::Format(format, EventInt(Common::BuildLevelEventParams(), 1));
+    return platform::Format(format, Common::LevelEventInt(Common::BuildLevelEventParams(), 1));
 }
 
 void ResultPanel::Init(const std::string& result, int stars) {
+    Common::ResultMark = -1;
     // The level's records change together: after a crash the store holds all of them or none.
     platform::Prefs::Batch batch;
     if (result == "lose") ReportLevelEnd();
@@ -473,8 +466,8 @@ void ResultPanel::ReportLevelEnd() {
     if (!analytics) return;
     std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
     LevelEndReport r;
-    r.level_type = EventText(params, 0);
-    r.level = EventInt(params, 1);
+    r.level_type = Common::LevelEventText(params, 0);
+    r.level = Common::LevelEventInt(params, 1);
     r.true_level = Common::RealLevel;
     GameLogic* logic = GameLogic::Instance();
     r.coin_use = logic ? logic->GameBeginGold - data->CurGold() : 0;
@@ -490,8 +483,7 @@ void ResultPanel::ReportLevelEnd() {
         r.score = logic->GameState.Score;
         r.fall_bubbles = logic->TotalFallBubbleCount;
         r.miss_num = logic->TotalMissCount;
-        float total = static_cast<float>(std::max(1, logic->TotalBubbleCount));
-        r.clean_ratio = 100 - std::min(static_cast<float>(logic->LastBubbleCount) / total * 100, 100.0f);
+        r.clean_ratio = LevelEndStats::CleanRatio(logic->LastBubbleCount, logic->TotalBubbleCount);
     }
     const auto& streak = Common::LevelResultRecord;
     bool won = logic && logic->GameWon;

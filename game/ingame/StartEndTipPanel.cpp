@@ -1,55 +1,241 @@
 #include "game/ingame/StartEndTipPanel.h"
 
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+#include "game/base/EnumNames.h"
 #include "game/base/KestUtils.h"
 #include "game/base/SpriteList.h"
 #include "game/data/Common.h"
+#include "game/data/CsvTableReader.h"
 #include "game/data/PlayerDataManager.h"
-#include "game/ingame/LevelGuideDriver.h"
-#include "game/framework/PlaceholderPanel.h"
+#include "game/data/PreData.h"
+#include "game/engine/PlayerBubbles.h"
+#include "game/framework/AudioController.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/LevelGuideDriver.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Objects.h"
 #include "platform/render/Sprite.h"
+#include "platform/resources/Properties.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace Pellora {
 
-void StartEndTipPanel::Awake() {
-    BaseUI<StartEndTipPanel>::Awake();
-    WireCloseButton(this);
+namespace {
+
+using platform::Transform;
+
+void SetActive(Transform* t, bool on) {
+    if (t) t->gameObject()->SetActive(on);
 }
 
-void StartEndTipPanel::ShowText(const std::string& kind, bool autoHide, float seconds, bool /*layout*/,
-                                bool isShowGuide) {
-    kind_ = kind;
-    Seconds = seconds;
-    IsShowGuide = isShowGuide;
-    // A new level's start tip: an earlier level's unclaimed grant is void.
-    if (kind == "start") PendingGrant() = nullptr;
-    // The tip speaks in icons and numbers: the goal and its size at the start, the shots left
-    // when they run low.
-    platform::Transform* icon = transform()->Find("bg/icon");
-    platform::Transform* label = transform()->Find("bg/Text");
-    GameUIManager* ui = GameUIManager::Instance();
-    if (ui && icon && label) {
-        auto* image = icon->gameObject()->GetComponent<platform::Image>();
-        auto* text = label->gameObject()->GetComponent<platform::Text>();
-        if (kind == "start") {
-            GoalType goal = ui->GetGameGoal();
-            if (platform::Sprite* s = SpriteAt(ui->GameGoalPng, static_cast<int>(goal)); s && image) image->SetSprite(s);
-            int amount = goal == GoalType::Bubbles ? ui->targetNum : ui->levelInfo.GoalParam;
-            if (text) text->SetText(platform::Format("{0}", amount));
-        } else if (kind == "only10") {
-            if (platform::Sprite* s = SpriteAt(ui->ColorBubblePngs, 0); s && image) image->SetSprite(s);
-            if (text) text->SetText("10");
+template <class C>
+C* Get(Transform* t) {
+    return t ? t->gameObject()->GetComponent<C>() : nullptr;
+}
+
+void SetText(Transform* t, const std::string& text) {
+    if (auto* label = Get<platform::Text>(t)) label->SetText(text);
+}
+
+std::string TextById(int id) { return PreData::Instance()->GetText(id); }
+
+void PlaySound(const char* clip) {
+    if (PlayerDataManager::Instance()->IsSound())
+        if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(clip);
+}
+
+// The text of a level goal on the start banner.
+int GoalTextId(GoalType goal) {
+    switch (goal) {
+        case GoalType::Bubbles: return 20032;
+        case GoalType::Crystals: return 20031;
+        case GoalType::Gold: return 20291;
+        default: return 0;
+    }
+}
+
+// The rows {kind, amount, weight} the start dialog's video may win, for the player's segment;
+// empty (with a warning) when the resource is missing or broken.
+std::vector<std::vector<float>> PlayRewardRows() {
+    std::vector<std::vector<float>> rows;
+    std::string text = CsvTableReader::Instance().LoadTextAsset("Data/Play+");
+    auto doc = nlohmann::json::parse(text, nullptr, false);
+    std::string segment(EnumName(Common::CurSegment));
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains(segment) || !doc[segment].is_object() ||
+        !doc[segment].contains("reward") || !doc[segment]["reward"].is_array()) {
+        platform::Log::Warning("StartEndTipPanel: \"Data/Play+\" has no reward rows for " + segment);
+        return rows;
+    }
+    for (const auto& row : doc[segment]["reward"]) {
+        if (!row.is_array() || row.size() < 3 || !row[0].is_number() || !row[1].is_number() || !row[2].is_number()) {
+            platform::Log::Warning("StartEndTipPanel: a \"Data/Play+\" row is not three numbers");
+            return {};
         }
+        rows.push_back({row[0].get<float>(), row[1].get<float>(), row[2].get<float>()});
+    }
+    return rows;
+}
+
+}  // namespace
+
+void StartEndTipPanel::Deserialize(const platform::Properties& props) {
+    BaseUI<StartEndTipPanel>::Deserialize(props);
+    Icons1 = ReadSpriteList(props, "Icons1", Icons1);
+}
+
+void StartEndTipPanel::Awake() { BaseUI<StartEndTipPanel>::Awake(); }
+
+Transform* StartEndTipPanel::Layout(int n) const { return transform()->Find("bg/t" + std::to_string(n)); }
+
+std::string StartEndTipPanel::TimerTag() const { return "textHide" + kind_ + std::to_string(TagSecond); }
+
+bool StartEndTipPanel::ShotOfferDue() {
+    return Common::CurSegment == PlayerSegment::Ad && !Common::IsFreeEdition &&
+           PlayerDataManager::Instance()->CurSelectLevel() > 13 && Common::ResultMark == -1;
+}
+
+int StartEndTipPanel::OfferShots(int pick) {
+    static constexpr std::array<int, 3> kShots{3, 4, 5};
+    return kShots[static_cast<size_t>(std::clamp(pick, 0, 2))];
+}
+
+void StartEndTipPanel::ShowText(const std::string& kind, bool autoHide, float seconds, bool showTip,
+                                bool isShowGuide) {
+    Seconds = seconds;
+    display_ = seconds;
+    TagSecond = platform::Clock::Now().Second();
+    kind_ = kind;
+    IsShowGuide = isShowGuide;
+    // A new level's start banner: an earlier level's unclaimed grant is void.
+    if (kind == "start") PendingGrant() = nullptr;
+    for (int i = 1; i <= 6; ++i) SetActive(Layout(i), false);
+    if (showTip) {
+        SetActive(Layout(1), true);
+        Transform* shown = nullptr;
+        Transform* text = Layout(1) ? Layout(1)->Find("Text") : nullptr;
+        auto only = [&](int n, int textId) {
+            SetActive(Layout(1), false);
+            shown = Layout(n);
+            SetActive(shown, true);
+            text = shown ? shown->Find("Text") : nullptr;
+            if (textId) SetText(text, TextById(textId));
+        };
+        if (kind == "start") {
+            only(6, 0);
+            ShowStartBanner();
+        } else if (kind == "end") {
+            Transform* t1 = Layout(1);
+            for (int i = 0; t1 && i < t1->childCount(); ++i) SetActive(t1->GetChild(i), false);
+            SetText(text, TextById(10035));
+            if (t1) {
+                SetText(t1->Find("winText"), TextById(10035));
+                SetActive(t1->Find("winText"), true);
+                SetActive(t1->Find("vfxs"), true);
+                SetActive(t1->Find("vfxs/1"), true);
+            }
+            PlaySound("sound_passFire");
+        } else if (kind == "adFail") {
+            only(2, 10054);
+        } else if (kind == "only10") {
+            only(3, 0);
+            if (auto* root = gameObject()->GetComponent<platform::Image>()) root->SetRaycastTarget(false);
+            std::string warning = TextById(10103);
+            int left = 0;
+            if (PlayerBubbles* launcher = platform::FindObjectOfType<PlayerBubbles>()) left = launcher->NumBubblesLeft;
+            if (warning.find("{0}") != std::string::npos) warning = platform::Format(warning, left);
+            SetText(text, warning);
+            if (text) {
+                text->SetLocalScale({0, 0, 0});
+                platform::DOScale(text, 1.1f, 0.3f);
+            }
+        } else if (kind == "buyLose") {
+            only(4, 10105);
+            if (auto* root = gameObject()->GetComponent<platform::Image>()) {
+                platform::DOKill(root);  // the opening fade would undo the darker backdrop
+                root->SetColor({0, 0, 0, 0.8627451f});
+            }
+            Transform* yes = shown ? shown->Find("btn_yes") : nullptr;
+            SetText(yes ? yes->Find("Text") : nullptr, TextById(10088));
+            if (auto* button = Get<platform::Button>(yes))
+                button->onClick.AddListener(
+                    [self = platform::Ref<StartEndTipPanel>(this)] {
+                        if (self) self->Hide();
+                    },
+                    AliveToken());
+        } else if (kind == "loginFail" || kind == "copy") {
+            bool failed = kind == "loginFail";
+            only(5, failed ? 10150 : 10151);
+            if (auto* icon = Get<platform::Image>(shown ? shown->Find("icon") : nullptr))
+                if (platform::Sprite* s = SpriteAt(Icons1, failed ? 1 : 0)) icon->SetSprite(s);
+        } else if (kind == "noLottery") {
+            only(2, 20050);
+        } else if (kind == "noHammer") {
+            only(2, 10159);
+        } else if (kind == "noGold" || kind == "InstanceZonesNoLife") {
+            only(2, 20138);
+        }
+    } else {
+        SetActive(Layout(1), false);
+        SetActive(Layout(2), false);
     }
     if (!autoHide) return;
-    KestUtils::Instance()->DoBeforeTime("textHide" + kind + platform::Format("{0}", seconds), seconds,
-                                        [self = platform::Ref<StartEndTipPanel>(this)](int, int) {
-                                            if (self) self->Hide();
-                                        });
+    KestUtils* timers = KestUtils::Instance();
+    timers->KillDoBeforeTime(TimerTag());
+    timers->DoBeforeTime(TimerTag(), display_, [self = platform::Ref<StartEndTipPanel>(this)](int, int) {
+        if (self) self->Hide();
+    });
+}
+
+void StartEndTipPanel::ShowStartBanner() {
+    Transform* t6 = Layout(6);
+    if (!t6) return;
+    GameUIManager* ui = GameUIManager::Instance();
+    GoalType goal = ui ? ui->GetGameGoal() : GoalType::Bubbles;
+    if (auto* text = Get<platform::Text>(t6->Find("Text"))) {
+        text->SetResizeTextMaxSize(120);
+        int id = GoalTextId(goal);
+        text->SetText(id ? TextById(id) : "");
+    }
+    if (ui)
+        if (auto* icon = Get<platform::Image>(t6->Find("gameGoal/icon")))
+            if (platform::Sprite* s = SpriteAt(ui->GameGoalPng, static_cast<int>(goal))) icon->SetSprite(s);
+    Transform* boss = t6->Find("boss");
+    if (ui && boss && boss->childCount() > 0 && Common::CurGameMode == GameMode::Normal &&
+        ui->GetCurLevelBoss(Common::RealLevel) == 1)
+        SetActive(boss->GetChild(0), true);
+
+    Transform* ad = t6->Find("btn_ad");
+    SetActive(ad, false);
+    if (ad && ShotOfferDue()) {
+        OfferBonus = OfferShots(Common::PickWeightedIndex({50, 35, 15}, 100));
+        SetActive(ad, true);
+        SetText(ad->Find("Text"), TextById(20233));
+        SetText(ad->Find("bubble/Text"), "+" + std::to_string(OfferBonus));
+        if (auto* button = Get<platform::Button>(ad))
+            button->onClick.AddListener(
+                [self = platform::Ref<StartEndTipPanel>(this)] {
+                    if (self) self->OnAdButton();
+                },
+                AliveToken());
+        display_ = 2;
+    }
+    // A tap anywhere ends the start banner early.
+    if (auto* root = gameObject()->GetComponent<platform::Button>())
+        root->onClick.AddListener(
+            [self = platform::Ref<StartEndTipPanel>(this)] {
+                if (self) self->Hide();
+            },
+            AliveToken());
 }
 
 StartEndTipPanel::BonusLinks& StartEndTipPanel::Bonus() {
@@ -57,17 +243,33 @@ StartEndTipPanel::BonusLinks& StartEndTipPanel::Bonus() {
     return links;
 }
 
+void StartEndTipPanel::OnDestroy() {
+    BaseUI<StartEndTipPanel>::OnDestroy();
+    // Tags are global: a banner reopened within the same second shares this one's tag and keeps
+    // its timer.
+    bool shared = false;
+    for (StartEndTipPanel* other : platform::FindObjectsOfType<StartEndTipPanel>())
+        if (other != this && other->TimerTag() == TimerTag()) shared = true;
+    if (KestUtils* timers = KestUtils::Instance(); timers && !shared) timers->KillDoBeforeTime(TimerTag());
+    if (Seconds >= 1 && panelEnd_) {
+        PanelEndHandler handler = std::move(panelEnd_);
+        handler(true);
+    }
+}
+
 void StartEndTipPanel::Hide() {
     if (IsClosing || closed_) return;
+    KestUtils::Instance()->KillDoBeforeTime(TimerTag());
+    if (auto* root = gameObject()->GetComponent<platform::Button>()) root->onClick.RemoveAllListeners();
     IsClosing = true;
     if (Seconds >= 1 && !IsGranted) GrantStartBonus();
     bool startGuide = IsShowGuide && kind_ == "start";
     if (!startGuide) GrantStartBonus();
-    // A short tip of a tutorial level leaves its grant to the tutorial driver, which runs after
-    // the tip is gone: the grant outlives the panel.
-    if (startGuide && !IsGranted && kind_ == "start") {
-        StartBonusState state{AdBonus, AdState};
-        PendingGrant() = [state]() mutable { GrantShots(state.adBonus, state.adState); };
+    // A short banner of a tutorial level leaves its grant to the tutorial driver, which runs
+    // after the banner is gone: the grant outlives the panel.
+    if (startGuide && !IsGranted) {
+        int adBonus = AdBonus, adState = AdState;
+        PendingGrant() = [adBonus, adState]() mutable { GrantShots(adBonus, adState); };
     }
     OnClose();
     if (startGuide) LevelGuideDriver::Start();
@@ -86,6 +288,27 @@ void StartEndTipPanel::GrantPending() {
 
 void StartEndTipPanel::StartAdOffer() { AdState = 1; }
 
+void StartEndTipPanel::OnAdButton() {
+    PlaySound("sound_levelclick");
+    StartAdOffer();
+    Transform* ad = Layout(6) ? Layout(6)->Find("btn_ad") : nullptr;
+    platform::Ref<StartEndTipPanel> self(this);
+    int offer = OfferBonus;
+    // The answer may come after the banner is gone; its grant then runs without the panel, so
+    // neither the watched shots nor the rest of the bonus are lost.
+    auto answer = [self, offer](bool watched) {
+        if (self) {
+            self->OnAdFinished(watched);
+            return;
+        }
+        int state = watched ? 1 : 0;
+        GrantShots(watched ? offer : 0, state);
+    };
+    Common::ShowRewardedAdForButton(
+        Get<platform::Button>(ad), "TargetShowBtnAd", [answer] { answer(true); }, RewardedAdPlace::Game_Goal,
+        [answer] { answer(false); });
+}
+
 void StartEndTipPanel::OnAdFinished(bool success) {
     if (!success) {
         // Nothing was watched: forget the request so the bonus is not held back for good.
@@ -94,6 +317,9 @@ void StartEndTipPanel::OnAdFinished(bool success) {
         if (IsClosing) GrantStartBonus();
         return;
     }
+    Transform* ad = Layout(6) ? Layout(6)->Find("btn_ad") : nullptr;
+    if (auto* image = Get<platform::Image>(ad)) image->SetRaycastTarget(false);
+    if (auto* button = Get<platform::Button>(ad)) button->SetInteractable(false);
     AdBonus = OfferBonus;
     if (IsClosing && AdState != 2) GrantStartBonus();
 }
@@ -121,9 +347,57 @@ void StartEndTipPanel::GrantShots(int adBonus, int& adState) {
         addReason("TargetShowBtnAd");
         total += adBonus;
     }
-    if (total <= 0) return;
-    if (Bonus().AddShots) Bonus().AddShots(total, reason);
-    else if (GameUIManager* ui = GameUIManager::Instance()) ui->AddBubbles(total, reason, nullptr, false);
+    // The row the start dialog's video won: its shots join the others only when nothing else
+    // brings shots; otherwise a random booster row takes its place.
+    auto& rows = Common::LevelItems;
+    bool fromAdBox = false, props = false;
+    if (!rows.empty() && !rows.front().empty()) {
+        int kind = static_cast<int>(rows.front()[0]);
+        if (kind != 10) {
+            props = true;
+        } else if (total < 1) {
+            addReason("Play+_ad");
+            total += rows.front().size() > 1 ? static_cast<int>(rows.front()[1]) : 0;
+            fromAdBox = true;
+        } else {
+            std::vector<std::vector<float>> other;
+            for (const auto& row : PlayRewardRows()) {
+                int k = static_cast<int>(row[0]);
+                if (k != 10 && k != 5) other.push_back(row);
+            }
+            if (!other.empty()) {
+                float sum = 0;
+                for (const auto& row : other) sum += row[2];
+                rows.front() = other[static_cast<size_t>(Common::PickWeightedRowIndex(other, sum))];
+                props = true;
+            } else {
+                platform::Log::Warning("StartEndTipPanel: no booster row to replace the won shots");
+                rows.clear();
+            }
+        }
+    }
+    GameUIManager* ui = GameUIManager::Instance();
+    auto addShots = [&](std::function<void()> done) {
+        if (Bonus().AddShots) {
+            Bonus().AddShots(total, reason);
+            if (done) done();
+        } else if (ui) {
+            ui->AddBubbles(total, reason, std::move(done), fromAdBox);
+        }
+    };
+    auto boosters = [] {
+        if (GameUIManager* hud = GameUIManager::Instance()) hud->AddProps_play2();
+        else Common::LevelItems.clear();
+    };
+    if (props && total > 0) {
+        addShots(boosters);
+    } else if (props) {
+        boosters();
+        rows.clear();
+    } else {
+        if (total > 0) addShots(nullptr);
+        rows.clear();
+    }
 }
 
 void StartEndTipPanel::OnClose() {

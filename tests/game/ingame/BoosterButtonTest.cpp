@@ -3,14 +3,17 @@
 // the charge bar's "Free" label.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/PlayerBubbles.h"
+#include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/InGameBoosterButton.h"
 #include "game/ingame/LevelSceneFixture.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
 
@@ -35,6 +38,48 @@ protected:
         return shape;
     }
 };
+
+// A level offers the boosters that the tutorials have brought in by then, and the free bomb and
+// laser charges with theirs. A booster not offered has no button and ignores a press; the level
+// that brings one in slides its button up from below, with its sound.
+TEST_F(BoosterButton, ALevelOffersTheBoostersItsTutorialsHaveBroughtIn) {
+    const std::array<PropType, 4> kinds{PropType::Booster_Light, PropType::Booster_Thunder, PropType::Booster_Wind,
+                                        PropType::Booster_Fire};
+    struct Case { int level; std::array<bool, 4> offered; int introduced; };
+    for (Case c : {Case{4, {false, false, false, false}, -1}, Case{5, {true, false, false, false}, 0},
+                   Case{7, {true, false, false, true}, 3}, Case{11, {true, false, true, true}, 2},
+                   Case{13, {true, true, true, true}, 1}, Case{14, {true, true, true, true}, -1}}) {
+        SCOPED_TRACE(c.level);
+        for (PropType kind : kinds) pd()->SetBoosterCount(kind, 3);
+        Open(c.level);
+        for (int i = 0; i < 4; ++i) {
+            InGameBoosterButton* b = Button(kinds[i]);
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->IsAvailable(), c.offered[i]) << i;
+            EXPECT_EQ(b->gameObject()->activeSelf(), c.offered[i]) << i;
+            // Every button rests at y 150 of its bar; the one brought in starts 1000 below.
+            float y = b->GetComponent<platform::RectTransform>()->anchoredPosition().y;
+            if (c.offered[i]) { EXPECT_NEAR(y, i == c.introduced ? -850 : 150, 1) << i; }
+        }
+        bool heard = app.RunUntil([] { return AudioController::Instance()->isSoundPlaying("sound_booster_open"); }, 1.2, Frame);
+        EXPECT_EQ(heard, c.introduced >= 0);
+        app.RunFor(2);  // the slide takes 2.2 s after 0.4 s
+        ASSERT_TRUE(WaitForInput());
+        if (c.introduced >= 0) {
+            EXPECT_NEAR(Button(kinds[c.introduced])->GetComponent<platform::RectTransform>()->anchoredPosition().y, 150, 1);
+        }
+        auto* launcher = platform::FindObjectOfType<PlayerBubbles>();
+        EXPECT_EQ(launcher->isTempBoosterAvailable_Bomb, c.offered[0]);
+        EXPECT_EQ(launcher->isTempBoosterAvailable_Lazer, c.offered[3]);
+        ASSERT_TRUE(app.RunUntil([&] { return launcher->CanSwapBubbles(); }, 3, Frame));
+        for (int i = 0; i < 4; ++i) {
+            if (c.offered[i]) continue;
+            Button(kinds[i])->Button_Pressed(false);
+            EXPECT_EQ(pd()->GetBoosterCount(kinds[i]), 3) << i;
+            EXPECT_FALSE(launcher->IsSpecialBubbleActive()) << i;
+        }
+    }
+}
 
 TEST_F(BoosterButton, AmountsShowUpToTheUnlimitedMarkWhichStaysForGood) {
     Open(9);
@@ -67,7 +112,7 @@ TEST_F(BoosterButton, WithNoneOwnedAPressOpensTheBuyPanel) {
 }
 
 TEST_F(BoosterButton, APaidBoosterIsUsedAndTakenBackWithTheRealCounts) {
-    Open(9);
+    Open(14);
     ASSERT_TRUE(WaitForInput());
     auto* launcher = platform::FindObjectOfType<PlayerBubbles>();
     ASSERT_NE(launcher, nullptr);
@@ -106,9 +151,13 @@ TEST_F(BoosterButton, AFullFlashingChargeReadsFreeAndAPartOneShowsTheOwnedCount)
     auto* bar = barNode->gameObject()->GetComponent<platform::Image>();
     ASSERT_NE(bar, nullptr);
 
+    auto* glow = fire->transform()->Find("BG/Glow")->gameObject()->GetComponent<platform::Image>();
     fire->SetFillAmount(1, 0, true);
     EXPECT_EQ(fire->AmountLabel(), "Free");
     EXPECT_FLOAT_EQ(bar->fillAmount(), 1);
+    EXPECT_TRUE(fire->VFXShown());
+    app.RunFor(0.6);
+    EXPECT_GT(glow->color().a, 0.7f);  // the glow pulses over a full bar
     // A full bar keeps its "Free" through an amount update.
     fire->UpdateAmount(4, true);
     EXPECT_EQ(fire->AmountLabel(), "Free");
@@ -125,6 +174,9 @@ TEST_F(BoosterButton, AFullFlashingChargeReadsFreeAndAPartOneShowsTheOwnedCount)
     pd()->SetBoosterCount(PropType::Booster_Fire, 0);
     fire->SetFillAmount(0, 0, false);
     EXPECT_EQ(fire->AmountLabel(), "+");
+    EXPECT_FALSE(fire->VFXShown());
+    app.RunFor(0.2);
+    EXPECT_FLOAT_EQ(glow->color().a, 0);
 }
 
 }  // namespace

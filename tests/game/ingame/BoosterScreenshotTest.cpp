@@ -9,9 +9,11 @@
 
 #include "LevelSceneFixture.h"
 #include "game/board/BlockerBubble.h"
+#include "game/data/PlayerDataManager.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/Shooter.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/InGameBoosterButton.h"
 #include "platform/render/RenderSystem.h"
 
 namespace Pellora::test {
@@ -133,6 +135,21 @@ TEST_F(BoosterScreenshot, BlueFireFlamesAndAdChest) {
     app.RunFor(0.9);
     EXPECT_TRUE(Shot("ad_chest.png"));
     ASSERT_TRUE(WaitForInput());
+}
+
+// Level 7 brings the laser in: its button slides up into the bar beside the bomb's.
+TEST_F(BoosterScreenshot, TheIntroducedButtonSlidesIn) {
+    PlayerDataManager::Instance()->SetBoosterCount(PropType::Booster_Light, 3);  // owned: its glow shows
+    PlayerDataManager::Instance()->SetBoosterCount(PropType::Booster_Fire, 0);
+    Open(7);
+    // The bottom bar is in by 2 s; the laser's button is then still on its way up.
+    app.RunFor(2.1);
+    EXPECT_TRUE(Shot("booster_intro_sliding.png"));
+    ASSERT_TRUE(WaitForInput());
+    app.RunFor(1.5);
+    EXPECT_TRUE(InGameBoosterButton::Find(PropType::Booster_Light)->VFXShown()) << "an owned booster shows its glow";
+    EXPECT_FALSE(InGameBoosterButton::Find(PropType::Booster_Fire)->VFXShown());
+    EXPECT_TRUE(Shot("booster_intro_done.png"));
 }
 
 }  // namespace

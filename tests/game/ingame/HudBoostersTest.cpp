@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LevelSceneFixture.h"
+#include "game/base/KestUtils.h"
 #include "game/engine/HudHooks.h"
 #include "game/board/BubbleFactory.h"
 #include "game/data/PlayerDataManager.h"
@@ -24,7 +25,7 @@ class HudBoosters : public LevelScene {
 protected:
     void SetUp() override {
         LevelScene::SetUp();
-        Open(1);
+        Open(14);  // every booster is offered from level 13 on
         ASSERT_TRUE(WaitForInput());
         ui = GameUIManager::Instance();
         ASSERT_NE(ui, nullptr);
@@ -32,16 +33,32 @@ protected:
         ASSERT_NE(launcher, nullptr);
         ASSERT_EQ(ui->buttons.size(), 4u);
         ASSERT_TRUE(ui->comboBadge);
-        Common::LevelStartBonus.clear();
+        Common::LevelItems.clear();
     }
     void TearDown() override {
-        Common::LevelStartBonus.clear();
+        Common::LevelItems.clear();
         LevelScene::TearDown();
     }
+    platform::RectTransform* buttons(int i) const { return ui->buttons[static_cast<size_t>(i)].get(); }
     bool BadgeShown() const { return ui->comboBadge->gameObject()->activeSelf(); }
     GameUIManager* ui = nullptr;
     PlayerBubbles* launcher = nullptr;
 };
+
+// A booster button's base is a world point: seen through the camera it stands on the button.
+TEST_F(HudBoosters, BoosterBaseIsTheButtonsPointInTheWorld) {
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        platform::Vector3 onScreen = buttons(i)->position();
+        platform::Vector3 world = ui->GetBoosterBasePos(i);
+        platform::Vector3 seen = KestUtils::WorldToScreen(world);
+        EXPECT_NEAR(seen.x, onScreen.x, 0.5f);
+        EXPECT_NEAR(seen.y, onScreen.y, 0.5f);
+        EXPECT_GT((world - onScreen).magnitude(), 1.0f) << "a screen point passed off as a world point";
+    }
+    EXPECT_EQ(ui->GetBoosterBasePos(4), platform::Vector3::zero());
+    EXPECT_EQ(ui->GetBoosterBasePos(-1), platform::Vector3::zero());
+}
 
 // The laser's charge counts the combo: the badge shows "x2" from the second rising step, stops
 // showing after the sixth, and a charge back to 0 resets it.
@@ -118,19 +135,35 @@ TEST_F(HudBoosters, ExtraShotsCountWhenTheLastFlightArrives) {
     EXPECT_EQ(actions, 1);
 }
 
+// Each extra shot starts its flight most of a world unit below its resting place (the spread is in
+// world units, the flights live on the screen overlay), so one frame in it is still below it.
+TEST_F(HudBoosters, ExtraShotFlightsStartBelowTheirRestInTheWorld) {
+    platform::Transform* vfxs = ui->addBubbles ? ui->addBubbles->Find("vfxs") : nullptr;
+    ASSERT_NE(vfxs, nullptr);
+    ASSERT_GE(vfxs->childCount(), 3);
+    std::vector<platform::Vector3> rest;
+    for (int i = 0; i < 3; ++i) rest.push_back(KestUtils::ScreenToWorld(vfxs->GetChild(i)->position()));
+    ui->AddBubbles(3, "test", nullptr, false);
+    app.RunFor(0.5 + 1.0 / 60);
+    for (int i = 0; i < 3; ++i) {
+        const platform::Vector3 now = KestUtils::ScreenToWorld(vfxs->GetChild(i)->position());
+        EXPECT_LT(now.y, rest[i].y - 0.1f) << "flight " << i;
+    }
+}
+
 // The level-start bonus: a booster row flies to its button and frees it; a shots row grants
 // nothing here; the list is empty afterwards either way.
-TEST_F(HudBoosters, LevelStartBonusFreesItsBooster) {
-    Common::LevelStartBonus = {{10, 5, 50}};
+TEST_F(HudBoosters, LevelItemsFreesItsBooster) {
+    Common::LevelItems = {{10, 5, 50}};
     const int shots = launcher->NumBubblesLeft;
     ui->AddProps_play2();
-    EXPECT_TRUE(Common::LevelStartBonus.empty());
+    EXPECT_TRUE(Common::LevelItems.empty());
     app.RunFor(2);
     EXPECT_EQ(launcher->NumBubblesLeft, shots);
 
-    Common::LevelStartBonus = {{3, 1, 20}, {4, 1, 20}};
+    Common::LevelItems = {{3, 1, 20}, {4, 1, 20}};
     ui->AddProps_play2();
-    EXPECT_TRUE(Common::LevelStartBonus.empty());
+    EXPECT_TRUE(Common::LevelItems.empty());
     EXPECT_FALSE(launcher->isTempBoosterOn_Wind);
     app.RunFor(2);
     EXPECT_TRUE(launcher->isTempBoosterOn_Wind);
@@ -142,23 +175,39 @@ TEST_F(HudBoosters, LevelStartBonusFreesItsBooster) {
     EXPECT_EQ(logic->CurShootFallCount, PlayerBubbles::BombCharge);
 }
 
-// A booster shot closes the other slots and opens them again after; a booster the level does
-// not allow stays hidden.
+// A booster shot drops the other slots' bubble pictures and raises them again after; a booster
+// the level does not offer stays down. A gained booster slides its button in.
 TEST_F(HudBoosters, LockCoversFollowTheLevelsBoosters) {
+    auto bubbleY = [&](int i) {
+        return buttons(i)->Find("BG/Bubble")->gameObject()->GetComponent<platform::RectTransform>()->anchoredPosition().y;
+    };
     ui->BootsOpenParams = {true, false, true, true, true};
     for (int i = 0; i < 4; ++i) HudHooks::LockCover_Close(static_cast<InGameButtonSlot>(i));
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(ui->buttons[i]->gameObject()->activeSelf()) << i;
+    app.RunFor(0.5);
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(bubbleY(i), -300) << i;
     for (int i = 0; i < 4; ++i) HudHooks::LockCover_Open(static_cast<InGameButtonSlot>(i));
-    EXPECT_TRUE(ui->buttons[0]->gameObject()->activeSelf());
-    EXPECT_FALSE(ui->buttons[1]->gameObject()->activeSelf());
-    EXPECT_TRUE(ui->buttons[2]->gameObject()->activeSelf());
+    app.RunFor(0.2);
+    EXPECT_NEAR(bubbleY(0), 0, 0.01);
+    EXPECT_FLOAT_EQ(bubbleY(1), -300);
+    EXPECT_NEAR(bubbleY(2), 0, 0.01);
     // The secondary bubble's slot is not a button.
     HudHooks::LockCover_Close(InGameButtonSlot::SecondaryBubble);
-    EXPECT_TRUE(ui->buttons[3]->gameObject()->activeSelf());
+    app.RunFor(0.5);
+    EXPECT_NEAR(bubbleY(3), 0, 0.01);
+    // A hidden button (a booster gift for a slot the level has none in) comes in showing 1.
+    const float restY = ui->buttons[1]->anchoredPosition().y;
+    ui->buttons[1]->gameObject()->SetActive(false);
+    PlayerDataManager::Instance()->SetBoosterCount(PropType::Booster_Thunder, 1);  // the gift is stored first
     ui->ShowBoosterBottomUpAnim(1);
     EXPECT_TRUE(ui->buttons[1]->gameObject()->activeSelf());
+    EXPECT_EQ(ui->buttons[1]->gameObject()->GetComponent<InGameBoosterButton>()->AmountLabel(), "1");
+    EXPECT_FLOAT_EQ(ui->buttons[1]->anchoredPosition().y, restY - 1000);
+    app.RunFor(2.35);
+    EXPECT_NEAR(ui->buttons[1]->anchoredPosition().y, restY, 0.01) << "2.2 s after 0.1 s";
+    EXPECT_NEAR(bubbleY(1), 0, 0.01);
     ui->HideBoosterBottomUpAnim(0);
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(ui->buttons[i]->gameObject()->activeSelf()) << i;
+    app.RunFor(0.5);
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(bubbleY(i), -300) << i;
 }
 
 // Shots from the ad chest: the chest pops up first and the shots count only when the last of
@@ -193,9 +242,9 @@ TEST_F(HudBoosters, FreePropsFlyToTheirPlacesOnTheField) {
         props.emplace_back(go);
         factory->freePropObjects.emplace_back(go);
     }
-    Common::LevelStartBonus = {{5, 3, 10}};
+    Common::LevelItems = {{5, 3, 10}};
     ui->AddProps_play2();
-    EXPECT_TRUE(Common::LevelStartBonus.empty());
+    EXPECT_TRUE(Common::LevelItems.empty());
     app.RunFor(0.75 + 0.4);
     EXPECT_FALSE(props[0]->activeSelf());
     app.RunFor(1.5);

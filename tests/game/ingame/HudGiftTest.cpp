@@ -6,6 +6,10 @@
 #include "game/base/EnumNames.h"
 #include "game/data/Common.h"
 #include "game/data/PreData.h"
+#include "game/ingame/GuidePanel.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace Pellora::test {
 namespace {
@@ -59,6 +63,68 @@ TEST_F(HudGift, TreasureBoxCounts) {
     EXPECT_EQ(ui->CurLevelBox, "2;Gift_TreasureBoxB");
     EXPECT_EQ(ui->CurLevelGuideStr, PreData::Instance()->GetText(20124));
 }
+
+// A booster gift shows its text on the overlay's bottom strip: it takes no touches, so play
+// goes on, and it goes away by itself. Never over a tutorial of the level's own.
+TEST_F(HudGift, ABoosterGiftShowsItsStripAndItGoes) {
+    Common::CurGuide = GuideType::Null;
+    ui->GetGift(static_cast<int>(GiftType::Gift_BoosterThunder));
+    GuidePanel* guide = GuidePanel::Instance();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->ShownLayout(), GuideTipLayout::t6);
+    platform::Transform* strip = guide->transform()->Find("bg/Tips/tip6/Text");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->gameObject()->GetComponent<platform::Text>()->text(), PreData::Instance()->GetText(20113));
+    for (platform::Transform* t : {guide->transform(), guide->transform()->Find("bg/Tips/tip6")}) {
+        auto* catcher = t ? t->gameObject()->GetComponent<platform::Image>() : nullptr;
+        EXPECT_TRUE(!catcher || !catcher->raycastTarget()) << (t ? t->gameObject()->name : "?");
+    }
+    Run(GameUIManager::GiftGuideSeconds + 1);
+    EXPECT_EQ(GuidePanel::Instance(), nullptr);
+
+    Common::CurGuide = GuideType::Exchange;
+    ui->GetGift(static_cast<int>(GiftType::Gift_BoosterFire));
+    EXPECT_EQ(GuidePanel::Instance(), nullptr);
+    EXPECT_EQ(ui->CurLevelGuideStr, PreData::Instance()->GetText(20111));
+    Common::CurGuide = GuideType::Null;
+}
+
+// A treasure box shows its goods tip: box B the first look, box C the second.
+TEST_F(HudGift, ATreasureBoxShowsItsGoodsTip) {
+    std::vector<int> shown;
+    GameUIManager::ShowGoodsTip() = [&](int grade) { shown.push_back(grade); };
+    ui->GetGift(static_cast<int>(GiftType::Gift_TreasureBoxB));
+    ui->GetGift(static_cast<int>(GiftType::Gift_TreasureBoxC));
+    ui->GetGift(static_cast<int>(GiftType::Gift_TreasureBoxA));
+    GameUIManager::ShowGoodsTip() = nullptr;
+    EXPECT_EQ(shown, (std::vector<int>{1, 2}));
+}
+
+// The hand-offs close an open tutorial; a won level tells a gift's text again over the result,
+// unless a treasure box will tell it when it opens. Answers whether the text was told again.
+class HudGiftHandOff : public HudTest {
+protected:
+    bool HandOff(bool win, const std::string& box) {
+        Common::CurGuide = GuideType::Null;
+        ui->ShowGiftGuide("first");
+        EXPECT_NE(GuidePanel::Instance(), nullptr);
+        ui->CurLevelGuideStr = "told again";
+        ui->CurLevelBox = box;
+        if (win) ui->WinResult();
+        else ui->Lose();
+        Frames(2);
+        GuidePanel* guide = GuidePanel::Instance();
+        if (!guide) return false;
+        platform::Transform* text = guide->transform()->Find("bg/Tips/tip6/Text");
+        EXPECT_EQ(text ? text->gameObject()->GetComponent<platform::Text>()->text() : "", "told again");
+        EXPECT_EQ(guide->ShownLayout(), GuideTipLayout::t6);
+        return true;
+    }
+};
+
+TEST_F(HudGiftHandOff, AWinTellsTheGiftAgain) { EXPECT_TRUE(HandOff(true, "")); }
+TEST_F(HudGiftHandOff, AWinWithABoxLeavesItToTheBox) { EXPECT_FALSE(HandOff(true, "2;Gift_TreasureBoxB")); }
+TEST_F(HudGiftHandOff, ALossClosesTheGuide) { EXPECT_FALSE(HandOff(false, "")); }
 
 }  // namespace
 }  // namespace Pellora::test

@@ -2,10 +2,10 @@
 // task counts of a level.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <optional>
 
 #include "HudFixture.h"
+#include "game/data/DataTestSupport.h"
 #include "game/framework/AudioController.h"
 #include "game/ingame/GameScreen.h"
 #include "platform/core/Objects.h"
@@ -59,23 +59,20 @@ TEST_F(HudLevelTables, NoMusicWithMusicOff) {
     EXPECT_EQ(MusicPlaying(), "");
 }
 
-// Tables of a second part, written to a resource folder of their own.
+// Tables of a second part, written to a fresh resource folder of their own (a shared fixed
+// folder let parallel test processes truncate each other's tables mid-read).
 class HudLevelTableParts : public HudLevelTables {
 protected:
     void SetUp() override {
-        root = std::filesystem::path(testing::TempDir()) / "level_tables";
-        std::filesystem::create_directories(root / "Data");
-        Write("LevelData400", "level,boss\n201,1\n202,\n203,-1\n204,zz\n");
-        Write("LevelData600", "level,boss\n401,0\n");
-        Write("LevelData800", "level,boss\n601,0\n");
-        saved = platform::Resources::Root();
-        platform::Resources::SetRoot(root);
+        resources.emplace();
+        resources->Write("Data/LevelData400.csv", "level,boss\n201,1\n202,\n203,-1\n204,zz\n");
+        resources->Write("Data/LevelData600.csv", "level,boss\n401,0\n");
+        resources->Write("Data/LevelData800.csv", "level,boss\n601,0\n");
         // Table look-ups outside a level: the level screen's cap at the last level does not apply.
         if (GameScreen* screen = GameScreen::Instance()) platform::DestroyImmediate(screen->gameObject());
     }
-    void TearDown() override { platform::Resources::SetRoot(saved); }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(root / "Data" / (name + ".csv")) << text; }
-    std::filesystem::path root, saved;
+    void TearDown() override { resources.reset(); }
+    std::optional<test::ScopedResources> resources;
 };
 
 TEST_F(HudLevelTableParts, Level201ReadsRowZeroOfLevelData400) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "HudFixture.h"
+#include "game/data/PreData.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
@@ -112,7 +113,9 @@ TEST_F(HudLook916, StartTipShowsTheGoalAndAWinShowsTheStars) {
     Shoot("hud_start_tip.png");
     ASSERT_TRUE(StartEndTipPanel::Instance());
     platform::Transform* tip = StartEndTipPanel::Instance()->transform();
-    EXPECT_EQ(tip->Find("bg/Text")->gameObject()->GetComponent<platform::Text>()->text(), "34");
+    ASSERT_TRUE(tip->Find("bg/t6") && tip->Find("bg/t6")->gameObject()->activeSelf());
+    EXPECT_EQ(tip->Find("bg/t6/Text")->gameObject()->GetComponent<platform::Text>()->text(),
+              PreData::Instance()->GetText(20032));
     Run(1);
     pd()->SetCurSelectLevel(10);
     pd()->SetCurUnlockLevel(10);

@@ -13,6 +13,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/ResultPanel.h"
+#include "game/data/PreData.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "platform/core/Objects.h"
 #include "platform/device/Device.h"
@@ -72,7 +73,7 @@ TEST_F(LevelHud, LevelOnePlayedToTheEndShowsTheResultWithItsStars) {
     EXPECT_EQ(ui()->numBubblesText->text(), std::to_string(logic->PlayerBubbles()->NumBubblesLeft));
     for (auto [colour, row] : {std::pair{ColorType::Red, 6}, std::pair{ColorType::Blue, 4}, std::pair{ColorType::Yellow, 2}}) {
         ASSERT_TRUE(LevelScene::Shoot(colour, row, 0));
-        if (colour != ColorType::Yellow) ASSERT_TRUE(WaitForInput());
+        if (colour != ColorType::Yellow) { ASSERT_TRUE(WaitForInput()); }
     }
     ASSERT_TRUE(app.RunUntil([] { return ResultPanel::Instance() != nullptr; }, 6));
     app.RunFor(2);
@@ -135,7 +136,10 @@ TEST_F(LevelHud, ShotChangesShowOverTheCounterAndAimingDimsTheTopBar) {
         app.RunFor(0.3);
         EXPECT_NEAR(rect->anchoredPosition().y, rest.y + 150, 0.01);
         EXPECT_NEAR(label->color().a, 1, 0.01);
-        app.RunFor(0.6);
+        app.RunFor(0.35);
+        EXPECT_TRUE(label->gameObject()->activeSelf());
+        EXPECT_NEAR(label->color().a, 1, 0.01) << "it stays readable until it goes";
+        app.RunFor(0.25);
         EXPECT_FALSE(label->gameObject()->activeSelf());
         EXPECT_NEAR(rect->anchoredPosition().y, rest.y, 0.01);
     }
@@ -189,10 +193,10 @@ TEST_F(LevelHud, TheFirstBubblesBringTheStartTipAndTheFrameRateSample) {
     ASSERT_TRUE(app.RunUntil([&] { return logic->GameStarted; }, 10, Frame));
     StartEndTipPanel* tip = StartEndTipPanel::Instance();
     ASSERT_TRUE(tip);
-    platform::Transform* goal = tip->transform()->Find("bg/Text");
+    platform::Transform* goal = tip->transform()->Find("bg/t6/Text");
     ASSERT_TRUE(goal);
-    ASSERT_NE(logic->CurGoalType, GoalType::Bubbles) << "level 6 collects";
-    EXPECT_EQ(goal->gameObject()->GetComponent<platform::Text>()->text(), std::to_string(logic->GoalParam));
+    ASSERT_EQ(logic->CurGoalType, GoalType::Gold) << "level 6 collects gold";
+    EXPECT_EQ(goal->gameObject()->GetComponent<platform::Text>()->text(), PreData::Instance()->GetText(20291));
     EXPECT_FALSE(ui()->IsFps);
     ASSERT_TRUE(app.RunUntil([] { return StartEndTipPanel::Instance() == nullptr; }, 3, Frame));
     ASSERT_TRUE(app.RunUntil([&] { return ui()->IsFps; }, 3.6, Frame));

@@ -4,11 +4,12 @@
 // cell tokens, fire stand-in shots and step until a turn is over.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "game/board/BoardComponents.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleFactory.h"
 #include "game/board/BubbleGrid.h"
@@ -17,18 +18,14 @@
 #include "game/board/LevelDataLoader.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
-#include "game/engine/EngineComponents.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScroll.h"
 #include "game/engine/HudHooks.h"
 #include "game/engine/PlayerBubblesSeam.h"
 #include "game/engine/ShotStandIn.h"
-#include "game/framework/FrameworkComponents.h"
-#include "game/framework/TransitionComponents.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/IngameComponents.h"
 #include "game/services/AnalyticsServerManager.h"
-#include "game/services/ServicesComponents.h"
 #include "platform/app/TestApp.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -36,6 +33,15 @@
 #include "platform/sdk/TestSdk.h"
 
 namespace Pellora::test {
+
+// Where level pictures go to be looked at: $PELLORA_LEVEL_SHOT_DIR, else "level-shots"; made when
+// missing.
+inline std::filesystem::path LevelShotDir() {
+    const char* dirEnv = std::getenv("PELLORA_LEVEL_SHOT_DIR");
+    std::filesystem::path dir = dirEnv ? dirEnv : "level-shots";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
 
 inline platform::TestApp::Settings PhoneScreen() {
     platform::TestApp::Settings s;
@@ -74,12 +80,7 @@ protected:
     explicit LevelScene(platform::TestApp::Settings screen = PhoneScreen()) : app(screen) {}
 
     void SetUp() override {
-        RegisterFrameworkComponents();
-        RegisterTransitionComponents();
-        RegisterServicesComponents();
-        RegisterBoardComponents();
-        RegisterEngineComponents();
-        RegisterIngameComponents();
+        RegisterLevelScreenComponents();
         HudHooks::Reset();
         PlayerDataManager::Instance();
         // Reporting starts only in the logo scene, as at a real start-up.

@@ -20,9 +20,7 @@ namespace {
 class LevelScreenshot : public LevelScene {};
 
 TEST_F(LevelScreenshot, PopInProgress) {
-    const char* dirEnv = std::getenv("PELLORA_LEVEL_SHOT_DIR");
-    std::filesystem::path dir = dirEnv ? dirEnv : "level-shots";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = LevelShotDir();
     Open(5);
     ASSERT_TRUE(WaitForInput());
     ASSERT_TRUE(Shoot(ColorType::Yellow, 8, 0));
@@ -42,6 +40,26 @@ TEST_F(LevelScreenshot, PopInProgress) {
     EXPECT_TRUE(render.Screenshot((dir / "level_5_pop.png").string()));
 }
 
+// A rescued pet hops out of its gift, and a coin gift blows away the bubbles around its cell
+// ring by ring, with no shot.
+TEST_F(LevelScreenshot, GiftsOpening) {
+    const std::filesystem::path dir = LevelShotDir();
+    Open(1);
+    ASSERT_TRUE(WaitForInput());
+    Play({"r r r . . y y b b y y", "Blocker_GiftBubble#0 Blocker_GiftBubble#100 . y y b b y y b b",
+          ". . . y y b b y y b b", ". . . y y b b y y b b"});
+    ASSERT_TRUE(Shoot(ColorType::Red, 0, 3));
+    ASSERT_TRUE(app.RunUntil([&] { return logic->TotalFallBubbleCount > 0; }, 3));
+    const int before = CountBubbles();
+    app.RunFor(0.4);
+    EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((dir / "gifts_open.png").string()));
+    app.RunFor(1.15);
+    EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((dir / "gifts_blowing.png").string()));
+    app.RunFor(1.5);
+    EXPECT_LE(CountBubbles(), before - 4);
+    EXPECT_GT(CountBubbles(), 0);  // only the rings up to the bottom row go
+}
+
 }  // namespace
 }  // namespace Pellora::test
 
@@ -50,9 +68,7 @@ namespace {
 
 // Bubbles cut from the top drop below the field and burst at the bottom.
 TEST_F(LevelScreenshot, DropInProgress) {
-    const char* dirEnv = std::getenv("PELLORA_LEVEL_SHOT_DIR");
-    std::filesystem::path dir = dirEnv ? dirEnv : "level-shots";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = LevelShotDir();
     Open(1);
     ASSERT_TRUE(WaitForInput());
     Play({"r r r . . . . . . y y", "b b b b . . . . . . y", "g g g g g . . . . . .", "b b b b b . . . . . ."},
@@ -72,9 +88,7 @@ namespace {
 
 // A level with blockers on the real level screen: every one from its own template.
 TEST_F(LevelScreenshot, BlockerLevel) {
-    const char* dirEnv = std::getenv("PELLORA_LEVEL_SHOT_DIR");
-    std::filesystem::path dir = dirEnv ? dirEnv : "level-shots";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = LevelShotDir();
     Open(74);
     ASSERT_TRUE(WaitForInput());
     int blockers = 0;
@@ -86,6 +100,29 @@ TEST_F(LevelScreenshot, BlockerLevel) {
             }
     EXPECT_GE(blockers, 4);
     EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((dir / "level_74_blockers.png").string()));
+}
+
+}  // namespace
+}  // namespace Pellora::test
+
+namespace Pellora::test {
+namespace {
+
+// Pickups in the air: a coin and map pieces on their way into the bag (which has slid in), a
+// crystal on its way to the goal counter.
+TEST_F(LevelScreenshot, PickupsInFlight) {
+    const std::filesystem::path dir = LevelShotDir();
+    Open(1);
+    ASSERT_TRUE(WaitForInput());
+    Play({"r r r . . . . . . y y", "Blocker_Coin b@Cover_MapPiece y@Cover_Crystal . . . . . . y",
+          "b@Cover_MapPiece . . . . . . . . . ."});
+    ASSERT_TRUE(Shoot(ColorType::Red, 0, 3));
+    ASSERT_TRUE(app.RunUntil([&] { return logic->TotalFallBubbleCount > 0; }, 3));
+    app.RunFor(0.45);
+    EXPECT_EQ(Common::MapPiecesThisLevel, 0);  // still flying
+    EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((dir / "pickups.png").string()));
+    app.RunFor(0.5);
+    EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((dir / "pickups2.png").string()));
 }
 
 }  // namespace

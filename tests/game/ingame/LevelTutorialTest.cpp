@@ -10,11 +10,17 @@
 
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/engine/HudHooks.h"
 #include "game/engine/InputDetector.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/Shooter.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/data/PreData.h"
+#include "game/ingame/GameUIManager.h"
 #include "game/ingame/GuidePanel.h"
+#include "game/ingame/InGameBoosterButton.h"
+#include "game/ingame/GuideDemo.h"
+#include "game/ingame/HollowMask.h"
 #include "game/ingame/LevelGuideDriver.h"
 #include "game/ingame/LevelSceneFixture.h"
 #include "game/ingame/StartEndTipPanel.h"
@@ -22,7 +28,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
 #include "platform/render/Camera.h"
+#include "platform/fx/Animator.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/TestDriver.h"
 
 namespace Pellora {
@@ -115,6 +126,19 @@ TEST_F(LevelTutorial, LevelTwoShowsTheUpDownAimingStep) {
     ASSERT_NE(GuidePanel::Instance(), nullptr);
     EXPECT_EQ(Common::CurGuide, GuideType::TipLineTB);
     EXPECT_EQ(GuidePanel::Instance()->ShownLayout(), GuideTipLayout::t1);
+}
+
+// The launcher ends a booster's tutorial with that booster's first shot: the level's HUD closes
+// the open overlay when asked.
+TEST_F(LevelTutorial, TheLauncherCanCloseTheOpenTutorial) {
+    Open(5);
+    Common::CurGuide = GuideType::LightBombGet;  // the bomb tutorial of level 5
+    ASSERT_NE(OpenPanel(), nullptr);
+    HudHooks::CloseGuide();
+    Step();
+    EXPECT_EQ(GuidePanel::Instance(), nullptr);
+    HudHooks::CloseGuide();  // none open: nothing happens
+    Common::CurGuide = GuideType::Null;
 }
 
 // Without a touch the aiming step closes itself after five seconds and lets the aim go.
@@ -283,6 +307,39 @@ TEST_F(LevelTutorial, TheDriverShowsTheFirstPendingTableRowOfTheLevel) {
     EXPECT_EQ(GuidePanel::Instance(), nullptr);
 }
 
+// The get-a-booster steps lend their booster after the bottom bar was set up for the level, so
+// the button must show the lent one; a player who owns some keeps his own count.
+TEST_F(LevelTutorial, AGetStepsLentBoosterShowsOnItsButton) {
+    struct Case {
+        int level;
+        GuideType guide;
+        PropType kind;
+        int owned;
+        const char* label;
+    };
+    const Case cases[] = {
+        {5, GuideType::LightBombGet, PropType::Booster_Light, 0, "1"},
+        {5, GuideType::LightBombGet, PropType::Booster_Light, 3, "3"},
+        {7, GuideType::FireBallGet, PropType::Booster_Fire, 0, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level * 10 + c.owned);
+        pd()->SetBoosterCount(c.kind, c.owned);
+        OpenWithTutorial(c.level);
+        ASSERT_EQ(Common::CurGuide, c.guide);
+        app.RunFor(0.5, Frame);
+        GameUIManager* ui = GameUIManager::Instance();
+        ASSERT_TRUE(ui && ui->buttons[static_cast<size_t>(c.kind)]);
+        auto* button = ui->buttons[static_cast<size_t>(c.kind)]->gameObject()->GetComponent<InGameBoosterButton>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(pd()->GetBoosterCount(c.kind), c.owned > 0 ? c.owned : 1);
+        EXPECT_EQ(button->AmountLabel(), c.label);
+        GuidePanel::Instance()->OnClose();
+        Step();
+        Common::CurGuide = GuideType::Null;
+    }
+}
+
 TEST_F(LevelTutorial, AFailedStartTipAdvertisementLeavesTheBonusFree) {
     Open(20);
     int granted = 0;
@@ -320,12 +377,97 @@ TEST_F(LevelTutorial, AFailedStartTipAdvertisementLeavesTheBonusFree) {
     StartEndTipPanel::Bonus() = {};
 }
 
+// A picture card shows its guide's two pictures and title, a guide without a card keeps the
+// template's; the rectangular spotlight lets a touch through only inside its hole.
+TEST_F(LevelTutorial, CardsShowTheirGuidesPicturesAndTheRectangularSpotlightPassesOnlyItsHole) {
+    Open(20);
+    app.RunFor(2, Frame);
+    GuidePanel* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->Tip2Pngs.size(), 74u);
+    auto sprite = [&](const char* path) {
+        return panel->transform()->Find(path)->gameObject()->GetComponent<platform::Image>()->sprite();
+    };
+    platform::Sprite* template1 = sprite("bg/Tips/tip2/tipPngs/Image1");
+    Common::CurGuide = GuideType::MapPiece;
+    panel->GuideShow(false, false, nullptr, false, GuideTipLayout::t2, true, {}, "x", true);
+    EXPECT_EQ(sprite("bg/Tips/tip2/tipPngs/Image1"), template1) << "no card: the template's pictures";
+    Common::CurGuide = GuideType::Stone;
+    panel->GuideShow(false, false, nullptr, false, GuideTipLayout::t2, true, {}, "x", true);
+    EXPECT_EQ(sprite("bg/Tips/tip2/tipPngs/Image1"), panel->Tip2Pngs[8]);
+    EXPECT_EQ(sprite("bg/Tips/tip2/tipPngs/Image2"), panel->Tip2Pngs[9]);
+    EXPECT_EQ(panel->transform()->Find("bg/Tips/tip2/title/Text")->gameObject()->GetComponent<platform::Text>()->text(),
+              PreData::Instance()->GetText(20020));
+
+    platform::GameObject* swap = platform::GameObject::Find("BubbleSwitchButton");
+    ASSERT_NE(swap, nullptr);
+    Common::CurGuide = GuideType::Null;
+    panel->GuideShow(true, false, swap->transform(), true, GuideTipLayout::Null, false, {}, "", true);
+    platform::Transform* mask = panel->transform()->Find("Mask");
+    ASSERT_TRUE(mask->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->transform()->Find("Mask_circle")->gameObject()->activeSelf());
+    platform::Rect hole;
+    ASSERT_TRUE(mask->gameObject()->GetComponent<HollowMask>()->Hole(hole));
+    app.Step(Frame);
+    platform::TestDriver driver(app);
+    platform::Vector2 inside = driver.ScreenPoint(swap);
+    auto topHit = [&](platform::Vector2 at) -> platform::GameObject* {
+        auto hits = platform::EventSystem::current()->RaycastAll(at);
+        return hits.empty() ? nullptr : hits.front().gameObject.get();
+    };
+    EXPECT_NE(topHit(inside), mask->gameObject()) << "the hole lets the swap button take the touch";
+    EXPECT_EQ(topHit({270, 480}), mask->gameObject()) << "outside the hole the mask takes it";
+    // Drawn for a look, with a tip; the PNG goes to $PELLORA_LEVEL_SHOT_DIR, else "level-shots".
+    panel->GuideShow(true, false, swap->transform(), true, GuideTipLayout::t1, false, {0, 0, 0},
+                     PreData::Instance()->GetText(10057), false);
+    app.RunFor(0.3, Frame);
+    const std::filesystem::path dir = test::LevelShotDir();
+    EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((dir / "tutorial_rect_spotlight.png").string()));
+    panel->GuideShow(true, false, nullptr, false, GuideTipLayout::Null, false, {}, "", true);
+    EXPECT_FALSE(mask->gameObject()->GetComponent<HollowMask>()->Hole(hole)) << "no target, no hole";
+}
+
+// The rule card (t3) plays its moving picture: a red shot flies into the cluster and pops the two
+// reds it meets, not the blue; each showing adds one copy, and a guide without a picture gets none.
+TEST_F(LevelTutorial, TheRuleCardPlaysItsMovingPicture) {
+    Open(20);
+    app.RunFor(2, Frame);
+    GuidePanel* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    platform::Transform* tip3 = panel->transform()->Find("bg/Tips/tip3");
+    auto copies = [&] {
+        std::vector<GuideDemo*> found;
+        for (int i = 0; i < tip3->childCount(); ++i)
+            if (auto* demo = tip3->GetChild(i)->gameObject()->GetComponent<GuideDemo>()) found.push_back(demo);
+        return found;
+    };
+    Common::CurGuide = GuideType::Stone;
+    panel->GuideShow(false, false, nullptr, false, GuideTipLayout::t3, true, {}, "x", true);
+    EXPECT_TRUE(copies().empty());
+    Common::CurGuide = GuideType::BasicRule;
+    panel->GuideShow(false, false, nullptr, false, GuideTipLayout::t3, true, {}, PreData::Instance()->GetText(10154), true);
+    ASSERT_EQ(copies().size(), 1u);
+    platform::Transform* demo = copies()[0]->transform();
+    EXPECT_EQ(demo->localPosition(), (platform::Vector3{0, 0, 0}));
+    EXPECT_TRUE(demo->gameObject()->GetComponent<platform::Animator>()->GetCurrentAnimatorStateInfo().IsName("GuideAction_base"));
+    // A third of the way the shot is still flying; then the reds pop and the blue stays.
+    app.RunFor(0.8, Frame);
+    EXPECT_TRUE(demo->Find("shot")->gameObject()->activeSelf());
+    const std::filesystem::path dir = test::LevelShotDir();
+    EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((dir / "tutorial_rule_card.png").string()));
+    app.RunFor(0.7, Frame);
+    EXPECT_FALSE(demo->Find("shot")->gameObject()->activeSelf());
+    EXPECT_LT(demo->Find("cluster/c0")->localScale().x, 0.9f);
+    EXPECT_LT(demo->Find("cluster/c1")->localScale().x, 0.9f);
+    EXPECT_FLOAT_EQ(demo->Find("cluster/c2")->localScale().x, 1);
+    panel->GuideShow(false, false, nullptr, false, GuideTipLayout::t3, true, {}, "x", true);
+    EXPECT_EQ(copies().size(), 2u) << "each showing adds a copy";
+}
+
 // The tutorials of levels 2, 3 and 5 drawn for a look; the PNGs go to $PELLORA_LEVEL_SHOT_DIR,
 // else to "level-shots" in the working directory.
 TEST_F(LevelTutorial, TutorialScreensAreDrawn) {
-    const char* dirEnv = std::getenv("PELLORA_LEVEL_SHOT_DIR");
-    std::filesystem::path dir = dirEnv ? dirEnv : "level-shots";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = test::LevelShotDir();
     struct Case {
         int level;
         GuideType guide;

@@ -84,6 +84,11 @@ TEST(PrizeWheel, TheLayoutPlacesEveryPrizeOnceAndNeverKindSix) {
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/BuyPropTrunPanel.h"
 #include "game/ingame/LevelSceneFixture.h"
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
 
 namespace Pellora {
 namespace {
@@ -121,6 +126,42 @@ TEST_F(WheelPanel, StopsOnThePickedSegmentAndPaysIt) {
         ASSERT_TRUE(app.RunUntil([&] { return !wheel; }, 5, Frame)) << "it closes after paying";
         app.RunFor(0.5, Frame);
     }
+    BuyPropTrunPanel::RandomBelow() = nullptr;
+}
+
+// The light ring blinks by turning one bulb place (11.25 degrees) back and forth: every 1.5 s at
+// rest, every 0.2 s while the wheel spins (on every step for the first 16, then every other one).
+// The pointer wobbles up to 12 units as the spin starts and comes back.
+TEST_F(WheelPanel, TheLightsBlinkFastWhileItSpinsAndThePointerWobbles) {
+    Open(9);
+    auto rng = std::make_shared<platform::SystemRandom>(7);
+    BuyPropTrunPanel::RandomBelow() = [rng](int n) { return rng->Next(n); };
+    BaseUIPanel::Instance()->LoadPref(PanelId::BuyPropTrunPanel, false);
+    platform::Ref<BuyPropTrunPanel> wheel(BuyPropTrunPanel::Instance());
+    ASSERT_TRUE(wheel);
+    app.Step(Frame);
+    platform::Transform* light = wheel->transform()->Find("bg/turn/bg/light");
+    platform::Transform* pointer = wheel->transform()->Find("bg/turn/pointer");
+    ASSERT_TRUE(light && pointer);
+    const float z0 = light->localEulerAngles().z, y0 = pointer->localPosition().y;
+    EXPECT_FALSE(wheel->FastLights());
+    app.RunFor(0.45, Frame);
+    EXPECT_EQ(wheel->LightSteps(), 0) << "the slow blink waits 1.5 s";
+    ASSERT_TRUE(app.RunUntil([&] { return wheel->FastLights(); }, 0.2, Frame));
+    std::set<float> angles;
+    float highest = y0, lowest = y0;
+    for (int frame = 0; frame < 6 * 60 && wheel->FastLights(); ++frame) {
+        app.Step(Frame);
+        angles.insert(std::round((light->localEulerAngles().z - z0) * 100) / 100);
+        highest = std::max(highest, pointer->localPosition().y);
+        lowest = std::min(lowest, pointer->localPosition().y);
+        if (wheel->LightSteps() == 16) { EXPECT_EQ(angles.size(), 2u); }
+    }
+    EXPECT_EQ(angles, (std::set<float>{-11.25f, 0.0f}));
+    EXPECT_NEAR(highest, y0 + 12, 0.5);
+    EXPECT_GE(lowest, y0 - 0.01) << "it comes back to where it rests";
+    ASSERT_TRUE(app.RunUntil([&] { return wheel->CurState() == TurnState::None; }, 10, Frame));
+    EXPECT_FALSE(wheel->FastLights()) << "back to the slow blink once it stops";
     BuyPropTrunPanel::RandomBelow() = nullptr;
 }
 

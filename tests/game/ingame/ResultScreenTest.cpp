@@ -107,8 +107,10 @@ TEST_F(ResultScreen, AHigherScoreOnAReplayRaisesTheScoreTotals) {
 
 TEST_F(ResultScreen, ALostFrontierLevelIsMarkedPlayedButUnlocksNothing) {
     At(7, 7);
+    Common::ResultMark = 0;
     ResultPanel* panel = Open("lose", 0);
     ASSERT_TRUE(panel);
+    EXPECT_EQ(Common::ResultMark, -1) << "a result screen has opened";
     EXPECT_EQ(pd()->CurUnlockLevel(), 7);
     EXPECT_TRUE(Common::PlayedFrontierLevel);
     EXPECT_TRUE(Active("bg/Lose"));

@@ -21,9 +21,7 @@ namespace {
 class ResultScreenshot : public LevelScene {
 protected:
     std::filesystem::path Dir() {
-        const char* dirEnv = std::getenv("PELLORA_LEVEL_SHOT_DIR");
-        std::filesystem::path dir = dirEnv ? dirEnv : "level-shots";
-        std::filesystem::create_directories(dir);
+        const std::filesystem::path dir = LevelShotDir();
         return dir;
     }
     void Shot(const std::string& name) {

@@ -1,0 +1,172 @@
+#include "game/ingame/SurePanel2.h"
+
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "game/framework/AudioController.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/ingame/PanelNodes.h"
+#include "game/ingame/ResultPanel.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace Pellora {
+
+namespace {
+
+using PanelNodes::Child;
+using PanelNodes::SetActive;
+using PanelNodes::SetText;
+
+std::string Text(int id) { return PreData::Instance()->GetText(id); }
+
+void Sound(const char* clip) {
+    if (PlayerDataManager::Instance()->IsSound())
+        if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(clip);
+}
+
+platform::Button* ButtonOf(platform::Transform* t) { return t ? t->gameObject()->GetComponent<platform::Button>() : nullptr; }
+
+void Bind(platform::Transform* t, std::function<void()> fn, const std::shared_ptr<bool>& alive) {
+    if (platform::Button* button = ButtonOf(t)) button->onClick.AddListener(std::move(fn), alive);
+}
+
+platform::Sprite* IconAt(const std::vector<platform::Sprite*>& icons, size_t i) { return i < icons.size() ? icons[i] : nullptr; }
+
+}  // namespace
+
+void SurePanel2::Awake() {
+    BaseUI<SurePanel2>::Awake();
+    bgRoot = Child(transform(), "bg");
+    SetActive(Child(bgRoot.get(), "loseSure"), false);
+    SetActive(Child(bgRoot.get(), "loseReplay"), false);
+}
+
+void SurePanel2::BuildLossList() {
+    loss_.clear();
+    GameUIManager* ui = GameUIManager::Instance();
+    if (ui) ui->TaskNeed("", &loss_);
+    if (Common::RocketItemCount > 0)
+        loss_.push_back({Common::RocketItemCount, ui ? IconAt(ui->rewardIconPngs, 5) : nullptr});
+    if (Common::MapPiecesToPlace > 0)
+        loss_.push_back({Common::MapPiecesToPlace, ui ? IconAt(ui->rewardIconPngs2, 1) : nullptr});
+    platform::Log::Info(platform::Format("====surepanel2==taskNeedsArr={0}", loss_.size()));
+}
+
+void SurePanel2::Init(const std::string& mode) {
+    mode_ = mode;
+    acting_ = false;
+    BuildLossList();
+    SetActive(Child(bgRoot.get(), "loseSure"), false);
+    SetActive(Child(bgRoot.get(), "loseReplay"), false);
+    modeRoot = nullptr;
+    if (mode != "loseSure" && mode != "loseReplay") {
+        platform::Log::Warning("SurePanel2: no mode \"" + mode + "\"; only the loss list is built");
+        return;
+    }
+    modeRoot = Child(bgRoot.get(), mode);
+    platform::Transform* root = modeRoot.get();
+    SetActive(root, true);
+    auto alive = AliveToken();
+    platform::Ref<SurePanel2> self(this);
+    auto backOut = [self] {
+        if (self) self->OnClose();
+    };
+    SetText(root, "tip/Text", Text(10027));
+    if (mode == "loseSure") {
+        SetText(root, "title/Text", Text(10028));
+        SetText(root, "btns/btn_yes/Text", Text(10148));
+        SetText(root, "btns/btn_no/Text", Text(10149));
+        Bind(Child(root, "btns/btn_yes"), [self] { if (self) self->OnGiveUp(); }, alive);
+        Bind(Child(root, "btns/btn_no"), backOut, alive);
+    } else {
+        SetText(root, "title/Text", Text(10020));
+        SetText(root, "btns/btn_replay/Text", Text(10015));
+        SetText(root, "btns/btn_replayAd/Text", Text(10016));
+        Bind(Child(root, "btns/btn_replay"), [self] { if (self) self->OnReplay(); }, alive);
+        Bind(Child(root, "btns/btn_replayAd"), [self] { if (self) self->OnReplayAd(); }, alive);
+        if (platform::Transform* png = Child(root, "btns/btn_replayAd/AdPng")) {
+            adPng = png;
+            Common::PlayShakeLoop(png);
+        }
+    }
+    Bind(Child(root, "btn_close"), backOut, alive);
+    ShowLossList();
+}
+
+void SurePanel2::ShowLossList() {
+    platform::Transform* icons = Child(modeRoot.get(), "tip/icons");
+    if (!icons) return;
+    for (int i = 0; i < icons->childCount(); ++i) {
+        platform::Transform* entry = icons->GetChild(i);
+        bool shown = i < static_cast<int>(loss_.size());
+        SetActive(entry, shown);
+        if (!shown) continue;
+        const TaskNeedItem& item = loss_[static_cast<size_t>(i)];
+        if (platform::Transform* icon = Child(entry, "icon"))
+            if (auto* image = icon->gameObject()->GetComponent<platform::Image>(); image && item.icon) image->SetSprite(item.icon);
+        SetText(entry, "Text", platform::Format("x{0}", item.amount));
+    }
+}
+
+void SurePanel2::CloseThen(std::function<void()> then) {
+    acting_ = true;
+    Sound("sound_click");
+    BaseUIBase::OnClose([then = std::move(then)](bool gone) {
+        if (gone && then) then();
+    });
+}
+
+void SurePanel2::OnClose() {
+    if (acting_) return;
+    CloseThen([] {
+        if (BaseUIPanel* panels = BaseUIPanel::Alive()) panels->LoadPref(PanelId::LosePanel1, true);
+    });
+}
+
+void SurePanel2::OnGiveUp() {
+    if (acting_) return;
+    CloseThen([] {
+        PlayerDataManager::Instance()->SetContinuityPass(0);
+        BaseUIPanel* panels = BaseUIPanel::Alive();
+        if (!panels) return;
+        panels->LoadPref(PanelId::ResultPanel, true);
+        if (ResultPanel* result = ResultPanel::Instance()) result->Init("lose", 0);
+    });
+}
+
+void SurePanel2::OnReplay() {
+    if (acting_) return;
+    Common::RocketItemCount = 0;
+    CloseThen([] {
+        if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
+    });
+}
+
+void SurePanel2::OnReplayAd() {
+    if (acting_) return;
+    // The kept rocket is the advertisement's reward: nothing changes unless it completed.
+    platform::Ref<SurePanel2> self(this);
+    Common::ShowRewardedAdForButton(
+        ButtonOf(Child(modeRoot.get(), "btns/btn_replayAd")), "SurePanel2",
+        [self] {
+            if (!self || self->acting_) return;
+            Common::RocketItemCount = 1;
+            self->CloseThen([] {
+                if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
+            });
+        },
+        RewardedAdPlace::ReplayGetGoods);
+}
+
+void SurePanel2::OnDestroy() {
+    if (adPng) platform::DOKill(adPng.get());
+    BaseUI<SurePanel2>::OnDestroy();
+}
+
+}  // namespace Pellora
