@@ -31,11 +31,11 @@ def button(**kw):
 def season_bar(name, active=True):
     # The season's progress bar: the fill, "collected/needed" on it and the target line under it.
     return node(name, [rect(stretch=True)], [
-        node("progress", [rect(sizeDelta=[300, 40], anchoredPosition=[40, 12]), image("UI/bar_bg", imageType="Sliced"),
+        node("progress", [rect(sizeDelta=[300, 40], anchoredPosition=[40, -2]), image("UI/bar_bg", imageType="Sliced"),
                           {"type": "Slider", "fillRect": "fill", "value": 0}], [
             node("fill", [rect(stretch=True), image("UI/bar_fill_star", imageType="Sliced")])]),
-        label("Text", "0/0", 30, 300, 40, (40, 12)),
-        label("Text_star", "", 26, 340, 40, (40, -36), color="#5a3212", outline=None),
+        label("Text", "0/0", 30, 300, 40, (40, -2)),
+        label("Text_star", "", 26, 340, 40, (40, -50), color="#5a3212", outline=None),
     ], active=active)
 
 
@@ -44,19 +44,22 @@ def season_block():
     # second badge while a reward waits), a locked bar below its unlock level.
     running = season_bar("progress")
     running["children"] += [
-        node("bar", [rect(sizeDelta=[300, 40], anchoredPosition=[40, 12])]),
-        node("icon", [rect(sizeDelta=[80, 80], anchoredPosition=[-140, 12]), image("Icons/star")], [
+        node("bar", [rect(sizeDelta=[300, 40], anchoredPosition=[40, -2])]),
+        node("icon", [rect(sizeDelta=[80, 80], anchoredPosition=[-140, -2]), image("Icons/star")], [
             node("star", [rect(stretch=True), image("Icons/star")])]),
-        node("level", [rect(sizeDelta=[90, 90], anchoredPosition=[200, 12]), image("UI/badge_round")],
+        node("level", [rect(sizeDelta=[90, 90], anchoredPosition=[200, -2]), image("UI/badge_round")],
              [label("Text", "1", 40, 90, 90)]),
-        node("level2", [rect(sizeDelta=[90, 90], anchoredPosition=[200, 12]), image("UI/badge_round", color="#ffd34a")], [
+        node("level2", [rect(sizeDelta=[90, 90], anchoredPosition=[200, -2]), image("UI/badge_round", color="#ffd34a")], [
             node("Pass_light", [rect(sizeDelta=[160, 160]), image("UI/glow", color="#fff2a0")]),
             label("Text", "1", 40, 90, 90)], active=False),
     ]
-    return node("season", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[520, 170], anchoredPosition=[0, -420]),
+    # The title ribbon sits inside the top of the block, its corners drawn at 1/1.5 so that a
+    # short ribbon keeps its shape; the name shrinks to fit the ribbon's face in long languages.
+    return node("season", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[520, 200], anchoredPosition=[0, -435]),
                            image("UI/item_bg", imageType="Sliced", raycastTarget=True), button()], [
-        node("goldenPass", [rect(sizeDelta=[200, 44], anchoredPosition=[-150, 62]),
-                            image("UI/title_ribbon", imageType="Sliced")], [label("Text", "", 28, 200, 44)]),
+        node("goldenPass", [rect(sizeDelta=[280, 58], anchoredPosition=[-105, 66]),
+                            image("UI/title_ribbon", imageType="Sliced", pixelsPerUnitMultiplier=1.5)], [
+            label("Text", "", 26, 200, 34, (0, 8), bestFit=True, resizeTextMinSize=16, resizeTextMaxSize=26)]),
         running,
         season_bar("progress_lock", active=False),
     ], active=False)
@@ -90,15 +93,19 @@ def level_slot(s):
     ])
 
 
-def path_piece(s):
-    x0, y0 = slot_pos(s)
-    x1, y1 = slot_pos(s + 1)
+def road_segment(name, start, end, width):
+    # A sliced road piece of the given width laid from one slot's centre to the next.
+    (x0, y0), (x1, y1) = start, end
     dx, dy = x1 - x0, y1 - y0
     length = math.hypot(dx, dy)
     angle = math.degrees(math.atan2(-dx, dy))
-    return node(str(s), [rect(sizeDelta=[72, round(length, 1)], rotation=round(angle, 2),
-                              anchoredPosition=[round((x0 + x1) / 2, 1), round((y0 + y1) / 2, 1)]),
-                         image("Map/path_seg", imageType="Sliced")])
+    return node(name, [rect(sizeDelta=[width, round(length, 1)], rotation=round(angle, 2),
+                            anchoredPosition=[round((x0 + x1) / 2, 1), round((y0 + y1) / 2, 1)]),
+                       image("Map/path_seg", imageType="Sliced")])
+
+
+def path_piece(s):
+    return road_segment(str(s), slot_pos(s), slot_pos(s + 1), 72)
 
 
 def page(i):
@@ -154,8 +161,31 @@ def badge(name="tip", value="!", active=True):
                 [label("Text", value, 34, 58, 58)], active)
 
 
-def time_label():
-    return node("Text_time", [rect(sizeDelta=[200, 56], anchoredPosition=[0, -86])] + text("", 36), active=False)
+def time_label(name="Text_time"):
+    # Under the button: a countdown, or the offline notice of the network watch.
+    return node(name, [rect(sizeDelta=[200, 56], anchoredPosition=[0, -86])] +
+                text("", 36, bestFit=True, minSize=20, maxSize=36), active=False)
+
+
+def portal_sparks(name, colour, seed):
+    return node(name, [{"type": "RectTransform", "sizeDelta": [10, 10]},
+                       {"type": "ParticleSystem", "duration": 2, "loop": True, "startLifetime": [0.6, 1.0],
+                        "startSpeed": [20, 40], "startSize": [10, 18], "startColor": colour, "rateOverTime": 6,
+                        "shape": "Circle", "shapeRadius": 40, "endColor": colour + "00", "endSize": 4,
+                        "sprite": "UI/circle", "randomSeed": seed}])
+
+
+def weekend_button():
+    # The weekend zone's portal: a coloured disc behind the icon (purple for the hard zones) and
+    # two sparkle effects around it (they take the disc's colours; the map draws none of its own).
+    b = side_button("btn_InstanceZones_weekend", "Map/icon_weekend", [
+        node("Bee", [rect(sizeDelta=[60, 60], anchoredPosition=[-50, 50]), image("Icons/star")], active=False),
+        node("UIParticle", [rect(stretch=True)], [node("Portal01", [rect(stretch=True)], [
+            portal_sparks("inner", "#8fe3ff", 21), portal_sparks("outer", "#3a7bff", 22)])]),
+        time_label()], active=False)
+    b["children"].insert(0, node("Bg", [rect(sizeDelta=[134, 134], anchoredPosition=[0, 3]),
+                                        image("UI/circle", color="#4aa8ff")]))
+    return b
 
 
 def side_bar(name, anchor_x, pos_x, buttons):
@@ -184,26 +214,30 @@ def map_screen():
                                  image("Map/page_bg_a" if i % 2 == 0 else "Map/page_bg_b")])
                    for i in range(PAGE_OBJECTS)]
     left = side_bar("left", 0, 30, [
-        side_button("btn_sign", "Map/icon_sign", [badge()]),
+        side_button("btn_sign", "Map/icon_sign", [badge(), time_label("Text")]),
         side_button("btn_turn", "Map/icon_wheel", [
             node("tip", [rect(sizeDelta=[230, 64], anchoredPosition=[0, -92]),
                          image("UI/item_bg", imageType="Sliced", color="#3a2410e0")],
-                 [label("Text", "", 34, 220, 60, bestFit=True, minSize=18, maxSize=34)], active=False)]),
-        side_button("btn_adGetGold", "Map/icon_freegold", [time_label()]),
-        side_button("btn_festival", "Map/icon_freegold", [
+                 [label("Text", "", 34, 220, 60, bestFit=True, minSize=18, maxSize=34)], active=False),
+            time_label("Text")]),
+        side_button("btn_adGetGold", "Map/icon_freegold", [time_label(), badge(active=False)]),
+        side_button("btn_festival", "Map/icon_festival", [
             label("Text", "", 34, 200, 56, (0, -86)),
+            # The festival's own mark on the gift, one per festival kind.
             node("show", [rect(stretch=True)], [
-                node("Christmas", [rect(sizeDelta=[60, 60], anchoredPosition=[50, 50]), image("Map/star_empty")], active=False),
-                node("NewYear", [rect(sizeDelta=[60, 60], anchoredPosition=[50, 50]), image("Map/level_box")], active=False)])],
+                node("Christmas", [rect(sizeDelta=[76, 76], anchoredPosition=[52, 50]), image("Map/festival_christmas")],
+                     active=False),
+                node("NewYear", [rect(sizeDelta=[76, 76], anchoredPosition=[52, 50]), image("Map/festival_newyear")],
+                     active=False)])],
             active=False),
     ])
     right = side_bar("right", 1, -30, [
         side_button("btn_shandian", "Map/rocket"),
-        side_button("btn_piggyBank", "Map/icon_piggy"),
-        side_button("btn_treasureMap", "Bubbles/Cover_MapPiece", [label("Text", "", 36, 200, 56, (0, -86))], active=False),
-        side_button("btn_InstanceZones", "Map/icon_wheel", [time_label()], active=False),
-        side_button("btn_InstanceZones_weekend", "Map/icon_wheel", [time_label()], active=False),
-        side_button("btn_InstanceZones_treasureMap", "Map/icon_wheel", [time_label()], active=False),
+        side_button("btn_piggyBank", "Map/icon_piggy", [time_label("Text")]),
+        side_button("btn_treasureMap", "Bubbles/Cover_MapPiece", [time_label("Text"), badge(active=False)], active=False),
+        side_button("btn_InstanceZones", "Map/icon_bee", [time_label()], active=False),
+        weekend_button(),
+        side_button("btn_InstanceZones_treasureMap", "Map/icon_zone", [time_label()], active=False),
         side_button("btn_InstanceZones_activity", "Map/icon_wheel", [
             time_label(), node("UIParticle", [rect(stretch=True)], [node("Portal01", [rect(stretch=True)])])],
             active=False),
@@ -240,7 +274,8 @@ def map_screen():
              "IconBossPngs2": ["Map/node", "Map/node_boss_hard", "Map/node_boss_super"],
              "IconBossPngs": ["Map/boss_hard", "Map/boss_super"],
              "IconBossPngs3": ["Map/button_purple", "Map/button_crimson"],
-             "Golds": ["Icons/coin", "Icons/coin", "Icons/coin", "Icons/coin"]},
+             "Golds": ["Icons/coin", "Icons/coin", "Icons/coin", "Icons/coin"],
+             "SeasonVfxs": ["Prefabs/UI/selectLevel/SeasonCollectVfx", "Prefabs/UI/selectLevel/SeasonCollectVfx"]},
         ],
         "children": [
             node("map", [rect(stretch=True)], [
@@ -265,6 +300,14 @@ def map_screen():
             ]),
             node("stars", [rect(stretch=True)], [
                 node("star", [rect(sizeDelta=[80, 80]), image("Icons/star")], active=False)]),
+            # The picture of a held treasure-map reel that flies to the side bar and becomes the
+            # zone's button; copies of it fly, the template stays hidden.
+            node("Reel", [rect(stretch=True)], [
+                node("0", [rect(sizeDelta=[200, 200])], [
+                    node("bg", [rect(sizeDelta=[250, 250]), image("UI/glow")]),
+                    node("vfx1", [rect(sizeDelta=[320, 320]), image("UI/glow", color="#ffffff80")]),
+                    node("icon", [rect(sizeDelta=[160, 160]), image("Map/icon_reel")]),
+                ], active=False)]),
         ],
     }
 
@@ -286,14 +329,7 @@ def p_slot_pos(s):
 def p_road(s):
     # The piece from slot s up to the next one (on the page above for slot 15); the pieces lie
     # under all the slots, so no button or marker is ever drawn over.
-    x0, y0 = p_slot_pos(s)
-    x1, y1 = p_slot_pos(s + 1)
-    dx, dy = x1 - x0, y1 - y0
-    length = math.hypot(dx, dy)
-    angle = math.degrees(math.atan2(-dx, dy))
-    return node(str(s), [rect(sizeDelta=[110, round(length, 1)], rotation=round(angle, 2),
-                              anchoredPosition=[round((x0 + x1) / 2, 1), round((y0 + y1) / 2, 1)]),
-                         image("Map/path_seg", imageType="Sliced")])
+    return road_segment(str(s), p_slot_pos(s), p_slot_pos(s + 1), 110)
 
 
 def p_level_slot(s):
@@ -471,6 +507,11 @@ def dialog(name, variant):
             "children": [bg]}
 
 
+def season_collect_vfx():
+    # The glow that marks the won level while its items fly to the season bar.
+    return node("SeasonCollectVfx", [rect(sizeDelta=[340, 340]), image("UI/glow", color="#ffe27ad0")])
+
+
 def write(name, doc):
     path = os.path.join(ROOT, name + ".json")
     with open(path, "w") as f:
@@ -483,3 +524,4 @@ if __name__ == "__main__":
     write("SelectLevel", paged_map_screen())
     write("LevelPlayPanel1", dialog("LevelPlayPanel1", 1))
     write("LevelPlayPanel2", dialog("LevelPlayPanel2", 2))
+    write("SeasonCollectVfx", season_collect_vfx())

@@ -1,5 +1,6 @@
 """Builders of template nodes (rect transforms, images, outlined texts) shared by the template
 generators in tools/."""
+import json
 
 
 def rect(**kw):
@@ -38,3 +39,11 @@ def node(name, comps, children=None, active=True):
 
 def label(name, value, size, w, h, pos=(0, 0), **kw):
     return node(name, [rect(sizeDelta=[w, h], anchoredPosition=list(pos))] + text(value, size, **kw))
+
+
+def write_template(path, tree):
+    """Writes a template tree as the committed templates are written: one-space indents, text as
+    it is, a closing newline."""
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(tree, f, indent=1, ensure_ascii=False)
+        f.write("\n")

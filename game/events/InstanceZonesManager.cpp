@@ -15,7 +15,7 @@ void InstanceZonesManager::Awake() {
     BaseUIPanel::SetScreenBackKey(this, {[self](BaseUIPanel&) {
         if (self) self->BtnClose();
         return true;
-    }});
+    }, {}});
 }
 
 void InstanceZonesManager::OnDestroy() { ReleaseInstance(this); }

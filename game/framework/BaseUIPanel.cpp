@@ -6,6 +6,7 @@
 #include "game/base/SingletonLifetime.h"
 #include "game/data/Common.h"
 #include "game/data/PreData.h"
+#include "game/framework/PlaceholderPanel.h"
 #include "game/data/TableColumns.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
@@ -162,6 +163,11 @@ platform::Transform* BaseUIPanel::OpenPanel(PanelId id, const std::vector<std::s
     if (!root) return nullptr;
     auto init = PanelInits().find(id);
     if (init == PanelInits().end() || !init->second) {
+        // The stand-in of a panel not built yet takes its arguments itself (title and picture).
+        if (auto* stand = root->gameObject()->GetComponent<PlaceholderPanel>()) {
+            stand->Show(args);
+            return root;
+        }
         Log::Warning(Format("BaseUIPanel.OpenPanel: no folder fills panel {0}", static_cast<int>(id)));
         return root;
     }

@@ -1,6 +1,12 @@
 #pragma once
 // The panel class of the minimal templates that stand in for panels not built yet: a backdrop,
 // the content box "bg" with a "title", and "bg/btn_close", which closes it like the back key.
+// The title is a text of the texts table, in the player's language; a panel opened with
+// arguments may name its title and picture by its first argument.
+#include <map>
+#include <string>
+#include <vector>
+
 #include "game/framework/BaseUI.h"
 
 namespace Pellora {
@@ -8,10 +14,24 @@ namespace Pellora {
 class PlaceholderPanel : public BaseUI<PlaceholderPanel> {
 public:
     PlaceholderPanel() = default;
-    PlaceholderPanel(const PlaceholderPanel& o) : BaseUI<PlaceholderPanel>(o) {}
+    PlaceholderPanel(const PlaceholderPanel& o)
+        : BaseUI<PlaceholderPanel>(o), titleTexts(o.titleTexts), shownKey_(o.shownKey_) {}
+
+    // Text id of the title by the first argument ("" when opened without one, and for an
+    // argument the template does not name).
+    std::map<std::string, int> titleTexts;
+
+    // The title and the picture ("bg/icon/<key>", else "bg/icon/default") for these arguments.
+    void Show(const std::vector<std::string>& args);
+    const std::string& ShownKey() const { return shownKey_; }
+
+    void Deserialize(const platform::Properties& props) override;
 
 protected:
     void Awake() override;
+
+private:
+    std::string shownKey_;
 };
 
 // Wires "bg/btn_close" of a panel to its OnClose (shared with the stand-in panels of other

@@ -85,7 +85,8 @@ SelectLevelPanel::SelectLevelPanel(const SelectLevelPanel& o)
       PowerPngs(o.PowerPngs),
       Golds(o.Golds),
       SeasonPngs_selectLevel(o.SeasonPngs_selectLevel),
-      SeasonPngs_season(o.SeasonPngs_season) {}
+      SeasonPngs_season(o.SeasonPngs_season),
+      SeasonVfxs(o.SeasonVfxs) {}
 
 void SelectLevelPanel::Deserialize(const platform::Properties& props) {
     platform::Component::Deserialize(props);
@@ -102,6 +103,7 @@ void SelectLevelPanel::Deserialize(const platform::Properties& props) {
     PowerPngs = ReadSpriteList(props, "PowerPngs", PowerPngs);
     Golds = ReadSpriteList(props, "Golds", Golds);
     SeasonPngs_selectLevel = ReadSpriteList(props, "SeasonPngs_selectLevel", SeasonPngs_selectLevel);
+    if (props.Has("SeasonVfxs")) SeasonVfxs = props.GetStringList("SeasonVfxs");
     SeasonPngs_season = ReadSpriteList(props, "SeasonPngs_season", SeasonPngs_season);
 }
 
@@ -119,6 +121,9 @@ void SelectLevelPanel::Awake() {
 }
 
 void SelectLevelPanel::OnDestroy() {
+    // The block's glow ends with the map.
+    if (!platform::FindObjectsOfType<KestUtils>(true).empty())
+        if (KestUtils* timers = KestUtils::Instance()) timers->KillDoBeforeTime("seasonTipPlay");
     if (!platform::FindObjectsOfType<AudioController>(true).empty())
         if (AudioController* audio = AudioController::Instance()) audio->BGMStop(0);
     ReleaseInstance(this);
@@ -169,13 +174,16 @@ void SelectLevelPanel::Start() {
     QueueRocketIntro();
     UpdatePiggyBankShow();
     UpdateSeasonShow();
-    UpdateFreeGold2Offer();
+    UpdateFreeGold();
     UpdateTreasureMap();
     UpdateInstanceZonesWeekend();
     UpdateInstanceZones_treasureMap();
+    UpdateInstanceZones_activity();
     if (!Common::IsFreeEdition) UpdateStageRewardOffers();
-    if (Common::CurSegment != PlayerSegment::Free) UpdateFestivalOffers();
     UpdateIZonesTreasureMapReel(false);
+    // An arrival offline says so at once, not only at the watch's first look two seconds on.
+    RefreshEntryTexts();
+    if (Common::CurSegment != PlayerSegment::Free) UpdateFestivalOffers();
     if (Hooks().RefreshFeatures) Hooks().RefreshFeatures(*this);
     timers->DoBeforeTime_Once(0.12f, [self = platform::Ref<SelectLevelPanel>(this)] {
         if (!self) return;
@@ -368,6 +376,7 @@ void SelectLevelPanel::StartGame(int level) {
     Common::SelectedLevel = level;
     Common::RealLevel = -1;
     Common::LastLevelSeasonGain = 0;
+    Common::PendingSeasonGain = 0;
     Common::RocketItemCount = 0;
     Common::LoseAdContinueCount = 0;
     Common::LoseGoldContinueCount = 0;

@@ -16,6 +16,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/tween/Tween.h"
 
 namespace platform {
 class GameObject;
@@ -83,14 +84,41 @@ public:
     // The held treasure-map reel starts its zone; with animate false it only queues the popup
     // that plays the flight. Answers whether a flight started.
     bool UpdateIZonesTreasureMapReel(bool animate);
+    // The reel picture flying to the right bar, null when none flies.
+    platform::GameObject* FlyingReel() const { return flyingReel_.get(); }
+    // Where the flight ends: the free place below the right bar's last shown button.
+    platform::Vector3 ReelTarget() const;
     void UpdatePiggyBankShow();
     // The season block when the map starts: calendar, bar, and the season popup when due.
     void UpdateSeasonShow();
-    // Shows the claimable look of the block.
+    // Shows the claimable look of the block; while a reward waits its glow pulses every 3 s
+    // (glow true: at once too).
     void SeasonCanGet(bool glow);
+    void SeasonTipPulse();
+    // The season popup's animation: the won level's items fly into the bar, 1/n s each, level by
+    // level; then the pass opens when a level was completed, else the chain goes on.
+    platform::Routine PlaySeasonCollectStars();
+    std::vector<std::string> SeasonVfxs;  // the collect effect's template per season target
+    // The free-gold entry from level 15 outside the free edition: segment Ad offers the second
+    // free gold (UpdateFreeGold2Offer); the others show the cooldown, or the tip when it is over.
+    void UpdateFreeGold();
     // Segment Ad: the second free-gold offer while slot 0 is uncollected and not cooling down.
     void UpdateFreeGold2Offer();
+    // The weekend zone: from level 100 one starts each week on Friday to Sunday; the hard ones
+    // glow purple.
     void UpdateInstanceZonesWeekend();
+    // The bee zone starts above level 70, once; its entry is refreshed when its time runs out.
+    void UpdateInstanceZonesBee();
+    // The football activity's entry while the activity zone runs.
+    void UpdateInstanceZones_activity();
+    // Every frame while online: the free-gold cooldown, the treasure map's exploring and digging,
+    // and the zones' time-outs (a zone that ran out is reset and reported).
+    void TickEntryCountdowns();
+    // The "dungeon_end" report of a zone that ran out.
+    void TrackZoneTimeOut(InstanceZoneId zone);
+    // The "Time" column (seconds) of every zone row by zone id; filled by the first zone entry
+    // shown.
+    std::vector<int> ZoneTimes;
     // The treasure-map entry: shown while a map is collected or under way; its progress and
     // its tip, and the guide or the open popup when the map is complete.
     void UpdateTreasureMap();
@@ -133,6 +161,20 @@ public:
     std::function<void()> AfterChainPanel;
     // The popup the chain waits on to go, null when none.
     platform::GameObject* ChainPanel() const { return chainPanel_.get(); }
+    // ---- per frame: the network watch and the side bars
+    float SecondTimer = 0;        // since the last look at the network
+    bool NoNetworkShown = false;  // the offline state has been handled
+    bool ReconnectDone = false;   // an entry handled the last network change
+    // Every 2 s: a change of the network refreshes the entry texts.
+    void TickNetworkWatch(float dt);
+    // Offline: one notice (text 10139) on the first visible entry. Online: the notice goes and
+    // the entries are refreshed, once.
+    void RefreshEntryTexts();
+    void RefreshOnReconnect(platform::Transform* entry, const char* label);
+    // While the map scrolls the side bars, the top bar and the season block slide away (0.2 s);
+    // once it holds still they slide back.
+    void TickSideBars();
+    static constexpr float kBarsAwayX = 440;
     // True when online; otherwise the floating offline message (text 10114).
     bool IsCanClickBtn();
     // The map item of the current level, from the map scroller (unlock level 32 on).
@@ -167,6 +209,9 @@ public:
         // The zone panel just opened is told what to show ("treasureMap", "weekend" or
         // "activity", its page "start", the zone); without it the panel shows its template.
         std::function<void(platform::Transform* panel, const std::string& mode, InstanceZoneId zone)> ZonePanelOpened;
+        // The free-gold cooldown ran out on the map: the open free-gold panel refreshes its
+        // button; nothing without it.
+        std::function<void()> FreeGoldCooldownEnded;
     };
     static StartHooks& Hooks();
 
@@ -186,10 +231,24 @@ private:
     bool OpenChainPanel(int panelId, bool popIn, bool noScale);
     void WatchChainPanel(platform::Transform* panel);
     void FinishPopups();
+    // The entry rule the zone buttons share: a passed zone is reset and its reward announced
+    // once; a running one shows (a first showing announces the zone when `announce`). Answers
+    // whether the button shows.
+    bool UpdateZoneEntry(const char* path, InstanceZoneId zone, bool announce);
+    void FillZoneTimes();
+    int ZoneSeconds(InstanceZoneId zone) const;
+    // A column of the zone's row in the zone table; "" when there is none.
+    static std::string ZoneColumn(InstanceZoneId zone, const char* column);
+    void TickTreasureMap();
     // The season popup's collect step (items of the last level into the season bar).
     void StartSeasonCollect();
     std::string SeasonTargetText();  // sets the target picture, answers the target's text
     platform::Ref<platform::GameObject> chainPanel_;
+    platform::Ref<platform::GameObject> offlineNotice_;
+    platform::Ref<platform::GameObject> flyingReel_;
+    // The reel flies, pulses and becomes the zone's button; then it is used and the zone starts.
+    void PlayReelFlight(InstanceZoneId zone);  // the label that reads "offline"
+    platform::TweenHandle barsTween_;
     bool chainWaiting_ = false;
     void LookUpElements();
     void UpdateRocketButton();
@@ -213,6 +272,7 @@ private:
     void OpenSign();
     void OpenFreeGold();
     void OpenSeason();
+    platform::Transform* OpenSeasonPanel();  // null when it did not open
     void OpenTreasureMap();
     platform::Transform* OpenTreasureMapPanel();  // null when it did not open
     void OpenTreasureMapZone();

@@ -1,5 +1,5 @@
 // The timed feature entries of the map that queue popups: the piggy bank's fill tips, the
-// second free-gold offer, the treasure map, the weekend and treasure-map zones and the held
+// second free-gold offer, the treasure map, the stage-reward and festival offers and the held
 // treasure-map reel.
 #include <algorithm>
 #include <variant>
@@ -107,50 +107,6 @@ int SelectLevelPanel::WeekendZoneCount(int stored, int week) {
     return k;
 }
 
-void SelectLevelPanel::UpdateInstanceZonesWeekend() {
-    auto* pd = PlayerDataManager::Instance();
-    if (pd->CurUnlockLevel() < 100) return;
-    platform::Transform* button = ui1_ ? ui1_->Find("u2/right/btn_InstanceZones_weekend") : nullptr;
-    const int week = Common::GetWeekIndex();
-    if (week != pd->InstanceZones_weekendNum()) {
-        WeekendFlag = true;
-        if (pd->InstanceZones_weekend().empty() && Common::IsWeekendDay()) {
-            int k = WeekendZoneCount(pd->Interstitial_InstanceZonesNums(), week);
-            platform::DateTime now = platform::DateTime::Now();
-            int dow = Common::GetDayOfWeek(now.Year(), now.Month(), now.Day());
-            int toFriday = dow == 0 ? -2 : 5 - dow;
-            platform::DateTime friday = platform::DateTime(now.Year(), now.Month(), now.Day(), 0, 0, 0).AddDays(toFriday);
-            auto zone = static_cast<InstanceZoneId>(static_cast<int>(InstanceZoneId::Weekend0) + week % k);
-            pd->SetInstanceZoneTimeLimit(zone, Common::ToDateText(friday));
-            pd->SetInstanceZones_weekend(std::string(EnumName(zone)));
-            pd->SetInstanceZones_weekendNum(week);
-            pd->SetInstanceZoneAppearCount(zone, pd->GetInstanceZoneAppearCount(zone) + 1);
-            WeekendFlag = false;
-        }
-    }
-    InstanceZoneId zone = InstanceZoneId::Null;
-    if (pd->InstanceZones_weekend().empty() || !TryParseEnum(pd->InstanceZones_weekend(), zone)) {
-        if (button) button->gameObject()->SetActive(false);
-        return;
-    }
-    Common::CurZoneId = zone;
-    std::string limit = pd->GetInstanceZoneTimeLimit(zone);
-    bool runs = pd->GetInstanceZonePassed(zone) != 1 && limit != "0" && limit != "-1";
-    if (button) {
-        button->gameObject()->SetActive(runs);
-        SetActive(button, "Text_time", runs);
-        SetActive(button, "Bee", false);
-    }
-    if (runs && pd->GetInstanceZonePanelShow(zone) == 0) {
-        pd->SetInstanceZonePanelShow(zone, 1);
-        if (Common::IsNetworkOn && std::find(PanelShowArr.begin(), PanelShowArr.end(), AutoPopupKind::InstanceZones) ==
-                                       PanelShowArr.end()) {
-            ShownZoneId = zone;
-            PanelShowArr.push_back(AutoPopupKind::InstanceZones);
-        }
-    }
-}
-
 bool SelectLevelPanel::TreasureMapComplete(int map, int fragments, const std::string& mask) {
     // Each map has its own number of pieces; the second map must not count as done at the first's.
     const auto& needs = Common::TreasureMapPieces;
@@ -175,6 +131,8 @@ void SelectLevelPanel::UpdateTreasureMap() {
         return;
     }
     button->gameObject()->SetActive(true);
+    // The explore length of the map under way, for the countdowns.
+    Common::CurDigSeconds = Common::TreasureDigSeconds[static_cast<size_t>(map)];
     const bool complete = TreasureMapComplete(map, fragments, pd->GetTreasureMapFragmentMask(36));
     const int need = Common::TreasureMapPieces[static_cast<size_t>(map)];
     SetActive(button, "progress", !complete && idle);
@@ -381,33 +339,6 @@ void SelectLevelPanel::ResetZone(InstanceZoneId zone, bool timeOut) {
     }
 }
 
-void SelectLevelPanel::UpdateInstanceZones_treasureMap() {
-    auto* pd = PlayerDataManager::Instance();
-    platform::Transform* button = ui1_ ? ui1_->Find("u2/right/btn_InstanceZones_treasureMap") : nullptr;
-    InstanceZoneId zone = InstanceZoneId::Null;
-    if (pd->InstanceZones_treasureMap().empty() || !TryParseEnum(pd->InstanceZones_treasureMap(), zone)) {
-        if (button) button->gameObject()->SetActive(false);
-        return;
-    }
-    std::string limit = pd->GetInstanceZoneTimeLimit(zone);
-    bool runs = false;
-    if (pd->GetInstanceZonePassed(zone) == 1) {
-        // 2 = passed and its reward announced: the result screen still sees a pass, and the
-        // next visit does not announce it again.
-        ResetZone(zone, false);
-        pd->SetInstanceZonePassed(zone, 2);
-        platform::Log::Info(platform::Format("SelectLevelPanel: treasure zone {0} passed", EnumName(zone)));
-        PanelShowArr.push_back(AutoPopupKind::InstanceZonesReward_Bee);
-    } else if (limit != "0" && limit != "-1" && !limit.empty()) {
-        runs = true;
-        if (pd->GetInstanceZonePanelShow(zone) == 0) pd->SetInstanceZonePanelShow(zone, 1);
-    }
-    if (!button) return;
-    button->gameObject()->SetActive(runs);
-    SetActive(button, "Text_time", runs);
-    if (runs) Common::ApplyZonePortalStyle(button, zone);
-}
-
 bool SelectLevelPanel::UpdateIZonesTreasureMapReel(bool animate) {
     auto* pd = PlayerDataManager::Instance();
     InstanceZoneId zone = InstanceZoneId::Null;
@@ -421,21 +352,7 @@ bool SelectLevelPanel::UpdateIZonesTreasureMapReel(bool animate) {
         PanelShowArr.push_back(AutoPopupKind::TreasureMapReel);
         return false;
     }
-    PanelShowArr.clear();
-    KestUtils::Instance()->DoBeforeTime_Once(1.7f, [self = platform::Ref<SelectLevelPanel>(this), zone] {
-        if (!self) return;
-        auto* data = PlayerDataManager::Instance();
-        int before = data->GetFragmentCount(PropType::InstanceZones_treasureMap);
-        data->SetFragmentCount(PropType::InstanceZones_treasureMap, before - 1);
-        auto params = Common::BuildLevelEventParams();
-        std::string mode = params.size() > 0 ? std::get<std::string>(params[0]) : "";
-        int level = params.size() > 1 ? std::get<int>(params[1]) : 0;
-        AnalyticsServerManager::Instance()->TrackBoosterChange(mode, level, Common::RealLevel,
-                                                               PropType::InstanceZones_treasureMap, "AutoUse",
-                                                               self->gameObject()->name, -1, before, before - 1);
-        data->SetInstanceZoneTimeLimit(zone, Common::NowText());
-        self->PanelsShow();
-    });
+    PlayReelFlight(zone);
     return true;
 }
 

@@ -11,7 +11,9 @@
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/ingame/GuidePanel.h"
 #include "game/map/AutoPopupKind.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/map/SelectLevelPanel.h"
@@ -20,6 +22,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -75,9 +78,11 @@ void SelectLevelPanel::QueueArrivalPopups() {
     int days = Hooks().IntervalDays ? Hooks().IntervalDays() : 0;
     if (days > 0 && pd->RegressionReward() < days) PanelShowArr.push_back(AutoPopupKind::Regression);
 
+    // The stars are those of the level just played: after a win the selection has already moved
+    // on to the next level, which has none yet.
     int level = pd->CurSelectLevel();
-    if (!pd->IsRate() && pd->GetLevelStars(level) == 3 && pd->RateShowCount() >= 1 &&
-        level > Common::RatePromptBaseLevel + 100 * pd->RateShowCount())
+    if (!pd->IsRate() && Common::SelectedLevel > 0 && pd->GetLevelStars(Common::SelectedLevel) == 3 &&
+        pd->RateShowCount() >= 1 && level > Common::RatePromptBaseLevel + 100 * pd->RateShowCount())
         PanelShowArr.push_back(AutoPopupKind::Rate);
 
     // The zone whose feedback is asked for indexes the answer mask; an index outside it asks nothing.
@@ -217,6 +222,9 @@ void SelectLevelPanel::WatchChainPanel(Transform* panel) {
 }
 
 void SelectLevelPanel::Update() {
+    TickSideBars();
+    TickNetworkWatch(platform::Time::deltaTime());
+    TickEntryCountdowns();
     TickStageRewardOffers();
     TickFestivalOffers();
     if (!chainWaiting_ || chainPanel_) return;
@@ -306,8 +314,15 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
         case AutoPopupKind::Rocket:
             pd->SetRocketFirst(true);
             return open(PanelId::RocketInfoPanel);
-        case AutoPopupKind::TreasureMap_Guide:
+        case AutoPopupKind::TreasureMap_Guide: {
             if (!open(PanelId::GuidePanel, false)) return false;
+            // The overlay points at the treasure-map button and says what the finished map is for.
+            if (GuidePanel* guide = GuidePanel::Instance()) {
+                Transform* target = ui1_ ? ui1_->Find("u2/right/btn_treasureMap") : nullptr;
+                guide->GuideShow(true, true, target, false, GuideTipLayout::t1, false, {0, -400, 0},
+                                 PreData::Instance()->GetText(20105), false);
+                guide->SkipClick();
+            }
             // When the guide goes the treasure map opens; its close goes on with the chain.
             AfterChainPanel = [self = platform::Ref<SelectLevelPanel>(this)] {
                 if (!self) return;
@@ -315,6 +330,7 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
                 else self->PanelsShow();
             };
             return true;
+        }
         case AutoPopupKind::TreasureMap_Open: {
             Transform* map = OpenTreasureMapPanel();
             if (map) WatchChainPanel(map);

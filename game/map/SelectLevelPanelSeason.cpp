@@ -62,6 +62,9 @@ void MarkSeasonAvatars(char from, char to) {
 
 void SelectLevelPanel::UpdateSeasonShow() {
     auto* pd = PlayerDataManager::Instance();
+    // The result screen's tally is in SeasonCollectNums now; the next win counts from nothing,
+    // so that no item is counted twice.
+    Common::PendingSeasonGain = 0;
     platform::Transform* block = ui1_ ? ui1_->Find("u1/season") : nullptr;
     if (!block) return;
     SetCatchInput(false);
@@ -136,6 +139,8 @@ void SelectLevelPanel::UpdateSeasonShow() {
     // so that none are lost.
     int items = pd->SeasonCollectNums();
     bool animate = items > 0 && Common::IsBackFromWin && Common::IsNetworkOn;
+    // The map scroller lays out one flying star per item at the current level.
+    Common::LastLevelSeasonGain = animate ? items : 0;
     if (items > 0 && !animate && needs) {
         int level = pd->CurUnlockLevel_Season(), inLevel = pd->SeasonCurLevelGetStarNums();
         if (AddSeasonItems(*needs, level, inLevel, items)) pd->SetIsCanGet_season(true);
@@ -192,17 +197,6 @@ std::string SelectLevelPanel::SeasonTargetText() {
     }
 }
 
-void SelectLevelPanel::SeasonCanGet(bool glow) {
-    platform::Transform* block = ui1_ ? ui1_->Find("u1/season") : nullptr;
-    bool canGet = PlayerDataManager::Instance()->IsCanGet_season();
-    Show(block, "progress/level", !canGet);
-    Show(block, "progress/level2", canGet);
-    KestUtils::Instance()->KillDoBeforeTime("seasonTipPlay");
-    if (!canGet) return;
-    Show(block, "progress/level2/Pass_light", true);
-    (void)glow;
-}
-
 bool SelectLevelPanel::AddSeasonItems(const std::vector<int>& need, int& level, int& inLevel, int items) {
     const int last = static_cast<int>(need.size()) - 1;
     if (last < 1 || level < 1) return false;
@@ -226,25 +220,6 @@ bool SelectLevelPanel::AddSeasonItems(const std::vector<int>& need, int& level, 
     }
     inLevel = s;
     return completed;
-}
-
-void SelectLevelPanel::StartSeasonCollect() {
-    auto* pd = PlayerDataManager::Instance();
-    std::shared_ptr<const std::vector<int>> need = PreData::Instance()->SeasonArrNeed2();
-    int items = pd->SeasonCollectNums();
-    bool completed = false;
-    if (need && items > 0) {
-        int level = pd->CurUnlockLevel_Season(), inLevel = pd->SeasonCurLevelGetStarNums();
-        completed = AddSeasonItems(*need, level, inLevel, items);
-        pd->SetCurUnlockLevel_Season(level);
-        pd->SetSeasonCurLevelGetStarNums(inLevel);
-        if (completed) pd->SetIsCanGet_season(true);
-    }
-    // The items are cleared only once they are in the bar.
-    pd->SetSeasonCollectNums(0);
-    GiveInputBack();
-    // A completed level shows the season pass; its close goes on with the chain.
-    if (!completed || !OpenChainPanel(static_cast<int>(PanelId::SeasonPanel), false, true)) PanelsShow();
 }
 
 }  // namespace Pellora

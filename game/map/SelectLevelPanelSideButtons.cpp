@@ -8,7 +8,6 @@
 #include "game/data/Common.h"
 #include "game/data/CommonEnums.h"
 #include "game/data/PlayerDataManager.h"
-#include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -21,20 +20,6 @@ namespace Pellora {
 
 namespace {
 
-// The zone's "Name" column; "" when the table has no row for it.
-std::string ZoneTableName(InstanceZoneId zone) {
-    auto rows = PreData::Instance()->InstanceZones();
-    if (!rows) return "";
-    const std::string id = std::to_string(static_cast<int>(zone));
-    for (const CsvRow& row : *rows) {
-        auto it = row.find("ID");
-        if (it == row.end() || it->second != id) continue;
-        auto name = row.find("Name");
-        return name == row.end() ? "" : name->second;
-    }
-    return "";
-}
-
 // Entry `index` of a separated list as a number, 0 when it is missing or no number.
 int ListEntry(const std::string& list, char separator, int index) {
     std::vector<std::string> parts = SplitText(list, separator);
@@ -44,10 +29,12 @@ int ListEntry(const std::string& list, char separator, int index) {
 
 }  // namespace
 
-void SelectLevelPanel::OpenSeason() {
+void SelectLevelPanel::OpenSeason() { OpenSeasonPanel(); }
+
+platform::Transform* SelectLevelPanel::OpenSeasonPanel() {
     platform::Transform* block = ui1_ ? ui1_->Find("u1/season") : nullptr;
-    if (!block || !block->gameObject()->activeInHierarchy()) return;
-    BaseUIPanel::Instance()->LoadPref(PanelId::SeasonPanel, false, true, 0);
+    if (!block || !block->gameObject()->activeInHierarchy()) return nullptr;
+    platform::Transform* panel = BaseUIPanel::Instance()->LoadPref(PanelId::SeasonPanel, false, true, 0);
     auto* pd = PlayerDataManager::Instance();
     int target = pd->SeasonCollectTarget();
     std::string name(EnumName(static_cast<Pellora::SeasonCollectTarget>(target)));
@@ -55,6 +42,7 @@ void SelectLevelPanel::OpenSeason() {
         name, ListEntry(pd->SeasonCountStrs(), ',', target), Common::GetSeasonDay(), pd->CurUnlockLevel_Season(),
         ListEntry(pd->SeasonCurGetLevel(), ';', 0), ListEntry(pd->SeasonCurGetLevel(), ';', 1));
     AnalyticsServerManager::Instance()->TrackTapActivity("Season", gameObject()->name);
+    return panel;
 }
 
 void SelectLevelPanel::OpenTreasureMap() { OpenTreasureMapPanel(); }
@@ -102,7 +90,7 @@ void SelectLevelPanel::OpenZone(InstanceZoneId zone, const std::string& mode, co
     pd->SetInstanceZoneButtonCount(zone, taps);
     auto* analytics = AnalyticsServerManager::Instance();
     analytics->TrackTapActivity(tap, gameObject()->name);
-    analytics->TrackDungeonTap(taps, ZoneTableName(zone), pd->GetInstanceZoneAppearCount(zone));
+    analytics->TrackDungeonTap(taps, ZoneColumn(zone, "Name"), pd->GetInstanceZoneAppearCount(zone));
 }
 
 void SelectLevelPanel::OpenStarterBundle() {

@@ -8,6 +8,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/map/LevelBossData.h"
+#include "game/map/MapSlotLooks.h"
 #include "game/map/SelectLevelPanel.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/GameObject.h"
@@ -35,30 +36,14 @@ using platform::Transform;
 
 namespace {
 
-void Show(Transform* t, bool on) {
-    if (t) t->gameObject()->SetActive(on);
-}
-
-template <class T>
-T* Get(Transform* t) {
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
+using MapSlots::Get;
+using MapSlots::ResetMarker;
+using MapSlots::Show;
 
 int NameNumber(const Transform* t) {
     int n = -1;
     if (t && !platform::TryParseInt(t->gameObject()->name, n)) n = -1;
     return n;
-}
-
-void ResetMarker(Transform* t, float scale) {
-    if (!t) return;
-    Show(t, false);
-    platform::Tweens::Kill(t);
-    if (auto* group = Get<platform::CanvasGroup>(t)) {
-        platform::Tweens::Kill(group);
-        group->SetAlpha(1);
-    }
-    t->SetLocalScale({scale, scale, scale});
 }
 
 const std::vector<platform::Sprite*>& MapSprites(std::vector<platform::Sprite*> SelectLevelPanel::*list) {
@@ -140,8 +125,7 @@ void SuperScrollView::Start() {
 void SuperScrollView::SetScroller() {
     SetContentHeight();
     InitCountent();
-    platform::DateTime today = platform::DateTime::Today();
-    Common::MapTimerStart = today.AddDays(-DaysSinceFriday(static_cast<int>(today.DayOfWeek())));
+    MapSlots::StartNewLevelsWeek();
 }
 
 void SuperScrollView::SetContentHeight() {
@@ -286,10 +270,10 @@ void SuperScrollView::RefreshPage(Transform* page) {
         }
 
         Transform* tip = slot->Find("currentTip");
-        ResetMarker(tip, 1);
+        ResetMarker(tip, {1, 1, 1});
         if (tip) tip->SetLocalPosition({0, 193, 0});
         Transform* ring = slot->Find("curSelect");
-        ResetMarker(ring, 0.5f);
+        ResetMarker(ring, {0.5f, 0.5f, 0.5f});
 
         // One row per level; column 1 names both the gift kind and the boss kind.
         auto rows = LevelBossData::CurLevelsData(level);
@@ -346,17 +330,7 @@ void SuperScrollView::RefreshPage(Transform* page) {
             showStars();
         } else if (level == unlockLevel) {
             if (level == totalLevel) showStars();
-            if (tip) {
-                Show(tip, true);
-                platform::DOScale(tip, 0.8f, 0.5f).SetLoops(-1, platform::LoopType::Yoyo);
-                platform::DOLocalMoveY(tip, -10, 0.5f).SetRelative(true).SetLoops(-1, platform::LoopType::Yoyo);
-            }
-            if (ring) {
-                Show(ring, true);
-                platform::DOScale(ring, 1, 1).SetEase(platform::Ease::Linear).SetLoops(-1, platform::LoopType::Restart);
-                if (auto* group = Get<platform::CanvasGroup>(ring))
-                    platform::DOFade(group, 0, 1).SetEase(platform::Ease::Linear).SetLoops(-1, platform::LoopType::Restart);
-            }
+            MapSlots::PulseCurrentMarkers(tip, 0.8f, ring, true);
         }
     }
 }

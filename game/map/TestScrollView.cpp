@@ -7,6 +7,7 @@
 #include "game/base/KestUtils.h"
 #include "game/base/SpriteList.h"
 #include "game/base/TextLists.h"
+#include "game/map/MapSlotLooks.h"
 #include "game/map/SelectLevelPanel.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
@@ -131,12 +132,7 @@ void TestScrollView::SetUpPages() {
         SetPagePos(page, {0, ItemH * i});
         page->gameObject()->name = std::to_string(i);
     }
-    movementType = ScrollMovementType::Clamped;
-    isDragging = false;
-    canMove = true;
-    firstPageIndex = 0;
-    lastPageIndex = pageCount - 1;
-    pageVelocities.assign(pageCount, Vector2{});
+    StartPagesAtRest();
     baseItemH = ItemH;
     ItemH = pageScale * ItemH;
     for (int i = 0; i < pageCount; ++i) PageObject(i)->SetLocalScale({pageScale, pageScale, pageScale});
@@ -148,11 +144,17 @@ void TestScrollView::SetUpPages() {
     BindSlotClicks();
     InitPages();
 
-    platform::DateTime today = platform::DateTime::Today();
-    int w = static_cast<int>(today.DayOfWeek());
-    int d = w < 5 ? w + 2 : w - 5;
-    Common::MapTimerStart = today.AddDays(-d);
+    MapSlots::StartNewLevelsWeek();
     setUp_ = true;
+}
+
+void TestScrollView::StartPagesAtRest() {
+    movementType = ScrollMovementType::Clamped;
+    isDragging = false;
+    canMove = true;
+    firstPageIndex = 0;
+    lastPageIndex = pageCount - 1;
+    pageVelocities.assign(pageCount, Vector2{});
 }
 
 void TestScrollView::BindSlotClicks() {
@@ -218,8 +220,11 @@ Vector2 TestScrollView::CalculateOffset(Vector2 delta) const {
     Transform* last = PageObject(pageCount - 1);
     float firstY = PagePos(first).y;
     float lastY = PagePos(last).y;
-    if (PageNumber(first) == 0 && firstY + delta.y >= 0) return {0, -firstY - delta.y};
-    if (PageNumber(last) == ItemNums - 1 && H >= delta.y + (lastY + T)) return {0, H - T - lastY - delta.y};
+    bool towardsTop = !PinsOnlyWhenMoving() || delta.y > 0;
+    bool towardsBottom = !PinsOnlyWhenMoving() || delta.y < 0;
+    if (towardsTop && PageNumber(first) == 0 && firstY + delta.y >= 0) return {0, -firstY - delta.y};
+    if (towardsBottom && PageNumber(last) == ItemNums - 1 && H >= delta.y + (lastY + T))
+        return {0, H - T - lastY - delta.y};
     return {};
 }
 

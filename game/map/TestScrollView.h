@@ -100,7 +100,9 @@ protected:
     // ---- the steps that the event-zone twin changes
     virtual void SetUpPages();
     virtual void InitPages();
-    virtual platform::Vector2 CalculateOffset(platform::Vector2 delta) const;
+    platform::Vector2 CalculateOffset(platform::Vector2 delta) const;
+    // The bounds pull the pages back only during a move towards them (else also at rest).
+    virtual bool PinsOnlyWhenMoving() const { return false; }
     // A page object is recycled once it is this many page (or view) heights out.
     virtual float RecycleReach() const { return 2; }
     virtual void OnSlotClick(platform::Transform* slot);
@@ -113,6 +115,8 @@ protected:
     void MovePage(int i, platform::Vector2 pos);
     void RenamePages();
     void BindSlotClicks();
+    // Pages just laid out: not moving, page objects showing pages 0 up to pageCount - 1.
+    void StartPagesAtRest();
     float ViewHeight() const;    // H: height of the scroller's own area
     float ParentHeight() const;  // P: height of the parent area
     float LastPageVisible() const { return ItemH - topTrim * pageScale; }

@@ -5,6 +5,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/base/SpriteList.h"
+#include "game/map/MapSlotLooks.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -25,25 +26,9 @@ using platform::Vector2;
 
 namespace {
 
-void Show(Transform* t, bool on) {
-    if (t) t->gameObject()->SetActive(on);
-}
-
-template <class T>
-T* Get(Transform* t) {
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
-void ResetMarker(Transform* t, platform::Vector3 scale) {
-    if (!t) return;
-    Show(t, false);
-    platform::Tweens::Kill(t);
-    if (auto* group = Get<platform::CanvasGroup>(t)) {
-        platform::Tweens::Kill(group);
-        group->SetAlpha(1);
-    }
-    t->SetLocalScale(scale);
-}
+using MapSlots::Get;
+using MapSlots::ResetMarker;
+using MapSlots::Show;
 
 }  // namespace
 
@@ -70,18 +55,11 @@ void TestScrollView2::SetUpPages() {
     for (int i = objects - 1; i >= pageCount; --i) platform::DestroyImmediate(transform()->GetChild(i)->gameObject());
     if (Transform* content = PageContent(0))
         if (Transform* clouds = content->Find("clouds")) cloudsBasePos = clouds->localPosition();
-    movementType = ScrollMovementType::Clamped;
-    isDragging = false;
-    canMove = true;
-    firstPageIndex = 0;
-    lastPageIndex = pageCount - 1;
-    pageVelocities.assign(pageCount, Vector2{});
+    StartPagesAtRest();
     baseItemH = ItemH;
     BindSlotClicks();
     InitPages();
-    platform::DateTime today = platform::DateTime::Today();
-    int w = static_cast<int>(today.DayOfWeek());
-    Common::MapTimerStart = today.AddDays(-(w < 5 ? w + 2 : w - 5));
+    MapSlots::StartNewLevelsWeek();
     platform::Log::Info(platform::Format("zone map totalLevel {0}", totalLevel));
     setUp_ = true;
 }
@@ -103,21 +81,6 @@ void TestScrollView2::InitPages() {
         topTrim = baseItemH - (d + baseItemH * 0.5f) - TopTrimMargin();
         RefreshMapItem(content);
     }
-}
-
-Vector2 TestScrollView2::CalculateOffset(Vector2 delta) const {
-    if (pageCount == 0) return {};
-    float H = ViewHeight();
-    float T = LastPageVisible();
-    Transform* first = PageObject(0);
-    Transform* last = PageObject(pageCount - 1);
-    float firstY = PagePos(first).y;
-    float lastY = PagePos(last).y;
-    // At rest a zone map is never pulled back to a bound: the corrections need a move.
-    if (delta.y > 0 && PageNumber(first) == 0 && firstY + delta.y >= 0) return {0, -firstY - delta.y};
-    if (delta.y < 0 && PageNumber(last) == ItemNums - 1 && H >= delta.y + (lastY + T))
-        return {0, H - T - lastY - delta.y};
-    return {};
 }
 
 void TestScrollView2::OnSlotClick(Transform* slot) {
@@ -220,17 +183,7 @@ void TestScrollView2::RefreshMapItem(Transform* content, int) {
                 if (button) button->SetInteractable(true);
                 if (plateImage)
                     if (platform::Sprite* s1 = SpriteAt(btnTypePng, 1)) plateImage->SetSprite(s1);
-                if (tip) {
-                    Show(tip, true);
-                    platform::DOScale(tip, 0.9f, 0.5f).SetLoops(-1, platform::LoopType::Yoyo);
-                    platform::DOLocalMoveY(tip, -10, 0.5f).SetRelative(true).SetLoops(-1, platform::LoopType::Yoyo);
-                }
-                if (ring) {
-                    Show(ring, true);
-                    platform::DOScale(ring, 1, 1).SetLoops(-1, platform::LoopType::Restart);
-                    if (auto* group = Get<platform::CanvasGroup>(ring))
-                        platform::DOFade(group, 0, 1).SetEase(platform::Ease::Linear).SetLoops(-1, platform::LoopType::Restart);
-                }
+                MapSlots::PulseCurrentMarkers(tip, 0.9f, ring, false);
             }
         }
         if (auto* image = Get<platform::Image>(lv))

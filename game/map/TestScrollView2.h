@@ -29,7 +29,8 @@ protected:
     void OnDestroy() override;
     void SetUpPages() override;
     void InitPages() override;
-    platform::Vector2 CalculateOffset(platform::Vector2 delta) const override;
+    // At rest a zone map is never pulled back to a bound: the corrections need a move.
+    bool PinsOnlyWhenMoving() const override { return true; }
     float RecycleReach() const override { return 3; }
     void OnSlotClick(platform::Transform* slot) override;
     bool PlaceBelowInMiddle(int page) const override { return page == ItemNums || (page != 1 && page + 1 == ItemNums); }

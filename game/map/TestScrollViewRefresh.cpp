@@ -8,6 +8,7 @@
 #include "game/data/PreData.h"
 #include "game/base/SpriteList.h"
 #include "game/map/LevelBossData.h"
+#include "game/map/MapSlotLooks.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/map/TestScrollView.h"
 #include "platform/core/Format.h"
@@ -28,14 +29,9 @@ using platform::Transform;
 
 namespace {
 
-void Show(Transform* t, bool on) {
-    if (t) t->gameObject()->SetActive(on);
-}
-
-template <class T>
-T* Get(Transform* t) {
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
+using MapSlots::Get;
+using MapSlots::ResetMarker;
+using MapSlots::Show;
 
 void Place(Transform* t, platform::Vector2 p) {
     if (auto* r = dynamic_cast<platform::RectTransform*>(t)) r->SetAnchoredPosition(p);
@@ -47,18 +43,6 @@ void SetSprite(Transform* t, platform::Sprite* s, bool native) {
         if (s) image->SetSprite(s);
         if (native && image->sprite()) image->SetNativeSize();
     }
-}
-
-// Kills what a previous fill started on the marker and puts it back to its resting look.
-void ResetMarker(Transform* t, platform::Vector3 scale) {
-    if (!t) return;
-    Show(t, false);
-    platform::Tweens::Kill(t);
-    if (auto* group = Get<platform::CanvasGroup>(t)) {
-        platform::Tweens::Kill(group);
-        group->SetAlpha(1);
-    }
-    t->SetLocalScale(scale);
 }
 
 }  // namespace
@@ -238,19 +222,7 @@ void TestScrollView::RefreshMapItem(Transform* content, int) {
                         Show(holder, true);
                         if (k < earned && holder->childCount() > 0) Show(holder->GetChild(0), true);
                     }
-                if (tip) {
-                    Show(tip, true);
-                    platform::DOScale(tip, 0.9f, 0.5f).SetLoops(-1, platform::LoopType::Yoyo);
-                    platform::DOLocalMoveY(tip, -10, 0.5f).SetRelative(true).SetLoops(-1, platform::LoopType::Yoyo);
-                }
-                if (ring) {
-                    Show(ring, true);
-                    platform::DOScale(ring, 1, 1).SetLoops(-1, platform::LoopType::Restart);
-                    if (auto* group = Get<platform::CanvasGroup>(ring))
-                        platform::DOFade(group, 0, 1)
-                            .SetEase(platform::Ease::Linear)
-                            .SetLoops(-1, platform::LoopType::Restart);
-                }
+                MapSlots::PulseCurrentMarkers(tip, 0.9f, ring, false);
             }
             int m = std::min(pd->CurSelectLevel() - 1, totalLevel);
             if (m >= 1 && level == m && anchorPage && map) map->CurLevelStar(slot);

@@ -2,16 +2,60 @@
 
 #include "game/data/Common.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/ingame/BuyPropTrunPanel.h"
+#include "game/ingame/GameUIManager.h"
 #include "game/ingame/ResultPanel.h"
+#include "game/rewards/ActionsPanel.h"
+#include "game/rewards/BuyPropPanel.h"
+#include "game/rewards/GoodsTipsPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Format.h"
 #include "platform/resources/ComponentRegistry.h"
 
 namespace Pellora {
 
 void RegisterRewardsComponents() {
     platform::ComponentRegistry::Register<RewardPanel>("RewardPanel");
+    platform::ComponentRegistry::Register<GoodsTipsPanel>("GoodsTipsPanel");
+    // A treasure box picked up in a level: one tip panel for the level, opened with the first.
+    GameUIManager::ShowGoodsTip() = [](int grade) {
+        if (!GoodsTipsPanel::Instance()) BaseUIPanel::Instance()->LoadPref(PanelId::GoodsTipsPanel, false, true);
+        if (GoodsTipsPanel* tip = GoodsTipsPanel::Instance()) tip->ShowGoodsTip(GoodsTipAction::Get, static_cast<RewardGrade>(grade));
+    };
+    platform::ComponentRegistry::Register<ActionsPanel>("ActionsPanel");
+    platform::ComponentRegistry::Register<BuyPropPanel>("BuyPropPanel");
+    // A booster button with none owned opens the buy panel for its booster (argument: 0..3).
+    BaseUIPanel::SetPanelInit(PanelId::BuyPropPanel, [](platform::GameObject* root, const std::vector<std::string>& args) {
+        auto* panel = root->GetComponent<BuyPropPanel>();
+        if (!panel) {
+            platform::Log::Warning("BuyPropPanel: the buy-booster panel did not open");
+            return;
+        }
+        panel->PropIndex(args.empty() ? 0 : platform::ParseIntOr(args[0], 0));
+    });
+    // The booster prize wheel pays through the fly-in overlay and closes the buy panel under it.
+    BuyPropTrunPanel::Hooks().FlyPrize = [](BuyPropTrunPanel& wheel, const PrizeEntry& prize,
+                                            std::function<void(bool)> flownIn) {
+        platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::ActionsPanel, false);
+        auto* overlay = root ? root->gameObject()->GetComponent<ActionsPanel>() : nullptr;
+        if (!overlay) {
+            platform::Log::Warning("BuyPropTrunPanel: the fly-in overlay did not open; the wheel pays by itself");
+            return false;
+        }
+        overlay->PropAction(wheel.transform()->Find("Content2/btn_bag"), prize, false, false, wheel.gameObject()->name,
+                            "PropTrun");
+        auto id = std::make_shared<platform::Event<bool>::Id>();
+        *id = ActionsPanel::MyCallDelegate().Add([id, flownIn](bool isEnd) {
+            ActionsPanel::MyCallDelegate().Remove(*id);
+            flownIn(isEnd);
+        });
+        return true;
+    };
+    BuyPropTrunPanel::Hooks().CloseBuyPanel = [] {
+        if (BuyPropPanel* panel = BuyPropPanel::Instance()) panel->OnClose();
+    };
     // Opened by id, the reward panel shows a product's goods (BaseUIPanel::GoodsRewardShow).
     BaseUIPanel::SetPanelInit(PanelId::RewardPanel, [](platform::GameObject* root, const std::vector<std::string>& rewards) {
         auto* panel = root->GetComponent<RewardPanel>();

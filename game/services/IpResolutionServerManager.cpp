@@ -1,5 +1,6 @@
 #include "game/services/IpResolutionServerManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <condition_variable>
 #include <mutex>
@@ -53,6 +54,15 @@ constexpr size_t kMaxFieldLength = 256;
 
 bool IsHttps(const std::string& url) {
     return url.size() > 8 && (url.compare(0, 8, "https://") == 0 || url.compare(0, 8, "HTTPS://") == 0);
+}
+
+bool MayAsk(const IpResolutionServerManager::LookupSettings& settings, const std::string& url) {
+    return settings.allowPlainHttp || IsHttps(url);
+}
+
+void LogRefused(size_t index) {
+    platform::Log::Warning("IpResolutionServerManager: service " + std::to_string(index + 1) +
+                           " refused: only https is used for the country lookup");
 }
 
 // A text field of the reply: absent or null stays empty; any other kind makes the reply unusable.
@@ -129,6 +139,11 @@ void IpResolutionServerManager::Init(int cd) {
         platform::Log::Warning("IpResolutionServerManager: only the first three lookup services are asked");
         settings.urls.resize(3);
     }
+    // With no service that may be asked the lookup has failed already: no worker is started.
+    if (std::none_of(settings.urls.begin(), settings.urls.end(), [&](const std::string& url) { return MayAsk(settings, url); })) {
+        for (size_t i = 0; i < settings.urls.size(); ++i) LogRefused(i);
+        return;
+    }
     control.stop.store(false);
     {
         std::lock_guard lock(control.mutex);
@@ -159,9 +174,8 @@ void IpResolutionServerManager::Lookup(const LookupSettings& settings, int cd) {
     for (size_t i = 0; i < settings.urls.size() && !IsWorking() && !control.stop.load(); ++i) {
         platform::Log::Info("IpResolutionServerManager: Try Init " + std::to_string(i + 1));
         const std::string& url = settings.urls[i];
-        if (!IsHttps(url) && !settings.allowPlainHttp) {
-            platform::Log::Warning("IpResolutionServerManager: service " + std::to_string(i + 1) +
-                                   " refused: only https is used for the country lookup");
+        if (!MayAsk(settings, url)) {
+            LogRefused(i);
             continue;
         }
         platform::HttpResponse response = platform::Http::Get(url, options, &control.stop);

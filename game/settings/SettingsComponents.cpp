@@ -21,6 +21,10 @@ void RegisterSettingsComponents() {
     ServiceScreenLinks::Get().DebugText = [](const std::string& text) {
         if (DebugPanel* debug = DebugPanel::Instance()) debug->DebugTextShow(text);
     };
+    ServiceScreenLinks::Get().IsDebugPanelOpen = [] { return DebugPanel::Instance() != nullptr; };
+    ServiceScreenLinks::Get().DebugScoreShow = [](int shots, float passTime, int maxCombo, int misses, int falls) {
+        if (DebugPanel* debug = DebugPanel::Instance()) debug->SetScoreShowText(shots, passTime, maxCombo, misses, falls);
+    };
 }
 
 }  // namespace Pellora

@@ -11,6 +11,8 @@
 #include "game/data/PreData.h"
 #include "game/framework/BaseUI.h"
 #include "game/map/AutoPopupKind.h"
+#include "game/ingame/GuidePanel.h"
+#include "game/map/NewSelectLevelPanel.h"
 #include "platform/core/Objects.h"
 #include "LevelMapTestSupport.h"
 #include "platform/core/DateTime.h"
@@ -144,7 +146,7 @@ TEST_F(PopupChain, RateAndRemoveAdsCountTheirShowingsByLevel) {
         map()->PanelsShow();
         Run(0.3);
         EXPECT_EQ(pd().RemoveAdsShowCount(), c.removeAds);
-        if (c.kind == K::Rate) EXPECT_GE(pd().RateShowCount(), c.rate);
+        if (c.kind == K::Rate) { EXPECT_GE(pd().RateShowCount(), c.rate); }
         panels().CloseAllPanel();
         Run(0.5);
     }
@@ -176,6 +178,115 @@ TEST_F(PopupChain, TheEntryPopupOpensOneCandidateInFortyOneDraws) {
     // Used for this launch: nothing more is queued.
     map()->ShowRandomEntryPopup();
     EXPECT_TRUE(map()->PanelShowArr.empty());
+}
+
+// On a new day the entry popup is only the season pass, and only with a reward to claim; the
+// launch's entry popup is kept for a later visit.
+TEST_F(PopupChain, ANewDayOpensOnlyTheSeasonPass) {
+    NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
+    ASSERT_NE(home, nullptr);
+    for (bool claimable : {true, false}) {
+        SCOPED_TRACE(claimable);
+        SelectLevelPanel::EntryRandom() = [](int) { return 0; };  // a draw that would open a candidate
+        SelectLevelPanel::CanShowEntryPopup = true;
+        map()->PopupFestivalType = 3;
+        pd().SetIsCanGet_season(claimable);
+        home->IsNewDay = true;
+        map()->ShowRandomEntryPopup();
+        Run(0.2);
+        EXPECT_EQ(panels().IsPanelOpen(PanelId::SeasonPanel), claimable);
+        EXPECT_EQ(panels().BackStackCount(), claimable ? 1 : 0);
+        EXPECT_TRUE(map()->PanelShowArr.empty());
+        EXPECT_FALSE(home->IsNewDay);
+        EXPECT_TRUE(SelectLevelPanel::CanShowEntryPopup);
+        panels().CloseAllPanel();
+        Run(0.5);
+    }
+    SelectLevelPanel::CanShowEntryPopup = false;
+}
+
+// The rating request follows the stars of the level just played, not of the level the map has
+// moved on to after the win.
+TEST_F(PopupChain, TheRatingRequestFollowsTheLevelJustPlayed) {
+    struct Case { int played; int stars; bool rated; int shown; bool queued; };
+    const std::vector<Case> cases{
+        {150, 3, false, 1, true},   // three stars past 100 levels a showing
+        {150, 2, false, 1, false},  // fewer stars
+        {150, 3, true, 1, false},   // already rated
+        {150, 3, false, 2, false},  // not yet 200 levels
+        {150, 3, false, 0, false},  // never asked by the level end
+        {0, 3, false, 1, false},    // nothing played this launch
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.played << " " << c.stars << " " << c.rated << " " << c.shown);
+        Common::SelectedLevel = c.played;
+        pd().SetLevelStars(150, c.stars);
+        pd().SetLevelStars(151, 0);
+        pd().SetCurSelectLevel(151);  // the win moved the selection on
+        pd().SetIsRate(c.rated);
+        pd().SetRateShowCount(c.shown);
+        map()->PanelShowArr.clear();
+        map()->QueueArrivalPopups();
+        EXPECT_EQ(std::count(map()->PanelShowArr.begin(), map()->PanelShowArr.end(), K::Rate), c.queued ? 1 : 0);
+    }
+    map()->PanelShowArr.clear();
+    Common::SelectedLevel = 0;
+}
+
+// The feedback asked after a zone indexes the stored answers; an index outside them (a broken
+// save, a zone id the answers do not reach) asks nothing and changes nothing.
+TEST_F(PopupChain, TheFeedbackIndexStaysInsideTheAnswers) {
+    struct Case { int index; std::string answers; std::string source; bool asks; std::string after; };
+    const std::vector<Case> cases{
+        {2, "000", "", true, "000"},
+        {2, "001", "", false, "001"},
+        {1, "000", "InstanceZones_GiveUp", true, "010"},
+        {0, "000", "InstanceZones_Reward", true, "100"},
+        {3, "000", "InstanceZones_GiveUp", false, "000"},
+        {-5, "000", "InstanceZones_GiveUp", false, "000"},
+        {7, "00", "InstanceZones_Reward", false, "00"},
+        {-1, "000", "InstanceZones_GiveUp", false, "000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.index << " '" << c.answers << "' " << c.source);
+        Common::VoteZone = static_cast<InstanceZoneKey>(c.index);
+        Common::VoteSource = c.source;
+        pd().SetFeedBackType(c.answers);
+        map()->PanelShowArr.clear();
+        map()->QueueArrivalPopups();
+        EXPECT_EQ(std::count(map()->PanelShowArr.begin(), map()->PanelShowArr.end(), K::Vote), c.asks ? 1 : 0);
+        EXPECT_EQ(pd().FeedBackType(), c.after);
+    }
+    map()->PanelShowArr.clear();
+    Common::VoteZone = InstanceZoneKey::Null;
+    Common::VoteSource.clear();
+}
+
+// The treasure-map guide points at the map's button with its text and a skip; when it goes the
+// treasure map opens.
+TEST_F(PopupChain, TheTreasureMapGuidePointsAtTheButtonThenTheMapOpens) {
+    pd().SetTreasureMapFragmentCount(Common::CurLevelMap, Common::TreasureMapPieces[0]);
+    map()->UpdateTreasureMap();
+    map()->PanelShowArr = {K::TreasureMap_Guide};
+    map()->PanelsShow();
+    Run(0.2);
+    GuidePanel* guide = GuidePanel::Instance();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->ShownLayout(), GuideTipLayout::t1);
+    Shoot("map_treasure_guide.png");
+    const std::string text = PreData::Instance()->GetText(20105);
+    bool said = false;
+    for (platform::Text* label : guide->gameObject()->GetComponentsInChildren<platform::Text>(false))
+        said = said || label->text() == text;
+    EXPECT_TRUE(said);
+    platform::Transform* skip = guide->transform()->Find("skip");
+    ASSERT_NE(skip, nullptr);
+    EXPECT_TRUE(skip->gameObject()->activeSelf());
+    platform::Destroy(guide->gameObject());
+    Run(0.3);
+    EXPECT_TRUE(panels().IsPanelOpen(PanelId::TreasureMapPanel));
+    panels().CloseAllPanel();
+    Run(0.5);
 }
 
 TEST(PiggyBankTip, EachFillStageQueuesOnce) {
@@ -271,7 +382,7 @@ TEST_F(SeasonBlock, TheCalendarOfASeason) {
             EXPECT_FALSE(pd().IsPaySeason());
             EXPECT_EQ(Common::GetSeasonDay(), 1);
         }
-        if (c.shown) EXPECT_EQ(Label("progress/level/Text"), std::to_string(c.level));
+        if (c.shown) { EXPECT_EQ(Label("progress/level/Text"), std::to_string(c.level)); }
         // A hidden season waits for the chain's end to give the input back.
         Run(0.5);
         EXPECT_TRUE(map()->CatchesInput());
@@ -312,6 +423,8 @@ TEST_F(SeasonBlock, AWonLevelQueuesTheSeasonPopupThatAddsTheItems) {
     pd().SetSeasonCollectNums(3);
     StartedDaysAgo(2);
     OpenMap();
+    // The items fly in one by one (the steps are followed in SeasonCollectTest).
+    Run(2.0);
     EXPECT_EQ(pd().CurUnlockLevel_Season(), 2);
     EXPECT_EQ(pd().SeasonCurLevelGetStarNums(), 2);
     EXPECT_EQ(pd().SeasonCollectNums(), 0);

@@ -93,7 +93,7 @@ TEST_F(HomeShell, ReleaseSettlesOnAPage) {
         EXPECT_NEAR(shell->RowX(), -shell->pageWidth * c.page, 0.01f);
         EXPECT_TRUE(PageShown(c.tab));
         for (int tab = 2; tab <= 4; ++tab)
-            if (tab != c.tab) EXPECT_FALSE(PageShown(tab)) << tab;
+            if (tab != c.tab) { EXPECT_FALSE(PageShown(tab)) << tab; }
     }
 }
 

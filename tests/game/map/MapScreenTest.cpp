@@ -236,7 +236,7 @@ TEST_F(MapScreen, FeatureSideButtonsOpenTheirPanels) {
                     EXPECT_EQ(opened[0].first, c.zone);
                 }
             }
-            if (c.panel == PanelId::StarterBundlePanel) EXPECT_EQ(pd().StarterClickCount(), starterClicks + 1);
+            if (c.panel == PanelId::StarterBundlePanel) { EXPECT_EQ(pd().StarterClickCount(), starterClicks + 1); }
             BaseUIPanel::Instance()->CloseAllPanel();
             Run(0.1);
         }
@@ -311,7 +311,10 @@ TEST_F(MapInFootballWeek, TheActivityEntryByLevelAndPass) {
         platform::Transform* entry = map()->transform()->Find("Content/UI1/u2/right/btn_InstanceZones_activity");
         EXPECT_TRUE(entry->gameObject()->activeSelf());
         EXPECT_EQ(driver.IsTopmostAt(entry->gameObject()), c.open);
-        EXPECT_EQ(entry->Find("Text_time")->gameObject()->activeSelf(), !c.open);
+        // Greyed it names the level it waits for; open it counts the activity's time down.
+        EXPECT_TRUE(entry->Find("Text_time")->gameObject()->activeSelf());
+        const std::string waits = platform::Format(PreData::Instance()->GetText(20145), 50);
+        EXPECT_EQ(entry->Find("Text_time")->gameObject()->GetComponent<platform::Text>()->text() == waits, !c.open);
         bool queued = std::find(map()->PanelShowArr.begin(), map()->PanelShowArr.end(), AutoPopupKind::InstanceZones) !=
                       map()->PanelShowArr.end();
         EXPECT_EQ(queued, c.open);

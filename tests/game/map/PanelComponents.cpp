@@ -1,21 +1,11 @@
-#include "game/board/BoardComponents.h"
-#include "game/engine/EngineComponents.h"
-#include "game/framework/FrameworkComponents.h"
 #include "game/framework/PanelTestSupport.h"
-#include "game/framework/TransitionComponents.h"
 #include "game/ingame/IngameComponents.h"
 #include "game/map/MapComponents.h"
-#include "game/services/ServicesComponents.h"
 
 namespace Pellora::test {
 
 void RegisterAllPanelComponents() {
-    RegisterFrameworkComponents();
-    RegisterTransitionComponents();
-    RegisterServicesComponents();
-    RegisterBoardComponents();
-    RegisterEngineComponents();
-    RegisterIngameComponents();
+    RegisterLevelScreenComponents();
     RegisterMapComponents();
 }
 

@@ -243,9 +243,10 @@ TEST_F(StartDialog, TheHardLevelHelpOfferComesOncePerLevel) {
         EXPECT_EQ(BaseUIPanel::Instance()->IsPanelOpen(PanelId::SpecialHelpPanel), c.offer);
         EXPECT_EQ(pd().GetHard2LevelHelpShown(15), c.offer || c.shownBefore ? 1 : 0);
         EXPECT_EQ(adsShown, c.withAd && !c.offer ? 1 : 0);
-        if (!c.offer && !c.withAd)
+        if (!c.offer && !c.withAd) {
             EXPECT_TRUE(app.RunUntil([] { return platform::SceneManager::GetActiveScene()->name() == "GameScreen"; }, 3))
                 << "without the offer Play loads the level";
+        }
         BaseUIPanel::Instance()->CloseAllPanel();
         if (LevelPlayPanel* d = LevelPlayPanel::Instance()) platform::Destroy(d->gameObject());
         platform::SceneManager::LoadScene("Logo");

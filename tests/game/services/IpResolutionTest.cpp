@@ -181,15 +181,19 @@ TEST(IpLookupQuit, AProcessWithoutAnAppExitsCleanlyDuringALookup) {
         ::testing::ExitedWithCode(0), "");
 }
 
+// Refused services are never asked; with none left no worker starts, so nothing here waits on
+// a thread.
 TEST_F(IpLookup, PlainHttpIsRefusedUnlessAllowed) {
     FakeService a(200, kReplyA);
     Start({a.Url()}, 2000ms, false);
-    ASSERT_TRUE(IpResolutionServerManager::WaitForWorkerForTests(5s));
+    EXPECT_TRUE(IpResolutionServerManager::WaitForWorkerForTests(0ms)) << "no worker was started";
+    EXPECT_TRUE(app.log().Contains("service 1 refused"));
     EXPECT_EQ(a.hits(), 0);
     EXPECT_FALSE(IpResolutionServerManager::IsWorking());
     // After three (here: one) failed services the lookup stays unfinished; Init does nothing again.
     EXPECT_TRUE(IpResolutionServerManager::IsLoading());
     Start({a.Url()});
+    EXPECT_TRUE(IpResolutionServerManager::WaitForWorkerForTests(0ms)) << "a second lookup was started";
     EXPECT_EQ(a.hits(), 0);
 }
 

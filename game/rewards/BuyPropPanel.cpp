@@ -1,0 +1,285 @@
+#include "game/rewards/BuyPropPanel.h"
+
+#include <array>
+#include <cmath>
+#include <variant>
+#include <vector>
+
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "game/data/RewardedAdPlace.h"
+#include "game/framework/AudioController.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/framework/InfoShowPanel.h"
+#include "game/ingame/BuyPropTrunPanel.h"
+#include "game/ingame/GameUIManager.h"
+#include "game/ingame/StartEndTipPanel.h"
+#include "game/rewards/RewardPanel.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Sprite.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace Pellora {
+
+namespace {
+
+constexpr int kFragmentsPerBooster = 100;
+
+struct BoosterRow {
+    int price, amount, title, description;
+    PropType fragment;
+};
+
+BoosterRow RowOf(int i) {
+    switch (i) {
+        case 0: return {Common::BoosterPack1Price, Common::BoosterPack1Count, 20001, 10106, PropType::Fragment_light};
+        case 1: return {Common::BoosterPack2Price, Common::BoosterPack2Count, 20002, 10108, PropType::Fragment_mine};
+        case 2: return {Common::BoosterPack3Price, Common::BoosterPack3Count, 20003, 20006, PropType::Fragment_wind};
+        default: return {Common::BoosterPack4Price, Common::BoosterPack4Count, 20004, 20005, PropType::Fragment_fire};
+    }
+}
+
+void SetText(platform::Transform* t, const std::string& text) {
+    if (t)
+        if (auto* label = t->gameObject()->GetComponent<platform::Text>()) label->SetText(text);
+}
+
+std::string TextById(int id) { return PreData::Instance()->GetText(id); }
+
+void Sound(const char* name) {
+    if (PlayerDataManager::Instance()->IsSound())
+        if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(name);
+}
+
+std::pair<std::string, int> LevelParams() {
+    std::vector<Common::LevelEventParam> p = Common::BuildLevelEventParams();
+    std::string mode = !p.empty() && std::holds_alternative<std::string>(p[0]) ? std::get<std::string>(p[0]) : "";
+    int level = p.size() > 1 && std::holds_alternative<int>(p[1]) ? std::get<int>(p[1]) : 0;
+    return {mode, level};
+}
+
+void SetTappable(platform::Transform* t, bool on, float alpha) {
+    if (!t) return;
+    if (auto* group = t->gameObject()->GetComponent<platform::CanvasGroup>()) {
+        group->SetAlpha(alpha);
+        group->SetInteractable(on);
+        group->SetBlocksRaycasts(on);
+    }
+    if (auto* b = t->gameObject()->GetComponent<platform::Button>()) b->SetInteractable(on);
+}
+
+}  // namespace
+
+platform::Transform* BuyPropPanel::Find(const char* path) const { return transform()->Find(path); }
+
+platform::Button* BuyPropPanel::ButtonAt(const char* path) const {
+    platform::Transform* t = Find(path);
+    return t ? t->gameObject()->GetComponent<platform::Button>() : nullptr;
+}
+
+void BuyPropPanel::Awake() {
+    BaseUI<BuyPropPanel>::Awake();
+    platform::Transform* ad = Find("bg/btn_ad");
+    if (ad) ad->gameObject()->SetActive(false);
+    if (platform::Transform* t = Find("bg/btn_ad/Text_time"))
+        adTimeText_ = platform::Ref<platform::Text>(t->gameObject()->GetComponent<platform::Text>());
+    if (Common::IsFreeEdition && ad) {
+        ad->gameObject()->SetActive(true);
+        if (platform::Transform* bg = Find("bg")) {
+            platform::Vector3 p = bg->localPosition();
+            bg->SetLocalPosition({p.x, p.y + 150, p.z});
+        }
+        SetText(Find("bg/btn_ad/Text"), TextById(20136));
+    }
+    platform::Ref<BuyPropPanel> self(this);
+    auto bind = [&](const char* path, void (BuyPropPanel::*action)()) {
+        if (platform::Button* b = ButtonAt(path))
+            b->onClick.AddListener(
+                [self, action] {
+                    if (self) (self.get()->*action)();
+                },
+                AliveToken());
+    };
+    if (platform::Button* close = ButtonAt("bg/btn_close"))
+        close->onClick.AddListener(
+            [self] {
+                if (!self) return;
+                Sound("sound_click");
+                self->OnClose();
+            },
+            AliveToken());
+    bind("bg/btn_buy", &BuyPropPanel::BuyWithGold);
+    bind("bg/btn_buy2", &BuyPropPanel::ExchangeFragments);
+    bind("bg/btn_ad", &BuyPropPanel::WatchBoosterAd);
+}
+
+void BuyPropPanel::PropIndex(int index) {
+    CurPropIndex = index;
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    const bool known = index >= 0 && index < 4;
+    if (known && data->GetBoosterAdBuyTime(static_cast<PropType>(index)) != "-1") SetAdResting(true);
+    GameUIManager* ui = GameUIManager::Instance();
+    if (platform::Transform* icon = Find("bg/icon"))
+        if (auto* image = icon->gameObject()->GetComponent<platform::Image>()) {
+            platform::Sprite* sprite = ui && known && index < static_cast<int>(ui->IconPropPngs.size()) ? ui->IconPropPngs[index] : nullptr;
+            static const char* const names[] = {"Icons/booster_light", "Icons/booster_thunder", "Icons/booster_wind",
+                                                "Icons/booster_fire"};
+            image->SetSprite(sprite ? sprite : platform::Sprite::Load(names[known ? index : 0]));
+        }
+    int needed = kFragmentsPerBooster;
+    fragmentsOwned_ = 0;
+    if (known) {
+        BoosterRow row = RowOf(index);
+        GoldPrice = row.price;
+        amount_ = row.amount;
+        SetText(Find("bg/icon/Text"), platform::Format("x{0}", amount_));
+        SetText(Find("bg/btn_buy/Text2"), platform::Format("{0}", GoldPrice));
+        SetText(Find("bg/title/Text"), TextById(row.title));
+        SetText(Find("bg/Text"), TextById(row.description));
+        fragmentsOwned_ = data->GetFragmentCount(row.fragment);
+        if (platform::Transform* icon = Find("bg/btn_buy2/icon"))
+            if (auto* image = icon->gameObject()->GetComponent<platform::Image>()) {
+                std::vector<platform::Sprite*> icons = Common::GetPropIcons(row.fragment);
+                if (!icons.empty() && icons[0]) image->SetSprite(icons[0]);
+            }
+        needed = amount_ * kFragmentsPerBooster;
+    }
+    const bool canExchange = known && fragmentsOwned_ >= needed;
+    if (platform::Transform* exchange = Find("bg/btn_buy2")) {
+        if (!canExchange) Common::SetImagesGray(exchange, false);
+        else Common::ClearImagesGray(exchange);
+        SetTappable(exchange, canExchange, 1);
+    }
+    SetText(Find("bg/btn_buy/Text"), TextById(10004));
+    SetText(Find("bg/btn_buy2/Text"), platform::Format("{0}/{1}", fragmentsOwned_, needed));
+}
+
+void BuyPropPanel::BuyWithGold() {
+    Sound("sound_click");
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    BaseUIPanel* panels = BaseUIPanel::Instance();
+    if (data->CurGold() < GoldPrice) {
+        // Short of gold: the panel stays and a way to gold opens.
+        if (Common::IsFreeEdition) {
+            if (data->GiveGoldCount() < Common::GiveGoldMax) {
+                panels->LoadPref(PanelId::GiveGoldPanel, true);
+            } else {
+                if (StartEndTipPanel* tip = StartEndTipPanel::Instance()) tip->OnClose();
+                panels->LoadPref(PanelId::InfoShowPanel, true);
+                if (InfoShowPanel* info = InfoShowPanel::Instance()) info->ShowText(InfoKind::NoGold, true, 2.3f);
+            }
+        } else {
+            panels->OpenPanel(PanelId::ShopPanel, {"small"}, false);
+            AnalyticsServerManager::Instance()->TrackOpenShopcart(data->CurSelectLevel(), "BuyPropPanel");
+        }
+        return;
+    }
+    if (auto* group = gameObject()->GetComponent<platform::CanvasGroup>()) group->SetInteractable(false);
+    const int before = data->CurGold();
+    data->SetCurGold(before - GoldPrice);
+    auto [mode, level] = LevelParams();
+    AnalyticsServerManager::Instance()->TrackCoinsChange(mode, level, Common::RealLevel, gameObject()->name, -GoldPrice,
+                                                         before, data->CurGold());
+    // No currency bar counts down in a level: the grant follows at once.
+    GrantBoughtBooster();
+}
+
+void BuyPropPanel::GrantBoughtBooster() {
+    const int i = CurPropIndex;
+    if (i >= 0 && i < 4) {
+        platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true);
+        if (GameUIManager* ui = GameUIManager::Instance())
+            ui->AddBoosterNum(amount_, static_cast<PropType>(i), "BuyPropPanel", "Coin");
+        if (auto* reward = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr)
+            reward->Actions(RewardBoxType::box, "buyProp", std::nullopt, "noBox",
+                            {platform::Format("{0};{1}", i + 1, amount_)}, false, "", platform::Vector3::zero());
+    }
+    OnClose();
+}
+
+void BuyPropPanel::ExchangeFragments() {
+    const int i = CurPropIndex;
+    if (i < 0 || i > 3) return;
+    BoosterRow row = RowOf(i);
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    const int owned = data->GetFragmentCount(row.fragment), spent = amount_ * kFragmentsPerBooster;
+    if (owned < spent) return;  // the button takes no taps then; a stray call spends nothing
+    Sound("sound_click");
+    if (auto* group = gameObject()->GetComponent<platform::CanvasGroup>()) group->SetInteractable(false);
+    platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true);
+    data->SetFragmentCount(row.fragment, owned - spent);
+    if (GameUIManager* ui = GameUIManager::Instance())
+        ui->AddBoosterNum(amount_, static_cast<PropType>(i), "BuyPropPanel_Fragment", "Fragment");
+    if (auto* reward = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr)
+        reward->Actions(RewardBoxType::box, "buyProp", std::nullopt, "noBox", {platform::Format("{0};{1}", i + 1, amount_)},
+                        false, "", platform::Vector3::zero());
+    auto [mode, level] = LevelParams();
+    AnalyticsServerManager::Instance()->TrackBoosterChange(mode, level, Common::RealLevel, row.fragment, "Fragment",
+                                                           "BuyPropPanel_Fragment", -spent, owned, owned - spent);
+    platform::Transform* label = Find("bg/btn_buy2/Text");
+    platform::Ref<platform::Text> text(label ? label->gameObject()->GetComponent<platform::Text>() : nullptr);
+    platform::Ref<BuyPropPanel> self(this);
+    platform::Tweens::To([owned] { return static_cast<float>(owned); },
+                         [text, spent](float v) {
+                             if (text) text->SetText(platform::Format("{0}/{1}", static_cast<int>(std::lround(v)), spent));
+                         },
+                         static_cast<float>(owned - spent), 0.5f)
+        .SetTarget(this)
+        .OnComplete([self] {
+            if (self) self->OnClose();
+        });
+}
+
+void BuyPropPanel::WatchBoosterAd() {
+    Sound("sound_levelclick");
+    static constexpr std::array<RewardedAdPlace, 4> places{RewardedAdPlace::Booster_Light, RewardedAdPlace::Booster_Thunder,
+                                                           RewardedAdPlace::Booster_Wind, RewardedAdPlace::Booster_Fire};
+    const RewardedAdPlace place = CurPropIndex >= 0 && CurPropIndex < 4 ? places[CurPropIndex] : RewardedAdPlace::Booster_Light;
+    platform::Ref<BuyPropPanel> self(this);
+    Common::ShowRewardedAdForButton(ButtonAt("bg/btn_ad"), "BuyPropPanel",
+                                    [self] {
+                                        if (self) self->OnBoosterAdRewarded();
+                                    },
+                                    place);
+}
+
+void BuyPropPanel::OnBoosterAdRewarded() {
+    if (CurPropIndex >= 0 && CurPropIndex < 4)
+        PlayerDataManager::Instance()->SetBoosterAdBuyTime(static_cast<PropType>(CurPropIndex), Common::NowText());
+    SetAdResting(true);
+    BaseUIPanel::Instance()->LoadPref(PanelId::BuyPropTrunPanel, true);
+    if (BuyPropTrunPanel* wheel = BuyPropTrunPanel::Instance()) wheel->SetRewardPool(static_cast<PropType>(CurPropIndex));
+}
+
+void BuyPropPanel::SetAdResting(bool resting) {
+    if (adTimeText_) adTimeText_->gameObject()->SetActive(resting);
+    SetTappable(Find("bg/btn_ad"), !resting, resting ? 0.7f : 1.0f);
+}
+
+bool BuyPropPanel::AdResting() const { return adTimeText_ && adTimeText_->gameObject()->activeSelf(); }
+
+void BuyPropPanel::Update() {
+    if (CurPropIndex < 0 || CurPropIndex > 3) return;
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    const PropType kind = static_cast<PropType>(CurPropIndex);
+    const std::string start = data->GetBoosterAdBuyTime(kind);
+    if (start == "-1") return;
+    int seconds = 0;
+    if (CurPropIndex < static_cast<int>(Common::BoosterOfferCooldowns.size()))
+        seconds = std::atoi(Common::BoosterOfferCooldowns[static_cast<size_t>(CurPropIndex)].c_str());
+    if (Common::CheckCountdown(seconds, start, adTimeText_.get(), 0)) {
+        data->SetBoosterAdBuyTime(kind, "-1");
+        SetAdResting(false);
+    }
+}
+
+}  // namespace Pellora

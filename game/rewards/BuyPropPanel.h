@@ -1,0 +1,50 @@
+#pragma once
+// The buy-booster panel, opened when a booster button is tapped with none owned: the booster for
+// gold, for a hundred fragments a booster, or (free edition) a spin of the booster prize wheel for
+// a rewarded advertisement, after which the ad button rests for its cooldown.
+#include <string>
+
+#include "game/framework/BaseUI.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+class Button;
+class Text;
+class Transform;
+}  // namespace platform
+
+namespace Pellora {
+
+class BuyPropPanel : public BaseUI<BuyPropPanel> {
+public:
+    BuyPropPanel() = default;
+    BuyPropPanel(const BuyPropPanel& o) : BaseUI<BuyPropPanel>(o) {}
+
+    // Sets the panel up for booster index 0..3 (Light, Thunder, Wind, Fire).
+    void PropIndex(int index);
+    void BuyWithGold();
+    void ExchangeFragments();
+    void WatchBoosterAd();
+    void OnBoosterAdRewarded();
+
+    int CurPropIndex = 0;
+    int GoldPrice = 0;
+    int Amount() const { return amount_; }
+    bool AdResting() const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void SetAdResting(bool resting);
+    void GrantBoughtBooster();
+    platform::Transform* Find(const char* path) const;
+    platform::Button* ButtonAt(const char* path) const;
+
+    int amount_ = 0;
+    int fragmentsOwned_ = 0;
+    platform::Ref<platform::Text> adTimeText_;
+};
+
+}  // namespace Pellora

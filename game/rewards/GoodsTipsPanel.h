@@ -1,0 +1,45 @@
+#pragma once
+// The level gift box tip (panel id 42, "bg/goodsTip"): a treasure box picked up from a gift bubble during a
+// level slides in at the top, shows itself and slides away; the panel stays, hidden, for the rest
+// of the level. It takes no touches and is no popup, so play goes on beneath it.
+#include <functional>
+#include <string>
+
+#include "game/framework/BaseUI.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+class Transform;
+}
+
+namespace Pellora {
+
+enum class GoodsTipAction : int { Get = 0, Down = 1, Up = 2, Open = 3 };
+// The box's look; its member name is the skin of the box.
+enum class RewardGrade : int { Null = 0, a_1 = 1, b_2 = 2, c_3 = 3, d_4 = 4 };
+
+class GoodsTipsPanel : public BaseUI<GoodsTipsPanel> {
+public:
+    GoodsTipsPanel() = default;
+    GoodsTipsPanel(const GoodsTipsPanel& o) : BaseUI<GoodsTipsPanel>(o) {}
+
+    // Get: 0.3 s later the tip slides down, the box appears, then the tip slides back up.
+    // Up: the tip slides up. (Down and Open, the box's flight into the reward panel at the level
+    // end, belong to the result screen's reward step and are not built yet.)
+    void ShowGoodsTip(GoodsTipAction action, RewardGrade grade);
+
+    RewardGrade CurGrade = RewardGrade::Null;
+    platform::Transform* GoodsTip() const { return goodsTip_.get(); }
+    // Sprite of the box's body for a grade.
+    static std::string BoxSprite(RewardGrade grade);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Slide(bool down, std::function<void()> then);
+    platform::Ref<platform::Transform> goodsTip_;
+};
+
+}  // namespace Pellora
