@@ -1,28 +1,18 @@
 #include "app/GameRegistration.h"
 
-#include "game/board/BoardComponents.h"
 #include "game/daily/DailyComponents.h"
-#include "game/engine/EngineComponents.h"
 #include "game/events/EventsComponents.h"
-#include "game/framework/FrameworkComponents.h"
-#include "game/framework/TransitionComponents.h"
 #include "game/ingame/IngameComponents.h"
 #include "game/map/MapComponents.h"
 #include "game/rewards/RewardsComponents.h"
 #include "game/services/PanelManagerSteps.h"
 #include "game/services/ServiceLinks.h"
-#include "game/services/ServicesComponents.h"
 #include "game/settings/SettingsComponents.h"
 
 namespace Pellora {
 
 void RegisterGame() {
-    RegisterFrameworkComponents();
-    RegisterTransitionComponents();
-    RegisterServicesComponents();
-    RegisterBoardComponents();
-    RegisterEngineComponents();
-    RegisterIngameComponents();
+    RegisterLevelScreenComponents();
     RegisterMapComponents();
     RegisterRewardsComponents();
     RegisterDailyComponents();

@@ -7,13 +7,41 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelId.h"
 #include "game/map/NewSelectLevelPanel.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
 
 namespace Pellora {
 
 void UsePagedLevelMap() { NewSelectLevelPanel::UsePagedMap() = true; }
 
-bool OpenPanelOnLevelMap(const std::string& spec) {
+namespace {
+
+bool IsLevelDialog(PanelId id) {
+    switch (id) {
+        case PanelId::SurprisePanel:
+        case PanelId::SurePanel2:
+        case PanelId::LosePanel1:
+        case PanelId::LosePanel2: return true;
+        default: return false;
+    }
+}
+
+platform::Event<platform::Scene*>::Id& OpenerId() {
+    static platform::Event<platform::Scene*>::Id id{};
+    return id;
+}
+
+}  // namespace
+
+void StopOpeningPanel() {
+    if (OpenerId()) platform::SceneManager::sceneLoaded() -= OpenerId();
+    OpenerId() = {};
+}
+
+bool OpenPanelOnLevelMap(const std::string& spec, const std::string& press) {
     std::string name = spec.substr(0, spec.find(':'));
     PanelId id{};
     if (!TryParseEnum(name, id)) return false;
@@ -27,10 +55,19 @@ bool OpenPanelOnLevelMap(const std::string& spec) {
             at = comma + 1;
         }
     }
-    platform::SceneManager::sceneLoaded() += [id, args](platform::Scene* scene) {
-        if (!scene || scene->name() != "LevelScreen") return;
-        KestUtils::Instance()->DoBeforeTime_Once(1.0f, [id, args] {
-            if (BaseUIPanel* panels = BaseUIPanel::Alive()) panels->OpenPanel(id, args, true);
+    const char* host = IsLevelDialog(id) ? "GameScreen" : "LevelScreen";
+    StopOpeningPanel();
+    OpenerId() = platform::SceneManager::sceneLoaded() += [id, args, host, press](platform::Scene* scene) {
+        if (!scene || scene->name() != host) return;
+        KestUtils::Instance()->DoBeforeTime_Once(1.0f, [id, args, press] {
+            BaseUIPanel* panels = BaseUIPanel::Alive();
+            platform::Transform* panel = panels ? panels->OpenPanel(id, args, true) : nullptr;
+            if (!panel || press.empty()) return;
+            platform::Ref<platform::Transform> opened(panel);
+            KestUtils::Instance()->DoBeforeTime_Once(1.0f, [opened, press] {
+                platform::Transform* target = opened ? opened->Find(press) : nullptr;
+                if (auto* button = target ? target->gameObject()->GetComponent<platform::Button>() : nullptr) button->Press();
+            });
         });
     };
     return true;

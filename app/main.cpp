@@ -15,12 +15,13 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: pellora [--data-dir DIR] [--headless] [--seconds N] [--size WxH] [--screenshot FILE]\n"
-                 "               [--seed N] [--paged-map] [--open-panel NAME[:ARG,...]]\n");
+                 "               [--seed N] [--paged-map] [--open-panel NAME[:ARG,...]] [--press PATH]\n");
 }
 
 struct GameOptions {
     bool pagedMap = false;
     std::string openPanel;
+    std::string press;  // a button under the opened panel to tap
 };
 
 bool ParseArgs(int argc, char** argv, platform::AppOptions& o, GameOptions& g) {
@@ -72,6 +73,10 @@ bool ParseArgs(int argc, char** argv, platform::AppOptions& o, GameOptions& g) {
             const char* v = value("--open-panel");
             if (!v) return false;
             g.openPanel = v;
+        } else if (a == "--press") {
+            const char* v = value("--press");
+            if (!v) return false;
+            g.press = v;
         } else if (a == "--help" || a == "-h") {
             Usage();
             std::exit(0);
@@ -95,7 +100,7 @@ int main(int argc, char** argv) {
     platform::App app(options);
     Pellora::RegisterGame();
     if (game.pagedMap) Pellora::UsePagedLevelMap();
-    if (!game.openPanel.empty() && !Pellora::OpenPanelOnLevelMap(game.openPanel)) {
+    if (!game.openPanel.empty() && !Pellora::OpenPanelOnLevelMap(game.openPanel, game.press)) {
         std::fprintf(stderr, "--open-panel: no panel named %s\n", game.openPanel.c_str());
         return 2;
     }

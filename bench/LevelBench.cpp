@@ -1,9 +1,12 @@
 // Every authored level played to its end by the test bot, headless at fixed 1/60 s steps, from
-// a fresh profile: win or loss, shots used and frame times per level. One iteration per level;
+// a fresh profile: win or loss (a level counts as ended once its result screen or lose offer is
+// up), shots used and frame times per level. One iteration per level;
 // the wall time of the whole run is what CI keeps under its budget.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/resources/Resources.h"
@@ -11,34 +14,44 @@
 
 namespace {
 
-void PlayLevel(benchmark::State& state, int level, std::string file) {
+void PlayLevel(benchmark::State& state, int level, std::string file, int seed) {
     Pellora::Testing::LevelRunResult r;
-    for (auto _ : state) r = Pellora::Testing::PlayAuthoredLevel(level, file);
+    for (auto _ : state) r = Pellora::Testing::PlayAuthoredLevel(level, file, 600, seed);
     const auto& p = r.play;
     state.counters["won"] = p.won ? 1 : 0;
     state.counters["shots"] = p.shots;
     state.counters["frames"] = p.frames;
     state.counters["mean_ms"] = p.meanFrameMs;
     state.counters["max_ms"] = p.maxFrameMs;
+    std::string name = file.empty() ? std::to_string(level) : file;
+    if (seed != 0) name += "/seed:" + std::to_string(seed);
     std::printf("level %-16s %-4s shots %3d  frames %5d  frame mean %.3f ms  max %.3f ms\n",
-                file.empty() ? std::to_string(level).c_str() : file.c_str(),
-                !r.opened ? "open?" : p.won ? "won" : p.lost ? "lost" : "open", p.shots, p.frames, p.meanFrameMs,
+                name.c_str(),
+                !r.opened ? "open?" : !r.ended ? "open" : p.won ? "won" : "lost", p.shots, p.frames, p.meanFrameMs,
                 p.maxFrameMs);
 }
 
+// PELLORA_LEVEL_SEEDS=n plays every level on n boards (shared-generator seeds 1..n) instead of
+// the one its fresh start draws.
 int Register() {
+    const char* seedsText = std::getenv("PELLORA_LEVEL_SEEDS");
+    const int seeds = seedsText ? std::max(0, std::atoi(seedsText)) : 0;
+    auto add = [&](const std::string& name, int level, const std::string& file) {
+        for (int seed = seeds ? 1 : 0; seed <= seeds; ++seed) {
+            std::string full = "Level/" + name + (seed ? "/seed:" + std::to_string(seed) : "");
+            benchmark::RegisterBenchmark(full.c_str(), PlayLevel, level, file, seed)
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+        }
+    };
     for (int level = 1;; ++level) {
         if (!platform::Resources::Exists("Data/Levels/" + std::to_string(level))) break;
-        benchmark::RegisterBenchmark(("Level/" + std::to_string(level)).c_str(), PlayLevel, level, std::string())
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
+        add(std::to_string(level), level, std::string());
     }
     for (int day = 1;; ++day) {
         std::string file = "SignChallenge/" + std::to_string(day);
         if (!platform::Resources::Exists("Data/Levels/" + file)) break;
-        benchmark::RegisterBenchmark(("Level/" + file).c_str(), PlayLevel, 1, file)
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
+        add(file, 1, file);
     }
     return 0;
 }

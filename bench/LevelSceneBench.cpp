@@ -10,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-#include "game/board/BoardComponents.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleFactory.h"
 #include "game/board/BubbleGrid.h"
@@ -19,16 +18,12 @@
 #include "game/board/LevelDataLoader.h"
 #include "game/board/LevelUtils.h"
 #include "game/data/PlayerDataManager.h"
-#include "game/engine/EngineComponents.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/PlayerBubblesSeam.h"
 #include "game/engine/ShotStandIn.h"
-#include "game/framework/FrameworkComponents.h"
 #include "game/base/ObjectPool.h"
-#include "game/framework/TransitionComponents.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/IngameComponents.h"
-#include "game/services/ServicesComponents.h"
 #include "platform/app/TestApp.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -90,12 +85,7 @@ void BM_LevelFrameDuringPopAndDrop(benchmark::State& state) {
     settings.height = 960;
     platform::TestApp app(settings);
     platform::Log::SetPrintLevel(platform::LogLevel::Error);
-    RegisterFrameworkComponents();
-    RegisterTransitionComponents();
-    RegisterServicesComponents();
-    RegisterBoardComponents();
-    RegisterEngineComponents();
-    RegisterIngameComponents();
+    RegisterLevelScreenComponents();
     PlayerDataManager::Instance()->SetCurSelectLevel(29);
     platform::SceneManager::LoadScene("GameScreen");
     app.RunUntil([] { return GameScreen::Instance() && GameScreen::Instance()->Level(); }, 1, kFrame);

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/GameRegistration.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/InputDetector.h"
@@ -15,7 +14,6 @@
 #include "game/engine/Shooter.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GuidePanel.h"
-#include "game/services/IpResolutionServerManager.h"
 #include "game/settings/SetPanel.h"
 #include "platform/app/TestApp.h"
 #include "platform/core/Objects.h"
@@ -23,29 +21,14 @@
 #include "platform/render/Camera.h"
 #include "platform/sdk/TestSdk.h"
 #include "platform/ui/TestDriver.h"
+#include "tests/game/app/StartUpGame.h"
 #include "tests/game/ingame/LevelBot.h"
 
 namespace Pellora {
 namespace {
 
-constexpr double Frame = 1.0 / 60.0;
-
-platform::TestApp::Settings Phone() {
-    platform::TestApp::Settings s;
-    s.width = 540;
-    s.height = 960;
-    return s;
-}
-
-class PlayFromStartUp : public ::testing::Test {
+class PlayFromStartUp : public test::StartUpGame {
 protected:
-    PlayFromStartUp() {
-        RegisterGame();
-        // The country lookup stays off the network.
-        IpResolutionServerManager::SetSettingsForTests(IpResolutionServerManager::LookupSettings{});
-    }
-    ~PlayFromStartUp() override { IpResolutionServerManager::SetSettingsForTests(std::nullopt); }
-
     // Starts the game and steps until the first level hands over its first bubble.
     void StartUntilTheFirstShot() {
         platform::SceneManager::LoadScene("Logo");
@@ -71,8 +54,6 @@ protected:
         return {s.x, s.y};
     }
 
-    platform::TestApp app{Phone()};
-    platform::TestSdk sdk = platform::TestSdk::Install();
     platform::TestDriver driver{app, Frame};
     PlayerBubbles* launcher = nullptr;
     InputDetector* input = nullptr;

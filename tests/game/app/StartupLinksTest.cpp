@@ -11,6 +11,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PassMouseEvent.h"
 #include "game/framework/ServiceHooks.h"
+#include "game/ingame/BuyPropTrunPanel.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/map/SelectLevelPanel.h"
@@ -87,7 +88,10 @@ TEST_F(StartupLinks, EveryHookOfALowerFolderIsInstalled) {
     ExpectInstalled({{"PassMouseEvent.HomeShellTest", bool(PassMouseEvent::HomeShellTest())},
                      {"panel init SurePanel", BaseUIPanel::HasPanelInit(PanelId::SurePanel)},
                      {"panel init RewardPanel", BaseUIPanel::HasPanelInit(PanelId::RewardPanel)},
-                     {"ResultPanel.OpenLevelBoxReward", bool(ResultPanel::Hooks().OpenLevelBoxReward)}});
+                     {"ResultPanel.OpenLevelBoxReward", bool(ResultPanel::Hooks().OpenLevelBoxReward)},
+                     {"panel init BuyPropPanel", BaseUIPanel::HasPanelInit(PanelId::BuyPropPanel)},
+                     {"BuyPropTrunPanel.FlyPrize", bool(BuyPropTrunPanel::Hooks().FlyPrize)},
+                     {"BuyPropTrunPanel.CloseBuyPanel", bool(BuyPropTrunPanel::Hooks().CloseBuyPanel)}});
 }
 
 TEST_F(StartupLinks, EveryEventOfALowerFolderHasItsListener) {
