@@ -1,6 +1,6 @@
 #pragma once
 // The monthly sign-in (panel ids 11 and 56). This stand-in holds what the reward rules read: its
-// Instance while open and the icons of its template.
+// Instance while open and the icons of its template; opening it marks the sign-in as seen today.
 #include <vector>
 
 #include "game/framework/BaseUI.h"

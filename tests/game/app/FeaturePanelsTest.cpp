@@ -94,5 +94,19 @@ TEST_F(FeaturePanels, OkAndCloseBothCloseIt) {
     }
 }
 
+// The map greets with the sign-in while it was not opened today; the stand-in must say it was,
+// or every arrival above level 10 opens it again.
+TEST_F(FeaturePanels, TheSignInMarksItselfOpenedForTheDay) {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    for (PanelId id : {PanelId::SignPanel, PanelId::Sign2Panel}) {
+        SCOPED_TRACE(EnumName(id));
+        data->SetIsFirstOpenSign(false);
+        platform::Ref<platform::GameObject> go(Open(id));
+        ASSERT_TRUE(go);
+        EXPECT_TRUE(data->IsFirstOpenSign());
+        platform::DestroyImmediate(go.get());
+    }
+}
+
 }  // namespace
 }  // namespace Pellora
