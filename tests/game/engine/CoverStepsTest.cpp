@@ -9,11 +9,11 @@
 #include "game/board/CoverColorSwitch.h"
 #include "game/board/Cover_Mirror.h"
 #include "game/board/Cover_RopeJoint.h"
-#include "platform/render/SpriteRenderer.h"
 #include "game/board/Cover_SparSwitch.h"
 #include "game/board/LevelUtils.h"
 #include "game/engine/HudHooks.h"
 #include "platform/core/Transform.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace Pellora::test {
 namespace {
@@ -235,11 +235,6 @@ TEST(CoverSteps, CrystalCountStopsAtTheGoal) {
     EXPECT_EQ(shown, 5);
 }
 
-}  // namespace
-}  // namespace Pellora::test
-
-namespace Pellora::test {
-namespace {
 
 // A rope joint stretches with the distance along each axis; an axis that started at 0 keeps
 // its scale instead of dividing by zero, and (0, 0) never stretches.
@@ -275,11 +270,6 @@ TEST(RopeJoint, FollowsAndTears) {
     EXPECT_FLOAT_EQ(joint->SR->color().a, 0);
 }
 
-}  // namespace
-}  // namespace Pellora::test
-
-namespace Pellora::test {
-namespace {
 
 // Lights only in dark levels; a wandering light goes back to its pool when the level's state is
 // reset instead of drifting on for ever.
@@ -301,11 +291,6 @@ TEST(CoverSteps, WanderingLightsGoBackToTheirPool) {
     EXPECT_FALSE(light->activeSelf());
 }
 
-}  // namespace
-}  // namespace Pellora::test
-
-namespace Pellora::test {
-namespace {
 
 // A crystal carried onto the bubble that replaces a mixed one shows the new colour (the one it
 // will be collected as), and the new bubble's body stays hidden behind it.
@@ -409,11 +394,6 @@ TEST(CoverSteps, DragonflyLandingRows) {
     }
 }
 
-}  // namespace
-}  // namespace Pellora::test
-
-namespace Pellora::test {
-namespace {
 
 class YellowLauncher : public PlayerBubblesSeam {
 public:
@@ -447,11 +427,6 @@ TEST(CoverSteps, MirrorsStopWithTheLevel) {
     }
 }
 
-}  // namespace
-}  // namespace Pellora::test
-
-namespace Pellora::test {
-namespace {
 
 // Where a bee leaves honey: a bee with nothing selectable within two rings stays and leaves
 // none; one whose bubble has more than one life moves on without leaving any.
@@ -482,11 +457,6 @@ TEST(CoverSteps, BeeTrailRules) {
     }
 }
 
-}  // namespace
-}  // namespace Pellora::test
-
-namespace Pellora::test {
-namespace {
 
 // A spark's flight takes the base of the pass that launched it (0.45, 0.3, 0.15, then 0.1 s)
 // plus 0.15 s per unit of distance: a spark two units below its only target hits it then.

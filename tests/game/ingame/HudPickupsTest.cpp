@@ -104,11 +104,6 @@ TEST_F(HudPickups, TheFirstMapPieceExplainsItselfOnce) {
     Common::CurGameMode = GameMode::Normal;
 }
 
-}  // namespace
-}  // namespace Pellora::test
-
-namespace Pellora::test {
-namespace {
 
 class PickupTurn : public LevelScene {};
 

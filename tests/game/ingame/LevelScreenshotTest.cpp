@@ -60,11 +60,6 @@ TEST_F(LevelScreenshot, GiftsOpening) {
     EXPECT_GT(CountBubbles(), 0);  // only the rings up to the bottom row go
 }
 
-}  // namespace
-}  // namespace Pellora::test
-
-namespace Pellora::test {
-namespace {
 
 // Bubbles cut from the top drop below the field and burst at the bottom.
 TEST_F(LevelScreenshot, DropInProgress) {
@@ -80,11 +75,6 @@ TEST_F(LevelScreenshot, DropInProgress) {
     EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((dir / "drop.png").string()));
 }
 
-}  // namespace
-}  // namespace Pellora::test
-
-namespace Pellora::test {
-namespace {
 
 // A level with blockers on the real level screen: every one from its own template.
 TEST_F(LevelScreenshot, BlockerLevel) {
@@ -102,11 +92,6 @@ TEST_F(LevelScreenshot, BlockerLevel) {
     EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((dir / "level_74_blockers.png").string()));
 }
 
-}  // namespace
-}  // namespace Pellora::test
-
-namespace Pellora::test {
-namespace {
 
 // Pickups in the air: a coin and map pieces on their way into the bag (which has slid in), a
 // crystal on its way to the goal counter.

@@ -7,10 +7,16 @@
 #include <cmath>
 #include <memory>
 #include <map>
+#include <set>
 #include <tuple>
 
+#include "game/data/PlayerDataManager.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/ingame/BuyPropTrunPanel.h"
+#include "game/ingame/LevelSceneFixture.h"
 #include "game/ingame/PrizeWheel.h"
 #include "platform/core/Random.h"
+#include "platform/core/Transform.h"
 
 namespace Pellora {
 namespace {
@@ -75,23 +81,8 @@ TEST(PrizeWheel, TheLayoutPlacesEveryPrizeOnceAndNeverKindSix) {
     EXPECT_TRUE(PrizeWheel::BuiltInPool(5).empty());
 }
 
-}  // namespace
-}  // namespace Pellora
-
 // The wheel as a panel over a level: it spins by itself, stops on the picked segment, pays that
 // prize and closes; it cannot be closed while it turns.
-#include "game/data/PlayerDataManager.h"
-#include "game/framework/BaseUIPanel.h"
-#include "game/ingame/BuyPropTrunPanel.h"
-#include "game/ingame/LevelSceneFixture.h"
-#include "platform/core/Transform.h"
-
-#include <algorithm>
-#include <cmath>
-#include <set>
-
-namespace Pellora {
-namespace {
 
 class WheelPanel : public test::LevelScene {};
 

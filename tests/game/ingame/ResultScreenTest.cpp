@@ -331,11 +331,6 @@ TEST_F(ResultScreen, TheBackKeyOnAWinGoesOnWithoutAnInterstitial) {
     EXPECT_EQ(pd()->CurSelectLevel(), 5);
 }
 
-}  // namespace
-}  // namespace Pellora
-
-namespace Pellora {
-namespace {
 
 // The treasure dig on the result screen of the map the player is on.
 class ResultTreasure : public ResultScreen {
@@ -402,11 +397,6 @@ TEST_F(ResultTreasure, AWinWithoutStarsStillGrantsTheChest) {
     EXPECT_EQ(pd()->GetTreasureMapOpenCount(2), 1);
 }
 
-}  // namespace
-}  // namespace Pellora
-
-namespace Pellora {
-namespace {
 
 // A level of an event zone: its progress, and the life a given-up frontier level costs.
 class ResultZone : public ResultScreen {
@@ -465,11 +455,6 @@ TEST_F(ResultZone, ReplayingTheFrontierWithLivesLeftTakesOne) {
     EXPECT_EQ(pd()->GetInstanceZoneLevelStat(InstanceZoneId::Bee, 3, LevelStat::RePlayCount), 1);
 }
 
-}  // namespace
-}  // namespace Pellora
-
-namespace Pellora {
-namespace {
 
 class ResultNext : public ResultScreen {
 protected:

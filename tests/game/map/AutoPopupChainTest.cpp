@@ -338,11 +338,6 @@ TEST(SeasonItems, AddedAtOnceClimbTheSeasonLevels) {
     }
 }
 
-}  // namespace
-}  // namespace Pellora
-
-namespace Pellora {
-namespace {
 
 class SeasonBlock : public test::LevelMapTest {
 protected:

@@ -282,11 +282,6 @@ TEST_F(WeekendOnSunday, TheHardWeekendZoneGlowsPurple) {
     Shoot("map_weekend_hard_zone.png");
 }
 
-}  // namespace
-}  // namespace Pellora
-
-namespace Pellora {
-namespace {
 
 // The map with its countdowns: the free gold cooling down, the treasure map exploring, the bee
 // and treasure-map zones running.
@@ -316,11 +311,6 @@ TEST_F(MapEntries, ScreenshotWithCountdowns) {
     Shoot("map_entry_countdowns.png");
 }
 
-}  // namespace
-}  // namespace Pellora
-
-namespace Pellora {
-namespace {
 
 // The football week ends while the map is shown: the activity is over for good.
 class FootballWeekEnding : public MapEntries {
