@@ -123,4 +123,17 @@ void ObjectPool::Reset() {
     }
 }
 
+ObjectPool* PoolOf(const platform::GameObject* obj) {
+    auto* marker = obj ? obj->GetComponent<PooledObject>() : nullptr;
+    return marker ? marker->Pool.get() : nullptr;
+}
+
+void ReturnToOwnPool(platform::GameObject* obj) {
+    if (!obj) return;
+    if (ObjectPool* pool = PoolOf(obj))
+        pool->ReturnObject(obj);
+    else
+        obj->SetActive(false);
+}
+
 }  // namespace Pellora

@@ -59,4 +59,9 @@ private:
     std::string templateObjectPath_;
 };
 
+// The pool that made `obj` (named by its PooledObject), or null.
+ObjectPool* PoolOf(const platform::GameObject* obj);
+// Hands `obj` back to the pool that made it; one that no pool made is only deactivated.
+void ReturnToOwnPool(platform::GameObject* obj);
+
 }  // namespace Pellora

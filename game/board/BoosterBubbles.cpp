@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/base/ObjectPool.h"
-#include "game/base/PooledObject.h"
 #include "game/board/BoardLogic.h"
 #include "game/board/FxPool.h"
 #include "platform/core/GameObject.h"
@@ -27,14 +26,6 @@ GameObject* TakeEffect(ObjectPool* pool, float scale, Vector3 at) {
     return fx;
 }
 
-void ReturnEffect(GameObject* fx) {
-    if (!fx) return;
-    auto* marker = fx->GetComponent<PooledObject>();
-    if (marker && marker->Pool)
-        marker->Pool->ReturnObject(fx);
-    else
-        fx->SetActive(false);
-}
 
 // Shake and haptic feedback come from the HUD through the turn engine.
 void Feedback(const Bubble& b, float duration, float strength, int times, HapticType haptic, float intensity) {
@@ -132,7 +123,7 @@ float BoosterBubble_Wind::ShowLittleWind(BoardLogic* gameLogic, Bubble* shotBubb
                     if (b && b->IsAlive()) return;
                     auto& list = *running;
                     list.erase(std::remove(list.begin(), list.end(), fxRef), list.end());
-                    if (fxRef) ReturnEffect(fxRef.get());
+                    if (fxRef) ReturnToOwnPool(fxRef.get());
                 });
             }
             PlaySound("sound_boom_wind_little", 1, 1, 0, 2);
@@ -151,7 +142,7 @@ float BoosterBubble_Wind::ShowLittleWind(BoardLogic* gameLogic, Bubble* shotBubb
         g->DestoryBubble(s, -1, 0, false, true, true, false, true, ColorType::Null, false,
                          GamePlayVFXType::GamePlayVFX_Remove_Null);
         for (auto& fx : *running)
-            if (fx) ReturnEffect(fx.get());
+            if (fx) ReturnToOwnPool(fx.get());
         running->clear();
         const int id = g->TakePostHash();
         BubbleList list = *bubblesToExplode;

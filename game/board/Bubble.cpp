@@ -4,7 +4,6 @@
 
 #include "game/base/KestUtils.h"
 #include "game/base/ObjectPool.h"
-#include "game/base/PooledObject.h"
 #include "game/board/BlockerBubble.h"
 #include "game/board/BoardLogic.h"
 #include "game/board/BoosterBubble.h"
@@ -59,8 +58,7 @@ void Bubble::SetColumn(int column) {
 }
 
 ObjectPool* Bubble::Pool() const {
-    auto* marker = GetComponent<PooledObject>();
-    return marker ? marker->Pool.get() : nullptr;
+    return PoolOf(gameObject());
 }
 
 ColorType Bubble::FirstColorOrNull() const { return colorBubble ? colorBubble->FirstColor() : ColorType::Null; }
@@ -127,8 +125,7 @@ void Bubble::ReturnPooledChildren(Transform* node) {
         kids.emplace_back(node->GetChild(i)->gameObject());
     for (auto& kid : kids) {
         if (!kid) continue;
-        auto* marker = kid->GetComponent<PooledObject>();
-        ObjectPool* pool = marker ? marker->Pool.get() : nullptr;
+        ObjectPool* pool = PoolOf(kid.get());
         if (!pool) {
             platform::Log::Warning("'" + kid->name + "' under '" + node->gameObject()->name +
                                    "' has no pool to go back to; left in place");
@@ -241,8 +238,7 @@ void Bubble::ShowLight(FxPool* fxPool) {
 
 void Bubble::ForceStop() {
     if (GameObject* trail = trailObject.get()) {
-        auto* marker = trail->GetComponent<PooledObject>();
-        if (marker && marker->Pool) marker->Pool->ReturnObject(trail);
+        if (ObjectPool* pool = PoolOf(trail)) pool->ReturnObject(trail);
     }
     trailObject.Reset();
     if (lightObject && lightEffect) {
@@ -251,10 +247,9 @@ void Bubble::ForceStop() {
         Transform* board = parent ? parent->parent() : nullptr;
         light->transform()->SetParent(board, true);
         lightEffect->SetTrigger("ShootEnd");
-        auto* marker = light->GetComponent<PooledObject>();
         platform::DOScale(light->transform(), light->transform()->localScale(), 3.0f)
             .OnComplete(
-                [target = Ref<GameObject>(light), pool = marker ? marker->Pool : Ref<ObjectPool>(), logic = GameLogic] {
+                [target = Ref<GameObject>(light), pool = Ref<ObjectPool>(PoolOf(light)), logic = GameLogic] {
                     if (target && pool && logic) pool->ReturnObject(target.get());
                 });
     }

@@ -5,7 +5,6 @@
 
 #include "game/base/KestUtils.h"
 #include "game/base/ObjectPool.h"
-#include "game/base/PooledObject.h"
 #include "game/board/Bubble.h"
 #include "game/board/BlockerBubble.h"
 #include "game/board/BubbleCover.h"
@@ -52,19 +51,6 @@ bool Living(const Bubble* b) { return b && b->gameObject()->activeInHierarchy() 
 GameObject* CoverObject(const Bubble* b, size_t i) {
     if (!b->cover || static_cast<int>(i) >= b->cover->childCount()) return nullptr;
     return b->cover->GetChild(static_cast<int>(i))->gameObject();
-}
-
-ObjectPool* PoolOf(GameObject* go) {
-    auto* marker = go ? go->GetComponent<PooledObject>() : nullptr;
-    return marker ? marker->Pool.get() : nullptr;
-}
-
-void BackToPool(GameObject* go) {
-    if (!go) return;
-    if (ObjectPool* pool = PoolOf(go))
-        pool->ReturnObject(go);
-    else
-        go->SetActive(false);
 }
 
 // Takes the i-th cover off the bubble; answers its object (still under the cover node).
@@ -118,7 +104,7 @@ float GameLogic::HitBubbleLayers(Bubble* bubble, int life, int score, int postHa
             case CoverType::Cover_MapPiece:
                 if (life != 0) break;
                 ShowCollectAni(1, bubble->cover ? bubble->cover->position() : bubble->transform()->position());
-                BackToPool(CoverObject(bubble, at));
+                ReturnToOwnPool(CoverObject(bubble, at));
                 return 0.2f;
             case CoverType::Cover_Rope:
                 if (life != 0) break;
@@ -246,7 +232,7 @@ float GameLogic::HitReactiveCovers(Bubble* bubble, int postHash, bool reduceLife
                     Vector3 at = animal->transform()->childCount() > 0
                                      ? animal->transform()->GetChild(0)->position()
                                      : animal->transform()->position();
-                    BackToPool(animal.get());
+                    ReturnToOwnPool(animal.get());
                     if (self && target)
                         CoverEffect(self->FxPool(), CoverType::Cover_Bee, 0.18f, target->destory, at);
                     Bubble::PlaySound("sound_coverclear_bee", 1.1f, 1, 0, 1);
@@ -262,7 +248,7 @@ float GameLogic::HitReactiveCovers(Bubble* bubble, int postHash, bool reduceLife
                 break;
             case CoverType::Cover_Silk:
                 TakeCover(bubble, at);
-                BackToPool(obj);
+                ReturnToOwnPool(obj);
                 CoverEffect(fx, CoverType::Cover_Silk, 0.24f, bubble->destory,
                             bubble->destory ? bubble->destory->position() : bubble->transform()->position());
                 Bubble::PlaySound("sound_coverclear_silk", 1, Random::Range(0.97f, 1.0f), 0, 1);
@@ -286,7 +272,7 @@ float GameLogic::HitReactiveCovers(Bubble* bubble, int postHash, bool reduceLife
                         platform::Tweens::Kill(sr, false);
                         platform::DOFade(sr, 1, 0.2f);
                     }
-                    BackToPool(obj);
+                    ReturnToOwnPool(obj);
                     CoverEffect(fx, CoverType::Cover_Oil, 0.5f, bubble->cover, bubble->transform()->position());
                     SetWaitResolveTime(FlySnowflake(bubble, bubble->transform()->position(), flake));
                     if (state == 0)
@@ -295,7 +281,7 @@ float GameLogic::HitReactiveCovers(Bubble* bubble, int postHash, bool reduceLife
                         });
                 } else {
                     SetIsCombo(true);
-                    BackToPool(obj);
+                    ReturnToOwnPool(obj);
                     CoverEffect(fx, CoverType::Cover_Oil, 0.5f, bubble->cover, bubble->transform()->position());
                     if (state == 0)
                         Bubble::PlaySound("sound_coverclear_litSnow", Random::Range(0.95f, 1.0f), 1, 0, 2);
@@ -324,7 +310,7 @@ float GameLogic::FlySnowflake(Bubble* source, Vector3 from, GameObject* snowflak
         std::erase_if(pick, [](const Ref<Bubble>& r) { return !r; });
     }
     if (pick.empty()) {
-        BackToPool(snowflake);
+        ReturnToOwnPool(snowflake);
         return 0;
     }
     Bubble* target = pick[static_cast<size_t>(Random::Range(0, static_cast<int>(pick.size())))].get();
@@ -338,7 +324,7 @@ float GameLogic::FlySnowflake(Bubble* source, Vector3 from, GameObject* snowflak
         if (flake) {
             if (platform::SpriteRenderer* sr = FirstChildSprite(flake.get())) platform::DOFade(sr, 0, 0.3f);
             KestUtils::Instance()->DoBeforeTime_Once(1.5f, [flake] {
-                if (flake) BackToPool(flake.get());
+                if (flake) ReturnToOwnPool(flake.get());
             });
         }
         if (!self) return;
@@ -417,7 +403,7 @@ float GameLogic::ResolveCover_Spark(int round, float delay) {
     if (!GameStarted) {
         for (auto& s : sparks) {
             SparkBurst(FxPool(), s->transform()->position());
-            BackToPool(s.get());
+            ReturnToOwnPool(s.get());
         }
         return 0;
     }
@@ -448,14 +434,14 @@ Vector3 GameLogic::SparkWiggle(Vector3 side, float offset, int halfWaves, float 
 void GameLogic::FlySpark(GameObject* spark, bool isOver, int round) {
     if (!spark) return;
     if (!GameStarted || !level_) {
-        BackToPool(spark);
+        ReturnToOwnPool(spark);
         return;
     }
     BubbleList candidates = FindTargetBubbles("Spark", nullptr);
     std::erase_if(candidates, [](const Ref<Bubble>& r) { return !r || !r->colorBubble; });
     if (candidates.empty()) {
         SparkBurst(FxPool(), spark->transform()->position());
-        BackToPool(spark);
+        ReturnToOwnPool(spark);
         return;
     }
     Bubble* target = candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))].get();
@@ -500,7 +486,7 @@ void GameLogic::FlySpark(GameObject* spark, bool isOver, int round) {
                 Transform* st = ref->transform();
                 platform::DOScale(st, st->localScale() + Vector3::one() * 0.1f, 0.1f).OnComplete([self, ref, p2] {
                     Bubble::PlaySound("sound_coverclear_sparkBoom", 1, 1);
-                    if (ref) BackToPool(ref.get());
+                    if (ref) ReturnToOwnPool(ref.get());
                     if (self) SparkBurst(self->FxPool(), p2);
                 });
             }
@@ -643,9 +629,6 @@ float GameLogic::LandDragonflies(float delay, int depth) {
     return result;
 }
 
-}  // namespace Pellora
-
-namespace Pellora {
 
 // ---------------------------------------------------------------- bees and moths
 
@@ -796,9 +779,6 @@ void GameLogic::MoveAnimals(CoverType animal) {
     }
 }
 
-}  // namespace Pellora
-
-namespace Pellora {
 
 // ---------------------------------------------------------------- mirrors
 
@@ -846,9 +826,6 @@ void GameLogic::UpdateCover_Mirror(ColorType colour, bool special) {
     if (factory) UpdateAvailableColors(false);
 }
 
-}  // namespace Pellora
-
-namespace Pellora {
 
 // ---------------------------------------------------------------- lights
 
@@ -911,7 +888,7 @@ void GameLogic::ReturnWanderingLights() {
     for (auto& l : wanderingLights)
         if (GameObject* go = l.get()) {
             platform::Tweens::Kill(go->transform(), false);
-            BackToPool(go);
+            ReturnToOwnPool(go);
         }
     wanderingLights.clear();
 }

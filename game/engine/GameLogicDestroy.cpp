@@ -15,7 +15,6 @@
 #include "game/framework/AutoKillPooled.h"
 #include "game/base/KestUtils.h"
 #include "game/base/ObjectPool.h"
-#include "game/base/PooledObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
@@ -192,8 +191,7 @@ void GameLogic::CheckRemoveDestory(Bubble* bubble) {
     Transform* container = bubble->destory;
     while (container->childCount() > 0) {
         platform::GameObject* child = container->GetChild(0)->gameObject();
-        auto* marker = child->GetComponent<PooledObject>();
-        ObjectPool* pool = marker ? marker->Pool.get() : nullptr;
+        ObjectPool* pool = PoolOf(child);
         if (!pool) {
             // Nothing to go back to: it would stay on the pooled bubble for ever.
             platform::Log::Warning("'" + child->name + "' under a popped bubble has no pool; destroyed");

@@ -17,7 +17,6 @@
 #include "game/engine/PlayerBubblesSeam.h"
 #include "game/base/KestUtils.h"
 #include "game/base/ObjectPool.h"
-#include "game/base/PooledObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
@@ -150,8 +149,7 @@ void GameLogic::RemoveBubbleFromGrid(Bubble* bubble, bool noDragonfly) {
                 for (int i = covers->childCount() - 1; i >= 0; --i) {
                     platform::GameObject* piece = covers->GetChild(i)->gameObject();
                     if (piece->name.find("MapPiece") == std::string::npos) continue;
-                    if (auto* marker = piece->GetComponent<PooledObject>(); marker && marker->Pool)
-                        marker->Pool->ReturnObject(piece);
+                    if (ObjectPool* pool = PoolOf(piece)) pool->ReturnObject(piece);
                 }
         }
     } else if (bubble->blockerBubble && factory) {

@@ -18,7 +18,6 @@
 #include "game/engine/Shooter.h"
 #include "game/base/KestUtils.h"
 #include "game/base/ObjectPool.h"
-#include "game/base/PooledObject.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/InfoShowPanel.h"
 #include "platform/core/GameObject.h"
@@ -54,15 +53,6 @@ const char* ChangeSound(PropType kind) {
         case PropType::Booster_Fire: return "sound_swap_vertical";
         default: return nullptr;
     }
-}
-
-void ReturnToOwnPool(GameObject* go) {
-    if (!go) return;
-    auto* marker = go->GetComponent<PooledObject>();
-    if (marker && marker->Pool)
-        marker->Pool->ReturnObject(go);
-    else
-        go->SetActive(false);
 }
 
 // The tutorial level of a booster (row 0 of the tutorial table, item 4 for the bomb, 5 for the laser).

@@ -10,7 +10,6 @@
 #include "game/engine/GameLogic.h"
 #include "game/engine/HudHooks.h"
 #include "game/base/ObjectPool.h"
-#include "game/base/PooledObject.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -122,9 +121,7 @@ float ShotFlight::Shoot(Bubble* bubble, const ShooterData& shooterData, bool isS
                 ft->SetRotation(std::atan2(d.y, d.x) * 57.2957795f + 90);
             }
             platform::DOMove(ft, to, 0.65f).SetEase(platform::Ease::Linear).OnComplete([self, fxRef = Ref<GameObject>(fx)] {
-                if (fxRef)
-                    if (auto* marker = fxRef->GetComponent<PooledObject>(); marker && marker->Pool)
-                        marker->Pool->ReturnObject(fxRef.get());
+                if (ObjectPool* pool = PoolOf(fxRef.get())) pool->ReturnObject(fxRef.get());
                 if (!self) return;
                 self->ForceStop();
                 ReturnToPool(self.get());

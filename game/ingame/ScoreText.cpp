@@ -1,7 +1,6 @@
 #include "game/ingame/ScoreText.h"
 
 #include "game/base/ObjectPool.h"
-#include "game/base/PooledObject.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -55,8 +54,7 @@ void ScoreText::Update() {
     else seq.AppendInterval(fadeDuration);
     seq.AppendCallback([self] {
         if (!self) return;
-        auto* marker = self->GetComponent<PooledObject>();
-        if (marker && marker->Pool) marker->Pool->ReturnObject(self->gameObject());
+        if (ObjectPool* pool = PoolOf(self->gameObject())) pool->ReturnObject(self->gameObject());
     });
 }
 
