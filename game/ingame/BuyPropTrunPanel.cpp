@@ -1,3 +1,4 @@
+#include "game/framework/PanelWidgets.h"
 #include "game/ingame/BuyPropTrunPanel.h"
 
 #include <algorithm>
@@ -37,11 +38,6 @@
 namespace Pellora {
 
 namespace {
-
-void Sound(const std::string& name) {
-    if (PlayerDataManager::Instance()->IsSound())
-        if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(name);
-}
 
 void SetText(platform::Transform* t, const std::string& text) {
     if (t)
@@ -178,7 +174,7 @@ void BuyPropTrunPanel::Btn_Again() {
 
 void BuyPropTrunPanel::StartSpin() {
     if (AudioController* audio = AudioController::Instance()) audio->SoundStop("sound_turn_big");
-    Sound("sound_turn");
+    PanelWidgets::PlaySound("sound_turn");
     elapsed_ = 0;
     state_ = TurnState::Start;
     endAngle_ = -721;
@@ -269,7 +265,7 @@ void BuyPropTrunPanel::Update() {
     float speed = std::min(elapsed_ / kAcceleration, 1.0f);
     Turn(-dt * speed * static_cast<float>(kVelocity));
     if (state_ == TurnState::Prepared && elapsed_ > brakeAfter_) {
-        Sound("sound_turnStop");
+        PanelWidgets::PlaySound("sound_turnStop");
         state_ = TurnState::End;
         current_ = std::fmod(WheelAngle() - 360.0f, 360.0f);
     }
@@ -299,7 +295,7 @@ void BuyPropTrunPanel::ShowPrize() {
     prizeShown_ = true;
     int s = PrizeWheel::SegmentAt(endAngle_);
     won_ = layout_[s];
-    if (won_.kind == 0) Sound("sound_turn_gold");
+    if (won_.kind == 0) PanelWidgets::PlaySound("sound_turn_gold");
     if (platform::Transform* mask = transform()->Find("bg/mask")) {
         mask->gameObject()->SetActive(true);
         if (auto* group = mask->gameObject()->GetComponent<platform::CanvasGroup>()) {

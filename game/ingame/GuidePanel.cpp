@@ -12,9 +12,9 @@
 #include "game/data/PreData.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/InputDetector.h"
-#include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/engine/PlayerBubbles.h"
+#include "game/framework/PanelWidgets.h"
 #include "game/ingame/CircleGuidance.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
@@ -105,10 +105,6 @@ const CardRow* CardOf(GuideType g) {
     for (const CardRow& row : kCards)
         if (row.guide == g) return &row;
     return nullptr;
-}
-
-void PlayClick() {
-    if (PlayerDataManager::Instance()->IsSound()) AudioController::Instance()->SoundPlay("sound_levelclick");
 }
 
 void TrackGuideEnd() {
@@ -544,7 +540,7 @@ void GuidePanel::AutoClose() {
 }
 
 void GuidePanel::OkClose() {
-    PlayClick();
+    PanelWidgets::PlaySound("sound_levelclick");
     Remove();
     if (Common::CurGuide == GuideType::BasicRule &&
         PlayerDataManager::Instance()->CurSelectLevel() == FirstGuideLevel() &&

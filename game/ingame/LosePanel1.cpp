@@ -1,3 +1,4 @@
+#include "game/framework/PanelWidgets.h"
 #include "game/ingame/LosePanel1.h"
 #include "game/ingame/PanelNodes.h"
 
@@ -13,7 +14,6 @@
 #include "game/data/PreData.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/PlayerBubbles.h"
-#include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/ingame/GameScreen.h"
@@ -42,11 +42,6 @@ using PanelNodes::SetText;
 using PanelNodes::SetActive;
 
 std::string Text(int id) { return PreData::Instance()->GetText(id); }
-
-void Sound(const char* clip) {
-    if (PlayerDataManager::Instance()->IsSound())
-        if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(clip);
-}
 
 // Entry i of the current level's analytics parameters.
 int EventInt(size_t i) { return Common::LevelEventInt(Common::BuildLevelEventParams(), i); }
@@ -180,7 +175,7 @@ void LosePanel1::Start() {
 
     auto alive = AliveToken();
     platform::Ref<LosePanel1> self(this);
-    Bind(btnClose.get(), [self] { if (self) { Sound("sound_click"); self->OnClose(); } }, alive);
+    Bind(btnClose.get(), [self] { if (self) { PanelWidgets::PlaySound("sound_click"); self->OnClose(); } }, alive);
     Bind(btnGoldBuy.get(), [self] { if (self) self->OnGoldBuy(); }, alive);
     Bind(btnGoldBuy2.get(), [self] { if (self) self->OnGoldBuy(); }, alive);
     Bind(btnAdBuy.get(), [self] { if (self) self->OnAdBuy(); }, alive);
@@ -198,7 +193,7 @@ void LosePanel1::Shrink(std::function<void()> then) {
 
 void LosePanel1::OnGoldBuy() {
     if (acting_) return;
-    Sound("sound_levelclick");
+    PanelWidgets::PlaySound("sound_levelclick");
     ReportBuyShooter("Coin");
     PlayerDataManager* data = PlayerDataManager::Instance();
     if (data->CurGold() < goldPrice) {
@@ -245,7 +240,7 @@ void LosePanel1::ResumeAfterGold() {
 
 void LosePanel1::OnAdBuy() {
     if (acting_) return;
-    Sound("sound_levelclick");
+    PanelWidgets::PlaySound("sound_levelclick");
     ReportBuyShooter("Ad");
     if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance()) analytics->TrackAdClickButton("LosePanel1", "reward");
     if (Common::LoseAdContinueCount >= Common::LoseAdContinueMax) return;

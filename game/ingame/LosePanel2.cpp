@@ -1,3 +1,4 @@
+#include "game/framework/PanelWidgets.h"
 #include "game/ingame/LosePanel2.h"
 #include "game/ingame/PanelNodes.h"
 
@@ -9,7 +10,6 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
-#include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/LosePanel1.h"
@@ -35,11 +35,6 @@ namespace {
 using PanelNodes::SetText;
 
 constexpr int kBundleRow = 1;
-
-void Sound(const char* clip) {
-    if (PlayerDataManager::Instance()->IsSound())
-        if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(clip);
-}
 
 int CellInt(const CsvRow& row, ActivityColumn column) {
     int v = 0;
@@ -90,7 +85,7 @@ void LosePanel2::Start() {
             button->onClick.AddListener(std::move(fn), AliveToken());
     };
     platform::Ref<LosePanel2> self(this);
-    bind("btn_close", [self] { if (self) { Sound("sound_click"); self->OnClose(); } });
+    bind("btn_close", [self] { if (self) { PanelWidgets::PlaySound("sound_click"); self->OnClose(); } });
     bind("btn_buy", [self] { if (self) self->OnBuy(); });
 }
 
@@ -112,7 +107,7 @@ void LosePanel2::ShowPrice() {
 void LosePanel2::OnClose() {
     if (done_ || purchasing_) return;
     done_ = true;
-    Sound("sound_click");
+    PanelWidgets::PlaySound("sound_click");
     BaseUIBase::OnClose([](bool gone) {
         if (!gone) return;
         PlayerDataManager* data = PlayerDataManager::Instance();
@@ -130,7 +125,7 @@ void LosePanel2::OnClose() {
 void LosePanel2::OnBuy() {
     // One tap, one purchase: later taps wait for the store's answer.
     if (done_ || purchasing_) return;
-    Sound("sound_levelclick");
+    PanelWidgets::PlaySound("sound_levelclick");
     platform::PurchaseStore& store = platform::Sdk::Store();
     const platform::Product* product = store.FindProduct(bundle_.productId);
     if (bundle_.productId.empty() || !product) {

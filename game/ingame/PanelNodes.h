@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 // Null-tolerant lookups the end-of-level panels use on their templates: a node missing from a
@@ -17,6 +18,10 @@ inline platform::Transform* Child(platform::Transform* root, const std::string& 
 inline void SetText(platform::Transform* root, const std::string& path, const std::string& value) {
     platform::Transform* t = Child(root, path);
     if (auto* text = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr) text->SetText(value);
+}
+
+inline platform::Button* ButtonOf(platform::Transform* t) {
+    return t ? t->gameObject()->GetComponent<platform::Button>() : nullptr;
 }
 
 inline void SetActive(platform::Transform* t, bool on) {

@@ -1,3 +1,4 @@
+#include "game/framework/PanelWidgets.h"
 #include "game/ingame/StartEndTipPanel.h"
 
 #include <array>
@@ -12,7 +13,6 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/engine/PlayerBubbles.h"
-#include "game/framework/AudioController.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/LevelGuideDriver.h"
 #include "platform/core/Clock.h"
@@ -48,11 +48,6 @@ void SetText(Transform* t, const std::string& text) {
 }
 
 std::string TextById(int id) { return PreData::Instance()->GetText(id); }
-
-void PlaySound(const char* clip) {
-    if (PlayerDataManager::Instance()->IsSound())
-        if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(clip);
-}
 
 // The text of a level goal on the start banner.
 int GoalTextId(GoalType goal) {
@@ -143,7 +138,7 @@ void StartEndTipPanel::ShowText(const std::string& kind, bool autoHide, float se
                 SetActive(t1->Find("vfxs"), true);
                 SetActive(t1->Find("vfxs/1"), true);
             }
-            PlaySound("sound_passFire");
+            PanelWidgets::PlaySound("sound_passFire");
         } else if (kind == "adFail") {
             only(2, 10054);
         } else if (kind == "only10") {
@@ -289,7 +284,7 @@ void StartEndTipPanel::GrantPending() {
 void StartEndTipPanel::StartAdOffer() { AdState = 1; }
 
 void StartEndTipPanel::OnAdButton() {
-    PlaySound("sound_levelclick");
+    PanelWidgets::PlaySound("sound_levelclick");
     StartAdOffer();
     Transform* ad = Layout(6) ? Layout(6)->Find("btn_ad") : nullptr;
     platform::Ref<StartEndTipPanel> self(this);

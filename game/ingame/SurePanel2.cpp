@@ -1,9 +1,9 @@
+#include "game/framework/PanelWidgets.h"
 #include "game/ingame/SurePanel2.h"
 
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
-#include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/PanelNodes.h"
 #include "game/ingame/ResultPanel.h"
@@ -19,18 +19,12 @@ namespace Pellora {
 
 namespace {
 
+using PanelNodes::ButtonOf;
 using PanelNodes::Child;
 using PanelNodes::SetActive;
 using PanelNodes::SetText;
 
 std::string Text(int id) { return PreData::Instance()->GetText(id); }
-
-void Sound(const char* clip) {
-    if (PlayerDataManager::Instance()->IsSound())
-        if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(clip);
-}
-
-platform::Button* ButtonOf(platform::Transform* t) { return t ? t->gameObject()->GetComponent<platform::Button>() : nullptr; }
 
 void Bind(platform::Transform* t, std::function<void()> fn, const std::shared_ptr<bool>& alive) {
     if (platform::Button* button = ButtonOf(t)) button->onClick.AddListener(std::move(fn), alive);
@@ -116,7 +110,7 @@ void SurePanel2::ShowLossList() {
 
 void SurePanel2::CloseThen(std::function<void()> then) {
     acting_ = true;
-    Sound("sound_click");
+    PanelWidgets::PlaySound("sound_click");
     BaseUIBase::OnClose([then = std::move(then)](bool gone) {
         if (gone && then) then();
     });

@@ -1,3 +1,4 @@
+#include "game/framework/PanelWidgets.h"
 #include "game/ingame/SurprisePanel.h"
 
 #include <algorithm>
@@ -6,7 +7,6 @@
 
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
-#include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/AudioController.h"
 #include "game/ingame/GameUIManager.h"
@@ -32,6 +32,7 @@ namespace Pellora {
 
 namespace {
 
+using PanelNodes::ButtonOf;
 using PanelNodes::Child;
 using PanelNodes::SetActive;
 using PanelNodes::SetText;
@@ -39,15 +40,6 @@ using PanelNodes::SetText;
 constexpr const char* kShotIcons[3] = {"Game/bonus_shots_small", "Game/bonus_shots_medium", "Game/bonus_shots_large"};
 
 std::string Text(int id) { return PreData::Instance()->GetText(id); }
-
-bool SoundOn() { return PlayerDataManager::Instance()->IsSound(); }
-
-void Sound(const char* clip) {
-    if (SoundOn())
-        if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(clip);
-}
-
-platform::Button* ButtonOf(platform::Transform* t) { return t ? t->gameObject()->GetComponent<platform::Button>() : nullptr; }
 
 platform::CanvasGroup* GroupOf(platform::Transform* t) {
     return t ? t->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr;
@@ -120,7 +112,7 @@ void SurprisePanel::Awake() {
     if (platform::Button* close = ButtonOf(btnClose.get()))
         close->onClick.AddListener([self] {
             if (!self) return;
-            Sound("sound_click");
+            PanelWidgets::PlaySound("sound_click");
             self->OnClose();
         }, alive);
 }
@@ -157,7 +149,7 @@ void SurprisePanel::LabelWheel() {
 
 void SurprisePanel::OnSpinButton(platform::Button* button) {
     if (spinning_) return;
-    Sound("sound_levelclick");
+    PanelWidgets::PlaySound("sound_levelclick");
     platform::Ref<SurprisePanel> self(this);
     Common::ShowRewardedAdForButton(
         button, "SurprisePanelSpin",
@@ -211,7 +203,7 @@ void SurprisePanel::SetOnFinishCallback(std::function<void()> callback) {
 
 void SurprisePanel::SpinStart() {
     if (AudioController* audio = AudioController::Instance()) audio->SoundStop("sound_turn_big");
-    Sound("sound_turn");
+    PanelWidgets::PlaySound("sound_turn");
     elapsed_ = 0;
     state_ = TurnState::Start;
     SetEndAngle(-721);
@@ -274,7 +266,7 @@ void SurprisePanel::Update() {
     float factor = std::min(elapsed_ / speedUpSeconds_, 1.0f);
     Turn(-dt * factor * velocity);
     if (state_ == TurnState::Prepared && elapsed_ > minSpinSeconds_) {
-        Sound("sound_turnStop");
+        PanelWidgets::PlaySound("sound_turnStop");
         state_ = TurnState::End;
         // One turn behind the wheel's angle, so the ease still runs down over a turn or two.
         angle_ = Normalized(WheelAngle()) - 360.0f;

@@ -1,3 +1,4 @@
+#include "game/framework/PanelWidgets.h"
 #include "game/rewards/BuyPropPanel.h"
 
 #include <array>
@@ -9,7 +10,6 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
-#include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/ingame/BuyPropTrunPanel.h"
@@ -54,11 +54,6 @@ void SetText(platform::Transform* t, const std::string& text) {
 }
 
 std::string TextById(int id) { return PreData::Instance()->GetText(id); }
-
-void Sound(const char* name) {
-    if (PlayerDataManager::Instance()->IsSound())
-        if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(name);
-}
 
 std::pair<std::string, int> LevelParams() {
     std::vector<Common::LevelEventParam> p = Common::BuildLevelEventParams();
@@ -113,7 +108,7 @@ void BuyPropPanel::Awake() {
         close->onClick.AddListener(
             [self] {
                 if (!self) return;
-                Sound("sound_click");
+                PanelWidgets::PlaySound("sound_click");
                 self->OnClose();
             },
             AliveToken());
@@ -164,7 +159,7 @@ void BuyPropPanel::PropIndex(int index) {
 }
 
 void BuyPropPanel::BuyWithGold() {
-    Sound("sound_click");
+    PanelWidgets::PlaySound("sound_click");
     PlayerDataManager* data = PlayerDataManager::Instance();
     BaseUIPanel* panels = BaseUIPanel::Instance();
     if (data->CurGold() < GoldPrice) {
@@ -213,7 +208,7 @@ void BuyPropPanel::ExchangeFragments() {
     PlayerDataManager* data = PlayerDataManager::Instance();
     const int owned = data->GetFragmentCount(row.fragment), spent = amount_ * kFragmentsPerBooster;
     if (owned < spent) return;  // the button takes no taps then; a stray call spends nothing
-    Sound("sound_click");
+    PanelWidgets::PlaySound("sound_click");
     if (auto* group = gameObject()->GetComponent<platform::CanvasGroup>()) group->SetInteractable(false);
     platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true);
     data->SetFragmentCount(row.fragment, owned - spent);
@@ -240,7 +235,7 @@ void BuyPropPanel::ExchangeFragments() {
 }
 
 void BuyPropPanel::WatchBoosterAd() {
-    Sound("sound_levelclick");
+    PanelWidgets::PlaySound("sound_levelclick");
     static constexpr std::array<RewardedAdPlace, 4> places{RewardedAdPlace::Booster_Light, RewardedAdPlace::Booster_Thunder,
                                                            RewardedAdPlace::Booster_Wind, RewardedAdPlace::Booster_Fire};
     const RewardedAdPlace place = CurPropIndex >= 0 && CurPropIndex < 4 ? places[CurPropIndex] : RewardedAdPlace::Booster_Light;
