@@ -8,6 +8,7 @@
 
 #include "game/base/KestUtils.h"
 #include "game/base/PlainUtils.h"
+#include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
@@ -23,15 +24,9 @@
 namespace Pellora {
 
 namespace {
+// "count;kind", with both pieces there even when the stored value lacks one.
 std::vector<std::string> SplitBox(const std::string& state) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t at = state.find(';', start);
-        parts.push_back(state.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
+    std::vector<std::string> parts = SplitText(state, ';');
     if (parts.size() < 2) parts.resize(2);
     return parts;
 }
