@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/base/SingletonLifetime.h"
+#include "game/base/TextLists.h"
 #include "game/data/DebugAbilities.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
@@ -51,15 +52,7 @@ public:
         return fallback;
     }
     std::vector<std::string> List(int row, int col, const std::string& fallback) const {
-        std::string text = Text(row, col, fallback);
-        std::vector<std::string> parts;
-        size_t start = 0;
-        while (true) {
-            size_t at = text.find(';', start);
-            parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-            if (at == std::string::npos) return parts;
-            start = at + 1;
-        }
+        return SplitText(Text(row, col, fallback), ';');
     }
 
 private:

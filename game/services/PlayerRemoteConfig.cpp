@@ -13,6 +13,7 @@
 #include "game/base/KestUtils.h"
 #include "game/base/LanguageCode.h"
 #include "game/base/SingletonLifetime.h"
+#include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/ServiceHooks.h"
@@ -171,17 +172,6 @@ std::optional<std::string> PickedText(const Json& obj) {
     return e->get<std::string>();
 }
 
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return out;
-        start = at + 1;
-    }
-}
-
 std::string Join(const std::vector<int>& list, const char* sep) {
     std::string out;
     for (size_t i = 0; i < list.size(); ++i) out += (i ? sep : "") + std::to_string(list[i]);
@@ -195,7 +185,7 @@ bool Contains(const std::vector<std::string>& list, const std::string& item) {
 // Dotted numbers only ("1.4.2"): what a version text must look like to be compared and shown.
 bool IsVersionText(const std::string& text) {
     if (text.empty()) return false;
-    for (const std::string& part : Split(text, '.')) {
+    for (const std::string& part : SplitText(text, '.')) {
         int v = 0;
         if (part.empty() || !platform::TryParseInt(part, v) || v < 0) return false;
     }
@@ -204,7 +194,7 @@ bool IsVersionText(const std::string& text) {
 
 // "3,3,3": three counts of bubbles.
 bool IsBallList(const std::string& text) {
-    auto parts = Split(text, ',');
+    auto parts = SplitText(text, ',');
     if (parts.size() != 3) return false;
     for (auto& p : parts) {
         int v = 0;
@@ -420,7 +410,7 @@ std::span<const PlayerRemoteConfig::ApplyStep> PlayerRemoteConfig::ApplySteps() 
                                   "pay_AdLevel", "freeAdShow", "adAdShow", "payAdShow"};
             for (int i = 0; i < 9; ++i) c.groupTexts[i] = c.v.Text(keys[i], "").value_or("");
             const std::string& code = Common::CurUserCurrencyCode();
-            auto listed = [&](const std::string& list) { return !list.empty() && Contains(Split(list, ';'), code); };
+            auto listed = [&](const std::string& list) { return !list.empty() && Contains(SplitText(list, ';'), code); };
             if (listed(c.groupTexts[0])) {
                 Common::IsFreeEdition = true;
                 c.data.SetIsFree(true);
@@ -766,7 +756,7 @@ std::optional<bool> PlayerRemoteConfig::ParseThinkingControl(const std::string& 
         allowed = !Contains(texts(*it), Common::CurUserCurrencyCode());
     if (allowed) {
         if (auto it = doc->find("ban_AppVersion"); it != doc->end() && it->is_string() && !it->get<std::string>().empty()) {
-            auto range = Split(it->get<std::string>(), '-');
+            auto range = SplitText(it->get<std::string>(), '-');
             if (range.size() != 2)
                 Log::Warning("remote config: \"thinkingControl.ban_AppVersion\" is no range of two versions; ignored");
             else if (KestUtils::CompareToStr_Left(app, range[0]) >= 0 && KestUtils::CompareToStr_Left(app, range[1]) <= 0)
