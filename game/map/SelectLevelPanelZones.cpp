@@ -237,35 +237,25 @@ void SelectLevelPanel::TickEntryCountdowns() {
             UpdateInstanceZonesBee();
         }
     }
-    InstanceZoneId zone = InstanceZoneId::Null;
-    if (!pd->InstanceZones_weekend().empty()) {
-        ShowLabel(LabelOf(ui, "u2/right/btn_InstanceZones_weekend/Text_time"));
-        if (TryParseEnum(pd->InstanceZones_weekend(), zone)) {
-            const std::string limit = pd->GetInstanceZoneTimeLimit(zone);
-            if (limit != "0" && !ZoneTimes.empty() &&
-                zoneTimeOut(zone, "u2/right/btn_InstanceZones_weekend/Text_time", limit, true)) {
-                ResetZone(zone, true);
-                pd->SetInstanceZones_weekend("");
-                Common::ScheduleNotifications(true);
-                UpdateInstanceZonesWeekend();
-                TrackZoneTimeOut(zone);
-            }
-        }
-    }
-    if (!pd->InstanceZones_treasureMap().empty()) {
-        ShowLabel(LabelOf(ui, "u2/right/btn_InstanceZones_treasureMap/Text_time"));
-        if (TryParseEnum(pd->InstanceZones_treasureMap(), zone)) {
-            const std::string limit = pd->GetInstanceZoneTimeLimit(zone);
-            if (limit != "0" && !ZoneTimes.empty() &&
-                zoneTimeOut(zone, "u2/right/btn_InstanceZones_treasureMap/Text_time", limit, true)) {
-                ResetZone(zone, true);
-                pd->SetInstanceZones_treasureMap("");
-                Common::ScheduleNotifications(true);
-                UpdateInstanceZones_treasureMap();
-                TrackZoneTimeOut(zone);
-            }
-        }
-    }
+    // A zone kept by its stored name counts down from its own start; once over it is reset,
+    // forgotten and reported.
+    auto tickStoredZone = [&](const std::string& stored, const char* path, auto forget, auto refresh) {
+        if (stored.empty()) return;
+        ShowLabel(LabelOf(ui, path));
+        InstanceZoneId zone = InstanceZoneId::Null;
+        if (!TryParseEnum(stored, zone)) return;
+        const std::string limit = pd->GetInstanceZoneTimeLimit(zone);
+        if (limit == "0" || ZoneTimes.empty() || !zoneTimeOut(zone, path, limit, true)) return;
+        ResetZone(zone, true);
+        forget();
+        Common::ScheduleNotifications(true);
+        refresh();
+        TrackZoneTimeOut(zone);
+    };
+    tickStoredZone(pd->InstanceZones_weekend(), "u2/right/btn_InstanceZones_weekend/Text_time",
+                   [pd] { pd->SetInstanceZones_weekend(""); }, [this] { UpdateInstanceZonesWeekend(); });
+    tickStoredZone(pd->InstanceZones_treasureMap(), "u2/right/btn_InstanceZones_treasureMap/Text_time",
+                   [pd] { pd->SetInstanceZones_treasureMap(""); }, [this] { UpdateInstanceZones_treasureMap(); });
     if (!pd->InstanceZones_activity().empty()) {
         ShowLabel(LabelOf(ui, "u2/right/btn_InstanceZones_activity/Text_time"));
         // The activity runs on the table's calendar, not from a start of its own.
