@@ -7,11 +7,10 @@ swaps them.
 
     tools/make-bonus-wheel-art.py
 """
-import json
-import math
 import os
 
-from ui_nodes import rect, image, node, label
+from svg_art import point, svg, wedge, write_text
+from ui_nodes import rect, image, node, label, ribbon, write_template
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 AMOUNTS = [5, 3, 7, 3, 10, 3, 15, 2]
@@ -21,26 +20,7 @@ SLOT_COLOURS = [("#7fe3ff", "#1d8fd6"), ("#d9a6ff", "#7b3fd0"), ("#a6f57a", "#3a
 
 
 def write(path, text):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        f.write(text)
-
-
-def point(r, deg, c=256):
-    a = math.radians(deg)
-    return c + r * math.sin(a), c - r * math.cos(a)
-
-
-def wedge(r, a0, a1, c=256):
-    x0, y0 = point(r, a0, c)
-    x1, y1 = point(r, a1, c)
-    return f"M{c} {c} L{x0:.1f} {y0:.1f} A{r} {r} 0 0 1 {x1:.1f} {y1:.1f} Z"
-
-
-def svg(w, h, body, defs=""):
-    head = f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-    return head + (f"  <defs>\n{defs}  </defs>\n" if defs else "") + body + "</svg>\n"
+    write_text(os.path.join(ROOT, path), text)
 
 
 def table():
@@ -195,9 +175,7 @@ def template():
                                image(None, color="#00000000", raycastTarget=True), {"type": "Button", "transition": "Scale"},
                                {"type": "CanvasGroup"}],
                  [node("icon", [rect(stretch=True), image("Icons/close", preserveAspect=True), {"type": "CanvasGroup"}])])
-    title = node("title", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[980, 210], anchoredPosition=[0, -10]),
-                           image("UI/title_ribbon", imageType="Sliced")], [
-        label("Text", "Lucky Wheel", 84, 760, 150, (0, 14), outline="#7a0a14cc", bestFit=True, minSize=40, maxSize=84)])
+    title = ribbon("Lucky Wheel")
     bg = node("bg", [rect(sizeDelta=[1340, 1980], anchoredPosition=[0, 40]), image("UI/panel", imageType="Sliced", raycastTarget=True)], [
         title,
         close,
@@ -226,9 +204,7 @@ def main():
     write("Sprites/Game/bonus_shots_medium.svg", shots([(56, 96, 44, GREEN), (104, 96, 44, BLUE), (80, 54, 40, RED)]))
     write("Sprites/Game/bonus_shots_large.svg", shots([(38, 112, 34, RED), (82, 116, 34, BLUE), (124, 108, 32, GREEN),
                                                         (58, 68, 34, YELLOW), (104, 64, 34, RED), (80, 28, 26, BLUE)]))
-    with open(os.path.join(ROOT, "Prefabs", "UI", "result", "SurprisePanel.json"), "w") as f:
-        json.dump(template(), f, ensure_ascii=False, separators=(",", ":"))
-        f.write("\n")
+    write_template(os.path.join(ROOT, "Prefabs", "UI", "result", "SurprisePanel.json"), template(), compact=True)
 
 
 if __name__ == "__main__":

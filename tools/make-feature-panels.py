@@ -7,10 +7,9 @@ feature replaces its template.
 
     tools/make-feature-panels.py      rewrites those templates under resources/Prefabs/UI
 """
-import json
 import os
 
-from ui_nodes import rect, image, text, node
+from ui_nodes import rect, image, text, node, write_template
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Prefabs", "UI")
 
@@ -99,10 +98,7 @@ def panel(name, title, picture, cls):
 def main():
     for path, (title, picture, cls) in PANELS.items():
         name = os.path.basename(path)
-        out = os.path.join(ROOT, path + ".json")
-        with open(out, "w", encoding="utf-8") as f:
-            json.dump(panel(name, title, picture, cls), f, indent=2, ensure_ascii=False)
-            f.write("\n")
+        write_template(os.path.join(ROOT, path + ".json"), panel(name, title, picture, cls), indent=2)
 
 
 if __name__ == "__main__":

@@ -6,11 +6,10 @@ many times (pages, slots, path pieces, decorations), so it is generated rather t
 
     tools/make-map-templates.py      rewrites the four templates under resources/Prefabs/UI
 """
-import json
 import math
 import os
 
-from ui_nodes import rect, image, text, node, label
+from ui_nodes import rect, image, text, node, label, write_template
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Prefabs", "UI", "selectLevel")
 
@@ -513,10 +512,7 @@ def season_collect_vfx():
 
 
 def write(name, doc):
-    path = os.path.join(ROOT, name + ".json")
-    with open(path, "w") as f:
-        json.dump(doc, f, ensure_ascii=False, separators=(",", ":"))
-        f.write("\n")
+    write_template(os.path.join(ROOT, name + ".json"), doc, compact=True)
 
 
 if __name__ == "__main__":

@@ -5,10 +5,9 @@ the two lose offers (Prefabs/UI/result/LosePanel1, LosePanel2) and the give-up /
 
     tools/make-result-templates.py      rewrites the four templates under resources/Prefabs/UI
 """
-import json
 import os
 
-from ui_nodes import rect, image, text, node, label
+from ui_nodes import rect, image, text, node, label, ribbon, write_template
 
 UI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Prefabs", "UI")
 
@@ -24,12 +23,6 @@ def close_button():
     return node("btn_close", [rect(anchorMin=[1, 1], anchorMax=[1, 1], sizeDelta=[150, 150], anchoredPosition=[-50, -60]),
                               image("Icons/close", preserveAspect=True, raycastTarget=True),
                               {"type": "Button", "transition": "Scale"}])
-
-
-def ribbon(value="Level 1"):
-    return node("title", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[980, 210], anchoredPosition=[0, -10]),
-                          image("UI/title_ribbon", imageType="Sliced")], [
-        label("Text", value, 84, 760, 150, (0, 14), outline="#7a0a14cc", bestFit=True, minSize=40, maxSize=84)])
 
 
 def bubble_badge():
@@ -287,10 +280,7 @@ def sure_panel2():
 
 
 def write(folder, name, doc):
-    path = os.path.join(UI, folder, name + ".json")
-    with open(path, "w") as f:
-        json.dump(doc, f, ensure_ascii=False, separators=(",", ":"))
-        f.write("\n")
+    write_template(os.path.join(UI, folder, name + ".json"), doc, compact=True)
 
 
 if __name__ == "__main__":

@@ -5,32 +5,23 @@ clockwise angles [45 i, 45 i + 45) from the top.
 
     tools/make-wheel-art.py
 """
-import json
-import math
 import os
 
-from ui_nodes import rect, image, node
+from svg_art import point, wedge, write_text
+from ui_nodes import rect, image, text, node, label, write_template
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 COLOURS = ["#ff6b5e", "#ffd24a", "#5ec8ff", "#8ef05a", "#ff6b5e", "#ffd24a", "#5ec8ff", "#8ef05a"]
 
 
 def write(path, text):
-    with open(os.path.join(ROOT, path), "w", encoding="utf-8") as f:
-        f.write(text)
-
-
-def point(r, deg, c=256):
-    a = math.radians(deg)
-    return c + r * math.sin(a), c - r * math.cos(a)
+    write_text(os.path.join(ROOT, path), text)
 
 
 def table():
     out = ['<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512">']
     for i, colour in enumerate(COLOURS):
-        x0, y0 = point(240, 45 * i)
-        x1, y1 = point(240, 45 * i + 45)
-        out.append(f'  <path d="M256 256 L{x0:.1f} {y0:.1f} A240 240 0 0 1 {x1:.1f} {y1:.1f} Z" fill="{colour}"/>')
+        out.append(f'  <path d="{wedge(240, 45 * i, 45 * i + 45)}" fill="{colour}"/>')
         xi, yi = point(120, 45 * i + 22.5)
         out.append(f'  <circle cx="{xi:.1f}" cy="{yi:.1f}" r="70" fill="#ffffff" opacity="0.18"/>')
     for i in range(8):
@@ -95,20 +86,12 @@ def pile(n):
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">\n{body}</svg>\n'
 
 
-def text(value, size, color="#ffffff", outline="#00000099"):
-    out = [{"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": "MiddleCenter",
-            "fontStyle": "Bold", "raycastTarget": False}]
-    if outline:
-        out.append({"type": "Outline", "effectColor": outline, "effectDistance": [3, -3]})
-    return out
-
-
 def segment(i):
     x, y = point(320, 45 * i + 22.5, 0)
     return node(str(i + 1), [rect(sizeDelta=[200, 200], anchoredPosition=[round(x, 1), round(-y, 1)],
                                   rotation=-(45 * i + 22.5))],
                 [node("icon", [rect(sizeDelta=[150, 150]), image("Icons/coin", preserveAspect=True)],
-                      [node("Text", [rect(sizeDelta=[200, 70], anchoredPosition=[0, -95])] + text("x1", 56))])])
+                      [label("Text", "x1", 56, 200, 70, (0, -95))])])
 
 
 def template():
@@ -116,8 +99,7 @@ def template():
                                                 image("UI/info_bar", imageType="Sliced")],
                                          [node("icon", [rect(sizeDelta=[110, 110], anchoredPosition=[-150, 0]),
                                                         image(icon, preserveAspect=True)]),
-                                          node("Text", [rect(sizeDelta=[240, 100], anchoredPosition=[40, 0])]
-                                               + text("0", 60))])
+                                          label("Text", "0", 60, 240, 100, (40, 0))])
     turn = node("turn", [rect(sizeDelta=[1200, 1200], anchoredPosition=[0, -40])], [
         node("tableBG", [rect(sizeDelta=[1200, 1200]), image("UI/wheel_rim")]),
         node("bg", [rect(sizeDelta=[1200, 1200])], [node("light", [rect(sizeDelta=[1200, 1200]), image("UI/wheel_lights")])]),
@@ -131,7 +113,7 @@ def template():
     ])
     bg = node("bg", [rect(sizeDelta=[1400, 1900])], [
         node("title", [rect(sizeDelta=[1000, 180], anchoredPosition=[0, 820]), image("UI/title_ribbon", imageType="Sliced")],
-             [node("Text", [rect(sizeDelta=[860, 130], anchoredPosition=[0, 10])] + text("", 72))]),
+             [label("Text", "", 72, 860, 130, (0, 10))]),
         turn,
         node("btns", [rect(sizeDelta=[600, 200], anchoredPosition=[0, -800])], [
             node("btn_spin", [rect(sizeDelta=[520, 180]), image("UI/button_green", imageType="Sliced", raycastTarget=True),
@@ -160,7 +142,7 @@ def main():
     write("Sprites/UI/wheel_hub.svg", HUB)
     for n in (1, 2, 3):
         write(f"Sprites/Icons/coin_pile{n}.svg", pile(n))
-    write("Prefabs/UI/game/BuyPropTrunPanel.json", json.dumps(template(), indent=1, ensure_ascii=False) + "\n")
+    write_template(os.path.join(ROOT, "Prefabs/UI/game/BuyPropTrunPanel.json"), template())
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 """Builders of template nodes (rect transforms, images, outlined texts) shared by the template
 generators in tools/."""
 import json
+import os
 
 
 def rect(**kw):
@@ -41,9 +42,20 @@ def label(name, value, size, w, h, pos=(0, 0), **kw):
     return node(name, [rect(sizeDelta=[w, h], anchoredPosition=list(pos))] + text(value, size, **kw))
 
 
-def write_template(path, tree):
-    """Writes a template tree as the committed templates are written: one-space indents, text as
-    it is, a closing newline."""
+def ribbon(value="Level 1"):
+    """The red title ribbon at the top of a panel, with its outlined caption."""
+    return node("title", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[980, 210], anchoredPosition=[0, -10]),
+                          image("UI/title_ribbon", imageType="Sliced")], [
+        label("Text", value, 84, 760, 150, (0, 14), outline="#7a0a14cc", bestFit=True, minSize=40, maxSize=84)])
+
+
+def write_template(path, tree, compact=False, indent=1):
+    """Writes a template tree as the committed templates are written: text as it is, a closing
+    newline, and either one line (compact) or `indent`-space indents."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(tree, f, indent=1, ensure_ascii=False)
+        if compact:
+            json.dump(tree, f, ensure_ascii=False, separators=(",", ":"))
+        else:
+            json.dump(tree, f, indent=indent, ensure_ascii=False)
         f.write("\n")
