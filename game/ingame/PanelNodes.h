@@ -15,6 +15,13 @@ inline platform::Transform* Child(platform::Transform* root, const std::string& 
     return root ? root->Find(path) : nullptr;
 }
 
+// The component T of the node at `path` under `root`, or null.
+template <class T>
+T* ComponentAt(platform::Transform* root, const std::string& path) {
+    platform::Transform* t = Child(root, path);
+    return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+
 inline void SetText(platform::Transform* root, const std::string& path, const std::string& value) {
     platform::Transform* t = Child(root, path);
     if (auto* text = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr) text->SetText(value);
