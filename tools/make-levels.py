@@ -11,6 +11,7 @@ coins) and the goal. Everything else (shot count, star thresholds, launcher pres
 the board by the rules in `finish()`. The output is deterministic: the same tables give the same
 files. The file format is described in resources/Data/Levels/README.md.
 """
+import functools
 import json
 import random
 import sys
@@ -246,10 +247,20 @@ BOOSTER_FLAGS = [
 ]
 
 
+GUIDE = ROOT / "resources" / "Data" / "Guide.csv"
+
+
+def read_guide():
+    """Data/Guide's column names and its row of levels."""
+    lines = GUIDE.read_text().splitlines()
+    return lines, lines[0].split(","), lines[1].split(",")
+
+
+@functools.lru_cache(maxsize=None)
 def booster_intro_levels():
-    """Data/Guide's level of each booster tutorial: the booster is offered from there on."""
-    lines = (ROOT / "resources" / "Data" / "Guide.csv").read_text().splitlines()
-    head, levels = lines[0].split(","), lines[1].split(",")
+    """Data/Guide's level of each booster tutorial: the booster is offered from there on. Read
+    once: every level asks."""
+    _, head, levels = read_guide()
     return {column: int(levels[head.index(column)]) for _, column in BOOSTER_FLAGS}
 
 
@@ -475,9 +486,7 @@ def all_levels():
 
 def write_guide():
     """Points the blocker columns of Data/Guide at the levels that bring each kind in."""
-    path = ROOT / "resources" / "Data" / "Guide.csv"
-    lines = path.read_text().splitlines()
-    head, levels = lines[0].split(","), lines[1].split(",")
+    lines, head, levels = read_guide()
     wanted = tutorial_levels()
     # kinds first met in the early levels
     wanted.update({"FireBomb": first_level_with("Blocker_FireBomb"), "HorizontalBomb": first_level_with("Blocker_HorizontalBomb")})
@@ -485,7 +494,7 @@ def write_guide():
         if name in wanted and wanted[name]:
             levels[i] = str(wanted[name])
     lines[1] = ",".join(levels)
-    path.write_text("\n".join(lines) + "\n")
+    GUIDE.write_text("\n".join(lines) + "\n")
 
 
 def first_level_with(kind):
