@@ -4,14 +4,13 @@
 
 #include "game/base/EnumNames.h"
 #include "game/base/KestUtils.h"
+#include "game/base/TextLists.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelId.h"
+#include "game/ingame/PanelNodes.h"
 #include "game/map/NewSelectLevelPanel.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Transform.h"
-#include "platform/ui/Button.h"
 
 namespace Pellora {
 
@@ -29,16 +28,13 @@ bool IsLevelDialog(PanelId id) {
     }
 }
 
-platform::Event<platform::Scene*>::Id& OpenerId() {
-    static platform::Event<platform::Scene*>::Id id{};
-    return id;
-}
+platform::Event<platform::Scene*>::Id openerId{};
 
 }  // namespace
 
 void StopOpeningPanel() {
-    if (OpenerId()) platform::SceneManager::sceneLoaded() -= OpenerId();
-    OpenerId() = {};
+    if (openerId) platform::SceneManager::sceneLoaded() -= openerId;
+    openerId = {};
 }
 
 bool OpenPanelOnLevelMap(const std::string& spec, const std::string& press) {
@@ -46,18 +42,10 @@ bool OpenPanelOnLevelMap(const std::string& spec, const std::string& press) {
     PanelId id{};
     if (!TryParseEnum(name, id)) return false;
     std::vector<std::string> args;
-    if (auto colon = spec.find(':'); colon != std::string::npos) {
-        std::string rest = spec.substr(colon + 1);
-        for (size_t at = 0; at <= rest.size();) {
-            size_t comma = rest.find(',', at);
-            if (comma == std::string::npos) comma = rest.size();
-            args.push_back(rest.substr(at, comma - at));
-            at = comma + 1;
-        }
-    }
+    if (auto colon = spec.find(':'); colon != std::string::npos) args = SplitText(spec.substr(colon + 1), ',');
     const char* host = IsLevelDialog(id) ? "GameScreen" : "LevelScreen";
     StopOpeningPanel();
-    OpenerId() = platform::SceneManager::sceneLoaded() += [id, args, host, press](platform::Scene* scene) {
+    openerId = platform::SceneManager::sceneLoaded() += [id, args, host, press](platform::Scene* scene) {
         if (!scene || scene->name() != host) return;
         KestUtils::Instance()->DoBeforeTime_Once(1.0f, [id, args, press] {
             BaseUIPanel* panels = BaseUIPanel::Alive();
@@ -65,8 +53,7 @@ bool OpenPanelOnLevelMap(const std::string& spec, const std::string& press) {
             if (!panel || press.empty()) return;
             platform::Ref<platform::Transform> opened(panel);
             KestUtils::Instance()->DoBeforeTime_Once(1.0f, [opened, press] {
-                platform::Transform* target = opened ? opened->Find(press) : nullptr;
-                if (auto* button = target ? target->gameObject()->GetComponent<platform::Button>() : nullptr) button->Press();
+                if (auto* button = PanelNodes::ButtonOf(PanelNodes::Child(opened.get(), press))) button->Press();
             });
         });
     };

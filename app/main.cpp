@@ -93,7 +93,7 @@ bool ParseArgs(int argc, char** argv, platform::AppOptions& o, GameOptions& g) {
 int main(int argc, char** argv) {
     platform::AppOptions options;
     GameOptions game;
-    if (!ParseArgs(argc, argv, options, game)) {
+    if (!ParseArgs(argc, argv, options, game) || (!game.press.empty() && game.openPanel.empty())) {
         Usage();
         return 2;
     }
