@@ -17,6 +17,7 @@
 #include "game/framework/MsgPanel.h"
 #include "game/base/SpriteList.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/PanelNodes.h"
 #include "game/map/AutoPopupKind.h"
 #include "game/map/LevelBossData.h"
 #include "game/map/LevelPlayPanel.h"
@@ -234,6 +235,15 @@ void SelectLevelPanel::LookUpElements() {
         SeasonBlockPos = Anchored(ui1_->Find("u1/season"));
     }
     TopBarPos = Anchored(root->Find("Content/top"));
+    auto label = [&](const char* path) {
+        return platform::Ref<platform::Text>(PanelNodes::ComponentAt<platform::Text>(ui1_.get(), path));
+    };
+    freeGoldTime_ = label("u2/left/btn_adGetGold/Text_time");
+    treasureMapText_ = label("u2/right/btn_treasureMap/Text");
+    beeTime_ = label("u2/right/btn_InstanceZones/Text_time");
+    weekendTime_ = label("u2/right/btn_InstanceZones_weekend/Text_time");
+    treasureZoneTime_ = label("u2/right/btn_InstanceZones_treasureMap/Text_time");
+    activityTime_ = label("u2/right/btn_InstanceZones_activity/Text_time");
 }
 
 void SelectLevelPanel::UpdateRocketButton() {

@@ -293,6 +293,14 @@ private:
     platform::Ref<platform::GameObject> btnTurn_;        // "u2/left/btn_turn"
     platform::Ref<platform::GameObject> btnStarterBundle_;  // "u2/right/btn_StarterBundle"
     platform::Ref<platform::Transform> curLevelItem_;
+    // The labels the entry countdowns write every frame, under UI1.
+    platform::Ref<platform::Text> freeGoldTime_;     // "u2/left/btn_adGetGold/Text_time"
+    platform::Ref<platform::Text> treasureMapText_;  // "u2/right/btn_treasureMap/Text"
+    platform::Ref<platform::Text> beeTime_;          // "u2/right/btn_InstanceZones/Text_time"
+    platform::Ref<platform::Text> weekendTime_;      // "u2/right/btn_InstanceZones_weekend/Text_time"
+    platform::Ref<platform::Text> treasureZoneTime_;  // "u2/right/btn_InstanceZones_treasureMap/Text_time"
+    platform::Ref<platform::Text> activityTime_;     // "u2/right/btn_InstanceZones_activity/Text_time"
+    std::string activityStart_;  // the football activity's "StartTime" in the zone table, with ZoneTimes
 };
 
 }  // namespace Pellora

@@ -37,11 +37,8 @@ bool Queued(const std::vector<AutoPopupKind>& queue, AutoPopupKind kind) {
     return std::find(queue.begin(), queue.end(), kind) != queue.end();
 }
 
-platform::Text* LabelOf(Transform* button, const char* path) {
-    Transform* t = PanelNodes::Child(button, path);
-    return t ? t->gameObject()->GetComponent<platform::Text>() : nullptr;
-}
-
+// Shown every frame while it counts: the entries' refreshes may hide it meanwhile (the treasure
+// map's tip shows over a running exploration), and the countdown shows regardless.
 void ShowLabel(platform::Text* label) {
     if (label) label->gameObject()->SetActive(true);
 }
@@ -81,6 +78,7 @@ void SelectLevelPanel::FillZoneTimes() {
         if (index >= static_cast<int>(ZoneTimes.size())) ZoneTimes.resize(static_cast<size_t>(index) + 1, 0);
         ZoneTimes[static_cast<size_t>(index)] = time == row.end() ? 0 : platform::ParseIntOr(time->second, 0);
     }
+    activityStart_ = ZoneColumn(InstanceZoneId::ActFootball, "StartTime");
 }
 
 int SelectLevelPanel::ZoneSeconds(InstanceZoneId zone) const {
@@ -215,9 +213,8 @@ void SelectLevelPanel::TickEntryCountdowns() {
     if (!ui) return;
 
     if (const std::string start = pd->FreeGoldStartCountTime(); start != "-1") {
-        platform::Text* label = LabelOf(ui, "u2/left/btn_adGetGold/Text_time");
-        ShowLabel(label);
-        if (Common::CheckCountdown(Common::FreeGoldCooldownSeconds, start, label, 0)) {
+        ShowLabel(freeGoldTime_.get());
+        if (Common::CheckCountdown(Common::FreeGoldCooldownSeconds, start, freeGoldTime_.get(), 0)) {
             pd->SetFreeGoldStartCountTime("-1");
             UpdateFreeGold();
             if (Hooks().FreeGoldCooldownEnded) Hooks().FreeGoldCooldownEnded();
@@ -226,42 +223,40 @@ void SelectLevelPanel::TickEntryCountdowns() {
 
     TickTreasureMap();
 
-    auto zoneTimeOut = [&](InstanceZoneId zone, const char* path, const std::string& start, bool future) {
-        platform::Text* label = LabelOf(ui, path);
+    auto zoneTimeOut = [&](InstanceZoneId zone, platform::Text* label, const std::string& start, bool future) {
         return Common::CheckCountdown(ZoneSeconds(zone), start, label, 0) || (future && StartsLater(start));
     };
     if (const std::string limit = pd->GetInstanceZoneTimeLimit(InstanceZoneId::Bee); limit != "0" && !ZoneTimes.empty()) {
-        ShowLabel(LabelOf(ui, "u2/right/btn_InstanceZones/Text_time"));
-        if (zoneTimeOut(InstanceZoneId::Bee, "u2/right/btn_InstanceZones/Text_time", limit, false)) {
+        ShowLabel(beeTime_.get());
+        if (zoneTimeOut(InstanceZoneId::Bee, beeTime_.get(), limit, false)) {
             ResetZone(InstanceZoneId::Bee, true);
             UpdateInstanceZonesBee();
         }
     }
     // A zone kept by its stored name counts down from its own start; once over it is reset,
     // forgotten and reported.
-    auto tickStoredZone = [&](const std::string& stored, const char* path, auto forget, auto refresh) {
+    auto tickStoredZone = [&](const std::string& stored, platform::Text* label, auto forget, auto refresh) {
         if (stored.empty()) return;
-        ShowLabel(LabelOf(ui, path));
+        ShowLabel(label);
         InstanceZoneId zone = InstanceZoneId::Null;
         if (!TryParseEnum(stored, zone)) return;
         const std::string limit = pd->GetInstanceZoneTimeLimit(zone);
-        if (limit == "0" || ZoneTimes.empty() || !zoneTimeOut(zone, path, limit, true)) return;
+        if (limit == "0" || ZoneTimes.empty() || !zoneTimeOut(zone, label, limit, true)) return;
         ResetZone(zone, true);
         forget();
         Common::ScheduleNotifications(true);
         refresh();
         TrackZoneTimeOut(zone);
     };
-    tickStoredZone(pd->InstanceZones_weekend(), "u2/right/btn_InstanceZones_weekend/Text_time",
+    tickStoredZone(pd->InstanceZones_weekend(), weekendTime_.get(),
                    [pd] { pd->SetInstanceZones_weekend(""); }, [this] { UpdateInstanceZonesWeekend(); });
-    tickStoredZone(pd->InstanceZones_treasureMap(), "u2/right/btn_InstanceZones_treasureMap/Text_time",
+    tickStoredZone(pd->InstanceZones_treasureMap(), treasureZoneTime_.get(),
                    [pd] { pd->SetInstanceZones_treasureMap(""); }, [this] { UpdateInstanceZones_treasureMap(); });
     if (!pd->InstanceZones_activity().empty()) {
-        ShowLabel(LabelOf(ui, "u2/right/btn_InstanceZones_activity/Text_time"));
+        ShowLabel(activityTime_.get());
         // The activity runs on the table's calendar, not from a start of its own.
         constexpr InstanceZoneId football = InstanceZoneId::ActFootball;
-        if (!ZoneTimes.empty() && zoneTimeOut(football, "u2/right/btn_InstanceZones_activity/Text_time",
-                                              ZoneColumn(football, "StartTime"), false)) {
+        if (!ZoneTimes.empty() && zoneTimeOut(football, activityTime_.get(), activityStart_, false)) {
             ResetZone(football, true);
             pd->SetInstanceZones_activity("");
             pd->SetIsEnd_FootBall("1");
@@ -278,7 +273,7 @@ void SelectLevelPanel::TickTreasureMap() {
     const int map = Common::CurLevelMap >= 0 && Common::CurLevelMap < static_cast<int>(Common::TreasureMapPieces.size())
                         ? Common::CurLevelMap
                         : 0;
-    platform::Text* label = LabelOf(ui1_.get(), "u2/right/btn_treasureMap/Text");
+    platform::Text* label = treasureMapText_.get();
     const int digSeconds = Common::TreasureTimings[0];
     auto tellDialog = [](const char* kind) {
         if (LevelPlayPanel* dialog = LevelPlayPanel::Instance()) dialog->TreasureMapTimeEnd(kind);
