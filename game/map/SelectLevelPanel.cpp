@@ -52,8 +52,11 @@ T* Get(Transform* t) {
     return t ? t->gameObject()->GetComponent<T>() : nullptr;
 }
 
-platform::Vector2 Anchored(Transform* t) {
-    auto* r = dynamic_cast<platform::RectTransform*>(t);
+platform::Ref<platform::RectTransform> RectAt(Transform* root, const char* path) {
+    return platform::Ref<platform::RectTransform>(root ? dynamic_cast<platform::RectTransform*>(root->Find(path)) : nullptr);
+}
+
+platform::Vector2 Anchored(const platform::Ref<platform::RectTransform>& r) {
     return r ? r->anchoredPosition() : platform::Vector2{};
 }
 
@@ -229,12 +232,16 @@ void SelectLevelPanel::LookUpElements() {
     btnSign_ = under("u2/left/btn_sign");
     btnTurn_ = under("u2/left/btn_turn");
     btnStarterBundle_ = under("u2/right/btn_StarterBundle");
+    leftBar_ = RectAt(ui1_.get(), "u2/left");
+    rightBar_ = RectAt(ui1_.get(), "u2/right");
+    seasonBlock_ = RectAt(ui1_.get(), "u1/season");
+    topBar_ = RectAt(root, "Content/top");
     if (ui1_) {
-        LeftBarPos = Anchored(ui1_->Find("u2/left"));
-        RightBarPos = Anchored(ui1_->Find("u2/right"));
-        SeasonBlockPos = Anchored(ui1_->Find("u1/season"));
+        LeftBarPos = Anchored(leftBar_);
+        RightBarPos = Anchored(rightBar_);
+        SeasonBlockPos = Anchored(seasonBlock_);
     }
-    TopBarPos = Anchored(root->Find("Content/top"));
+    TopBarPos = Anchored(topBar_);
     auto label = [&](const char* path) {
         return platform::Ref<platform::Text>(PanelNodes::ComponentAt<platform::Text>(ui1_.get(), path));
     };

@@ -20,6 +20,7 @@
 
 namespace platform {
 class GameObject;
+class RectTransform;
 class Sprite;
 class Text;
 class Transform;
@@ -293,6 +294,8 @@ private:
     platform::Ref<platform::GameObject> btnTurn_;        // "u2/left/btn_turn"
     platform::Ref<platform::GameObject> btnStarterBundle_;  // "u2/right/btn_StarterBundle"
     platform::Ref<platform::Transform> curLevelItem_;
+    // What slides away while the map scrolls.
+    platform::Ref<platform::RectTransform> leftBar_, rightBar_, topBar_, seasonBlock_;
     // The labels the entry countdowns write every frame, under UI1.
     platform::Ref<platform::Text> freeGoldTime_;     // "u2/left/btn_adGetGold/Text_time"
     platform::Ref<platform::Text> treasureMapText_;  // "u2/right/btn_treasureMap/Text"

@@ -11,21 +11,13 @@
 
 namespace Pellora {
 
-namespace {
-
-platform::RectTransform* Rect(platform::Transform* root, const char* path) {
-    return root ? dynamic_cast<platform::RectTransform*>(root->Find(path)) : nullptr;
-}
-
-}  // namespace
-
 void SelectLevelPanel::TickSideBars() {
     TestScrollView* scroller = TestScrollView::Instance();
-    platform::RectTransform* right = Rect(ui1_.get(), "u2/right");
+    platform::RectTransform* right = rightBar_.get();
     if (!scroller || !right || barsTween_.IsActive()) return;
-    platform::RectTransform* left = Rect(ui1_.get(), "u2/left");
-    platform::RectTransform* top = Rect(transform(), "Content/top");
-    platform::RectTransform* season = Rect(ui1_.get(), "u1/season");
+    platform::RectTransform* left = leftBar_.get();
+    platform::RectTransform* top = topBar_.get();
+    platform::RectTransform* season = seasonBlock_.get();
     const float x = right->anchoredPosition().x;
     bool away;
     if (scroller->isScrolling && std::abs(x - RightBarPos.x) <= 3) away = true;
