@@ -13,6 +13,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
+#include "game/data/ZoneRow.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/LevelEndStats.h"
 #include "game/engine/PlayerBubbles.h"
@@ -47,15 +48,6 @@ using PanelNodes::SetText;
 using PanelNodes::SetActive;
 
 std::string Text(int id) { return PreData::Instance()->GetText(id); }
-
-// The event-zone table's row of a zone; none when the table lacks it.
-const CsvRow* ZoneRow(InstanceZoneId zone) {
-    std::shared_ptr<const CsvRows> rows = PreData::Instance()->InstanceZones();
-    if (!rows) return nullptr;
-    for (const CsvRow& row : *rows)
-        if (platform::ParseIntOr(Cell(row, InstanceZoneColumn::ID), -99) == static_cast<int>(zone)) return &row;
-    return nullptr;
-}
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
-#include "game/data/CsvTableReader.h"
+#include "game/data/TableColumns.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/base/TextLists.h"
 #include "game/data/OnceGuideType.h"
@@ -486,15 +486,8 @@ void SelectLevelPanel::UpdateActivityZoneEntry() {
     Transform* button = ui1_ ? ui1_->Find("u2/right/btn_InstanceZones_activity") : nullptr;
     if (!button) return;
     constexpr InstanceZoneId zone = InstanceZoneId::ActFootball;
-    std::string startText;
-    int seconds = 0;
-    if (auto rows = PreData::Instance()->InstanceZones())
-        for (const CsvRow& row : *rows) {
-            auto id = row.find("ID");
-            if (id == row.end() || id->second != std::to_string(static_cast<int>(zone))) continue;
-            if (auto it = row.find("StartTime"); it != row.end()) startText = it->second;
-            if (auto it = row.find("Time"); it != row.end()) seconds = platform::ParseIntOr(it->second, 0);
-        }
+    const std::string startText = ZoneColumn(zone, InstanceZoneColumn::StartTime);
+    const int seconds = platform::ParseIntOr(ZoneColumn(zone, InstanceZoneColumn::Time), 0);
     platform::DateTime start;
     if (startText.empty() || !Common::TryParseDateText(startText, start)) return;
     platform::DateTime now = platform::DateTime::Now();

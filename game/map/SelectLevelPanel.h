@@ -29,6 +29,7 @@ class Transform;
 namespace Pellora {
 
 enum class AutoPopupKind : int32_t;
+enum class InstanceZoneColumn : int32_t;
 class SuperScrollView;
 
 class SelectLevelPanel : public platform::Component, public StaticInstance<SelectLevelPanel> {
@@ -239,7 +240,7 @@ private:
     void FillZoneTimes();
     int ZoneSeconds(InstanceZoneId zone) const;
     // A column of the zone's row in the zone table; "" when there is none.
-    static std::string ZoneColumn(InstanceZoneId zone, const char* column);
+    static std::string ZoneColumn(InstanceZoneId zone, InstanceZoneColumn column);
     void TickTreasureMap();
     // The season popup's collect step (items of the last level into the season bar).
     void StartSeasonCollect();

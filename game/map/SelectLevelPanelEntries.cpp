@@ -17,6 +17,7 @@
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/TableColumns.h"
 #include "game/map/AutoPopupKind.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -244,20 +245,17 @@ void SelectLevelPanel::UpdateFestivalOffers() {
     if (!button || !rows || !FestivalBtns.empty()) return;
     int i = 0;
     for (const CsvRow& row : *rows) {
-        auto column = [&row](const char* name) {
-            auto it = row.find(name);
-            return it == row.end() ? std::string() : it->second;
-        };
-        const std::string start = column("StartTime");
+        const std::string start = Cell(row, ActivityColumn::StartTime);
         if (start.empty()) continue;
         // Rows for festivals this game has no offer for are passed over without a word each visit.
         FestivalKind named = FestivalKind::Null;
-        if (!TryParseEnum(column("FestivalName"), named)) {
+        const std::string name = Cell(row, ActivityColumn::FestivalName);
+        if (!TryParseEnum(name, named)) {
             ++i;
             continue;
         }
-        const int seconds = platform::ParseIntOr(column("IntervalSec"), 0);
-        const int kind = Common::CheckFestivalActive(start, seconds, column("FestivalName"));
+        const int seconds = platform::ParseIntOr(Cell(row, ActivityColumn::IntervalSec), 0);
+        const int kind = Common::CheckFestivalActive(start, seconds, name);
         const std::string open = pd->FestivalIsOpen();
         if (kind < 0 || kind >= static_cast<int>(open.size()) || open[static_cast<size_t>(kind)] != '1') {
             ++i;

@@ -10,7 +10,7 @@
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
-#include "game/data/PreData.h"
+#include "game/data/TableColumns.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/map/SelectLevelPanel.h"
@@ -32,18 +32,6 @@ using platform::Vector3;
 namespace {
 
 constexpr float kSlotStep = 276;  // one button of the bar, when the bar has no two to measure
-
-// The zone table's "Bg" column of the zone.
-std::string ZoneBg(InstanceZoneId zone) {
-    if (auto rows = PreData::Instance()->InstanceZones())
-        for (const CsvRow& row : *rows) {
-            auto id = row.find("ID");
-            if (id == row.end() || id->second != std::to_string(static_cast<int>(zone))) continue;
-            auto bg = row.find("Bg");
-            return bg == row.end() ? "" : bg->second;
-        }
-    return "";
-}
 
 // One world unit of the map's camera, in the overlay's screen units (a sixteenth of the
 // screen height without a camera).
@@ -137,7 +125,7 @@ void SelectLevelPanel::PlayReelFlight(InstanceZoneId zone) {
     Transform* t = reel->transform();
     t->SetPosition(start);
     t->SetLocalScale(Vector3(0, 0, 1));
-    const bool hard = ZoneBg(zone) == "1-1";
+    const bool hard = ZoneColumn(zone, InstanceZoneColumn::Bg) == "1-1";
     const platform::Color tint = hard ? platform::Color(0.78431374f, 0.13725491f, 1, 1) : platform::Color(0, 1, 0, 1);
     if (Transform* bg = t->Find("bg"))
         if (auto* image = bg->gameObject()->GetComponent<platform::Image>()) image->SetColor(tint);

@@ -8,6 +8,7 @@
 #include "game/data/Common.h"
 #include "game/data/CommonEnums.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/TableColumns.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -90,7 +91,7 @@ void SelectLevelPanel::OpenZone(InstanceZoneId zone, const std::string& mode, co
     pd->SetInstanceZoneButtonCount(zone, taps);
     auto* analytics = AnalyticsServerManager::Instance();
     analytics->TrackTapActivity(tap, gameObject()->name);
-    analytics->TrackDungeonTap(taps, ZoneColumn(zone, "Name"), pd->GetInstanceZoneAppearCount(zone));
+    analytics->TrackDungeonTap(taps, ZoneColumn(zone, InstanceZoneColumn::Name), pd->GetInstanceZoneAppearCount(zone));
 }
 
 void SelectLevelPanel::OpenStarterBundle() {

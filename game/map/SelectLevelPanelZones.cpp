@@ -13,6 +13,8 @@
 #include "game/data/PlayerDataEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/TableColumns.h"
+#include "game/data/ZoneRow.h"
 #include "game/ingame/PanelNodes.h"
 #include "game/map/AutoPopupKind.h"
 #include "game/map/LevelPlayPanel.h"
@@ -53,17 +55,9 @@ bool Running(const std::string& limit) { return !limit.empty() && limit != "0" &
 
 }  // namespace
 
-std::string SelectLevelPanel::ZoneColumn(InstanceZoneId zone, const char* column) {
-    auto rows = PreData::Instance()->InstanceZones();
-    if (!rows) return "";
-    const std::string id = std::to_string(static_cast<int>(zone));
-    for (const CsvRow& row : *rows) {
-        auto it = row.find("ID");
-        if (it == row.end() || it->second != id) continue;
-        auto value = row.find(column);
-        return value == row.end() ? "" : value->second;
-    }
-    return "";
+std::string SelectLevelPanel::ZoneColumn(InstanceZoneId zone, InstanceZoneColumn column) {
+    const CsvRow* row = ZoneRow(zone);
+    return row ? Cell(*row, column) : "";
 }
 
 void SelectLevelPanel::FillZoneTimes() {
@@ -78,7 +72,7 @@ void SelectLevelPanel::FillZoneTimes() {
         if (index >= static_cast<int>(ZoneTimes.size())) ZoneTimes.resize(static_cast<size_t>(index) + 1, 0);
         ZoneTimes[static_cast<size_t>(index)] = time == row.end() ? 0 : platform::ParseIntOr(time->second, 0);
     }
-    activityStart_ = ZoneColumn(InstanceZoneId::ActFootball, "StartTime");
+    activityStart_ = ZoneColumn(InstanceZoneId::ActFootball, InstanceZoneColumn::StartTime);
 }
 
 int SelectLevelPanel::ZoneSeconds(InstanceZoneId zone) const {
@@ -179,7 +173,7 @@ void SelectLevelPanel::UpdateInstanceZonesWeekend() {
     if (!UpdateZoneEntry(path, zone, true)) return;
     PanelNodes::SetActive(PanelNodes::Child(button, "Bee"), false);
     // The hard weekend zone glows purple.
-    if (ZoneColumn(zone, "Difficulty") != "1" || WeekendFlag) return;
+    if (ZoneColumn(zone, InstanceZoneColumn::Difficulty) != "1" || WeekendFlag) return;
     if (Transform* bg = PanelNodes::Child(button, "Bg"))
         if (auto* image = bg->gameObject()->GetComponent<platform::Image>())
             image->SetColor(platform::Color(0.6862745f, 0, 1, 1));
@@ -320,7 +314,7 @@ void SelectLevelPanel::TrackZoneTimeOut(InstanceZoneId zone) {
     int level = params.size() > 1 && std::holds_alternative<int>(params[1]) ? std::get<int>(params[1]) : 0;
     // The zone's own level list is known only while a zone is played; from the map the level
     // stands for itself.
-    AnalyticsServerManager::Instance()->TrackDungeonEnd("TimeOut", ZoneColumn(zone, "Name"),
+    AnalyticsServerManager::Instance()->TrackDungeonEnd("TimeOut", ZoneColumn(zone, InstanceZoneColumn::Name),
                                                         pd->GetInstanceZoneAppearCount(zone), level, level,
                                                         pd->GetInstanceZoneLives(zone));
 }
