@@ -1,6 +1,7 @@
 #include "game/map/MapSlotLooks.h"
 
 #include "game/data/Common.h"
+#include "game/ingame/PanelNodes.h"
 #include "platform/core/DateTime.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
@@ -14,7 +15,7 @@ using platform::Transform;
 
 void ResetMarker(Transform* t, platform::Vector3 scale) {
     if (!t) return;
-    Show(t, false);
+    PanelNodes::SetActive(t, false);
     platform::Tweens::Kill(t);
     if (auto* group = Get<platform::CanvasGroup>(t)) {
         platform::Tweens::Kill(group);
@@ -25,12 +26,12 @@ void ResetMarker(Transform* t, platform::Vector3 scale) {
 
 void PulseCurrentMarkers(Transform* tip, float tipScale, Transform* ring, bool ringGrowsLinearly) {
     if (tip) {
-        Show(tip, true);
+        PanelNodes::SetActive(tip, true);
         platform::DOScale(tip, tipScale, 0.5f).SetLoops(-1, platform::LoopType::Yoyo);
         platform::DOLocalMoveY(tip, -10, 0.5f).SetRelative(true).SetLoops(-1, platform::LoopType::Yoyo);
     }
     if (ring) {
-        Show(ring, true);
+        PanelNodes::SetActive(ring, true);
         auto grow = platform::DOScale(ring, 1, 1);
         if (ringGrowsLinearly) grow.SetEase(platform::Ease::Linear);
         grow.SetLoops(-1, platform::LoopType::Restart);

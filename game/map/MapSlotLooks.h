@@ -1,6 +1,6 @@
 #pragma once
 // What the level-map scrollers (the map, the zone map and the paged map) do alike to the slots
-// of a page they refill: switch nodes on and off, put the current-level markers back to rest
+// of a page they refill: read a node's component, put the current-level markers back to rest
 // before a refill and set them pulsing on the current level, and start the week of the
 // new-levels countdown.
 #include "platform/core/GameObject.h"
@@ -8,10 +8,6 @@
 #include "platform/core/Transform.h"
 
 namespace Pellora::MapSlots {
-
-inline void Show(platform::Transform* t, bool on) {
-    if (t) t->gameObject()->SetActive(on);
-}
 
 template <class T>
 T* Get(platform::Transform* t) {

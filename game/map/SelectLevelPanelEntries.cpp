@@ -14,6 +14,7 @@
 #include "game/data/OnceGuideType.h"
 #include "game/data/PlayerDataEnums.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/ingame/PanelNodes.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
@@ -39,9 +40,8 @@ void QueueOnce(std::vector<AutoPopupKind>& queue, AutoPopupKind kind) {
     if (std::find(queue.begin(), queue.end(), kind) == queue.end()) queue.push_back(kind);
 }
 
-void SetActive(platform::Transform* root, const char* path, bool on) {
-    if (platform::Transform* t = root ? root->Find(path) : nullptr) t->gameObject()->SetActive(on);
-}
+using PanelNodes::Child;
+using PanelNodes::SetActive;
 
 }  // namespace
 
@@ -78,7 +78,7 @@ void SelectLevelPanel::UpdatePiggyBankShow() {
         QueueOnce(PanelShowArr, AutoPopupKind::PiggyBank);
     pd->SetPiggyBankTip(tip);
     bool full = cap > 0 && saved >= cap;
-    SetActive(button, "tip", full);
+    SetActive(Child(button, "tip"), full);
     if (platform::Transform* label = full ? button->Find("tip/Text") : nullptr)
         if (auto* text = label->gameObject()->GetComponent<platform::Text>())
             text->SetText(platform::Format("{0}", PreData::Instance()->GetText(10039)));
@@ -136,7 +136,7 @@ void SelectLevelPanel::UpdateTreasureMap() {
     Common::CurDigSeconds = Common::TreasureDigSeconds[static_cast<size_t>(map)];
     const bool complete = TreasureMapComplete(map, fragments, pd->GetTreasureMapFragmentMask(36));
     const int need = Common::TreasureMapPieces[static_cast<size_t>(map)];
-    SetActive(button, "progress", !complete && idle);
+    SetActive(Child(button, "progress"), !complete && idle);
     if (!complete && idle) {
         if (platform::Transform* t = button->Find("progress/Text"))
             if (auto* text = t->gameObject()->GetComponent<platform::Text>())
@@ -153,11 +153,11 @@ void SelectLevelPanel::UpdateTreasureMap() {
         Common::SetPendingOnceGuide(OnceGuideType::TreasureMap1);
         if (Common::IsNetworkOn) QueueOnce(PanelShowArr, AutoPopupKind::TreasureMap_Guide);
     }
-    SetActive(button, "Image", true);
-    SetActive(button, "Image2", false);
+    SetActive(Child(button, "Image"), true);
+    SetActive(Child(button, "Image2"), false);
     if (step == "Receive" || step == "SpeedUping" || (complete && step != "Exploring" && step != "Excavate")) {
-        SetActive(button, "tip", true);
-        SetActive(button, "Text", false);
+        SetActive(Child(button, "tip"), true);
+        SetActive(Child(button, "Text"), false);
         BaseUIPanel* panels = BaseUIPanel::Instance();
         if (IsFirstPopupPass && (complete || step == "Receive") && !queued(AutoPopupKind::TreasureMap_Open) &&
             !queued(AutoPopupKind::TreasureMap_Guide) && !(panels && panels->IsPanelOpen(PanelId::TreasureMapPanel)) &&
@@ -165,12 +165,12 @@ void SelectLevelPanel::UpdateTreasureMap() {
             PanelShowArr.push_back(AutoPopupKind::TreasureMap_Open);
         return;
     }
-    SetActive(button, "tip", false);
+    SetActive(Child(button, "tip"), false);
     bool counting = pd->GetTreasureMapExploreTime(map) != "-1" || pd->GetTreasureMapExcavateTime(map) != "-1";
-    SetActive(button, "Text", counting);
+    SetActive(Child(button, "Text"), counting);
     if (counting) {
-        SetActive(button, "Image", false);
-        SetActive(button, "Image2", true);
+        SetActive(Child(button, "Image"), false);
+        SetActive(Child(button, "Image2"), true);
     }
 }
 
@@ -274,7 +274,7 @@ void SelectLevelPanel::UpdateFestivalOffers() {
         FestivalBtns.emplace_back(offer);
         offer->SetActive(true);
         if (label) label->gameObject()->SetActive(true);
-        SetActive(t, ("show/" + std::string(EnumName(static_cast<FestivalKind>(kind)))).c_str(), true);
+        SetActive(Child(t, "show/" + std::string(EnumName(static_cast<FestivalKind>(kind)))), true);
         offer->name = platform::Format("Btn_festival{0}", kind);
         if (auto* tap = offer->GetComponent<platform::Button>()) {
             tap->onClick.RemoveAllListeners();

@@ -3,6 +3,7 @@
 // refreshes the entries once.
 #include "game/data/Common.h"
 #include "game/data/PreData.h"
+#include "game/ingame/PanelNodes.h"
 #include "game/map/SelectLevelPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -10,14 +11,6 @@
 #include "platform/ui/Text.h"
 
 namespace Pellora {
-
-namespace {
-
-void SetChildActive(platform::Transform* root, const char* path, bool on) {
-    if (platform::Transform* t = root ? root->Find(path) : nullptr) t->gameObject()->SetActive(on);
-}
-
-}  // namespace
 
 void SelectLevelPanel::TickNetworkWatch(float dt) {
     SecondTimer += dt;
@@ -75,8 +68,8 @@ void SelectLevelPanel::RefreshOnReconnect(platform::Transform* entry, const char
             offlineNotice_ = platform::Ref<platform::GameObject>(text->gameObject());
         }
         const std::string name = entry->gameObject()->name;
-        if (name == "btn_turn") SetChildActive(entry, "tip", false);
-        if (name == "btn_treasureMap") SetChildActive(entry, "progress", false);
+        if (name == "btn_turn") PanelNodes::SetActive(PanelNodes::Child(entry, "tip"), false);
+        if (name == "btn_treasureMap") PanelNodes::SetActive(PanelNodes::Child(entry, "progress"), false);
     }
     ReconnectDone = true;
 }

@@ -22,25 +22,17 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/PanelId.h"
+#include "game/ingame/PanelNodes.h"
 #include "game/map/SelectLevelPanel.h"
 
 namespace Pellora {
 
 namespace {
 
-template <class T>
-T* At(platform::Transform* root, const char* path) {
-    platform::Transform* t = root ? root->Find(path) : nullptr;
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
-void Say(platform::Transform* root, const char* path, const std::string& text) {
-    if (auto* label = At<platform::Text>(root, path)) label->SetText(text);
-}
-
-void Show(platform::Transform* root, const char* path, bool on) {
-    if (platform::Transform* t = root ? root->Find(path) : nullptr) t->gameObject()->SetActive(on);
-}
+using PanelNodes::Child;
+using PanelNodes::ComponentAt;
+using PanelNodes::SetActive;
+using PanelNodes::SetText;
 
 // The season's avatars (element 7 of each track's first reward row) move on in their show mask
 // from `from` to `to`.
@@ -71,7 +63,7 @@ void SelectLevelPanel::UpdateSeasonShow() {
     if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->IsCanOperation(false);
     if (pd->SeasonCollectTarget() == -1) pd->SetSeasonCollectTarget(0);
     PreData::Instance()->UpdateSeasonData();
-    Say(block, "goldenPass/Text", PreData::Instance()->GetText(20070));
+    SetText(block, "goldenPass/Text", PreData::Instance()->GetText(20070));
     std::string target = SeasonTargetText();
     auto endHidden = [&] {
         GiveInputBack();
@@ -87,17 +79,17 @@ void SelectLevelPanel::UpdateSeasonShow() {
     };
     block->gameObject()->SetActive(true);
     if (pd->CurUnlockLevel() <= 30) {
-        Show(block, "progress", false);
-        Show(block, "progress_lock", true);
+        SetActive(Child(block, "progress"), false);
+        SetActive(Child(block, "progress_lock"), true);
         Common::SetImagesGray(block, false);
-        if (auto* bar = At<platform::Slider>(block, "progress_lock/progress")) bar->SetValue(0);
-        Say(block, "progress_lock/Text", platform::Format("{0}/{1}", 0, need(1)));
-        Say(block, "progress_lock/Text_star", platform::Format(PreData::Instance()->GetText(20144), 30));
+        if (auto* bar = ComponentAt<platform::Slider>(block, "progress_lock/progress")) bar->SetValue(0);
+        SetText(block, "progress_lock/Text", platform::Format("{0}/{1}", 0, need(1)));
+        SetText(block, "progress_lock/Text_star", platform::Format(PreData::Instance()->GetText(20144), 30));
         return endHidden();
     }
     Common::ClearImagesGray(block);
-    Show(block, "progress", true);
-    Show(block, "progress_lock", false);
+    SetActive(Child(block, "progress"), true);
+    SetActive(Child(block, "progress_lock"), false);
     const int day = SeasonDay;
     if (day < 0 && pd->SeasonTime() != "-1") {
         block->gameObject()->SetActive(false);
@@ -152,19 +144,20 @@ void SelectLevelPanel::UpdateSeasonShow() {
     SeasonCanGet(false);
     const int level = pd->CurUnlockLevel_Season(), inLevel = pd->SeasonCurLevelGetStarNums();
     const int n = need(level);
-    if (auto* bar = At<platform::Slider>(block, "progress/progress")) bar->SetValue(n > 0 ? float(inLevel) / float(n) : 0);
-    Say(block, "progress/Text", platform::Format("{0}/{1}", inLevel, n));
-    Say(block, "progress/Text_star", target);
-    Say(block, "progress/level/Text", std::to_string(level));
-    Say(block, "progress/level2/Text", std::to_string(level));
+    if (auto* bar = ComponentAt<platform::Slider>(block, "progress/progress"))
+        bar->SetValue(n > 0 ? float(inLevel) / float(n) : 0);
+    SetText(block, "progress/Text", platform::Format("{0}/{1}", inLevel, n));
+    SetText(block, "progress/Text_star", target);
+    SetText(block, "progress/level/Text", std::to_string(level));
+    SetText(block, "progress/level2/Text", std::to_string(level));
     const bool lastFull = needs && level + 1 >= static_cast<int>(needs->size()) && inLevel >= n;
     bool queue = false;
     if (first) {
         SeasonFirstPopup = true;
         queue = true;
     } else if (lastFull) {
-        if (auto* bar = At<platform::Slider>(block, "progress/progress")) bar->SetValue(1);
-        Say(block, "progress/Text", PreData::Instance()->GetText(20151));
+        if (auto* bar = ComponentAt<platform::Slider>(block, "progress/progress")) bar->SetValue(1);
+        SetText(block, "progress/Text", PreData::Instance()->GetText(20151));
         GiveInputBack();
     } else if (!animate) {
         GiveInputBack();

@@ -35,11 +35,6 @@ namespace {
 
 constexpr const char* kTipTimer = "seasonTipPlay";
 
-platform::Slider* BarOf(Transform* block) {
-    Transform* t = PanelNodes::Child(block, "progress/progress");
-    return t ? t->gameObject()->GetComponent<platform::Slider>() : nullptr;
-}
-
 // The bar moves at an even pace, so that every item takes the same share of the time.
 platform::Tween TweenBar(platform::Slider* bar, float to, float seconds) {
     platform::Ref<platform::Slider> ref(bar);
@@ -74,7 +69,7 @@ platform::Routine SelectLevelPanel::PlaySeasonCollectStars() {
     const int n = std::max(0, pd->SeasonCollectNums());
     Transform* stars = transform()->Find("stars");
     PanelNodes::SetActive(stars, true);
-    platform::Ref<platform::Slider> bar(BarOf(block));
+    platform::Ref<platform::Slider> bar(PanelNodes::ComponentAt<platform::Slider>(block, "progress/progress"));
     auto lastFull = [&] {
         return last >= 1 && pd->CurUnlockLevel_Season() >= last && pd->SeasonCurLevelGetStarNums() >= need(last);
     };

@@ -8,6 +8,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/map/LevelBossData.h"
+#include "game/ingame/PanelNodes.h"
 #include "game/map/MapSlotLooks.h"
 #include "game/map/SelectLevelPanel.h"
 #include "platform/core/DateTime.h"
@@ -38,7 +39,7 @@ namespace {
 
 using MapSlots::Get;
 using MapSlots::ResetMarker;
-using MapSlots::Show;
+using PanelNodes::SetActive;
 
 int NameNumber(const Transform* t) {
     int n = -1;
@@ -236,7 +237,7 @@ void SuperScrollView::RefreshPage(Transform* page) {
     auto* pd = PlayerDataManager::Instance();
     unlockLevel = pd->CurUnlockLevel();
     Transform* clouds = page->Find("clouds");
-    Show(clouds, false);
+    SetActive(clouds, false);
     int p = NameNumber(page);
 
     const auto& plates = MapSprites(&SelectLevelPanel::btnTypePng);
@@ -249,21 +250,21 @@ void SuperScrollView::RefreshPage(Transform* page) {
         Transform* slot = lvs->GetChild(i);
         if (p == datasNum - 1) {
             if (i < noShowlevel1) {
-                Show(slot, false);
+                SetActive(slot, false);
                 continue;
             }
         } else if (p == 0 && i >= itemBtnNums - hiddenSlots) {
-            Show(slot, false);
+            SetActive(slot, false);
             continue;
         }
-        Show(slot, true);
+        SetActive(slot, true);
         int level = LevelOf(p, i);
 
         Transform* stars = slot->Find("starts");
-        for (int k = 0; stars && k < stars->childCount(); ++k) Show(stars->GetChild(k), false);
+        for (int k = 0; stars && k < stars->childCount(); ++k) SetActive(stars->GetChild(k), false);
 
         if (level == totalLevel && clouds) {
-            Show(clouds, true);
+            SetActive(clouds, true);
             if (auto* label = Get<platform::Text>(clouds->Find("texts/Text")))
                 label->SetText(PreData::Instance()->GetText(10011));
             countdownText = platform::Ref<platform::Text>(Get<platform::Text>(clouds->Find("texts/Text_time")));
@@ -284,9 +285,9 @@ void SuperScrollView::RefreshPage(Transform* page) {
         }
         const std::string cell = row ? (*row)[1] : std::string();
         Transform* gift = slot->Find("giftBox");
-        Show(gift, false);
+        SetActive(gift, false);
         if (row && pd->GetLevelGiftState(level) == 0 && cell > "0") {
-            Show(gift, true);
+            SetActive(gift, true);
             int first = cell == "1" ? 0 : cell == "2" ? 2 : -1;
             if (first >= 0) {
                 if (auto* image = Get<platform::Image>(gift))
@@ -296,12 +297,12 @@ void SuperScrollView::RefreshPage(Transform* page) {
             }
         }
         Transform* boss = slot->Find("boss");
-        Show(boss, false);
+        SetActive(boss, false);
         int kind = -1;
         // Only a kind with a picture shows: the level tables write -1 for an ordinary level.
         if (row && !cell.empty() && platform::TryParseInt(cell, kind) && kind >= 0 &&
             kind < static_cast<int>(bosses.size()) && bosses[kind]) {
-            Show(boss, true);
+            SetActive(boss, true);
             if (auto* image = Get<platform::Image>(boss)) image->SetSprite(bosses[kind]);
         }
 
@@ -324,7 +325,7 @@ void SuperScrollView::RefreshPage(Transform* page) {
 
         auto showStars = [&] {
             int earned = pd->GetLevelStars(level);
-            for (int k = 0; stars && k < stars->childCount() && k < earned; ++k) Show(stars->GetChild(k), true);
+            for (int k = 0; stars && k < stars->childCount() && k < earned; ++k) SetActive(stars->GetChild(k), true);
         };
         if (level < unlockLevel) {
             showStars();
@@ -340,7 +341,7 @@ void SuperScrollView::ShowRoads(Transform* page, int number) const {
     Transform* roads = page ? page->Find("roads") : nullptr;
     for (int i = 0; roads && i < roads->childCount(); ++i) {
         int level = LevelOf(number, i);
-        Show(roads->GetChild(i), level >= 1 && level < totalLevel);
+        SetActive(roads->GetChild(i), level >= 1 && level < totalLevel);
     }
 }
 

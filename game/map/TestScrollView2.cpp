@@ -5,6 +5,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/base/SpriteList.h"
+#include "game/ingame/PanelNodes.h"
 #include "game/map/MapSlotLooks.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
@@ -28,7 +29,7 @@ namespace {
 
 using MapSlots::Get;
 using MapSlots::ResetMarker;
-using MapSlots::Show;
+using PanelNodes::SetActive;
 
 }  // namespace
 
@@ -98,55 +99,55 @@ void TestScrollView2::RefreshMapItem(Transform* content, int) {
     InstanceZoneId z = Common::CurZoneId;
     int u = pd->GetInstanceZoneUnlockLevel(z);
     focusLevel = Common::SelectedLevel >= 1 ? Common::SelectedLevel : u;
-    Show(content->Find("clouds"), false);
+    SetActive(content->Find("clouds"), false);
     Transform* box = content->Find("box");
-    Show(box, false);
+    SetActive(box, false);
 
     if (Transform* pieces = content->Find("bgImages")) {
         for (int i = 0; i < pieces->childCount(); ++i) {
             Transform* piece = pieces->GetChild(i);
-            Show(piece, true);
-            for (int c = 0; c < piece->childCount(); ++c) Show(piece->GetChild(c), true);
+            SetActive(piece, true);
+            for (int c = 0; c < piece->childCount(); ++c) SetActive(piece->GetChild(c), true);
         }
         if (p == 0) {
-            if (pieces->childCount() > 0) Show(pieces->GetChild(0), false);
+            if (pieces->childCount() > 0) SetActive(pieces->GetChild(0), false);
             if (pieces->childCount() > 1)
                 for (int c = 0; c < 4 && c < pieces->GetChild(1)->childCount(); ++c)
-                    Show(pieces->GetChild(1)->GetChild(c), false);
+                    SetActive(pieces->GetChild(1)->GetChild(c), false);
         }
         if (p == ItemNums - 1) {
             int c = ItemNums == 1 ? totalLevel + noShowlevel1 : totalLevel + noShowlevel1 - (ItemNums - 1) * n;
             int k = c / 2;
-            for (int i = k; i < pieces->childCount(); ++i) Show(pieces->GetChild(i), false);
+            for (int i = k; i < pieces->childCount(); ++i) SetActive(pieces->GetChild(i), false);
             if ((totalLevel + noShowlevel1) % 2 == 0 && k >= 1 && k - 1 < pieces->childCount()) {
                 Transform* piece = pieces->GetChild(k - 1);
-                for (int i = 4; i < piece->childCount(); ++i) Show(piece->GetChild(i), false);
+                for (int i = 4; i < piece->childCount(); ++i) SetActive(piece->GetChild(i), false);
             }
         }
     }
     if (Transform* altars = content->Find("altars"))
-        for (int i = 0; i < altars->childCount(); ++i) Show(altars->GetChild(i), false);
+        for (int i = 0; i < altars->childCount(); ++i) SetActive(altars->GetChild(i), false);
 
     Transform* lvs = content->Find("lvs");
     if (!lvs) return;
     for (int s = 0; s < lvs->childCount(); ++s) {
         Transform* slot = lvs->GetChild(s);
-        Show(slot->Find("bubble"), false);
+        SetActive(slot->Find("bubble"), false);
         bool hidden = (p == 0 && s < noShowlevel1) || (p == 0 && ItemNums == 1 && s >= n - hiddenSlots) ||
                       (p == ItemNums - 1 && s >= n - hiddenSlots);
         if (hidden) {
-            Show(slot, false);
+            SetActive(slot, false);
             continue;
         }
-        Show(slot, true);
+        SetActive(slot, true);
         int level = s + p * n - noShowlevel1 + 1;
         if (Transform* stars = slot->Find("starts"))
             for (int k = 0; k < stars->childCount(); ++k) {
-                Show(stars->GetChild(k), false);
-                if (stars->GetChild(k)->childCount() > 0) Show(stars->GetChild(k)->GetChild(0), false);
+                SetActive(stars->GetChild(k), false);
+                if (stars->GetChild(k)->childCount() > 0) SetActive(stars->GetChild(k)->GetChild(0), false);
             }
         if (level == totalLevel && box) {
-            Show(box, true);
+            SetActive(box, true);
             platform::Vector3 at = box->position();
             box->SetPosition({at.x, slot->position().y + 2, at.z});
         }
@@ -160,11 +161,11 @@ void TestScrollView2::RefreshMapItem(Transform* content, int) {
         Transform* plate = lv ? lv->Find("Image") : nullptr;
         if (auto* number = Get<platform::Text>(plate ? plate->Find("Text") : nullptr)) number->SetText(std::to_string(level));
         slot->gameObject()->name = std::to_string(level);
-        Show(slot->Find("mapFragment"), false);
+        SetActive(slot->Find("mapFragment"), false);
         if (zoneDifficulty == 1 && level != totalLevel) {
             Transform* marker = slot->Find("selectLevelBox");
-            Show(marker, false);
-            if (level % 5 == 0 && level >= u) Show(marker, true);
+            SetActive(marker, false);
+            if (level % 5 == 0 && level >= u) SetActive(marker, true);
         }
         auto* button = Get<platform::Button>(lv);
         auto* plateImage = Get<platform::Image>(plate);

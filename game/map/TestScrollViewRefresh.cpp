@@ -8,6 +8,7 @@
 #include "game/data/PreData.h"
 #include "game/base/SpriteList.h"
 #include "game/map/LevelBossData.h"
+#include "game/ingame/PanelNodes.h"
 #include "game/map/MapSlotLooks.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/map/TestScrollView.h"
@@ -31,7 +32,7 @@ namespace {
 
 using MapSlots::Get;
 using MapSlots::ResetMarker;
-using MapSlots::Show;
+using PanelNodes::SetActive;
 
 void Place(Transform* t, platform::Vector2 p) {
     if (auto* r = dynamic_cast<platform::RectTransform*>(t)) r->SetAnchoredPosition(p);
@@ -58,7 +59,7 @@ void TestScrollView::RefreshMapItem(Transform* content, int) {
     int u = pd->CurUnlockLevel();
 
     focusLevel = Common::SelectedLevel >= 1 ? Common::SelectedLevel : u;
-    Show(content->Find("clouds"), false);
+    SetActive(content->Find("clouds"), false);
 
     // Decorations: one per page number mod 17; those no page object needs wait under "decorates".
     if (decorations) {
@@ -72,12 +73,12 @@ void TestScrollView::RefreshMapItem(Transform* content, int) {
             Transform* deco = decorations->GetChild(c);
             if (std::find(keys.begin(), keys.end(), deco->gameObject()->name) == keys.end() && decorates) {
                 deco->SetParent(decorates.get(), false);
-                Show(deco, false);
+                SetActive(deco, false);
             }
         }
         if (decorates)
             if (Transform* mine = decorates->Find(std::to_string(((p % 17) + 17) % 17))) {
-                Show(mine, true);
+                SetActive(mine, true);
                 mine->SetParent(decorations.get(), false);
             }
         for (int c = 0; c < decorations->childCount(); ++c) {
@@ -86,7 +87,7 @@ void TestScrollView::RefreshMapItem(Transform* content, int) {
             if (at == keys.end()) continue;
             int number = numbers[static_cast<size_t>(at - keys.begin())];
             // Pages 17, 34 ... share decoration "0" with page 0, which alone shows it.
-            if (number >= 17 && number % 17 == 0) Show(deco, false);
+            if (number >= 17 && number % 17 == 0) SetActive(deco, false);
             Place(deco, PagePos(PageObject(static_cast<int>(at - keys.begin()))));
             deco->SetLocalScale({pageScale, pageScale, pageScale});
         }
@@ -103,22 +104,22 @@ void TestScrollView::RefreshMapItem(Transform* content, int) {
             bool on = true;
             if (p == 0 && i < noShowlevel1) on = false;
             if (p == ItemNums - 1 && i >= used) on = false;
-            Show(pieces->GetChild(i), on);
+            SetActive(pieces->GetChild(i), on);
         }
     }
     if (Transform* altars = content->Find("altars"))
-        for (int i = 0; i < altars->childCount(); ++i) Show(altars->GetChild(i), false);
+        for (int i = 0; i < altars->childCount(); ++i) SetActive(altars->GetChild(i), false);
 
     Transform* lvs = content->Find("lvs");
     if (!lvs) return;
     for (int s = 0; s < lvs->childCount(); ++s) {
         Transform* slot = lvs->GetChild(s);
-        Show(slot->Find("bubble"), false);
+        SetActive(slot->Find("bubble"), false);
         if ((p == 0 && s < noShowlevel1) || (p >= 1 && p == ItemNums - 1 && s >= n - hiddenSlots) || p >= ItemNums) {
-            Show(slot, false);
+            SetActive(slot, false);
             continue;
         }
-        Show(slot, true);
+        SetActive(slot, true);
         int level = p * n + s - noShowlevel1 + 1;
         int dataIndex = map ? Common::ResolveNextLevel(level, map->gameConfiguration) : level;
 
@@ -126,20 +127,20 @@ void TestScrollView::RefreshMapItem(Transform* content, int) {
         if (stars)
             for (int k = 0; k < stars->childCount(); ++k) {
                 Transform* holder = stars->GetChild(k);
-                Show(holder, false);
-                if (holder->childCount() > 0) Show(holder->GetChild(0), false);
+                SetActive(holder, false);
+                if (holder->childCount() > 0) SetActive(holder->GetChild(0), false);
             }
 
         if (level == totalLevel) {
             if (Transform* clouds = content->Find("clouds")) {
-                Show(clouds, true);
+                SetActive(clouds, true);
                 Transform* time = clouds->Find("texts/Text_time");
                 countdownText = platform::Ref<platform::Text>(Get<platform::Text>(time));
-                Show(clouds->Find("texts"), true);
-                Show(clouds->Find("tip"), false);
+                SetActive(clouds->Find("texts"), true);
+                SetActive(clouds->Find("tip"), false);
                 if (auto* label = Get<platform::Text>(clouds->Find("texts/Text")))
                     label->SetText(PreData::Instance()->GetText(10011));
-                Show(time, true);
+                SetActive(time, true);
             }
         }
 
@@ -148,7 +149,7 @@ void TestScrollView::RefreshMapItem(Transform* content, int) {
         if (tip) Place(tip, {0, 85});
         Transform* ring = slot->Find("curSelect");
         ResetMarker(ring, {0.5f, 0.5f, 0.5f});
-        Show(slot->Find("power"), false);
+        SetActive(slot->Find("power"), false);
 
         Transform* lv = slot->Find("lv");
         Transform* plate = lv ? lv->Find("Image") : nullptr;
@@ -168,14 +169,14 @@ void TestScrollView::RefreshMapItem(Transform* content, int) {
         slot->gameObject()->name = std::to_string(level);
 
         Transform* fragment = slot->Find("mapFragment");
-        Show(fragment, false);
+        SetActive(fragment, false);
         if (std::find(fragmentLevels.begin(), fragmentLevels.end(), std::to_string(level)) != fragmentLevels.end())
-            Show(fragment, true);
+            SetActive(fragment, true);
 
         Transform* box = slot->Find("selectLevelBox");
-        Show(box, false);
+        SetActive(box, false);
         auto progress = Common::GetLevelBoxProgress("start", level + 1);
-        if (!progress.empty() && progress[0] == 0 && level >= u) Show(box, true);
+        if (!progress.empty() && progress[0] == 0 && level >= u) SetActive(box, true);
 
         auto* button = Get<platform::Button>(lv);
         auto* plateImage = Get<platform::Image>(plate);
@@ -202,15 +203,15 @@ void TestScrollView::RefreshMapItem(Transform* content, int) {
                 if (stars)
                     for (int k = 0; k < stars->childCount() && k < 3; ++k) {
                         Transform* holder = stars->GetChild(k);
-                        Show(holder, true);
-                        if (k < earned && holder->childCount() > 0) Show(holder->GetChild(0), true);
+                        SetActive(holder, true);
+                        if (k < earned && holder->childCount() > 0) SetActive(holder->GetChild(0), true);
                     }
             } else {
                 curLevel_ = platform::Ref<platform::GameObject>(slot->gameObject());
                 int reward = pd->RegressionReward();
                 if (reward > 0 && reward >= (SelectLevelPanel::Hooks().IntervalDays ? SelectLevelPanel::Hooks().IntervalDays() : 0)) {
                     Transform* bubble = slot->Find("bubble");
-                    Show(bubble, true);
+                    SetActive(bubble, true);
                     if (auto* label = Get<platform::Text>(bubble ? bubble->Find("Text") : nullptr))
                         label->SetText(platform::Format("+{0}", reward));
                 }
@@ -219,8 +220,8 @@ void TestScrollView::RefreshMapItem(Transform* content, int) {
                 if (stars)
                     for (int k = 0; k < stars->childCount() && k < 3; ++k) {
                         Transform* holder = stars->GetChild(k);
-                        Show(holder, true);
-                        if (k < earned && holder->childCount() > 0) Show(holder->GetChild(0), true);
+                        SetActive(holder, true);
+                        if (k < earned && holder->childCount() > 0) SetActive(holder->GetChild(0), true);
                     }
                 MapSlots::PulseCurrentMarkers(tip, 0.9f, ring, false);
             }
