@@ -60,10 +60,6 @@ platform::Vector2 Anchored(const platform::Ref<platform::RectTransform>& r) {
     return r ? r->anchoredPosition() : platform::Vector2{};
 }
 
-bool Queued(const std::vector<AutoPopupKind>& queue, AutoPopupKind kind) {
-    return std::find(queue.begin(), queue.end(), kind) != queue.end();
-}
-
 }  // namespace
 
 SelectLevelPanel::StartHooks& SelectLevelPanel::Hooks() {
@@ -203,7 +199,7 @@ void SelectLevelPanel::Start() {
 
 void SelectLevelPanel::StartAvatarTutorial() {
     auto* pd = PlayerDataManager::Instance();
-    if (Queued(PanelShowArr, AutoPopupKind::Vote) || !pd->IsNew_GetHead() || Common::CountOwnedHeads() < 3) return;
+    if (IsQueued(AutoPopupKind::Vote) || !pd->IsNew_GetHead() || Common::CountOwnedHeads() < 3) return;
     std::vector<std::string> finished = SplitText(pd->GuideOnceStrs_finish(), ',');
     if (std::find(finished.begin(), finished.end(), "Head_First") != finished.end()) return;
     Common::FinishOnceGuide(OnceGuideType::Head_First);
@@ -461,9 +457,8 @@ void SelectLevelPanel::UpdateUIShow() {
             btnTurn_->SetActive(true);
             Common::ClearImagesGray(turn);
             if (lotteryButton) lotteryButton->SetInteractable(true);
-            if (pd->CurUnlockLevel() == 21 && pd->LotteryOpenNums() == 0 && Common::IsNetworkOn &&
-                !Queued(PanelShowArr, AutoPopupKind::Turn))
-                PanelShowArr.push_back(AutoPopupKind::Turn);
+            if (pd->CurUnlockLevel() == 21 && pd->LotteryOpenNums() == 0 && Common::IsNetworkOn)
+                QueueOnce(AutoPopupKind::Turn);
         } else {
             Common::SetImagesGray(turn, false);
             if (auto* image = Get<platform::Image>(turn)) {
@@ -512,7 +507,7 @@ void SelectLevelPanel::UpdateActivityZoneEntry() {
     if (image) image->SetRaycastTarget(true);
     if (pd->GetInstanceZoneFirstShow(zone) == 0) {
         pd->SetInstanceZoneFirstShow(zone, 1);
-        if (Common::IsNetworkOn && !Queued(PanelShowArr, AutoPopupKind::InstanceZones)) {
+        if (Common::IsNetworkOn && !IsQueued(AutoPopupKind::InstanceZones)) {
             ShownZoneId = zone;
             PanelShowArr.push_back(AutoPopupKind::InstanceZones);
         }

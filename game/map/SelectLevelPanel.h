@@ -226,6 +226,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    bool IsQueued(AutoPopupKind kind) const;
+    void QueueOnce(AutoPopupKind kind);  // unless it is queued already
     // One popup of the chain; false when the kind has nothing to open.
     bool OpenPopup(AutoPopupKind kind);
     // Opens a panel for the chain and watches it: once it is gone without having called

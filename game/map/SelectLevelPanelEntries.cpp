@@ -36,10 +36,6 @@ namespace Pellora {
 
 namespace {
 
-void QueueOnce(std::vector<AutoPopupKind>& queue, AutoPopupKind kind) {
-    if (std::find(queue.begin(), queue.end(), kind) == queue.end()) queue.push_back(kind);
-}
-
 using PanelNodes::Child;
 using PanelNodes::SetActive;
 
@@ -75,7 +71,7 @@ void SelectLevelPanel::UpdatePiggyBankShow() {
     AnalyticsServerManager::Instance()->TrackShowActivity("piggyBank", gameObject()->name);
     const float cap = Common::PiggyBankCapacity, saved = pd->PiggyBank();
     if (pd->CurUnlockLevel() >= 11 && AdvancePiggyBankTip(tip, saved, cap) && Common::IsNetworkOn)
-        QueueOnce(PanelShowArr, AutoPopupKind::PiggyBank);
+        QueueOnce(AutoPopupKind::PiggyBank);
     pd->SetPiggyBankTip(tip);
     bool full = cap > 0 && saved >= cap;
     SetActive(Child(button, "tip"), full);
@@ -94,7 +90,7 @@ void SelectLevelPanel::UpdateFreeGold2Offer() {
     if (!Common::CheckCountdown(cooldown, times[0], nullptr, 0) || counts[0] != "0") return;
     times[0] = "-1";
     pd->SetFreeGold2Time(JoinText(times, ';'));
-    if (Common::IsNetworkOn) QueueOnce(PanelShowArr, AutoPopupKind::FreeGold2);
+    if (Common::IsNetworkOn) QueueOnce(AutoPopupKind::FreeGold2);
 }
 
 int SelectLevelPanel::WeekendZoneCount(int stored, int week) {
@@ -145,13 +141,10 @@ void SelectLevelPanel::UpdateTreasureMap() {
             if (auto* slider = t->gameObject()->GetComponent<platform::Slider>())
                 slider->SetValue(need > 0 ? static_cast<float>(fragments) / static_cast<float>(need) : 0.f);
     }
-    const auto queued = [this](AutoPopupKind kind) {
-        return std::find(PanelShowArr.begin(), PanelShowArr.end(), kind) != PanelShowArr.end();
-    };
     if (complete && pd->GetTreasureMapOpenCount(map) == 0 &&
         pd->GuideOnceStrs_finish().find("TreasureMap1") == std::string::npos && pd->GuideOnceStrs().empty() && idle) {
         Common::SetPendingOnceGuide(OnceGuideType::TreasureMap1);
-        if (Common::IsNetworkOn) QueueOnce(PanelShowArr, AutoPopupKind::TreasureMap_Guide);
+        if (Common::IsNetworkOn) QueueOnce(AutoPopupKind::TreasureMap_Guide);
     }
     SetActive(Child(button, "Image"), true);
     SetActive(Child(button, "Image2"), false);
@@ -159,8 +152,8 @@ void SelectLevelPanel::UpdateTreasureMap() {
         SetActive(Child(button, "tip"), true);
         SetActive(Child(button, "Text"), false);
         BaseUIPanel* panels = BaseUIPanel::Instance();
-        if (IsFirstPopupPass && (complete || step == "Receive") && !queued(AutoPopupKind::TreasureMap_Open) &&
-            !queued(AutoPopupKind::TreasureMap_Guide) && !(panels && panels->IsPanelOpen(PanelId::TreasureMapPanel)) &&
+        if (IsFirstPopupPass && (complete || step == "Receive") && !IsQueued(AutoPopupKind::TreasureMap_Open) &&
+            !IsQueued(AutoPopupKind::TreasureMap_Guide) && !(panels && panels->IsPanelOpen(PanelId::TreasureMapPanel)) &&
             Common::IsNetworkOn)
             PanelShowArr.push_back(AutoPopupKind::TreasureMap_Open);
         return;
@@ -286,7 +279,7 @@ void SelectLevelPanel::UpdateFestivalOffers() {
         PopupFestivalType = kind;
         const std::string types = pd->FestivalType();
         if (kind < static_cast<int>(types.size()) && types[static_cast<size_t>(kind)] == '0')
-            QueueOnce(PanelShowArr, AutoPopupKind::Festival);
+            QueueOnce(AutoPopupKind::Festival);
     }
 }
 

@@ -177,6 +177,14 @@ void SelectLevelPanel::ShowRandomEntryPopup() {
     OpenChainPanel(static_cast<int>(panel), true, false);
 }
 
+bool SelectLevelPanel::IsQueued(AutoPopupKind kind) const {
+    return std::find(PanelShowArr.begin(), PanelShowArr.end(), kind) != PanelShowArr.end();
+}
+
+void SelectLevelPanel::QueueOnce(AutoPopupKind kind) {
+    if (!IsQueued(kind)) PanelShowArr.push_back(kind);
+}
+
 void SelectLevelPanel::PanelsShow() {
     if (!PanelsShowRequested.Empty()) PanelsShowRequested.Invoke();
     chainWaiting_ = false;

@@ -164,9 +164,7 @@ void SelectLevelPanel::UpdateSeasonShow() {
     } else {
         queue = true;
     }
-    if (queue && Common::IsNetworkOn &&
-        std::find(PanelShowArr.begin(), PanelShowArr.end(), AutoPopupKind::Season) == PanelShowArr.end())
-        PanelShowArr.push_back(AutoPopupKind::Season);
+    if (queue && Common::IsNetworkOn) QueueOnce(AutoPopupKind::Season);
 }
 
 std::string SelectLevelPanel::SeasonTargetText() {

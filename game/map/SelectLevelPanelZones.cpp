@@ -35,10 +35,6 @@ using platform::Transform;
 
 namespace {
 
-bool Queued(const std::vector<AutoPopupKind>& queue, AutoPopupKind kind) {
-    return std::find(queue.begin(), queue.end(), kind) != queue.end();
-}
-
 // Shown every frame while it counts: the entries' refreshes may hide it meanwhile (the treasure
 // map's tip shows over a running exploration), and the countdown shows regardless.
 void ShowLabel(platform::Text* label) {
@@ -96,7 +92,7 @@ bool SelectLevelPanel::UpdateZoneEntry(const char* path, InstanceZoneId zone, bo
         shown = true;
         if (pd->GetInstanceZonePanelShow(zone) == 0) {
             pd->SetInstanceZonePanelShow(zone, 1);
-            if (announce && Common::IsNetworkOn && !Queued(PanelShowArr, AutoPopupKind::InstanceZones)) {
+            if (announce && Common::IsNetworkOn && !IsQueued(AutoPopupKind::InstanceZones)) {
                 ShownZoneId = zone;
                 PanelShowArr.push_back(AutoPopupKind::InstanceZones);
             }
