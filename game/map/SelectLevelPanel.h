@@ -166,12 +166,12 @@ public:
     // ---- per frame: the network watch and the side bars
     float SecondTimer = 0;        // since the last look at the network
     bool NoNetworkShown = false;  // the offline state has been handled
-    bool ReconnectDone = false;   // an entry handled the last network change
     // Every 2 s: a change of the network refreshes the entry texts.
     void TickNetworkWatch(float dt);
     // Offline: one notice (text 10139) on the first visible entry. Online: the notice goes and
     // the entries are refreshed, once.
     void RefreshEntryTexts();
+    // The first visible entry handles the change; `label` is its text that may carry the notice.
     void RefreshOnReconnect(platform::Transform* entry, const char* label);
     // While the map scrolls the side bars, the top bar and the season block slide away (0.2 s);
     // once it holds still they slide back.

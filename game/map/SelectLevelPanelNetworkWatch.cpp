@@ -30,7 +30,6 @@ void SelectLevelPanel::TickNetworkWatch(float dt) {
 }
 
 void SelectLevelPanel::RefreshEntryTexts() {
-    ReconnectDone = false;
     // Back online the notice goes from the entry that carries it, even when that entry is no
     // longer the first visible one (it would otherwise read "offline" for the rest of the visit).
     if (Common::IsNetworkOn) {
@@ -46,11 +45,16 @@ void SelectLevelPanel::RefreshEntryTexts() {
         {"u2/right/btn_InstanceZones_weekend", "Text_time"},
         {"u2/right/btn_InstanceZones_treasureMap", "Text_time"},
     };
-    for (const auto& entry : kEntries) RefreshOnReconnect(ui1_ ? ui1_->Find(entry[0]) : nullptr, entry[1]);
+    // Only the first visible entry handles the change.
+    for (const auto& [path, label] : kEntries)
+        if (platform::Transform* entry = PanelNodes::Child(ui1_.get(), path);
+            entry && entry->gameObject()->activeInHierarchy()) {
+            RefreshOnReconnect(entry, label);
+            break;
+        }
 }
 
 void SelectLevelPanel::RefreshOnReconnect(platform::Transform* entry, const char* label) {
-    if (!entry || !entry->gameObject()->activeInHierarchy() || ReconnectDone) return;
     platform::Transform* text = entry->Find(label);
     if (Common::IsNetworkOn) {
         if (text) text->gameObject()->SetActive(false);
@@ -71,7 +75,6 @@ void SelectLevelPanel::RefreshOnReconnect(platform::Transform* entry, const char
         if (name == "btn_turn") PanelNodes::SetActive(PanelNodes::Child(entry, "tip"), false);
         if (name == "btn_treasureMap") PanelNodes::SetActive(PanelNodes::Child(entry, "progress"), false);
     }
-    ReconnectDone = true;
 }
 
 }  // namespace Pellora
