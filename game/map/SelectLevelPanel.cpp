@@ -123,7 +123,7 @@ void SelectLevelPanel::Awake() {
 void SelectLevelPanel::OnDestroy() {
     // The block's glow ends with the map.
     if (!platform::FindObjectsOfType<KestUtils>(true).empty())
-        if (KestUtils* timers = KestUtils::Instance()) timers->KillDoBeforeTime("seasonTipPlay");
+        if (KestUtils* timers = KestUtils::Instance()) timers->KillDoBeforeTime(kSeasonTipTimer);
     if (!platform::FindObjectsOfType<AudioController>(true).empty())
         if (AudioController* audio = AudioController::Instance()) audio->BGMStop(0);
     ReleaseInstance(this);

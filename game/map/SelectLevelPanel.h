@@ -246,6 +246,11 @@ private:
     void TickTreasureMap();
     // The season popup's collect step (items of the last level into the season bar).
     void StartSeasonCollect();
+    // The items season level `level` needs, 0 outside the table.
+    int SeasonNeed(int level) const;
+    // The season bar's texts: `total` of `needed` at `level`.
+    void ShowSeasonBar(int total, int needed, int level);
+    static constexpr const char* kSeasonTipTimer = "seasonTipPlay";  // the claimable glow's timer
     std::string SeasonTargetText();  // sets the target picture, answers the target's text
     platform::Ref<platform::GameObject> chainPanel_;
     platform::Ref<platform::GameObject> offlineNotice_;

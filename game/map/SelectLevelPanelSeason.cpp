@@ -74,16 +74,13 @@ void SelectLevelPanel::UpdateSeasonShow() {
         return endHidden();
     }
     std::shared_ptr<const std::vector<int>> needs = PreData::Instance()->SeasonArrNeed2();
-    auto need = [&](int level) {
-        return needs && level >= 0 && level < static_cast<int>(needs->size()) ? (*needs)[static_cast<size_t>(level)] : 0;
-    };
     block->gameObject()->SetActive(true);
     if (pd->CurUnlockLevel() <= 30) {
         SetActive(Child(block, "progress"), false);
         SetActive(Child(block, "progress_lock"), true);
         Common::SetImagesGray(block, false);
         if (auto* bar = ComponentAt<platform::Slider>(block, "progress_lock/progress")) bar->SetValue(0);
-        SetText(block, "progress_lock/Text", platform::Format("{0}/{1}", 0, need(1)));
+        SetText(block, "progress_lock/Text", platform::Format("{0}/{1}", 0, SeasonNeed(1)));
         SetText(block, "progress_lock/Text_star", platform::Format(PreData::Instance()->GetText(20144), 30));
         return endHidden();
     }
@@ -143,13 +140,11 @@ void SelectLevelPanel::UpdateSeasonShow() {
     if (pd->SeasonPrevLevel() == -1) pd->SetSeasonPrevLevel(pd->CurUnlockLevel_Season());
     SeasonCanGet(false);
     const int level = pd->CurUnlockLevel_Season(), inLevel = pd->SeasonCurLevelGetStarNums();
-    const int n = need(level);
+    const int n = SeasonNeed(level);
     if (auto* bar = ComponentAt<platform::Slider>(block, "progress/progress"))
         bar->SetValue(n > 0 ? float(inLevel) / float(n) : 0);
-    SetText(block, "progress/Text", platform::Format("{0}/{1}", inLevel, n));
+    ShowSeasonBar(inLevel, n, level);
     SetText(block, "progress/Text_star", target);
-    SetText(block, "progress/level/Text", std::to_string(level));
-    SetText(block, "progress/level2/Text", std::to_string(level));
     const bool lastFull = needs && level + 1 >= static_cast<int>(needs->size()) && inLevel >= n;
     bool queue = false;
     if (first) {
@@ -165,6 +160,18 @@ void SelectLevelPanel::UpdateSeasonShow() {
         queue = true;
     }
     if (queue && Common::IsNetworkOn) QueueOnce(AutoPopupKind::Season);
+}
+
+int SelectLevelPanel::SeasonNeed(int level) const {
+    std::shared_ptr<const std::vector<int>> needs = PreData::Instance()->SeasonArrNeed2();
+    return needs && level >= 0 && level < static_cast<int>(needs->size()) ? (*needs)[static_cast<size_t>(level)] : 0;
+}
+
+void SelectLevelPanel::ShowSeasonBar(int total, int needed, int level) {
+    platform::Transform* block = Child(ui1_.get(), "u1/season");
+    SetText(block, "progress/Text", platform::Format("{0}/{1}", total, needed));
+    SetText(block, "progress/level/Text", std::to_string(level));
+    SetText(block, "progress/level2/Text", std::to_string(level));
 }
 
 std::string SelectLevelPanel::SeasonTargetText() {

@@ -33,8 +33,6 @@ using platform::Transform;
 
 namespace {
 
-constexpr const char* kTipTimer = "seasonTipPlay";
-
 // The bar moves at an even pace, so that every item takes the same share of the time.
 platform::Tween TweenBar(platform::Slider* bar, float to, float seconds) {
     platform::Ref<platform::Slider> ref(bar);
@@ -56,22 +54,12 @@ platform::Routine SelectLevelPanel::PlaySeasonCollectStars() {
     Transform* block = PanelNodes::Child(ui1_.get(), "u1/season");
     std::shared_ptr<const std::vector<int>> needs = PreData::Instance()->SeasonArrNeed2();
     const int last = needs ? static_cast<int>(needs->size()) - 1 : 0;
-    auto need = [needs](int level) {
-        return needs && level >= 0 && level < static_cast<int>(needs->size()) ? (*needs)[static_cast<size_t>(level)] : 0;
-    };
-    // The bar and the texts of a running total at a season level.
-    auto show = [this](int total, int needed, int level) {
-        Transform* b = PanelNodes::Child(ui1_.get(), "u1/season");
-        PanelNodes::SetText(b, "progress/Text", platform::Format("{0}/{1}", total, needed));
-        PanelNodes::SetText(b, "progress/level/Text", std::to_string(level));
-        PanelNodes::SetText(b, "progress/level2/Text", std::to_string(level));
-    };
     const int n = std::max(0, pd->SeasonCollectNums());
     Transform* stars = transform()->Find("stars");
     PanelNodes::SetActive(stars, true);
     platform::Ref<platform::Slider> bar(PanelNodes::ComponentAt<platform::Slider>(block, "progress/progress"));
     auto lastFull = [&] {
-        return last >= 1 && pd->CurUnlockLevel_Season() >= last && pd->SeasonCurLevelGetStarNums() >= need(last);
+        return last >= 1 && pd->CurUnlockLevel_Season() >= last && pd->SeasonCurLevelGetStarNums() >= SeasonNeed(last);
     };
     bool completed = false;
     if (!lastFull() && n > 0 && last >= 1) {
@@ -110,24 +98,24 @@ platform::Routine SelectLevelPanel::PlaySeasonCollectStars() {
                     });
             }
             run->total = platform::AddSaturating(run->total, 1);
-            const int level = run->level, needed = need(level);
+            const int level = run->level, needed = SeasonNeed(level);
             if (run->total < needed || level >= last) {
                 if (level >= last) run->total = std::min(run->total, needed);
                 if (bar) TweenBar(bar.get(), needed > 0 ? static_cast<float>(run->total) / needed : 0.f, p);
-                show(run->total, needed, level);
+                ShowSeasonBar(run->total, needed, level);
             } else {
                 completed = true;
                 pd->SetIsCanGet_season(true);
                 if (bar) platform::Tweens::Kill(bar.get());
                 if (run->total == needed) {
-                    show(run->total, needed, level);
-                    auto up = [self = platform::Ref<SelectLevelPanel>(this), run, bar, needed, show, need] {
+                    ShowSeasonBar(run->total, needed, level);
+                    auto up = [self = platform::Ref<SelectLevelPanel>(this), run, bar, needed] {
                         if (!self) return;
                         if (bar) bar->SetValue(0);
                         run->total -= needed;
                         run->level += 1;
                         PlayerDataManager::Instance()->SetCurUnlockLevel_Season(run->level);
-                        show(run->total, need(run->level), run->level);
+                        self->ShowSeasonBar(run->total, self->SeasonNeed(run->level), run->level);
                         self->SeasonCanGet(true);
                     };
                     // The level goes up when the full bar arrives.
@@ -138,13 +126,13 @@ platform::Routine SelectLevelPanel::PlaySeasonCollectStars() {
                     run->total -= needed;
                     run->level += 1;
                     pd->SetCurUnlockLevel_Season(run->level);
-                    const int next = need(run->level);
+                    const int next = SeasonNeed(run->level);
                     if (bar)
                         TweenBar(bar.get(), next > 0 ? static_cast<float>(run->total) / next : 0.f, p)
                             .OnComplete([self = platform::Ref<SelectLevelPanel>(this)] {
                                 if (self) self->SeasonCanGet(true);
                             });
-                    show(run->total, next, run->level);
+                    ShowSeasonBar(run->total, next, run->level);
                 }
             }
             // Each counted item is stored at once: a map left half-way keeps the rest for its next
@@ -155,7 +143,7 @@ platform::Routine SelectLevelPanel::PlaySeasonCollectStars() {
         }
         if (levelUp.IsActive()) levelUp.Complete();
         pd->SetCurUnlockLevel_Season(run->level);
-        pd->SetSeasonCurLevelGetStarNums(std::min(run->total, need(last)));
+        pd->SetSeasonCurLevelGetStarNums(std::min(run->total, SeasonNeed(last)));
         if (lastFull()) {
             if (bar) bar->SetValue(1);
             PanelNodes::SetText(block, "progress/Text", PreData::Instance()->GetText(20151));
@@ -189,13 +177,13 @@ void SelectLevelPanel::SeasonCanGet(bool glow) {
     PanelNodes::SetActive(PanelNodes::Child(block, "progress/level"), !canGet);
     PanelNodes::SetActive(PanelNodes::Child(block, "progress/level2"), canGet);
     KestUtils* timers = KestUtils::Instance();
-    timers->KillDoBeforeTime(kTipTimer);
+    timers->KillDoBeforeTime(kSeasonTipTimer);
     if (!canGet) return;
     PanelNodes::SetActive(PanelNodes::Child(block, "progress/level2/Pass_light"), true);
     if (glow) SeasonTipPulse();
-    if (!timers->CheckDoBeforeTimeIsPlaying(kTipTimer))
+    if (!timers->CheckDoBeforeTimeIsPlaying(kSeasonTipTimer))
         timers->DoBeforeTime(
-            kTipTimer, 3.0f,
+            kSeasonTipTimer, 3.0f,
             [self = platform::Ref<SelectLevelPanel>(this)](int, int) {
                 if (self) self->SeasonTipPulse();
             },
