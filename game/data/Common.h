@@ -237,6 +237,8 @@ public:
     static int ResolveNextLevel(int mapLevel, const Pellora::GameConfiguration& config);
     static void CheckNewLevelLoop(int mapLevel);
     static void PlanFragmentLevels();
+    // CurLevelMap when it names a treasure map, else the first map.
+    static int CurTreasureMapIndex();
     static int RollLevelFragmentCount(int level);  // 5..11
     // [filled, box size, boxes completed] of the level box (boxes of 4, from level 5 of 8).
     static std::vector<int> GetLevelBoxProgress(const std::string& phase, int level);

@@ -217,12 +217,15 @@ void Common::CheckNewLevelLoop(int n) {
     Log::Debug(Format("isNewLoopLevel=={0}", n));
 }
 
+int Common::CurTreasureMapIndex() {
+    return CurLevelMap >= 0 && CurLevelMap < static_cast<int>(TreasureMapPieces.size()) ? CurLevelMap : 0;
+}
+
 void Common::PlanFragmentLevels() {
     PlayerDataManager& pd = *PlayerDataManager::Instance();
     if (CurGameMode != GameMode::Normal || pd.CurSelectLevel() < FragmentStartLevel) return;
     int collected = pd.CurCollectFragmentNums();
-    int mapIndex = CurLevelMap >= 0 && CurLevelMap < static_cast<int>(TreasureMapPieces.size()) ? CurLevelMap : 0;
-    const int need = TreasureMapPieces[static_cast<size_t>(mapIndex)];
+    const int need = TreasureMapPieces[static_cast<size_t>(CurTreasureMapIndex())];
     int c = pd.CurUnlockLevel();
     Log::Debug(Format("GameScreen:{0} SelectLevelPanel:{1}", CommonScreenLinks::IsGameScreenOpen(),
                       CommonScreenLinks::IsSelectLevelPanelOpen()));

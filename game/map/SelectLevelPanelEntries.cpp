@@ -117,9 +117,7 @@ void SelectLevelPanel::UpdateTreasureMap() {
     auto* pd = PlayerDataManager::Instance();
     platform::Transform* button = ui1_ ? ui1_->Find("u2/right/btn_treasureMap") : nullptr;
     if (!button) return;
-    const int map = Common::CurLevelMap >= 0 && Common::CurLevelMap < static_cast<int>(Common::TreasureMapPieces.size())
-                        ? Common::CurLevelMap
-                        : 0;
+    const int map = Common::CurTreasureMapIndex();
     const std::string step = pd->GetTreasureMapStep(map);
     const int fragments = pd->GetTreasureMapFragmentCount(map);
     const bool idle = step == "-1" || step == "Null" || step.empty();

@@ -260,9 +260,7 @@ void SelectLevelPanel::TickEntryCountdowns() {
 
 void SelectLevelPanel::TickTreasureMap() {
     auto* pd = PlayerDataManager::Instance();
-    const int map = Common::CurLevelMap >= 0 && Common::CurLevelMap < static_cast<int>(Common::TreasureMapPieces.size())
-                        ? Common::CurLevelMap
-                        : 0;
+    const int map = Common::CurTreasureMapIndex();
     platform::Text* label = treasureMapText_.get();
     const int digSeconds = Common::TreasureTimings[0];
     auto tellDialog = [](const char* kind) {
