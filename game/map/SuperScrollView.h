@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "game/base/StaticInstance.h"
-#include "game/map/MapSlotLooks.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -58,8 +57,6 @@ public:
 
     // Level of slot i on page p.
     int LevelOf(int page, int slot) const { return slot + itemBtnNums * (datasNum - 1 - page) - noShowlevel1 + 1; }
-    // Days back from `weekday` (Sunday 0 ... Saturday 6) to the latest Friday.
-    static int DaysSinceFriday(int weekday) { return MapSlots::DaysSinceFriday(weekday); }
 
     // ---- read by tests and the level map
     const std::vector<platform::Ref<platform::Transform>>& PageItems() const { return pageItems; }

@@ -8,6 +8,7 @@
 #include "game/data/Common.h"
 #include "game/framework/PanelTestSupport.h"
 #include "game/map/LevelPlayPanel.h"
+#include "game/map/MapSlotLooks.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/map/SuperScrollView.h"
 #include "LevelMapTestSupport.h"
@@ -226,7 +227,7 @@ TEST_F(PagedMapTest, AFarScrollRefillsOnlyThePageMovedLast) {
 TEST(PagedMapWeek, CountdownStartsOnTheLatestFriday) {
     struct Case { int weekday; int days; };
     for (auto c : {Case{5, 0}, Case{6, 1}, Case{0, 2}, Case{1, 3}, Case{4, 6}})
-        EXPECT_EQ(SuperScrollView::DaysSinceFriday(c.weekday), c.days) << c.weekday;
+        EXPECT_EQ(MapSlots::DaysSinceFriday(c.weekday), c.days) << c.weekday;
 }
 
 // A page template with fewer than sixteen slots has no slot 15 - hiddenSlots to measure the cut
