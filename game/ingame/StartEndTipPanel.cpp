@@ -15,7 +15,6 @@
 #include "game/engine/PlayerBubbles.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/LevelGuideDriver.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -92,7 +91,10 @@ void StartEndTipPanel::Awake() { BaseUI<StartEndTipPanel>::Awake(); }
 
 Transform* StartEndTipPanel::Layout(int n) const { return transform()->Find("bg/t" + std::to_string(n)); }
 
-std::string StartEndTipPanel::TimerTag() const { return "textHide" + kind_ + std::to_string(TagSecond); }
+void StartEndTipPanel::KillHideTimer() {
+    if (KestUtils* timers = KestUtils::Instance(); timers && !hideTimer_.empty()) timers->KillDoBeforeTime(hideTimer_);
+    hideTimer_.clear();
+}
 
 bool StartEndTipPanel::ShotOfferDue() {
     return Common::CurSegment == PlayerSegment::Ad && !Common::IsFreeEdition &&
@@ -108,7 +110,6 @@ void StartEndTipPanel::ShowText(const std::string& kind, bool autoHide, float se
                                 bool isShowGuide) {
     Seconds = seconds;
     display_ = seconds;
-    TagSecond = platform::Clock::Now().Second();
     kind_ = kind;
     IsShowGuide = isShowGuide;
     // A new level's start banner: an earlier level's unclaimed grant is void.
@@ -184,11 +185,11 @@ void StartEndTipPanel::ShowText(const std::string& kind, bool autoHide, float se
         SetActive(Layout(2), false);
     }
     if (!autoHide) return;
-    KestUtils* timers = KestUtils::Instance();
-    timers->KillDoBeforeTime(TimerTag());
-    timers->DoBeforeTime(TimerTag(), display_, [self = platform::Ref<StartEndTipPanel>(this)](int, int) {
-        if (self) self->Hide();
-    });
+    KillHideTimer();
+    hideTimer_ = KestUtils::Instance()->DoBeforeTime(KestUtils::DefTag, display_,
+                                                     [self = platform::Ref<StartEndTipPanel>(this)](int, int) {
+                                                         if (self) self->Hide();
+                                                     });
 }
 
 void StartEndTipPanel::ShowStartBanner() {
@@ -240,12 +241,7 @@ StartEndTipPanel::BonusLinks& StartEndTipPanel::Bonus() {
 
 void StartEndTipPanel::OnDestroy() {
     BaseUI<StartEndTipPanel>::OnDestroy();
-    // Tags are global: a banner reopened within the same second shares this one's tag and keeps
-    // its timer.
-    bool shared = false;
-    for (StartEndTipPanel* other : platform::FindObjectsOfType<StartEndTipPanel>())
-        if (other != this && other->TimerTag() == TimerTag()) shared = true;
-    if (KestUtils* timers = KestUtils::Instance(); timers && !shared) timers->KillDoBeforeTime(TimerTag());
+    KillHideTimer();
     if (Seconds >= 1 && panelEnd_) {
         PanelEndHandler handler = std::move(panelEnd_);
         handler(true);
@@ -254,7 +250,7 @@ void StartEndTipPanel::OnDestroy() {
 
 void StartEndTipPanel::Hide() {
     if (IsClosing || closed_) return;
-    KestUtils::Instance()->KillDoBeforeTime(TimerTag());
+    KillHideTimer();
     if (auto* root = gameObject()->GetComponent<platform::Button>()) root->onClick.RemoveAllListeners();
     IsClosing = true;
     if (Seconds >= 1 && !IsGranted) GrantStartBonus();
