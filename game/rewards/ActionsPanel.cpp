@@ -95,7 +95,6 @@ Transform* ActionsPanel::Child(const char* path) const { return transform()->Fin
 
 void ActionsPanel::Awake() {
     BaseUI<ActionsPanel>::Awake();
-    bgTra_ = platform::Ref<Transform>(Child("bg"));
     goldsTra_ = platform::Ref<Transform>(Child("bg/golds"));
     prop2Tra_ = platform::Ref<Transform>(Child("bg/prop2"));
     topTra_ = platform::Ref<Transform>(Child("Content/top"));

@@ -53,10 +53,9 @@ private:
     void CoinFlight(int goldNum);
     void CoinArrived(platform::Transform* coin, int index);
     void FlyPrize(int kind, int amount);
-    void ShowCounters();
     platform::Transform* Child(const char* path) const;
 
-    platform::Ref<platform::Transform> bgTra_, goldsTra_, prop2Tra_, topTra_, content2Tra_, goldTra_, lotteryTra_,
+    platform::Ref<platform::Transform> goldsTra_, prop2Tra_, topTra_, content2Tra_, goldTra_, lotteryTra_,
         bagBtnTra_;
     platform::Ref<platform::Transform> tempGolds_;  // the coin group of the running gold fly-in
     platform::Ref<platform::Transform> target_;     // the caller's button punched as a prize lands

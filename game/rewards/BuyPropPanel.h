@@ -29,7 +29,6 @@ public:
 
     int CurPropIndex = 0;
     int GoldPrice = 0;
-    int Amount() const { return amount_; }
     bool AdResting() const;
 
 protected:
