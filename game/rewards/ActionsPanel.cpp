@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <variant>
 #include <vector>
 
 #include "game/base/KestUtils.h"
@@ -70,13 +69,6 @@ platform::Sprite* IconOf(int kind) {
     static const char* const names[] = {"Icons/coin", "Icons/booster_light", "Icons/booster_thunder",
                                         "Icons/booster_wind", "Icons/booster_fire"};
     return platform::Sprite::Load(kind >= 0 && kind < 5 ? names[kind] : "Icons/star");
-}
-
-std::pair<std::string, int> LevelParams() {
-    std::vector<Common::LevelEventParam> p = Common::BuildLevelEventParams();
-    std::string mode = !p.empty() && std::holds_alternative<std::string>(p[0]) ? std::get<std::string>(p[0]) : "";
-    int level = p.size() > 1 && std::holds_alternative<int>(p[1]) ? std::get<int>(p[1]) : 0;
-    return {mode, level};
 }
 
 }  // namespace
@@ -301,7 +293,9 @@ void ActionsPanel::PropAction(Transform* target, const PrizeEntry& prize, bool i
     // The grant comes first: an overlay closed early loses nothing.
     PlayerDataManager* data = PlayerDataManager::Instance();
     AnalyticsServerManager* analytics = AnalyticsServerManager::Instance();
-    auto [mode, level] = LevelParams();
+    const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
+    const std::string mode = Common::LevelEventText(params, 0);
+    const int level = Common::LevelEventInt(params, 1);
     if (kind == 0) {
         const int before = data->CurGold();
         data->SetCurGold(platform::AddSaturating(before, amount));

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cmath>
-#include <variant>
 #include <vector>
 
 #include "game/data/Common.h"
@@ -54,13 +53,6 @@ void SetText(platform::Transform* t, const std::string& text) {
 }
 
 std::string TextById(int id) { return PreData::Instance()->GetText(id); }
-
-std::pair<std::string, int> LevelParams() {
-    std::vector<Common::LevelEventParam> p = Common::BuildLevelEventParams();
-    std::string mode = !p.empty() && std::holds_alternative<std::string>(p[0]) ? std::get<std::string>(p[0]) : "";
-    int level = p.size() > 1 && std::holds_alternative<int>(p[1]) ? std::get<int>(p[1]) : 0;
-    return {mode, level};
-}
 
 void SetTappable(platform::Transform* t, bool on, float alpha) {
     if (!t) return;
@@ -181,8 +173,9 @@ void BuyPropPanel::BuyWithGold() {
     if (auto* group = gameObject()->GetComponent<platform::CanvasGroup>()) group->SetInteractable(false);
     const int before = data->CurGold();
     data->SetCurGold(before - GoldPrice);
-    auto [mode, level] = LevelParams();
-    AnalyticsServerManager::Instance()->TrackCoinsChange(mode, level, Common::RealLevel, gameObject()->name, -GoldPrice,
+    const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
+    AnalyticsServerManager::Instance()->TrackCoinsChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1),
+                                                         Common::RealLevel, gameObject()->name, -GoldPrice,
                                                          before, data->CurGold());
     // No currency bar counts down in a level: the grant follows at once.
     GrantBoughtBooster();
@@ -217,8 +210,9 @@ void BuyPropPanel::ExchangeFragments() {
     if (auto* reward = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr)
         reward->Actions(RewardBoxType::box, "buyProp", std::nullopt, "noBox", {platform::Format("{0};{1}", i + 1, amount_)},
                         false, "", platform::Vector3::zero());
-    auto [mode, level] = LevelParams();
-    AnalyticsServerManager::Instance()->TrackBoosterChange(mode, level, Common::RealLevel, row.fragment, "Fragment",
+    const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
+    AnalyticsServerManager::Instance()->TrackBoosterChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1),
+                                                           Common::RealLevel, row.fragment, "Fragment",
                                                            "BuyPropPanel_Fragment", -spent, owned, owned - spent);
     platform::Transform* label = Find("bg/btn_buy2/Text");
     platform::Ref<platform::Text> text(label ? label->gameObject()->GetComponent<platform::Text>() : nullptr);
