@@ -1,7 +1,6 @@
 #include "game/rewards/ActionsPanel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "game/base/KestUtils.h"
@@ -11,6 +10,7 @@
 #include "game/ingame/BuyPropTrunPanel.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/PanelNodes.h"
 #include "game/ingame/PrizeWheel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
@@ -209,38 +209,22 @@ void ActionsPanel::CoinArrived(Transform* coin, int index) {
 }
 
 void ActionsPanel::GoldCountUp(int goldNum, float delay, float duration) {
-    auto* label = goldTra_ ? goldTra_->Find("Text") : nullptr;
-    auto* text = label ? label->gameObject()->GetComponent<platform::Text>() : nullptr;
+    auto* text = PanelNodes::ComponentAt<platform::Text>(goldTra_.get(), "Text");
     if (!text) return;
     const int to = PlayerDataManager::Instance()->CurGold(), from = to - goldNum;
-    platform::Ref<platform::Text> ref(text);
-    platform::Tweens::To([from] { return static_cast<float>(from); },
-                         [ref](float v) {
-                             if (ref) ref->SetText(platform::Format("{0}", static_cast<int>(std::lround(v))));
-                         },
-                         static_cast<float>(to), std::max(duration, 0.0f))
-        .SetEase(platform::Ease::Linear)
-        .SetDelay(delay)
-        .SetTarget(text);
+    platform::DOCounter(text, from, to, std::max(duration, 0.0f), false).SetEase(platform::Ease::Linear).SetDelay(delay);
 }
 
 void ActionsPanel::LotteryCountUp(int amount) {
     if (!lotteryTra_) return;
-    auto* label = lotteryTra_->Find("Text");
-    auto* text = label ? label->gameObject()->GetComponent<platform::Text>() : nullptr;
+    auto* text = PanelNodes::ComponentAt<platform::Text>(lotteryTra_.get(), "Text");
     const int to = PlayerDataManager::Instance()->LotteryNums(), from = to - amount;
     platform::Ref<platform::Text> ref(text);
     platform::DOScale(lotteryTra_.get(), 1.2f, 0.15f)
         .SetEase(platform::Ease::Linear)
         .SetLoops(2, platform::LoopType::Yoyo)
         .OnStart([ref, from, to] {
-            if (!ref) return;
-            platform::Tweens::To([from] { return static_cast<float>(from); },
-                                 [ref](float v) {
-                                     if (ref) ref->SetText(platform::Format("{0}", static_cast<int>(std::lround(v))));
-                                 },
-                                 static_cast<float>(to), 0.5f)
-                .SetTarget(ref.get());
+            if (ref) platform::DOCounter(ref.get(), from, to, 0.5f, false);
         });
 }
 
