@@ -178,20 +178,18 @@ void BuyPropPanel::BuyWithGold() {
                                                          Common::RealLevel, gameObject()->name, -GoldPrice,
                                                          before, data->CurGold());
     // No currency bar counts down in a level: the grant follows at once.
-    GrantBoughtBooster();
+    GrantBooster("BuyPropPanel", "Coin");
+    OnClose();
 }
 
-void BuyPropPanel::GrantBoughtBooster() {
+void BuyPropPanel::GrantBooster(const char* source, const char* currency) {
     const int i = CurPropIndex;
-    if (i >= 0 && i < 4) {
-        platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true);
-        if (GameUIManager* ui = GameUIManager::Instance())
-            ui->AddBoosterNum(amount_, static_cast<PropType>(i), "BuyPropPanel", "Coin");
-        if (auto* reward = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr)
-            reward->Actions(RewardBoxType::box, "buyProp", std::nullopt, "noBox",
-                            {platform::Format("{0};{1}", i + 1, amount_)}, false, "", platform::Vector3::zero());
-    }
-    OnClose();
+    if (i < 0 || i > 3) return;
+    platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true);
+    if (GameUIManager* ui = GameUIManager::Instance()) ui->AddBoosterNum(amount_, static_cast<PropType>(i), source, currency);
+    if (auto* reward = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr)
+        reward->Actions(RewardBoxType::box, "buyProp", std::nullopt, "noBox", {platform::Format("{0};{1}", i + 1, amount_)},
+                        false, "", platform::Vector3::zero());
 }
 
 void BuyPropPanel::ExchangeFragments() {
@@ -203,13 +201,8 @@ void BuyPropPanel::ExchangeFragments() {
     if (owned < spent) return;  // the button takes no taps then; a stray call spends nothing
     PanelWidgets::PlaySound("sound_click");
     if (auto* group = gameObject()->GetComponent<platform::CanvasGroup>()) group->SetInteractable(false);
-    platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true);
     data->SetFragmentCount(row.fragment, owned - spent);
-    if (GameUIManager* ui = GameUIManager::Instance())
-        ui->AddBoosterNum(amount_, static_cast<PropType>(i), "BuyPropPanel_Fragment", "Fragment");
-    if (auto* reward = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr)
-        reward->Actions(RewardBoxType::box, "buyProp", std::nullopt, "noBox", {platform::Format("{0};{1}", i + 1, amount_)},
-                        false, "", platform::Vector3::zero());
+    GrantBooster("BuyPropPanel_Fragment", "Fragment");
     const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
     AnalyticsServerManager::Instance()->TrackBoosterChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1),
                                                            Common::RealLevel, row.fragment, "Fragment",

@@ -37,7 +37,9 @@ protected:
 
 private:
     void SetAdResting(bool resting);
-    void GrantBoughtBooster();
+    // The bought booster into the launcher, shown by the reward panel; source and currency go to
+    // the analytics.
+    void GrantBooster(const char* source, const char* currency);
     platform::Transform* Find(const char* path) const;
     platform::Button* ButtonAt(const char* path) const;
 
