@@ -37,8 +37,7 @@ namespace {
 using platform::Transform;
 using platform::Vector3;
 
-constexpr const char* kTimerTags[] = {"goldsAction", "goldsAction2", "starsAction", "starsAction2",
-                                      "LotteryEnd",  "turn_gold",    "Prop2End",    "PropAction"};
+constexpr const char* kTimerTags[] = {"goldsAction", "goldsAction2", "turn_gold", "Prop2End", "PropAction"};
 
 void SetText(Transform* t, const std::string& text) {
     if (t)
@@ -343,7 +342,10 @@ void ActionsPanel::OnClose() {
 
 void ActionsPanel::OnDestroy() {
     BaseUI<ActionsPanel>::OnDestroy();
-    for (const char* tag : kTimerTags) KestUtils::Instance()->KillDoBeforeTime(tag);
+    // At teardown the timers may be gone already: none is made (or used after release) to stop them.
+    if (!platform::FindObjectsOfType<KestUtils>(true).empty())
+        if (KestUtils* timers = KestUtils::Instance())
+            for (const char* tag : kTimerTags) timers->KillDoBeforeTime(tag);
 }
 
 }  // namespace Pellora
