@@ -39,11 +39,6 @@ using platform::Vector3;
 
 constexpr const char* kTimerTags[] = {"goldsAction", "goldsAction2", "turn_gold", "Prop2End", "PropAction"};
 
-void SetText(Transform* t, const std::string& text) {
-    if (t)
-        if (auto* label = t->gameObject()->GetComponent<platform::Text>()) label->SetText(text);
-}
-
 platform::CanvasGroup* GroupOf(Transform* t) { return t ? t->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr; }
 
 bool SoundOn() { return PlayerDataManager::Instance()->IsSound(); }
@@ -93,9 +88,12 @@ void ActionsPanel::Awake() {
     goldTra_ = platform::Ref<Transform>(Child("Content/top/gold"));
     lotteryTra_ = platform::Ref<Transform>(Child("Content/top/lottery"));
     bagBtnTra_ = platform::Ref<Transform>(Child("Content2/btn_bag"));
+    shownPrizeTra_ = platform::Ref<Transform>(Child("bg/prop2/p1"));
+    goldVfxsTra_ = platform::Ref<Transform>(Child("Content/top/gold/vfxs"));
+    goldIconTra_ = platform::Ref<Transform>(Child("Content/top/gold/gold"));
     PlayerDataManager* data = PlayerDataManager::Instance();
-    SetText(Child("Content/top/gold/Text"), platform::Format("{0}", data->CurGold()));
-    SetText(Child("Content/top/lottery/Text"), platform::Format("{0}", data->LotteryNums()));
+    PanelNodes::SetText(transform(), "Content/top/gold/Text", platform::Format("{0}", data->CurGold()));
+    PanelNodes::SetText(transform(), "Content/top/lottery/Text", platform::Format("{0}", data->LotteryNums()));
 }
 
 void ActionsPanel::Start() {
@@ -113,7 +111,8 @@ void ActionsPanel::GoldActions(int goldNum, float delay, Transform* fromGroup, V
         group->SetAlpha(0);
         platform::DOFade(group, 1, 0.5f);
     }
-    SetText(Child("Content/top/gold/Text"), platform::Format("{0}", PlayerDataManager::Instance()->CurGold() - goldNum));
+    PanelNodes::SetText(transform(), "Content/top/gold/Text",
+                        platform::Format("{0}", PlayerDataManager::Instance()->CurGold() - goldNum));
     Transform* source = goldsTra_.get();
     if (fromGroup) {
         source = fromGroup;
@@ -138,8 +137,8 @@ void ActionsPanel::CoinFlight(int goldNum) {
     const int n = CoinCount(goldNum);
     Transform* source = tempGolds_.get();
     Transform* coinTemplate = source && source->childCount() > 0 ? source->GetChild(0) : nullptr;
-    Transform* vfxs = goldTra_ ? goldTra_->Find("vfxs") : nullptr;
-    Transform* goldIcon = goldTra_ ? goldTra_->Find("gold") : nullptr;
+    Transform* vfxs = goldVfxsTra_.get();
+    Transform* goldIcon = goldIconTra_.get();
     if (coinTemplate && goldIcon) {
         Transform* holder = coinTemplate->parent();
         for (int i = 0; i < n; ++i) {
@@ -195,9 +194,9 @@ void ActionsPanel::CoinArrived(Transform* coin, int index) {
             });
         }
     coin->gameObject()->SetActive(false);
-    if (Transform* vfxs = goldTra_ ? goldTra_->Find("vfxs") : nullptr)
+    if (Transform* vfxs = goldVfxsTra_.get())
         if (index < vfxs->childCount()) vfxs->GetChild(index)->gameObject()->SetActive(true);
-    if (Transform* icon = goldTra_ ? goldTra_->Find("gold") : nullptr) {
+    if (Transform* icon = goldIconTra_.get()) {
         platform::DOKill(icon);
         icon->SetLocalScale(Vector3::one());
         if (auto* rt = icon->gameObject()->GetComponent<platform::RectTransform>())
@@ -235,7 +234,7 @@ void ActionsPanel::PropAction(Transform* target, const PrizeEntry& prize, bool i
     if (topTra_) topTra_->gameObject()->SetActive(isShowUI);
     if (content2Tra_) content2Tra_->gameObject()->SetActive(isShowUI);
     if (prop2Tra_) prop2Tra_->gameObject()->SetActive(true);
-    Transform* p1 = Child("bg/prop2/p1");
+    Transform* p1 = shownPrizeTra_.get();
     if (p1)
         if (auto* rt = p1->gameObject()->GetComponent<platform::RectTransform>()) rt->SetAnchoredPosition({0, 60});
     const int kind = prize.kind, amount = prize.amount;
@@ -251,14 +250,14 @@ void ActionsPanel::PropAction(Transform* target, const PrizeEntry& prize, bool i
                 }
                 image->SetSprite(sprite);
             }
-    if (p1) SetText(p1->Find("Text"), platform::Format("+{0}", amount));
+    PanelNodes::SetText(p1, "Text", platform::Format("+{0}", amount));
 
     platform::Ref<ActionsPanel> self(this);
     KestUtils* timers = KestUtils::Instance();
     if (kind == 0) {
         timers->DoBeforeTime("turn_gold", 0.5f, [self, amount, isShowUI](int, int) {
             if (!self) return;
-            Transform* shown = self->Child("bg/prop2/p1");
+            Transform* shown = self->shownPrizeTra_.get();
             if (auto* group = GroupOf(shown)) platform::DOFade(group, 0, 0.1f);
             self->GoldActions(amount, 0.3f, self->goldsTra_.get(), shown ? shown->position() : Vector3::zero(), isShowUI);
         });
@@ -307,11 +306,10 @@ void ActionsPanel::PropAction(Transform* target, const PrizeEntry& prize, bool i
 }
 
 void ActionsPanel::FlyPrize(int kind, int amount) {
-    Transform* p1 = Child("bg/prop2/p1");
+    Transform* p1 = shownPrizeTra_.get();
     if (!p1) return;
-    Vector3 to = kind == 7 && lotteryTra_ && lotteryTra_->Find("Text") ? lotteryTra_->Find("Text")->position()
-                 : bagBtnTra_                                          ? bagBtnTra_->position()
-                                                                       : p1->position();
+    Transform* diamonds = kind == 7 ? PanelNodes::Child(lotteryTra_.get(), "Text") : nullptr;
+    Vector3 to = diamonds ? diamonds->position() : bagBtnTra_ ? bagBtnTra_->position() : p1->position();
     platform::Ref<ActionsPanel> self(this);
     platform::DOScale(p1, 0.5f, 0.4f).OnComplete([self] {
         if (!self) return;
@@ -325,7 +323,7 @@ void ActionsPanel::FlyPrize(int kind, int amount) {
         KestUtils::Instance()->DoBeforeTime("Prop2End", 0.8f, [self](int, int) {
             if (self && Instance()) self->OnClose();
         });
-        if (Transform* shown = self->Child("bg/prop2/p1")) shown->gameObject()->SetActive(false);
+        PanelNodes::SetActive(self->shownPrizeTra_.get(), false);
         if (kind == 7) self->LotteryCountUp(amount);
     });
 }

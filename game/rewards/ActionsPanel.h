@@ -55,8 +55,9 @@ private:
     void FlyPrize(int kind, int amount);
     platform::Transform* Child(const char* path) const;
 
-    platform::Ref<platform::Transform> goldsTra_, prop2Tra_, topTra_, content2Tra_, goldTra_, lotteryTra_,
-        bagBtnTra_;
+    platform::Ref<platform::Transform> goldsTra_, prop2Tra_, topTra_, content2Tra_, goldTra_, lotteryTra_, bagBtnTra_;
+    platform::Ref<platform::Transform> shownPrizeTra_;             // "bg/prop2/p1", the prize on show
+    platform::Ref<platform::Transform> goldVfxsTra_, goldIconTra_;  // the gold copy's landing sparks and icon
     platform::Ref<platform::Transform> tempGolds_;  // the coin group of the running gold fly-in
     platform::Ref<platform::Transform> target_;     // the caller's button punched as a prize lands
     bool closed_ = false;

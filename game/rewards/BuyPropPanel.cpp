@@ -13,6 +13,7 @@
 #include "game/framework/InfoShowPanel.h"
 #include "game/ingame/BuyPropTrunPanel.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/PanelNodes.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -47,11 +48,6 @@ BoosterRow RowOf(int i) {
     }
 }
 
-void SetText(platform::Transform* t, const std::string& text) {
-    if (t)
-        if (auto* label = t->gameObject()->GetComponent<platform::Text>()) label->SetText(text);
-}
-
 std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 
 void SetTappable(platform::Transform* t, bool on, float alpha) {
@@ -68,11 +64,6 @@ void SetTappable(platform::Transform* t, bool on, float alpha) {
 
 platform::Transform* BuyPropPanel::Find(const char* path) const { return transform()->Find(path); }
 
-platform::Button* BuyPropPanel::ButtonAt(const char* path) const {
-    platform::Transform* t = Find(path);
-    return t ? t->gameObject()->GetComponent<platform::Button>() : nullptr;
-}
-
 void BuyPropPanel::Awake() {
     BaseUI<BuyPropPanel>::Awake();
     platform::Transform* ad = Find("bg/btn_ad");
@@ -85,18 +76,18 @@ void BuyPropPanel::Awake() {
             platform::Vector3 p = bg->localPosition();
             bg->SetLocalPosition({p.x, p.y + 150, p.z});
         }
-        SetText(Find("bg/btn_ad/Text"), TextById(20136));
+        PanelNodes::SetText(transform(), "bg/btn_ad/Text", TextById(20136));
     }
     platform::Ref<BuyPropPanel> self(this);
     auto bind = [&](const char* path, void (BuyPropPanel::*action)()) {
-        if (platform::Button* b = ButtonAt(path))
+        if (platform::Button* b = PanelNodes::ButtonOf(Find(path)))
             b->onClick.AddListener(
                 [self, action] {
                     if (self) (self.get()->*action)();
                 },
                 AliveToken());
     };
-    if (platform::Button* close = ButtonAt("bg/btn_close"))
+    if (platform::Button* close = PanelNodes::ButtonOf(Find("bg/btn_close")))
         close->onClick.AddListener(
             [self] {
                 if (!self) return;
@@ -128,10 +119,10 @@ void BuyPropPanel::PropIndex(int index) {
         BoosterRow row = RowOf(index);
         GoldPrice = row.price;
         amount_ = row.amount;
-        SetText(Find("bg/icon/Text"), platform::Format("x{0}", amount_));
-        SetText(Find("bg/btn_buy/Text2"), platform::Format("{0}", GoldPrice));
-        SetText(Find("bg/title/Text"), TextById(row.title));
-        SetText(Find("bg/Text"), TextById(row.description));
+        PanelNodes::SetText(transform(), "bg/icon/Text", platform::Format("x{0}", amount_));
+        PanelNodes::SetText(transform(), "bg/btn_buy/Text2", platform::Format("{0}", GoldPrice));
+        PanelNodes::SetText(transform(), "bg/title/Text", TextById(row.title));
+        PanelNodes::SetText(transform(), "bg/Text", TextById(row.description));
         fragmentsOwned_ = data->GetFragmentCount(row.fragment);
         if (platform::Transform* icon = Find("bg/btn_buy2/icon"))
             if (auto* image = icon->gameObject()->GetComponent<platform::Image>()) {
@@ -146,8 +137,8 @@ void BuyPropPanel::PropIndex(int index) {
         else Common::ClearImagesGray(exchange);
         SetTappable(exchange, canExchange, 1);
     }
-    SetText(Find("bg/btn_buy/Text"), TextById(10004));
-    SetText(Find("bg/btn_buy2/Text"), platform::Format("{0}/{1}", fragmentsOwned_, needed));
+    PanelNodes::SetText(transform(), "bg/btn_buy/Text", TextById(10004));
+    PanelNodes::SetText(transform(), "bg/btn_buy2/Text", platform::Format("{0}/{1}", fragmentsOwned_, needed));
 }
 
 void BuyPropPanel::BuyWithGold() {
@@ -227,7 +218,7 @@ void BuyPropPanel::WatchBoosterAd() {
                                                            RewardedAdPlace::Booster_Wind, RewardedAdPlace::Booster_Fire};
     const RewardedAdPlace place = CurPropIndex >= 0 && CurPropIndex < 4 ? places[CurPropIndex] : RewardedAdPlace::Booster_Light;
     platform::Ref<BuyPropPanel> self(this);
-    Common::ShowRewardedAdForButton(ButtonAt("bg/btn_ad"), "BuyPropPanel",
+    Common::ShowRewardedAdForButton(PanelNodes::ButtonOf(Find("bg/btn_ad")), "BuyPropPanel",
                                     [self] {
                                         if (self) self->OnBoosterAdRewarded();
                                     },

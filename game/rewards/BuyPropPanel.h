@@ -41,7 +41,6 @@ private:
     // the analytics.
     void GrantBooster(const char* source, const char* currency);
     platform::Transform* Find(const char* path) const;
-    platform::Button* ButtonAt(const char* path) const;
 
     int amount_ = 0;
     int fragmentsOwned_ = 0;
