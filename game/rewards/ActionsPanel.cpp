@@ -67,11 +67,6 @@ platform::Sprite* IconOf(int kind) {
 
 }  // namespace
 
-platform::Event<bool>& ActionsPanel::MyCallDelegate() {
-    static platform::Event<bool> event;
-    return event;
-}
-
 int ActionsPanel::CoinCount(int goldNum) {
     if (goldNum <= 99) return std::clamp(goldNum, 0, 5);
     return goldNum < 300 ? 10 : 20;
@@ -331,11 +326,7 @@ void ActionsPanel::FlyPrize(int kind, int amount) {
 // ---------------------------------------------------------------- closing
 
 void ActionsPanel::OnClose() {
-    if (!closed_) {
-        closed_ = true;
-        BaseUI<ActionsPanel>::OnClose2();
-    }
-    MyCallDelegate().Invoke(true);
+    if (!IsLeaving()) BaseUI<ActionsPanel>::OnClose2();
 }
 
 void ActionsPanel::OnDestroy() {
