@@ -11,6 +11,7 @@
 #include "game/framework/AudioController.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/PanelNodes.h"
+#include "game/ingame/PrizeWheel.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -74,7 +75,7 @@ std::function<int(int, int)>& SurprisePanel::DrawInt() {
     return draw;
 }
 
-int SurprisePanel::rand(const std::vector<BonusWheelSlot>& slots, int total) {
+int SurprisePanel::rand(const std::vector<PrizeEntry>& slots, int total) {
     std::function<int(int, int)> draw = DrawInt();
     if (!draw) draw = [](int lo, int hi) { return platform::Random::Range(lo, hi + 1); };
     return BonusWheel::rand(slots, total, draw);
@@ -222,15 +223,10 @@ void SurprisePanel::SpinStart() {
 }
 
 void SurprisePanel::ChooseStop() {
-    int total = 0;
-    for (const BonusWheelSlot& slot : slots_) {
-        platform::Log::Debug(std::to_string(slot.weight) + "===========");
-        total += slot.weight;
-    }
-    picked_ = rand(slots_, total);
+    picked_ = rand(slots_, PrizeWheel::TotalWeight(slots_));
     // Away from the slot's borders: 5 degrees (plus this frame) to 40 degrees into it.
     float r = platform::Random::Range(platform::Time::deltaTime() + 5.0f, BonusWheel::SlotAngle - 5.0f);
-    endAngle_ = BonusWheel::StopAngle(picked_, r);
+    endAngle_ = PrizeWheel::EndAngleFor(picked_, r);
     state_ = TurnState::Prepared;
 }
 
@@ -292,7 +288,7 @@ void SurprisePanel::StepLights(float dt) {
 
 void SurprisePanel::ShowSelection() {
     // The highlight covers the slot the wheel stopped on.
-    int slot = BonusWheel::SlotAt(endAngle_);
+    int slot = PrizeWheel::SegmentAt(endAngle_);
     if (platform::Transform* select = Child(node_.get(), "select")) {
         select->SetLocalRotation(-(static_cast<float>(slot) + 0.5f) * BonusWheel::SlotAngle);
         SetActive(select, true);
@@ -305,7 +301,7 @@ void SurprisePanel::ShowSelection() {
 }
 
 void SurprisePanel::Grant() {
-    granted_ = BonusWheel::SlotAt(endAngle_);
+    granted_ = PrizeWheel::SegmentAt(endAngle_);
     int amount = granted_ < static_cast<int>(slots_.size()) ? slots_[static_cast<size_t>(granted_)].amount : 0;
     platform::Log::Info(platform::Format("抽取到的Index：{0}", granted_));
     platform::Log::Info(platform::Format("抽取到物品Index:{0}，数量:{1}", granted_, amount));
