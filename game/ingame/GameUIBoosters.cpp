@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-#include <variant>
 
 #include "game/board/BubbleFactory.h"
 #include "game/data/Common.h"
@@ -56,9 +55,7 @@ PlayerBubbles* Launcher() {
 
 std::pair<std::string, int> LevelEvent() {
     auto params = Common::BuildLevelEventParams();
-    std::string mode = params.size() > 0 && std::holds_alternative<std::string>(params[0]) ? std::get<std::string>(params[0]) : "";
-    int level = params.size() > 1 && std::holds_alternative<int>(params[1]) ? std::get<int>(params[1]) : 0;
-    return {mode, level};
+    return {Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1)};
 }
 
 void Sound(const std::string& name) {

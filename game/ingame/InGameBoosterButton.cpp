@@ -1,7 +1,6 @@
 #include "game/ingame/InGameBoosterButton.h"
 
 #include <array>
-#include <variant>
 
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
@@ -294,9 +293,8 @@ bool InGameBoosterButton::ChargedFlag() const {
 
 void InGameBoosterButton::Report(const std::string& reason, int change, int before, int after) const {
     std::vector<Common::LevelEventParam> p = Common::BuildLevelEventParams();
-    std::string mode = !p.empty() && std::holds_alternative<std::string>(p[0]) ? std::get<std::string>(p[0]) : "";
-    int level = p.size() > 1 && std::holds_alternative<int>(p[1]) ? std::get<int>(p[1]) : 0;
-    AnalyticsServerManager::Instance()->TrackBoosterChange(mode, level, Common::RealLevel, boosterBubbleType, reason,
+    AnalyticsServerManager::Instance()->TrackBoosterChange(Common::LevelEventText(p, 0), Common::LevelEventInt(p, 1),
+                                                           Common::RealLevel, boosterBubbleType, reason,
                                                            gameObject()->name, change, before, after);
 }
 

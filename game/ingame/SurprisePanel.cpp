@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <variant>
 
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
@@ -58,10 +57,7 @@ void SetLocked(platform::Transform* t, bool locked) {
         if (platform::CanvasGroup* group = GroupOf(t->GetChild(i))) group->SetAlpha(locked ? 0.6f : 1.0f);
 }
 
-int PlayCount() {
-    std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
-    return params.size() > 2 && std::holds_alternative<int>(params[2]) ? std::get<int>(params[2]) : 0;
-}
+int PlayCount() { return Common::LevelEventInt(Common::BuildLevelEventParams(), 2); }
 
 float Normalized(float degrees) {
     float a = std::fmod(degrees, 360.0f);
