@@ -127,9 +127,7 @@ void GameUIManager::SetBoosterButtonFill(PropType type, float fill, float dur, b
         }
     }
     // The button runs its own bar and label; a bare bar is tweened here.
-    InGameBoosterButton* button = index < static_cast<int>(buttons.size()) && buttons[index]
-                                      ? buttons[index]->gameObject()->GetComponent<InGameBoosterButton>()
-                                      : nullptr;
+    InGameBoosterButton* button = BoosterButton(index);
     platform::Image* bar = index < static_cast<int>(buttonBars.size()) ? buttonBars[index].get() : nullptr;
     if (button) {
         button->SetFillAmount(fill, dur < 0 ? 0 : dur, isFlash);
@@ -215,7 +213,7 @@ void GameUIManager::AddBoosterNum(int num, PropType type, const std::string& buy
     data->SetBoosterCount(type, after);
     const int index = static_cast<int>(type);
     if (isGameScene && index >= 0 && index < static_cast<int>(buttons.size()) && buttons[index]) {
-        if (auto* button = buttons[index]->gameObject()->GetComponent<InGameBoosterButton>())
+        if (InGameBoosterButton* button = BoosterButton(index))
             button->UpdateAmount(after, true);
         else if (Transform* count = buttons[index]->Find("Count/Text"))
             if (auto* text = count->gameObject()->GetComponent<platform::Text>())
@@ -452,9 +450,8 @@ void GameUIManager::PropFreeShow(int propIndex, bool isShowText) {
 }
 
 void GameUIManager::CheckBoosterAmounts() {
-    for (auto& b : buttons)
-        if (b)
-            if (auto* button = b->gameObject()->GetComponent<InGameBoosterButton>()) button->CheckAmountAndShowVFX();
+    for (int i = 0; i < static_cast<int>(buttons.size()); ++i)
+        if (InGameBoosterButton* button = BoosterButton(i)) button->CheckAmountAndShowVFX();
 }
 
 void GameUIManager::SetShooterShowDots(bool isShow) {
