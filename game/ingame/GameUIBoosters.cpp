@@ -514,8 +514,7 @@ void GameUIManager::InitializeBoosterButtons() {
     PlayerDataManager* data = PlayerDataManager::Instance();
     for (int i = 0; i < 4; ++i)
         if (InGameBoosterButton* button = BoosterButton(i))
-            button->Initialize(GameScreen::Instance(), Launcher(), data->GetBoosterCount(static_cast<PropType>(i)),
-                               BootsOpenParams[i], static_cast<InGameButtonSlot>(i), BootsOpenAnimParams[i]);
+            button->Initialize(data->GetBoosterCount(static_cast<PropType>(i)), BootsOpenParams[i], BootsOpenAnimParams[i]);
 }
 
 void GameUIManager::LockCover_Open(InGameButtonSlot slot, float /*speed*/) {

@@ -91,9 +91,7 @@ std::string InGameBoosterButton::AmountLabel() const {
     return amountText_->text();
 }
 
-void InGameBoosterButton::Initialize(GameScreen* /*screen*/, PlayerBubbles* /*launcher*/, int amount, bool available,
-                                     InGameButtonSlot slot, bool animate) {
-    curCoverType = slot;
+void InGameBoosterButton::Initialize(int amount, bool available, bool animate) {
     isAvailable = available;
     isTrigger = false;
     freeOn = false;
@@ -108,7 +106,6 @@ void InGameBoosterButton::Initialize(GameScreen* /*screen*/, PlayerBubbles* /*la
     auto* button = gameObject()->GetComponent<platform::Button>();
     if (available) {
         if (button) button->SetInteractable(true);
-        if (bubble_) basePos_ = bubble_->localPosition();
         // A button that slides in activates itself when it starts; a plain one is there at once.
         if (!animate) gameObject()->SetActive(true);
         SetFillAmount(0, 0, false);
