@@ -270,7 +270,6 @@ void GameUIManager::WinResult() {
         BaseUIPanel::Instance()->LoadPref(PanelId::ResultPanel, true);
         if (ResultPanel* result = ResultPanel::Instance()) result->Init("win", curStarCount);
     }
-    IsGuideT6();
     // What a gift taught in the level is told again over the result (a treasure box tells it
     // when it opens there).
     if (!CurLevelGuideStr.empty() && CurLevelBox.empty()) {
