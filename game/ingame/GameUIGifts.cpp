@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "game/base/KestUtils.h"
-#include "game/base/PlainUtils.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
@@ -46,9 +45,7 @@ std::string GameUIManager::NextLevelBox(const std::string& curlevelGift, GiftTyp
     else if (highestLevel > 20 && Count(parts[0]) <= 1)
         parts[0] = std::to_string(Count(parts[0]) + 3);
     parts[1] = box == GiftType::Gift_TreasureBoxC ? "Gift_TreasureBoxC" : "Gift_TreasureBoxB";
-    std::string joined = parts[0];
-    for (size_t i = 1; i < parts.size(); ++i) joined += ";" + parts[i];
-    return joined;
+    return JoinText(parts, ';');
 }
 
 void GameUIManager::ShowGiftGuide(const std::string& text) {
