@@ -80,13 +80,9 @@ void BuyPropTrunPanel::Awake() {
     PreData* texts = PreData::Instance();
     SetText(transform()->Find("bg/title/Text"), texts->GetText(10032));
     SetText(transform()->Find("bg/btns/btn_spin/content/Text"), texts->GetText(10030));
-    if (auto* close = transform()->Find("bg/btn_close"))
-        if (auto* b = close->gameObject()->GetComponent<platform::Button>())
-            b->onClick.AddListener(
-                [self = platform::Ref<BuyPropTrunPanel>(this)] {
-                    if (self) self->OnClose();
-                },
-                AliveToken());
+    PanelWidgets::OnTap(transform()->Find("bg/btn_close"), this, [self = platform::Ref<BuyPropTrunPanel>(this)] {
+        if (self) self->OnClose();
+    });
 }
 
 void BuyPropTrunPanel::LoadPools() {

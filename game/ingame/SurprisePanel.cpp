@@ -106,12 +106,11 @@ void SurprisePanel::Awake() {
                 if (self) self->OnSpinButton(button.get());
             }, alive);
     }
-    if (platform::Button* close = ButtonOf(btnClose.get()))
-        close->onClick.AddListener([self] {
-            if (!self) return;
-            PanelWidgets::PlaySound("sound_click");
-            self->OnClose();
-        }, alive);
+    PanelWidgets::OnTap(btnClose.get(), this, [self] {
+        if (!self) return;
+        PanelWidgets::PlaySound("sound_click");
+        self->OnClose();
+    });
 }
 
 void SurprisePanel::Start() {
