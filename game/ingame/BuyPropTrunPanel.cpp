@@ -121,12 +121,13 @@ void BuyPropTrunPanel::Start() {
     light_ = platform::Ref<platform::Transform>(transform()->Find("bg/turn/bg/light"));
     pointer_ = platform::Ref<platform::Transform>(transform()->Find("bg/turn/pointer"));
     BlinkLights(false);
-    auto below = RandomBelow();
-    if (!below) {
+    below_ = RandomBelow();
+    hooked_ = static_cast<bool>(below_);
+    if (!hooked_) {
         auto rng = std::make_shared<platform::SystemRandom>(static_cast<int>(platform::DateTime::Now().Ticks()));
-        below = [rng](int n) { return rng->Next(n); };
+        below_ = [rng](int n) { return rng->Next(n); };
     }
-    PrizeWheel::LayOut(pool_, layout_, below);
+    PrizeWheel::LayOut(pool_, layout_, below_);
     ShowLayout();
     SetCloseEnabled(false);
     Btn_Again();
@@ -220,17 +221,11 @@ void BuyPropTrunPanel::StepLights() {
 void BuyPropTrunPanel::PickPrize() {
     std::vector<PrizeEntry> entries(layout_.begin(), layout_.end());
     int total = PrizeWheel::TotalWeight(entries);
-    auto below = RandomBelow();
-    int draw = 1;
-    if (below) draw = 1 + below(total);
-    else {
-        platform::SystemRandom rng(static_cast<int>(platform::DateTime::Now().Ticks()));
-        draw = rng.Next(1, total + 1);
-    }
-    picked_ = PrizeWheel::Pick(entries, draw);
+    picked_ = PrizeWheel::Pick(entries, 1 + below_(total));
     float span = 360.0f / PrizeWheel::kSegments;
     float lo = 5 + platform::Time::deltaTime(), hi = span - 5;
-    float r = below ? lo + (hi - lo) * static_cast<float>(below(1000)) / 1000.0f : platform::Random::Range(lo, hi);
+    // Unhooked, the offset is a draw of the shared generator, which the level's later draws follow on from.
+    float r = hooked_ ? lo + (hi - lo) * static_cast<float>(below_(1000)) / 1000.0f : platform::Random::Range(lo, hi);
     endAngle_ = PrizeWheel::EndAngleFor(picked_, r);
     state_ = TurnState::Prepared;
 }
