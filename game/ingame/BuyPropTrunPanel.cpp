@@ -15,6 +15,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/InGameBoosterButton.h"
+#include "game/ingame/PanelNodes.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -39,10 +40,7 @@ namespace Pellora {
 
 namespace {
 
-void SetText(platform::Transform* t, const std::string& text) {
-    if (t)
-        if (auto* label = t->gameObject()->GetComponent<platform::Text>()) label->SetText(text);
-}
+using PanelNodes::SetText;
 
 // The sprite names of the prize icons by kind.
 const char* IconOf(int kind, int amount) {
@@ -75,11 +73,11 @@ void BuyPropTrunPanel::Awake() {
     for (int k = 0; k < 4; ++k) pools_[k] = PrizeWheel::BuiltInPool(k);
     LoadPools();
     PlayerDataManager* data = PlayerDataManager::Instance();
-    SetText(transform()->Find("Content/top/gold/Text"), platform::Format("{0}", data->CurGold()));
-    SetText(transform()->Find("Content/top/lottery/Text"), platform::Format("{0}", data->LotteryNums()));
+    SetText(transform(), "Content/top/gold/Text", platform::Format("{0}", data->CurGold()));
+    SetText(transform(), "Content/top/lottery/Text", platform::Format("{0}", data->LotteryNums()));
     PreData* texts = PreData::Instance();
-    SetText(transform()->Find("bg/title/Text"), texts->GetText(10032));
-    SetText(transform()->Find("bg/btns/btn_spin/content/Text"), texts->GetText(10030));
+    SetText(transform(), "bg/title/Text", texts->GetText(10032));
+    SetText(transform(), "bg/btns/btn_spin/content/Text", texts->GetText(10030));
     PanelWidgets::OnTap(transform()->Find("bg/btn_close"), this, [self = platform::Ref<BuyPropTrunPanel>(this)] {
         if (self) self->OnClose();
     });
@@ -139,10 +137,9 @@ void BuyPropTrunPanel::ShowLayout() {
         platform::Transform* slot = node_->Find(std::to_string(i + 1));
         if (!slot) continue;
         const PrizeEntry& e = layout_[i];
-        if (platform::Transform* icon = slot->Find("icon"))
-            if (auto* image = icon->gameObject()->GetComponent<platform::Image>())
-                image->SetSprite(platform::Sprite::Load(IconOf(e.kind, e.amount)));
-        SetText(slot->Find("icon/Text"), platform::Format("x{0}", e.amount));
+        if (auto* image = PanelNodes::ComponentAt<platform::Image>(slot, "icon"))
+            image->SetSprite(platform::Sprite::Load(IconOf(e.kind, e.amount)));
+        SetText(slot, "icon/Text", platform::Format("x{0}", e.amount));
     }
 }
 
@@ -362,7 +359,7 @@ void BuyPropTrunPanel::CountUp(const char* path, int from, int to, bool pulse) {
 void BuyPropTrunPanel::GoldGetAction(int n, const std::string& /*source*/, bool pulse, bool setText) {
     const int stored = PlayerDataManager::Instance()->CurGold();
     if (pulse) CountUp("Content/top/gold/Text", stored - n, stored, true);
-    if (setText) SetText(transform()->Find("Content/top/gold/Text"), platform::Format("{0}", stored));
+    if (setText) SetText(transform(), "Content/top/gold/Text", platform::Format("{0}", stored));
 }
 
 void BuyPropTrunPanel::LotteryGetAction(int n, const std::string& /*source*/) {
@@ -387,8 +384,7 @@ void BuyPropTrunPanel::OnDestroy() {
     KestUtils::Instance()->KillDoBeforeTime("BuyPropTurnShowReward");
     if (light_) platform::DOKill(light_.get());
     if (pointer_) platform::DOKill(pointer_.get());
-    if (platform::Transform* mask = transform()->Find("bg/mask"))
-        if (auto* group = mask->gameObject()->GetComponent<platform::CanvasGroup>()) platform::DOKill(group);
+    if (auto* group = PanelNodes::ComponentAt<platform::CanvasGroup>(transform(), "bg/mask")) platform::DOKill(group);
 }
 
 }  // namespace Pellora

@@ -10,6 +10,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GuidePanel.h"
+#include "game/ingame/PanelNodes.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
@@ -52,13 +53,10 @@ void InGameBoosterButton::Deserialize(const platform::Properties& props) {
 }
 
 void InGameBoosterButton::Awake() {
-    if (platform::Transform* t = transform()->Find("Count/Text"))
-        amountText_ = platform::Ref<platform::Text>(t->gameObject()->GetComponent<platform::Text>());
+    amountText_ = PanelNodes::ComponentAt<platform::Text>(transform(), "Count/Text");
     if (platform::Transform* t = transform()->Find("Count/spMark")) spMark_ = platform::Ref<platform::GameObject>(t->gameObject());
-    if (platform::Transform* t = transform()->Find("BG/Bar"))
-        processImage_ = platform::Ref<platform::Image>(t->gameObject()->GetComponent<platform::Image>());
-    if (platform::Transform* t = transform()->Find("BG/Glow"))
-        glow_ = platform::Ref<platform::Image>(t->gameObject()->GetComponent<platform::Image>());
+    processImage_ = PanelNodes::ComponentAt<platform::Image>(transform(), "BG/Bar");
+    glow_ = PanelNodes::ComponentAt<platform::Image>(transform(), "BG/Glow");
     if (platform::Transform* t = transform()->Find("VFX")) vfx_ = platform::Ref<platform::GameObject>(t->gameObject());
     bubble_ = platform::Ref<platform::RectTransform>(RectOf(transform()->Find("BG/Bubble")));
     self_ = platform::Ref<platform::RectTransform>(RectOf(transform()));

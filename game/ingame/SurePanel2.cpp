@@ -21,6 +21,7 @@ namespace {
 
 using PanelNodes::ButtonOf;
 using PanelNodes::Child;
+using PanelNodes::ComponentAt;
 using PanelNodes::SetActive;
 using PanelNodes::SetText;
 
@@ -97,8 +98,7 @@ void SurePanel2::ShowLossList() {
         SetActive(entry, shown);
         if (!shown) continue;
         const TaskNeedItem& item = loss_[static_cast<size_t>(i)];
-        if (platform::Transform* icon = Child(entry, "icon"))
-            if (auto* image = icon->gameObject()->GetComponent<platform::Image>(); image && item.icon) image->SetSprite(item.icon);
+        if (auto* image = ComponentAt<platform::Image>(entry, "icon"); image && item.icon) image->SetSprite(item.icon);
         SetText(entry, "Text", platform::Format("x{0}", item.amount));
     }
 }

@@ -34,6 +34,7 @@ namespace {
 
 using PanelNodes::ButtonOf;
 using PanelNodes::Child;
+using PanelNodes::ComponentAt;
 using PanelNodes::SetActive;
 using PanelNodes::SetText;
 
@@ -136,9 +137,8 @@ void SurprisePanel::LabelWheel() {
         platform::Transform* slot = node_->GetChild(i);
         int amount = slots_[static_cast<size_t>(i - 1)].amount;
         size_t level = amount < 5 ? 0 : amount < 10 ? 1 : 2;
-        if (platform::Transform* icon = slot->Find("icon"))
-            if (auto* image = icon->gameObject()->GetComponent<platform::Image>(); image && ShootPngLevel[level])
-                image->SetSprite(ShootPngLevel[level]);
+        if (auto* image = ComponentAt<platform::Image>(slot, "icon"); image && ShootPngLevel[level])
+            image->SetSprite(ShootPngLevel[level]);
         SetText(slot, "icon/Text", platform::Format("+{0}", amount));
     }
 }
