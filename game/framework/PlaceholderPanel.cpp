@@ -42,7 +42,6 @@ void PlaceholderPanel::Show(const std::vector<std::string>& args) {
         key.clear();
         title = titleTexts.find(key);
     }
-    shownKey_ = key;
     if (title != titleTexts.end())
         if (platform::Transform* t = transform()->Find("bg/title"))
             if (auto* text = t->gameObject()->GetComponent<platform::Text>())

@@ -15,7 +15,7 @@ class PlaceholderPanel : public BaseUI<PlaceholderPanel> {
 public:
     PlaceholderPanel() = default;
     PlaceholderPanel(const PlaceholderPanel& o)
-        : BaseUI<PlaceholderPanel>(o), titleTexts(o.titleTexts), shownKey_(o.shownKey_) {}
+        : BaseUI<PlaceholderPanel>(o), titleTexts(o.titleTexts) {}
 
     // Text id of the title by the first argument ("" when opened without one, and for an
     // argument the template does not name).
@@ -23,15 +23,11 @@ public:
 
     // The title and the picture ("bg/icon/<key>", else "bg/icon/default") for these arguments.
     void Show(const std::vector<std::string>& args);
-    const std::string& ShownKey() const { return shownKey_; }
 
     void Deserialize(const platform::Properties& props) override;
 
 protected:
     void Awake() override;
-
-private:
-    std::string shownKey_;
 };
 
 // Wires "bg/btn_close" of a panel to its OnClose (shared with the stand-in panels of other

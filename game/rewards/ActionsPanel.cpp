@@ -1,8 +1,6 @@
 #include "game/rewards/ActionsPanel.h"
 
 #include <algorithm>
-#include <cmath>
-#include <variant>
 #include <vector>
 
 #include "game/base/KestUtils.h"
@@ -12,6 +10,7 @@
 #include "game/ingame/BuyPropTrunPanel.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/PanelNodes.h"
 #include "game/ingame/PrizeWheel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
@@ -38,13 +37,7 @@ namespace {
 using platform::Transform;
 using platform::Vector3;
 
-constexpr const char* kTimerTags[] = {"goldsAction", "goldsAction2", "starsAction", "starsAction2",
-                                      "LotteryEnd",  "turn_gold",    "Prop2End",    "PropAction"};
-
-void SetText(Transform* t, const std::string& text) {
-    if (t)
-        if (auto* label = t->gameObject()->GetComponent<platform::Text>()) label->SetText(text);
-}
+constexpr const char* kTimerTags[] = {"goldsAction", "goldsAction2", "turn_gold", "Prop2End", "PropAction"};
 
 platform::CanvasGroup* GroupOf(Transform* t) { return t ? t->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr; }
 
@@ -72,19 +65,7 @@ platform::Sprite* IconOf(int kind) {
     return platform::Sprite::Load(kind >= 0 && kind < 5 ? names[kind] : "Icons/star");
 }
 
-std::pair<std::string, int> LevelParams() {
-    std::vector<Common::LevelEventParam> p = Common::BuildLevelEventParams();
-    std::string mode = !p.empty() && std::holds_alternative<std::string>(p[0]) ? std::get<std::string>(p[0]) : "";
-    int level = p.size() > 1 && std::holds_alternative<int>(p[1]) ? std::get<int>(p[1]) : 0;
-    return {mode, level};
-}
-
 }  // namespace
-
-platform::Event<bool>& ActionsPanel::MyCallDelegate() {
-    static platform::Event<bool> event;
-    return event;
-}
 
 int ActionsPanel::CoinCount(int goldNum) {
     if (goldNum <= 99) return std::clamp(goldNum, 0, 5);
@@ -95,7 +76,6 @@ Transform* ActionsPanel::Child(const char* path) const { return transform()->Fin
 
 void ActionsPanel::Awake() {
     BaseUI<ActionsPanel>::Awake();
-    bgTra_ = platform::Ref<Transform>(Child("bg"));
     goldsTra_ = platform::Ref<Transform>(Child("bg/golds"));
     prop2Tra_ = platform::Ref<Transform>(Child("bg/prop2"));
     topTra_ = platform::Ref<Transform>(Child("Content/top"));
@@ -103,9 +83,12 @@ void ActionsPanel::Awake() {
     goldTra_ = platform::Ref<Transform>(Child("Content/top/gold"));
     lotteryTra_ = platform::Ref<Transform>(Child("Content/top/lottery"));
     bagBtnTra_ = platform::Ref<Transform>(Child("Content2/btn_bag"));
+    shownPrizeTra_ = platform::Ref<Transform>(Child("bg/prop2/p1"));
+    goldVfxsTra_ = platform::Ref<Transform>(Child("Content/top/gold/vfxs"));
+    goldIconTra_ = platform::Ref<Transform>(Child("Content/top/gold/gold"));
     PlayerDataManager* data = PlayerDataManager::Instance();
-    SetText(Child("Content/top/gold/Text"), platform::Format("{0}", data->CurGold()));
-    SetText(Child("Content/top/lottery/Text"), platform::Format("{0}", data->LotteryNums()));
+    PanelNodes::SetText(transform(), "Content/top/gold/Text", platform::Format("{0}", data->CurGold()));
+    PanelNodes::SetText(transform(), "Content/top/lottery/Text", platform::Format("{0}", data->LotteryNums()));
 }
 
 void ActionsPanel::Start() {
@@ -123,7 +106,8 @@ void ActionsPanel::GoldActions(int goldNum, float delay, Transform* fromGroup, V
         group->SetAlpha(0);
         platform::DOFade(group, 1, 0.5f);
     }
-    SetText(Child("Content/top/gold/Text"), platform::Format("{0}", PlayerDataManager::Instance()->CurGold() - goldNum));
+    PanelNodes::SetText(transform(), "Content/top/gold/Text",
+                        platform::Format("{0}", PlayerDataManager::Instance()->CurGold() - goldNum));
     Transform* source = goldsTra_.get();
     if (fromGroup) {
         source = fromGroup;
@@ -148,8 +132,8 @@ void ActionsPanel::CoinFlight(int goldNum) {
     const int n = CoinCount(goldNum);
     Transform* source = tempGolds_.get();
     Transform* coinTemplate = source && source->childCount() > 0 ? source->GetChild(0) : nullptr;
-    Transform* vfxs = goldTra_ ? goldTra_->Find("vfxs") : nullptr;
-    Transform* goldIcon = goldTra_ ? goldTra_->Find("gold") : nullptr;
+    Transform* vfxs = goldVfxsTra_.get();
+    Transform* goldIcon = goldIconTra_.get();
     if (coinTemplate && goldIcon) {
         Transform* holder = coinTemplate->parent();
         for (int i = 0; i < n; ++i) {
@@ -205,9 +189,9 @@ void ActionsPanel::CoinArrived(Transform* coin, int index) {
             });
         }
     coin->gameObject()->SetActive(false);
-    if (Transform* vfxs = goldTra_ ? goldTra_->Find("vfxs") : nullptr)
+    if (Transform* vfxs = goldVfxsTra_.get())
         if (index < vfxs->childCount()) vfxs->GetChild(index)->gameObject()->SetActive(true);
-    if (Transform* icon = goldTra_ ? goldTra_->Find("gold") : nullptr) {
+    if (Transform* icon = goldIconTra_.get()) {
         platform::DOKill(icon);
         icon->SetLocalScale(Vector3::one());
         if (auto* rt = icon->gameObject()->GetComponent<platform::RectTransform>())
@@ -218,38 +202,22 @@ void ActionsPanel::CoinArrived(Transform* coin, int index) {
 }
 
 void ActionsPanel::GoldCountUp(int goldNum, float delay, float duration) {
-    auto* label = goldTra_ ? goldTra_->Find("Text") : nullptr;
-    auto* text = label ? label->gameObject()->GetComponent<platform::Text>() : nullptr;
+    auto* text = PanelNodes::ComponentAt<platform::Text>(goldTra_.get(), "Text");
     if (!text) return;
     const int to = PlayerDataManager::Instance()->CurGold(), from = to - goldNum;
-    platform::Ref<platform::Text> ref(text);
-    platform::Tweens::To([from] { return static_cast<float>(from); },
-                         [ref](float v) {
-                             if (ref) ref->SetText(platform::Format("{0}", static_cast<int>(std::lround(v))));
-                         },
-                         static_cast<float>(to), std::max(duration, 0.0f))
-        .SetEase(platform::Ease::Linear)
-        .SetDelay(delay)
-        .SetTarget(text);
+    platform::DOCounter(text, from, to, std::max(duration, 0.0f), false).SetEase(platform::Ease::Linear).SetDelay(delay);
 }
 
 void ActionsPanel::LotteryCountUp(int amount) {
     if (!lotteryTra_) return;
-    auto* label = lotteryTra_->Find("Text");
-    auto* text = label ? label->gameObject()->GetComponent<platform::Text>() : nullptr;
+    auto* text = PanelNodes::ComponentAt<platform::Text>(lotteryTra_.get(), "Text");
     const int to = PlayerDataManager::Instance()->LotteryNums(), from = to - amount;
     platform::Ref<platform::Text> ref(text);
     platform::DOScale(lotteryTra_.get(), 1.2f, 0.15f)
         .SetEase(platform::Ease::Linear)
         .SetLoops(2, platform::LoopType::Yoyo)
         .OnStart([ref, from, to] {
-            if (!ref) return;
-            platform::Tweens::To([from] { return static_cast<float>(from); },
-                                 [ref](float v) {
-                                     if (ref) ref->SetText(platform::Format("{0}", static_cast<int>(std::lround(v))));
-                                 },
-                                 static_cast<float>(to), 0.5f)
-                .SetTarget(ref.get());
+            if (ref) platform::DOCounter(ref.get(), from, to, 0.5f, false);
         });
 }
 
@@ -261,7 +229,7 @@ void ActionsPanel::PropAction(Transform* target, const PrizeEntry& prize, bool i
     if (topTra_) topTra_->gameObject()->SetActive(isShowUI);
     if (content2Tra_) content2Tra_->gameObject()->SetActive(isShowUI);
     if (prop2Tra_) prop2Tra_->gameObject()->SetActive(true);
-    Transform* p1 = Child("bg/prop2/p1");
+    Transform* p1 = shownPrizeTra_.get();
     if (p1)
         if (auto* rt = p1->gameObject()->GetComponent<platform::RectTransform>()) rt->SetAnchoredPosition({0, 60});
     const int kind = prize.kind, amount = prize.amount;
@@ -277,14 +245,14 @@ void ActionsPanel::PropAction(Transform* target, const PrizeEntry& prize, bool i
                 }
                 image->SetSprite(sprite);
             }
-    if (p1) SetText(p1->Find("Text"), platform::Format("+{0}", amount));
+    PanelNodes::SetText(p1, "Text", platform::Format("+{0}", amount));
 
     platform::Ref<ActionsPanel> self(this);
     KestUtils* timers = KestUtils::Instance();
     if (kind == 0) {
         timers->DoBeforeTime("turn_gold", 0.5f, [self, amount, isShowUI](int, int) {
             if (!self) return;
-            Transform* shown = self->Child("bg/prop2/p1");
+            Transform* shown = self->shownPrizeTra_.get();
             if (auto* group = GroupOf(shown)) platform::DOFade(group, 0, 0.1f);
             self->GoldActions(amount, 0.3f, self->goldsTra_.get(), shown ? shown->position() : Vector3::zero(), isShowUI);
         });
@@ -302,7 +270,9 @@ void ActionsPanel::PropAction(Transform* target, const PrizeEntry& prize, bool i
     // The grant comes first: an overlay closed early loses nothing.
     PlayerDataManager* data = PlayerDataManager::Instance();
     AnalyticsServerManager* analytics = AnalyticsServerManager::Instance();
-    auto [mode, level] = LevelParams();
+    const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
+    const std::string mode = Common::LevelEventText(params, 0);
+    const int level = Common::LevelEventInt(params, 1);
     if (kind == 0) {
         const int before = data->CurGold();
         data->SetCurGold(platform::AddSaturating(before, amount));
@@ -331,11 +301,10 @@ void ActionsPanel::PropAction(Transform* target, const PrizeEntry& prize, bool i
 }
 
 void ActionsPanel::FlyPrize(int kind, int amount) {
-    Transform* p1 = Child("bg/prop2/p1");
+    Transform* p1 = shownPrizeTra_.get();
     if (!p1) return;
-    Vector3 to = kind == 7 && lotteryTra_ && lotteryTra_->Find("Text") ? lotteryTra_->Find("Text")->position()
-                 : bagBtnTra_                                          ? bagBtnTra_->position()
-                                                                       : p1->position();
+    Transform* diamonds = kind == 7 ? PanelNodes::Child(lotteryTra_.get(), "Text") : nullptr;
+    Vector3 to = diamonds ? diamonds->position() : bagBtnTra_ ? bagBtnTra_->position() : p1->position();
     platform::Ref<ActionsPanel> self(this);
     platform::DOScale(p1, 0.5f, 0.4f).OnComplete([self] {
         if (!self) return;
@@ -349,7 +318,7 @@ void ActionsPanel::FlyPrize(int kind, int amount) {
         KestUtils::Instance()->DoBeforeTime("Prop2End", 0.8f, [self](int, int) {
             if (self && Instance()) self->OnClose();
         });
-        if (Transform* shown = self->Child("bg/prop2/p1")) shown->gameObject()->SetActive(false);
+        PanelNodes::SetActive(self->shownPrizeTra_.get(), false);
         if (kind == 7) self->LotteryCountUp(amount);
     });
 }
@@ -357,16 +326,15 @@ void ActionsPanel::FlyPrize(int kind, int amount) {
 // ---------------------------------------------------------------- closing
 
 void ActionsPanel::OnClose() {
-    if (!closed_) {
-        closed_ = true;
-        BaseUI<ActionsPanel>::OnClose2();
-    }
-    MyCallDelegate().Invoke(true);
+    if (!IsLeaving()) BaseUI<ActionsPanel>::OnClose2();
 }
 
 void ActionsPanel::OnDestroy() {
     BaseUI<ActionsPanel>::OnDestroy();
-    for (const char* tag : kTimerTags) KestUtils::Instance()->KillDoBeforeTime(tag);
+    // At teardown the timers may be gone already: none is made (or used after release) to stop them.
+    if (!platform::FindObjectsOfType<KestUtils>(true).empty())
+        if (KestUtils* timers = KestUtils::Instance())
+            for (const char* tag : kTimerTags) timers->KillDoBeforeTime(tag);
 }
 
 }  // namespace Pellora

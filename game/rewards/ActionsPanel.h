@@ -3,11 +3,10 @@
 // the screen below. It carries its own copies of the gold and diamond counters and of the bag
 // button; coins fly to the gold copy and count it up, diamonds to the diamond copy. A prize-wheel
 // prize is credited here at once, before anything moves, so closing early never loses it. The
-// overlay closes itself when its flight ends and raises MyCallDelegate with true.
+// overlay closes itself at once when its flight ends, which raises IsClosePanelEnd2 with true.
 #include <string>
 
 #include "game/framework/BaseUI.h"
-#include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
@@ -23,9 +22,6 @@ class ActionsPanel : public BaseUI<ActionsPanel> {
 public:
     ActionsPanel() = default;
     ActionsPanel(const ActionsPanel& o) : BaseUI<ActionsPanel>(o) {}
-
-    // Raised with true each time an overlay closes; a handler removes itself before it acts.
-    static platform::Event<bool>& MyCallDelegate();
 
     // A wheel's prize: credited and reported at once, shown in the middle, then by kind: gold
     // rises as coins to the gold counter, diamonds fly to the diamond counter, other prizes fly
@@ -53,14 +49,13 @@ private:
     void CoinFlight(int goldNum);
     void CoinArrived(platform::Transform* coin, int index);
     void FlyPrize(int kind, int amount);
-    void ShowCounters();
     platform::Transform* Child(const char* path) const;
 
-    platform::Ref<platform::Transform> bgTra_, goldsTra_, prop2Tra_, topTra_, content2Tra_, goldTra_, lotteryTra_,
-        bagBtnTra_;
+    platform::Ref<platform::Transform> goldsTra_, prop2Tra_, topTra_, content2Tra_, goldTra_, lotteryTra_, bagBtnTra_;
+    platform::Ref<platform::Transform> shownPrizeTra_;             // "bg/prop2/p1", the prize on show
+    platform::Ref<platform::Transform> goldVfxsTra_, goldIconTra_;  // the gold copy's landing sparks and icon
     platform::Ref<platform::Transform> tempGolds_;  // the coin group of the running gold fly-in
     platform::Ref<platform::Transform> target_;     // the caller's button punched as a prize lands
-    bool closed_ = false;
 };
 
 }  // namespace Pellora

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cmath>
-#include <variant>
 #include <vector>
 
 #include "game/data/Common.h"
@@ -14,6 +13,7 @@
 #include "game/framework/InfoShowPanel.h"
 #include "game/ingame/BuyPropTrunPanel.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/PanelNodes.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -48,19 +48,7 @@ BoosterRow RowOf(int i) {
     }
 }
 
-void SetText(platform::Transform* t, const std::string& text) {
-    if (t)
-        if (auto* label = t->gameObject()->GetComponent<platform::Text>()) label->SetText(text);
-}
-
 std::string TextById(int id) { return PreData::Instance()->GetText(id); }
-
-std::pair<std::string, int> LevelParams() {
-    std::vector<Common::LevelEventParam> p = Common::BuildLevelEventParams();
-    std::string mode = !p.empty() && std::holds_alternative<std::string>(p[0]) ? std::get<std::string>(p[0]) : "";
-    int level = p.size() > 1 && std::holds_alternative<int>(p[1]) ? std::get<int>(p[1]) : 0;
-    return {mode, level};
-}
 
 void SetTappable(platform::Transform* t, bool on, float alpha) {
     if (!t) return;
@@ -76,11 +64,6 @@ void SetTappable(platform::Transform* t, bool on, float alpha) {
 
 platform::Transform* BuyPropPanel::Find(const char* path) const { return transform()->Find(path); }
 
-platform::Button* BuyPropPanel::ButtonAt(const char* path) const {
-    platform::Transform* t = Find(path);
-    return t ? t->gameObject()->GetComponent<platform::Button>() : nullptr;
-}
-
 void BuyPropPanel::Awake() {
     BaseUI<BuyPropPanel>::Awake();
     platform::Transform* ad = Find("bg/btn_ad");
@@ -93,18 +76,18 @@ void BuyPropPanel::Awake() {
             platform::Vector3 p = bg->localPosition();
             bg->SetLocalPosition({p.x, p.y + 150, p.z});
         }
-        SetText(Find("bg/btn_ad/Text"), TextById(20136));
+        PanelNodes::SetText(transform(), "bg/btn_ad/Text", TextById(20136));
     }
     platform::Ref<BuyPropPanel> self(this);
     auto bind = [&](const char* path, void (BuyPropPanel::*action)()) {
-        if (platform::Button* b = ButtonAt(path))
+        if (platform::Button* b = PanelNodes::ButtonOf(Find(path)))
             b->onClick.AddListener(
                 [self, action] {
                     if (self) (self.get()->*action)();
                 },
                 AliveToken());
     };
-    if (platform::Button* close = ButtonAt("bg/btn_close"))
+    if (platform::Button* close = PanelNodes::ButtonOf(Find("bg/btn_close")))
         close->onClick.AddListener(
             [self] {
                 if (!self) return;
@@ -136,10 +119,10 @@ void BuyPropPanel::PropIndex(int index) {
         BoosterRow row = RowOf(index);
         GoldPrice = row.price;
         amount_ = row.amount;
-        SetText(Find("bg/icon/Text"), platform::Format("x{0}", amount_));
-        SetText(Find("bg/btn_buy/Text2"), platform::Format("{0}", GoldPrice));
-        SetText(Find("bg/title/Text"), TextById(row.title));
-        SetText(Find("bg/Text"), TextById(row.description));
+        PanelNodes::SetText(transform(), "bg/icon/Text", platform::Format("x{0}", amount_));
+        PanelNodes::SetText(transform(), "bg/btn_buy/Text2", platform::Format("{0}", GoldPrice));
+        PanelNodes::SetText(transform(), "bg/title/Text", TextById(row.title));
+        PanelNodes::SetText(transform(), "bg/Text", TextById(row.description));
         fragmentsOwned_ = data->GetFragmentCount(row.fragment);
         if (platform::Transform* icon = Find("bg/btn_buy2/icon"))
             if (auto* image = icon->gameObject()->GetComponent<platform::Image>()) {
@@ -154,8 +137,8 @@ void BuyPropPanel::PropIndex(int index) {
         else Common::ClearImagesGray(exchange);
         SetTappable(exchange, canExchange, 1);
     }
-    SetText(Find("bg/btn_buy/Text"), TextById(10004));
-    SetText(Find("bg/btn_buy2/Text"), platform::Format("{0}/{1}", fragmentsOwned_, needed));
+    PanelNodes::SetText(transform(), "bg/btn_buy/Text", TextById(10004));
+    PanelNodes::SetText(transform(), "bg/btn_buy2/Text", platform::Format("{0}/{1}", fragmentsOwned_, needed));
 }
 
 void BuyPropPanel::BuyWithGold() {
@@ -181,24 +164,23 @@ void BuyPropPanel::BuyWithGold() {
     if (auto* group = gameObject()->GetComponent<platform::CanvasGroup>()) group->SetInteractable(false);
     const int before = data->CurGold();
     data->SetCurGold(before - GoldPrice);
-    auto [mode, level] = LevelParams();
-    AnalyticsServerManager::Instance()->TrackCoinsChange(mode, level, Common::RealLevel, gameObject()->name, -GoldPrice,
+    const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
+    AnalyticsServerManager::Instance()->TrackCoinsChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1),
+                                                         Common::RealLevel, gameObject()->name, -GoldPrice,
                                                          before, data->CurGold());
     // No currency bar counts down in a level: the grant follows at once.
-    GrantBoughtBooster();
+    GrantBooster("BuyPropPanel", "Coin");
+    OnClose();
 }
 
-void BuyPropPanel::GrantBoughtBooster() {
+void BuyPropPanel::GrantBooster(const char* source, const char* currency) {
     const int i = CurPropIndex;
-    if (i >= 0 && i < 4) {
-        platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true);
-        if (GameUIManager* ui = GameUIManager::Instance())
-            ui->AddBoosterNum(amount_, static_cast<PropType>(i), "BuyPropPanel", "Coin");
-        if (auto* reward = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr)
-            reward->Actions(RewardBoxType::box, "buyProp", std::nullopt, "noBox",
-                            {platform::Format("{0};{1}", i + 1, amount_)}, false, "", platform::Vector3::zero());
-    }
-    OnClose();
+    if (i < 0 || i > 3) return;
+    platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true);
+    if (GameUIManager* ui = GameUIManager::Instance()) ui->AddBoosterNum(amount_, static_cast<PropType>(i), source, currency);
+    if (auto* reward = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr)
+        reward->Actions(RewardBoxType::box, "buyProp", std::nullopt, "noBox", {platform::Format("{0};{1}", i + 1, amount_)},
+                        false, "", platform::Vector3::zero());
 }
 
 void BuyPropPanel::ExchangeFragments() {
@@ -210,15 +192,11 @@ void BuyPropPanel::ExchangeFragments() {
     if (owned < spent) return;  // the button takes no taps then; a stray call spends nothing
     PanelWidgets::PlaySound("sound_click");
     if (auto* group = gameObject()->GetComponent<platform::CanvasGroup>()) group->SetInteractable(false);
-    platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true);
     data->SetFragmentCount(row.fragment, owned - spent);
-    if (GameUIManager* ui = GameUIManager::Instance())
-        ui->AddBoosterNum(amount_, static_cast<PropType>(i), "BuyPropPanel_Fragment", "Fragment");
-    if (auto* reward = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr)
-        reward->Actions(RewardBoxType::box, "buyProp", std::nullopt, "noBox", {platform::Format("{0};{1}", i + 1, amount_)},
-                        false, "", platform::Vector3::zero());
-    auto [mode, level] = LevelParams();
-    AnalyticsServerManager::Instance()->TrackBoosterChange(mode, level, Common::RealLevel, row.fragment, "Fragment",
+    GrantBooster("BuyPropPanel_Fragment", "Fragment");
+    const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
+    AnalyticsServerManager::Instance()->TrackBoosterChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1),
+                                                           Common::RealLevel, row.fragment, "Fragment",
                                                            "BuyPropPanel_Fragment", -spent, owned, owned - spent);
     platform::Transform* label = Find("bg/btn_buy2/Text");
     platform::Ref<platform::Text> text(label ? label->gameObject()->GetComponent<platform::Text>() : nullptr);
@@ -240,7 +218,7 @@ void BuyPropPanel::WatchBoosterAd() {
                                                            RewardedAdPlace::Booster_Wind, RewardedAdPlace::Booster_Fire};
     const RewardedAdPlace place = CurPropIndex >= 0 && CurPropIndex < 4 ? places[CurPropIndex] : RewardedAdPlace::Booster_Light;
     platform::Ref<BuyPropPanel> self(this);
-    Common::ShowRewardedAdForButton(ButtonAt("bg/btn_ad"), "BuyPropPanel",
+    Common::ShowRewardedAdForButton(PanelNodes::ButtonOf(Find("bg/btn_ad")), "BuyPropPanel",
                                     [self] {
                                         if (self) self->OnBoosterAdRewarded();
                                     },

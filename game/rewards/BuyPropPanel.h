@@ -29,7 +29,6 @@ public:
 
     int CurPropIndex = 0;
     int GoldPrice = 0;
-    int Amount() const { return amount_; }
     bool AdResting() const;
 
 protected:
@@ -38,9 +37,10 @@ protected:
 
 private:
     void SetAdResting(bool resting);
-    void GrantBoughtBooster();
+    // The bought booster into the launcher, shown by the reward panel; source and currency go to
+    // the analytics.
+    void GrantBooster(const char* source, const char* currency);
     platform::Transform* Find(const char* path) const;
-    platform::Button* ButtonAt(const char* path) const;
 
     int amount_ = 0;
     int fragmentsOwned_ = 0;

@@ -19,16 +19,6 @@ namespace Pellora {
 namespace {
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kSlideUnits = 600;  // times the tip's own x scale
-
-const char* GradeName(RewardGrade grade) {
-    switch (grade) {
-        case RewardGrade::a_1: return "a_1";
-        case RewardGrade::b_2: return "b_2";
-        case RewardGrade::c_3: return "c_3";
-        case RewardGrade::d_4: return "d_4";
-        default: return "";
-    }
-}
 }  // namespace
 
 std::string GoodsTipsPanel::BoxSprite(RewardGrade grade) {
@@ -82,7 +72,7 @@ void GoodsTipsPanel::ShowGoodsTip(GoodsTipAction action, RewardGrade grade) {
         }
         if (box) {
             if (auto* skeleton = box->gameObject()->GetComponent<platform::SkeletonAnimation>()) {
-                skeleton->initialSkinName = GradeName(grade);
+                skeleton->initialSkinName = std::string(EnumName(grade));
                 skeleton->Initialize(true);
             }
             if (auto* image = box->gameObject()->GetComponent<platform::Image>())

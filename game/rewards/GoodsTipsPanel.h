@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "game/data/RewardEnums.h"
 #include "game/framework/BaseUI.h"
 #include "platform/core/Ref.h"
 
@@ -15,8 +16,8 @@ class Transform;
 namespace Pellora {
 
 enum class GoodsTipAction : int { Get = 0, Down = 1, Up = 2, Open = 3 };
-// The box's look; its member name is the skin of the box.
-enum class RewardGrade : int { Null = 0, a_1 = 1, b_2 = 2, c_3 = 3, d_4 = 4 };
+// The box's look: the treasure box skins, whose member name is the skin shown.
+using RewardGrade = TreasureBoxSkin;
 
 class GoodsTipsPanel : public BaseUI<GoodsTipsPanel> {
 public:

@@ -47,8 +47,9 @@ void RegisterRewardsComponents() {
         overlay->PropAction(wheel.transform()->Find("Content2/btn_bag"), prize, false, false, wheel.gameObject()->name,
                             "PropTrun");
         auto id = std::make_shared<platform::Event<bool>::Id>();
-        *id = ActionsPanel::MyCallDelegate().Add([id, flownIn](bool isEnd) {
-            ActionsPanel::MyCallDelegate().Remove(*id);
+        // However the overlay closes, the wheel hears of it.
+        *id = ActionsPanel::IsClosePanelEnd2().Add([id, flownIn](bool isEnd) {
+            ActionsPanel::IsClosePanelEnd2().Remove(*id);
             flownIn(isEnd);
         });
         return true;

@@ -171,6 +171,25 @@ TEST_F(BoosterPurchase, AnAdvertisementSpinsTheWheelWhosePrizeFliesIn) {
     EXPECT_EQ(kindsWon, (std::set<int>{0, 4}));
 }
 
+// The wheel waits for the overlay's close however the overlay closes: closed at once, before its
+// coins have flown, it still lets the wheel go.
+TEST_F(BoosterPurchase, AnOverlayClosedEarlyStillLetsTheWheelClose) {
+    Common::IsFreeEdition = true;
+    Common::BoosterOfferCooldowns = {"600", "600", "900", "900"};
+    sdk.ads.SetShowOutcome(platform::AdShowOutcome::Completed);
+    BuyPropTrunPanel::RandomBelow() = [](int) { return 0; };  // a gold prize: the slowest fly-in
+    pd()->SetBoosterAdBuyTime(PropType::Booster_Fire, "-1");
+    BuyPropPanel* panel = PressWithNoneOwned(PropType::Booster_Fire);
+    ASSERT_NE(panel, nullptr);
+    Press(panel, "bg/btn_ad");
+    ASSERT_TRUE(app.RunUntil([] { return BuyPropTrunPanel::Instance() != nullptr; }, 3, Frame));
+    platform::Ref<BuyPropTrunPanel> wheel(BuyPropTrunPanel::Instance());
+    ASSERT_TRUE(app.RunUntil([&] { return ActionsPanel::Instance() != nullptr; }, 10, Frame));
+    ActionsPanel::Instance()->OnClose2();
+    EXPECT_TRUE(app.RunUntil([&] { return !wheel; }, 1, Frame)) << "the wheel closes with the overlay";
+    app.Step(Frame);
+}
+
 // A wheel's prize is credited the moment the overlay gets it, by kind, and the overlay closes by
 // itself: a prize on show after 0.8 s, diamonds after their flight, gold after its coins.
 TEST_F(BoosterPurchase, TheOverlayCreditsAPrizeAtOnceAndClosesWhenItsFlightEnds) {
@@ -184,7 +203,7 @@ TEST_F(BoosterPurchase, TheOverlayCreditsAPrizeAtOnceAndClosesWhenItsFlightEnds)
         pd()->SetBoosterCount(PropType::Booster_Thunder, 0);
         pd()->SetFragmentCount(PropType::Fragment_mine, 0);
         int closes = 0;
-        auto id = ActionsPanel::MyCallDelegate().Add([&](bool end) { closes += end ? 1 : 0; });
+        auto id = ActionsPanel::IsClosePanelEnd2().Add([&](bool end) { closes += end ? 1 : 0; });
         platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::ActionsPanel, false);
         ASSERT_NE(root, nullptr);
         root->gameObject()->GetComponent<ActionsPanel>()->PropAction(nullptr, c.prize, false, false, "test", "PropTrun");
@@ -197,7 +216,7 @@ TEST_F(BoosterPurchase, TheOverlayCreditsAPrizeAtOnceAndClosesWhenItsFlightEnds)
         app.RunFor(0.3);
         EXPECT_EQ(closes, 1);
         EXPECT_EQ(ActionsPanel::Instance(), nullptr);
-        ActionsPanel::MyCallDelegate().Remove(id);
+        ActionsPanel::IsClosePanelEnd2().Remove(id);
         app.Step(Frame);
     }
 }
