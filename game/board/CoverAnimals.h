@@ -32,6 +32,10 @@ public:
     // Wing scale along x for a beat at `phase` (radians).
     static float WingFold(Beat beat, float phase);
 
+    // The bee's and the moth's flight as the turn engine moves them; the dragonfly has its own.
+    virtual void Anim_Fly() {}
+    virtual void Anim_FlyOver() {}
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -70,8 +74,8 @@ class Cover_Bee : public CoverAnimal {
 public:
     void Anim_Idle();
     void Winkle();
-    void Anim_Fly();
-    void Anim_FlyOver();
+    void Anim_Fly() override;
+    void Anim_FlyOver() override;
 
 protected:
     void OnEnable() override;
@@ -80,8 +84,8 @@ protected:
 class Cover_Moth : public CoverAnimal {
 public:
     void Anim_Idle();
-    void Anim_Fly();
-    void Anim_FlyOver();
+    void Anim_Fly() override;
+    void Anim_FlyOver() override;
 
 protected:
     void OnEnable() override;

@@ -662,19 +662,15 @@ bool GameLogic::CanAnimalStopOver(const Bubble* b) const {
            !HasAny(b, {CoverType::Cover_Bee, CoverType::Cover_Moth});
 }
 
-void GameLogic::ResolveCover_Bee() {
-    if (!GameStarted || !LevelUses(bubbleFactory.get(), CoverType::Cover_Bee)) return;
-    Ref<GameLogic> self(this);
-    KestUtils::Instance()->DoBeforeTime_Once(Random::Range(0.05f, 0.07f), [self] {
-        if (self) self->MoveAnimals(CoverType::Cover_Bee);
-    });
-}
+void GameLogic::ResolveCover_Bee() { ScheduleMoveAnimals(CoverType::Cover_Bee); }
 
-void GameLogic::ResolveCover_Moth() {
-    if (!GameStarted || !LevelUses(bubbleFactory.get(), CoverType::Cover_Moth)) return;
+void GameLogic::ResolveCover_Moth() { ScheduleMoveAnimals(CoverType::Cover_Moth); }
+
+void GameLogic::ScheduleMoveAnimals(CoverType animal) {
+    if (!GameStarted || !LevelUses(bubbleFactory.get(), animal)) return;
     Ref<GameLogic> self(this);
-    KestUtils::Instance()->DoBeforeTime_Once(Random::Range(0.05f, 0.07f), [self] {
-        if (self) self->MoveAnimals(CoverType::Cover_Moth);
+    KestUtils::Instance()->DoBeforeTime_Once(Random::Range(0.05f, 0.07f), [self, animal] {
+        if (self) self->MoveAnimals(animal);
     });
 }
 
@@ -685,6 +681,8 @@ void GameLogic::MoveAnimals(CoverType animal) {
     const char* trailSound = animal == CoverType::Cover_Bee ? "sound_coveradd_honey" : "sound_coveradd_silk";
     auto move = [&](BubbleCover& cover, Bubble& ownBubble) {
         BubbleCover* a = &cover;
+        // A placeholder cover (a kind with no pool) moves too, without the animal's animation.
+        auto* anim = dynamic_cast<CoverAnimal*>(a);
         Bubble* own = &ownBubble;
         if (own->Row() < top || own->Row() > bottom || !own->HasCover(animal)) return;
         const Vector3 p = a->transform()->position();
@@ -694,19 +692,16 @@ void GameLogic::MoveAnimals(CoverType animal) {
         std::vector<Bubble*> ring2 = LevelUtils::GetRing(*level_, own->Row(), own->Column(), 2, false);
         if (ring1.empty() && ring2.empty()) return;
         std::vector<Bubble*> candidates;
-        for (Bubble* b : ring1) {
-            if (CanAnimalLand(b, animal, false))
-                candidates.push_back(b);
-            else if (b)
-                flyCheckedBubbles.emplace_back(b);
-        }
-        if (candidates.empty())
-            for (Bubble* b : ring2) {
+        auto collect = [&](const std::vector<Bubble*>& ring) {
+            for (Bubble* b : ring) {
                 if (CanAnimalLand(b, animal, false))
                     candidates.push_back(b);
                 else if (b)
                     flyCheckedBubbles.emplace_back(b);
             }
+        };
+        collect(ring1);
+        if (candidates.empty()) collect(ring2);
         auto leaveTrail = [&] {
             if (!CanAnimalLand(own, animal, true) || own->HasCover(trail)) return;
             factory->AddCover(own, trail, 0);
@@ -729,8 +724,7 @@ void GameLogic::MoveAnimals(CoverType animal) {
             !target->cover)
             return;
         std::erase(own->CoverTypes, animal);
-        if (auto* bee = dynamic_cast<Cover_Bee*>(a)) bee->Anim_Fly();
-        if (auto* moth = dynamic_cast<Cover_Moth*>(a)) moth->Anim_Fly();
+        if (anim) anim->Anim_Fly();
         target->CoverTypes.push_back(animal);
         BubbleFactory::SortCover(target->CoverTypes);
         const int index = static_cast<int>(std::find(target->CoverTypes.begin(), target->CoverTypes.end(), animal) -
@@ -750,13 +744,12 @@ void GameLogic::MoveAnimals(CoverType animal) {
                 .SetEase(platform::Ease::OutSine)
                 .SetLoops(2, platform::LoopType::Yoyo);
         }
-        Ref<BubbleCover> flier(a);
+        Ref<CoverAnimal> flier(anim);
         platform::DOLocalMove(a->transform(), Vector3{}, d)
             .SetDelay(0.05f)
             .SetEase(platform::Ease::InOutSine)
             .OnComplete([flier] {
-                if (auto* bee = dynamic_cast<Cover_Bee*>(flier.get())) bee->Anim_FlyOver();
-                if (auto* moth = dynamic_cast<Cover_Moth*>(flier.get())) moth->Anim_FlyOver();
+                if (flier) flier->Anim_FlyOver();
             });
     };
     ForLivingCovers<BubbleCover>(move, [animal](const BubbleCover& c) {
