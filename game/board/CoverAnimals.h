@@ -28,7 +28,7 @@ public:
         float rate = 0.6f;
         float depth = 0.06f;
     };
-    Beat CurrentBeat() const;
+    Beat CurrentBeat();
     // Wing scale along x for a beat at `phase` (radians).
     static float WingFold(Beat beat, float phase);
 
@@ -46,6 +46,11 @@ protected:
 
 private:
     float phase_ = 0;
+    // The beat depends only on the state's name: it is looked up again only when the state's
+    // name hash changes, not on every frame.
+    bool beatKnown_ = false;
+    int beatState_ = 0;
+    Beat beat_;
 };
 
 class CoverDragonfly : public CoverAnimal {
