@@ -15,6 +15,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/InGameBoosterButton.h"
+#include "game/ingame/PanelNodes.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -39,10 +40,7 @@ namespace Pellora {
 
 namespace {
 
-void SetText(platform::Transform* t, const std::string& text) {
-    if (t)
-        if (auto* label = t->gameObject()->GetComponent<platform::Text>()) label->SetText(text);
-}
+using PanelNodes::SetText;
 
 // The sprite names of the prize icons by kind.
 const char* IconOf(int kind, int amount) {
@@ -75,18 +73,14 @@ void BuyPropTrunPanel::Awake() {
     for (int k = 0; k < 4; ++k) pools_[k] = PrizeWheel::BuiltInPool(k);
     LoadPools();
     PlayerDataManager* data = PlayerDataManager::Instance();
-    SetText(transform()->Find("Content/top/gold/Text"), platform::Format("{0}", data->CurGold()));
-    SetText(transform()->Find("Content/top/lottery/Text"), platform::Format("{0}", data->LotteryNums()));
+    SetText(transform(), "Content/top/gold/Text", platform::Format("{0}", data->CurGold()));
+    SetText(transform(), "Content/top/lottery/Text", platform::Format("{0}", data->LotteryNums()));
     PreData* texts = PreData::Instance();
-    SetText(transform()->Find("bg/title/Text"), texts->GetText(10032));
-    SetText(transform()->Find("bg/btns/btn_spin/content/Text"), texts->GetText(10030));
-    if (auto* close = transform()->Find("bg/btn_close"))
-        if (auto* b = close->gameObject()->GetComponent<platform::Button>())
-            b->onClick.AddListener(
-                [self = platform::Ref<BuyPropTrunPanel>(this)] {
-                    if (self) self->OnClose();
-                },
-                AliveToken());
+    SetText(transform(), "bg/title/Text", texts->GetText(10032));
+    SetText(transform(), "bg/btns/btn_spin/content/Text", texts->GetText(10030));
+    PanelWidgets::OnTap(transform()->Find("bg/btn_close"), this, [self = platform::Ref<BuyPropTrunPanel>(this)] {
+        if (self) self->OnClose();
+    });
 }
 
 void BuyPropTrunPanel::LoadPools() {
@@ -125,12 +119,13 @@ void BuyPropTrunPanel::Start() {
     light_ = platform::Ref<platform::Transform>(transform()->Find("bg/turn/bg/light"));
     pointer_ = platform::Ref<platform::Transform>(transform()->Find("bg/turn/pointer"));
     BlinkLights(false);
-    auto below = RandomBelow();
-    if (!below) {
+    below_ = RandomBelow();
+    hooked_ = static_cast<bool>(below_);
+    if (!hooked_) {
         auto rng = std::make_shared<platform::SystemRandom>(static_cast<int>(platform::DateTime::Now().Ticks()));
-        below = [rng](int n) { return rng->Next(n); };
+        below_ = [rng](int n) { return rng->Next(n); };
     }
-    PrizeWheel::LayOut(pool_, layout_, below);
+    PrizeWheel::LayOut(pool_, layout_, below_);
     ShowLayout();
     SetCloseEnabled(false);
     Btn_Again();
@@ -142,10 +137,9 @@ void BuyPropTrunPanel::ShowLayout() {
         platform::Transform* slot = node_->Find(std::to_string(i + 1));
         if (!slot) continue;
         const PrizeEntry& e = layout_[i];
-        if (platform::Transform* icon = slot->Find("icon"))
-            if (auto* image = icon->gameObject()->GetComponent<platform::Image>())
-                image->SetSprite(platform::Sprite::Load(IconOf(e.kind, e.amount)));
-        SetText(slot->Find("icon/Text"), platform::Format("x{0}", e.amount));
+        if (auto* image = PanelNodes::ComponentAt<platform::Image>(slot, "icon"))
+            image->SetSprite(platform::Sprite::Load(IconOf(e.kind, e.amount)));
+        SetText(slot, "icon/Text", platform::Format("x{0}", e.amount));
     }
 }
 
@@ -224,17 +218,11 @@ void BuyPropTrunPanel::StepLights() {
 void BuyPropTrunPanel::PickPrize() {
     std::vector<PrizeEntry> entries(layout_.begin(), layout_.end());
     int total = PrizeWheel::TotalWeight(entries);
-    auto below = RandomBelow();
-    int draw = 1;
-    if (below) draw = 1 + below(total);
-    else {
-        platform::SystemRandom rng(static_cast<int>(platform::DateTime::Now().Ticks()));
-        draw = rng.Next(1, total + 1);
-    }
-    picked_ = PrizeWheel::Pick(entries, draw);
+    picked_ = PrizeWheel::Pick(entries, 1 + below_(total));
     float span = 360.0f / PrizeWheel::kSegments;
     float lo = 5 + platform::Time::deltaTime(), hi = span - 5;
-    float r = below ? lo + (hi - lo) * static_cast<float>(below(1000)) / 1000.0f : platform::Random::Range(lo, hi);
+    // Unhooked, the offset is a draw of the shared generator, which the level's later draws follow on from.
+    float r = hooked_ ? lo + (hi - lo) * static_cast<float>(below_(1000)) / 1000.0f : platform::Random::Range(lo, hi);
     endAngle_ = PrizeWheel::EndAngleFor(picked_, r);
     state_ = TurnState::Prepared;
 }
@@ -371,7 +359,7 @@ void BuyPropTrunPanel::CountUp(const char* path, int from, int to, bool pulse) {
 void BuyPropTrunPanel::GoldGetAction(int n, const std::string& /*source*/, bool pulse, bool setText) {
     const int stored = PlayerDataManager::Instance()->CurGold();
     if (pulse) CountUp("Content/top/gold/Text", stored - n, stored, true);
-    if (setText) SetText(transform()->Find("Content/top/gold/Text"), platform::Format("{0}", stored));
+    if (setText) SetText(transform(), "Content/top/gold/Text", platform::Format("{0}", stored));
 }
 
 void BuyPropTrunPanel::LotteryGetAction(int n, const std::string& /*source*/) {
@@ -396,8 +384,7 @@ void BuyPropTrunPanel::OnDestroy() {
     KestUtils::Instance()->KillDoBeforeTime("BuyPropTurnShowReward");
     if (light_) platform::DOKill(light_.get());
     if (pointer_) platform::DOKill(pointer_.get());
-    if (platform::Transform* mask = transform()->Find("bg/mask"))
-        if (auto* group = mask->gameObject()->GetComponent<platform::CanvasGroup>()) platform::DOKill(group);
+    if (auto* group = PanelNodes::ComponentAt<platform::CanvasGroup>(transform(), "bg/mask")) platform::DOKill(group);
 }
 
 }  // namespace Pellora

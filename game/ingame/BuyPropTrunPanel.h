@@ -96,6 +96,9 @@ private:
     float brakeAfter_ = 2;
     bool closeEnabled_ = false;
     bool prizeShown_ = false;
+    // The draw for the layout and the pick: RandomBelow() as it was at Start, else a clock-seeded one.
+    std::function<int(int)> below_;
+    bool hooked_ = false;
     platform::Ref<platform::Transform> node_, nodeBG_, light_, pointer_;
     // the light ring's blink: step length, steps left (-1 forever), the two counters
     bool lightFast_ = false;

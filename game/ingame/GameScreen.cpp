@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <variant>
 
 #include "game/board/BlockerBubble.h"
 #include "game/board/BoardHooks.h"
@@ -72,13 +71,6 @@ float SpriteWidth(const GameObject* go) {
 
 // Halves to the even neighbour.
 int RoundHalfEven(float v) { return static_cast<int>(std::nearbyint(v)); }
-
-int EventInt(const std::vector<Common::LevelEventParam>& p, size_t i) {
-    return i < p.size() && std::holds_alternative<int>(p[i]) ? std::get<int>(p[i]) : 0;
-}
-std::string EventText(const std::vector<Common::LevelEventParam>& p, size_t i) {
-    return i < p.size() && std::holds_alternative<std::string>(p[i]) ? std::get<std::string>(p[i]) : std::string();
-}
 }  // namespace
 
 void GameScreen::SetInstanceZoneLevel(InstanceZoneLevelFn fn) { ZoneLevelFn() = std::move(fn); }
@@ -415,11 +407,11 @@ void GameScreen::ReportLevelBegin() {
     auto p = Common::BuildLevelEventParams();
     PlayerDataManager* pd = PlayerDataManager::Instance();
     LevelBeginReport r;
-    r.level_type = EventText(p, 0);
-    r.level = EventInt(p, 1);
+    r.level_type = Common::LevelEventText(p, 0);
+    r.level = Common::LevelEventInt(p, 1);
     r.true_level = Common::RealLevel;
     r.gold = pd->CurGold();
-    r.repeat = EventInt(p, 2);
+    r.repeat = Common::LevelEventInt(p, 2);
     r.continuou_passed = pd->ContinuityPass();
     r.booster_bomb = pd->GetBoosterCount(PropType::Booster_Light);
     r.booster_levelblast = pd->GetBoosterCount(PropType::Booster_Thunder);
@@ -431,8 +423,8 @@ void GameScreen::ReportLevelBegin() {
     r.is_skip = "null";
     AnalyticsServerManager::Instance()->TrackLevelBegin(r);
 
-    const int level = EventInt(p, 1);
-    const int plays = platform::AddSaturating(EventInt(p, 2), 1);
+    const int level = Common::LevelEventInt(p, 1);
+    const int plays = platform::AddSaturating(Common::LevelEventInt(p, 2), 1);
     switch (Common::CurGameMode) {
         case GameMode::InstanceZones: pd->SetInstanceZoneLevelStat(Common::CurZoneId, level, LevelStat::PlayTimes, plays); break;
         case GameMode::SignChallenge: pd->SetSignChallengeLevelStat(level, LevelStat::PlayTimes, plays); break;

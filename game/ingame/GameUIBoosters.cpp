@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-#include <variant>
 
 #include "game/board/BubbleFactory.h"
 #include "game/data/Common.h"
@@ -56,9 +55,7 @@ PlayerBubbles* Launcher() {
 
 std::pair<std::string, int> LevelEvent() {
     auto params = Common::BuildLevelEventParams();
-    std::string mode = params.size() > 0 && std::holds_alternative<std::string>(params[0]) ? std::get<std::string>(params[0]) : "";
-    int level = params.size() > 1 && std::holds_alternative<int>(params[1]) ? std::get<int>(params[1]) : 0;
-    return {mode, level};
+    return {Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1)};
 }
 
 void Sound(const std::string& name) {
@@ -130,9 +127,7 @@ void GameUIManager::SetBoosterButtonFill(PropType type, float fill, float dur, b
         }
     }
     // The button runs its own bar and label; a bare bar is tweened here.
-    InGameBoosterButton* button = index < static_cast<int>(buttons.size()) && buttons[index]
-                                      ? buttons[index]->gameObject()->GetComponent<InGameBoosterButton>()
-                                      : nullptr;
+    InGameBoosterButton* button = BoosterButton(index);
     platform::Image* bar = index < static_cast<int>(buttonBars.size()) ? buttonBars[index].get() : nullptr;
     if (button) {
         button->SetFillAmount(fill, dur < 0 ? 0 : dur, isFlash);
@@ -218,7 +213,7 @@ void GameUIManager::AddBoosterNum(int num, PropType type, const std::string& buy
     data->SetBoosterCount(type, after);
     const int index = static_cast<int>(type);
     if (isGameScene && index >= 0 && index < static_cast<int>(buttons.size()) && buttons[index]) {
-        if (auto* button = buttons[index]->gameObject()->GetComponent<InGameBoosterButton>())
+        if (InGameBoosterButton* button = BoosterButton(index))
             button->UpdateAmount(after, true);
         else if (Transform* count = buttons[index]->Find("Count/Text"))
             if (auto* text = count->gameObject()->GetComponent<platform::Text>())
@@ -455,9 +450,8 @@ void GameUIManager::PropFreeShow(int propIndex, bool isShowText) {
 }
 
 void GameUIManager::CheckBoosterAmounts() {
-    for (auto& b : buttons)
-        if (b)
-            if (auto* button = b->gameObject()->GetComponent<InGameBoosterButton>()) button->CheckAmountAndShowVFX();
+    for (int i = 0; i < static_cast<int>(buttons.size()); ++i)
+        if (InGameBoosterButton* button = BoosterButton(i)) button->CheckAmountAndShowVFX();
 }
 
 void GameUIManager::SetShooterShowDots(bool isShow) {
@@ -520,8 +514,7 @@ void GameUIManager::InitializeBoosterButtons() {
     PlayerDataManager* data = PlayerDataManager::Instance();
     for (int i = 0; i < 4; ++i)
         if (InGameBoosterButton* button = BoosterButton(i))
-            button->Initialize(GameScreen::Instance(), Launcher(), data->GetBoosterCount(static_cast<PropType>(i)),
-                               BootsOpenParams[i], static_cast<InGameButtonSlot>(i), BootsOpenAnimParams[i]);
+            button->Initialize(data->GetBoosterCount(static_cast<PropType>(i)), BootsOpenParams[i], BootsOpenAnimParams[i]);
 }
 
 void GameUIManager::LockCover_Open(InGameButtonSlot slot, float /*speed*/) {

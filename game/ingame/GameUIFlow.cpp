@@ -145,8 +145,7 @@ void GameUIManager::ReplayGetProp(std::function<void(bool)> isShowReplayGetProp)
     }
     if (a != b) return answer(false);
     const auto& chances = Common::IsFreeEdition ? kReplayPropChanceFree : kReplayPropChance;
-    std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
-    int replays = params.size() > 3 && std::holds_alternative<int>(params[3]) ? std::get<int>(params[3]) : 0;
+    int replays = Common::LevelEventInt(Common::BuildLevelEventParams(), 3);
     int r = DrawPercent();
     // A first try has no replay to reward: a count below 1 never opens the offer.
     int chance = replays >= 1 ? chances[std::min(3, replays) - 1] : -1;
@@ -271,7 +270,6 @@ void GameUIManager::WinResult() {
         BaseUIPanel::Instance()->LoadPref(PanelId::ResultPanel, true);
         if (ResultPanel* result = ResultPanel::Instance()) result->Init("win", curStarCount);
     }
-    IsGuideT6();
     // What a gift taught in the level is told again over the result (a treasure box tells it
     // when it opens there).
     if (!CurLevelGuideStr.empty() && CurLevelBox.empty()) {

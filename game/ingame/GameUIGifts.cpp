@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "game/base/KestUtils.h"
-#include "game/base/PlainUtils.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
@@ -46,9 +45,7 @@ std::string GameUIManager::NextLevelBox(const std::string& curlevelGift, GiftTyp
     else if (highestLevel > 20 && Count(parts[0]) <= 1)
         parts[0] = std::to_string(Count(parts[0]) + 3);
     parts[1] = box == GiftType::Gift_TreasureBoxC ? "Gift_TreasureBoxC" : "Gift_TreasureBoxB";
-    std::string joined = parts[0];
-    for (size_t i = 1; i < parts.size(); ++i) joined += ";" + parts[i];
-    return joined;
+    return JoinText(parts, ';');
 }
 
 void GameUIManager::ShowGiftGuide(const std::string& text) {
@@ -78,11 +75,8 @@ void GameUIManager::GetGift(int giftType) {
 
     switch (static_cast<GiftType>(giftType)) {
         case GiftType::Gift_GuidePet: {
-            Common::GiftGuideState = 0;
             Common::PetRescued = true;
             CurLevelGuideStr = text(20104);
-            IsGuideT6();
-            Common::GiftGuideState = 1;
             if (logic && logic->GameWon) KestUtils::Instance()->KillDoBeforeTime("GiftTip");
             std::string info = data->InfoData();
             if (info.size() > 1 && info[1] == '0') {
@@ -96,28 +90,22 @@ void GameUIManager::GetGift(int giftType) {
         case GiftType::Gift_BoosterWind:
         case GiftType::Gift_BoosterFire: {
             static const int ids[] = {20110, 20113, 20112, 20111};
-            Common::GiftGuideState = 0;
             CurLevelGuideStr = text(ids[giftType - static_cast<int>(GiftType::Gift_BoosterLight)]);
             ShowGiftGuide(CurLevelGuideStr);
-            IsGuideT6();
-            Common::GiftGuideState = 1;
             break;
         }
         case GiftType::Gift_TreasureBoxB:
         case GiftType::Gift_TreasureBoxC:
-            Common::GiftGuideState = 0;
             CurLevelGuideStr = text(20124);
-            IsGuideT6();
-            Common::GiftGuideState = 1;
             if (ShowGoodsTip()) ShowGoodsTip()(giftType == static_cast<int>(GiftType::Gift_TreasureBoxC) ? 2 : 1);
             CurLevelBox = NextLevelBox(data->CurlevelGift(), static_cast<GiftType>(giftType), data->CurUnlockLevel());
             break;
         default:
-            // A map piece, coins, a ticket, box A or nothing: done at once, so a won level
-            // waiting on it still ends.
-            Common::GiftGuideState = 1;
+            // A map piece, coins, a ticket, box A or nothing.
             break;
     }
+    // The gift is applied: a won level waiting on it ends.
+    Common::GiftGuideState = 1;
     // Only a level whose win sequence has not started yet starts it here.
     if (logic) logic->GiftHandedOver();
 }

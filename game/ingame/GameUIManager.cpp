@@ -16,6 +16,7 @@
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameScreen.h"
+#include "game/ingame/PanelNodes.h"
 #include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/app/App.h"
@@ -50,11 +51,7 @@ namespace {
 constexpr float kReferenceHeight = 2732;
 constexpr float kTopBarHeight = 158;  // what the field leaves free below the safe top
 
-template <class T>
-platform::Ref<T> Under(platform::Transform* root, const std::string& path) {
-    platform::Transform* t = root ? root->Find(path) : nullptr;
-    return platform::Ref<T>(t ? t->gameObject()->GetComponent<T>() : nullptr);
-}
+using PanelNodes::ComponentAt;
 
 platform::RectTransform* UICanvasRect() {
     platform::GameObject* canvas = platform::GameObject::Find("UICanvas");
@@ -106,36 +103,36 @@ void GameUIManager::Deserialize(const platform::Properties& props) {
 
 void GameUIManager::FindReferences() {
     platform::Transform* root = transform();
-    TopBar = Under<platform::RectTransform>(root, "TopBar");
-    TopBarCG = Under<platform::CanvasGroup>(root, "TopBar");
-    BottomBarA = Under<platform::RectTransform>(root, "BottomBarA");
-    BottomBarB = Under<platform::RectTransform>(root, "BottomBarB");
-    targetText = Under<platform::Text>(root, "TopBar/Normal/Goal/Text");
-    scoreText = Under<platform::Text>(root, "TopBar/Normal/Score/Text");
-    scoreBar = Under<platform::Image>(root, "TopBar/Normal/Bar_Score/Bar");
+    TopBar = ComponentAt<platform::RectTransform>(root, "TopBar");
+    TopBarCG = ComponentAt<platform::CanvasGroup>(root, "TopBar");
+    BottomBarA = ComponentAt<platform::RectTransform>(root, "BottomBarA");
+    BottomBarB = ComponentAt<platform::RectTransform>(root, "BottomBarB");
+    targetText = ComponentAt<platform::Text>(root, "TopBar/Normal/Goal/Text");
+    scoreText = ComponentAt<platform::Text>(root, "TopBar/Normal/Score/Text");
+    scoreBar = ComponentAt<platform::Image>(root, "TopBar/Normal/Bar_Score/Bar");
     scoreStars.clear();
     scoreStarImages.clear();
     for (int i = 0; i < 3; ++i) {
         std::string marker = "TopBar/Normal/Bar_Score/Stars/Star" + std::to_string(i);
-        scoreStars.push_back(Under<platform::RectTransform>(root, marker));
-        scoreStarImages.push_back(Under<platform::Image>(root, marker + "/star"));
+        scoreStars.push_back(ComponentAt<platform::RectTransform>(root, marker));
+        scoreStarImages.push_back(ComponentAt<platform::Image>(root, marker + "/star"));
     }
     HardMarks.clear();
     for (int i = 0; i < 2; ++i) {
         platform::Transform* t = root->Find("TopBar/Normal/HardMarks/Mark" + std::to_string(i));
         HardMarks.push_back(platform::Ref<platform::GameObject>(t ? t->gameObject() : nullptr));
     }
-    numBubblesText = Under<platform::Text>(root, "BottomBarA/Shots/Text");
-    numBubblesAddText = Under<platform::Text>(root, "BottomBarA/Shots/Add");
+    numBubblesText = ComponentAt<platform::Text>(root, "BottomBarA/Shots/Text");
+    numBubblesAddText = ComponentAt<platform::Text>(root, "BottomBarA/Shots/Add");
     auto object = [root](const char* path) {
         platform::Transform* t = root->Find(path);
         return platform::Ref<platform::GameObject>(t ? t->gameObject() : nullptr);
     };
     Icon_A = object("TopBar/Normal/Goal/Icon_A");
     Icon_B = object("TopBar/Normal/Goal/Icon_B");
-    bagTarget = Under<platform::RectTransform>(root, "bagTarget");
-    fallCollectTarget = Under<platform::RectTransform>(root, "fallCollectTarget");
-    BG = Under<platform::RectTransform>(root, "BG");
+    bagTarget = ComponentAt<platform::RectTransform>(root, "bagTarget");
+    fallCollectTarget = ComponentAt<platform::RectTransform>(root, "fallCollectTarget");
+    BG = ComponentAt<platform::RectTransform>(root, "BG");
     PropFullText.clear();
     for (const char* path : {"PropFullText/Light", "PropFullText/Fire"})
         PropFullText.push_back(platform::Ref<platform::Transform>(root->Find(path)));
@@ -143,11 +140,11 @@ void GameUIManager::FindReferences() {
     StarCollectVfx = platform::Ref<platform::Transform>(root->Find("StarCollectVfx"));
     FindBoosterReferences();
     FindBagReferences();
-    if (auto ad = Under<platform::Button>(root, "BottomBarA/Btn_ad"))
+    if (auto ad = ComponentAt<platform::Button>(root, "BottomBarA/Btn_ad"))
         ad->onClick.AddListener([self = platform::Ref<GameUIManager>(this)] {
             if (self) self->BtnAdBuy();
         });
-    if (auto setting = Under<platform::Button>(root, "TopBar/Normal/Btn_setting"))
+    if (auto setting = ComponentAt<platform::Button>(root, "TopBar/Normal/Btn_setting"))
         setting->onClick.AddListener([self = platform::Ref<GameUIManager>(this)] {
             if (self) self->Button_Setting();
         });
@@ -530,7 +527,7 @@ void GameUIManager::ShowChallengeTopBar() {
     TopBar->transform()->GetChild(0)->gameObject()->SetActive(false);
     platform::Transform* challenge = TopBar->transform()->GetChild(1);
     challenge->gameObject()->SetActive(true);
-    if (auto bar = Under<platform::Image>(challenge, "Bar_Main/Bar")) bar->SetFillAmount(0);
+    if (auto bar = ComponentAt<platform::Image>(challenge, "Bar_Main/Bar")) bar->SetFillAmount(0);
 }
 
 }  // namespace Pellora

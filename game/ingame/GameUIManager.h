@@ -113,7 +113,6 @@ public:
     // The win once any interstitial before it is over: the result screen (the sign-in reward in a
     // challenge), a gift's text again, the level box stored.
     void WinResult();
-    bool IsGuideT6() const { return true; }
 
     // The shop or the free shop is open.
     bool IsShopPanelShow() const;

@@ -1,7 +1,6 @@
 #include "game/ingame/InGameBoosterButton.h"
 
 #include <array>
-#include <variant>
 
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
@@ -11,6 +10,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GuidePanel.h"
+#include "game/ingame/PanelNodes.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
@@ -53,13 +53,10 @@ void InGameBoosterButton::Deserialize(const platform::Properties& props) {
 }
 
 void InGameBoosterButton::Awake() {
-    if (platform::Transform* t = transform()->Find("Count/Text"))
-        amountText_ = platform::Ref<platform::Text>(t->gameObject()->GetComponent<platform::Text>());
+    amountText_ = PanelNodes::ComponentAt<platform::Text>(transform(), "Count/Text");
     if (platform::Transform* t = transform()->Find("Count/spMark")) spMark_ = platform::Ref<platform::GameObject>(t->gameObject());
-    if (platform::Transform* t = transform()->Find("BG/Bar"))
-        processImage_ = platform::Ref<platform::Image>(t->gameObject()->GetComponent<platform::Image>());
-    if (platform::Transform* t = transform()->Find("BG/Glow"))
-        glow_ = platform::Ref<platform::Image>(t->gameObject()->GetComponent<platform::Image>());
+    processImage_ = PanelNodes::ComponentAt<platform::Image>(transform(), "BG/Bar");
+    glow_ = PanelNodes::ComponentAt<platform::Image>(transform(), "BG/Glow");
     if (platform::Transform* t = transform()->Find("VFX")) vfx_ = platform::Ref<platform::GameObject>(t->gameObject());
     bubble_ = platform::Ref<platform::RectTransform>(RectOf(transform()->Find("BG/Bubble")));
     self_ = platform::Ref<platform::RectTransform>(RectOf(transform()));
@@ -92,9 +89,7 @@ std::string InGameBoosterButton::AmountLabel() const {
     return amountText_->text();
 }
 
-void InGameBoosterButton::Initialize(GameScreen* /*screen*/, PlayerBubbles* /*launcher*/, int amount, bool available,
-                                     InGameButtonSlot slot, bool animate) {
-    curCoverType = slot;
+void InGameBoosterButton::Initialize(int amount, bool available, bool animate) {
     isAvailable = available;
     isTrigger = false;
     freeOn = false;
@@ -109,7 +104,6 @@ void InGameBoosterButton::Initialize(GameScreen* /*screen*/, PlayerBubbles* /*la
     auto* button = gameObject()->GetComponent<platform::Button>();
     if (available) {
         if (button) button->SetInteractable(true);
-        if (bubble_) basePos_ = bubble_->localPosition();
         // A button that slides in activates itself when it starts; a plain one is there at once.
         if (!animate) gameObject()->SetActive(true);
         SetFillAmount(0, 0, false);
@@ -294,9 +288,8 @@ bool InGameBoosterButton::ChargedFlag() const {
 
 void InGameBoosterButton::Report(const std::string& reason, int change, int before, int after) const {
     std::vector<Common::LevelEventParam> p = Common::BuildLevelEventParams();
-    std::string mode = !p.empty() && std::holds_alternative<std::string>(p[0]) ? std::get<std::string>(p[0]) : "";
-    int level = p.size() > 1 && std::holds_alternative<int>(p[1]) ? std::get<int>(p[1]) : 0;
-    AnalyticsServerManager::Instance()->TrackBoosterChange(mode, level, Common::RealLevel, boosterBubbleType, reason,
+    AnalyticsServerManager::Instance()->TrackBoosterChange(Common::LevelEventText(p, 0), Common::LevelEventInt(p, 1),
+                                                           Common::RealLevel, boosterBubbleType, reason,
                                                            gameObject()->name, change, before, after);
 }
 

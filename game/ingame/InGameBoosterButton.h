@@ -22,9 +22,6 @@ class Text;
 
 namespace Pellora {
 
-class GameScreen;
-class PlayerBubbles;
-
 class InGameBoosterButton : public platform::Component {
 public:
     InGameBoosterButton() = default;
@@ -39,8 +36,7 @@ public:
 
     // Sets the button up for a level: the owned amount, whether the level offers the booster
     // (else the button goes away) and whether it slides in.
-    void Initialize(GameScreen* screen, PlayerBubbles* launcher, int amount, bool available, InGameButtonSlot slot,
-                    bool animate);
+    void Initialize(int amount, bool available, bool animate);
     // Pops the bubble picture up; with animate the button slides in from below with its sound.
     void Show(bool animate);
     // Drops the bubble picture out of view.
@@ -48,8 +44,6 @@ public:
     void ShowVFX();
     void HideVFX();
     bool VFXShown() const;
-    // Called for every button before a restart or exit; a button keeps nothing to cancel.
-    void CheckCancel() {}
     void UpdateAmount(int amount, bool updateEffect);
     // The stored amount read again (the bars slid in after something changed it).
     void CheckAmountAndShowVFX();
@@ -67,7 +61,6 @@ public:
     bool isTrigger = false;
     bool isUnlimit = false;
     bool freeOn = false;
-    InGameButtonSlot curCoverType = InGameButtonSlot::BoosterButtonA;
     bool IsAvailable() const { return isAvailable; }
     // What the amount label shows ("" while it is hidden).
     std::string AmountLabel() const;
@@ -91,7 +84,6 @@ private:
     platform::Ref<platform::Image> glow_;            // over the charge bar ("BG/Glow")
     platform::Ref<platform::GameObject> vfx_;        // the usable mark ("VFX")
     platform::Vector2 restPos_{};                    // where the button sits in the bar
-    platform::Vector3 basePos_{};
     platform::Ref<platform::Text> amountText_;
     platform::Ref<platform::GameObject> spMark_;
     platform::Ref<platform::Image> processImage_;

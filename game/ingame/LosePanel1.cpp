@@ -38,6 +38,7 @@ namespace Pellora {
 namespace {
 
 using PanelNodes::Child;
+using PanelNodes::ComponentAt;
 using PanelNodes::SetText;
 using PanelNodes::SetActive;
 
@@ -110,8 +111,7 @@ void LosePanel1::Start() {
     if (ui) {
         auto goal = static_cast<size_t>(ui->GetGameGoal());
         if (goal < ui->GameGoalPng.size())
-            if (platform::Transform* t = Child(show, "gameGoal"))
-                if (auto* image = t->gameObject()->GetComponent<platform::Image>()) image->SetSprite(ui->GameGoalPng[goal]);
+            if (auto* image = ComponentAt<platform::Image>(show, "gameGoal")) image->SetSprite(ui->GameGoalPng[goal]);
     }
     int titleId = Common::CurGameMode == GameMode::Normal          ? 10001
                   : Common::CurGameMode == GameMode::InstanceZones ? 20198

@@ -2,7 +2,6 @@
 #include "game/ingame/LosePanel2.h"
 #include "game/ingame/PanelNodes.h"
 
-#include <variant>
 
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
@@ -162,9 +161,8 @@ void LosePanel2::Grant() {
     data->SetCurGold(before + bundle_.gold);
     if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance()) {
         std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
-        std::string mode = !params.empty() && std::holds_alternative<std::string>(params[0]) ? std::get<std::string>(params[0]) : "";
-        int level = params.size() > 1 && std::holds_alternative<int>(params[1]) ? std::get<int>(params[1]) : 0;
-        analytics->TrackCoinsChange(mode, level, Common::RealLevel, "Don'tGiveUp", bundle_.gold, before, before + bundle_.gold);
+        analytics->TrackCoinsChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1), Common::RealLevel,
+                                    "Don'tGiveUp", bundle_.gold, before, before + bundle_.gold);
     }
     const CommonScreenLinks::Functions& screens = CommonScreenLinks::Get();
     if (screens.IsSelectLevelPanelOpen && screens.IsSelectLevelPanelOpen() && screens.RefreshHomeShow) screens.RefreshHomeShow();

@@ -43,6 +43,7 @@ namespace Pellora {
 namespace {
 
 using PanelNodes::Child;
+using PanelNodes::ComponentAt;
 using PanelNodes::SetText;
 using PanelNodes::SetActive;
 
@@ -436,8 +437,7 @@ void ResultPanel::LoseLayout() {
     if (ui) {
         auto goal = static_cast<size_t>(ui->GetGameGoal());
         if (goal < ui->GameGoalPng.size())
-            if (platform::Transform* t = Child(loseRoot.get(), "show/gameGoal"))
-                if (auto* image = t->gameObject()->GetComponent<platform::Image>()) image->SetSprite(ui->GameGoalPng[goal]);
+            if (auto* image = ComponentAt<platform::Image>(loseRoot.get(), "show/gameGoal")) image->SetSprite(ui->GameGoalPng[goal]);
     }
     SetText(loseRoot.get(), "title/Text", TitleText());
     SetText(loseRoot.get(), "Text", Text(10022));

@@ -218,8 +218,7 @@ void ResultPanel::LoseZoneLife() {
     data->SetInstanceZoneLives(zone, lives - 1);
     if (lives - 1 == 0)
         if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance()) {
-            std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
-            int level = params.size() > 1 && std::holds_alternative<int>(params[1]) ? std::get<int>(params[1]) : 0;
+            int level = Common::LevelEventInt(Common::BuildLevelEventParams(), 1);
             analytics->TrackDungeonFailed(data->GetInstanceZoneLives(zone), ResultPanelZoneName(zone), level,
                                           Common::RealLevel, data->GetInstanceZoneChallengeTimes(zone),
                                           data->GetInstanceZoneAppearCount(zone));

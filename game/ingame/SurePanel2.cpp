@@ -21,14 +21,11 @@ namespace {
 
 using PanelNodes::ButtonOf;
 using PanelNodes::Child;
+using PanelNodes::ComponentAt;
 using PanelNodes::SetActive;
 using PanelNodes::SetText;
 
 std::string Text(int id) { return PreData::Instance()->GetText(id); }
-
-void Bind(platform::Transform* t, std::function<void()> fn, const std::shared_ptr<bool>& alive) {
-    if (platform::Button* button = ButtonOf(t)) button->onClick.AddListener(std::move(fn), alive);
-}
 
 platform::Sprite* IconAt(const std::vector<platform::Sprite*>& icons, size_t i) { return i < icons.size() ? icons[i] : nullptr; }
 
@@ -66,7 +63,6 @@ void SurePanel2::Init(const std::string& mode) {
     modeRoot = Child(bgRoot.get(), mode);
     platform::Transform* root = modeRoot.get();
     SetActive(root, true);
-    auto alive = AliveToken();
     platform::Ref<SurePanel2> self(this);
     auto backOut = [self] {
         if (self) self->OnClose();
@@ -76,20 +72,20 @@ void SurePanel2::Init(const std::string& mode) {
         SetText(root, "title/Text", Text(10028));
         SetText(root, "btns/btn_yes/Text", Text(10148));
         SetText(root, "btns/btn_no/Text", Text(10149));
-        Bind(Child(root, "btns/btn_yes"), [self] { if (self) self->OnGiveUp(); }, alive);
-        Bind(Child(root, "btns/btn_no"), backOut, alive);
+        PanelWidgets::OnTap(Child(root, "btns/btn_yes"), this, [self] { if (self) self->OnGiveUp(); });
+        PanelWidgets::OnTap(Child(root, "btns/btn_no"), this, backOut);
     } else {
         SetText(root, "title/Text", Text(10020));
         SetText(root, "btns/btn_replay/Text", Text(10015));
         SetText(root, "btns/btn_replayAd/Text", Text(10016));
-        Bind(Child(root, "btns/btn_replay"), [self] { if (self) self->OnReplay(); }, alive);
-        Bind(Child(root, "btns/btn_replayAd"), [self] { if (self) self->OnReplayAd(); }, alive);
+        PanelWidgets::OnTap(Child(root, "btns/btn_replay"), this, [self] { if (self) self->OnReplay(); });
+        PanelWidgets::OnTap(Child(root, "btns/btn_replayAd"), this, [self] { if (self) self->OnReplayAd(); });
         if (platform::Transform* png = Child(root, "btns/btn_replayAd/AdPng")) {
             adPng = png;
             Common::PlayShakeLoop(png);
         }
     }
-    Bind(Child(root, "btn_close"), backOut, alive);
+    PanelWidgets::OnTap(Child(root, "btn_close"), this, backOut);
     ShowLossList();
 }
 
@@ -102,8 +98,7 @@ void SurePanel2::ShowLossList() {
         SetActive(entry, shown);
         if (!shown) continue;
         const TaskNeedItem& item = loss_[static_cast<size_t>(i)];
-        if (platform::Transform* icon = Child(entry, "icon"))
-            if (auto* image = icon->gameObject()->GetComponent<platform::Image>(); image && item.icon) image->SetSprite(item.icon);
+        if (auto* image = ComponentAt<platform::Image>(entry, "icon"); image && item.icon) image->SetSprite(item.icon);
         SetText(entry, "Text", platform::Format("x{0}", item.amount));
     }
 }

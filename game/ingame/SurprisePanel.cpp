@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <variant>
 
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
@@ -11,6 +10,7 @@
 #include "game/framework/AudioController.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/PanelNodes.h"
+#include "game/ingame/PrizeWheel.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -34,6 +34,7 @@ namespace {
 
 using PanelNodes::ButtonOf;
 using PanelNodes::Child;
+using PanelNodes::ComponentAt;
 using PanelNodes::SetActive;
 using PanelNodes::SetText;
 
@@ -57,10 +58,7 @@ void SetLocked(platform::Transform* t, bool locked) {
         if (platform::CanvasGroup* group = GroupOf(t->GetChild(i))) group->SetAlpha(locked ? 0.6f : 1.0f);
 }
 
-int PlayCount() {
-    std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
-    return params.size() > 2 && std::holds_alternative<int>(params[2]) ? std::get<int>(params[2]) : 0;
-}
+int PlayCount() { return Common::LevelEventInt(Common::BuildLevelEventParams(), 2); }
 
 float Normalized(float degrees) {
     float a = std::fmod(degrees, 360.0f);
@@ -74,7 +72,7 @@ std::function<int(int, int)>& SurprisePanel::DrawInt() {
     return draw;
 }
 
-int SurprisePanel::rand(const std::vector<BonusWheelSlot>& slots, int total) {
+int SurprisePanel::rand(const std::vector<PrizeEntry>& slots, int total) {
     std::function<int(int, int)> draw = DrawInt();
     if (!draw) draw = [](int lo, int hi) { return platform::Random::Range(lo, hi + 1); };
     return BonusWheel::rand(slots, total, draw);
@@ -109,12 +107,11 @@ void SurprisePanel::Awake() {
                 if (self) self->OnSpinButton(button.get());
             }, alive);
     }
-    if (platform::Button* close = ButtonOf(btnClose.get()))
-        close->onClick.AddListener([self] {
-            if (!self) return;
-            PanelWidgets::PlaySound("sound_click");
-            self->OnClose();
-        }, alive);
+    PanelWidgets::OnTap(btnClose.get(), this, [self] {
+        if (!self) return;
+        PanelWidgets::PlaySound("sound_click");
+        self->OnClose();
+    });
 }
 
 void SurprisePanel::Start() {
@@ -140,9 +137,8 @@ void SurprisePanel::LabelWheel() {
         platform::Transform* slot = node_->GetChild(i);
         int amount = slots_[static_cast<size_t>(i - 1)].amount;
         size_t level = amount < 5 ? 0 : amount < 10 ? 1 : 2;
-        if (platform::Transform* icon = slot->Find("icon"))
-            if (auto* image = icon->gameObject()->GetComponent<platform::Image>(); image && ShootPngLevel[level])
-                image->SetSprite(ShootPngLevel[level]);
+        if (auto* image = ComponentAt<platform::Image>(slot, "icon"); image && ShootPngLevel[level])
+            image->SetSprite(ShootPngLevel[level]);
         SetText(slot, "icon/Text", platform::Format("+{0}", amount));
     }
 }
@@ -222,15 +218,10 @@ void SurprisePanel::SpinStart() {
 }
 
 void SurprisePanel::ChooseStop() {
-    int total = 0;
-    for (const BonusWheelSlot& slot : slots_) {
-        platform::Log::Debug(std::to_string(slot.weight) + "===========");
-        total += slot.weight;
-    }
-    picked_ = rand(slots_, total);
+    picked_ = rand(slots_, PrizeWheel::TotalWeight(slots_));
     // Away from the slot's borders: 5 degrees (plus this frame) to 40 degrees into it.
     float r = platform::Random::Range(platform::Time::deltaTime() + 5.0f, BonusWheel::SlotAngle - 5.0f);
-    endAngle_ = BonusWheel::StopAngle(picked_, r);
+    endAngle_ = PrizeWheel::EndAngleFor(picked_, r);
     state_ = TurnState::Prepared;
 }
 
@@ -292,7 +283,7 @@ void SurprisePanel::StepLights(float dt) {
 
 void SurprisePanel::ShowSelection() {
     // The highlight covers the slot the wheel stopped on.
-    int slot = BonusWheel::SlotAt(endAngle_);
+    int slot = PrizeWheel::SegmentAt(endAngle_);
     if (platform::Transform* select = Child(node_.get(), "select")) {
         select->SetLocalRotation(-(static_cast<float>(slot) + 0.5f) * BonusWheel::SlotAngle);
         SetActive(select, true);
@@ -305,7 +296,7 @@ void SurprisePanel::ShowSelection() {
 }
 
 void SurprisePanel::Grant() {
-    granted_ = BonusWheel::SlotAt(endAngle_);
+    granted_ = PrizeWheel::SegmentAt(endAngle_);
     int amount = granted_ < static_cast<int>(slots_.size()) ? slots_[static_cast<size_t>(granted_)].amount : 0;
     platform::Log::Info(platform::Format("抽取到的Index：{0}", granted_));
     platform::Log::Info(platform::Format("抽取到物品Index:{0}，数量:{1}", granted_, amount));

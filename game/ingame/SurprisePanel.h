@@ -37,9 +37,9 @@ public:
     using BaseUIBase::OnClose;
 
     float EndAngle() const { return endAngle_; }
-    void SetEndAngle(float value) { endAngle_ = BonusWheel::EndAngleFor(value); }
+    void SetEndAngle(float value) { endAngle_ = PrizeWheel::StoredEndAngle(value); }
     TurnState CurState() const { return state_; }
-    const std::vector<BonusWheelSlot>& Slots() const { return slots_; }
+    const std::vector<PrizeEntry>& Slots() const { return slots_; }
     // The slot the stop was chosen in (-1 before a stop choice) and the one granted (-1 before).
     int PickedSlot() const { return picked_; }
     int GrantedSlot() const { return granted_; }
@@ -50,7 +50,7 @@ public:
     // Weighted pick draw in lo..hi, both included; unset: the shared random generator.
     static std::function<int(int lo, int hi)>& DrawInt();
     // The weighted pick of a slot over `total` (the slots' weight sum), drawn through DrawInt.
-    static int rand(const std::vector<BonusWheelSlot>& slots, int total);
+    static int rand(const std::vector<PrizeEntry>& slots, int total);
 
     // Icons of small, medium and large prizes.
     std::vector<platform::Sprite*> ShootPngLevel;
@@ -90,7 +90,7 @@ private:
     float minSpinSeconds_ = 2.0f;
     float angle_ = 0;
     float elapsed_ = 0;
-    std::vector<BonusWheelSlot> slots_;
+    std::vector<PrizeEntry> slots_;
     std::function<void()> onFinish_;
     static constexpr float velocity = 3000;  // degrees per second at full speed
     TurnState state_ = TurnState::None;

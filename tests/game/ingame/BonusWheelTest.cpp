@@ -33,12 +33,12 @@ TEST(BonusWheel, WeightsByPlayCount) {
 // The pick walks the running sum; a draw equal to the total falls back to slot 0.
 TEST(BonusWheel, PickAndItsEdge) {
     auto slots = BonusWheel::Slots(1);  // 10 20 2 20 2 20 1 25
-    EXPECT_EQ(BonusWheel::Pick(slots, 1), 0);
-    EXPECT_EQ(BonusWheel::Pick(slots, 10), 1);
-    EXPECT_EQ(BonusWheel::Pick(slots, 29), 1);
-    EXPECT_EQ(BonusWheel::Pick(slots, 30), 2);
-    EXPECT_EQ(BonusWheel::Pick(slots, 99), 7);
-    EXPECT_EQ(BonusWheel::Pick(slots, 100), 0);
+    EXPECT_EQ(PrizeWheel::Pick(slots, 1), 0);
+    EXPECT_EQ(PrizeWheel::Pick(slots, 10), 1);
+    EXPECT_EQ(PrizeWheel::Pick(slots, 29), 1);
+    EXPECT_EQ(PrizeWheel::Pick(slots, 30), 2);
+    EXPECT_EQ(PrizeWheel::Pick(slots, 99), 7);
+    EXPECT_EQ(PrizeWheel::Pick(slots, 100), 0);
 }
 
 // With 15 plays or more the wheel never stops on slots 1, 3, 5, 7, and wherever it stops inside
@@ -49,18 +49,18 @@ TEST(BonusWheel, StopsGrantThePickedSlot) {
     for (int playCount : {15, 22}) {
         auto slots = BonusWheel::Slots(playCount);
         const int total = std::accumulate(slots.begin(), slots.end(), 0,
-                                          [](int s, const BonusWheelSlot& x) { return s + x.weight; });
+                                          [](int s, const PrizeEntry& x) { return s + x.weight; });
         for (int n = 0; n < 2000; ++n) {
             int i = BonusWheel::rand(slots, total, draw);
             ASSERT_TRUE(i % 2 == 0) << i;
             float r = platform::Random::Range(5.0f, 40.0f);
-            EXPECT_EQ(BonusWheel::SlotAt(BonusWheel::StopAngle(i, r)), i);
+            EXPECT_EQ(PrizeWheel::SegmentAt(PrizeWheel::EndAngleFor(i, r)), i);
         }
     }
     for (int i = 0; i < 8; ++i)
-        for (float r : {5.0f, 5.0f + 1.0f / 60.0f, 22.5f, 40.0f}) EXPECT_EQ(BonusWheel::SlotAt(BonusWheel::StopAngle(i, r)), i);
-    EXPECT_FLOAT_EQ(BonusWheel::EndAngleFor(-721), -721);
-    EXPECT_FLOAT_EQ(BonusWheel::EndAngleFor(400), -760);
+        for (float r : {5.0f, 5.0f + 1.0f / 60.0f, 22.5f, 40.0f}) EXPECT_EQ(PrizeWheel::SegmentAt(PrizeWheel::EndAngleFor(i, r)), i);
+    EXPECT_FLOAT_EQ(PrizeWheel::StoredEndAngle(-721), -721);
+    EXPECT_FLOAT_EQ(PrizeWheel::StoredEndAngle(400), -760);
 }
 
 }  // namespace
