@@ -317,7 +317,8 @@ void GameUIManager::LateUpdate() {
         waitCheckTime -= dt;
         if (waitCheckTime <= 0 && isGameScene && isGameBagShowed) Check();
     }
-    if (isGameScene) ApplyBagBulge();
+    // A hidden bag only follows a swell still running when it hid.
+    if (isGameScene && (isGameBagShowed || bagSwollen_)) ApplyBagBulge();
     if (hapicCD_Light > 0) hapicCD_Light -= dt;
     if (hapicCD_Heavy > 0) hapicCD_Heavy -= dt;
 }

@@ -251,6 +251,7 @@ public:
     platform::Ref<platform::Transform> PlayAdChest;
     platform::Ref<platform::CanvasGroup> CG_Bag;        // "Bag/CG_Bag", the bag's upper layer
     platform::Ref<platform::CanvasGroup> CG_BagBottom;  // "Bag/CG_BagBottom", its main layer
+    platform::Ref<platform::Image> BagImg_Up, BagImg_Main;  // the first image under each layer, which swells
     // The layers' materials: "_FishEyeUvAmount" (the bump's swell), "_CenterX", "_CenterY".
     std::shared_ptr<platform::Material> BagMat_Up, BagMat_Main;
     platform::Ref<platform::Image> SwapBubblesLight, SwapBubblesLightGlow_A, SwapBubblesLightGlow_B;  // on the swap button  // "PlayAdChest" with the chest "Box"
@@ -343,6 +344,7 @@ private:
     void SoundPlay(const std::string& name, float volume = 1, float pitch = 1) const;
 
     bool hooksInstalled_ = false;
+    bool bagSwollen_ = false;  // a bag image was last scaled off 1 by the swell
 };
 
 }  // namespace Pellora

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
@@ -29,8 +30,8 @@ using platform::Vector3;
 namespace {
 constexpr const char* FishEye = "_FishEyeUvAmount";
 
-platform::Image* FirstImage(platform::CanvasGroup* layer) {
-    return layer ? layer->gameObject()->GetComponentInChildren<platform::Image>(true) : nullptr;
+platform::Ref<platform::Image> FirstImage(platform::CanvasGroup* layer) {
+    return platform::Ref<platform::Image>(layer ? layer->gameObject()->GetComponentInChildren<platform::Image>(true) : nullptr);
 }
 }  // namespace
 
@@ -42,6 +43,8 @@ void GameUIManager::FindBagReferences() {
     };
     CG_Bag = group("Bag/CG_Bag");
     CG_BagBottom = group("Bag/CG_BagBottom");
+    BagImg_Up = FirstImage(CG_Bag.get());
+    BagImg_Main = FirstImage(CG_BagBottom.get());
 }
 
 std::vector<platform::CanvasGroup*> GameUIManager::BagLayers() const {
@@ -97,8 +100,7 @@ void GameUIManager::BumpBag() {
             .SetEase(platform::Ease::OutSine)
             .SetLoops(2, platform::LoopType::Yoyo);
     const float up = single ? 0.15f : 0.11f, down = single ? 0.25f : 0.15f;
-    for (const auto& [material, image] : {std::pair{BagMat_Up, FirstImage(CG_Bag.get())},
-                                          std::pair{BagMat_Main, FirstImage(CG_BagBottom.get())}}) {
+    for (const auto& [material, image] : {std::pair{BagMat_Up, BagImg_Up.get()}, std::pair{BagMat_Main, BagImg_Main.get()}}) {
         if (!material) continue;
         if (image) platform::Tweens::Kill(image, false);
         std::weak_ptr<platform::Material> weak = material;
@@ -159,13 +161,14 @@ void GameUIManager::HideBagInGame(float dur) {
     }
     if (dur <= 0) {
         // Each level gets its own bag materials, flat again.
-        for (auto [layer, material] : {std::pair{CG_Bag.get(), &BagMat_Up}, std::pair{CG_BagBottom.get(), &BagMat_Main}}) {
+        for (auto [layer, material, image] : {std::tuple{CG_Bag.get(), &BagMat_Up, BagImg_Up.get()},
+                                              std::tuple{CG_BagBottom.get(), &BagMat_Main, BagImg_Main.get()}}) {
             *material = std::make_shared<platform::Material>("Bag");
             (*material)->SetFloat(FishEye, 0);
             (*material)->SetFloat("_CenterX", 0.5f);
             (*material)->SetFloat("_CenterY", 0.49f);
             if (!layer) continue;
-            if (platform::Image* image = FirstImage(layer)) platform::Tweens::Kill(image, false);
+            if (image) platform::Tweens::Kill(image, false);
             layer->SetAlpha(0);
             layer->transform()->SetLocalPosition({400, 0, 0});
         }
@@ -182,11 +185,12 @@ void GameUIManager::HideBagInGame(float dur) {
 
 void GameUIManager::ApplyBagBulge() {
     // The fish-eye flash reads as the bag's picture swelling for a moment.
-    for (const auto& [material, layer] : {std::pair{BagMat_Up, CG_Bag.get()}, std::pair{BagMat_Main, CG_BagBottom.get()}}) {
-        platform::Image* image = FirstImage(layer);
+    bagSwollen_ = false;
+    for (const auto& [material, image] : {std::pair{BagMat_Up, BagImg_Up.get()}, std::pair{BagMat_Main, BagImg_Main.get()}}) {
         if (!image) continue;
         float amount = material ? material->GetFloat(FishEye) : 0;
         image->transform()->SetLocalScale({1 + amount, 1 + amount, 1});
+        if (amount != 0) bagSwollen_ = true;
     }
 }
 

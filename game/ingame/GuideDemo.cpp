@@ -38,18 +38,23 @@ float Ease(float t) { return 1 - (1 - t) * (1 - t); }
 
 }  // namespace
 
+void GuideDemo::Awake() {
+    animator_ = gameObject()->GetComponent<platform::Animator>();
+    shot_ = transform()->Find("shot");
+    burst_ = transform()->Find("burst");
+    for (int i = 0; i < 3; ++i) cluster_[i] = transform()->Find("cluster/c" + std::to_string(i));
+}
+
 void GuideDemo::Update() {
-    auto* animator = gameObject()->GetComponent<platform::Animator>();
-    if (!animator) return;
-    platform::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo();
+    if (!animator_) return;
+    platform::AnimatorStateInfo info = animator_->GetCurrentAnimatorStateInfo();
     Pose(info.name, info.normalizedTime - std::floor(info.normalizedTime));
 }
 
 void GuideDemo::Pose(const std::string& state, float phase) {
-    Transform* shot = transform()->Find("shot");
-    Transform* burst = transform()->Find("burst");
-    Transform* c[3] = {transform()->Find("cluster/c0"), transform()->Find("cluster/c1"),
-                       transform()->Find("cluster/c2")};
+    Transform* shot = shot_.get();
+    Transform* burst = burst_.get();
+    Transform* c[3] = {cluster_[0].get(), cluster_[1].get(), cluster_[2].get()};
     const bool bomb = state == "Guide_Bomb", fire = state == "GuideAction_Blocker_FireBomb";
     if (state != posedState_) {
         posedState_ = state;

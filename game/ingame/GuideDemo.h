@@ -9,6 +9,12 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+class Animator;
+class Transform;
+}  // namespace platform
 
 namespace Pellora {
 
@@ -21,9 +27,15 @@ public:
     void Pose(const std::string& state, float phase);
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
+    // Found once: the picture is posed every frame while its card is open.
+    platform::Ref<platform::Animator> animator_;
+    platform::Ref<platform::Transform> shot_;          // "shot"
+    platform::Ref<platform::Transform> burst_;         // "burst"
+    platform::Ref<platform::Transform> cluster_[3];    // "cluster/c0" .. "cluster/c2"
     std::string posedState_;
 };
 

@@ -20,6 +20,7 @@
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/HollowMask.h"
 #include "game/ingame/InGameBoosterButton.h"
+#include "game/ingame/PanelNodes.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Format.h"
@@ -46,6 +47,9 @@ namespace {
 
 using platform::Transform;
 using platform::Vector3;
+using PanelNodes::ComponentAt;
+using PanelNodes::SetActive;
+using PanelNodes::SetText;
 
 constexpr std::array<const char*, 6> kTimerTags{"guideT1", "guideT2", "guideT3", "guideT4", "guideT5", "guideT6"};
 
@@ -56,25 +60,11 @@ std::map<std::string, const void*>& TimerOwners() {
     return owners;
 }
 
-void SetActive(Transform* t, bool on) {
-    if (t) t->gameObject()->SetActive(on);
-}
-
-void SetText(Transform* t, const std::string& text) {
-    if (!t) return;
-    if (auto* label = t->gameObject()->GetComponent<platform::Text>()) label->SetText(text);
-}
-
 std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 
-template <class C>
-C* Get(Transform* t) {
-    return t ? t->gameObject()->GetComponent<C>() : nullptr;
-}
-
 // A picture the template lacks keeps the template's.
-void SetPicture(Transform* t, platform::Sprite* sprite) {
-    if (auto* image = Get<platform::Image>(t); image && sprite) image->SetSprite(sprite);
+void SetPicture(Transform* root, const std::string& path, platform::Sprite* sprite) {
+    if (auto* image = ComponentAt<platform::Image>(root, path); image && sprite) image->SetSprite(sprite);
 }
 
 // A guide's picture card: the first of its two pictures in Tip2Pngs and its title. Guides
@@ -289,7 +279,7 @@ void GuidePanel::GuideShow(bool showMask, bool useCircle, Transform* target, boo
     } else {
         SetActive(maskCircle_.get(), false);
         SetActive(maskRect_.get(), showMask);
-        HollowMask* hollow = Get<HollowMask>(maskRect_.get());
+        HollowMask* hollow = maskRect_ ? maskRect_->gameObject()->GetComponent<HollowMask>() : nullptr;
         if (target) {
             SetCatcher(!passTouches);
             if (showMask && hollow) hollow->SetTarget(dynamic_cast<platform::RectTransform*>(target));
@@ -350,7 +340,7 @@ void GuidePanel::ShowLayout(GuideTipLayout layout, bool showOk, Vector3 tipPos, 
         SetCatcher(false);
         SetActive(tip, true);
         SetActive(tip->Find("btn_ok"), showOk);
-        SetText(tip->Find("Text"), text);
+        SetText(tip, "Text", text);
         if (auto* rt = dynamic_cast<platform::RectTransform*>(tip)) {
             float h = rt->rect().height;
             platform::Vector2 at = rt->anchoredPosition();
@@ -360,7 +350,7 @@ void GuidePanel::ShowLayout(GuideTipLayout layout, bool showOk, Vector3 tipPos, 
         return;
     }
     curSkipText_ = platform::Ref<Transform>(tip->Find("Text_skip"));
-    SetText(curSkipText_.get(), TextById(10051));
+    SetText(tip, "Text_skip", TextById(10051));
     SetActive(tip, true);
     SetActive(tip->Find("btn_ok"), showOk);
     if (auto* rt = dynamic_cast<platform::RectTransform*>(tip); rt && n <= 4)
@@ -369,7 +359,7 @@ void GuidePanel::ShowLayout(GuideTipLayout layout, bool showOk, Vector3 tipPos, 
         rt->SetAnchoredPosition({0, -1500});
     switch (layout) {
         case GuideTipLayout::t1: {
-            SetText(tip->Find("btn_ok/Text"), TextById(10088));
+            SetText(tip, "btn_ok/Text", TextById(10088));
             BindClick(tip->Find("btn_ok"), [](GuidePanel& p) { p.CloseEsc(); });
             if ((tipPos - Vector3{0, 700, 0}).sqrMagnitude() < 1e-10f) {
                 if (Transform* t = tip->Find("BasePanel2")) t->SetLocalScale({0.85f, 0.85f, 0});
@@ -387,47 +377,47 @@ void GuidePanel::ShowLayout(GuideTipLayout layout, bool showOk, Vector3 tipPos, 
                 if (CircleGuidance* circle = maskCircle_ ? maskCircle_->gameObject()->GetComponent<CircleGuidance>() : nullptr)
                     circle->Init(pos1 ? pos1->gameObject()->GetComponent<platform::Image>() : nullptr, true);
             }
-            SetText(tip->Find("Text"), text);
+            SetText(tip, "Text", text);
             StartTimer("guideT1", 5, [](GuidePanel& p) { p.AutoClose(); }, tip);
             break;
         }
         case GuideTipLayout::t2:
         case GuideTipLayout::t3: {
-            SetText(tip->Find("btn_ok/Text"), TextById(10008));
+            SetText(tip, "btn_ok/Text", TextById(10008));
             BindClick(tip->Find("btn_ok"), [](GuidePanel& p) { p.OkClose(); });
             BindClick(tip->Find("btn_close"), [](GuidePanel& p) { p.CloseEsc(); });
             if (layout == GuideTipLayout::t2) {
                 if (const CardRow* card = CardOf(Common::CurGuide)) {
-                    SetPicture(tip->Find("tipPngs/Image1"), SpriteAt(Tip2Pngs, card->picture));
-                    SetPicture(tip->Find("tipPngs/Image2"), SpriteAt(Tip2Pngs, card->picture + 1));
-                    SetText(tip->Find("title/Text"), TextById(card->title));
+                    SetPicture(tip, "tipPngs/Image1", SpriteAt(Tip2Pngs, card->picture));
+                    SetPicture(tip, "tipPngs/Image2", SpriteAt(Tip2Pngs, card->picture + 1));
+                    SetText(tip, "title/Text", TextById(card->title));
                 }
                 if (Common::CurGuide == GuideType::BasicRule)
-                    if (auto* label = Get<platform::Text>(tip->Find("Text"))) label->SetResizeTextMaxSize(120);
+                    if (auto* label = ComponentAt<platform::Text>(tip, "Text")) label->SetResizeTextMaxSize(120);
             } else if (Common::CurGuide == GuideType::LightBombGet) {
-                SetText(tip->Find("title/Text"), TextById(20001));
+                SetText(tip, "title/Text", TextById(20001));
                 PlayAnima(1, "Guide_Bomb", tip);
             } else if (Common::CurGuide == GuideType::FireBomb) {
-                SetText(tip->Find("title/Text"), TextById(20011));
+                SetText(tip, "title/Text", TextById(20011));
                 PlayAnima(1, "GuideAction_Blocker_FireBomb", tip);
             } else if (Common::CurGuide == GuideType::BasicRule) {
-                if (auto* label = Get<platform::Text>(tip->Find("Text"))) label->SetResizeTextMaxSize(95);
-                SetText(tip->Find("title/Text"), TextById(10154));
+                if (auto* label = ComponentAt<platform::Text>(tip, "Text")) label->SetResizeTextMaxSize(95);
+                SetText(tip, "title/Text", TextById(10154));
                 PlayAnima(0, "GuideAction_base", tip);
             }
-            SetText(tip->Find("Text"), text);
+            SetText(tip, "Text", text);
             if (layout == GuideTipLayout::t2) StartTimer("guideT2", 10, [](GuidePanel& p) { p.AutoClose(); }, tip);
             else StartTimer("guideT3", 10, [](GuidePanel& p) { p.CloseEsc(); }, tip);
             break;
         }
         case GuideTipLayout::t4: {
-            SetText(tip->Find("btn_ok/Text"), TextById(10088));
+            SetText(tip, "btn_ok/Text", TextById(10088));
             BindClick(tip->Find("btn_ok"), [](GuidePanel& p) { p.CloseEsc(); });
-            SetText(tip->Find("Text"), text);
+            SetText(tip, "Text", text);
             PlayerDataManager* data = PlayerDataManager::Instance();
             if (GameLogic::Instance() && data->GetLevelScore(Common::RealLevel) == 0 &&
                 data->CurSelectLevel() == 1 && !Common::PetRescued) {
-                SetText(tip->Find("Text_title"), TextById(20101));
+                SetText(tip, "Text_title", TextById(20101));
                 SetActive(tip->Find("pet"), false);
             }
             StartTimer("guideT4", 5, [](GuidePanel& p) { p.AutoClose(); }, tip);
@@ -437,10 +427,11 @@ void GuidePanel::ShowLayout(GuideTipLayout layout, bool showOk, Vector3 tipPos, 
             Transform* label = tip->Find("tip/Text");
             if (label) {
                 platform::DOKill(label);
-                SetText(label, "");
                 // Typed in: the text grows by characters over 0.5 s after 0.3 s.
-                auto* t = label->gameObject()->GetComponent<platform::Text>();
-                if (t) platform::DOText(t, text, 0.5f).SetDelay(0.3f).SetEase(platform::Ease::Linear);
+                if (auto* t = label->gameObject()->GetComponent<platform::Text>()) {
+                    t->SetText("");
+                    platform::DOText(t, text, 0.5f).SetDelay(0.3f).SetEase(platform::Ease::Linear);
+                }
             }
             StartTimer("guideT5", 5, [](GuidePanel& p) { p.AutoClose(); }, nullptr);
             break;

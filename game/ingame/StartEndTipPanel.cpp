@@ -15,7 +15,7 @@
 #include "game/engine/PlayerBubbles.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/LevelGuideDriver.h"
-#include "platform/core/Clock.h"
+#include "game/ingame/PanelNodes.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -33,19 +33,10 @@ namespace Pellora {
 namespace {
 
 using platform::Transform;
-
-void SetActive(Transform* t, bool on) {
-    if (t) t->gameObject()->SetActive(on);
-}
-
-template <class C>
-C* Get(Transform* t) {
-    return t ? t->gameObject()->GetComponent<C>() : nullptr;
-}
-
-void SetText(Transform* t, const std::string& text) {
-    if (auto* label = Get<platform::Text>(t)) label->SetText(text);
-}
+using PanelNodes::ButtonOf;
+using PanelNodes::ComponentAt;
+using PanelNodes::SetActive;
+using PanelNodes::SetText;
 
 std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 
@@ -92,7 +83,10 @@ void StartEndTipPanel::Awake() { BaseUI<StartEndTipPanel>::Awake(); }
 
 Transform* StartEndTipPanel::Layout(int n) const { return transform()->Find("bg/t" + std::to_string(n)); }
 
-std::string StartEndTipPanel::TimerTag() const { return "textHide" + kind_ + std::to_string(TagSecond); }
+void StartEndTipPanel::KillHideTimer() {
+    if (KestUtils* timers = KestUtils::Instance(); timers && !hideTimer_.empty()) timers->KillDoBeforeTime(hideTimer_);
+    hideTimer_.clear();
+}
 
 bool StartEndTipPanel::ShotOfferDue() {
     return Common::CurSegment == PlayerSegment::Ad && !Common::IsFreeEdition &&
@@ -108,7 +102,6 @@ void StartEndTipPanel::ShowText(const std::string& kind, bool autoHide, float se
                                 bool isShowGuide) {
     Seconds = seconds;
     display_ = seconds;
-    TagSecond = platform::Clock::Now().Second();
     kind_ = kind;
     IsShowGuide = isShowGuide;
     // A new level's start banner: an earlier level's unclaimed grant is void.
@@ -117,13 +110,11 @@ void StartEndTipPanel::ShowText(const std::string& kind, bool autoHide, float se
     if (showTip) {
         SetActive(Layout(1), true);
         Transform* shown = nullptr;
-        Transform* text = Layout(1) ? Layout(1)->Find("Text") : nullptr;
         auto only = [&](int n, int textId) {
             SetActive(Layout(1), false);
             shown = Layout(n);
             SetActive(shown, true);
-            text = shown ? shown->Find("Text") : nullptr;
-            if (textId) SetText(text, TextById(textId));
+            if (textId) SetText(shown, "Text", TextById(textId));
         };
         if (kind == "start") {
             only(6, 0);
@@ -131,9 +122,9 @@ void StartEndTipPanel::ShowText(const std::string& kind, bool autoHide, float se
         } else if (kind == "end") {
             Transform* t1 = Layout(1);
             for (int i = 0; t1 && i < t1->childCount(); ++i) SetActive(t1->GetChild(i), false);
-            SetText(text, TextById(10035));
+            SetText(t1, "Text", TextById(10035));
             if (t1) {
-                SetText(t1->Find("winText"), TextById(10035));
+                SetText(t1, "winText", TextById(10035));
                 SetActive(t1->Find("winText"), true);
                 SetActive(t1->Find("vfxs"), true);
                 SetActive(t1->Find("vfxs/1"), true);
@@ -148,8 +139,8 @@ void StartEndTipPanel::ShowText(const std::string& kind, bool autoHide, float se
             int left = 0;
             if (PlayerBubbles* launcher = platform::FindObjectOfType<PlayerBubbles>()) left = launcher->NumBubblesLeft;
             if (warning.find("{0}") != std::string::npos) warning = platform::Format(warning, left);
-            SetText(text, warning);
-            if (text) {
+            SetText(shown, "Text", warning);
+            if (Transform* text = PanelNodes::Child(shown, "Text")) {
                 text->SetLocalScale({0, 0, 0});
                 platform::DOScale(text, 1.1f, 0.3f);
             }
@@ -160,8 +151,8 @@ void StartEndTipPanel::ShowText(const std::string& kind, bool autoHide, float se
                 root->SetColor({0, 0, 0, 0.8627451f});
             }
             Transform* yes = shown ? shown->Find("btn_yes") : nullptr;
-            SetText(yes ? yes->Find("Text") : nullptr, TextById(10088));
-            if (auto* button = Get<platform::Button>(yes))
+            SetText(yes, "Text", TextById(10088));
+            if (auto* button = ButtonOf(yes))
                 button->onClick.AddListener(
                     [self = platform::Ref<StartEndTipPanel>(this)] {
                         if (self) self->Hide();
@@ -170,7 +161,7 @@ void StartEndTipPanel::ShowText(const std::string& kind, bool autoHide, float se
         } else if (kind == "loginFail" || kind == "copy") {
             bool failed = kind == "loginFail";
             only(5, failed ? 10150 : 10151);
-            if (auto* icon = Get<platform::Image>(shown ? shown->Find("icon") : nullptr))
+            if (auto* icon = ComponentAt<platform::Image>(shown, "icon"))
                 if (platform::Sprite* s = SpriteAt(Icons1, failed ? 1 : 0)) icon->SetSprite(s);
         } else if (kind == "noLottery") {
             only(2, 20050);
@@ -184,11 +175,11 @@ void StartEndTipPanel::ShowText(const std::string& kind, bool autoHide, float se
         SetActive(Layout(2), false);
     }
     if (!autoHide) return;
-    KestUtils* timers = KestUtils::Instance();
-    timers->KillDoBeforeTime(TimerTag());
-    timers->DoBeforeTime(TimerTag(), display_, [self = platform::Ref<StartEndTipPanel>(this)](int, int) {
-        if (self) self->Hide();
-    });
+    KillHideTimer();
+    hideTimer_ = KestUtils::Instance()->DoBeforeTime(KestUtils::DefTag, display_,
+                                                     [self = platform::Ref<StartEndTipPanel>(this)](int, int) {
+                                                         if (self) self->Hide();
+                                                     });
 }
 
 void StartEndTipPanel::ShowStartBanner() {
@@ -196,13 +187,13 @@ void StartEndTipPanel::ShowStartBanner() {
     if (!t6) return;
     GameUIManager* ui = GameUIManager::Instance();
     GoalType goal = ui ? ui->GetGameGoal() : GoalType::Bubbles;
-    if (auto* text = Get<platform::Text>(t6->Find("Text"))) {
+    if (auto* text = ComponentAt<platform::Text>(t6, "Text")) {
         text->SetResizeTextMaxSize(120);
         int id = GoalTextId(goal);
         text->SetText(id ? TextById(id) : "");
     }
     if (ui)
-        if (auto* icon = Get<platform::Image>(t6->Find("gameGoal/icon")))
+        if (auto* icon = ComponentAt<platform::Image>(t6, "gameGoal/icon"))
             if (platform::Sprite* s = SpriteAt(ui->GameGoalPng, static_cast<int>(goal))) icon->SetSprite(s);
     Transform* boss = t6->Find("boss");
     if (ui && boss && boss->childCount() > 0 && Common::CurGameMode == GameMode::Normal &&
@@ -214,9 +205,9 @@ void StartEndTipPanel::ShowStartBanner() {
     if (ad && ShotOfferDue()) {
         OfferBonus = OfferShots(Common::PickWeightedIndex({50, 35, 15}, 100));
         SetActive(ad, true);
-        SetText(ad->Find("Text"), TextById(20233));
-        SetText(ad->Find("bubble/Text"), "+" + std::to_string(OfferBonus));
-        if (auto* button = Get<platform::Button>(ad))
+        SetText(ad, "Text", TextById(20233));
+        SetText(ad, "bubble/Text", "+" + std::to_string(OfferBonus));
+        if (auto* button = ButtonOf(ad))
             button->onClick.AddListener(
                 [self = platform::Ref<StartEndTipPanel>(this)] {
                     if (self) self->OnAdButton();
@@ -240,12 +231,7 @@ StartEndTipPanel::BonusLinks& StartEndTipPanel::Bonus() {
 
 void StartEndTipPanel::OnDestroy() {
     BaseUI<StartEndTipPanel>::OnDestroy();
-    // Tags are global: a banner reopened within the same second shares this one's tag and keeps
-    // its timer.
-    bool shared = false;
-    for (StartEndTipPanel* other : platform::FindObjectsOfType<StartEndTipPanel>())
-        if (other != this && other->TimerTag() == TimerTag()) shared = true;
-    if (KestUtils* timers = KestUtils::Instance(); timers && !shared) timers->KillDoBeforeTime(TimerTag());
+    KillHideTimer();
     if (Seconds >= 1 && panelEnd_) {
         PanelEndHandler handler = std::move(panelEnd_);
         handler(true);
@@ -254,7 +240,7 @@ void StartEndTipPanel::OnDestroy() {
 
 void StartEndTipPanel::Hide() {
     if (IsClosing || closed_) return;
-    KestUtils::Instance()->KillDoBeforeTime(TimerTag());
+    KillHideTimer();
     if (auto* root = gameObject()->GetComponent<platform::Button>()) root->onClick.RemoveAllListeners();
     IsClosing = true;
     if (Seconds >= 1 && !IsGranted) GrantStartBonus();
@@ -286,7 +272,6 @@ void StartEndTipPanel::StartAdOffer() { AdState = 1; }
 void StartEndTipPanel::OnAdButton() {
     PanelWidgets::PlaySound("sound_levelclick");
     StartAdOffer();
-    Transform* ad = Layout(6) ? Layout(6)->Find("btn_ad") : nullptr;
     platform::Ref<StartEndTipPanel> self(this);
     int offer = OfferBonus;
     // The answer may come after the banner is gone; its grant then runs without the panel, so
@@ -300,8 +285,8 @@ void StartEndTipPanel::OnAdButton() {
         GrantShots(watched ? offer : 0, state);
     };
     Common::ShowRewardedAdForButton(
-        Get<platform::Button>(ad), "TargetShowBtnAd", [answer] { answer(true); }, RewardedAdPlace::Game_Goal,
-        [answer] { answer(false); });
+        ComponentAt<platform::Button>(Layout(6), "btn_ad"), "TargetShowBtnAd", [answer] { answer(true); },
+        RewardedAdPlace::Game_Goal, [answer] { answer(false); });
 }
 
 void StartEndTipPanel::OnAdFinished(bool success) {
@@ -312,9 +297,9 @@ void StartEndTipPanel::OnAdFinished(bool success) {
         if (IsClosing) GrantStartBonus();
         return;
     }
-    Transform* ad = Layout(6) ? Layout(6)->Find("btn_ad") : nullptr;
-    if (auto* image = Get<platform::Image>(ad)) image->SetRaycastTarget(false);
-    if (auto* button = Get<platform::Button>(ad)) button->SetInteractable(false);
+    Transform* t6 = Layout(6);
+    if (auto* image = ComponentAt<platform::Image>(t6, "btn_ad")) image->SetRaycastTarget(false);
+    if (auto* button = ComponentAt<platform::Button>(t6, "btn_ad")) button->SetInteractable(false);
     AdBonus = OfferBonus;
     if (IsClosing && AdState != 2) GrantStartBonus();
 }

@@ -25,8 +25,7 @@ public:
     StartEndTipPanel(const StartEndTipPanel& o) : BaseUI<StartEndTipPanel>(o), Icons1(o.Icons1) {}
 
     // With autoHide the banner hides itself after `seconds` (2 s while the shot offer is up);
-    // the timer is tagged "textHide" + kind + the clock second of the call. showTip false shows
-    // no layout but keeps the timer.
+    // each call gets a timer of its own. showTip false shows no layout but keeps the timer.
     void ShowText(const std::string& kind, bool autoHide, float seconds, bool showTip, bool isShowGuide);
     // Ends the banner at once: no bonus, no tutorial.
     using BaseUI<StartEndTipPanel>::OnClose;
@@ -67,7 +66,6 @@ public:
     bool IsClosing = false;
     bool IsShowGuide = true;
     float Seconds = 0;
-    int TagSecond = 0;
 
     // Called with true when the panel goes, after a banner of at least 1 s.
     using PanelEndHandler = std::function<void(bool)>;
@@ -87,11 +85,12 @@ protected:
 private:
     static std::function<void()>& PendingGrant();
     static void GrantShots(int adBonus, int& adState);
-    std::string TimerTag() const;
+    void KillHideTimer();
     platform::Transform* Layout(int n) const;
     void ShowStartBanner();
 
     std::string kind_;
+    std::string hideTimer_;  // the tag KestUtils gave the running hide timer
     float display_ = 0;
     bool closed_ = false;
     PanelEndHandler panelEnd_;

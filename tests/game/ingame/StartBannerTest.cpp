@@ -232,7 +232,7 @@ TEST_F(StartBanner, AnUntimedStartBannerWaitsForATapAnywhere) {
 }
 
 // The end handler hears of a banner of at least a second when it goes; a banner reopened within
-// the same second (the one after a tutorial) shares the old one's timer tag and still hides.
+// the same second (the one after a tutorial) keeps its own timer when the old one goes, and hides.
 TEST_F(StartBanner, TheEndHandlerAndAReopenedBannersTimer) {
     struct Case {
         float seconds;
