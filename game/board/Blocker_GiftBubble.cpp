@@ -134,17 +134,14 @@ void Blocker_GiftBubble::BubbleFade(float value, float duration) {
 
 void Blocker_GiftBubble::ShowGiftAndFade() {
     Ref<Blocker_GiftBubble> self(this);
-    auto handOver = [self] {
-        if (self && self->GameLogic) self->GameLogic->GiftFallCallBackFun(self->curGiftType, self.get());
-    };
     switch (curGiftType) {
         case GiftType::Gift_GuidePet: RevealPet(); return;
         case GiftType::Gift_Empty:
         case GiftType::Gift_TreasureBoxA:
         case GiftType::Gift_TreasureBoxB:
         case GiftType::Gift_TreasureBoxC:
-            KestUtils::Instance()->DoBeforeTime_Once(0.2f, [self, handOver] {
-                handOver();
+            KestUtils::Instance()->DoBeforeTime_Once(0.2f, [self] {
+                if (self) self->HandOver();
                 if (self) self->ReturnToPool();
             });
             return;
@@ -158,7 +155,7 @@ void Blocker_GiftBubble::RevealPet() {
     platform::DOScale(t, t->localScale() + Vector3::one() * 0.2f, 0.7f).SetDelay(0.15f);
     platform::DOMoveY(t, t->position().y + 0.3f, 0.5f).SetDelay(0.15f);
     KestUtils::Instance()->DoBeforeTime_Once(0.4f, [self] {
-        if (self && self->GameLogic) self->GameLogic->GiftFallCallBackFun(self->curGiftType, self.get());
+        if (self) self->HandOver();
     });
     PetBlink(PetAnimState::happy, 1);
     if (petMaterial_)
@@ -183,7 +180,7 @@ void Blocker_GiftBubble::RevealPrize() {
         // Without its visual the gift still reaches the player.
         platform::Log::Warning("gift bubble: the gift has no icon; it is handed over without its reveal");
         KestUtils::Instance()->DoBeforeTime_Once(0.2f, [self] {
-            if (self && self->GameLogic) self->GameLogic->GiftFallCallBackFun(self->curGiftType, self.get());
+            if (self) self->HandOver();
             if (self) self->ReturnToPool();
         });
         return;
@@ -205,7 +202,7 @@ void Blocker_GiftBubble::RevealPrize() {
 
     const int row = OrgRow(), column = OrgColumn();
     KestUtils::Instance()->DoBeforeTime_Once(1.5f, [self] {
-        if (self && self->GameLogic) self->GameLogic->GiftFallCallBackFun(self->curGiftType, self.get());
+        if (self) self->HandOver();
     });
     PlaySound("sound_boom_gift", 1, 1);
 
@@ -248,13 +245,14 @@ void Blocker_GiftBubble::RevealPrize() {
     });
 }
 
+void Blocker_GiftBubble::HandOver() {
+    if (GameLogic) GameLogic->GiftFallCallBackFun(curGiftType, this);
+}
+
 void Blocker_GiftBubble::ReturnToPool() {
     if (!gameObject()->activeInHierarchy()) return;
     platform::Tweens::Kill(transform(), false);
-    if (ObjectPool* pool = Pool())
-        pool->ReturnObject(gameObject());
-    else
-        gameObject()->SetActive(false);
+    ReturnToOwnPool(gameObject());
 }
 
 void Blocker_GiftBubble::OnDestroy() {

@@ -63,6 +63,8 @@ private:
     void PetBlink(PetAnimState state, float timeScale);
     void RevealPet();
     void RevealPrize();
+    // Gives the gift to the player through the logic, when there is one.
+    void HandOver();
     void ReturnToPool();
     platform::Transform* Icon() const;
 

@@ -13,6 +13,7 @@ class SpriteRenderer;
 
 namespace Pellora {
 
+class Bubble;
 class BubbleFactory;
 
 class BubbleCover : public platform::Component {
@@ -31,6 +32,9 @@ public:
     virtual void init(ColorType /*colour*/, ColorType /*param*/, BubbleFactory* /*factory*/) {}
     // A colour-switch cover now stands on a bubble of `colour`.
     virtual void coverColor(ColorType /*colour*/) {}
+
+    // The bubble this cover lies on (it hangs under that bubble's "cover" node), or null.
+    Bubble* CoveredBubble() const;
 
     void Deserialize(const platform::Properties& props) override;
 

@@ -64,6 +64,11 @@ void ShowKindSprite(platform::SpriteRenderer* renderer, std::string_view memberN
         renderer->SetSprite(platform::Sprite::Load(path));
 }
 
+// A crystal shows the colour of the bubble it covers.
+void PaintCrystal(BubbleCover* crystal, ColorType colour) {
+    ShowKindSprite(crystal->coverRenderer, EnumName(CoverType::Cover_Crystal), colour);
+}
+
 void ZeroNodes(Bubble* b) {
     for (Transform* node : {b->main, b->cover, b->destory})
         if (node) node->SetLocalPosition({});
@@ -276,9 +281,8 @@ GameObject* BubbleFactory::TakeCoverObject(CoverType type, const Bubble* bubble)
     ObjectPool* pool = BubblePool ? BubblePool->GetCoverPool(type) : nullptr;
     if (pool) {
         GameObject* go = pool->GetObject(1);
-        // A crystal shows the colour of the bubble it covers.
         if (auto* c = go ? go->GetComponent<BubbleCover>() : nullptr; c && type == CoverType::Cover_Crystal)
-            ShowKindSprite(c->coverRenderer, EnumName(type), bubble ? bubble->FirstColorOrNull() : ColorType::Null);
+            PaintCrystal(c, bubble ? bubble->FirstColorOrNull() : ColorType::Null);
         return go;
     }
     pool = BubblePool ? BubblePool->PlaceholderCoverPool.get() : nullptr;
@@ -746,12 +750,12 @@ Bubble* BubbleFactory::TryResetBubbleColor(Bubble* bubble, ColorType colour, Vec
                 if (c) {
                     c->transform()->SetParent(fresh->cover, false);
                     c->transform()->SetLocalPosition({});
-                    // A crystal now shows the colour of the bubble it moved onto.
+                    // A crystal now shows the colour of the bubble it moved onto (left as it was
+                    // when that bubble has no colour).
                     auto* crystal = c->GetComponent<BubbleCover>();
                     if (crystal && crystal->Type == CoverType::Cover_Crystal && crystal->isActiveAndEnabled())
                         if (auto* cb = c->GetComponentInParent<ColorBubble>(); cb && !cb->ColorTypes.empty())
-                            ShowKindSprite(crystal->coverRenderer, EnumName(CoverType::Cover_Crystal),
-                                           cb->ColorTypes.front());
+                            PaintCrystal(crystal, cb->ColorTypes.front());
                 }
         }
         if (old->GameLogic) old->GameLogic->ClearDestoryContainer(old.get());

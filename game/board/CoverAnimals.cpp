@@ -47,12 +47,19 @@ void CoverAnimal::Trigger(std::string_view name) {
     if (animator) animator->SetTrigger(name);
 }
 
-CoverAnimal::Beat CoverAnimal::CurrentBeat() const {
+CoverAnimal::Beat CoverAnimal::CurrentBeat() {
     if (!animator) return {};
     const platform::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+    if (beatKnown_ && info.shortNameHash == beatState_) return beat_;
+    beatKnown_ = true;
+    beatState_ = info.shortNameHash;
+    beat_ = {};
     for (const StateBeat& s : kBeats)
-        if (info.IsName(s.state)) return s.beat;
-    return {};
+        if (info.IsName(s.state)) {
+            beat_ = s.beat;
+            break;
+        }
+    return beat_;
 }
 
 float CoverAnimal::WingFold(Beat beat, float phase) {

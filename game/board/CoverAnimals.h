@@ -28,9 +28,13 @@ public:
         float rate = 0.6f;
         float depth = 0.06f;
     };
-    Beat CurrentBeat() const;
+    Beat CurrentBeat();
     // Wing scale along x for a beat at `phase` (radians).
     static float WingFold(Beat beat, float phase);
+
+    // The bee's and the moth's flight as the turn engine moves them; the dragonfly has its own.
+    virtual void Anim_Fly() {}
+    virtual void Anim_FlyOver() {}
 
 protected:
     void Awake() override;
@@ -42,6 +46,11 @@ protected:
 
 private:
     float phase_ = 0;
+    // The beat depends only on the state's name: it is looked up again only when the state's
+    // name hash changes, not on every frame.
+    bool beatKnown_ = false;
+    int beatState_ = 0;
+    Beat beat_;
 };
 
 class CoverDragonfly : public CoverAnimal {
@@ -70,8 +79,8 @@ class Cover_Bee : public CoverAnimal {
 public:
     void Anim_Idle();
     void Winkle();
-    void Anim_Fly();
-    void Anim_FlyOver();
+    void Anim_Fly() override;
+    void Anim_FlyOver() override;
 
 protected:
     void OnEnable() override;
@@ -80,8 +89,8 @@ protected:
 class Cover_Moth : public CoverAnimal {
 public:
     void Anim_Idle();
-    void Anim_Fly();
-    void Anim_FlyOver();
+    void Anim_Fly() override;
+    void Anim_FlyOver() override;
 
 protected:
     void OnEnable() override;

@@ -28,11 +28,6 @@ void Cover_SparSwitch::Awake() {
     OFF = ChildRenderer(transform(), "off");
 }
 
-Bubble* Cover_SparSwitch::CoveredBubble() const {
-    platform::Transform* p = transform()->parent();
-    return p ? p->gameObject()->GetComponentInParent<Bubble>() : nullptr;
-}
-
 void Cover_SparSwitch::CustomInit(int param) {
     if (param == 2)
         CurState = 0;

@@ -5,8 +5,6 @@
 
 namespace Pellora {
 
-class Bubble;
-
 class Cover_SparSwitch : public BubbleCover {
 public:
     platform::SpriteRenderer* ON = nullptr;
@@ -16,7 +14,6 @@ public:
     void CustomInit(int param) override;
     // The end-of-turn toggle (the flag is not used).
     void CustomUpdate(bool flag);
-    Bubble* CoveredBubble() const;
 
 protected:
     void Awake() override;

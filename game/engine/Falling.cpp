@@ -1,6 +1,5 @@
 #include "game/engine/Falling.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "game/board/Blocker_GiftBubble.h"
@@ -72,7 +71,7 @@ void Falling_Gift::Fall(GameLogic* gameLogic) {
     started_ = true;
     if (auto* collider = GetComponent<platform::CircleCollider2D>()) collider->SetEnabled(false);
     GameLogic* logic = GameLogic::Instance() ? GameLogic::Instance() : gameLogic;
-    if (logic) logic->SetWaitResolveTime(std::max(logic->WaitResolveTime(), 1.0f));
+    if (logic) logic->SetWaitResolveTime(1.0f);
     auto* gift = GetComponent<Blocker_GiftBubble>();
     if (!gift) return;
     gift->BubbleFade(1, 0.75f);

@@ -314,6 +314,8 @@ public:
     static float CannonFlightTime(const CannonScan& scan);
     virtual void ResolveCover_Bee();
     virtual void ResolveCover_Moth();
+    // MoveAnimals(animal) a moment later, when the level has that animal.
+    void ScheduleMoveAnimals(CoverType animal);
     // Every bee (or moth) in the visible rows moves to a neighbour and leaves honey (silk).
     void MoveAnimals(CoverType animal);
     // Whether `animal` may land on the bubble (forTrail: whether the bubble may take its trail).

@@ -14,6 +14,7 @@
 #include "game/board/LevelUtils.h"
 #include "game/board/TurnBlockers.h"
 #include "game/engine/GameLogic.h"
+#include "game/engine/GameLogicScan.h"
 #include "game/engine/HudHooks.h"
 #include "game/engine/PlayerBubblesSeam.h"
 #include "platform/core/Objects.h"
@@ -30,17 +31,6 @@ using platform::Transform;
 using platform::Vector3;
 
 namespace {
-bool Living(const Bubble* b) { return b && b->gameObject()->activeInHierarchy() && b->IsAlive(); }
-
-// Every living object of the kind's class in the scene, optionally only within rows [top, bottom].
-template <class T>
-std::vector<Ref<T>> LivingOfClass(bool visibleOnly, int top, int bottom) {
-    std::vector<Ref<T>> out;
-    for (T* b : platform::FindObjectsOfType<T>())
-        if (Living(b) && (!visibleOnly || (b->Row() >= top && b->Row() <= bottom))) out.emplace_back(b);
-    return out;
-}
-
 template <class T>
 void UpdateLater(float delay, bool flag, bool visibleOnly, Ref<GameLogic> logic) {
     KestUtils::Instance()->DoBeforeTime_Once(delay, [flag, visibleOnly, logic] {

@@ -97,7 +97,7 @@ void GameLogic::ShowCollectAni(int pieceType, Vector3 position) {
     Vector3 goal = HudPointInWorld(bag, position.z);
     const float dist = (goal - position).magnitude();
     const float duration = dist * 0.007f * CollectUnitsPerWorldUnit + Random::Range(0.0f, 0.3f);
-    SetResolveWait(std::max(WaitResolveTime(), duration + 0.15f + 0.05f));
+    SetWaitResolveTime(duration + 0.15f + 0.05f);
 
     Transform* t = go->transform();
     PlaceFlight(go, position);

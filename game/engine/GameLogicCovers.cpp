@@ -22,6 +22,7 @@
 #include "game/board/GamePlayVFX_2DLight.h"
 #include "game/board/LevelUtils.h"
 #include "game/engine/GameLogic.h"
+#include "game/engine/GameLogicScan.h"
 #include "game/engine/GameScreenSeam.h"
 #include "game/engine/PlayerBubblesSeam.h"
 #include "platform/core/Objects.h"
@@ -45,8 +46,6 @@ using platform::Transform;
 using platform::Vector3;
 
 namespace {
-bool Living(const Bubble* b) { return b && b->gameObject()->activeInHierarchy() && b->IsAlive(); }
-
 // The object of the i-th cover (covers and their objects share one order).
 GameObject* CoverObject(const Bubble* b, size_t i) {
     if (!b->cover || static_cast<int>(i) >= b->cover->childCount()) return nullptr;
@@ -518,42 +517,29 @@ void GameLogic::ResolveCover_ColorSwitch() {
 void GameLogic::ApplyColorSwitch() {
     Pellora::BubbleFactory* factory = bubbleFactory.get();
     if (!factory || !level_) return;
-    std::vector<Ref<CoverColorSwitch>> covers;
-    for (CoverColorSwitch* c : platform::FindObjectsOfType<CoverColorSwitch>()) covers.emplace_back(c);
-    for (auto& ref : covers) {
-        CoverColorSwitch* cover = ref.get();
-        if (!cover) continue;
-        Bubble* b = cover->gameObject()->GetComponentInParent<Bubble>();
-        if (!b || !b->colorBubble || !Living(b)) continue;
-        const int r = b->Row(), c = b->Column();
-        cover->switchColor(factory);
-        if (cover->curColor == ColorType::Null) continue;
-        Bubble* fresh = factory->TryResetBubbleColor(b, cover->curColor, b->transform()->position(), 0, false, false);
-        if (!fresh || fresh == b) continue;
+    ForLivingCovers<CoverColorSwitch>([&](CoverColorSwitch& cover, Bubble& b) {
+        if (!b.colorBubble) return;
+        const int r = b.Row(), c = b.Column();
+        cover.switchColor(factory);
+        if (cover.curColor == ColorType::Null) return;
+        Bubble* fresh = factory->TryResetBubbleColor(&b, cover.curColor, b.transform()->position(), 0, false, false);
+        if (!fresh || fresh == &b) return;
         if (r >= 0 && c >= 0 && level_->IsValidCellOrNewRow(r, c)) level_->SetBubble(r, c, fresh);
         CheckAndReposition(fresh, 0.3f, 0);
-    }
+    });
     UpdateAvailableColors(false);
 }
 
 void GameLogic::ResolveCover_SparSwitch() {
     if (!GameStarted || !LevelUses(bubbleFactory.get(), CoverType::Cover_SparSwitch)) return;
     KestUtils::Instance()->DoBeforeTime_Once(0.05f, [] {
-        std::vector<Ref<Cover_SparSwitch>> covers;
-        for (Cover_SparSwitch* c : platform::FindObjectsOfType<Cover_SparSwitch>()) covers.emplace_back(c);
-        for (auto& c : covers)
-            if (c && Living(c->CoveredBubble())) c->CustomUpdate(false);
+        ForLivingCovers<Cover_SparSwitch>([](Cover_SparSwitch& c, Bubble&) { c.CustomUpdate(false); });
     });
 }
 
 void GameLogic::ResolveCover_CountDown() {
     if (!GameStarted || !LevelUses(bubbleFactory.get(), CoverType::Cover_CountDown)) return;
-    std::vector<Ref<CoverCountdown>> covers;
-    for (CoverCountdown* c : platform::FindObjectsOfType<CoverCountdown>()) covers.emplace_back(c);
-    for (auto& c : covers) {
-        if (!c || !c->transform()->parent()) continue;
-        if (Living(c->transform()->parent()->gameObject()->GetComponentInParent<Bubble>())) c->CountDown();
-    }
+    ForLivingCovers<CoverCountdown>([](CoverCountdown& c, Bubble&) { c.CountDown(); });
 }
 
 // ---------------------------------------------------------------- dragonflies
@@ -676,19 +662,15 @@ bool GameLogic::CanAnimalStopOver(const Bubble* b) const {
            !HasAny(b, {CoverType::Cover_Bee, CoverType::Cover_Moth});
 }
 
-void GameLogic::ResolveCover_Bee() {
-    if (!GameStarted || !LevelUses(bubbleFactory.get(), CoverType::Cover_Bee)) return;
-    Ref<GameLogic> self(this);
-    KestUtils::Instance()->DoBeforeTime_Once(Random::Range(0.05f, 0.07f), [self] {
-        if (self) self->MoveAnimals(CoverType::Cover_Bee);
-    });
-}
+void GameLogic::ResolveCover_Bee() { ScheduleMoveAnimals(CoverType::Cover_Bee); }
 
-void GameLogic::ResolveCover_Moth() {
-    if (!GameStarted || !LevelUses(bubbleFactory.get(), CoverType::Cover_Moth)) return;
+void GameLogic::ResolveCover_Moth() { ScheduleMoveAnimals(CoverType::Cover_Moth); }
+
+void GameLogic::ScheduleMoveAnimals(CoverType animal) {
+    if (!GameStarted || !LevelUses(bubbleFactory.get(), animal)) return;
     Ref<GameLogic> self(this);
-    KestUtils::Instance()->DoBeforeTime_Once(Random::Range(0.05f, 0.07f), [self] {
-        if (self) self->MoveAnimals(CoverType::Cover_Moth);
+    KestUtils::Instance()->DoBeforeTime_Once(Random::Range(0.05f, 0.07f), [self, animal] {
+        if (self) self->MoveAnimals(animal);
     });
 }
 
@@ -697,34 +679,29 @@ void GameLogic::MoveAnimals(CoverType animal) {
     if (!factory || !level_) return;
     const CoverType trail = animal == CoverType::Cover_Bee ? CoverType::Cover_Honey : CoverType::Cover_Silk;
     const char* trailSound = animal == CoverType::Cover_Bee ? "sound_coveradd_honey" : "sound_coveradd_silk";
-    std::vector<Ref<BubbleCover>> animals;
-    for (BubbleCover* c : platform::FindObjectsOfType<BubbleCover>())
-        if (c->Type == animal && c->gameObject()->activeInHierarchy()) animals.emplace_back(c);
-    for (auto& ref : animals) {
-        BubbleCover* a = ref.get();
-        if (!a || !a->transform()->parent()) continue;
-        Bubble* own = a->transform()->parent()->gameObject()->GetComponentInParent<Bubble>();
-        if (!Living(own) || own->Row() < top || own->Row() > bottom || !own->HasCover(animal)) continue;
+    auto move = [&](BubbleCover& cover, Bubble& ownBubble) {
+        BubbleCover* a = &cover;
+        // A placeholder cover (a kind with no pool) moves too, without the animal's animation.
+        auto* anim = dynamic_cast<CoverAnimal*>(a);
+        Bubble* own = &ownBubble;
+        if (own->Row() < top || own->Row() > bottom || !own->HasCover(animal)) return;
         const Vector3 p = a->transform()->position();
         flyCheckedBubbles.emplace_back(own);
         flyTakenBubbles.emplace_back(own);
         std::vector<Bubble*> ring1 = LevelUtils::GetRing(*level_, own->Row(), own->Column(), 1, false);
         std::vector<Bubble*> ring2 = LevelUtils::GetRing(*level_, own->Row(), own->Column(), 2, false);
-        if (ring1.empty() && ring2.empty()) continue;
+        if (ring1.empty() && ring2.empty()) return;
         std::vector<Bubble*> candidates;
-        for (Bubble* b : ring1) {
-            if (CanAnimalLand(b, animal, false))
-                candidates.push_back(b);
-            else if (b)
-                flyCheckedBubbles.emplace_back(b);
-        }
-        if (candidates.empty())
-            for (Bubble* b : ring2) {
+        auto collect = [&](const std::vector<Bubble*>& ring) {
+            for (Bubble* b : ring) {
                 if (CanAnimalLand(b, animal, false))
                     candidates.push_back(b);
                 else if (b)
                     flyCheckedBubbles.emplace_back(b);
             }
+        };
+        collect(ring1);
+        if (candidates.empty()) collect(ring2);
         auto leaveTrail = [&] {
             if (!CanAnimalLand(own, animal, true) || own->HasCover(trail)) return;
             factory->AddCover(own, trail, 0);
@@ -737,7 +714,7 @@ void GameLogic::MoveAnimals(CoverType animal) {
                 if (CanAnimalStopOver(b)) candidates.push_back(b);
         if (candidates.empty()) {
             leaveTrail();
-            continue;
+            return;
         }
         Bubble* target = candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
         flyCheckedBubbles.emplace_back(target);
@@ -745,10 +722,9 @@ void GameLogic::MoveAnimals(CoverType animal) {
         leaveTrail();
         if (!own->IsAlive() || target->HasCover(CoverType::Cover_Bee) || target->HasCover(CoverType::Cover_Moth) ||
             !target->cover)
-            continue;
+            return;
         std::erase(own->CoverTypes, animal);
-        if (auto* bee = dynamic_cast<Cover_Bee*>(a)) bee->Anim_Fly();
-        if (auto* moth = dynamic_cast<Cover_Moth*>(a)) moth->Anim_Fly();
+        if (anim) anim->Anim_Fly();
         target->CoverTypes.push_back(animal);
         BubbleFactory::SortCover(target->CoverTypes);
         const int index = static_cast<int>(std::find(target->CoverTypes.begin(), target->CoverTypes.end(), animal) -
@@ -768,15 +744,17 @@ void GameLogic::MoveAnimals(CoverType animal) {
                 .SetEase(platform::Ease::OutSine)
                 .SetLoops(2, platform::LoopType::Yoyo);
         }
-        Ref<BubbleCover> flier(a);
+        Ref<CoverAnimal> flier(anim);
         platform::DOLocalMove(a->transform(), Vector3{}, d)
             .SetDelay(0.05f)
             .SetEase(platform::Ease::InOutSine)
             .OnComplete([flier] {
-                if (auto* bee = dynamic_cast<Cover_Bee*>(flier.get())) bee->Anim_FlyOver();
-                if (auto* moth = dynamic_cast<Cover_Moth*>(flier.get())) moth->Anim_FlyOver();
+                if (flier) flier->Anim_FlyOver();
             });
-    }
+    };
+    ForLivingCovers<BubbleCover>(move, [animal](const BubbleCover& c) {
+        return c.Type == animal && c.gameObject()->activeInHierarchy();
+    });
 }
 
 
@@ -798,22 +776,17 @@ void GameLogic::ResolveCover_Mirror() {
 void GameLogic::UpdateCover_Mirror(ColorType colour, bool special) {
     Pellora::BubbleFactory* factory = bubbleFactory.get();
     const bool realColour = ToInt(colour) >= 0 && ToInt(colour) < ToInt(ColorType::Null);
-    std::vector<Ref<Cover_Mirror>> mirrors;
-    for (Cover_Mirror* m : platform::FindObjectsOfType<Cover_Mirror>()) mirrors.emplace_back(m);
-    for (auto& ref : mirrors) {
-        Cover_Mirror* m = ref.get();
-        if (!m || !m->transform()->parent()) continue;
-        Bubble* b = m->transform()->parent()->gameObject()->GetComponentInParent<Bubble>();
-        if (!b || !b->colorBubble || !Living(b)) continue;
+    ForLivingCovers<Cover_Mirror>([&](Cover_Mirror& m, Bubble& b) {
+        if (!b.colorBubble) return;
         if (special || !realColour) {
-            m->switchColor(BubbleSettingColor::White);
-            continue;
+            m.switchColor(BubbleSettingColor::White);
+            return;
         }
-        m->switchColor(BubbleSettingColor::GetColor(colour));
-        if (b->colorBubble->ColorTypes == std::vector<ColorType>{colour}) continue;
-        const int r = b->Row(), c = b->Column();
+        m.switchColor(BubbleSettingColor::GetColor(colour));
+        if (b.colorBubble->ColorTypes == std::vector<ColorType>{colour}) return;
+        const int r = b.Row(), c = b.Column();
         Ref<GameLogic> self(this);
-        Ref<Bubble> target(b);
+        Ref<Bubble> target(&b);
         KestUtils::Instance()->DoBeforeTime_Once(0.15f, [self, target, colour, r, c] {
             if (!self || !target || !Living(target.get()) || !self->Level() || !self->BubbleFactory()) return;
             if (target->Row() != r || target->Column() != c) return;
@@ -822,7 +795,7 @@ void GameLogic::UpdateCover_Mirror(ColorType colour, bool special) {
             if (fresh && fresh != target.get() && self->Level()->IsValidCellOrNewRow(r, c))
                 self->Level()->SetBubble(r, c, fresh);
         });
-    }
+    });
     if (factory) UpdateAvailableColors(false);
 }
 

@@ -58,16 +58,17 @@ GameLogic::BubbleList GameLogic::FindTargetBubbles(const std::string& mode, Bubb
         }
     };
 
+    auto scan = [&](int from, int to) {
+        for (int r = std::max(from, 0); r <= to && r < static_cast<int>(grid->Rows.size()); ++r)
+            for (const auto& cell : grid->GetRow(r))
+                if (fits(cell.get())) found.push_back(cell);
+    };
     const int start = std::min(top >= 2 ? top + 2 : top, bottom);
     const GameScreenSeam* screen = GameScreen();
     const int maxPasses = 2 * (screen ? screen->maxVisibleTileRow : 12);
-    for (int i = 0;; ++i) {
-        found.clear();
-        for (int r = std::max(start - i, 0); r <= bottom && r < static_cast<int>(grid->Rows.size()); ++r)
-            for (const auto& cell : grid->GetRow(r))
-                if (fits(cell.get())) found.push_back(cell);
-        if (!found.empty() || i >= start || i + 1 >= maxPasses) break;
-    }
+    scan(start, bottom);
+    // Each widening pass adds one row above: the rows below it held nothing that fits.
+    for (int i = 1; found.empty() && i <= start && i < maxPasses; ++i) scan(start - i, start - i);
     return found;
 }
 

@@ -213,6 +213,11 @@ void PlayerBubbles::PlaceOnPivot(Bubble* bubble, platform::Transform* pivot) {
     bubble->SetColliderEnabled(false);
 }
 
+void PlayerBubbles::SetCurColor(ColorType colour) {
+    CurColorBubbleType = colour;
+    if (gameLogic) gameLogic->ResolveCover_Mirror();
+}
+
 void PlayerBubbles::CreatePrimaryBubble(bool noPopIn) {
     ReturnBubble(primaryBubble);
     Bubble* b = BubbleFactory ? BubbleFactory->CreateShootColorBubble(false, false, false) : nullptr;
@@ -222,8 +227,7 @@ void PlayerBubbles::CreatePrimaryBubble(bool noPopIn) {
     if (auto* pivot = primaryBubblePivot.get()) b->transform()->SetLocalScale(pivot->lossyScale());
     PlaceOnPivot(b, primaryBubblePivot.get());
     primaryScale = b->transform()->localScale();
-    CurColorBubbleType = b->FirstColorOrNull();
-    if (gameLogic) gameLogic->ResolveCover_Mirror();
+    SetCurColor(b->FirstColorOrNull());
     HudHooks::SwapBubbleColorChange(GetCurBubbleSettingColor());
     isAppearing = true;
     if (noPopIn) return;
@@ -376,8 +380,7 @@ platform::Routine PlayerBubbles::SpawnNextBubbles(float delay) {
     if (next) {
         primaryBubble = Ref<Bubble>(next);
         currentBubble = primaryBubble;
-        CurColorBubbleType = next->FirstColorOrNull();
-        if (gameLogic) gameLogic->ResolveCover_Mirror();
+        SetCurColor(next->FirstColorOrNull());
         PlaceOnPivot(next, primaryBubblePivot.get());
         next->transform()->SetLocalScale(Vector3::one());
     } else if (NumBubblesLeft > 0) {
@@ -418,8 +421,7 @@ void PlayerBubbles::SwapBubbles() {
     isBusy = true;
     Bubble::PlaySound("sound_swap", 1, 1);
     HudHooks::LockCover_Close(InGameButtonSlot::SecondaryBubble);
-    CurColorBubbleType = secondaryBubble->FirstColorOrNull();
-    if (gameLogic) gameLogic->ResolveCover_Mirror();
+    SetCurColor(secondaryBubble->FirstColorOrNull());
     auto* timers = KestUtils::Instance();
     timers->KillDoBeforeTime("SwapBubbles");
     timers->DoBeforeTime("SwapBubbles", 0.06f, [self = Ref<PlayerBubbles>(this)](int, int) {

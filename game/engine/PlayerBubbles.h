@@ -145,6 +145,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The launcher's colour changes; the mirrors follow it.
+    void SetCurColor(ColorType colour);
     void CreatePrimaryBubble(bool noPopIn);
     void ResetSecondaryBubble();
     void CreateSecondaryBubble();

@@ -99,9 +99,8 @@ void PlayerBubbles::CreatePurchasableBoosterBubble(PropType kind) {
     currentBubble = specialBubble;
     HudHooks::SwapBubbleColorChange(BoosterColor(kind), 0.3f, true);
     if (Shooter) Shooter->UpdateDotsColor(BoosterColor(kind));
-    CurColorBubbleType = ColorType::Null;
     // Mirrors turn white while a booster is up.
-    if (GameLogic* logic = gameLogic.get()) logic->ResolveCover_Mirror();
+    SetCurColor(ColorType::Null);
     if (const char* sound = ChangeSound(kind)) Bubble::PlaySound(sound, 1, 1);
 }
 
@@ -218,8 +217,7 @@ void PlayerBubbles::OnSpecialBubbleShootOver(bool returnToPool) {
         isBusy = isAppearing = false;
         return;
     }
-    CurColorBubbleType = p->FirstColorOrNull();
-    if (GameLogic* logic = gameLogic.get()) logic->ResolveCover_Mirror();
+    SetCurColor(p->FirstColorOrNull());
     if (Shooter) Shooter->UpdateDotsColor(GetCurBubbleSettingColor());
     HudHooks::SwapBubbleColorChange(GetCurBubbleSettingColor());
     platform::DOScale(p->transform(), primaryScale, 0.15f)
@@ -253,6 +251,7 @@ void PlayerBubbles::RestoreAfterBooster() {
             PlaceOnPivot(fresh, primaryBubblePivot.get());
             fresh->transform()->SetLocalScale(Vector3::one());
             SetShown(fresh, false);
+            // Not SetCurColor: the OnSpecialBubbleShootOver that ends this step refreshes the mirrors.
             CurColorBubbleType = fresh->FirstColorOrNull();
             HudHooks::SwapBubbleColorChange(GetCurBubbleSettingColor());
         }
