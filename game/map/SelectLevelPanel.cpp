@@ -181,10 +181,8 @@ void SelectLevelPanel::Start() {
     UpdateInstanceZones_activity();
     if (!Common::IsFreeEdition) UpdateStageRewardOffers();
     UpdateIZonesTreasureMapReel(false);
-    // An arrival offline says so at once, not only at the watch's first look two seconds on; online
-    // the entries were refreshed just above.
-    NoNetworkShown = !Common::IsNetworkOn;
-    if (NoNetworkShown) RefreshEntryTexts();
+    // An arrival offline says so at once, not only at the watch's first look two seconds on.
+    RefreshEntryTexts();
     if (Common::CurSegment != PlayerSegment::Free) UpdateFestivalOffers();
     if (Hooks().RefreshFeatures) Hooks().RefreshFeatures(*this);
     timers->DoBeforeTime_Once(0.12f, [self = platform::Ref<SelectLevelPanel>(this)] {
