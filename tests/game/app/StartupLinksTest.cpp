@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameRegistration.h"
+#include "game/base/Port.h"
 #include "game/data/CommonScreenLinks.h"
 #include "game/data/CommonServiceLinks.h"
 #include "game/data/PlayerDataManager.h"
@@ -41,6 +42,12 @@ protected:
     platform::TestApp app;
     platform::TestSdk sdk = platform::TestSdk::Install();
 };
+
+// Every port a lower folder declares registers itself; the start-up registration must install
+// each one, or its calls fall to the null implementation.
+TEST_F(StartupLinks, EveryPortIsInstalled) {
+    for (const std::string& name : PortRegistry::Uninstalled()) ADD_FAILURE() << "port not installed: " << name;
+}
 
 TEST_F(StartupLinks, EveryHookOfALowerFolderIsInstalled) {
     const ServiceHooks::Functions& hooks = ServiceHooks::Get();
