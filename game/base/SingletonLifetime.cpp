@@ -18,7 +18,7 @@ bool g_tearingDown = false;  // inside ~SingletonResets: nothing may register no
 
 class SingletonResets : public platform::AppSystem {
 public:
-    explicit SingletonResets(platform::App& app) {
+    explicit SingletonResets(platform::AppHost& app) {
         app.AddHook(platform::FramePhase::EndOfFrame, [this] { retired.clear(); });
     }
     ~SingletonResets() override {

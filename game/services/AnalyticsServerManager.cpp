@@ -8,6 +8,7 @@
 #include "game/services/AnalyticsDynamicProperties.h"
 #include "game/services/AnalyticsParams.h"
 #include "game/services/ServiceLinks.h"
+#include "platform/app/App.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"

@@ -11,6 +11,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/resources/Resources.h"
+#include "platform/resources/Template.h"
 #include "platform/store/Json.h"
 #include "platform/store/Prefs.h"
 
@@ -41,7 +42,9 @@ std::string DefaultDataDir() {
 App::App(AppOptions options) : options_(std::move(options)), engine_(std::make_unique<Engine>()) {
     if (current) Log::Warning("a second App was created while one is alive");
     current = this;
+    SetCurrent(this);
     Engine::SetCurrent(engine_.get());
+    engine_->SetSceneTemplates(&TemplateScenes());
     Application::ResetForNewApp();
     if (!options_.resourceDir.empty()) Resources::SetRoot(options_.resourceDir);
     LoadIdentity();
@@ -73,6 +76,7 @@ void App::Shutdown() {
     engine_.reset();
     Prefs::Close();
     if (current == this) current = nullptr;
+    if (AppHost::Current() == this) SetCurrent(nullptr);
 }
 
 App* App::Current() { return current; }
@@ -95,6 +99,16 @@ void App::RemoveHook(int id) {
 int App::AddShutdownHook(std::function<void()> fn) {
     shutdownHooks_.push_back(std::move(fn));
     return static_cast<int>(shutdownHooks_.size());
+}
+
+AppSystem* App::LookUpSystem(std::type_index key) {
+    auto it = systems_.find(key);
+    return it == systems_.end() ? nullptr : it->second.get();
+}
+
+void App::KeepSystem(std::type_index key, std::unique_ptr<AppSystem> system) {
+    systems_.emplace(key, std::move(system));
+    systemOrder_.push_back(key);
 }
 
 void App::RunHooks(FramePhase phase) {

@@ -12,7 +12,7 @@
 
 namespace platform {
 
-AudioSystem::AudioSystem(App& app) : app_(app) {
+AudioSystem::AudioSystem(AppHost& app) : app_(app) {
     const char* env = std::getenv("PELLORA_AUDIO");
     std::string_view want = env ? env : "";
     bool sdl = want == "sdl" || (want != "null" && !app.options().headless);
@@ -31,12 +31,12 @@ AudioSystem::~AudioSystem() {
 }
 
 AudioSystem* AudioSystem::Get() {
-    App* app = App::Current();
+    AppHost* app = AppHost::Current();
     return app ? &app->System<AudioSystem>() : nullptr;
 }
 
 AudioSystem* AudioSystem::Find() {
-    App* app = App::Current();
+    AppHost* app = AppHost::Current();
     return app ? app->FindSystem<AudioSystem>() : nullptr;
 }
 

@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/app/App.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/core/AppHost.h"
 
 namespace platform {
 
@@ -18,7 +18,7 @@ class NullAudioBackend;
 // fails to open, which falls back to the null backend with a diagnostic).
 class AudioSystem : public AppSystem {
 public:
-    explicit AudioSystem(App& app);
+    explicit AudioSystem(AppHost& app);
     ~AudioSystem() override;
 
     // The current App's system, made on first use; null without an App.
@@ -68,7 +68,7 @@ private:
     bool Muted(const Voice& v) const { return v.paused || (listenerPaused_ && !v.ignoreListenerPause); }
     void StopAll();
 
-    App& app_;
+    AppHost& app_;
     std::unique_ptr<AudioBackend> backend_;
     std::unordered_map<int, Voice> voices_;
     std::vector<int> finished_;

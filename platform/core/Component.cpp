@@ -3,7 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/resources/Properties.h"
+#include "platform/core/Properties.h"
 
 namespace platform {
 

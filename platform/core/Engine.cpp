@@ -7,8 +7,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/resources/Resources.h"
-#include "platform/resources/Template.h"
 
 namespace platform {
 
@@ -631,13 +629,17 @@ void Engine::ProcessSceneLoad() {
     active_ = std::make_unique<Scene>(name);
     time.levelLoadTime = time.time;
 
-    std::string tplPath = "Scenes/" + name;
-    if (Resources::Exists(tplPath)) {
-        if (auto tpl = Resources::LoadTemplate(tplPath)) tpl->BuildScene(*active_);
+    bool fromTemplate = false;
+    if (templates_) {
+        fromTemplate = templates_->Build(name, *active_);
+    } else {
+        static bool warned = false;
+        if (!warned) Log::Error("scenes are loaded on an engine without templates; only their registered code builds them");
+        warned = true;
     }
     auto it = builders_.find(name);
     if (it != builders_.end() && it->second) it->second(*active_);
-    if (!Resources::Exists(tplPath) && it == builders_.end())
+    if (!fromTemplate && it == builders_.end())
         Log::Warning("scene '" + name + "' has neither a template nor registered code");
 
     if (op) {

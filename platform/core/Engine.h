@@ -17,6 +17,15 @@ class GameObject;
 class Scene;
 class AsyncOperation;
 
+// Builds scenes from their templates. Templates are read in resources/, above core, so the App
+// installs that folder's builder on its engine (TemplateScenes in Template.h).
+class SceneTemplates {
+public:
+    virtual ~SceneTemplates() = default;
+    // Builds the template "Scenes/<name>" into the scene; false when there is no such template.
+    virtual bool Build(const std::string& name, Scene& scene) = 0;
+};
+
 // The world the frame loop runs over: scenes, the update list, routines, delayed calls and
 // pending destruction. The App owns it and makes it current for its lifetime, so nothing of one
 // App's world reaches the next.
@@ -85,6 +94,7 @@ public:
     void MoveToPersistent(GameObject* root);
     void ForEachRoot(const std::function<void(GameObject*)>& fn);
     std::unordered_map<std::string, std::function<void(Scene&)>>& SceneBuilders() { return builders_; }
+    void SetSceneTemplates(SceneTemplates* templates) { templates_ = templates; }
     Event<Scene*> sceneLoaded, sceneUnloaded;
 
     // --- time ---
@@ -133,6 +143,7 @@ private:
     std::shared_ptr<AsyncOperation> pendingOp_;
     int pendingLoadFrame_ = -1;
     std::unordered_map<std::string, std::function<void(Scene&)>> builders_;
+    SceneTemplates* templates_ = nullptr;
 };
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/resources/Template.h"
 
 namespace platform {
 
@@ -63,7 +62,6 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
     return go;
 }
 
-GameObject* Instantiate(const Template& tpl, Transform* parent) { return tpl.Instantiate(parent); }
 
 void DontDestroyOnLoad(GameObject* go) {
     if (go) Engine::Get().MoveToPersistent(go->transform()->root()->gameObject());

@@ -5,8 +5,6 @@
 
 namespace platform {
 
-class Template;
-
 // Destroys a GameObject (with its children) or a single component at the end of the frame, or
 // after `delay` seconds of scaled time.
 void Destroy(Object* obj, float delay = 0);
@@ -19,7 +17,6 @@ void DestroyImmediate(Object* obj);
 // Copies a live object and its children; the copy is named "<name>(Clone)" and placed under
 // `parent` (or at the scene root) at the original's local placement.
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
-GameObject* Instantiate(const Template& tpl, Transform* parent = nullptr);
 // Copies the object a component sits on and returns the same component of the copy.
 template <class T>
     requires std::is_base_of_v<Component, T>

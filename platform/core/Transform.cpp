@@ -5,8 +5,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Properties.h"
 #include "platform/core/Scene.h"
-#include "platform/resources/Properties.h"
 
 namespace platform {
 namespace {

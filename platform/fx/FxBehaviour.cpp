@@ -7,15 +7,15 @@
 namespace platform {
 
 void FxBehaviour::OnEnable() {
-    if (App* app = App::Current()) app->System<FxSystem>().Add(this);
+    if (AppHost* app = AppHost::Current()) app->System<FxSystem>().Add(this);
 }
 
 void FxBehaviour::OnDisable() {
-    if (App* app = App::Current())
+    if (AppHost* app = AppHost::Current())
         if (auto* sys = app->FindSystem<FxSystem>()) sys->Remove(this);
 }
 
-FxSystem::FxSystem(App& app) : app_(app) {
+FxSystem::FxSystem(AppHost& app) : app_(app) {
     hook_ = app.AddHook(FramePhase::AfterRoutines, [this] { Tick(); });
 }
 

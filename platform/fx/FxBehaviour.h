@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/app/App.h"
+#include "platform/core/AppHost.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -20,14 +20,14 @@ public:
 
 class FxSystem : public AppSystem {
 public:
-    explicit FxSystem(App& app);
+    explicit FxSystem(AppHost& app);
     ~FxSystem() override;
     void Add(FxBehaviour* b);
     void Remove(FxBehaviour* b);
 
 private:
     void Tick();
-    App& app_;
+    AppHost& app_;
     int hook_ = 0;
     std::vector<Ref<FxBehaviour>> live_;
 };

@@ -11,7 +11,7 @@ bool Contains(const std::vector<KeyCode>& v, KeyCode k) { return std::find(v.beg
 constexpr double kMultiTapSeconds = 0.3;
 }  // namespace
 
-InputSystem::InputSystem(App& app) {
+InputSystem::InputSystem(AppHost& app) {
     app.AddHook(FramePhase::Input, [this] {
         if (poller_) poller_(*this);
         BeginFrame();
@@ -103,7 +103,7 @@ void InputSystem::Apply(const InputEvent& e) {
 }
 
 InputSystem* Input::System() {
-    App* app = App::Current();
+    AppHost* app = AppHost::Current();
     return app ? &app->System<InputSystem>() : nullptr;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/App.h"
+#include "platform/core/AppHost.h"
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -53,7 +53,7 @@ struct InputEvent {
 // multi-touch switch on. Escape released is the device's back key.
 class InputSystem : public AppSystem {
 public:
-    explicit InputSystem(App& app);
+    explicit InputSystem(AppHost& app);
     ~InputSystem() override;
 
     // The window pumps its events through this before each frame.

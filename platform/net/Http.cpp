@@ -8,7 +8,7 @@
 #include <cctype>
 #include <mutex>
 
-#include "platform/app/App.h"
+#include "platform/core/AppHost.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 
@@ -189,7 +189,7 @@ namespace {
 // Hands finished requests' callbacks to the game thread.
 class HttpDispatch : public AppSystem {
 public:
-    explicit HttpDispatch(App& app) : app_(app) {
+    explicit HttpDispatch(AppHost& app) : app_(app) {
         hook_ = app.AddHook(FramePhase::AfterRoutines, [this] { Deliver(); });
     }
     ~HttpDispatch() override {
@@ -219,18 +219,18 @@ private:
         for (auto& p : ready)
             if (p.onDone) p.onDone(p.request->response());
     }
-    App& app_;
+    AppHost& app_;
     int hook_ = 0;
     std::vector<Pending> pending_;
 };
 }  // namespace
 
-void Http::InstallDispatch(App& app) { app.System<HttpDispatch>(); }
+void Http::InstallDispatch(AppHost& app) { app.System<HttpDispatch>(); }
 
 std::shared_ptr<HttpRequest> Http::GetAsync(std::string url, HttpOptions options,
                                             std::function<void(const HttpResponse&)> onDone) {
     auto request = GetAsync(std::move(url), std::move(options));
-    if (App* app = App::Current())
+    if (AppHost* app = AppHost::Current())
         app->System<HttpDispatch>().Add(request, std::move(onDone));
     else if (onDone)
         Log::Warning("Http::GetAsync(" + request->url() + "): no App is running, so its callback will never run");

@@ -31,7 +31,7 @@ struct HttpResponse {
 };
 
 class HttpRequest;
-class App;
+class AppHost;
 
 // HTTP GET on libcurl. Only http:// and https:// URLs are fetched (redirects too); TLS peers
 // and host names are verified; bodies are capped. Never throws: failures come back in the
@@ -56,7 +56,7 @@ public:
     static bool SchemeAllowed(std::string_view url);
 
     // Makes the App's dispatcher of callbacks (the App does this at start-up).
-    static void InstallDispatch(App& app);
+    static void InstallDispatch(AppHost& app);
 };
 
 class HttpRequest {

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-class App;
+class AppHost;
 class InputSystem;
 
 // What the render system draws through: an SDL renderer on a window or on an offscreen
@@ -22,7 +22,7 @@ public:
     virtual bool ReadPixels(PixelBuffer& out) = 0;
     virtual bool SavePng(const std::string& path) = 0;
     // Window backends pump events here (before each frame).
-    virtual void Poll(App&, InputSystem&) {}
+    virtual void Poll(AppHost&, InputSystem&) {}
     virtual int textureCount() const = 0;
 };
 

@@ -34,7 +34,7 @@ public:
 };
 }  // namespace
 
-RenderSystem::RenderSystem(App& app) : app_(app) {
+RenderSystem::RenderSystem(AppHost& app) : app_(app) {
     const AppOptions& o = app.options();
     if (!o.headless) {
         backend_ = CreateWindowBackend(o.width, o.height, Application::productName().empty() ? "Pellora" : Application::productName());
@@ -64,7 +64,7 @@ RenderSystem::~RenderSystem() {
 }
 
 RenderSystem* RenderSystem::current() {
-    App* app = App::Current();
+    AppHost* app = AppHost::Current();
     return app ? &app->System<RenderSystem>() : nullptr;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/App.h"
+#include "platform/core/AppHost.h"
 #include "platform/core/Event.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawSource.h"
@@ -23,7 +23,7 @@ class RenderSystem : public AppSystem {
 public:
     enum class Mode { Null, Window, Offscreen };
 
-    explicit RenderSystem(App& app);
+    explicit RenderSystem(AppHost& app);
     ~RenderSystem() override;
     static RenderSystem* current();
 
@@ -64,7 +64,7 @@ private:
     void BuildFrame(DrawList& list, TextureProvider& textures, Vector2 screen, Color& clear);
     bool EnsureBackend();
 
-    App& app_;
+    AppHost& app_;
     Mode mode_ = Mode::Null;
     bool everyFrame_ = false;
     bool postProcessing_ = false;

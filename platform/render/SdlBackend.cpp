@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/app/App.h"
+#include "platform/core/AppHost.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -243,7 +243,7 @@ public:
         return &(glyphs_[key] = g);
     }
 
-    void Poll(App& app, InputSystem& input) override {
+    void Poll(AppHost& app, InputSystem& input) override {
         if (!window_) return;
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window_, &ww, &wh);

@@ -137,6 +137,21 @@ GameObject* Template::Instantiate(Transform* parent) const {
     return go;
 }
 
+GameObject* Instantiate(const Template& tpl, Transform* parent) { return tpl.Instantiate(parent); }
+
+SceneTemplates& TemplateScenes() {
+    struct FromResources final : SceneTemplates {
+        bool Build(const std::string& name, Scene& scene) override {
+            std::string path = "Scenes/" + name;
+            if (!Resources::Exists(path)) return false;
+            if (auto tpl = Resources::LoadTemplate(path)) tpl->BuildScene(scene);
+            return true;
+        }
+    };
+    static FromResources templates;
+    return templates;
+}
+
 void Template::BuildScene(Scene&) const {
     // Roots go to the active scene, which is the one being built.
     Engine::Get().SuspendLifecycle();

@@ -10,6 +10,7 @@ namespace platform {
 class GameObject;
 class Transform;
 class Scene;
+class SceneTemplates;
 
 // A JSON node tree that builds GameObjects:
 //   {"name": "...", "active": true, "layer": "UI", "tag": "...",
@@ -33,5 +34,10 @@ private:
     Properties root_;
     std::string source_;
 };
+
+GameObject* Instantiate(const Template& tpl, Transform* parent = nullptr);
+
+// Scenes built from "Scenes/<name>" templates; the App installs it on its engine.
+SceneTemplates& TemplateScenes();
 
 }  // namespace platform

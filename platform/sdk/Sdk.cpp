@@ -24,7 +24,7 @@ std::mutex currentMutex;
 std::weak_ptr<MainThreadQueue> currentQueue;
 }  // namespace
 
-Sdk::Sdk(App& app) : headless_(app.options().headless), app_(&app), queue_(std::make_shared<MainThreadQueue>()) {
+Sdk::Sdk(AppHost& app) : headless_(app.options().headless), app_(&app), queue_(std::make_shared<MainThreadQueue>()) {
     hook_ = app.AddHook(FramePhase::Input, [this] { Frame(); });
     std::lock_guard lock(currentMutex);
     currentQueue = queue_;
@@ -39,7 +39,7 @@ Sdk::~Sdk() {
 }
 
 Sdk& Sdk::Get() {
-    if (App* app = App::Current()) return app->System<Sdk>();
+    if (AppHost* app = AppHost::Current()) return app->System<Sdk>();
     // Kept for the process on purpose: callers hold references into it.
     static Sdk* fallback = [] {
         Log::Error("SDK services used without a running App; their answers will never be delivered");

@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/app/App.h"
+#include "platform/core/AppHost.h"
 #include "platform/sdk/SdkCall.h"
 #include "platform/sdk/ServicesConfig.h"
 
@@ -29,7 +29,7 @@ class AnalyticsFile;
 // last frame are delivered, so SDK events always reach the game on the main thread.
 class Sdk : public AppSystem {
 public:
-    explicit Sdk(App& app);
+    explicit Sdk(AppHost& app);
     ~Sdk() override;
 
     static Sdk& Get();
@@ -81,7 +81,7 @@ private:
 
     bool headless_ = false;
     int hook_ = 0;
-    App* app_ = nullptr;
+    AppHost* app_ = nullptr;
     std::shared_ptr<MainThreadQueue> queue_;
     ServicesConfig config_;
     bool configLoaded_ = false;

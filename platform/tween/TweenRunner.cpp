@@ -7,7 +7,7 @@
 
 namespace platform {
 
-TweenRunner::TweenRunner(App& app) : app_(app) {
+TweenRunner::TweenRunner(AppHost& app) : app_(app) {
     hook_ = app_.AddHook(FramePhase::Tweens, [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/app/App.h"
+#include "platform/core/AppHost.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenOptions.h"
 
@@ -18,7 +18,7 @@ class TweenCore;
 // made during the pass first move on the next frame. Made on first use by the Tweens functions.
 class TweenRunner : public AppSystem {
 public:
-    explicit TweenRunner(App& app);
+    explicit TweenRunner(AppHost& app);
     ~TweenRunner() override;
     TweenRunner(const TweenRunner&) = delete;
     TweenRunner& operator=(const TweenRunner&) = delete;
@@ -43,7 +43,7 @@ public:
 private:
     void Compact();
 
-    App& app_;
+    AppHost& app_;
     int hook_ = 0;
     bool updating_ = false;
     std::vector<std::shared_ptr<detail::TweenCore>> tweens_;

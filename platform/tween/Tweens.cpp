@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/app/App.h"
+#include "platform/core/AppHost.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
@@ -15,7 +15,7 @@ using detail::TweenCore;
 
 namespace {
 TweenRunner* RunnerFor(const char* what) {
-    App* app = App::Current();
+    AppHost* app = AppHost::Current();
     if (!app) {
         Log::Warning(std::string("Tweens::") + what + ": no App is running; the tween is inactive");
         return nullptr;
@@ -59,7 +59,7 @@ int SegmentCount(int vibrato, float duration) {
 
 template <class Match, class Op>
 int Filtered(Match match, Op op) {
-    App* app = App::Current();
+    AppHost* app = AppHost::Current();
     if (!app) return 0;
     int n = 0;
     app->System<TweenRunner>().ForEach([&](const std::shared_ptr<TweenCore>& t) {
@@ -122,7 +122,7 @@ bool Any(const TweenCore&) { return true; }
 template <class Match>
 std::vector<Tween> Collect(Match match, bool playingOnly) {
     std::vector<Tween> out;
-    App* app = App::Current();
+    AppHost* app = AppHost::Current();
     if (!app) return out;
     app->System<TweenRunner>().ForEach([&](const std::shared_ptr<TweenCore>& t) {
         if (match(*t) && (!playingOnly || (t->playing && !t->complete))) out.emplace_back(std::weak_ptr<TweenCore>(t));
@@ -187,7 +187,7 @@ Vector3 JumpPoint(Vector3 s, Vector3 end, float power, int jumps, float f) {
 }  // namespace detail
 
 TweenRunner* Tweens::Runner() {
-    App* app = App::Current();
+    AppHost* app = AppHost::Current();
     return app ? &app->System<TweenRunner>() : nullptr;
 }
 

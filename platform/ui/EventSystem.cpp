@@ -73,14 +73,14 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
 }
 }  // namespace
 
-EventSystem::EventSystem(App& app) : app_(app) {
+EventSystem::EventSystem(AppHost& app) : app_(app) {
     hook_ = app.AddHook(FramePhase::Input, [this] { ProcessFrame(); });
 }
 
 EventSystem::~EventSystem() = default;
 
 EventSystem* EventSystem::current() {
-    App* app = App::Current();
+    AppHost* app = AppHost::Current();
     return app ? &app->System<EventSystem>() : nullptr;
 }
 

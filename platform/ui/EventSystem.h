@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/app/App.h"
+#include "platform/core/AppHost.h"
 #include "platform/ui/EventData.h"
 
 namespace platform {
@@ -24,7 +24,7 @@ public:
 // nearest handler up the hierarchy from the hit object.
 class EventSystem : public AppSystem {
 public:
-    explicit EventSystem(App& app);
+    explicit EventSystem(AppHost& app);
     ~EventSystem() override;
 
     static EventSystem* current();
@@ -60,7 +60,7 @@ private:
     void EnterExit(PointerEventData& d, GameObject* newEnter);
     void CancelAll();
 
-    App& app_;
+    AppHost& app_;
     bool enabled_ = true;
     std::map<int, std::unique_ptr<PointerEventData>> pointers_;
     Ref<GameObject> selected_;

@@ -10,7 +10,7 @@ namespace {
 LayoutSystem* running = nullptr;
 }  // namespace
 
-LayoutSystem::LayoutSystem(App& app) : app_(app) {
+LayoutSystem::LayoutSystem(AppHost& app) : app_(app) {
     running = this;
     hook_ = app.AddHook(FramePhase::Layout, [this] { Run(); });
 }

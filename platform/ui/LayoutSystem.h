@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/app/App.h"
+#include "platform/core/AppHost.h"
 
 namespace platform {
 
@@ -7,7 +7,7 @@ namespace platform {
 // canvases are fitted to the screen, then layout groups and size fitters apply.
 class LayoutSystem : public AppSystem {
 public:
-    explicit LayoutSystem(App& app);
+    explicit LayoutSystem(AppHost& app);
     ~LayoutSystem() override;
     static LayoutSystem* current();
 
@@ -15,7 +15,7 @@ public:
     void Run();
 
 private:
-    App& app_;
+    AppHost& app_;
     int hook_ = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "platform/ui/TestDriver.h"
 
-#include "platform/app/App.h"
+#include "platform/core/AppHost.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -13,7 +13,7 @@
 
 namespace platform {
 
-TestDriver::TestDriver(App& app, double frameSeconds) : app_(app), dt_(frameSeconds) {}
+TestDriver::TestDriver(AppHost& app, double frameSeconds) : app_(app), dt_(frameSeconds) {}
 
 void TestDriver::Step() const { app_.Step(dt_); }
 

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-class App;
+class AppHost;
 class GameObject;
 
 // Drives an App the way a player would: taps, drags and keys go through the same input queue
@@ -15,7 +15,7 @@ class GameObject;
 // ("UICanvas/Panel/btn_close") and may pass through inactive objects.
 class TestDriver {
 public:
-    explicit TestDriver(App& app, double frameSeconds = 1.0 / 60.0);
+    explicit TestDriver(AppHost& app, double frameSeconds = 1.0 / 60.0);
 
     GameObject* Find(std::string_view path) const;
     // Where an object is on screen: the centre of a UI rectangle, or a world object's position.
@@ -47,7 +47,7 @@ private:
     void Queue(InputEvent e);
     // Queues one pointer event at p and runs a frame.
     void SendPointer(InputEvent::Kind kind, Vector2 p, int id);
-    App& app_;
+    AppHost& app_;
     double dt_;
 };
 

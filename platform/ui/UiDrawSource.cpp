@@ -41,7 +41,7 @@ PixelRect Bounds(const Affine2D& m, Rect r) {
 }
 }  // namespace
 
-UiDrawSource::UiDrawSource(App& app) : app_(app) { app.System<RenderSystem>().AddSource(this); }
+UiDrawSource::UiDrawSource(AppHost& app) : app_(app) { app.System<RenderSystem>().AddSource(this); }
 
 UiDrawSource::~UiDrawSource() {
     if (auto* r = app_.FindSystem<RenderSystem>()) r->RemoveSource(this);

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/app/App.h"
+#include "platform/core/AppHost.h"
 #include "platform/render/DrawSource.h"
 
 namespace platform {
@@ -12,7 +12,7 @@ class Canvas;
 // gradient effects, into the draw list.
 class UiDrawSource : public AppSystem, public DrawSource {
 public:
-    explicit UiDrawSource(App& app);
+    explicit UiDrawSource(AppHost& app);
     ~UiDrawSource() override;
 
     void Collect(const Camera* camera, bool mainCamera, std::vector<DrawItem>& out) override;
@@ -20,7 +20,7 @@ public:
 
 private:
     void DrawCanvas(Canvas* canvas, DrawFrame& frame);
-    App& app_;
+    AppHost& app_;
 };
 
 }  // namespace platform

@@ -29,7 +29,7 @@ struct Ticker : Component {
     void Update() override { ++updates; }
 };
 struct Marker : AppSystem {
-    explicit Marker(App&) {}
+    explicit Marker(AppHost&) {}
 };
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "platform/resources/Properties.h"
+#include "platform/core/Properties.h"
 
 #include <nlohmann/json.hpp>
 
