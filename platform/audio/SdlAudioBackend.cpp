@@ -39,6 +39,7 @@ void SDLCALL Limit(void*, Uint8* stream, int len) {
 }
 
 int PitchStep(float pitch) {
+    if (!std::isfinite(pitch)) pitch = 1;
     pitch = std::clamp(pitch, SdlAudioBackend::kMinPitch, SdlAudioBackend::kMaxPitch);
     return static_cast<int>(std::lround(pitch / SdlAudioBackend::kPitchStep));
 }
