@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
@@ -24,8 +25,61 @@ void OnChannelFinished(int channel) {
 void OnMusicFinished() { musicDone.store(true); }
 
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+// Music is not scaled with the effects' samples, so its volume carries the headroom.
+int MusicVolume(float v) { return MixVolume(v / SdlAudioBackend::kHeadroom); }
 int Millis(float seconds) { return static_cast<int>(std::lround(seconds * 1000.0f)); }
+
+// The post-mix is a pure function of each 16-bit sample of the sum: a table, built once.
+int16_t limited[65536];
+int deviceChannels = 2;
+
+void SDLCALL Limit(void*, Uint8* stream, int len) {
+    auto* s = reinterpret_cast<int16_t*>(stream);
+    for (int i = 0, n = len / 2; i < n; ++i) s[i] = limited[s[i] + 32768];
+}
+
+int PitchStep(float pitch) {
+    if (!std::isfinite(pitch)) pitch = 1;
+    pitch = std::clamp(pitch, SdlAudioBackend::kMinPitch, SdlAudioBackend::kMaxPitch);
+    return static_cast<int>(std::lround(pitch / SdlAudioBackend::kPitchStep));
+}
+
+// Interleaved 16-bit frames read at `pitch` times their rate (Catmull-Rom between samples) and
+// scaled by `gain`; a chunk that frees its samples with Mix_FreeChunk.
+Mix_Chunk* Resampled(const Mix_Chunk& in, int channels, double pitch, float gain) {
+    const auto* src = reinterpret_cast<const int16_t*>(in.abuf);
+    const long frames = static_cast<long>(in.alen / (2 * channels));
+    const long outFrames = frames == 0 ? 0 : static_cast<long>(std::ceil(frames / pitch));
+    auto* out = static_cast<int16_t*>(SDL_malloc(std::max<size_t>(1, size_t(outFrames) * channels * 2)));
+    if (!out) return nullptr;
+    auto at = [&](long f, int c) -> float { return f < 0 || f >= frames ? 0.0f : src[f * channels + c]; };
+    for (long o = 0; o < outFrames; ++o) {
+        double pos = o * pitch;
+        long i = static_cast<long>(pos);
+        float t = static_cast<float>(pos - i);
+        for (int c = 0; c < channels; ++c) {
+            float p0 = at(i - 1, c), p1 = at(i, c), p2 = at(i + 1, c), p3 = at(i + 2, c);
+            float v = p1 + 0.5f * t * (p2 - p0 + t * (2 * p0 - 5 * p1 + 4 * p2 - p3 + t * (3 * (p1 - p2) + p3 - p0)));
+            out[o * channels + c] = static_cast<int16_t>(std::clamp(std::lround(v * gain), -32768L, 32767L));
+        }
+    }
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(out), static_cast<Uint32>(outFrames * channels * 2));
+    if (!chunk) {
+        SDL_free(out);
+        return nullptr;
+    }
+    chunk->allocated = 1;  // Mix_FreeChunk frees the samples too
+    return chunk;
+}
 }  // namespace
+
+float SdlAudioBackend::SoftLimit(float level) {
+    constexpr float knee = 0.5f, ceiling = 0.95f;
+    float a = std::fabs(level);
+    if (a <= knee) return level;
+    float y = knee + (ceiling - knee) * std::tanh((a - knee) / (ceiling - knee));
+    return level < 0 ? -y : y;
+}
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(int channels) {
     if (opened) {
@@ -44,6 +98,21 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(int channels) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    int frequency = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &deviceChannels);
+    if (format != AUDIO_S16SYS) {  // the resampler and the limiter work on 16-bit samples
+        Log::Warning("audio: the device did not take 16-bit samples");
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    for (int i = 0; i < 65536; ++i) {
+        float level = SoftLimit((i - 32768) * kHeadroom / 32768.0f);
+        limited[i] = static_cast<int16_t>(std::lround(level * 32767.0f));
+    }
+    Mix_SetPostMix(&Limit, nullptr);
     opened = true;
     channels = std::clamp(channels, 1, kMaxChannels);
     Mix_AllocateChannels(channels);
@@ -61,7 +130,9 @@ SdlAudioBackend::~SdlAudioBackend() {
     Mix_HookMusicFinished(nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    for (auto& [path, c] : chunks_) Mix_FreeChunk(c);
+    Mix_SetPostMix(nullptr, nullptr);
+    for (auto& [key, c] : chunks_) Mix_FreeChunk(c);
+    for (auto& [path, c] : decoded_) Mix_FreeChunk(c);
     for (auto& [path, m] : music_) Mix_FreeMusic(m);
     Mix_CloseAudio();
     Mix_Quit();
@@ -69,12 +140,26 @@ SdlAudioBackend::~SdlAudioBackend() {
     opened = false;
 }
 
-Mix_Chunk* SdlAudioBackend::Chunk(const AudioClip& clip) {
+Mix_Chunk* SdlAudioBackend::Decoded(const AudioClip& clip) {
     std::string key = clip.path().string();
-    if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
+    if (auto it = decoded_.find(key); it != decoded_.end()) return it->second;
     Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromFile(key.c_str(), "rb"), 1);
     if (!c) Log::Warning("audio: cannot decode '" + key + "': " + Mix_GetError());
-    chunks_[key] = c;  // a failure is remembered too, so it is reported once
+    decoded_[key] = c;  // a failure is remembered too, so it is reported once
+    return c;
+}
+
+Mix_Chunk* SdlAudioBackend::Chunk(const AudioClip& clip, float pitch) {
+    std::pair<std::string, int> key{clip.path().string(), PitchStep(pitch)};
+    if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
+    Mix_Chunk* decoded = Decoded(clip);
+    if (!decoded) return nullptr;
+    Mix_Chunk* c = Resampled(*decoded, deviceChannels, key.second * double(kPitchStep), 1 / kHeadroom);
+    if (!c) {
+        Log::Warning("audio: out of memory for '" + clip.name() + "'");
+        return nullptr;
+    }
+    chunks_[key] = c;
     return c;
 }
 
@@ -92,11 +177,11 @@ bool SdlAudioBackend::Start(int voice, const AudioClip& clip, const VoiceParams&
         Log::Warning("audio: clip '" + clip.name() + "' has no file to play");
         return false;
     }
-    if (p.pitch != 1.0f && !warnedPitch_) {
-        warnedPitch_ = true;
-        Log::Info("audio: pitch is not supported by the SDL_mixer backend; clips play at pitch 1");
-    }
     if (p.streamed) {
+        if (p.pitch != 1.0f && !warnedStreamPitch_) {
+            warnedStreamPitch_ = true;
+            Log::Info("audio: music streams play at pitch 1");
+        }
         Mix_Music* m = Music(clip);
         if (!m) return false;
         if (musicVoice_) {
@@ -111,11 +196,11 @@ bool SdlAudioBackend::Start(int voice, const AudioClip& clip, const VoiceParams&
             Log::Warning("audio: cannot play music '" + clip.name() + "': " + Mix_GetError());
             return false;
         }
-        Mix_VolumeMusic(MixVolume(p.volume));
+        Mix_VolumeMusic(MusicVolume(p.volume));
         musicVoice_ = voice;
         return true;
     }
-    Mix_Chunk* c = Chunk(clip);
+    Mix_Chunk* c = Chunk(clip, p.pitch);
     if (!c) return false;
     int loops = p.loop ? -1 : 0;
     int ch = p.fadeIn > 0 ? Mix_FadeInChannel(-1, c, loops, Millis(p.fadeIn)) : Mix_PlayChannel(-1, c, loops);
@@ -165,7 +250,7 @@ void SdlAudioBackend::SetPaused(int voice, bool paused) {
 
 void SdlAudioBackend::SetVolume(int voice, float volume) {
     if (voice == musicVoice_) {
-        Mix_VolumeMusic(MixVolume(volume));
+        Mix_VolumeMusic(MusicVolume(volume));
         return;
     }
     for (size_t ch = 0; ch < channelVoice_.size(); ++ch)

@@ -63,6 +63,18 @@ TEST_F(AudioControllerTest, OverlappingRepeatsPlayLouderUntilTheCountFallsBack) 
     EXPECT_FLOAT_EQ(backend().started().back().volume, 0.5f);
 }
 
+// The pitch a caller asks for reaches the device (the falling bubble's 1.02 to 1.05, say), and
+// music always plays at pitch 1.
+TEST_F(AudioControllerTest, ASoundsPitchReachesTheBackend) {
+    audio->SoundPlay("Sample/tone", 1, 1.04f);
+    audio->SoundPlay("Sample/click", 0.5f, 0.97f);
+    audio->BGMPlay("music_gameBg");
+    ASSERT_EQ(backend().started().size(), 3u);
+    EXPECT_FLOAT_EQ(backend().started()[0].pitch, 1.04f);
+    EXPECT_FLOAT_EQ(backend().started()[1].pitch, 0.97f);
+    EXPECT_FLOAT_EQ(backend().started()[2].pitch, 1.0f);
+}
+
 TEST_F(AudioControllerTest, LoopingSoundsStayCountedUntilStopped) {
     audio->SoundPlay("Sample/tone", 1, 1, 0, true);
     audio->SoundPlay("Sample/tone", 1, 1, 0, true);

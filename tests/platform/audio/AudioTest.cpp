@@ -10,10 +10,12 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/audio/SdlAudioBackend.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Time.h"
 #include "platform/resources/Template.h"
+#include "support/SdlDiskCapture.h"
 
 using namespace platform;
 
@@ -192,4 +194,82 @@ TEST(AudioSdl, PlaysAGeneratedClipOnTheDummyDriver) {
     }
     unsetenv("PELLORA_AUDIO");
     unsetenv("SDL_AUDIODRIVER");
+}
+
+namespace {
+// Stereo frames from the first to the last sample above -60 dB.
+long SoundingFrames(const std::vector<int16_t>& out) {
+    long first = -1, last = -1;
+    for (long i = 0; i < static_cast<long>(out.size()); ++i) {
+        if (std::abs(out[i]) <= 32) continue;
+        if (first < 0) first = i;
+        last = i;
+    }
+    return first < 0 ? 0 : (last - first) / 2 + 1;
+}
+
+// Plays `clip` once at `pitch` on a fresh device of the disk driver; its output.
+std::vector<int16_t> PlayToDisk(const AudioClip& clip, float pitch) {
+    testsupport::SdlDiskCapture capture;
+    {
+        auto device = SdlAudioBackend::Open();
+        if (!device) {
+            ADD_FAILURE() << "the disk driver did not open";
+            return {};
+        }
+        EXPECT_TRUE(device->Start(1, clip, {1, pitch}));
+        std::vector<int> ended;
+        EXPECT_TRUE(testsupport::SdlDiskCapture::PollUntil([&] {
+            device->Update(0, ended);
+            return !ended.empty();
+        }));
+    }
+    return capture.Samples();
+}
+}  // namespace
+
+// SDL_mixer has no pitch; the backend resamples, so a higher pitch is a shorter sound.
+TEST(AudioSdl, PitchSetsHowLongAClipSoundsInTheOutput) {
+    TestApp app;
+    auto tone = AudioClip::Load("Sample/tone");
+    ASSERT_TRUE(tone);
+    const long base = SoundingFrames(PlayToDisk(*tone, 1));
+    EXPECT_GT(base, 0.8 * tone->length() * 44100);  // its last tenth fades below the threshold
+    EXPECT_LE(base, tone->length() * 44100);
+    for (float pitch : {1.5f, 0.8f, 1.03f}) {
+        SCOPED_TRACE(pitch);
+        EXPECT_NEAR(SoundingFrames(PlayToDisk(*tone, pitch)) / double(base), 1 / pitch, 0.005);
+    }
+}
+
+// The null backend keeps the pitch it was asked for, and its clock runs at it.
+TEST_F(Audio, TheRecordingBackendKeepsThePitch) {
+    AudioSource* src = Source();
+    src->SetPitch(1.5f);
+    src->Play();
+    ASSERT_EQ(device().started().size(), 1u);
+    EXPECT_FLOAT_EQ(device().started()[0].pitch, 1.5f);
+    for (int i = 0; i < 19; ++i) app.Step(kFrame);
+    EXPECT_TRUE(src->isPlaying());
+    app.Step(kFrame);  // 20 frames: 0.5 s of clip at 1.5 times the rate
+    EXPECT_FALSE(src->isPlaying());
+}
+
+// The soft limiter: untouched up to half scale, smooth and rising above, never at full scale
+// even for the loudest sum the mixer can hold.
+TEST(AudioSdl, TheOutputLimiterIsSoftAndStaysBelowFullScale) {
+    EXPECT_FLOAT_EQ(SdlAudioBackend::SoftLimit(0.3f), 0.3f);
+    EXPECT_FLOAT_EQ(SdlAudioBackend::SoftLimit(-0.5f), -0.5f);
+    float before = 0.5f;
+    for (float level = 0.55f; level <= SdlAudioBackend::kHeadroom; level += 0.05f) {
+        float out = SdlAudioBackend::SoftLimit(level);
+        if (level < 1.5f)
+            EXPECT_GT(out, before);
+        else
+            EXPECT_GE(out, before);
+        EXPECT_LT(out - before, 0.05f + 1e-6f);  // no steeper than straight: a knee, not a step
+        EXPECT_FLOAT_EQ(SdlAudioBackend::SoftLimit(-level), -out);
+        before = out;
+    }
+    EXPECT_LT(SdlAudioBackend::SoftLimit(SdlAudioBackend::kHeadroom) * 32767, 32000);
 }
