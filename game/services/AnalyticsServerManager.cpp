@@ -8,7 +8,6 @@
 #include "game/services/AnalyticsDynamicProperties.h"
 #include "game/services/AnalyticsParams.h"
 #include "game/services/ServiceLinks.h"
-#include "platform/app/App.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -30,7 +29,7 @@ constexpr int kAutoTrackFlags = 51;
 AnalyticsServerManager::~AnalyticsServerManager() {
     // At the App's end the SDK services may already be gone (they are newer than the singletons'
     // owner); asking for them then would build them again while the App tears its systems down.
-    platform::App* app = platform::App::Current();
+    platform::AppHost* app = platform::AppHost::Current();
     if (referrerHandler_ && app && app->FindSystem<Sdk>()) Sdk::Referrer().collected.Remove(referrerHandler_);
 }
 
