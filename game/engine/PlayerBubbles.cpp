@@ -12,7 +12,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScreenSeam.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "game/engine/Shooter.h"
 #include "game/engine/ShotFlight.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -122,8 +122,8 @@ void PlayerBubbles::SpawnInitialBubbles() {
     ResetSecondaryBubble();
     if (GameLogic* logic = gameLogic.get())
         if (!logic->GameStarted) logic->StartGame();
-    HudHooks::FpsAnalysis();
-    HudHooks::StartTargetPanelShow();
+    Hud().FpsAnalysis();
+    Hud().StartTargetPanelShow();
 }
 
 void PlayerBubbles::Awake() {
@@ -228,7 +228,7 @@ void PlayerBubbles::CreatePrimaryBubble(bool noPopIn) {
     PlaceOnPivot(b, primaryBubblePivot.get());
     primaryScale = b->transform()->localScale();
     SetCurColor(b->FirstColorOrNull());
-    HudHooks::SwapBubbleColorChange(GetCurBubbleSettingColor());
+    Hud().SwapBubbleColorChange(GetCurBubbleSettingColor(), 0.3f, false);
     isAppearing = true;
     if (noPopIn) return;
     b->transform()->SetLocalScale(Vector3::one());
@@ -248,7 +248,7 @@ void PlayerBubbles::ResetSecondaryBubble() {
     if (auto* pivot = secondaryBubblePivot.get()) b->transform()->SetLocalScale(pivot->lossyScale());
     PlaceOnPivot(b, secondaryBubblePivot.get());
     secondaryScale = b->transform()->localScale();
-    HudHooks::LockCover_Open(InGameButtonSlot::SecondaryBubble);
+    Hud().LockCover_Open(InGameButtonSlot::SecondaryBubble);
 }
 
 void PlayerBubbles::CreateSecondaryBubble() {
@@ -261,7 +261,7 @@ void PlayerBubbles::CreateSecondaryBubble() {
     PlaceOnPivot(b, secondaryBubblePivot.get());
     b->transform()->SetLocalScale(secondaryScale);
     if (specialBubbleActive) return;
-    HudHooks::LockCover_Open(InGameButtonSlot::SecondaryBubble);
+    Hud().LockCover_Open(InGameButtonSlot::SecondaryBubble);
     ShowFewShotsWarning();
 }
 
@@ -270,7 +270,7 @@ void PlayerBubbles::ShowFewShotsWarning() {
     SetShowedWarring(true);
     platform::Text* t = bubblesLeftText.get();
     if (!t) {
-        HudHooks::ShowLastShootWarring();
+        Hud().ShowLastShootWarring();
         return;
     }
     platform::DOColor(t, platform::Color(1, 0, 0, 1), 0.6f)
@@ -282,12 +282,12 @@ void PlayerBubbles::ShowFewShotsWarning() {
         .SetEase(platform::Ease::OutCirc)
         .SetLoops(4, platform::LoopType::Yoyo)
         .OnComplete([self = Ref<PlayerBubbles>(this)] {
-            if (self) HudHooks::ShowLastShootWarring();
+            if (self) Hud().ShowLastShootWarring();
         });
 }
 
 void PlayerBubbles::ShowCount(bool animate, float duration) {
-    HudHooks::ShotCountChanged(NumBubblesLeft);
+    Hud().ShotCountChanged(NumBubblesLeft);
     platform::Text* t = bubblesLeftText.get();
     if (!t) return;
     std::string text = std::to_string(NumBubblesLeft);
@@ -371,7 +371,7 @@ platform::Routine PlayerBubbles::SpawnNextBubbles(float delay) {
         RestoreAfterBooster();
         co_return;
     }
-    HudHooks::LockCover_Close(InGameButtonSlot::SecondaryBubble);
+    Hud().LockCover_Close(InGameButtonSlot::SecondaryBubble);
     co_await platform::WaitForSeconds{0.05f};
     // The secondary moves up; with none (one shot was left) a fresh one is made.
     Bubble* next = secondaryBubble.get();
@@ -392,7 +392,7 @@ platform::Routine PlayerBubbles::SpawnNextBubbles(float delay) {
         co_return;
     }
     if (Shooter) Shooter->UpdateDotsColor(GetCurBubbleSettingColor());
-    HudHooks::SwapBubbleColorChange(GetCurBubbleSettingColor());
+    Hud().SwapBubbleColorChange(GetCurBubbleSettingColor(), 0.3f, false);
     platform::DOScale(up->transform(), primaryScale, 0.2f)
         .SetEase(platform::Ease::OutBack)
         .OnComplete([self = Ref<PlayerBubbles>(this)] {
@@ -420,7 +420,7 @@ void PlayerBubbles::SwapBubbles() {
     SetShooterInput(false);
     isBusy = true;
     Bubble::PlaySound("sound_swap", 1, 1);
-    HudHooks::LockCover_Close(InGameButtonSlot::SecondaryBubble);
+    Hud().LockCover_Close(InGameButtonSlot::SecondaryBubble);
     SetCurColor(secondaryBubble->FirstColorOrNull());
     auto* timers = KestUtils::Instance();
     timers->KillDoBeforeTime("SwapBubbles");
@@ -445,8 +445,8 @@ void PlayerBubbles::SwapBubbles() {
                 self->currentBubble = self->primaryBubble;
                 self->isBusy = false;
                 self->SetShooterInput(true);
-                HudHooks::LockCover_Open(InGameButtonSlot::SecondaryBubble);
-                HudHooks::SwapBubbleColorChange(self->GetCurBubbleSettingColor());
+                Hud().LockCover_Open(InGameButtonSlot::SecondaryBubble);
+                Hud().SwapBubbleColorChange(self->GetCurBubbleSettingColor(), 0.3f, false);
             });
     });
 }
@@ -501,7 +501,7 @@ bool PlayerBubbles::OnCheckShootNumBubblesChanged() {
         AddShootBubbleNum(change, false);
     else if (NumBubblesLeft > 0)
         DecreaseBubbleCount(-change, true);
-    HudHooks::ShowAddOrSubShootBubbleText(change);
+    Hud().ShowAddOrSubShootBubbleText(change);
     NumBubblesChangeByBooster = 0;
     return true;
 }

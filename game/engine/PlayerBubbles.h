@@ -38,7 +38,7 @@ public:
     static constexpr int MaxLoopPenalty = 6;
 
     // Answers in place of the turn engine and the level screen (tests, tools). Empty slots ask
-    // the turn engine. The HUD is reached through HudHooks.
+    // the turn engine. The HUD is reached through Hud().
     struct Links {
         std::function<bool()> GameLost;
         std::function<void()> ReviveGame;

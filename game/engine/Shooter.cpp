@@ -11,7 +11,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScreenSeam.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "game/engine/PlayerBubbles.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
@@ -258,7 +258,7 @@ void Shooter::HandleTouchUp() {
 
 void Shooter::ShowAimDots() {
     if (!GameStarted()) return;
-    HudHooks::TopShoottingMode(true);
+    Hud().TopShoottingMode(true);
     isDotsHidden = false;
     if (PlayerBubbles) {
         PlayerBubbles->UpdateShooterPos();
@@ -274,7 +274,7 @@ void Shooter::ShowAimDots() {
 
 void Shooter::HideDots(float duration) {
     if (!GameStarted() || !started_) return;
-    HudHooks::TopShoottingMode(false);
+    Hud().TopShoottingMode(false);
     isDotsHidden = true;
     for (size_t i = 0; i < aimDots.size(); ++i) {
         if (auto* inner = dotInnerRenderers[i].get()) {

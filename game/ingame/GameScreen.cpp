@@ -20,7 +20,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScroll.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "game/engine/PlayerBubblesSeam.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/base/KestUtils.h"
@@ -268,8 +268,8 @@ void GameScreen::BuildLevel(std::shared_ptr<LevelData> level, bool replay) {
     if (PlayerBubbles) PlayerBubbles->Initialize(levelData);
     logic->SetGameInfo(level_, levelData, tileWidth, tileHeight, totalWidth, totalHeight, tilePositions);
     if (GameScroll) GameScroll->SetGameInfo(level_, tileHeight, tilePositions, topLine);
-    HudHooks::Initialize(levelData);
-    HudHooks::HideBagInGame(0);
+    Hud().Initialize(levelData);
+    Hud().HideBagInGame(0);
     logic->UpdateAvailableColors(true);
 
     ReportSkippedLevels();
@@ -553,7 +553,7 @@ void GameScreen::ApplyBooster(PropType type, bool closeOwn) {
         default: return;
     }
     for (const Close& c : order)
-        if (!c.own || closeOwn) HudHooks::LockCover_Close(c.slot);
+        if (!c.own || closeOwn) Hud().LockCover_Close(c.slot);
     if (PlayerBubbles) PlayerBubbles->CreatePurchasableBoosterBubble(type);
 }
 
@@ -642,9 +642,9 @@ void GameScreen::ShakeBubble(Bubble* bubble, Vector3 direction, float amount, bo
 platform::Routine GameScreen::PopupAfter(bool win) {
     co_await platform::WaitForSeconds(0.5f);
     if (win)
-        HudHooks::Win();
+        Hud().Win();
     else
-        HudHooks::Lose();
+        Hud().Lose();
 }
 
 void GameScreen::OpenWinPopupAsync() { StartCoroutine(PopupAfter(true)); }

@@ -38,6 +38,7 @@ class Transform;
 namespace Pellora {
 
 class GameScreen;
+class HudPort;
 class InGameBoosterButton;
 
 // One line of what a level counts toward the player's tasks.
@@ -213,6 +214,9 @@ public:
         std::function<std::array<int, 8>()> DestroyColorBubbleCount;
     };
     static EngineLinks& Engine();
+    // What the turn engine and the level screen ask of the HUD: the level scene's HUD while one
+    // is up, the null answers otherwise. Installed once at start-up.
+    static HudPort& LevelHudPort();
     // Runs after every network check (every 2 s); the level map installs its no-network notice.
     static std::function<void()>& NetworkChecked();
 
@@ -318,13 +322,12 @@ private:
     std::vector<platform::CanvasGroup*> BagLayers() const;
     void BumpBag();
     void ApplyBagBulge();
-    void InstallBoosterHooks();
     // Each booster button set up for the level: offered or not, introduced with its slide.
     void InitializeBoosterButtons();
     InGameBoosterButton* BoosterButton(int index) const;
     void PlayComboBadge();
     void SwitchTemporaryBooster(int index);
-    // In the level scene the HUD answers the turn engine's and the level screen's hooks
+    // In the level scene the HUD answers the turn engine's and the level screen's calls
     // (GameUIHooks.cpp); they go back to their defaults with the HUD.
     void InstallHudHooks();
     void UninstallHudHooks();

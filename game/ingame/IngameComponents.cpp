@@ -3,6 +3,7 @@
 #include "game/board/BoardComponents.h"
 #include "game/data/CommonScreenLinks.h"
 #include "game/engine/EngineComponents.h"
+#include "game/engine/HudPort.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/TransitionComponents.h"
 #include "game/framework/BaseUIPanel.h"
@@ -56,6 +57,8 @@ void RegisterIngameComponents() {
         if (auto* sure = root->GetComponent<SurePanel2>()) sure->Init(args.empty() ? std::string() : args[0]);
     });
     BaseUIPanel::SetPanelInit(PanelId::SurprisePanel, [](platform::GameObject*, const std::vector<std::string>&) {});
+
+    HudPortSlot().Install(GameUIManager::LevelHudPort());
 
     CommonScreenLinks::Functions& rules = CommonScreenLinks::Get();
     rules.IsGameScreenOpen = [] { return GameScreen::Instance() != nullptr; };

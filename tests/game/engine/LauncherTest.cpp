@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "AimScene.h"
+#include "RecordingHud.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/board/BubbleSettingColor.h"
 #include "game/board/Cover_Mirror.h"
 #include "game/engine/GameLogic.h"
 #include "platform/render/SpriteRenderer.h"
-#include "game/engine/HudHooks.h"
 #include "game/engine/InputDetector.h"
 #include "game/engine/PlayerBubbles.h"
 
@@ -44,8 +44,6 @@ public:
             shots.push_back(d);
             return 0.5f;
         };
-        HudHooks::Reset();
-        HudHooks::Get().ShowLastShootWarring = [this] { ++warnings; };
         aim.shooter->PlayerBubbles = platform::Ref<PlayerBubbles>(launcher);
         auto* det = platform::GameObject::Create("InputDetector");
         detector = det->AddComponent<InputDetector>();
@@ -58,7 +56,6 @@ public:
     }
     ~LauncherScene() {
         PlayerDataManager::Instance()->SetLoopLevelCount(0);
-        HudHooks::Reset();
     }
 
     void Frames(int n) {
@@ -75,7 +72,7 @@ public:
     InputDetector* detector = nullptr;
     bool locked = false;
     std::vector<ShooterData> shots;
-    int warnings = 0;
+    Pellora::test::RecordingHud hud;
 };
 
 std::shared_ptr<LevelData> LevelWithShots(int shots) {
@@ -106,8 +103,8 @@ TEST(Launcher, LoopPenalty) {
 // locks the input and clears the launcher until the next bubble comes up.
 TEST(Launcher, ShotThroughTheAim) {
     LauncherScene s;
-    std::vector<bool> topBar;
-    HudHooks::Get().TopShoottingMode = [&](bool aiming) { topBar.push_back(aiming); };
+    const std::vector<bool>& topBar = s.hud.topBar;
+    s.hud.topBar.clear();  // from the shot on
     Bubble* fired = s.launcher->CurrentBubble();
     Bubble* next = s.launcher->SecondaryBubble();
     ASSERT_NE(fired, nullptr);
@@ -142,8 +139,7 @@ TEST(Launcher, ShotThroughTheAim) {
 // Swap exchanges the two bubbles; the aim is off while it runs and on again after.
 TEST(Launcher, Swap) {
     LauncherScene s;
-    std::vector<platform::Color> swapColours;
-    HudHooks::Get().SwapBubbleColorChange = [&](platform::Color c, float, bool) { swapColours.push_back(c); };
+    const std::vector<platform::Color>& swapColours = s.hud.swapColours;
     Bubble* a = s.launcher->CurrentBubble();
     Bubble* b = s.launcher->SecondaryBubble();
     s.detector->Button_SwapSecondaryBubble();
@@ -215,7 +211,7 @@ TEST(Launcher, FewShotsWarningAndShotsAdded) {
         s.Frames(90);
     }
     EXPECT_EQ(s.launcher->NumBubblesLeft, 5);
-    EXPECT_EQ(s.warnings, 1);
+    EXPECT_EQ(s.hud.warnings, 1);
     s.launcher->AddShootBubbleNum(10, false);
     EXPECT_EQ(s.launcher->NumBubblesLeft, 15);
     s.launcher->SubShootBubbleNum(15, false);

@@ -10,6 +10,7 @@
 #include "game/data/Common.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelId.h"
+#include "game/ingame/LevelHud.h"
 #include "game/engine/InputDetector.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/Shooter.h"
@@ -151,10 +152,14 @@ TEST_F(LevelPlay, MissResetsTheCombo) {
 // The last shot used up without clearing the goal loses the level; the lose popup follows 0.5 s
 // later. Two losses of a level are [L, 0, 1]; a win after them [L, 1, 0].
 TEST_F(LevelPlay, LastShotLosesAndTheRecordCounts) {
-    double lostAt = -1, popupAt = -1;
+    double lostAt = -1;
     OpenLevel(1);
-    // After the scene is up: the HUD installs its own hand-off when it starts.
-    HudHooks::Get().Lose = [&] { popupAt = platform::Time::timeAsDouble(); };
+    struct LoseHud : LevelHud {
+        double popupAt = -1;
+        void Lose() override { popupAt = platform::Time::timeAsDouble(); }
+    } hud;
+    PortOverride<HudPort> over(HudPortSlot(), hud);
+    double& popupAt = hud.popupAt;
     PlayRows({"r r r r y y y y b b b", "y y y y b b b b r r r"}, 1);
     Common::LevelResultRecord = {-1, 0, 0};
     ASSERT_EQ(launcher->NumBubblesLeft, 1);

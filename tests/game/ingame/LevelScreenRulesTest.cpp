@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelSceneFixture.h"
+#include "game/ingame/LevelHud.h"
 #include "game/board/BoardHooks.h"
 #include "platform/core/Transform.h"
 
@@ -46,8 +47,12 @@ TEST_F(LevelScreenRules, ImpactPushesNeighboursAndTheySettle) {
 
 // A bought booster closes the other slots' covers in its own order, its own only when asked.
 TEST_F(LevelScreenRules, BoosterClosesTheSlotCoversInOrder) {
-    std::vector<int> closed;
-    HudHooks::Get().LockCover_Close = [&](InGameButtonSlot slot) { closed.push_back(static_cast<int>(slot)); };
+    struct CoverHud : LevelHud {
+        std::vector<int> closed;
+        void LockCover_Close(InGameButtonSlot slot) override { closed.push_back(static_cast<int>(slot)); }
+    } hud;
+    PortOverride<HudPort> over(HudPortSlot(), hud);
+    std::vector<int>& closed = hud.closed;
     struct Case {
         PropType type;
         bool own;

@@ -10,7 +10,7 @@
 
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "game/engine/InputDetector.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/Shooter.h"
@@ -134,10 +134,10 @@ TEST_F(LevelTutorial, TheLauncherCanCloseTheOpenTutorial) {
     Open(5);
     Common::CurGuide = GuideType::LightBombGet;  // the bomb tutorial of level 5
     ASSERT_NE(OpenPanel(), nullptr);
-    HudHooks::CloseGuide();
+    Hud().CloseGuide();
     Step();
     EXPECT_EQ(GuidePanel::Instance(), nullptr);
-    HudHooks::CloseGuide();  // none open: nothing happens
+    Hud().CloseGuide();  // none open: nothing happens
     Common::CurGuide = GuideType::Null;
 }
 
