@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "game/board/BlockerBubble.h"
-#include "game/board/BoardHooks.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleFactory.h"
 #include "game/board/BubbleGrid.h"
@@ -91,13 +90,9 @@ void GameScreen::Awake() {
                                          },
                                          [self] { return !self || (!self->IsInputLocked && !StartEndTipPanel::Instance()); }});
     GameConfig = GameConfiguration::Load();
-    BoardHooks::SetHasGift([self = Ref<GameScreen>(this)] {
-        if (self) self->HasGift = true;
-    });
 }
 
 void GameScreen::OnDestroy() {
-    BoardHooks::SetHasGift({});
     ReleaseInstance(this);
 }
 

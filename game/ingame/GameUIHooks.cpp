@@ -1,7 +1,6 @@
 // The level HUD plugged into the turn engine and the level screen: what they report reaches
 // the score roll, the goal counter, the shots counter and the hand-off; what the HUD asks of
 // the engine (goal, resolve wait, counts) is read from it.
-#include "game/board/BoardHooks.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
@@ -32,10 +31,6 @@ HudPort& GameUIManager::LevelHudPort() {
 void GameUIManager::InstallHudHooks() {
     platform::Ref<GameUIManager> self(this);
     LevelHud::Live() = self;
-
-    BoardHooks::SetLevelItems([self](const LevelData& level) {
-        return self ? self->CurLevelItemData(level) : LevelItemData{};
-    });
 
     EngineLinks& engine = Engine();
     engine.CurGoalType = [self]() {
@@ -128,7 +123,6 @@ void GameUIManager::UninstallHudHooks() {
     if (!hooksInstalled_) return;
     hooksInstalled_ = false;
     if (LevelHud::Live().get() == this) LevelHud::Live().Reset();
-    BoardHooks::SetLevelItems({});
     Engine() = {};
 }
 

@@ -4,7 +4,7 @@
 
 #include "LevelSceneFixture.h"
 #include "game/ingame/LevelHud.h"
-#include "game/board/BoardHooks.h"
+#include "game/board/FieldViewPort.h"
 #include "platform/core/Transform.h"
 
 namespace Pellora::test {
@@ -109,10 +109,10 @@ TEST_F(LevelScreenRules, TopVisibleRowIndexIsNeverNegative) {
 TEST_F(LevelScreenRules, VisibleZoneOfTheFieldFollowsTheCamera) {
     float y = platform::Camera::main()->transform()->position().y;
     float reach = screen->tileHeight * screen->maxVisibleTileRow;
-    EXPECT_TRUE(BoardHooks::IsInVisibleZone({0, y}));
-    EXPECT_TRUE(BoardHooks::IsInVisibleZone({0, y - reach + 0.01f}));
-    EXPECT_FALSE(BoardHooks::IsInVisibleZone({0, y - reach - 0.01f}));
-    EXPECT_FALSE(BoardHooks::IsInVisibleZone({0, y + reach + 0.01f}));
+    EXPECT_TRUE(FieldView().IsInVisibleZone({0, y}));
+    EXPECT_TRUE(FieldView().IsInVisibleZone({0, y - reach + 0.01f}));
+    EXPECT_FALSE(FieldView().IsInVisibleZone({0, y - reach - 0.01f}));
+    EXPECT_FALSE(FieldView().IsInVisibleZone({0, y + reach + 0.01f}));
 }
 
 }  // namespace
