@@ -1,6 +1,5 @@
-// The level HUD plugged into the turn engine and the level screen: what they report reaches
-// the score roll, the goal counter, the shots counter and the hand-off; what the HUD asks of
-// the engine (goal, resolve wait, counts) is read from it.
+// The level HUD plugged into the turn engine and the level screen (LevelHud.h), what it reads
+// of the engine, and the level's restart, exit and next buttons.
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
@@ -28,42 +27,14 @@ HudPort& GameUIManager::LevelHudPort() {
     return hud;
 }
 
-void GameUIManager::InstallHudHooks() {
-    platform::Ref<GameUIManager> self(this);
-    LevelHud::Live() = self;
-
-    EngineLinks& engine = Engine();
-    engine.CurGoalType = [self]() {
-        if (GameLogic* logic = GameLogic::Instance()) return logic->CurGoalType;
-        return self ? self->levelInfo.Goals : GoalType::Bubbles;
-    };
-    engine.GoalParam = [self]() {
-        if (GameLogic* logic = GameLogic::Instance()) return logic->GoalParam;
-        return self ? self->levelInfo.GoalParam : 0;
-    };
-    // The engine has counted the points before it tells the HUD: the roll heads for its total,
-    // so the display never drifts from the engine's score.
-    engine.AddScore = [self](int delta) {
-        if (GameLogic* logic = GameLogic::Instance()) return logic->GameState.Score;
-        return self ? self->targetScore + delta : delta;
-    };
-    engine.WaitResolveTime = [](float seconds) {
-        if (GameLogic* logic = GameLogic::Instance()) logic->SetWaitResolveTime(seconds);
-    };
-    engine.IsScrollOnTop = [] {
-        GameLogic* logic = GameLogic::Instance();
-        return logic && logic->gameScroll && logic->gameScroll->IsScrollOnTop;
-    };
-    engine.DestroyColorBubbleCount = [] {
-        std::array<int, 8> counts{};
-        if (GameLogic* logic = GameLogic::Instance())
-            for (const auto& [colour, n] : logic->DestroyColorBubbleCount) {
-                int i = static_cast<int>(colour);
-                if (i >= 0 && i < 8) counts[i] = n;
-            }
-        return counts;
-    };
-    hooksInstalled_ = true;
+std::array<int, 8> GameUIManager::DestroyedColourCounts() {
+    std::array<int, 8> counts{};
+    if (GameLogic* logic = GameLogic::Instance())
+        for (const auto& [colour, n] : logic->DestroyColorBubbleCount) {
+            int i = static_cast<int>(colour);
+            if (i >= 0 && i < 8) counts[i] = n;
+        }
+    return counts;
 }
 
 void GameUIManager::Button_RestartGame() {
@@ -117,13 +88,6 @@ void GameUIManager::Button_Next() {
         logic->EndGame(false, "next");
         logic->RestartGame();
     }
-}
-
-void GameUIManager::UninstallHudHooks() {
-    if (!hooksInstalled_) return;
-    hooksInstalled_ = false;
-    if (LevelHud::Live().get() == this) LevelHud::Live().Reset();
-    Engine() = {};
 }
 
 }  // namespace Pellora

@@ -1,5 +1,6 @@
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/ColorBlindController.h"
+#include "game/ingame/LevelHud.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "game/board/GameConstants.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/engine/GameLogic.h"
 #include "game/data/PreData.h"
 #include "game/data/TempProps.h"
 #include "game/framework/AudioController.h"
@@ -59,11 +61,6 @@ platform::RectTransform* UICanvasRect() {
 }
 
 }  // namespace
-
-GameUIManager::EngineLinks& GameUIManager::Engine() {
-    static EngineLinks links;
-    return links;
-}
 
 std::function<void()>& GameUIManager::NetworkChecked() {
     static std::function<void()> refresh;
@@ -182,7 +179,8 @@ void GameUIManager::Awake() {
         UIFit(TopBar.get(), false);
         // The backing reaches up into the unsafe strip, so nothing of the field shows there.
         if (BG && TopBar) BG->SetSizeDelta({BG->sizeDelta().x, TopBar->sizeDelta().y + safeTop});
-        InstallHudHooks();
+        // The level scene's HUD answers the turn engine and the level screen (LevelHud.h).
+        LevelHud::Live() = platform::Ref<GameUIManager>(this);
     }
 
     // The ad service is made at start-up; a scene started without it (tools, tests) loads none.
@@ -212,7 +210,7 @@ void GameUIManager::Start() {
 }
 
 void GameUIManager::OnDestroy() {
-    UninstallHudHooks();
+    if (LevelHud::Live().get() == this) LevelHud::Live().Reset();
     ReleaseInstance(this);
 }
 
@@ -363,11 +361,16 @@ void GameUIManager::SoundPlay(const std::string& name, float volume, float pitch
     if (PlayerDataManager::Instance()->IsSound()) AudioController::Instance()->SoundPlay(name, volume, pitch);
 }
 
+// The turn engine's goal while a level is played, else the level asset's own.
 GoalType GameUIManager::CurGoalType() const {
-    return Engine().CurGoalType ? Engine().CurGoalType() : levelInfo.Goals;
+    GameLogic* logic = GameLogic::Instance();
+    return logic ? logic->CurGoalType : levelInfo.Goals;
 }
 
-int GameUIManager::GoalParam() const { return Engine().GoalParam ? Engine().GoalParam() : levelInfo.GoalParam; }
+int GameUIManager::GoalParam() const {
+    GameLogic* logic = GameLogic::Instance();
+    return logic ? logic->GoalParam : levelInfo.GoalParam;
+}
 
 // ---- the level
 

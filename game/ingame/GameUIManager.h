@@ -200,20 +200,9 @@ public:
     platform::Transform* BagTargetTransform() const;
     platform::Transform* FallCollectTargetTransform() const;
 
-    // What the HUD asks of the turn engine, installed by the level screen. Empty slots: the
-    // level asset's own goal, the HUD's own running score, no resolve wait.
-    struct EngineLinks {
-        std::function<GoalType()> CurGoalType;
-        std::function<int()> GoalParam;
-        std::function<int(int delta)> AddScore;  // adds to the engine's score, answers the total
-        std::function<void(float seconds)> WaitResolveTime;
-        std::function<bool()> IsScrollOnTop;  // the camera rests at the top of the field
-        // The launcher's booster uses [bomb, level blast, nuclear bomb, laser], free uses taken
-        // off, and the colour bubbles destroyed per ColorType.
-        std::function<std::array<int, 4>()> TaskBoosterUses;
-        std::function<std::array<int, 8>()> DestroyColorBubbleCount;
-    };
-    static EngineLinks& Engine();
+    // The colour bubbles the turn engine has destroyed this level, per ColorType (none without
+    // a level being played).
+    static std::array<int, 8> DestroyedColourCounts();
     // What the turn engine and the level screen ask of the HUD: the level scene's HUD while one
     // is up, the null answers otherwise. Installed once at start-up.
     static HudPort& LevelHudPort();
@@ -327,10 +316,6 @@ private:
     InGameBoosterButton* BoosterButton(int index) const;
     void PlayComboBadge();
     void SwitchTemporaryBooster(int index);
-    // In the level scene the HUD answers the turn engine's and the level screen's calls
-    // (GameUIHooks.cpp); they go back to their defaults with the HUD.
-    void InstallHudHooks();
-    void UninstallHudHooks();
     void UpdateNetwork(float dt);
     void UpdateFpsSample(float dt);
     void UpdateInterstitialCooldown(float dt);
@@ -346,7 +331,6 @@ private:
     int GoalParam() const;
     void SoundPlay(const std::string& name, float volume = 1, float pitch = 1) const;
 
-    bool hooksInstalled_ = false;
     bool bagSwollen_ = false;  // a bag image was last scaled off 1 by the swell
 };
 

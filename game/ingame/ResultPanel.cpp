@@ -391,8 +391,7 @@ void ResultPanel::WinLayout() {
 
     if (Common::CurGameMode == GameMode::Normal && isFirstPass && data->SeasonTime() != "-1" &&
         data->SeasonCollectTarget() == 1 && data->GetLevelScore(data->CurSelectLevel()) == 0) {
-        auto& engine = GameUIManager::Engine();
-        if (engine.DestroyColorBubbleCount) data->SetSeasonCollectNums(engine.DestroyColorBubbleCount()[2]);
+        data->SetSeasonCollectNums(GameUIManager::DestroyedColourCounts()[2]);
     }
 
     if (starCount == 3) {
