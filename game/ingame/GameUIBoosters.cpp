@@ -532,14 +532,4 @@ int GameUIManager::AdCountRewardColumn(const std::vector<std::vector<std::string
     return columns > 1 ? columns - 1 : 0;
 }
 
-std::function<void(int)>& GameUIManager::ShowGoodsTip() {
-    static std::function<void(int)> show;
-    return show;
-}
-
-std::function<void(int, int, int, bool)>& GameUIManager::ShowAdCountTip() {
-    static std::function<void(int, int, int, bool)> fn;
-    return fn;
-}
-
 }  // namespace Pellora

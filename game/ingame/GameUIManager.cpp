@@ -13,7 +13,6 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
-#include "game/data/PreData.h"
 #include "game/data/TempProps.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
@@ -61,11 +60,6 @@ platform::RectTransform* UICanvasRect() {
 }
 
 }  // namespace
-
-std::function<void()>& GameUIManager::NetworkChecked() {
-    static std::function<void()> refresh;
-    return refresh;
-}
 
 GameUIManager::GameUIManager(const GameUIManager& o)
     : platform::Component(o),
@@ -271,7 +265,6 @@ void GameUIManager::UpdateNetwork(float dt) {
     if (NetworkCount < 2) return;
     NetworkCount = 0;
     Common::IsNetworkReachable();
-    if (NetworkChecked()) NetworkChecked()();
 }
 
 void GameUIManager::UpdateFpsSample(float dt) {
@@ -342,19 +335,6 @@ void GameUIManager::ShopFree_adRewardCount() {
     if (!Common::IsFreeEdition) return;
     PlayerDataManager* data = PlayerDataManager::Instance();
     data->SetShopFree_adRewardCount(platform::AddSaturating(data->ShopFree_adRewardCount(), 1));
-    // The tip of the ad track, when the rewards screens show one.
-    if (!ShowAdCountTip()) return;
-    PreData* tables = PreData::Instance();
-    auto table = tables ? tables->AdCountReward() : nullptr;
-    auto config = tables ? tables->ConfigurationText() : nullptr;
-    const int count = data->ShopFree_adRewardCount();
-    const int j = table ? AdCountRewardColumn(*table, count) : 0;
-    int reward = 0;
-    if (table && !table->empty() && j < static_cast<int>((*table)[0].size())) reward = std::atoi((*table)[0][j].c_str());
-    int cap = 0;
-    if (config && config->size() > 35 && (*config)[35].size() > 2) cap = std::atoi((*config)[35][2].c_str());
-    const int shown = std::min(count, cap);
-    ShowAdCountTip()(shown, reward, shown - (cap >= count ? 1 : 0), cap < count);
 }
 
 void GameUIManager::SoundPlay(const std::string& name, float volume, float pitch) const {

@@ -190,11 +190,6 @@ public:
     // The column of the ad-count reward table for `count` rewarded ads: the first threshold at or
     // above it; past every threshold the last column (the table's last tier). 0 for an empty table.
     static int AdCountRewardColumn(const std::vector<std::vector<std::string>>& table, int count);
-    // Shows the ad-count tip {0, shown, reward} (the rewards folder installs it; default none).
-    static std::function<void(int shown, int reward, int amount, bool capped)>& ShowAdCountTip();
-    // Shows the tip of a treasure box picked up from a gift, of grade 1 (box B) or 2 (box C);
-    // the rewards folder installs it (default none).
-    static std::function<void(int grade)>& ShowGoodsTip();
 
     platform::Transform* TargetTransform() const;
     platform::Transform* BagTargetTransform() const;
@@ -206,8 +201,6 @@ public:
     // What the turn engine and the level screen ask of the HUD: the level scene's HUD while one
     // is up, the null answers otherwise. Installed once at start-up.
     static HudPort& LevelHudPort();
-    // Runs after every network check (every 2 s); the level map installs its no-network notice.
-    static std::function<void()>& NetworkChecked();
 
     // ---- UI references (paths under the HUD root)
     platform::Ref<GameScreen> gameScreen;

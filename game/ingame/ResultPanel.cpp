@@ -67,11 +67,6 @@ std::string ResultPanelZoneName(InstanceZoneId zone) {
     return row ? Cell(*row, InstanceZoneColumn::Name) : "";
 }
 
-ResultPanel::Links& ResultPanel::Hooks() {
-    static Links links;
-    return links;
-}
-
 void ResultPanel::Awake() {
     BaseUI<ResultPanel>::Awake();
     LoadResultConfig();
