@@ -186,10 +186,32 @@ bool PlayerBubbles::GameStarted() const {
 }
 
 bool PlayerBubbles::InputLocked() const {
-    if (links.IsInputLocked) return links.IsInputLocked();
     GameLogic* logic = gameLogic.get();
     GameScreenSeam* screen = logic ? logic->GameScreen() : nullptr;
     return screen && screen->IsInputLocked;
+}
+
+void PlayerBubbles::LockInput() {
+    GameLogic* logic = gameLogic.get();
+    if (GameScreenSeam* screen = logic ? logic->GameScreen() : nullptr) screen->LockInput();
+}
+
+void PlayerBubbles::UnlockInput() {
+    GameLogic* logic = gameLogic.get();
+    if (GameScreenSeam* screen = logic ? logic->GameScreen() : nullptr) screen->UnlockInput(false);
+}
+
+bool PlayerBubbles::GameLost() const {
+    GameLogic* logic = gameLogic.get();
+    return logic && logic->GameLost;
+}
+
+void PlayerBubbles::ReviveGame() {
+    if (GameLogic* logic = gameLogic.get()) logic->ReviveGame();
+}
+
+float PlayerBubbles::Fly(Bubble* bubble, const ShooterData& data, bool isSpecial, bool isBooster) {
+    return ShotFlight::Shoot(bubble, data, isSpecial, isBooster);
 }
 
 bool PlayerBubbles::ShowedWarring() const {
@@ -323,11 +345,7 @@ void PlayerBubbles::ShootBubble(const ShooterData& data) {
     if (data.PathPoint.empty()) return;
     Bubble::PlaySound("sound_shoot", 1, 1);
     GameLogic* logic = gameLogic.get();
-    GameScreenSeam* screen = logic ? logic->GameScreen() : nullptr;
-    if (links.LockInput)
-        links.LockInput();
-    else if (screen)
-        screen->LockInput();
+    LockInput();
     if (ShootCount == 0)
         if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
             analytics->TrackFirstShoot(PlayerDataManager::Instance()->CurSelectLevel());
@@ -341,7 +359,7 @@ void PlayerBubbles::ShootBubble(const ShooterData& data) {
     bool special = specialBubbleActive;
     bool booster = special && curSpecialBubbleType == PropType::Booster_Fire;
     if (special) BoosterBeforeFlight(curSpecialBubbleType);
-    float t = links.Shoot ? links.Shoot(b, data, special, booster) : ShotFlight::Shoot(b, data, special, booster);
+    float t = Fly(b, data, special, booster);
     if (logic) logic->SetWaitResolveTime(t);
     LastShootBubble = currentBubble;
     currentBubble.Reset();
@@ -468,19 +486,9 @@ void PlayerBubbles::AddShootBubbleNum(int n, bool respawn) {
     if (before <= 0) {
         if (respawn) CreatePrimaryBubble(false);
         if (NumBubblesLeft > 1) CreateSecondaryBubble();
-        GameLogic* logic = gameLogic.get();
-        bool lost = links.GameLost ? links.GameLost() : (logic && logic->GameLost);
-        if (lost) {
-            if (links.ReviveGame)
-                links.ReviveGame();
-            else if (logic)
-                logic->ReviveGame();
-        }
+        if (GameLost()) ReviveGame();
         SetShooterInput(true);
-        if (links.UnlockInput)
-            links.UnlockInput(false);
-        else if (GameScreenSeam* screen = logic ? logic->GameScreen() : nullptr)
-            screen->UnlockInput(false);
+        UnlockInput();
         if (respawn && specialBubbleActive) OnSpecialBubbleShootOver(false);
     } else if (before == 1 && NumBubblesLeft > 1 && !secondaryBubble) {
         CreateSecondaryBubble();

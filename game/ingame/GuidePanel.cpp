@@ -14,6 +14,7 @@
 #include "game/engine/InputDetector.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/engine/PlayerBubbles.h"
+#include "game/engine/PopupPort.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/CircleGuidance.h"
 #include "game/ingame/GameScreen.h"
@@ -133,6 +134,17 @@ GuidePanel::HudLinks& GuidePanel::Hud() {
     return links;
 }
 
+PopupPort& GuidePanel::LevelPopups() {
+    class LevelPopups final : public NullPopups {
+        bool IsPopupOpen(const GameScreenSeam* screen) override {
+            if (GuidePanel* guide = s_lookedThrough.get()) return guide->OtherPopupOpen();
+            return NullPopups::IsPopupOpen(screen);
+        }
+    };
+    static LevelPopups popups;
+    return popups;
+}
+
 bool GuidePanel::OtherPopupOpen() const {
     BaseUIPanel* panels = BaseUIPanel::Alive();
     if (!panels) return false;
@@ -203,11 +215,7 @@ void GuidePanel::Awake() {
 
     // The shot input lets a held aim go while a popup is open; the aiming guide is the one
     // panel it must look through.
-    if (InputDetector* input = InputDetector::Instance()) {
-        previousPopupCheck_ = input->links.IsPopupOpen;
-        popupCheckInstalled_ = true;
-        input->links.IsPopupOpen = [self] { return !self || self->OtherPopupOpen(); };
-    }
+    if (InputDetector::Instance()) s_lookedThrough = self;
 }
 
 void GuidePanel::LeaveBackStack() {
@@ -233,8 +241,7 @@ void GuidePanel::OnDestroy() {
     if (Transform* t = Child("bg/Tips/tip5/tip/Text")) platform::DOKill(t);
     if (Transform* t = Child("bg/Tips/tip6")) platform::DOKill(t);
     LeaveBackStack();
-    if (popupCheckInstalled_)
-        if (InputDetector* input = InputDetector::Instance()) input->links.IsPopupOpen = previousPopupCheck_;
+    if (s_lookedThrough.get() == this) s_lookedThrough.Reset();
     if (Common::CurGuide == GuideType::WindUse || Common::CurGuide == GuideType::LightningUse) {
         PropType kind = Common::CurGuide == GuideType::WindUse ? PropType::Booster_Wind : PropType::Booster_Thunder;
         PlayerDataManager* data = PlayerDataManager::Instance();

@@ -5,6 +5,7 @@
 #include "game/data/CommonScreenLinks.h"
 #include "game/engine/EngineComponents.h"
 #include "game/engine/HudPort.h"
+#include "game/engine/PopupPort.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/TransitionComponents.h"
 #include "game/framework/BaseUIPanel.h"
@@ -76,6 +77,7 @@ void RegisterIngameComponents() {
     HudPortSlot().Install(GameUIManager::LevelHudPort());
     static LevelScreenItems levelItems;
     LevelItemsPortSlot().Install(levelItems);
+    PopupPortSlot().Install(GuidePanel::LevelPopups());
 
     CommonScreenLinks::Functions& rules = CommonScreenLinks::Get();
     rules.IsGameScreenOpen = [] { return GameScreen::Instance() != nullptr; };

@@ -18,6 +18,27 @@ using namespace Pellora::Testing;
 
 namespace {
 
+// The launcher with no turn engine or level screen under it: the scene answers for them.
+class TestLauncher : public PlayerBubbles {
+public:
+    struct Links {
+        std::function<bool()> GameLost, IsInputLocked;
+        std::function<void()> ReviveGame, LockInput, UnlockInput;
+        std::function<float(Bubble*, const ShooterData&, bool, bool)> Shoot;
+    };
+    Links links;
+
+protected:
+    bool GameLost() const override { return links.GameLost ? links.GameLost() : PlayerBubbles::GameLost(); }
+    void ReviveGame() override { links.ReviveGame ? links.ReviveGame() : PlayerBubbles::ReviveGame(); }
+    float Fly(Bubble* b, const ShooterData& d, bool special, bool booster) override {
+        return links.Shoot ? links.Shoot(b, d, special, booster) : PlayerBubbles::Fly(b, d, special, booster);
+    }
+    bool InputLocked() const override { return links.IsInputLocked ? links.IsInputLocked() : PlayerBubbles::InputLocked(); }
+    void LockInput() override { links.LockInput ? links.LockInput() : PlayerBubbles::LockInput(); }
+    void UnlockInput() override { links.UnlockInput ? links.UnlockInput() : PlayerBubbles::UnlockInput(); }
+};
+
 class LauncherScene {
 public:
     explicit LauncherScene(std::shared_ptr<LevelData> level = nullptr, int loops = 0) {
@@ -32,14 +53,14 @@ public:
         auto* secondary = platform::GameObject::Create("secondaryBubblePivot", go->transform());
         secondary->transform()->SetPosition(aim.shooter->transform()->position() + platform::Vector3(-1.5f, -0.4f, 0));
         secondary->transform()->SetLocalScale({0.7f, 0.7f, 0.7f});
-        launcher = go->AddComponent<PlayerBubbles>();
+        launcher = go->AddComponent<TestLauncher>();
         launcher->BubbleFactory = platform::Ref<BubbleFactory>(aim.board.factory);
         launcher->Shooter = platform::Ref<Shooter>(aim.shooter);
         launcher->primaryBubblePivot = platform::Ref<platform::Transform>(primary->transform());
         launcher->secondaryBubblePivot = platform::Ref<platform::Transform>(secondary->transform());
         launcher->links.IsInputLocked = [this] { return locked; };
         launcher->links.LockInput = [this] { locked = true; };
-        launcher->links.UnlockInput = [this](bool) { locked = false; };
+        launcher->links.UnlockInput = [this] { locked = false; };
         launcher->links.Shoot = [this](Bubble*, const ShooterData& d, bool, bool) {
             shots.push_back(d);
             return 0.5f;
@@ -68,7 +89,7 @@ public:
     }
 
     AimScene aim;
-    PlayerBubbles* launcher = nullptr;
+    TestLauncher* launcher = nullptr;
     InputDetector* detector = nullptr;
     bool locked = false;
     std::vector<ShooterData> shots;
