@@ -32,31 +32,7 @@ namespace Pellora {
 using platform::Ref;
 using platform::Vector3;
 
-namespace {
-PlayerBubbles::ZoneShotChangesFn& ZoneShotChanges() {
-    static PlayerBubbles::ZoneShotChangesFn fn;
-    return fn;
-}
-}  // namespace
-
-void PlayerBubbles::SetZoneShotChanges(ZoneShotChangesFn fn) { ZoneShotChanges() = std::move(fn); }
-
 // ---------------------------------------------------------------- level set-up
-
-// The stored zone level picks its row; a stored level outside the zone's rows (a save from
-// another zone layout, a damaged record) changes nothing instead of reading past the list.
-void PlayerBubbles::ApplyZoneShotChange() {
-    if (Common::CurGameMode != GameMode::InstanceZones || !ZoneShotChanges()) return;
-    int level = PlayerDataManager::Instance()->GetInstanceZoneSelectedLevel(Common::CurZoneId);
-    std::vector<std::vector<int>> rows = ZoneShotChanges()();
-    if (level < 1 || level > static_cast<int>(rows.size())) {
-        platform::Log::Warning("PlayerBubbles: zone level " + std::to_string(level) + " has no shot change row (" +
-                               std::to_string(rows.size()) + " rows); shots unchanged");
-        return;
-    }
-    const std::vector<int>& row = rows[level - 1];
-    if (row.size() >= 2 && row[0] == 0) NumBubblesLeft += row[1];
-}
 
 void PlayerBubbles::Initialize(std::shared_ptr<const LevelData> level) {
     levelData = std::move(level);
@@ -102,7 +78,6 @@ void PlayerBubbles::Initialize(std::shared_ptr<const LevelData> level) {
     NumBubblesLeft = levelData ? levelData->NumBubbles : 0;
     int loops = PlayerDataManager::Instance()->LoopLevelCount();
     if (loops >= 1) NumBubblesLeft -= std::min(platform::AddSaturating(loops, 1), MaxLoopPenalty);
-    ApplyZoneShotChange();
     // A level with fewer shots than the penalty still gets one shot to play.
     if (NumBubblesLeft < 1) {
         platform::Log::Warning("PlayerBubbles: " + std::to_string(NumBubblesLeft) +

@@ -37,11 +37,6 @@ public:
     static constexpr int WarningEndShots = 15;   // adding shots up to this many ends the warning
     static constexpr int MaxLoopPenalty = 6;
 
-    // The shot changes of the event zone being played, one row per level of the zone: {0, n}
-    // gives n more shots. The events folder installs it; the default has none.
-    using ZoneShotChangesFn = std::function<std::vector<std::vector<int>>()>;
-    static void SetZoneShotChanges(ZoneShotChangesFn fn);
-
     // ---- scene references
     platform::Ref<Pellora::BubbleFactory> BubbleFactory;
     platform::Ref<Pellora::Shooter> Shooter;
@@ -148,7 +143,6 @@ private:
     void ResetSecondaryBubble();
     void CreateSecondaryBubble();
     void PlaceOnPivot(Bubble* bubble, platform::Transform* pivot);
-    void ApplyZoneShotChange();
     void ShowFewShotsWarning();
     void ShowCount(bool animate, float duration);
     void ReturnBubble(platform::Ref<Bubble>& bubble);

@@ -56,11 +56,6 @@ using platform::Vector2;
 using platform::Vector3;
 
 namespace {
-GameScreen::InstanceZoneLevelFn& ZoneLevelFn() {
-    static GameScreen::InstanceZoneLevelFn fn;
-    return fn;
-}
-
 // The width of the first sprite renderer on the object or below it; 0 when there is none.
 float SpriteWidth(const GameObject* go) {
     if (!go) return 0;
@@ -71,8 +66,6 @@ float SpriteWidth(const GameObject* go) {
 // Halves to the even neighbour.
 int RoundHalfEven(float v) { return static_cast<int>(std::nearbyint(v)); }
 }  // namespace
-
-void GameScreen::SetInstanceZoneLevel(InstanceZoneLevelFn fn) { ZoneLevelFn() = std::move(fn); }
 
 // ---------------------------------------------------------------- set-up
 
@@ -223,10 +216,8 @@ void GameScreen::Start() {
 int GameScreen::CurrentLevelNumber() const {
     PlayerDataManager* pd = PlayerDataManager::Instance();
     switch (Common::CurGameMode) {
-        case GameMode::InstanceZones: {
-            int selected = pd->GetInstanceZoneSelectedLevel(Common::CurZoneId);
-            return ZoneLevelFn() ? ZoneLevelFn()(selected) : selected;
-        }
+        // The zone's own level list is not read yet: the selected zone level is the level.
+        case GameMode::InstanceZones: return pd->GetInstanceZoneSelectedLevel(Common::CurZoneId);
         case GameMode::SignChallenge: return Common::SignChallengeDay;
         case GameMode::Normal:
         default: return pd->CurSelectLevel();

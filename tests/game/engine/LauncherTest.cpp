@@ -247,28 +247,6 @@ TEST(Launcher, FewShotsWarningAndShotsAdded) {
     EXPECT_NE(s.launcher->SecondaryBubble(), nullptr);
 }
 
-// In an event zone the zone level's row changes the shots; a stored zone level outside the rows
-// changes nothing (and never reads past them).
-TEST(Launcher, ZoneShotChangeByStoredLevel) {
-    PlayerBubbles::SetZoneShotChanges([] { return std::vector<std::vector<int>>{{0, 3}, {1, 9}, {0, -2}}; });
-    struct Case {
-        int storedLevel, left;
-    };
-    for (Case c : {Case{1, 13}, Case{2, 10}, Case{3, 8}, Case{0, 10}, Case{4, 10}, Case{-7, 10}}) {
-        SCOPED_TRACE(c.storedLevel);
-        LauncherScene s(LevelWithShots(10));
-        Common::CurGameMode = GameMode::InstanceZones;
-        Common::CurZoneId = InstanceZoneId::Bee;
-        PlayerDataManager::Instance()->SetInstanceZoneSelectedLevel(InstanceZoneId::Bee, c.storedLevel);
-        s.launcher->Initialize(s.aim.board.level);
-        EXPECT_EQ(s.launcher->NumBubblesLeft, c.left);
-        Common::CurGameMode = GameMode::Normal;
-    }
-    Common::CurGameMode = GameMode::Normal;
-    Common::CurZoneId = InstanceZoneId::Null;
-    PlayerBubbles::SetZoneShotChanges({});
-}
-
 // A booster put on the launcher turns the mirrors white and their bubbles keep their colour;
 // when its shot is over the mirrors take the launcher's colour again.
 TEST(Launcher, MirrorsFollowABoosterOnTheLauncher) {

@@ -20,7 +20,6 @@ protected:
     void TearDown() override {
         Common::CurGameMode = GameMode::Normal;
         Common::CurZoneId = InstanceZoneId::Null;
-        GameScreen::SetInstanceZoneLevel({});
         LevelScene::TearDown();
     }
 };
@@ -80,10 +79,8 @@ TEST_F(LevelScreenRules, LevelFileForEachMode) {
     Common::CurZoneId = InstanceZoneId::Bee;
     EXPECT_EQ(screen->LevelFileName(4), "4");
 
-    // The zone's level list, entry (selected - 1): the first entry for selected level 1.
-    pd->SetInstanceZoneSelectedLevel(InstanceZoneId::Bee, 1);
-    std::vector<int> zoneLevels{7, 9, 11};
-    GameScreen::SetInstanceZoneLevel([&](int selected) { return zoneLevels.at(static_cast<size_t>(selected - 1)); });
+    // The selected zone level.
+    pd->SetInstanceZoneSelectedLevel(InstanceZoneId::Bee, 7);
     screen->OnGameRestarted();
     screen->InitializeLevel(true);
     EXPECT_EQ(Common::RealLevel, 7);
