@@ -375,10 +375,10 @@ void GuidePanel::ShowLayout(GuideTipLayout layout, bool showOk, Vector3 tipPos, 
             if (Common::CurGuide == GuideType::CollectGems) {
                 SetActive(maskCircle_.get(), true);
                 SetCatcher(!passTouches_);
+                // The circle rings the lowest crystal on the field.
                 Transform* pos1 = tip->Find("pos1");
-                if (pos1 && Hud().BottomGemPos) {
-                    Vector3 world = Hud().BottomGemPos();
-                    Vector3 screen = KestUtils::WorldToScreen(world);
+                if (GameLogic* logic = GameLogic::Instance(); pos1 && logic) {
+                    Vector3 screen = KestUtils::WorldToScreen(logic->GetBottomGemPos());
                     pos1->SetPosition({screen.x, screen.y, 0});
                 }
                 if (CircleGuidance* circle = maskCircle_ ? maskCircle_->gameObject()->GetComponent<CircleGuidance>() : nullptr)

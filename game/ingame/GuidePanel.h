@@ -58,8 +58,6 @@ public:
         std::function<void(int slot, float seconds)> CloseLockCover;
         // The launcher can swap or shoot now and the level's input is free.
         std::function<bool()> CanUseBooster;
-        // World position of the lowest crystal on the board.
-        std::function<platform::Vector3()> BottomGemPos;
     };
     static HudLinks& Hud();
     // Whether a popup is over the level for the shot input: while a guide overlay that came up

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "LevelBot.h"
+#include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelId.h"
@@ -15,6 +16,7 @@
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/Shooter.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/GuidePanel.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/ingame/LevelSceneFixture.h"
 #include "platform/core/Objects.h"
@@ -264,4 +266,17 @@ TEST_F(LevelPlay, LowestCrystal) {
     ASSERT_NE(lower, nullptr);
     ASSERT_TRUE(lower->HasCover(CoverType::Cover_Crystal));
     EXPECT_EQ(logic->GetBottomGemPos(), lower->transform()->position());
+
+    // The collect-gems tutorial rings it.
+    BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false);
+    GuidePanel* guide = GuidePanel::Instance();
+    ASSERT_NE(guide, nullptr);
+    Common::CurGuide = GuideType::CollectGems;
+    guide->GuideShow(true, true, nullptr, false, GuideTipLayout::t1, false, {0, 700, 0}, "gems", true);
+    platform::Transform* ring = guide->transform()->Find("bg/Tips/tip1/pos1");
+    ASSERT_NE(ring, nullptr);
+    platform::Vector3 want = KestUtils::WorldToScreen(lower->transform()->position());
+    EXPECT_NEAR(ring->position().x, want.x, 1e-3f);
+    EXPECT_NEAR(ring->position().y, want.y, 1e-3f);
+    Common::CurGuide = GuideType::Null;
 }
