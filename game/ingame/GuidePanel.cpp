@@ -129,11 +129,6 @@ void GuidePanel::OnMyCallDelegate(bool value) {
     if (!MyCallDelegate_Guide().Empty()) MyCallDelegate_Guide().Invoke(value);
 }
 
-GuidePanel::HudLinks& GuidePanel::Hud() {
-    static HudLinks links;
-    return links;
-}
-
 PopupPort& GuidePanel::LevelPopups() {
     class LevelPopups final : public NullPopups {
         bool IsPopupOpen(const GameScreenSeam* screen) override {
@@ -154,16 +149,12 @@ bool GuidePanel::OtherPopupOpen() const {
 }
 
 bool GuidePanel::CanUseBooster() {
-    if (Hud().CanUseBooster) return Hud().CanUseBooster();
     GameScreen* screen = GameScreen::Instance();
     PlayerBubbles* launcher = platform::FindObjectOfType<PlayerBubbles>();
     return !(screen && screen->IsInputLocked) && !(launcher && !launcher->CanSwapBubbles());
 }
 
-void GuidePanel::PressBooster(PropType kind) {
-    if (Hud().PressBooster) Hud().PressBooster(kind);
-    else InGameBoosterButton::Press(kind);
-}
+void GuidePanel::PressBooster(PropType kind) { InGameBoosterButton::Press(kind); }
 
 bool GuidePanel::IsAimGuide() {
     return Common::CurGuide == GuideType::TipLineLR || Common::CurGuide == GuideType::TipLineTB;
@@ -596,8 +587,7 @@ void GuidePanel::CloseEsc(bool quiet, platform::GameObject* closer) {
             bool wind = Common::CurGuide == GuideType::WindUse;
             Common::CurGuide = GuideType::Null;
             PressBooster(wind ? PropType::Booster_Wind : PropType::Booster_Thunder);
-            if (Hud().CloseLockCover) Hud().CloseLockCover(wind ? 2 : 1, 1.5f);
-            else if (GameUIManager* ui = GameUIManager::Instance())
+            if (GameUIManager* ui = GameUIManager::Instance())
                 ui->LockCover_Close(wind ? InGameButtonSlot::BoosterButtonC : InGameButtonSlot::BoosterButtonB, 1.5f);
             CloseEsc();
             return;

@@ -50,16 +50,6 @@ public:
     static platform::Event<bool>& MyCallDelegate_Guide();
     static void OnMyCallDelegate(bool value);
 
-    // Stand-ins for the level's HUD (tests); empty slots use the level's own buttons and covers.
-    struct HudLinks {
-        // Presses the HUD booster button of a kind as a player would (not free).
-        std::function<void(PropType kind)> PressBooster;
-        // Closes the lock cover of booster slot 0..3 over `seconds`.
-        std::function<void(int slot, float seconds)> CloseLockCover;
-        // The launcher can swap or shoot now and the level's input is free.
-        std::function<bool()> CanUseBooster;
-    };
-    static HudLinks& Hud();
     // Whether a popup is over the level for the shot input: while a guide overlay that came up
     // over a level is open, only popups other than it count. Installed once at start-up.
     static PopupPort& LevelPopups();
