@@ -7,7 +7,6 @@
 #include "game/base/KestUtils.h"
 #include "game/base/ObjectPool.h"
 #include "game/board/BlockerBubble.h"
-#include "game/board/BoardHooks.h"
 #include "game/board/BoardLogic.h"
 #include "game/board/BoardRandom.h"
 #include "game/board/BoosterBubble.h"
@@ -18,6 +17,7 @@
 #include "game/board/CoverSortOrder.h"
 #include "game/board/FxPool.h"
 #include "game/board/LevelData.h"
+#include "game/board/LevelItemsPort.h"
 #include "game/board/LevelUtils.h"
 #include "game/board/TileInfo.h"
 #include "platform/core/Layers.h"
@@ -103,7 +103,7 @@ void BubbleFactory::PreLevelInitialize(std::shared_ptr<const LevelData> levelDat
     freePropObjects.clear();
     reportedPlaceholders_.clear();
     MixColorsOpenParam = false;
-    levelItems = BoardHooks::CurLevelItemData(level);
+    levelItems = LevelItems().CurLevelItemData(level);
 
     banColors = level.ForceBanColors;
     if (!banColors.empty()) {
@@ -414,7 +414,7 @@ Bubble* BubbleFactory::CreateLevelBubble(const TileInfo* tile, Vector2 position)
             case BlockerType::Blocker_GiftBubble:
                 b->CustomInit(levelItems.Able_LevelGift ? p : p % 10 + 60);
                 giftBubbles.emplace_back(b);
-                BoardHooks::NotifyHasGift();
+                LevelItems().GiftPlaced();
                 break;
             case BlockerType::Blocker_Null:
                 b->CustomInit(p);

@@ -4,7 +4,7 @@
 
 #include "game/base/KestUtils.h"
 #include "game/board/BlockerBubble.h"
-#include "game/board/BoardHooks.h"
+#include "game/board/FieldViewPort.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleGrid.h"
 #include "game/board/ColorBubble.h"
@@ -272,7 +272,7 @@ std::vector<Bubble*> LevelUtils::GetLine(Vector2 startPos, Vector2 dir, float th
     for (const auto& h : hits) {
         platform::GameObject* go = h.gameObject();
         Bubble* b = go ? go->GetComponent<Bubble>() : nullptr;
-        if (!b || !b->canBeSelected || !BoardHooks::IsInVisibleZone(h.point)) continue;
+        if (!b || !b->canBeSelected || !FieldView().IsInVisibleZone(h.point)) continue;
         out.push_back(b);
         BubbleDur.push_back(h.distance);
     }

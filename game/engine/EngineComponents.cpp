@@ -1,5 +1,6 @@
 #include "game/engine/EngineComponents.h"
 
+#include "game/board/FieldViewPort.h"
 #include "game/engine/Falling.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScroll.h"
@@ -15,6 +16,14 @@ template <class T>
 void RegisterOnce(const char* name) {
     if (!platform::ComponentRegistry::Has(name)) platform::ComponentRegistry::Register<T>(name);
 }
+
+// The field's line searches count only hits on the visible part of the level being played.
+class LevelFieldView final : public NullFieldView {
+    bool IsInVisibleZone(platform::Vector2 p) override {
+        GameLogic* logic = GameLogic::Instance();
+        return !logic || logic->IsInVisibleZone(platform::Vector3{p.x, p.y, 0}, 0);
+    }
+};
 }  // namespace
 
 void RegisterEngineComponents() {
@@ -25,6 +34,8 @@ void RegisterEngineComponents() {
     RegisterOnce<GameScroll>("GameScroll");
     RegisterOnce<Falling>("Falling");
     RegisterOnce<PlayerBubblesSeam>("PlayerBubblesSeam");
+    static LevelFieldView fieldView;
+    FieldViewPortSlot().Install(fieldView);
 }
 
 }  // namespace Pellora

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "game/board/BoardHooks.h"
 #include "game/board/BubbleFactory.h"
 #include "game/board/BubbleGrid.h"
 #include "game/board/LevelData.h"
@@ -39,17 +38,11 @@ GameLogic* GameLogic::Instance() { return InstanceRef().get(); }
 void GameLogic::Awake() {
     if (InstanceRef()) return;
     InstanceRef() = Ref<GameLogic>(this);
-    // The field's line searches count only hits on the visible part of the field.
-    BoardHooks::SetVisibleZone([](platform::Vector2 p) {
-        GameLogic* logic = GameLogic::Instance();
-        return !logic || logic->IsInVisibleZone(platform::Vector3{p.x, p.y, 0}, 0);
-    });
 }
 
 void GameLogic::OnDestroy() {
     if (InstanceRef().get() != this) return;
     InstanceRef().Reset();
-    BoardHooks::SetVisibleZone(nullptr);
 }
 
 GameScreenSeam* GameLogic::GameScreen() const { return gameScreen.get(); }

@@ -15,7 +15,7 @@
 #include "game/board/TurnBlockers.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameLogicScan.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "game/engine/PlayerBubblesSeam.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"

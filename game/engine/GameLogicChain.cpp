@@ -16,7 +16,7 @@
 #include "game/board/FxPool.h"
 #include "game/board/LevelUtils.h"
 #include "game/engine/GameLogic.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "game/engine/PlayerBubblesSeam.h"
 #include "game/engine/ShotFlight.h"
 #include "game/base/CollectionUtils.h"
@@ -229,7 +229,7 @@ void GameLogic::DestroyTiles_Customize(const BubbleList& tiles, int postHash, co
                 if (st->count < 1 || st->durs.empty()) return;
                 if (st->index <= st->max) {
                     if (_removeType == GamePlayVFXType::GamePlayVFX_Remove_Fire)
-                        HudHooks::Shake(0.16f, 1.4f, 50, 0, ShakeType::ShakeAdd, {}, {});
+                        Hud().Shake(0.16f, 1.4f, 50, 0, ShakeType::ShakeAdd, {}, {});
                     while (st->count >= 1 && st->curDur >= st->durs.front()) {
                         serve(0, st->count == 1);
                         st->tiles.erase(st->tiles.begin());
@@ -621,11 +621,11 @@ void GameLogic::PutInCell(Bubble* bubble) {
 
 void GameLogic::Shake(float duration, float strength, int times, float delay, ShakeType type, Vector3 position,
                       Vector3 direction) {
-    HudHooks::Shake(duration, strength, times, delay, type, position, direction);
+    Hud().Shake(duration, strength, times, delay, type, position, direction);
 }
 
 void GameLogic::Hapic(HapticType type, float intensity, float duration, float amplitude, float frequency) {
-    HudHooks::Hapic(type, intensity, duration, amplitude, frequency);
+    Hud().Hapic(type, intensity, duration, amplitude, frequency);
 }
 
 }  // namespace Pellora

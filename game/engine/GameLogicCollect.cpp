@@ -13,7 +13,7 @@
 #include "game/board/Collection_Crystal.h"
 #include "game/board/FxPool.h"
 #include "game/engine/GameLogic.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -73,15 +73,15 @@ void GameLogic::ShowCollectAni(int pieceType, Vector3 position) {
     BlockerCatalogue::PlaySound("sound_piece_fly", 3, 0, 0.075f, 0.95f, 1);
     auto arrive = [mapPiece] {
         if (mapPiece) {
-            HudHooks::GetGameMapPiece(1, 0);
+            Hud().GetGameMapPiece(1, 0);
             BlockerCatalogue::PlaySound("sound_piece_get", 2, 0, 0, 0.9f, 0.95f);
         } else {
-            HudHooks::GetGameCoin(1);
+            Hud().GetGameCoin(1);
             BlockerCatalogue::PlaySound("sound_gold", 2, 0, 0, 0.9f, 0.95f);
         }
     };
 
-    Transform* bag = HudHooks::BagTarget();
+    Transform* bag = Hud().BagTarget();
     Pellora::FxPool* fx = fxPool.get();
     ObjectPool* pool = !fx ? nullptr
                        : mapPiece ? fx->GetGamePlayVFXParticlePool(GamePlayVFXType::GamePlayVFX_CollectionMapPiece)
@@ -104,7 +104,7 @@ void GameLogic::ShowCollectAni(int pieceType, Vector3 position) {
     Transform* parent = FlightParent(*this, t->parent());
     t->SetParent(parent, true);
     platform::DOScale(t, LocalScaleFor(parent, 120 * CollectScaleUnit), 0.3f);
-    HudHooks::ShowBagInGame(0.2f, 0.55f, duration + 0.65f);
+    Hud().ShowBagInGame(0.2f, 0.55f, duration + 0.65f);
     platform::DOScale(t, LocalScaleFor(parent, 75 * CollectScaleUnit), duration).SetDelay(0.15f).SetEase(platform::Ease::InBack);
 
     // The arc always bulges to the right; from the left half of the field it swings wider.
@@ -142,11 +142,11 @@ void GameLogic::ShowCrystalCollectAni(ColorType colour, Vector3 position) {
         if (!self) return;
         self->CurShowCollectCrystalCount += 1;
         // More crystals may fly than the goal asks; the display stops at the goal.
-        HudHooks::GoalProgress(std::clamp(self->CurShowCollectCrystalCount, 0, std::max(self->GoalParam, 0)), self->GoalParam);
+        Hud().GoalProgress(std::clamp(self->CurShowCollectCrystalCount, 0, std::max(self->GoalParam, 0)), self->GoalParam);
         BlockerCatalogue::PlaySound("sound_get_crystal", 3, 0, 0, 0.95f, 1);
     };
 
-    Transform* counter = HudHooks::GoalTarget();
+    Transform* counter = Hud().GoalTarget();
     Pellora::FxPool* fx = fxPool.get();
     ObjectPool* pool = fx ? fx->GetGamePlayVFXParticlePool(GamePlayVFXType::GamePlayVFX_CollectionCrystal) : nullptr;
     GameObject* go = counter && pool ? pool->GetObject(0.4f) : nullptr;

@@ -11,7 +11,7 @@
 #include "game/board/LevelUtils.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScreenSeam.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "game/framework/AutoKillPooled.h"
 #include "game/base/KestUtils.h"
 #include "game/base/ObjectPool.h"
@@ -49,7 +49,7 @@ float GameLogic::DestoryBubble(Bubble* bubble, int postHash, int score, bool isR
     if (bubble->IsBeingDestroyed || !bubble->CheckHashAbleAdd(postHash)) return 0;
 
     if (bubble->Life >= 1 && !(isSPExplode && IsPureMixBubble(bubble))) {
-        HudHooks::Hapic(HapticType::Touch, 0.65f, 0, 1, 1);
+        Hud().Hapic(HapticType::Touch, 0.65f, 0, 1, 1);
         return HitBubbleLayers(bubble, bubble->Life, score, postHash, removeColor);
     }
 
@@ -134,9 +134,9 @@ float GameLogic::DestoryBubble(Bubble* bubble, int postHash, int score, bool isR
             screen->MoveNeighbours(b->transform()->position(), r, c, 0.12f, true, 0.18f);
         if (!b->IsAir) {
             if (_removeType == GamePlayVFXType::GamePlayVFX_Remove_Fire)
-                HudHooks::Hapic(HapticType::Medium, 1, 0, 1, 1);
+                Hud().Hapic(HapticType::Medium, 1, 0, 1, 1);
             else
-                HudHooks::Hapic(HapticType::Touch, 0.75f, 0, 1, 1);
+                Hud().Hapic(HapticType::Touch, 0.75f, 0, 1, 1);
         }
     };
     // Scores when the pop is over, then back to the pool.
@@ -145,7 +145,7 @@ float GameLogic::DestoryBubble(Bubble* bubble, int postHash, int score, bool isR
         Bubble* b = target.get();
         if (score > 0 && !b->IsAir) {
             self->UpdateScore(score);
-            HudHooks::ShowScoreLabel(score, b->transform()->position());
+            Hud().ShowScoreLabel(score, b->transform()->position());
         }
         self->CheckRemoveDestory(b);
         ReturnToPool(b);
@@ -176,7 +176,7 @@ float GameLogic::ForceDestroyBubble(Bubble* bubble, int score, bool isNoEffect, 
     }
     if (score > 0) {
         UpdateScore(score);
-        HudHooks::ShowScoreLabel(score, bubble->transform()->position());
+        Hud().ShowScoreLabel(score, bubble->transform()->position());
     }
     if (!isNoEffect) bubble->ShowExplosionFx(fxPool.get(), GamePlayVFXType::GamePlayVFX_Remove_Null);
     CheckRemoveDestory(bubble);

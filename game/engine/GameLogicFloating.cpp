@@ -12,7 +12,7 @@
 #include "game/engine/Falling.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/PlayerBubblesSeam.h"
 #include "game/base/KestUtils.h"
@@ -184,11 +184,11 @@ void GameLogic::FallCallBackFun() {
     auto* launcher = dynamic_cast<Pellora::PlayerBubbles*>(playerBubbles.get());
     if (!launcher || !launcher->isTempBoosterAvailable_Bomb) return;
     if (n < Pellora::PlayerBubbles::BombCharge) {
-        HudHooks::SetBoosterButtonFill(PropType::Booster_Light, static_cast<float>(n) / Pellora::PlayerBubbles::BombCharge,
+        Hud().SetBoosterButtonFill(PropType::Booster_Light, static_cast<float>(n) / Pellora::PlayerBubbles::BombCharge,
                                        0.1f, true);
     } else if (n == Pellora::PlayerBubbles::BombCharge) {
         launcher->isTempBoosterOn_Bomb = true;
-        HudHooks::SetBoosterButtonFill(PropType::Booster_Light, 1, 0.1f, true);
+        Hud().SetBoosterButtonFill(PropType::Booster_Light, 1, 0.1f, true);
     }
 }
 
@@ -207,11 +207,11 @@ void GameLogic::GiftFallCallBackFun(GiftType giftType, Blocker_GiftBubble* /*gif
         // The gift is the player's to keep, not only an animation.
         PlayerDataManager* data = PlayerDataManager::Instance();
         data->SetBoosterCount(booster, data->GetBoosterCount(booster) + 1);
-        HudHooks::ShowBoosterBottomUpAnim(static_cast<int>(booster));
+        Hud().ShowBoosterBottomUpAnim(static_cast<int>(booster));
     } else if (giftType == GiftType::Gift_Empty) {
         ScheduleFallCheck(0.1f);
     }
-    HudHooks::GetGift(giftType);
+    Hud().GetGift(giftType);
 }
 
 }  // namespace Pellora

@@ -6,7 +6,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScreenSeam.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "game/engine/LevelEndStats.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/PlayerBubblesSeam.h"
@@ -35,7 +35,7 @@ void GameLogic::EndGameShow() {
     EndGame(true, "win");
     passTime = LevelEndStats::PassTime(Common::FirstShootTime, platform::DateTime::Now());
     if (Common::CurGameMode == GameMode::Normal) StoreWinStatistics();
-    HudHooks::EndTipShow();
+    Hud().EndTipShow();
 
     PlayerBubblesSeam* launcher = playerBubbles.get();
     if (!launcher) {
@@ -112,7 +112,7 @@ void GameLogic::EndGame2() {
     r.level = level;
     r.true_level = Common::RealLevel;
     r.coin_use = GameBeginGold - data->CurGold();
-    r.star_num = HudHooks::CurStarCount();
+    r.star_num = Hud().CurStarCount();
     r.repeat = data->GetLevelPlayTimes(data->CurSelectLevel());
     r.result = endReason;
     r.clean_ratio = LevelEndStats::CleanRatio(LastBubbleCount, TotalBubbleCount);
@@ -146,7 +146,7 @@ void GameLogic::EndGame2() {
     r.win_times = platform::AddSaturating(wins, 1);
     r.level_result = endReason;
     if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance()) analytics->TrackLevelEnd(r);
-    HudHooks::TaskNeed();
+    Hud().TaskNeed();
 }
 
 }  // namespace Pellora

@@ -8,7 +8,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScreenSeam.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "game/engine/PlayerBubblesSeam.h"
 #include "game/base/KestUtils.h"
 #include "game/framework/BaseUIPanel.h"
@@ -38,7 +38,7 @@ int GameLogic::CalculationScore(int count, ScoreType scoreType, bool apply) {
 void GameLogic::UpdateScore(int points) {
     // The engine keeps the level's running score; the HUD shows (and animates) it.
     GameState.Score += points;
-    HudHooks::AddScore(points);
+    Hud().AddScore(points);
 }
 
 bool GameLogic::CheckGoals(bool force) {

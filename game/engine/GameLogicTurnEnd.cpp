@@ -8,7 +8,7 @@
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScreenSeam.h"
 #include "game/engine/GameScroll.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "game/engine/PlayerBubblesSeam.h"
 
 namespace Pellora {
@@ -116,7 +116,7 @@ void GameLogic::UpdateAvailableColors(bool forceGoal) {
     int n = factory->UpdateShootingColorBubble(*level_, visibleRows);
     LastBubbleCount = n;
     if (TotalBubbleCount == 0) TotalBubbleCount = n;
-    if (CurGoalType == GoalType::Bubbles) HudHooks::SetTarget(n, forceGoal);
+    if (CurGoalType == GoalType::Bubbles) Hud().SetTarget(n, forceGoal);
 }
 
 }  // namespace Pellora

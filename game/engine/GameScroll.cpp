@@ -5,7 +5,7 @@
 #include "game/board/BubbleGrid.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScreenSeam.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "game/engine/PlayerBubblesSeam.h"
 #include "game/base/KestUtils.h"
 #include "platform/core/Transform.h"
@@ -49,8 +49,8 @@ void GameScroll::ShowScroll(float delay) {
     float dy = target - t->position().y;
     float duration = std::max(std::fabs(dy) * 0.18f, 0.56f);
     float s = duration + delay;
-    HudHooks::ShowBottom(0.4f, std::max(s - 0.15f, 0.0f));
-    HudHooks::ShowTop(0.4f, std::max(s + 0.5f, 0.0f));
+    Hud().ShowBottom(0.4f, std::max(s - 0.15f, 0.0f));
+    Hud().ShowTop(0.4f, std::max(s + 0.5f, 0.0f));
     platform::DOMoveY(t, t->position().y + dy, duration)
         .SetEase(platform::Ease::InOutSine)
         .SetDelay(delay)

@@ -3,6 +3,7 @@
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScreenSeam.h"
 #include "game/engine/PlayerBubbles.h"
+#include "game/engine/PopupPort.h"
 #include "game/engine/Shooter.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/base/KestUtils.h"
@@ -41,7 +42,6 @@ void InputDetector::Start() {
 }
 
 bool InputDetector::CanPlayerShoot() const {
-    if (links.CanPlayerShoot) return links.CanPlayerShoot();
     PlayerBubbles* launcher = playerBubbles.get();
     GameLogic* logic = launcher ? launcher->gameLogic.get() : nullptr;
     GameScreenSeam* screen = logic ? logic->GameScreen() : nullptr;
@@ -52,13 +52,9 @@ bool InputDetector::CanPlayerShoot() const {
 void InputDetector::OnDisable() { CancelInvoke("SwapBubblesIconBeClickedOver"); }
 
 bool InputDetector::PopupOpen() const {
-    if (links.IsPopupOpen) return links.IsPopupOpen();
     PlayerBubbles* launcher = playerBubbles.get();
     GameLogic* logic = launcher ? launcher->gameLogic.get() : nullptr;
-    if (GameScreenSeam* screen = logic ? logic->GameScreen() : nullptr)
-        if (!screen->CurrentPopups.empty()) return true;
-    BaseUIPanel* panels = BaseUIPanel::Alive();
-    return panels && panels->BackStackCount() > 0;
+    return Popups().IsPopupOpen(logic ? logic->GameScreen() : nullptr);
 }
 
 void InputDetector::Update() {

@@ -25,15 +25,6 @@ class InputDetector : public platform::Component,
 public:
     static InputDetector* Instance() { return instance_.get(); }
 
-    // What the level screen answers; filled when a level is set up.
-    struct Links {
-        std::function<bool()> CanPlayerShoot;  // default: the level screen's rule (shots left, input free, no popup)
-        // A popup is over the level: a held aim is let go without a shot. Default: a panel is
-        // on the back-key stack.
-        std::function<bool()> IsPopupOpen;
-    };
-    Links links;
-
     platform::Ref<Pellora::PlayerBubbles> playerBubbles;
     platform::Ref<Pellora::Shooter> shooter;
     platform::Ref<platform::Camera> mainCamera;  // unset: the scene's main camera

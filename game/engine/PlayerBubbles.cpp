@@ -12,7 +12,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScreenSeam.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "game/engine/Shooter.h"
 #include "game/engine/ShotFlight.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -32,31 +32,7 @@ namespace Pellora {
 using platform::Ref;
 using platform::Vector3;
 
-namespace {
-PlayerBubbles::ZoneShotChangesFn& ZoneShotChanges() {
-    static PlayerBubbles::ZoneShotChangesFn fn;
-    return fn;
-}
-}  // namespace
-
-void PlayerBubbles::SetZoneShotChanges(ZoneShotChangesFn fn) { ZoneShotChanges() = std::move(fn); }
-
 // ---------------------------------------------------------------- level set-up
-
-// The stored zone level picks its row; a stored level outside the zone's rows (a save from
-// another zone layout, a damaged record) changes nothing instead of reading past the list.
-void PlayerBubbles::ApplyZoneShotChange() {
-    if (Common::CurGameMode != GameMode::InstanceZones || !ZoneShotChanges()) return;
-    int level = PlayerDataManager::Instance()->GetInstanceZoneSelectedLevel(Common::CurZoneId);
-    std::vector<std::vector<int>> rows = ZoneShotChanges()();
-    if (level < 1 || level > static_cast<int>(rows.size())) {
-        platform::Log::Warning("PlayerBubbles: zone level " + std::to_string(level) + " has no shot change row (" +
-                               std::to_string(rows.size()) + " rows); shots unchanged");
-        return;
-    }
-    const std::vector<int>& row = rows[level - 1];
-    if (row.size() >= 2 && row[0] == 0) NumBubblesLeft += row[1];
-}
 
 void PlayerBubbles::Initialize(std::shared_ptr<const LevelData> level) {
     levelData = std::move(level);
@@ -102,7 +78,6 @@ void PlayerBubbles::Initialize(std::shared_ptr<const LevelData> level) {
     NumBubblesLeft = levelData ? levelData->NumBubbles : 0;
     int loops = PlayerDataManager::Instance()->LoopLevelCount();
     if (loops >= 1) NumBubblesLeft -= std::min(platform::AddSaturating(loops, 1), MaxLoopPenalty);
-    ApplyZoneShotChange();
     // A level with fewer shots than the penalty still gets one shot to play.
     if (NumBubblesLeft < 1) {
         platform::Log::Warning("PlayerBubbles: " + std::to_string(NumBubblesLeft) +
@@ -122,8 +97,8 @@ void PlayerBubbles::SpawnInitialBubbles() {
     ResetSecondaryBubble();
     if (GameLogic* logic = gameLogic.get())
         if (!logic->GameStarted) logic->StartGame();
-    HudHooks::FpsAnalysis();
-    HudHooks::StartTargetPanelShow();
+    Hud().FpsAnalysis();
+    Hud().StartTargetPanelShow();
 }
 
 void PlayerBubbles::Awake() {
@@ -186,10 +161,32 @@ bool PlayerBubbles::GameStarted() const {
 }
 
 bool PlayerBubbles::InputLocked() const {
-    if (links.IsInputLocked) return links.IsInputLocked();
     GameLogic* logic = gameLogic.get();
     GameScreenSeam* screen = logic ? logic->GameScreen() : nullptr;
     return screen && screen->IsInputLocked;
+}
+
+void PlayerBubbles::LockInput() {
+    GameLogic* logic = gameLogic.get();
+    if (GameScreenSeam* screen = logic ? logic->GameScreen() : nullptr) screen->LockInput();
+}
+
+void PlayerBubbles::UnlockInput() {
+    GameLogic* logic = gameLogic.get();
+    if (GameScreenSeam* screen = logic ? logic->GameScreen() : nullptr) screen->UnlockInput(false);
+}
+
+bool PlayerBubbles::GameLost() const {
+    GameLogic* logic = gameLogic.get();
+    return logic && logic->GameLost;
+}
+
+void PlayerBubbles::ReviveGame() {
+    if (GameLogic* logic = gameLogic.get()) logic->ReviveGame();
+}
+
+float PlayerBubbles::Fly(Bubble* bubble, const ShooterData& data, bool isSpecial, bool isBooster) {
+    return ShotFlight::Shoot(bubble, data, isSpecial, isBooster);
 }
 
 bool PlayerBubbles::ShowedWarring() const {
@@ -228,7 +225,7 @@ void PlayerBubbles::CreatePrimaryBubble(bool noPopIn) {
     PlaceOnPivot(b, primaryBubblePivot.get());
     primaryScale = b->transform()->localScale();
     SetCurColor(b->FirstColorOrNull());
-    HudHooks::SwapBubbleColorChange(GetCurBubbleSettingColor());
+    Hud().SwapBubbleColorChange(GetCurBubbleSettingColor(), 0.3f, false);
     isAppearing = true;
     if (noPopIn) return;
     b->transform()->SetLocalScale(Vector3::one());
@@ -248,7 +245,7 @@ void PlayerBubbles::ResetSecondaryBubble() {
     if (auto* pivot = secondaryBubblePivot.get()) b->transform()->SetLocalScale(pivot->lossyScale());
     PlaceOnPivot(b, secondaryBubblePivot.get());
     secondaryScale = b->transform()->localScale();
-    HudHooks::LockCover_Open(InGameButtonSlot::SecondaryBubble);
+    Hud().LockCover_Open(InGameButtonSlot::SecondaryBubble);
 }
 
 void PlayerBubbles::CreateSecondaryBubble() {
@@ -261,7 +258,7 @@ void PlayerBubbles::CreateSecondaryBubble() {
     PlaceOnPivot(b, secondaryBubblePivot.get());
     b->transform()->SetLocalScale(secondaryScale);
     if (specialBubbleActive) return;
-    HudHooks::LockCover_Open(InGameButtonSlot::SecondaryBubble);
+    Hud().LockCover_Open(InGameButtonSlot::SecondaryBubble);
     ShowFewShotsWarning();
 }
 
@@ -270,7 +267,7 @@ void PlayerBubbles::ShowFewShotsWarning() {
     SetShowedWarring(true);
     platform::Text* t = bubblesLeftText.get();
     if (!t) {
-        HudHooks::ShowLastShootWarring();
+        Hud().ShowLastShootWarring();
         return;
     }
     platform::DOColor(t, platform::Color(1, 0, 0, 1), 0.6f)
@@ -282,12 +279,12 @@ void PlayerBubbles::ShowFewShotsWarning() {
         .SetEase(platform::Ease::OutCirc)
         .SetLoops(4, platform::LoopType::Yoyo)
         .OnComplete([self = Ref<PlayerBubbles>(this)] {
-            if (self) HudHooks::ShowLastShootWarring();
+            if (self) Hud().ShowLastShootWarring();
         });
 }
 
 void PlayerBubbles::ShowCount(bool animate, float duration) {
-    HudHooks::ShotCountChanged(NumBubblesLeft);
+    Hud().ShotCountChanged(NumBubblesLeft);
     platform::Text* t = bubblesLeftText.get();
     if (!t) return;
     std::string text = std::to_string(NumBubblesLeft);
@@ -323,11 +320,7 @@ void PlayerBubbles::ShootBubble(const ShooterData& data) {
     if (data.PathPoint.empty()) return;
     Bubble::PlaySound("sound_shoot", 1, 1);
     GameLogic* logic = gameLogic.get();
-    GameScreenSeam* screen = logic ? logic->GameScreen() : nullptr;
-    if (links.LockInput)
-        links.LockInput();
-    else if (screen)
-        screen->LockInput();
+    LockInput();
     if (ShootCount == 0)
         if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
             analytics->TrackFirstShoot(PlayerDataManager::Instance()->CurSelectLevel());
@@ -341,7 +334,7 @@ void PlayerBubbles::ShootBubble(const ShooterData& data) {
     bool special = specialBubbleActive;
     bool booster = special && curSpecialBubbleType == PropType::Booster_Fire;
     if (special) BoosterBeforeFlight(curSpecialBubbleType);
-    float t = links.Shoot ? links.Shoot(b, data, special, booster) : ShotFlight::Shoot(b, data, special, booster);
+    float t = Fly(b, data, special, booster);
     if (logic) logic->SetWaitResolveTime(t);
     LastShootBubble = currentBubble;
     currentBubble.Reset();
@@ -371,7 +364,7 @@ platform::Routine PlayerBubbles::SpawnNextBubbles(float delay) {
         RestoreAfterBooster();
         co_return;
     }
-    HudHooks::LockCover_Close(InGameButtonSlot::SecondaryBubble);
+    Hud().LockCover_Close(InGameButtonSlot::SecondaryBubble);
     co_await platform::WaitForSeconds{0.05f};
     // The secondary moves up; with none (one shot was left) a fresh one is made.
     Bubble* next = secondaryBubble.get();
@@ -392,7 +385,7 @@ platform::Routine PlayerBubbles::SpawnNextBubbles(float delay) {
         co_return;
     }
     if (Shooter) Shooter->UpdateDotsColor(GetCurBubbleSettingColor());
-    HudHooks::SwapBubbleColorChange(GetCurBubbleSettingColor());
+    Hud().SwapBubbleColorChange(GetCurBubbleSettingColor(), 0.3f, false);
     platform::DOScale(up->transform(), primaryScale, 0.2f)
         .SetEase(platform::Ease::OutBack)
         .OnComplete([self = Ref<PlayerBubbles>(this)] {
@@ -420,7 +413,7 @@ void PlayerBubbles::SwapBubbles() {
     SetShooterInput(false);
     isBusy = true;
     Bubble::PlaySound("sound_swap", 1, 1);
-    HudHooks::LockCover_Close(InGameButtonSlot::SecondaryBubble);
+    Hud().LockCover_Close(InGameButtonSlot::SecondaryBubble);
     SetCurColor(secondaryBubble->FirstColorOrNull());
     auto* timers = KestUtils::Instance();
     timers->KillDoBeforeTime("SwapBubbles");
@@ -445,8 +438,8 @@ void PlayerBubbles::SwapBubbles() {
                 self->currentBubble = self->primaryBubble;
                 self->isBusy = false;
                 self->SetShooterInput(true);
-                HudHooks::LockCover_Open(InGameButtonSlot::SecondaryBubble);
-                HudHooks::SwapBubbleColorChange(self->GetCurBubbleSettingColor());
+                Hud().LockCover_Open(InGameButtonSlot::SecondaryBubble);
+                Hud().SwapBubbleColorChange(self->GetCurBubbleSettingColor(), 0.3f, false);
             });
     });
 }
@@ -468,19 +461,9 @@ void PlayerBubbles::AddShootBubbleNum(int n, bool respawn) {
     if (before <= 0) {
         if (respawn) CreatePrimaryBubble(false);
         if (NumBubblesLeft > 1) CreateSecondaryBubble();
-        GameLogic* logic = gameLogic.get();
-        bool lost = links.GameLost ? links.GameLost() : (logic && logic->GameLost);
-        if (lost) {
-            if (links.ReviveGame)
-                links.ReviveGame();
-            else if (logic)
-                logic->ReviveGame();
-        }
+        if (GameLost()) ReviveGame();
         SetShooterInput(true);
-        if (links.UnlockInput)
-            links.UnlockInput(false);
-        else if (GameScreenSeam* screen = logic ? logic->GameScreen() : nullptr)
-            screen->UnlockInput(false);
+        UnlockInput();
         if (respawn && specialBubbleActive) OnSpecialBubbleShootOver(false);
     } else if (before == 1 && NumBubblesLeft > 1 && !secondaryBubble) {
         CreateSecondaryBubble();
@@ -501,7 +484,7 @@ bool PlayerBubbles::OnCheckShootNumBubblesChanged() {
         AddShootBubbleNum(change, false);
     else if (NumBubblesLeft > 0)
         DecreaseBubbleCount(-change, true);
-    HudHooks::ShowAddOrSubShootBubbleText(change);
+    Hud().ShowAddOrSubShootBubbleText(change);
     NumBubblesChangeByBooster = 0;
     return true;
 }

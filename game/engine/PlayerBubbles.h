@@ -37,24 +37,6 @@ public:
     static constexpr int WarningEndShots = 15;   // adding shots up to this many ends the warning
     static constexpr int MaxLoopPenalty = 6;
 
-    // Answers in place of the turn engine and the level screen (tests, tools). Empty slots ask
-    // the turn engine. The HUD is reached through HudHooks.
-    struct Links {
-        std::function<bool()> GameLost;
-        std::function<void()> ReviveGame;
-        // Flies the bubble along the path and answers the flight time (default: the shot flight).
-        std::function<float(Bubble*, const ShooterData&, bool isSpecial, bool isBooster)> Shoot;
-        std::function<bool()> IsInputLocked;
-        std::function<void()> LockInput;
-        std::function<void(bool)> UnlockInput;
-    };
-    Links links;
-
-    // The shot changes of the event zone being played, one row per level of the zone: {0, n}
-    // gives n more shots. The events folder installs it; the default has none.
-    using ZoneShotChangesFn = std::function<std::vector<std::vector<int>>()>;
-    static void SetZoneShotChanges(ZoneShotChangesFn fn);
-
     // ---- scene references
     platform::Ref<Pellora::BubbleFactory> BubbleFactory;
     platform::Ref<Pellora::Shooter> Shooter;
@@ -144,6 +126,16 @@ protected:
     void Awake() override;
     void OnDestroy() override;
 
+    // What the launcher asks of the turn engine and the level screen; tests and tools answer for
+    // them. The HUD is reached through Hud().
+    virtual bool GameLost() const;
+    virtual void ReviveGame();
+    // Flies the bubble along the path and answers the flight time (the shot flight).
+    virtual float Fly(Bubble* bubble, const ShooterData& data, bool isSpecial, bool isBooster);
+    virtual bool InputLocked() const;
+    virtual void LockInput();
+    virtual void UnlockInput();
+
 private:
     // The launcher's colour changes; the mirrors follow it.
     void SetCurColor(ColorType colour);
@@ -151,13 +143,11 @@ private:
     void ResetSecondaryBubble();
     void CreateSecondaryBubble();
     void PlaceOnPivot(Bubble* bubble, platform::Transform* pivot);
-    void ApplyZoneShotChange();
     void ShowFewShotsWarning();
     void ShowCount(bool animate, float duration);
     void ReturnBubble(platform::Ref<Bubble>& bubble);
     void SetShooterInput(bool on);
     bool GameStarted() const;
-    bool InputLocked() const;
     bool ShowedWarring() const;
     void SetShowedWarring(bool v);
 

@@ -13,7 +13,7 @@
 #include "game/data/PreData.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScreenSeam.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/Shooter.h"
 #include "game/base/KestUtils.h"
@@ -97,7 +97,7 @@ void PlayerBubbles::CreatePurchasableBoosterBubble(PropType kind) {
         self->isBusy = false;
     });
     currentBubble = specialBubble;
-    HudHooks::SwapBubbleColorChange(BoosterColor(kind), 0.3f, true);
+    Hud().SwapBubbleColorChange(BoosterColor(kind), 0.3f, true);
     if (Shooter) Shooter->UpdateDotsColor(BoosterColor(kind));
     // Mirrors turn white while a booster is up.
     SetCurColor(ColorType::Null);
@@ -111,10 +111,10 @@ void PlayerBubbles::BoosterBeforeFlight(PropType kind) {
     if (kind == PropType::Booster_Light) {
         if (isTempBoosterOn_Bomb && logic) logic->CurShootFallCount = 0;
         float fill = logic ? static_cast<float>(logic->CurShootFallCount) / BombCharge : 0;
-        HudHooks::SetBoosterButtonFill(kind, fill, 0.1f, false);
+        Hud().SetBoosterButtonFill(kind, fill, 0.1f, false);
     } else if (kind == PropType::Booster_Fire && isTempBoosterAvailable_Lazer) {
         if (isTempBoosterOn_Lazer) VerticalCount = 0;
-        HudHooks::SetBoosterButtonFill(kind, static_cast<float>(VerticalCount) / LaserCharge, 0.1f, false);
+        Hud().SetBoosterButtonFill(kind, static_cast<float>(VerticalCount) / LaserCharge, 0.1f, false);
     }
 }
 
@@ -132,7 +132,7 @@ void PlayerBubbles::BoosterAfterFlight(PropType kind) {
             ++BoosterUse_LevelBlast;
             if (isTempBoosterOn_Thunder) {
                 isTempBoosterOn_Thunder = false;
-                HudHooks::SetBoosterButtonFill(kind, 0, 0, false);
+                Hud().SetBoosterButtonFill(kind, 0, 0, false);
                 takeShot();
             }
             break;
@@ -140,7 +140,7 @@ void PlayerBubbles::BoosterAfterFlight(PropType kind) {
             ++BoosterUse_NuclearBomb;
             if (isTempBoosterOn_Wind) {
                 isTempBoosterOn_Wind = false;
-                HudHooks::SetBoosterButtonFill(kind, 0, 0, false);
+                Hud().SetBoosterButtonFill(kind, 0, 0, false);
                 takeShot();
             }
             break;
@@ -157,7 +157,7 @@ void PlayerBubbles::BoosterAfterFlight(PropType kind) {
     }
     if ((kind == PropType::Booster_Light || kind == PropType::Booster_Fire) && Common::CurGameMode == GameMode::Normal &&
         PlayerDataManager::Instance()->CurSelectLevel() == GuideLevel(kind == PropType::Booster_Light ? 4 : 5))
-        HudHooks::CloseGuide();
+        Hud().CloseGuide();
     ShowBoosterShotCount();
 }
 
@@ -193,7 +193,7 @@ void PlayerBubbles::OnSpecialBubbleShootOver(bool returnToPool) {
     if (NumBubblesLeft <= 0) {
         isBusy = isAppearing = false;
         RefreshBoosterFill(kind);
-        for (InGameButtonSlot slot : BoosterSlots) HudHooks::LockCover_Open(slot);
+        for (InGameButtonSlot slot : BoosterSlots) Hud().LockCover_Open(slot);
         if (GameLogic* logic = gameLogic.get()) logic->Resolve_OverReady(0.15f, true);
         return;
     }
@@ -219,15 +219,15 @@ void PlayerBubbles::OnSpecialBubbleShootOver(bool returnToPool) {
     }
     SetCurColor(p->FirstColorOrNull());
     if (Shooter) Shooter->UpdateDotsColor(GetCurBubbleSettingColor());
-    HudHooks::SwapBubbleColorChange(GetCurBubbleSettingColor());
+    Hud().SwapBubbleColorChange(GetCurBubbleSettingColor(), 0.3f, false);
     platform::DOScale(p->transform(), primaryScale, 0.15f)
         .SetEase(platform::Ease::OutBack)
         .OnComplete([self = Ref<PlayerBubbles>(this), kind] {
             if (!self) return;
             if (self->NumBubblesLeft > 0) {
                 self->RefreshBoosterFill(kind);
-                for (InGameButtonSlot slot : BoosterSlots) HudHooks::LockCover_Open(slot);
-                if (self->NumBubblesLeft > 1) HudHooks::LockCover_Open(InGameButtonSlot::SecondaryBubble);
+                for (InGameButtonSlot slot : BoosterSlots) Hud().LockCover_Open(slot);
+                if (self->NumBubblesLeft > 1) Hud().LockCover_Open(InGameButtonSlot::SecondaryBubble);
             }
             Bubble* up = self->primaryBubble.get();
             auto done = [self] {
@@ -253,7 +253,7 @@ void PlayerBubbles::RestoreAfterBooster() {
             SetShown(fresh, false);
             // Not SetCurColor: the OnSpecialBubbleShootOver that ends this step refreshes the mirrors.
             CurColorBubbleType = fresh->FirstColorOrNull();
-            HudHooks::SwapBubbleColorChange(GetCurBubbleSettingColor());
+            Hud().SwapBubbleColorChange(GetCurBubbleSettingColor(), 0.3f, false);
         }
     } else {
         CreatePrimaryBubble(true);
@@ -277,13 +277,13 @@ void PlayerBubbles::RefreshBoosterFill(PropType kind) {
     GameLogic* logic = gameLogic.get();
     if (kind == PropType::Booster_Light) {
         if (!isTempBoosterOn_Bomb)
-            HudHooks::SetBoosterButtonFill(kind, logic ? static_cast<float>(logic->CurShootFallCount) / BombCharge : 0,
+            Hud().SetBoosterButtonFill(kind, logic ? static_cast<float>(logic->CurShootFallCount) / BombCharge : 0,
                                            0.4f, false);
     } else if (kind == PropType::Booster_Fire) {
         if (!isTempBoosterOn_Lazer)
-            HudHooks::SetBoosterButtonFill(kind, static_cast<float>(VerticalCount) / LaserCharge, 0.4f, false);
+            Hud().SetBoosterButtonFill(kind, static_cast<float>(VerticalCount) / LaserCharge, 0.4f, false);
     } else {
-        HudHooks::SetBoosterButtonFill(kind, 0, 0.2f, false);
+        Hud().SetBoosterButtonFill(kind, 0, 0.2f, false);
     }
 }
 
@@ -297,20 +297,20 @@ void PlayerBubbles::OnShootCombo() {
     }
     VerticalCount += 1;
     if (VerticalCount < LaserCharge) {
-        HudHooks::SetBoosterButtonFill(PropType::Booster_Fire, static_cast<float>(VerticalCount) / LaserCharge, 0.4f,
+        Hud().SetBoosterButtonFill(PropType::Booster_Fire, static_cast<float>(VerticalCount) / LaserCharge, 0.4f,
                                        false);
         return;
     }
     isTempBoosterOn_Lazer = true;
     VerticalCount = LaserCharge;
-    HudHooks::SetBoosterButtonFill(PropType::Booster_Fire, 1, 0.3f, true);
+    Hud().SetBoosterButtonFill(PropType::Booster_Fire, 1, 0.3f, true);
 }
 
 void PlayerBubbles::OnShootMiss() {
     if (GameLogic* logic = gameLogic.get()) logic->TotalMissCount += 1;
     if (isTempBoosterAvailable_Lazer && !isTempBoosterOn_Lazer) {
         VerticalCount = 0;
-        HudHooks::SetBoosterButtonFill(PropType::Booster_Fire, 0, 0.5f, false);
+        Hud().SetBoosterButtonFill(PropType::Booster_Fire, 0, 0.5f, false);
     }
 }
 
@@ -395,7 +395,7 @@ float PlayerBubbles::LaunchSettlementBubble(int totalLeft) {
             if (trailRef)
                 if (auto* tr = trailRef->GetComponent<platform::TrailRenderer>()) tr->emitting = true;
             if (self) platform::DOScale(self->transform(), 1.5f, 0.15f).SetDelay(lastDur * 0.8f);
-            HudHooks::Hapic(HapticType::Touch, 1, 0, 1, 1);
+            Hud().Hapic(HapticType::Touch, 1, 0, 1, 1);
         })
         .OnComplete([self, trailRef] {
             if (trailRef) {
@@ -425,7 +425,7 @@ platform::Routine PlayerBubbles::EndOfGameSequence() {
     settlementLaunches_ = 0;
     playingEndGameSequence = true;
     isAppearing = true;
-    HudHooks::LockCover_Close(InGameButtonSlot::SecondaryBubble);
+    Hud().LockCover_Close(InGameButtonSlot::SecondaryBubble);
     if (specialBubbleActive) OnSpecialBubbleShootOver(false);
     co_await platform::WaitForSeconds(0.2f);
     RemoveLauncherBubbles();
@@ -459,7 +459,7 @@ platform::Routine PlayerBubbles::QuickSettlement() {
     if (GameScreenSeam* screen = logic ? logic->GameScreen() : nullptr) screen->LockInput();
     playingEndGameSequence = true;
     isAppearing = true;
-    HudHooks::LockCover_Close(InGameButtonSlot::SecondaryBubble);
+    Hud().LockCover_Close(InGameButtonSlot::SecondaryBubble);
     if (specialBubbleActive) OnSpecialBubbleShootOver(false);
     co_await platform::WaitForSeconds(0.02f);
     RemoveLauncherBubbles();
@@ -480,7 +480,7 @@ platform::Routine PlayerBubbles::QuickSettlement() {
     ShowCount(false, 0);
     co_await platform::WaitForSeconds(0.3f);
     CloseLevelCompletedVFX();
-    if (HudHooks::IsStarCollect())
+    if (Hud().IsStarCollect())
         KestUtils::Instance()->DoBeforeTime_Once(0.8f, [self = Ref<PlayerBubbles>(this)] {
             if (self) self->OpenWinPopup();
         });

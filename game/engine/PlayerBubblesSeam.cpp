@@ -3,7 +3,7 @@
 #include "game/board/LevelData.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScreenSeam.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "platform/core/Transform.h"
 
 namespace Pellora {
@@ -11,7 +11,7 @@ namespace Pellora {
 void PlayerBubblesSeam::Initialize(std::shared_ptr<const LevelData> levelData) {
     NumBubblesLeft = levelData ? levelData->NumBubbles : 0;
     ShootCount = 0;
-    HudHooks::ShotCountChanged(NumBubblesLeft);
+    Hud().ShotCountChanged(NumBubblesLeft);
 }
 
 void PlayerBubblesSeam::SpawnInitialBubbles() {
@@ -26,7 +26,7 @@ platform::Vector3 PlayerBubblesSeam::GetMainBasePos() const { return transform()
 void PlayerBubblesSeam::OnShotFired() {
     if (NumBubblesLeft > 0) --NumBubblesLeft;
     ++ShootCount;
-    HudHooks::ShotCountChanged(NumBubblesLeft);
+    Hud().ShotCountChanged(NumBubblesLeft);
 }
 
 void PlayerBubblesSeam::PlayEndOfGameSequence(bool /*flag*/) {

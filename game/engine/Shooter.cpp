@@ -11,7 +11,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScreenSeam.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "game/engine/PlayerBubbles.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
@@ -63,34 +63,26 @@ bool SameColor(Color a, Color b) {
 
 }  // namespace
 
-// ---------------------------------------------------------------- links and small reads
+// ---------------------------------------------------------------- the level and small reads
 
 const BubbleGrid* Shooter::Grid() const {
-    if (links.Level) return links.Level();
     return GameLogic ? GameLogic->Level() : nullptr;
 }
 bool Shooter::GameStarted() const {
-    if (links.GameStarted) return links.GameStarted();
     return GameLogic ? GameLogic->GameStarted : true;
 }
 bool Shooter::InputLocked() const {
-    if (links.IsInputLocked) return links.IsInputLocked();
     GameScreenSeam* screen = GameLogic ? GameLogic->GameScreen() : nullptr;
     return screen && screen->IsInputLocked;
 }
 void Shooter::ChangeTargetPos(int row, int column) {
-    if (links.ChangeTargetPos)
-        links.ChangeTargetPos(row, column);
-    else if (GameLogic)
-        GameLogic->ChangeTargetPos(row, column);
+    if (GameLogic) GameLogic->ChangeTargetPos(row, column);
 }
 float Shooter::TileRadius() const {
-    if (links.TileRadius) return links.TileRadius();
     GameScreenSeam* screen = GameLogic ? GameLogic->GameScreen() : nullptr;
     return screen ? screen->tileRadius : LevelUtils::layoutInfo.TileWidth * 0.5f;
 }
 float Shooter::BubbleSpeed() const {
-    if (links.BubbleSpeed) return links.BubbleSpeed();
     return GameLogic ? GameLogic->GameConfig().DefaultBubbleSpeed : GameConfiguration{}.DefaultBubbleSpeed;
 }
 bool Shooter::IsBoosterUp() const { return PlayerBubbles && PlayerBubbles->IsSpecialBubbleActive(); }
@@ -258,7 +250,7 @@ void Shooter::HandleTouchUp() {
 
 void Shooter::ShowAimDots() {
     if (!GameStarted()) return;
-    HudHooks::TopShoottingMode(true);
+    Hud().TopShoottingMode(true);
     isDotsHidden = false;
     if (PlayerBubbles) {
         PlayerBubbles->UpdateShooterPos();
@@ -274,7 +266,7 @@ void Shooter::ShowAimDots() {
 
 void Shooter::HideDots(float duration) {
     if (!GameStarted() || !started_) return;
-    HudHooks::TopShoottingMode(false);
+    Hud().TopShoottingMode(false);
     isDotsHidden = true;
     for (size_t i = 0; i < aimDots.size(); ++i) {
         if (auto* inner = dotInnerRenderers[i].get()) {

@@ -46,18 +46,6 @@ public:
     static constexpr float PreviewMarkerEmptyScale = 0.37f;  // a booster marker on an empty cell
     static constexpr float LaserDelayPerUnit = 0.043333333f * 0.5f;  // laser hit delay per world unit
 
-    // Answers in place of the turn engine and its screen (tests, tools). An empty slot asks
-    // GameLogic, and without one gives the default noted (an aim into nothing, always allowed).
-    struct Links {
-        std::function<const BubbleGrid*()> Level;           // the grid; default none
-        std::function<bool()> GameStarted;                  // default true
-        std::function<bool()> IsInputLocked;                // default false
-        std::function<void(int row, int column)> ChangeTargetPos;  // (-1, -1) clears; default nothing
-        std::function<float()> TileRadius;                  // default half the layout's tile width
-        std::function<float()> BubbleSpeed;                 // world units per second; default 40
-    };
-    Links links;
-
     // ---- scene references (the launcher sets them)
     platform::Ref<Pellora::PlayerBubbles> PlayerBubbles;
     platform::Ref<Pellora::GameLogic> GameLogic;
@@ -106,6 +94,15 @@ public:
 protected:
     void Start() override;
 
+    // What the aim reads of the level it plays in: the turn engine's answers, and without one
+    // the default noted (an aim into nothing, always allowed). Tests and tools answer for it.
+    virtual const BubbleGrid* Grid() const;          // default none
+    virtual float TileRadius() const;                // default half the layout's tile width
+    virtual float BubbleSpeed() const;               // world units per second; default 40
+    virtual bool GameStarted() const;                // default true
+    virtual bool InputLocked() const;                // default false
+    virtual void ChangeTargetPos(int row, int column);  // (-1, -1) clears; default nothing
+
 private:
     void ShowAimDots();
     void ChooseLandingCell(std::string_view tag, platform::GameObject* hitObject, platform::Vector2 hitPoint);
@@ -114,12 +111,6 @@ private:
     void PlaceDot(int index, platform::Vector3 localPosition);
     bool IsBoosterUp() const;
     bool IsFireBoosterUp() const;
-    const BubbleGrid* Grid() const;
-    float TileRadius() const;
-    float BubbleSpeed() const;
-    bool GameStarted() const;
-    bool InputLocked() const;
-    void ChangeTargetPos(int row, int column);
     platform::Vector3 LauncherPosition() const;
 
     platform::Ref<platform::Camera> mainCamera;

@@ -8,7 +8,7 @@
 #include "game/board/FxPool.h"
 #include "game/board/GamePlayVFX_2DLight.h"
 #include "game/engine/GameLogic.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "game/base/ObjectPool.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -56,7 +56,7 @@ void Rebound(const Ref<Bubble>& bubble, const ShooterData& data, int i, bool lan
         TakeEffect(logic->FxPool() ? logic->FxPool()->GetGamePlayVFXParticlePool(GamePlayVFXType::GamePlayVFX_ReboundVFX)
                                    : nullptr,
                    0.5f);
-    HudHooks::Hapic(HapticType::Rigid, 0.5f, 0, 1, 1);
+    Hud().Hapic(HapticType::Rigid, 0.5f, 0, 1, 1);
     Vector3 p = data.PathPoint[i];
     Vector3 q = data.PathPoint[i - 1];
     Vector3 dir;
@@ -134,7 +134,7 @@ float ShotFlight::Shoot(Bubble* bubble, const ShooterData& shooterData, bool isS
         });
         logic->SPRunPostShootingLogic(bubble);
         Vector3 dir = bubble->LastDir + Vector3(1, 0, 0) * platform::Random::Range(-0.1f, 0.1f);
-        HudHooks::Shake(1, 0.9f, 200, 0, ShakeType::ShakeShoot, bubble->transform()->position(), dir);
+        Hud().Shake(1, 0.9f, 200, 0, ShakeType::ShakeShoot, bubble->transform()->position(), dir);
         return 0.65f;
     }
 

@@ -16,6 +16,7 @@
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/InGameBoosterButton.h"
 #include "game/ingame/PanelNodes.h"
+#include "game/ingame/RewardsPort.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -57,11 +58,6 @@ const char* IconOf(int kind, int amount) {
 }
 
 }  // namespace
-
-BuyPropTrunPanel::Links& BuyPropTrunPanel::Hooks() {
-    static Links links;
-    return links;
-}
 
 std::function<int(int)>& BuyPropTrunPanel::RandomBelow() {
     static std::function<int(int)> draw;
@@ -296,7 +292,7 @@ void BuyPropTrunPanel::ShowPrize() {
     auto flownIn = [self](bool done) {
         if (self) self->OnPrizeFlownIn(done);
     };
-    if (Hooks().FlyPrize && Hooks().FlyPrize(*this, won_, flownIn)) return;
+    if (Rewards().FlyPrize(*this, won_, flownIn)) return;
     // No fly-in overlay: the wheel credits the prize and goes on after a moment.
     CreditPrize();
     KestUtils::Instance()->DoBeforeTime_Once(1.0f, [flownIn] { flownIn(true); });
@@ -331,7 +327,7 @@ void BuyPropTrunPanel::OnPrizeFlownIn(bool done) {
     const int kind = won_.kind;
     SetCloseEnabled(true);
     OnClose();
-    if (kind != 0 && Hooks().CloseBuyPanel) Hooks().CloseBuyPanel();
+    if (kind != 0) Rewards().CloseBuyPanel();
     if (kind >= 1 && kind <= 4 && GameScreen::Instance()) InGameBoosterButton::Press(static_cast<PropType>(kind - 1));
 }
 

@@ -27,16 +27,6 @@ public:
     BuyPropTrunPanel() = default;
     BuyPropTrunPanel(const BuyPropTrunPanel& o) : BaseUI<BuyPropTrunPanel>(o) {}
 
-    // What the rewards side gives the wheel. FlyPrize credits and shows the won prize on the
-    // fly-in overlay and calls `flownIn` once the overlay has closed (false when it did not
-    // open); CloseBuyPanel closes the buy-booster panel under the wheel. Unset (a level without
-    // the rewards side): the wheel credits the prize itself and goes on 1 s later.
-    struct Links {
-        std::function<bool(BuyPropTrunPanel& wheel, const PrizeEntry& prize, std::function<void(bool)> flownIn)> FlyPrize;
-        std::function<void()> CloseBuyPanel;
-    };
-    static Links& Hooks();
-
     void SetRewardPool(PropType kind);
     void Btn_Again();
     using BaseUI<BuyPropTrunPanel>::OnClose;

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "game/board/BlockerBubble.h"
-#include "game/board/BoardHooks.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleFactory.h"
 #include "game/board/BubbleGrid.h"
@@ -20,7 +19,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScroll.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "game/engine/PlayerBubblesSeam.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/base/KestUtils.h"
@@ -57,11 +56,6 @@ using platform::Vector2;
 using platform::Vector3;
 
 namespace {
-GameScreen::InstanceZoneLevelFn& ZoneLevelFn() {
-    static GameScreen::InstanceZoneLevelFn fn;
-    return fn;
-}
-
 // The width of the first sprite renderer on the object or below it; 0 when there is none.
 float SpriteWidth(const GameObject* go) {
     if (!go) return 0;
@@ -72,8 +66,6 @@ float SpriteWidth(const GameObject* go) {
 // Halves to the even neighbour.
 int RoundHalfEven(float v) { return static_cast<int>(std::nearbyint(v)); }
 }  // namespace
-
-void GameScreen::SetInstanceZoneLevel(InstanceZoneLevelFn fn) { ZoneLevelFn() = std::move(fn); }
 
 // ---------------------------------------------------------------- set-up
 
@@ -91,13 +83,9 @@ void GameScreen::Awake() {
                                          },
                                          [self] { return !self || (!self->IsInputLocked && !StartEndTipPanel::Instance()); }});
     GameConfig = GameConfiguration::Load();
-    BoardHooks::SetHasGift([self = Ref<GameScreen>(this)] {
-        if (self) self->HasGift = true;
-    });
 }
 
 void GameScreen::OnDestroy() {
-    BoardHooks::SetHasGift({});
     ReleaseInstance(this);
 }
 
@@ -228,10 +216,8 @@ void GameScreen::Start() {
 int GameScreen::CurrentLevelNumber() const {
     PlayerDataManager* pd = PlayerDataManager::Instance();
     switch (Common::CurGameMode) {
-        case GameMode::InstanceZones: {
-            int selected = pd->GetInstanceZoneSelectedLevel(Common::CurZoneId);
-            return ZoneLevelFn() ? ZoneLevelFn()(selected) : selected;
-        }
+        // The zone's own level list is not read yet: the selected zone level is the level.
+        case GameMode::InstanceZones: return pd->GetInstanceZoneSelectedLevel(Common::CurZoneId);
         case GameMode::SignChallenge: return Common::SignChallengeDay;
         case GameMode::Normal:
         default: return pd->CurSelectLevel();
@@ -268,8 +254,8 @@ void GameScreen::BuildLevel(std::shared_ptr<LevelData> level, bool replay) {
     if (PlayerBubbles) PlayerBubbles->Initialize(levelData);
     logic->SetGameInfo(level_, levelData, tileWidth, tileHeight, totalWidth, totalHeight, tilePositions);
     if (GameScroll) GameScroll->SetGameInfo(level_, tileHeight, tilePositions, topLine);
-    HudHooks::Initialize(levelData);
-    HudHooks::HideBagInGame(0);
+    Hud().Initialize(levelData);
+    Hud().HideBagInGame(0);
     logic->UpdateAvailableColors(true);
 
     ReportSkippedLevels();
@@ -553,7 +539,7 @@ void GameScreen::ApplyBooster(PropType type, bool closeOwn) {
         default: return;
     }
     for (const Close& c : order)
-        if (!c.own || closeOwn) HudHooks::LockCover_Close(c.slot);
+        if (!c.own || closeOwn) Hud().LockCover_Close(c.slot);
     if (PlayerBubbles) PlayerBubbles->CreatePurchasableBoosterBubble(type);
 }
 
@@ -642,9 +628,9 @@ void GameScreen::ShakeBubble(Bubble* bubble, Vector3 direction, float amount, bo
 platform::Routine GameScreen::PopupAfter(bool win) {
     co_await platform::WaitForSeconds(0.5f);
     if (win)
-        HudHooks::Win();
+        Hud().Win();
     else
-        HudHooks::Lose();
+        Hud().Lose();
 }
 
 void GameScreen::OpenWinPopupAsync() { StartCoroutine(PopupAfter(true)); }

@@ -44,11 +44,6 @@ public:
     GameScreen() = default;
     GameScreen(const GameScreen& o) : GameScreenSeam(o) {}
 
-    // Where the instance-zone levels come from (the events folder installs it): the zone's level
-    // list entry for the stored selected level. Default: the selected level itself.
-    using InstanceZoneLevelFn = std::function<int(int selectedLevel)>;
-    static void SetInstanceZoneLevel(InstanceZoneLevelFn fn);
-
     // ---- scene references ----
     GameConfiguration GameConfig;
     platform::Ref<Pellora::GameLogic> GameLogic;

@@ -11,7 +11,6 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/engine/GameLogic.h"
-#include "game/engine/HudHooks.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/Shooter.h"
 #include "game/framework/BaseUIPanel.h"
@@ -88,28 +87,6 @@ void GameUIManager::FindBoosterReferences() {
     SwapBubblesLight = swapImage("UICanvas/LauncherUI/BubbleSwitchButton/Light");
     SwapBubblesLightGlow_A = swapImage("UICanvas/LauncherUI/BubbleSwitchButton/GlowA");
     SwapBubblesLightGlow_B = swapImage("UICanvas/LauncherUI/BubbleSwitchButton/GlowB");
-}
-
-void GameUIManager::InstallBoosterHooks() {
-    Ref<GameUIManager> self(this);
-    HudHooks::Functions& hud = HudHooks::Get();
-    hud.SetBoosterButtonFill = [self](PropType type, float fill, float dur, bool isFlash) {
-        if (self) self->SetBoosterButtonFill(type, fill, dur, isFlash);
-    };
-    hud.Shake = [self](float duration, float strength, int times, float delay, ShakeType type, Vector3 position,
-                       Vector3 direction) {
-        if (self) self->Shake(duration, strength, times, delay, type, position, direction);
-    };
-    hud.IsStarCollect = [self] { return self && self->IsStarCollect(); };
-    hud.SwapBubbleColorChange = [self](platform::Color c, float duration, bool isSp) {
-        if (self) self->SwapBubbleColorChange(c.r, c.g, c.b, c.a, duration, isSp);
-    };
-    hud.LockCover_Open = [self](InGameButtonSlot slot) {
-        if (self) self->LockCover_Open(slot, 2);
-    };
-    hud.LockCover_Close = [self](InGameButtonSlot slot) {
-        if (self) self->LockCover_Close(slot, 10);
-    };
 }
 
 // ---------------------------------------------------------------- the charge
@@ -553,16 +530,6 @@ int GameUIManager::AdCountRewardColumn(const std::vector<std::vector<std::string
         if (at(j) >= count && (j == 1 || at(j - 1) < count)) return j;
     // Past the last threshold the player stays on the last tier (column 0 is the row's label).
     return columns > 1 ? columns - 1 : 0;
-}
-
-std::function<void(int)>& GameUIManager::ShowGoodsTip() {
-    static std::function<void(int)> show;
-    return show;
-}
-
-std::function<void(int, int, int, bool)>& GameUIManager::ShowAdCountTip() {
-    static std::function<void(int, int, int, bool)> fn;
-    return fn;
 }
 
 }  // namespace Pellora

@@ -15,6 +15,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/GuidePanel.h"
+#include "game/ingame/RewardsPort.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -97,7 +98,7 @@ void GameUIManager::GetGift(int giftType) {
         case GiftType::Gift_TreasureBoxB:
         case GiftType::Gift_TreasureBoxC:
             CurLevelGuideStr = text(20124);
-            if (ShowGoodsTip()) ShowGoodsTip()(giftType == static_cast<int>(GiftType::Gift_TreasureBoxC) ? 2 : 1);
+            Rewards().ShowGoodsTip(giftType == static_cast<int>(GiftType::Gift_TreasureBoxC) ? 2 : 1);
             CurLevelBox = NextLevelBox(data->CurlevelGift(), static_cast<GiftType>(giftType), data->CurUnlockLevel());
             break;
         default:

@@ -8,6 +8,7 @@
 #include "game/data/Common.h"
 #include "game/data/CsvTableReader.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/engine/GameLogic.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
@@ -138,16 +139,8 @@ LevelItemData GameUIManager::CurLevelItemData(const LevelData& info) {
 void GameUIManager::TaskNeed(const std::string& /*targetStrs*/, std::vector<TaskNeedItem>* TaskNeedArr) {
     PlayerDataManager* data = PlayerDataManager::Instance();
     if (data->CurUnlockLevel() < Common::TaskBoardUnlockLevel) return;
-    if (Engine().TaskBoosterUses) {
-        std::array<int, 4> uses = Engine().TaskBoosterUses();
-        uses[0] += CollectFreeBombNums;
-        uses[3] += CollectFreeLazerNums;
-        std::copy(uses.begin(), uses.end(), Common::TaskBoosterUses.begin());
-    }
-    if (Engine().DestroyColorBubbleCount) {
-        std::array<int, 8> pops = Engine().DestroyColorBubbleCount();
-        std::copy(pops.begin(), pops.end(), Common::TaskColourPops.begin());
-    }
+    std::array<int, 8> pops = DestroyedColourCounts();
+    std::copy(pops.begin(), pops.end(), Common::TaskColourPops.begin());
     if (!TaskNeedArr) return;
 
     std::vector<std::pair<std::string, std::string>> definitions;  // kind, parameter; first seen first

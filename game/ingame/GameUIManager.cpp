@@ -1,5 +1,6 @@
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/ColorBlindController.h"
+#include "game/ingame/LevelHud.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,7 @@
 #include "game/board/GameConstants.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
-#include "game/data/PreData.h"
+#include "game/engine/GameLogic.h"
 #include "game/data/TempProps.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
@@ -59,16 +60,6 @@ platform::RectTransform* UICanvasRect() {
 }
 
 }  // namespace
-
-GameUIManager::EngineLinks& GameUIManager::Engine() {
-    static EngineLinks links;
-    return links;
-}
-
-std::function<void()>& GameUIManager::NetworkChecked() {
-    static std::function<void()> refresh;
-    return refresh;
-}
 
 GameUIManager::GameUIManager(const GameUIManager& o)
     : platform::Component(o),
@@ -182,7 +173,8 @@ void GameUIManager::Awake() {
         UIFit(TopBar.get(), false);
         // The backing reaches up into the unsafe strip, so nothing of the field shows there.
         if (BG && TopBar) BG->SetSizeDelta({BG->sizeDelta().x, TopBar->sizeDelta().y + safeTop});
-        InstallHudHooks();
+        // The level scene's HUD answers the turn engine and the level screen (LevelHud.h).
+        LevelHud::Live() = platform::Ref<GameUIManager>(this);
     }
 
     // The ad service is made at start-up; a scene started without it (tools, tests) loads none.
@@ -212,7 +204,7 @@ void GameUIManager::Start() {
 }
 
 void GameUIManager::OnDestroy() {
-    UninstallHudHooks();
+    if (LevelHud::Live().get() == this) LevelHud::Live().Reset();
     ReleaseInstance(this);
 }
 
@@ -273,7 +265,6 @@ void GameUIManager::UpdateNetwork(float dt) {
     if (NetworkCount < 2) return;
     NetworkCount = 0;
     Common::IsNetworkReachable();
-    if (NetworkChecked()) NetworkChecked()();
 }
 
 void GameUIManager::UpdateFpsSample(float dt) {
@@ -344,30 +335,22 @@ void GameUIManager::ShopFree_adRewardCount() {
     if (!Common::IsFreeEdition) return;
     PlayerDataManager* data = PlayerDataManager::Instance();
     data->SetShopFree_adRewardCount(platform::AddSaturating(data->ShopFree_adRewardCount(), 1));
-    // The tip of the ad track, when the rewards screens show one.
-    if (!ShowAdCountTip()) return;
-    PreData* tables = PreData::Instance();
-    auto table = tables ? tables->AdCountReward() : nullptr;
-    auto config = tables ? tables->ConfigurationText() : nullptr;
-    const int count = data->ShopFree_adRewardCount();
-    const int j = table ? AdCountRewardColumn(*table, count) : 0;
-    int reward = 0;
-    if (table && !table->empty() && j < static_cast<int>((*table)[0].size())) reward = std::atoi((*table)[0][j].c_str());
-    int cap = 0;
-    if (config && config->size() > 35 && (*config)[35].size() > 2) cap = std::atoi((*config)[35][2].c_str());
-    const int shown = std::min(count, cap);
-    ShowAdCountTip()(shown, reward, shown - (cap >= count ? 1 : 0), cap < count);
 }
 
 void GameUIManager::SoundPlay(const std::string& name, float volume, float pitch) const {
     if (PlayerDataManager::Instance()->IsSound()) AudioController::Instance()->SoundPlay(name, volume, pitch);
 }
 
+// The turn engine's goal while a level is played, else the level asset's own.
 GoalType GameUIManager::CurGoalType() const {
-    return Engine().CurGoalType ? Engine().CurGoalType() : levelInfo.Goals;
+    GameLogic* logic = GameLogic::Instance();
+    return logic ? logic->CurGoalType : levelInfo.Goals;
 }
 
-int GameUIManager::GoalParam() const { return Engine().GoalParam ? Engine().GoalParam() : levelInfo.GoalParam; }
+int GameUIManager::GoalParam() const {
+    GameLogic* logic = GameLogic::Instance();
+    return logic ? logic->GoalParam : levelInfo.GoalParam;
+}
 
 // ---- the level
 

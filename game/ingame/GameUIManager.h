@@ -38,6 +38,7 @@ class Transform;
 namespace Pellora {
 
 class GameScreen;
+class HudPort;
 class InGameBoosterButton;
 
 // One line of what a level counts toward the player's tasks.
@@ -189,32 +190,17 @@ public:
     // The column of the ad-count reward table for `count` rewarded ads: the first threshold at or
     // above it; past every threshold the last column (the table's last tier). 0 for an empty table.
     static int AdCountRewardColumn(const std::vector<std::vector<std::string>>& table, int count);
-    // Shows the ad-count tip {0, shown, reward} (the rewards folder installs it; default none).
-    static std::function<void(int shown, int reward, int amount, bool capped)>& ShowAdCountTip();
-    // Shows the tip of a treasure box picked up from a gift, of grade 1 (box B) or 2 (box C);
-    // the rewards folder installs it (default none).
-    static std::function<void(int grade)>& ShowGoodsTip();
 
     platform::Transform* TargetTransform() const;
     platform::Transform* BagTargetTransform() const;
     platform::Transform* FallCollectTargetTransform() const;
 
-    // What the HUD asks of the turn engine, installed by the level screen. Empty slots: the
-    // level asset's own goal, the HUD's own running score, no resolve wait.
-    struct EngineLinks {
-        std::function<GoalType()> CurGoalType;
-        std::function<int()> GoalParam;
-        std::function<int(int delta)> AddScore;  // adds to the engine's score, answers the total
-        std::function<void(float seconds)> WaitResolveTime;
-        std::function<bool()> IsScrollOnTop;  // the camera rests at the top of the field
-        // The launcher's booster uses [bomb, level blast, nuclear bomb, laser], free uses taken
-        // off, and the colour bubbles destroyed per ColorType.
-        std::function<std::array<int, 4>()> TaskBoosterUses;
-        std::function<std::array<int, 8>()> DestroyColorBubbleCount;
-    };
-    static EngineLinks& Engine();
-    // Runs after every network check (every 2 s); the level map installs its no-network notice.
-    static std::function<void()>& NetworkChecked();
+    // The colour bubbles the turn engine has destroyed this level, per ColorType (none without
+    // a level being played).
+    static std::array<int, 8> DestroyedColourCounts();
+    // What the turn engine and the level screen ask of the HUD: the level scene's HUD while one
+    // is up, the null answers otherwise. Installed once at start-up.
+    static HudPort& LevelHudPort();
 
     // ---- UI references (paths under the HUD root)
     platform::Ref<GameScreen> gameScreen;
@@ -318,16 +304,11 @@ private:
     std::vector<platform::CanvasGroup*> BagLayers() const;
     void BumpBag();
     void ApplyBagBulge();
-    void InstallBoosterHooks();
     // Each booster button set up for the level: offered or not, introduced with its slide.
     void InitializeBoosterButtons();
     InGameBoosterButton* BoosterButton(int index) const;
     void PlayComboBadge();
     void SwitchTemporaryBooster(int index);
-    // In the level scene the HUD answers the turn engine's and the level screen's hooks
-    // (GameUIHooks.cpp); they go back to their defaults with the HUD.
-    void InstallHudHooks();
-    void UninstallHudHooks();
     void UpdateNetwork(float dt);
     void UpdateFpsSample(float dt);
     void UpdateInterstitialCooldown(float dt);
@@ -343,7 +324,6 @@ private:
     int GoalParam() const;
     void SoundPlay(const std::string& name, float volume = 1, float pitch = 1) const;
 
-    bool hooksInstalled_ = false;
     bool bagSwollen_ = false;  // a bag image was last scaled off 1 by the swell
 };
 

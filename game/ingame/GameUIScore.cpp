@@ -5,6 +5,8 @@
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/engine/GameLogic.h"
+#include "game/engine/GameScroll.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
@@ -49,7 +51,10 @@ platform::ParticleSystem* ParticlesAt(platform::Transform* effect, int child) {
 
 void GameUIManager::AddScore(int score) {
     if (!isGameScene) return;
-    targetScore = Engine().AddScore ? Engine().AddScore(score) : targetScore + score;
+    // The engine has counted the points before it tells the HUD: the roll heads for its total,
+    // so the display never drifts from the engine's score.
+    GameLogic* logic = GameLogic::Instance();
+    targetScore = logic ? logic->GameState.Score : targetScore + score;
 }
 
 void GameUIManager::UpdateScore(int score) {
@@ -278,7 +283,8 @@ void GameUIManager::TopShoottingMode(bool isShootting) {
     if (!TopBarCG) return;
     platform::DOKill(TopBarCG.get());
     // While the camera rests at the top of the field the bar stays as it is.
-    bool onTop = Engine().IsScrollOnTop && Engine().IsScrollOnTop();
+    GameLogic* logic = GameLogic::Instance();
+    bool onTop = logic && logic->gameScroll && logic->gameScroll->IsScrollOnTop;
     if (isShootting && TopBarCG->alpha() > 0 && !onTop) {
         platform::DOFade(TopBarCG.get(), 0.3f, 0.2f);
     } else if (TopBarCG->alpha() < 1) {
@@ -317,7 +323,8 @@ void GameUIManager::Shake(float duration, float strength, int times, float delay
     };
     if (delay > 0) KestUtils::Instance()->DoBeforeTime_Once(delay, play);
     else play();
-    if (Engine().WaitResolveTime) Engine().WaitResolveTime(duration + delay + 0.05f);
+    if (GameLogic* logic = GameLogic::Instance())
+        logic->SetWaitResolveTime(duration + delay + 0.05f);
 }
 
 void GameUIManager::Hapic(HapticType hapicType, float Intensity, float, float, float) {

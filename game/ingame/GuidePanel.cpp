@@ -14,6 +14,7 @@
 #include "game/engine/InputDetector.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/engine/PlayerBubbles.h"
+#include "game/engine/PopupPort.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/CircleGuidance.h"
 #include "game/ingame/GameScreen.h"
@@ -128,9 +129,15 @@ void GuidePanel::OnMyCallDelegate(bool value) {
     if (!MyCallDelegate_Guide().Empty()) MyCallDelegate_Guide().Invoke(value);
 }
 
-GuidePanel::HudLinks& GuidePanel::Hud() {
-    static HudLinks links;
-    return links;
+PopupPort& GuidePanel::LevelPopups() {
+    class LevelPopups final : public NullPopups {
+        bool IsPopupOpen(const GameScreenSeam* screen) override {
+            if (GuidePanel* guide = s_lookedThrough.get()) return guide->OtherPopupOpen();
+            return NullPopups::IsPopupOpen(screen);
+        }
+    };
+    static LevelPopups popups;
+    return popups;
 }
 
 bool GuidePanel::OtherPopupOpen() const {
@@ -142,16 +149,12 @@ bool GuidePanel::OtherPopupOpen() const {
 }
 
 bool GuidePanel::CanUseBooster() {
-    if (Hud().CanUseBooster) return Hud().CanUseBooster();
     GameScreen* screen = GameScreen::Instance();
     PlayerBubbles* launcher = platform::FindObjectOfType<PlayerBubbles>();
     return !(screen && screen->IsInputLocked) && !(launcher && !launcher->CanSwapBubbles());
 }
 
-void GuidePanel::PressBooster(PropType kind) {
-    if (Hud().PressBooster) Hud().PressBooster(kind);
-    else InGameBoosterButton::Press(kind);
-}
+void GuidePanel::PressBooster(PropType kind) { InGameBoosterButton::Press(kind); }
 
 bool GuidePanel::IsAimGuide() {
     return Common::CurGuide == GuideType::TipLineLR || Common::CurGuide == GuideType::TipLineTB;
@@ -203,11 +206,7 @@ void GuidePanel::Awake() {
 
     // The shot input lets a held aim go while a popup is open; the aiming guide is the one
     // panel it must look through.
-    if (InputDetector* input = InputDetector::Instance()) {
-        previousPopupCheck_ = input->links.IsPopupOpen;
-        popupCheckInstalled_ = true;
-        input->links.IsPopupOpen = [self] { return !self || self->OtherPopupOpen(); };
-    }
+    if (InputDetector::Instance()) s_lookedThrough = self;
 }
 
 void GuidePanel::LeaveBackStack() {
@@ -233,8 +232,7 @@ void GuidePanel::OnDestroy() {
     if (Transform* t = Child("bg/Tips/tip5/tip/Text")) platform::DOKill(t);
     if (Transform* t = Child("bg/Tips/tip6")) platform::DOKill(t);
     LeaveBackStack();
-    if (popupCheckInstalled_)
-        if (InputDetector* input = InputDetector::Instance()) input->links.IsPopupOpen = previousPopupCheck_;
+    if (s_lookedThrough.get() == this) s_lookedThrough.Reset();
     if (Common::CurGuide == GuideType::WindUse || Common::CurGuide == GuideType::LightningUse) {
         PropType kind = Common::CurGuide == GuideType::WindUse ? PropType::Booster_Wind : PropType::Booster_Thunder;
         PlayerDataManager* data = PlayerDataManager::Instance();
@@ -368,10 +366,10 @@ void GuidePanel::ShowLayout(GuideTipLayout layout, bool showOk, Vector3 tipPos, 
             if (Common::CurGuide == GuideType::CollectGems) {
                 SetActive(maskCircle_.get(), true);
                 SetCatcher(!passTouches_);
+                // The circle rings the lowest crystal on the field.
                 Transform* pos1 = tip->Find("pos1");
-                if (pos1 && Hud().BottomGemPos) {
-                    Vector3 world = Hud().BottomGemPos();
-                    Vector3 screen = KestUtils::WorldToScreen(world);
+                if (GameLogic* logic = GameLogic::Instance(); pos1 && logic) {
+                    Vector3 screen = KestUtils::WorldToScreen(logic->GetBottomGemPos());
                     pos1->SetPosition({screen.x, screen.y, 0});
                 }
                 if (CircleGuidance* circle = maskCircle_ ? maskCircle_->gameObject()->GetComponent<CircleGuidance>() : nullptr)
@@ -589,8 +587,7 @@ void GuidePanel::CloseEsc(bool quiet, platform::GameObject* closer) {
             bool wind = Common::CurGuide == GuideType::WindUse;
             Common::CurGuide = GuideType::Null;
             PressBooster(wind ? PropType::Booster_Wind : PropType::Booster_Thunder);
-            if (Hud().CloseLockCover) Hud().CloseLockCover(wind ? 2 : 1, 1.5f);
-            else if (GameUIManager* ui = GameUIManager::Instance())
+            if (GameUIManager* ui = GameUIManager::Instance())
                 ui->LockCover_Close(wind ? InGameButtonSlot::BoosterButtonC : InGameButtonSlot::BoosterButtonB, 1.5f);
             CloseEsc();
             return;

@@ -32,6 +32,8 @@ class Transform;
 
 namespace Pellora {
 
+class PopupPort;
+
 enum class GuideTipLayout : int { Null = 0, t1 = 1, t2 = 2, t3 = 3, t4 = 4, t5 = 5, t6 = 6 };
 enum class GuideHandMotion : int { Null = 0, LR = 1, TB = 2, Scale = 3 };
 
@@ -48,18 +50,9 @@ public:
     static platform::Event<bool>& MyCallDelegate_Guide();
     static void OnMyCallDelegate(bool value);
 
-    // Stand-ins for the level's HUD (tests); empty slots use the level's own buttons and covers.
-    struct HudLinks {
-        // Presses the HUD booster button of a kind as a player would (not free).
-        std::function<void(PropType kind)> PressBooster;
-        // Closes the lock cover of booster slot 0..3 over `seconds`.
-        std::function<void(int slot, float seconds)> CloseLockCover;
-        // The launcher can swap or shoot now and the level's input is free.
-        std::function<bool()> CanUseBooster;
-        // World position of the lowest crystal on the board.
-        std::function<platform::Vector3()> BottomGemPos;
-    };
-    static HudLinks& Hud();
+    // Whether a popup is over the level for the shot input: while a guide overlay that came up
+    // over a level is open, only popups other than it count. Installed once at start-up.
+    static PopupPort& LevelPopups();
 
     void GuideShow(bool showMask = false, bool useCircle = false, platform::Transform* target = nullptr,
                    bool passTouches = false, GuideTipLayout layout = GuideTipLayout::Null, bool showOk = false,
@@ -115,13 +108,12 @@ private:
     void ForwardToInputDetector(platform::PointerEventData& e, int kind);
 
     static inline platform::Ref<GuidePanel> s_instance;
+    static inline platform::Ref<GuidePanel> s_lookedThrough;  // the overlay the shot input looks through
     platform::Ref<platform::Transform> maskRect_, maskCircle_, arrow_, hand_, tipsRoot_, curSkipText_, curProgress_;
     int backEntry_ = 0;
     bool removed_ = false;
     GuideTipLayout shown_ = GuideTipLayout::Null;
     bool passTouches_ = false;  // of the step shown last
-    std::function<bool()> previousPopupCheck_;
-    bool popupCheckInstalled_ = false;
     std::vector<std::string> animaPaths_;
 };
 

@@ -1,8 +1,11 @@
 #include "game/ingame/IngameComponents.h"
 
 #include "game/board/BoardComponents.h"
+#include "game/board/LevelItemsPort.h"
 #include "game/data/CommonScreenLinks.h"
 #include "game/engine/EngineComponents.h"
+#include "game/engine/HudPort.h"
+#include "game/engine/PopupPort.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/TransitionComponents.h"
 #include "game/framework/BaseUIPanel.h"
@@ -16,6 +19,7 @@
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/ingame/InGameBoosterButton.h"
+#include "game/ingame/LevelHud.h"
 #include "game/ingame/LosePanel1.h"
 #include "game/ingame/LosePanel2.h"
 #include "game/ingame/OpenBox.h"
@@ -30,6 +34,19 @@
 #include "platform/resources/ComponentRegistry.h"
 
 namespace Pellora {
+
+namespace {
+// The HUD of the level scene reads the carried-in items; the open level screen notes a gift.
+class LevelScreenItems final : public NullLevelItems {
+    LevelItemData CurLevelItemData(const LevelData& level) override {
+        if (GameUIManager* ui = LevelHud::Live().get()) return ui->CurLevelItemData(level);
+        return NullLevelItems::CurLevelItemData(level);
+    }
+    void GiftPlaced() override {
+        if (GameScreen* screen = GameScreen::Instance()) screen->HasGift = true;
+    }
+};
+}  // namespace
 
 void RegisterIngameComponents() {
     platform::ComponentRegistry::Register<BuyPropTrunPanel>("BuyPropTrunPanel");
@@ -56,6 +73,11 @@ void RegisterIngameComponents() {
         if (auto* sure = root->GetComponent<SurePanel2>()) sure->Init(args.empty() ? std::string() : args[0]);
     });
     BaseUIPanel::SetPanelInit(PanelId::SurprisePanel, [](platform::GameObject*, const std::vector<std::string>&) {});
+
+    HudPortSlot().Install(GameUIManager::LevelHudPort());
+    static LevelScreenItems levelItems;
+    LevelItemsPortSlot().Install(levelItems);
+    PopupPortSlot().Install(GuidePanel::LevelPopups());
 
     CommonScreenLinks::Functions& rules = CommonScreenLinks::Get();
     rules.IsGameScreenOpen = [] { return GameScreen::Instance() != nullptr; };

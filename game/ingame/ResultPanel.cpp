@@ -67,11 +67,6 @@ std::string ResultPanelZoneName(InstanceZoneId zone) {
     return row ? Cell(*row, InstanceZoneColumn::Name) : "";
 }
 
-ResultPanel::Links& ResultPanel::Hooks() {
-    static Links links;
-    return links;
-}
-
 void ResultPanel::Awake() {
     BaseUI<ResultPanel>::Awake();
     LoadResultConfig();
@@ -391,8 +386,7 @@ void ResultPanel::WinLayout() {
 
     if (Common::CurGameMode == GameMode::Normal && isFirstPass && data->SeasonTime() != "-1" &&
         data->SeasonCollectTarget() == 1 && data->GetLevelScore(data->CurSelectLevel()) == 0) {
-        auto& engine = GameUIManager::Engine();
-        if (engine.DestroyColorBubbleCount) data->SetSeasonCollectNums(engine.DestroyColorBubbleCount()[2]);
+        data->SetSeasonCollectNums(GameUIManager::DestroyedColourCounts()[2]);
     }
 
     if (starCount == 3) {

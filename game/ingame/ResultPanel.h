@@ -49,14 +49,6 @@ public:
     // "DefaultInterstitial" above the remote "lit" level, else "Interstitial_lit".
     static std::string InterstitialPlacement();
 
-    // What the level box and the chest hand to the reward panel, installed by the rewards
-    // folder; empty: the reward panel opens by id and shows nothing.
-    struct Links {
-        std::function<void(const std::string& source, const std::vector<std::string>& rewards)> OpenLevelBoxReward;
-        std::function<void()> OpenTreasureChest;
-    };
-    static Links& Hooks();
-
     const std::string& result() const { return resultKind; }
     int stars() const { return starCount; }
     bool IsFirstPass() const { return isFirstPass; }

@@ -113,8 +113,7 @@ void ResultPanel::DigEnd() {
 
 void ResultPanel::GrantChest() {
     treasureChestState = 2;
-    if (Hooks().OpenTreasureChest) Hooks().OpenTreasureChest();
-    else BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false);
+    BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false);
     if (treasureRoot) treasureRoot->gameObject()->SetActive(false);
     // The chest is in the player's hands: now the dig is over for good.
     PlayerDataManager* data = PlayerDataManager::Instance();

@@ -11,6 +11,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/ResultPanel.h"
+#include "game/ingame/RewardsPort.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -231,8 +232,7 @@ void ResultPanel::GrantLevelBox() {
     std::vector<std::string> rewards = Common::RollRewards(RewardRollKind::LevelPassBox, levelBoxProgress[2] - 1);
     std::string source = "levelPassBox";
     if (Common::CurGameMode == GameMode::InstanceZones) source += "_" + std::string(EnumName(Common::CurZoneId));
-    if (Hooks().OpenLevelBoxReward) Hooks().OpenLevelBoxReward(source, rewards);
-    else BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false);
+    Rewards().OpenLevelBoxReward(source, rewards);
     // Update() sees the reward panel go and ends the box flow.
     if (!BaseUIPanel::Instance()->IsPanelOpen(PanelId::RewardPanel)) {
         levelBoxState = 2;

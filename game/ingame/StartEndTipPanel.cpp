@@ -105,7 +105,7 @@ void StartEndTipPanel::ShowText(const std::string& kind, bool autoHide, float se
     kind_ = kind;
     IsShowGuide = isShowGuide;
     // A new level's start banner: an earlier level's unclaimed grant is void.
-    if (kind == "start") PendingGrant() = nullptr;
+    if (kind == "start") PendingGrant().reset();
     for (int i = 1; i <= 6; ++i) SetActive(Layout(i), false);
     if (showTip) {
         SetActive(Layout(1), true);
@@ -249,22 +249,21 @@ void StartEndTipPanel::Hide() {
     // A short banner of a tutorial level leaves its grant to the tutorial driver, which runs
     // after the banner is gone: the grant outlives the panel.
     if (startGuide && !IsGranted) {
-        int adBonus = AdBonus, adState = AdState;
-        PendingGrant() = [adBonus, adState]() mutable { GrantShots(adBonus, adState); };
+        PendingGrant() = PendingShots{AdBonus, AdState};
     }
     OnClose();
     if (startGuide) LevelGuideDriver::Start();
 }
 
-std::function<void()>& StartEndTipPanel::PendingGrant() {
-    static std::function<void()> pending;
+std::optional<StartEndTipPanel::PendingShots>& StartEndTipPanel::PendingGrant() {
+    static std::optional<PendingShots> pending;
     return pending;
 }
 
 void StartEndTipPanel::GrantPending() {
-    auto grant = std::move(PendingGrant());
-    PendingGrant() = nullptr;
-    if (grant) grant();
+    std::optional<PendingShots> grant = PendingGrant();
+    PendingGrant().reset();
+    if (grant) GrantShots(grant->adBonus, grant->adState);
 }
 
 void StartEndTipPanel::StartAdOffer() { AdState = 1; }

@@ -7,6 +7,7 @@
 // start banner the level's tutorial runs or the start bonus is granted. closeCallback runs once
 // when the banner ends, however it ends.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    static std::function<void()>& PendingGrant();
+    // The shots a short banner of a tutorial level left to grant: its ad bonus and ad state.
+    struct PendingShots {
+        int adBonus = 0;
+        int adState = 0;
+    };
+    static std::optional<PendingShots>& PendingGrant();
     static void GrantShots(int adBonus, int& adState);
     void KillHideTimer();
     platform::Transform* Layout(int n) const;

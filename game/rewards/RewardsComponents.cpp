@@ -3,8 +3,8 @@
 #include "game/data/Common.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/BuyPropTrunPanel.h"
-#include "game/ingame/GameUIManager.h"
-#include "game/ingame/ResultPanel.h"
+#include "game/ingame/PrizeWheel.h"
+#include "game/ingame/RewardsPort.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/BuyPropPanel.h"
 #include "game/rewards/GoodsTipsPanel.h"
@@ -16,28 +16,28 @@
 
 namespace Pellora {
 
-void RegisterRewardsComponents() {
-    platform::ComponentRegistry::Register<RewardPanel>("RewardPanel");
-    platform::ComponentRegistry::Register<GoodsTipsPanel>("GoodsTipsPanel");
-    // A treasure box picked up in a level: one tip panel for the level, opened with the first.
-    GameUIManager::ShowGoodsTip() = [](int grade) {
-        if (!GoodsTipsPanel::Instance()) BaseUIPanel::Instance()->LoadPref(PanelId::GoodsTipsPanel, false, true);
-        if (GoodsTipsPanel* tip = GoodsTipsPanel::Instance()) tip->ShowGoodsTip(GoodsTipAction::Get, static_cast<RewardGrade>(grade));
-    };
-    platform::ComponentRegistry::Register<ActionsPanel>("ActionsPanel");
-    platform::ComponentRegistry::Register<BuyPropPanel>("BuyPropPanel");
-    // A booster button with none owned opens the buy panel for its booster (argument: 0..3).
-    BaseUIPanel::SetPanelInit(PanelId::BuyPropPanel, [](platform::GameObject* root, const std::vector<std::string>& args) {
-        auto* panel = root->GetComponent<BuyPropPanel>();
+namespace {
+
+// The reward panels the level screen's panels hand over to.
+class RewardPanels final : public NullRewards {
+    // A full level box on the result screen is presented and granted here.
+    void OpenLevelBoxReward(const std::string& source, const std::vector<std::string>& rewards) override {
+        platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false);
+        auto* panel = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr;
         if (!panel) {
-            platform::Log::Warning("BuyPropPanel: the buy-booster panel did not open");
+            platform::Log::Warning("ResultPanel: the reward panel did not open for the level box");
             return;
         }
-        panel->PropIndex(args.empty() ? 0 : platform::ParseIntOr(args[0], 0));
-    });
+        if (Common::IsFreeEdition) panel->isFreeEdition = true;
+        panel->Actions(RewardBoxType::box, source, std::nullopt, "", rewards, true, "Free", platform::Vector3::zero());
+    }
+    // A treasure box picked up in a level: one tip panel for the level, opened with the first.
+    void ShowGoodsTip(int grade) override {
+        if (!GoodsTipsPanel::Instance()) BaseUIPanel::Instance()->LoadPref(PanelId::GoodsTipsPanel, false, true);
+        if (GoodsTipsPanel* tip = GoodsTipsPanel::Instance()) tip->ShowGoodsTip(GoodsTipAction::Get, static_cast<RewardGrade>(grade));
+    }
     // The booster prize wheel pays through the fly-in overlay and closes the buy panel under it.
-    BuyPropTrunPanel::Hooks().FlyPrize = [](BuyPropTrunPanel& wheel, const PrizeEntry& prize,
-                                            std::function<void(bool)> flownIn) {
+    bool FlyPrize(BuyPropTrunPanel& wheel, const PrizeEntry& prize, std::function<void(bool)> flownIn) override {
         platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::ActionsPanel, false);
         auto* overlay = root ? root->gameObject()->GetComponent<ActionsPanel>() : nullptr;
         if (!overlay) {
@@ -53,10 +53,30 @@ void RegisterRewardsComponents() {
             flownIn(isEnd);
         });
         return true;
-    };
-    BuyPropTrunPanel::Hooks().CloseBuyPanel = [] {
+    }
+    void CloseBuyPanel() override {
         if (BuyPropPanel* panel = BuyPropPanel::Instance()) panel->OnClose();
-    };
+    }
+};
+
+}  // namespace
+
+void RegisterRewardsComponents() {
+    static RewardPanels rewards;
+    RewardsPortSlot().Install(rewards);
+    platform::ComponentRegistry::Register<RewardPanel>("RewardPanel");
+    platform::ComponentRegistry::Register<GoodsTipsPanel>("GoodsTipsPanel");
+    platform::ComponentRegistry::Register<ActionsPanel>("ActionsPanel");
+    platform::ComponentRegistry::Register<BuyPropPanel>("BuyPropPanel");
+    // A booster button with none owned opens the buy panel for its booster (argument: 0..3).
+    BaseUIPanel::SetPanelInit(PanelId::BuyPropPanel, [](platform::GameObject* root, const std::vector<std::string>& args) {
+        auto* panel = root->GetComponent<BuyPropPanel>();
+        if (!panel) {
+            platform::Log::Warning("BuyPropPanel: the buy-booster panel did not open");
+            return;
+        }
+        panel->PropIndex(args.empty() ? 0 : platform::ParseIntOr(args[0], 0));
+    });
     // Opened by id, the reward panel shows a product's goods (BaseUIPanel::GoodsRewardShow).
     BaseUIPanel::SetPanelInit(PanelId::RewardPanel, [](platform::GameObject* root, const std::vector<std::string>& rewards) {
         auto* panel = root->GetComponent<RewardPanel>();
@@ -68,17 +88,6 @@ void RegisterRewardsComponents() {
         panel->Actions(RewardBoxType::box, "StarterBundlePanel", std::nullopt, "noBox", rewards, true, "",
                        platform::Vector3::zero());
     });
-    // A full level box on the result screen is presented and granted here.
-    ResultPanel::Hooks().OpenLevelBoxReward = [](const std::string& source, const std::vector<std::string>& rewards) {
-        platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false);
-        auto* panel = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr;
-        if (!panel) {
-            platform::Log::Warning("ResultPanel: the reward panel did not open for the level box");
-            return;
-        }
-        if (Common::IsFreeEdition) panel->isFreeEdition = true;
-        panel->Actions(RewardBoxType::box, source, std::nullopt, "", rewards, true, "Free", platform::Vector3::zero());
-    };
 }
 
 }  // namespace Pellora

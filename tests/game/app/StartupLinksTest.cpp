@@ -95,10 +95,7 @@ TEST_F(StartupLinks, EveryHookOfALowerFolderIsInstalled) {
     ExpectInstalled({{"PassMouseEvent.HomeShellTest", bool(PassMouseEvent::HomeShellTest())},
                      {"panel init SurePanel", BaseUIPanel::HasPanelInit(PanelId::SurePanel)},
                      {"panel init RewardPanel", BaseUIPanel::HasPanelInit(PanelId::RewardPanel)},
-                     {"ResultPanel.OpenLevelBoxReward", bool(ResultPanel::Hooks().OpenLevelBoxReward)},
-                     {"panel init BuyPropPanel", BaseUIPanel::HasPanelInit(PanelId::BuyPropPanel)},
-                     {"BuyPropTrunPanel.FlyPrize", bool(BuyPropTrunPanel::Hooks().FlyPrize)},
-                     {"BuyPropTrunPanel.CloseBuyPanel", bool(BuyPropTrunPanel::Hooks().CloseBuyPanel)}});
+                     {"panel init BuyPropPanel", BaseUIPanel::HasPanelInit(PanelId::BuyPropPanel)}});
 }
 
 TEST_F(StartupLinks, EveryEventOfALowerFolderHasItsListener) {

@@ -1,13 +1,14 @@
 // Board building: what a level file and its seed turn into.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "BoardScene.h"
 #include "game/base/PooledObject.h"
 #include "game/base/ObjectPool.h"
 #include "game/board/BlockerBubble.h"
-#include "game/board/BoardHooks.h"
+#include "game/board/LevelItemsPort.h"
 #include "game/board/BubbleCover.h"
 #include "platform/app/TestApp.h"
 #include "platform/core/Transform.h"
@@ -236,15 +237,18 @@ TEST(BoardBuild, CarriedInSparks) {
     platform::TestApp app;
     BoardScene scene;
     scene.maxVisibleRows = 2;  // only the bottom row counts as visible
-    BoardHooks::SetLevelItems([](const LevelData&) {
-        LevelItemData d;
-        d.Rocket_Free = 2;
-        return d;
-    });
+    struct TwoRockets : NullLevelItems {
+        LevelItemData CurLevelItemData(const LevelData&) override {
+            LevelItemData d;
+            d.Rocket_Free = 2;
+            return d;
+        }
+    } items;
+    std::optional<PortOverride<LevelItemsPort>> over(std::in_place, LevelItemsPortSlot(), items);
     scene.Build(MakeLevel({"r r r r r r r r r r r", "b b b b b b b b b b b", "r r r r r r r r r r r"},
                           {ColorType::Red, ColorType::Blue}),
                 31337);
-    BoardHooks::SetLevelItems(nullptr);
+    over.reset();
     ASSERT_EQ(scene.factory->freePropObjects.size(), 2u);
     int sparks = 0;
     for (const auto& row : scene.grid->Rows)
@@ -264,6 +268,8 @@ TEST(BoardBuild, CarriedInSparks) {
 TEST(BoardBuild, EveryAuthoredLevelBuilds) {
     platform::TestApp app;
     BoardScene scene;
+    NullLevelItems nothingCarriedIn;  // no level screen, and none missed
+    PortOverride<LevelItemsPort> over(LevelItemsPortSlot(), nothingCarriedIn);
     auto files = platform::Resources::List("Data/Levels", ".json");
     ASSERT_GE(files.size(), 30u);
     int seed = 10000;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
-#include "game/board/BoardHooks.h"
+#include "game/board/FieldViewPort.h"
 #include "game/board/ColorBubble.h"
 #include "game/board/LevelUtils.h"
 #include "platform/app/TestApp.h"
@@ -29,7 +29,6 @@ protected:
         for (auto* b : list) out.push_back(b->name());
         return out;
     }
-    void TearDown() override { BoardHooks::SetVisibleZone(nullptr); }
     platform::TestApp app;
 };
 }  // namespace
@@ -65,7 +64,10 @@ TEST_F(GetLine, ThickLineInterleavesTwoRaysAndCountsEachBubbleOnce) {
 TEST_F(GetLine, OnlyHitsInTheVisibleZoneCount) {
     Put("low", {0, 1});
     Put("high", {0, 8});
-    BoardHooks::SetVisibleZone([](Vector2 p) { return p.y < 5; });
+    struct LowerHalf : NullFieldView {
+        bool IsInVisibleZone(Vector2 p) override { return p.y < 5; }
+    } view;
+    PortOverride<FieldViewPort> over(FieldViewPortSlot(), view);
     std::vector<float> dur;
     EXPECT_THAT(Names(LevelUtils::GetLine({0, 0}, {0, 1}, 0, false, dur)), ElementsAre("low"));
 }

@@ -4,6 +4,7 @@
 
 #include "AimScene.h"
 #include "game/engine/InputDetector.h"
+#include "game/engine/PopupPort.h"
 #include "platform/ui/EventData.h"
 
 using namespace Pellora;
@@ -158,8 +159,12 @@ TEST_F(DetectorScene, GuideMoveZeroReleasesWithoutShot) {
 
 // A popup over the level lets a held aim go without a shot and ignores new touches.
 TEST_F(DetectorScene, PopupStopsTheAim) {
-    bool popup = false;
-    detector->links.IsPopupOpen = [&] { return popup; };
+    struct Popups : NullPopups {
+        bool open = false;
+        bool IsPopupOpen(const GameScreenSeam*) override { return open; }
+    } popups;
+    PortOverride<PopupPort> over(PopupPortSlot(), popups);
+    bool& popup = popups.open;
     auto down = At(Above(90));
     detector->OnPointerDown(down);
     Frames(1);

@@ -3,6 +3,7 @@
 // opening board, the ceiling wall above row 0, the four screen bounds and the Shooter on the
 // launcher near the bottom of the screen.
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,30 @@
 #include "platform/render/Camera.h"
 
 namespace Pellora::Testing {
+
+// The aim with no turn engine under it: the scene answers what it reads of the level; an unset
+// answer is the aim's own default.
+class TestShooter : public Shooter {
+public:
+    struct Links {
+        std::function<const BubbleGrid*()> Level;
+        std::function<bool()> IsInputLocked;
+        std::function<void(int row, int column)> ChangeTargetPos;
+        std::function<float()> TileRadius;
+    };
+    Links links;
+
+protected:
+    const BubbleGrid* Grid() const override { return links.Level ? links.Level() : Shooter::Grid(); }
+    bool InputLocked() const override { return links.IsInputLocked ? links.IsInputLocked() : Shooter::InputLocked(); }
+    void ChangeTargetPos(int row, int column) override {
+        if (links.ChangeTargetPos)
+            links.ChangeTargetPos(row, column);
+        else
+            Shooter::ChangeTargetPos(row, column);
+    }
+    float TileRadius() const override { return links.TileRadius ? links.TileRadius() : Shooter::TileRadius(); }
+};
 
 // Exact on the axes (cos 90 deg is 0, not float noise), so symmetric aims stay symmetric.
 inline platform::Vector2 Dir(float degrees) {
@@ -49,7 +74,7 @@ public:
         auto* go = platform::GameObject::Create("Shooter");
         platform::Vector3 at = camera->ViewportToWorldPoint({0.5f, 0.12f, 0});
         go->transform()->SetPosition({0, at.y, 0});
-        shooter = go->AddComponent<Shooter>();
+        shooter = go->AddComponent<TestShooter>();
         shooter->links.Level = [this] { return board.grid.get(); };
         shooter->links.TileRadius = [this] { return board.tileWidth * 0.5f; };
         shooter->links.ChangeTargetPos = [this](int r, int c) { target = {r, c}; };
@@ -87,7 +112,7 @@ public:
     platform::TestApp app;
     BoardScene board;
     platform::Camera* camera = nullptr;
-    Shooter* shooter = nullptr;
+    TestShooter* shooter = nullptr;
     CellIndex target{-1, -1};
 };
 
@@ -102,7 +127,7 @@ public:
         RegisterEngineComponents();
         LevelUtils::setLayoutInfo({1, 0.875f, 11.5f, 0.875f * rows});
         auto* go = platform::GameObject::Create("Shooter");
-        shooter = go->AddComponent<Shooter>();
+        shooter = go->AddComponent<TestShooter>();
         shooter->links.Level = [this] { return grid.get(); };
         shooter->links.TileRadius = [] { return 0.5f; };
         app.Step(1.0 / 60);
@@ -159,7 +184,7 @@ public:
 
     platform::TestApp app;
     std::unique_ptr<BubbleGrid> grid;
-    Shooter* shooter = nullptr;
+    TestShooter* shooter = nullptr;
 };
 
 }  // namespace Pellora::Testing

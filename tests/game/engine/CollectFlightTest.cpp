@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "EngineScene.h"
+#include "RecordingHud.h"
 #include "game/base/ObjectPool.h"
 #include "game/board/FxPool.h"
 #include "game/data/PlayerDataManager.h"
-#include "game/engine/HudHooks.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 
@@ -22,24 +22,13 @@ struct CollectEngine {
     EngineScene scene;
     platform::GameObject* bag = platform::GameObject::Create("bag");
     platform::GameObject* goal = platform::GameObject::Create("goal");
-    int coins = 0, pieces = 0, bagShown = 0, shownGoal = -1;
-    float bagStays = 0;
+    RecordingHud hud;
 
     CollectEngine() {
-        HudHooks::Reset();
         scene.Build({"r y b", "y b r y"});
-        HudHooks::Functions& hud = HudHooks::Get();
-        hud.BagTarget = [this] { return bag->transform(); };
-        hud.GoalTarget = [this] { return goal->transform(); };
-        hud.GetGameCoin = [this](int n) { coins += n; };
-        hud.GetGameMapPiece = [this](int n, int) { pieces += n; };
-        hud.ShowBagInGame = [this](float, float, float autoHide) {
-            ++bagShown;
-            bagStays = autoHide;
-        };
-        hud.GoalProgress = [this](int shown, int) { shownGoal = shown; };
+        hud.bag = bag->transform();
+        hud.goal = goal->transform();
     }
-    ~CollectEngine() { HudHooks::Reset(); }
 
     ObjectPool* Pool(int pieceType) const {
         FxPool* fx = scene.logic->FxPool();
@@ -67,13 +56,13 @@ TEST(CollectFlight, CoinsAndMapPiecesCountOnArrivalAndHoldTheTurn) {
         CollectEngine g;
         PlayerDataManager::Instance()->SetIsSound(c.sound);
         g.scene.logic->ShowCollectAni(c.pieceType, {2, -6, 0});
-        int& count = c.pieceType == 1 ? g.pieces : g.coins;
+        int& count = c.pieceType == 1 ? g.hud.pieces : g.hud.coins;
         // 6.3 units away: at least 0.44 s of flight, at most 0.74.
         const float wait = g.scene.logic->WaitResolveTime();
         EXPECT_GE(wait, 0.44f + 0.2f - 1e-4f);
         EXPECT_LE(wait, 0.74f + 0.2f + 1e-4f);
-        EXPECT_EQ(g.bagShown, 1);
-        EXPECT_NEAR(g.bagStays, wait - 0.2f + 0.65f, 1e-4f);
+        EXPECT_EQ(g.hud.bagShown, 1);
+        EXPECT_NEAR(g.hud.bagStays, wait - 0.2f + 0.65f, 1e-4f);
         ObjectPool* pool = g.Pool(c.pieceType);
         platform::GameObject* flying = g.Flying(pool);
         ASSERT_NE(flying, nullptr);
@@ -106,12 +95,12 @@ TEST(CollectFlight, CoinArcsBulgeRight) {
             ASSERT_NE(flying, nullptr);
             platform::Transform* arc = flying->transform()->GetChild(0);
             float widest = 0, highest = 0;
-            for (int i = 0; i < 90 && g.coins == 0; ++i) {
+            for (int i = 0; i < 90 && g.hud.coins == 0; ++i) {
                 g.app.Step(1.0 / 60);
                 widest = std::max(widest, arc->localPosition().x);
                 highest = std::max(highest, arc->localPosition().y);
             }
-            EXPECT_EQ(g.coins, 1);
+            EXPECT_EQ(g.hud.coins, 1);
             EXPECT_GE(widest, c.lo - 0.05f);
             EXPECT_LE(widest, c.hi + 1e-4f);
             EXPECT_GE(highest, 2 - 0.05f);
@@ -127,19 +116,19 @@ TEST(CollectFlight, AFlightWhoseObjectIsGoneCountsNothing) {
     g.app.RunFor(0.1);
     g.Pool(1)->Reset();
     g.app.RunFor(2);
-    EXPECT_EQ(g.pieces, 0);
+    EXPECT_EQ(g.hud.pieces, 0);
 }
 
 // Without a HUD nothing flies and nothing is lost: the pickup is counted at once.
 TEST(CollectFlight, WithoutAHudPickupsArriveAtOnce) {
     CollectEngine g;
-    HudHooks::Get().BagTarget = {};
-    HudHooks::Get().GoalTarget = {};
+    g.hud.bag = nullptr;
+    g.hud.goal = nullptr;
     g.scene.logic->ShowCollectAni(0, {2, -6, 0});
     g.scene.logic->ShowCollectAni(1, {2, -6, 0});
     g.scene.logic->ShowCrystalCollectAni(ColorType::Red, {2, -6, 0});
-    EXPECT_EQ(g.coins, 1);
-    EXPECT_EQ(g.pieces, 1);
+    EXPECT_EQ(g.hud.coins, 1);
+    EXPECT_EQ(g.hud.pieces, 1);
     EXPECT_EQ(g.scene.logic->CurShowCollectCrystalCount, 1);
     EXPECT_EQ(g.Flying(g.Pool(0)), nullptr);
 }
@@ -154,12 +143,12 @@ TEST(CollectFlight, CrystalsShowOnArrivalUpToTheGoal) {
     EXPECT_EQ(g.scene.logic->TotalCollectCrystalCount, before + 6);
     EXPECT_LE(g.scene.logic->WaitResolveTime(), 0);
     EXPECT_EQ(g.scene.logic->CurShowCollectCrystalCount, 0);
-    EXPECT_EQ(g.shownGoal, -1);
+    EXPECT_EQ(g.hud.shownGoal, -1);
     g.app.RunFor(0.3);
     EXPECT_EQ(g.scene.logic->CurShowCollectCrystalCount, 0);
     g.app.RunFor(1.5);
     EXPECT_EQ(g.scene.logic->CurShowCollectCrystalCount, 6);
-    EXPECT_EQ(g.shownGoal, 5);
+    EXPECT_EQ(g.hud.shownGoal, 5);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineScene.h"
+#include "RecordingHud.h"
 #include "game/board/BubbleCover.h"
 #include "game/board/ColorBubble.h"
 #include "game/board/CoverColorSwitch.h"
@@ -11,7 +12,6 @@
 #include "game/board/Cover_RopeJoint.h"
 #include "game/board/Cover_SparSwitch.h"
 #include "game/board/LevelUtils.h"
-#include "game/engine/HudHooks.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -227,12 +227,10 @@ TEST(CoverSteps, CrystalCountStopsAtTheGoal) {
     EngineScene scene;
     scene.Build({"r y b", "y b r y"});
     scene.logic->GoalParam = 5;
-    int shown = -1;
-    HudHooks::Get().GoalProgress = [&](int count, int) { shown = count; };
+    RecordingHud hud;
     for (int i = 0; i < 6; ++i) scene.logic->ShowCrystalCollectAni(ColorType::Red, {});
-    HudHooks::Reset();
     EXPECT_EQ(scene.logic->CurShowCollectCrystalCount, 6);
-    EXPECT_EQ(shown, 5);
+    EXPECT_EQ(hud.shownGoal, 5);
 }
 
 

@@ -5,10 +5,10 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "EngineScene.h"
+#include "RecordingHud.h"
 #include "game/base/EnumNames.h"
 #include "game/base/KestUtils.h"
 #include "game/board/Blocker_GiftBubble.h"
-#include "game/engine/HudHooks.h"
 
 namespace Pellora::test {
 namespace {
@@ -16,15 +16,14 @@ namespace {
 struct GiftEngine {
     platform::TestApp app;
     EngineScene scene;
+    RecordingHud hud;
     GiftEngine() {
-        HudHooks::Reset();
         Common::CurGameMode = GameMode::Normal;
         Common::GiftGuideState = -1;
         Common::LevelResultRecord = {0, 0, 0};
         PlayerDataManager::Instance()->SetCurSelectLevel(9);
         scene.Build({"r r y y b b r r y y b"});
     }
-    ~GiftEngine() { HudHooks::Reset(); }
     int Wins() const { return Common::LevelResultRecord[1] == 1 ? Common::LevelResultRecord[2] + 1 : 0; }
 };
 
@@ -55,7 +54,7 @@ TEST(GiftHandOff, AWonLevelEndsOnceWhateverTheGift) {
         SCOPED_TRACE(std::string(m.name));
         GiftEngine g;
         int handed = -1;
-        HudHooks::Get().GetGift = [&](GiftType t) {
+        g.hud.onGift = [&](GiftType t) {
             handed = static_cast<int>(t);
             Common::GiftGuideState = 1;
             g.scene.logic->GiftHandedOver();
@@ -75,7 +74,7 @@ TEST(GiftHandOff, AWonLevelEndsOnceWhateverTheGift) {
 TEST(GiftHandOff, APendingGiftHoldsTheWinUntilApplied) {
     GiftEngine g;
     std::function<void()> finish;
-    HudHooks::Get().GetGift = [&](GiftType) {
+    g.hud.onGift = [&](GiftType) {
         Common::GiftGuideState = 0;
         finish = [&] {
             Common::GiftGuideState = 1;
@@ -121,7 +120,7 @@ TEST(GiftHandOff, WithoutAHudTheGiftIsAppliedAtOnce) {
 TEST(GiftHandOff, AnEmptyGiftAsksForAFallCheckFirst) {
     GiftEngine g;
     bool checkPending = false;
-    HudHooks::Get().GetGift = [&](GiftType) { checkPending = KestUtils::Instance()->CheckDoBeforeTimeIsPlaying("DelayCheckFall"); };
+    g.hud.onGift = [&](GiftType) { checkPending = KestUtils::Instance()->CheckDoBeforeTimeIsPlaying("DelayCheckFall"); };
     g.scene.logic->GiftFallCallBackFun(GiftType::Gift_Empty, nullptr);
     EXPECT_TRUE(checkPending);
 }

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "AimScene.h"
+#include "RecordingHud.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/board/BubbleSettingColor.h"
 #include "game/board/Cover_Mirror.h"
 #include "game/engine/GameLogic.h"
 #include "platform/render/SpriteRenderer.h"
-#include "game/engine/HudHooks.h"
 #include "game/engine/InputDetector.h"
 #include "game/engine/PlayerBubbles.h"
 
@@ -17,6 +17,27 @@ using namespace Pellora;
 using namespace Pellora::Testing;
 
 namespace {
+
+// The launcher with no turn engine or level screen under it: the scene answers for them.
+class TestLauncher : public PlayerBubbles {
+public:
+    struct Links {
+        std::function<bool()> GameLost, IsInputLocked;
+        std::function<void()> ReviveGame, LockInput, UnlockInput;
+        std::function<float(Bubble*, const ShooterData&, bool, bool)> Shoot;
+    };
+    Links links;
+
+protected:
+    bool GameLost() const override { return links.GameLost ? links.GameLost() : PlayerBubbles::GameLost(); }
+    void ReviveGame() override { links.ReviveGame ? links.ReviveGame() : PlayerBubbles::ReviveGame(); }
+    float Fly(Bubble* b, const ShooterData& d, bool special, bool booster) override {
+        return links.Shoot ? links.Shoot(b, d, special, booster) : PlayerBubbles::Fly(b, d, special, booster);
+    }
+    bool InputLocked() const override { return links.IsInputLocked ? links.IsInputLocked() : PlayerBubbles::InputLocked(); }
+    void LockInput() override { links.LockInput ? links.LockInput() : PlayerBubbles::LockInput(); }
+    void UnlockInput() override { links.UnlockInput ? links.UnlockInput() : PlayerBubbles::UnlockInput(); }
+};
 
 class LauncherScene {
 public:
@@ -32,20 +53,18 @@ public:
         auto* secondary = platform::GameObject::Create("secondaryBubblePivot", go->transform());
         secondary->transform()->SetPosition(aim.shooter->transform()->position() + platform::Vector3(-1.5f, -0.4f, 0));
         secondary->transform()->SetLocalScale({0.7f, 0.7f, 0.7f});
-        launcher = go->AddComponent<PlayerBubbles>();
+        launcher = go->AddComponent<TestLauncher>();
         launcher->BubbleFactory = platform::Ref<BubbleFactory>(aim.board.factory);
         launcher->Shooter = platform::Ref<Shooter>(aim.shooter);
         launcher->primaryBubblePivot = platform::Ref<platform::Transform>(primary->transform());
         launcher->secondaryBubblePivot = platform::Ref<platform::Transform>(secondary->transform());
         launcher->links.IsInputLocked = [this] { return locked; };
         launcher->links.LockInput = [this] { locked = true; };
-        launcher->links.UnlockInput = [this](bool) { locked = false; };
+        launcher->links.UnlockInput = [this] { locked = false; };
         launcher->links.Shoot = [this](Bubble*, const ShooterData& d, bool, bool) {
             shots.push_back(d);
             return 0.5f;
         };
-        HudHooks::Reset();
-        HudHooks::Get().ShowLastShootWarring = [this] { ++warnings; };
         aim.shooter->PlayerBubbles = platform::Ref<PlayerBubbles>(launcher);
         auto* det = platform::GameObject::Create("InputDetector");
         detector = det->AddComponent<InputDetector>();
@@ -58,7 +77,6 @@ public:
     }
     ~LauncherScene() {
         PlayerDataManager::Instance()->SetLoopLevelCount(0);
-        HudHooks::Reset();
     }
 
     void Frames(int n) {
@@ -71,11 +89,11 @@ public:
     }
 
     AimScene aim;
-    PlayerBubbles* launcher = nullptr;
+    TestLauncher* launcher = nullptr;
     InputDetector* detector = nullptr;
     bool locked = false;
     std::vector<ShooterData> shots;
-    int warnings = 0;
+    Pellora::test::RecordingHud hud;
 };
 
 std::shared_ptr<LevelData> LevelWithShots(int shots) {
@@ -106,8 +124,8 @@ TEST(Launcher, LoopPenalty) {
 // locks the input and clears the launcher until the next bubble comes up.
 TEST(Launcher, ShotThroughTheAim) {
     LauncherScene s;
-    std::vector<bool> topBar;
-    HudHooks::Get().TopShoottingMode = [&](bool aiming) { topBar.push_back(aiming); };
+    const std::vector<bool>& topBar = s.hud.topBar;
+    s.hud.topBar.clear();  // from the shot on
     Bubble* fired = s.launcher->CurrentBubble();
     Bubble* next = s.launcher->SecondaryBubble();
     ASSERT_NE(fired, nullptr);
@@ -142,8 +160,7 @@ TEST(Launcher, ShotThroughTheAim) {
 // Swap exchanges the two bubbles; the aim is off while it runs and on again after.
 TEST(Launcher, Swap) {
     LauncherScene s;
-    std::vector<platform::Color> swapColours;
-    HudHooks::Get().SwapBubbleColorChange = [&](platform::Color c, float, bool) { swapColours.push_back(c); };
+    const std::vector<platform::Color>& swapColours = s.hud.swapColours;
     Bubble* a = s.launcher->CurrentBubble();
     Bubble* b = s.launcher->SecondaryBubble();
     s.detector->Button_SwapSecondaryBubble();
@@ -215,7 +232,7 @@ TEST(Launcher, FewShotsWarningAndShotsAdded) {
         s.Frames(90);
     }
     EXPECT_EQ(s.launcher->NumBubblesLeft, 5);
-    EXPECT_EQ(s.warnings, 1);
+    EXPECT_EQ(s.hud.warnings, 1);
     s.launcher->AddShootBubbleNum(10, false);
     EXPECT_EQ(s.launcher->NumBubblesLeft, 15);
     s.launcher->SubShootBubbleNum(15, false);
@@ -228,28 +245,6 @@ TEST(Launcher, FewShotsWarningAndShotsAdded) {
     EXPECT_FALSE(s.locked);
     EXPECT_NE(s.launcher->CurrentBubble(), nullptr);
     EXPECT_NE(s.launcher->SecondaryBubble(), nullptr);
-}
-
-// In an event zone the zone level's row changes the shots; a stored zone level outside the rows
-// changes nothing (and never reads past them).
-TEST(Launcher, ZoneShotChangeByStoredLevel) {
-    PlayerBubbles::SetZoneShotChanges([] { return std::vector<std::vector<int>>{{0, 3}, {1, 9}, {0, -2}}; });
-    struct Case {
-        int storedLevel, left;
-    };
-    for (Case c : {Case{1, 13}, Case{2, 10}, Case{3, 8}, Case{0, 10}, Case{4, 10}, Case{-7, 10}}) {
-        SCOPED_TRACE(c.storedLevel);
-        LauncherScene s(LevelWithShots(10));
-        Common::CurGameMode = GameMode::InstanceZones;
-        Common::CurZoneId = InstanceZoneId::Bee;
-        PlayerDataManager::Instance()->SetInstanceZoneSelectedLevel(InstanceZoneId::Bee, c.storedLevel);
-        s.launcher->Initialize(s.aim.board.level);
-        EXPECT_EQ(s.launcher->NumBubblesLeft, c.left);
-        Common::CurGameMode = GameMode::Normal;
-    }
-    Common::CurGameMode = GameMode::Normal;
-    Common::CurZoneId = InstanceZoneId::Null;
-    PlayerBubbles::SetZoneShotChanges({});
 }
 
 // A booster put on the launcher turns the mirrors white and their bubbles keep their colour;

@@ -9,7 +9,6 @@
 #include "EngineScene.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
-#include "game/engine/HudHooks.h"
 #include "game/engine/LevelEndStats.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/services/RemoteConfigRecords.h"
@@ -214,7 +213,6 @@ struct WonLevel {
     PlayerDataManager* data = nullptr;
 
     WonLevel() {
-        HudHooks::Reset();
         data = PlayerDataManager::Instance();
         // Reporting starts only in the logo scene, as at a real start-up.
         platform::SceneManager::LoadScene("Logo");
@@ -232,7 +230,6 @@ struct WonLevel {
         scene->Build({"r r y y b b r r y y b"});
         Common::FirstShootTime = clock.Now();
     }
-    ~WonLevel() { HudHooks::Reset(); }
 
     void Win() { scene->logic->CheckGoals(true); }
     const platform::SdkCall* EndLevel() const { return sdk.calls.Last("AppAnalytics", "LogEvent", "end_level"); }

@@ -7,7 +7,7 @@
 
 #include "LevelSceneFixture.h"
 #include "game/base/KestUtils.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "game/board/BubbleFactory.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/PlayerBubbles.h"
@@ -182,16 +182,16 @@ TEST_F(HudBoosters, LockCoversFollowTheLevelsBoosters) {
         return buttons(i)->Find("BG/Bubble")->gameObject()->GetComponent<platform::RectTransform>()->anchoredPosition().y;
     };
     ui->BootsOpenParams = {true, false, true, true, true};
-    for (int i = 0; i < 4; ++i) HudHooks::LockCover_Close(static_cast<InGameButtonSlot>(i));
+    for (int i = 0; i < 4; ++i) Hud().LockCover_Close(static_cast<InGameButtonSlot>(i));
     app.RunFor(0.5);
     for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(bubbleY(i), -300) << i;
-    for (int i = 0; i < 4; ++i) HudHooks::LockCover_Open(static_cast<InGameButtonSlot>(i));
+    for (int i = 0; i < 4; ++i) Hud().LockCover_Open(static_cast<InGameButtonSlot>(i));
     app.RunFor(0.2);
     EXPECT_NEAR(bubbleY(0), 0, 0.01);
     EXPECT_FLOAT_EQ(bubbleY(1), -300);
     EXPECT_NEAR(bubbleY(2), 0, 0.01);
     // The secondary bubble's slot is not a button.
-    HudHooks::LockCover_Close(InGameButtonSlot::SecondaryBubble);
+    Hud().LockCover_Close(InGameButtonSlot::SecondaryBubble);
     app.RunFor(0.5);
     EXPECT_NEAR(bubbleY(3), 0, 0.01);
     // A hidden button (a booster gift for a slot the level has none in) comes in showing 1.
@@ -277,7 +277,7 @@ TEST_F(HudBoosters, ButtonsReadTheirAmountsWhenTheBarsComeIn) {
 // The swap button's light takes the launcher's colour, green and blue lifted by a quarter, opaque.
 TEST_F(HudBoosters, SwapLightTakesTheLauncherColour) {
     ASSERT_TRUE(ui->SwapBubblesLight && ui->SwapBubblesLightGlow_A && ui->SwapBubblesLightGlow_B);
-    HudHooks::SwapBubbleColorChange(platform::Color(0.2f, 0.3f, 0.9f, 0.5f), 0.3f, false);
+    Hud().SwapBubbleColorChange(platform::Color(0.2f, 0.3f, 0.9f, 0.5f), 0.3f, false);
     app.RunFor(0.4);
     for (platform::Image* image : {ui->SwapBubblesLight.get(), ui->SwapBubblesLightGlow_A.get(), ui->SwapBubblesLightGlow_B.get()}) {
         platform::Color c = image->color();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "game/engine/GameLogic.h"
 #include "platform/device/Device.h"
 #include "platform/fx/FeedbackPlayer.h"
 
@@ -54,13 +55,14 @@ TEST_F(HudFeedback, NoHapticsWithVibrationOff) {
 }
 
 TEST_F(HudFeedback, ShakesExtendTheResolveWaitExceptNull) {
-    std::vector<float> waits;
-    GameUIManager::Engine().WaitResolveTime = [&](float s) { waits.push_back(s); };
+    // A turn engine to hold the wait (the fixture's went before it started).
+    GameLogic* logic = platform::GameObject::Create("GameLogic")->AddComponent<GameLogic>();
+    ASSERT_EQ(GameLogic::Instance(), logic);
     ui->Shake(0.3f, 1, 20, 0.1f, ShakeType::Null, {}, {});
-    EXPECT_TRUE(waits.empty());
+    EXPECT_LE(logic->WaitResolveTime(), 0);
     ui->Shake(0.3f, 1, 20, 0.1f, ShakeType::ShakeHeavy, {}, {});
-    ASSERT_EQ(waits.size(), 1u);
-    EXPECT_FLOAT_EQ(waits[0], 0.45f);
+    EXPECT_FLOAT_EQ(logic->WaitResolveTime(), 0.45f);
+    platform::DestroyImmediate(logic->gameObject());
     EXPECT_FALSE(ui->ShakeFeedbacks[2]->isPlaying()) << "the shake waits for its delay";
     Frames(8);
     EXPECT_TRUE(ui->ShakeFeedbacks[2]->isPlaying());

@@ -38,7 +38,6 @@ inline void ResetHudShared() {
     Common::InterstitialShownBeforeResult = false;
     Common::TaskBoosterUses.fill(0);
     Common::TaskColourPops.fill(0);
-    GameUIManager::Engine() = {};
 }
 
 class HudTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "game/ingame/RewardsPort.h"
 #include "game/base/EnumNames.h"
 #include "game/data/Common.h"
 #include "game/data/PreData.h"
@@ -91,13 +92,15 @@ TEST_F(HudGift, ABoosterGiftShowsItsStripAndItGoes) {
 
 // A treasure box shows its goods tip: box B the first look, box C the second.
 TEST_F(HudGift, ATreasureBoxShowsItsGoodsTip) {
-    std::vector<int> shown;
-    GameUIManager::ShowGoodsTip() = [&](int grade) { shown.push_back(grade); };
+    struct Tips : NullRewards {
+        std::vector<int> shown;
+        void ShowGoodsTip(int grade) override { shown.push_back(grade); }
+    } tips;
+    PortOverride<RewardsPort> over(RewardsPortSlot(), tips);
     ui->GetGift(static_cast<int>(GiftType::Gift_TreasureBoxB));
     ui->GetGift(static_cast<int>(GiftType::Gift_TreasureBoxC));
     ui->GetGift(static_cast<int>(GiftType::Gift_TreasureBoxA));
-    GameUIManager::ShowGoodsTip() = nullptr;
-    EXPECT_EQ(shown, (std::vector<int>{1, 2}));
+    EXPECT_EQ(tips.shown, (std::vector<int>{1, 2}));
 }
 
 // The hand-offs close an open tutorial; a won level tells a gift's text again over the result,

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "HudFixture.h"
+#include "game/engine/GameLogic.h"
 #include "game/data/DataTestSupport.h"
 #include "game/framework/AudioController.h"
 #include "game/ingame/GameScreen.h"
@@ -146,18 +147,21 @@ TEST_F(HudLevelTables, RocketsNeverExceedSeven) {
 // Task slots: a state, ':', then the definition "kind_parameter" and two counters.
 TEST_F(HudLevelTables, TaskLinesForActiveSlotsOnceEachAndOnlyForIndexesThatExist) {
     Common::TaskBoardUnlockLevel = 1;
-    GameUIManager::Engine().TaskBoosterUses = [] { return std::array<int, 4>{2, 0, 0, 1}; };
-    GameUIManager::Engine().DestroyColorBubbleCount = [] { return std::array<int, 8>{0, 0, 9, 0, 0, 0, 0, 0}; };
-    ui->CollectFreeLazerNums = 2;
+    Common::TaskBoosterUses = {2, 0, 0, 3};
+    // A turn engine with the level's pops (the fixture's went before it started).
+    GameLogic* logic = platform::GameObject::Create("GameLogic")->AddComponent<GameLogic>();
+    ASSERT_EQ(GameLogic::Instance(), logic);
+    logic->DestroyColorBubbleCount[ColorType::Blue] = 9;
     pd()->SetTaskArr("0:1_2,0,30;0:1_2,0,50;0:1_9,0,5;0:5_3,0,2;0:5_-1,0,2;0:1_x,0,1;-1:1_2,0,0;0:5_1,0,3");
     std::vector<TaskNeedItem> lines;
     ui->TaskNeed("", &lines);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].amount, 9) << "blue bubbles destroyed, listed once";
     EXPECT_EQ(lines[0].icon, ui->ColorBubblePngs[2]);
-    EXPECT_EQ(lines[1].amount, 3) << "laser uses plus the free charges";
+    EXPECT_EQ(lines[1].amount, 3) << "laser uses";
     EXPECT_EQ(lines[1].icon, ui->TaskPropPngs[3]);
-    EXPECT_EQ(Common::TaskBoosterUses[0], 2);
+    EXPECT_EQ(Common::TaskColourPops[2], 9) << "taken over from the engine";
+    platform::DestroyImmediate(logic->gameObject());
     ui->TaskCollectDataClear();
     EXPECT_EQ(Common::TaskBoosterUses[0], 0);
     EXPECT_EQ(Common::TaskColourPops[2], 0);

@@ -2,9 +2,11 @@
 // bought booster against a free one, the settlement launches and the one win popup.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "LevelSceneFixture.h"
+#include "game/ingame/LevelHud.h"
 #include "game/board/BoosterBubble.h"
 #include "game/board/LevelUtils.h"
 #include "game/engine/PlayerBubbles.h"
@@ -18,12 +20,9 @@ protected:
     void SetUp() override {
         LevelScene::SetUp();
         Open(1);
-        // After the HUD has started and installed its own.
+        // After the HUD has started: from here on its charges and win popup are recorded.
         app.Step(Frame);
-        HudHooks::Get().SetBoosterButtonFill = [this](PropType type, float fill, float, bool) {
-            fills.push_back({type, fill});
-        };
-        HudHooks::Get().Win = [this] { ++wins; };
+        over = std::make_unique<PortOverride<HudPort>>(HudPortSlot(), hud);
         launcher = dynamic_cast<PlayerBubbles*>(logic->PlayerBubbles());
         ASSERT_NE(launcher, nullptr);
     }
@@ -31,8 +30,16 @@ protected:
         PropType type;
         float fill;
     };
-    std::vector<Fill> fills;
-    int wins = 0;
+    // The level's HUD, with the booster charges and the win popup recorded instead of shown.
+    struct BoosterHud : LevelHud {
+        std::vector<Fill> fills;
+        int wins = 0;
+        void SetBoosterButtonFill(PropType type, float fill, float, bool) override { fills.push_back({type, fill}); }
+        void Win() override { ++wins; }
+    } hud;
+    std::unique_ptr<PortOverride<HudPort>> over;
+    std::vector<Fill>& fills = hud.fills;
+    int& wins = hud.wins;
     PlayerBubbles* launcher = nullptr;
 };
 

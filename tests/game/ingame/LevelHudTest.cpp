@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "LevelSceneFixture.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/Shooter.h"
 #include "game/framework/BaseUIPanel.h"
@@ -149,14 +149,14 @@ TEST_F(LevelHud, ShotChangesShowOverTheCounterAndAimingDimsTheTopBar) {
     ASSERT_TRUE(top && logic->gameScroll);
     ASSERT_NEAR(top->alpha(), 1, 0.01);
     logic->gameScroll->IsScrollOnTop = true;
-    HudHooks::TopShoottingMode(true);
+    Hud().TopShoottingMode(true);
     app.RunFor(0.3);
     EXPECT_NEAR(top->alpha(), 1, 0.01) << "at the top of the field the bar stays";
     logic->gameScroll->IsScrollOnTop = false;
-    HudHooks::TopShoottingMode(true);
+    Hud().TopShoottingMode(true);
     app.RunFor(0.3);
     EXPECT_NEAR(top->alpha(), 0.3f, 0.01);
-    HudHooks::TopShoottingMode(false);
+    Hud().TopShoottingMode(false);
     app.RunFor(0.6);
     EXPECT_LT(top->alpha(), 1);
     app.RunFor(0.3);
@@ -175,10 +175,10 @@ TEST_F(LevelHud, AnEarlyAimStillBringsTheTopBarIn) {
     for (bool onTop : {true, false}) {
         SCOPED_TRACE(onTop);
         logic->gameScroll->IsScrollOnTop = onTop;
-        HudHooks::TopShoottingMode(true);
+        Hud().TopShoottingMode(true);
         app.RunFor(1.0);
         EXPECT_NEAR(top->alpha(), 1, 0.01);
-        HudHooks::TopShoottingMode(false);
+        Hud().TopShoottingMode(false);
         ui()->HideTop();
         ui()->ShowTop(0.4f, 1);
     }
@@ -203,10 +203,10 @@ TEST_F(LevelHud, TheFirstBubblesBringTheStartTipAndTheFrameRateSample) {
     ASSERT_TRUE(app.RunUntil([] { return PlayerDataManager::Instance()->GameFPS() > 0; }, 3.5, Frame));
 
     ui()->IsStartShowPanel = true;
-    HudHooks::StartTargetPanelShow();
+    Hud().StartTargetPanelShow();
     EXPECT_FALSE(StartEndTipPanel::Instance());
     ui()->IsStartShowPanel = false;
-    HudHooks::StartTargetPanelShow();
+    Hud().StartTargetPanelShow();
     EXPECT_TRUE(StartEndTipPanel::Instance());
 }
 

@@ -7,13 +7,16 @@
 #include <filesystem>
 
 #include "LevelBot.h"
+#include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelId.h"
+#include "game/ingame/LevelHud.h"
 #include "game/engine/InputDetector.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/Shooter.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/GuidePanel.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/ingame/LevelSceneFixture.h"
 #include "platform/core/Objects.h"
@@ -151,10 +154,14 @@ TEST_F(LevelPlay, MissResetsTheCombo) {
 // The last shot used up without clearing the goal loses the level; the lose popup follows 0.5 s
 // later. Two losses of a level are [L, 0, 1]; a win after them [L, 1, 0].
 TEST_F(LevelPlay, LastShotLosesAndTheRecordCounts) {
-    double lostAt = -1, popupAt = -1;
+    double lostAt = -1;
     OpenLevel(1);
-    // After the scene is up: the HUD installs its own hand-off when it starts.
-    HudHooks::Get().Lose = [&] { popupAt = platform::Time::timeAsDouble(); };
+    struct LoseHud : LevelHud {
+        double popupAt = -1;
+        void Lose() override { popupAt = platform::Time::timeAsDouble(); }
+    } hud;
+    PortOverride<HudPort> over(HudPortSlot(), hud);
+    double& popupAt = hud.popupAt;
     PlayRows({"r r r r y y y y b b b", "y y y y b b b b r r r"}, 1);
     Common::LevelResultRecord = {-1, 0, 0};
     ASSERT_EQ(launcher->NumBubblesLeft, 1);
@@ -259,4 +266,17 @@ TEST_F(LevelPlay, LowestCrystal) {
     ASSERT_NE(lower, nullptr);
     ASSERT_TRUE(lower->HasCover(CoverType::Cover_Crystal));
     EXPECT_EQ(logic->GetBottomGemPos(), lower->transform()->position());
+
+    // The collect-gems tutorial rings it.
+    BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false);
+    GuidePanel* guide = GuidePanel::Instance();
+    ASSERT_NE(guide, nullptr);
+    Common::CurGuide = GuideType::CollectGems;
+    guide->GuideShow(true, true, nullptr, false, GuideTipLayout::t1, false, {0, 700, 0}, "gems", true);
+    platform::Transform* ring = guide->transform()->Find("bg/Tips/tip1/pos1");
+    ASSERT_NE(ring, nullptr);
+    platform::Vector3 want = KestUtils::WorldToScreen(lower->transform()->position());
+    EXPECT_NEAR(ring->position().x, want.x, 1e-3f);
+    EXPECT_NEAR(ring->position().y, want.y, 1e-3f);
+    Common::CurGuide = GuideType::Null;
 }

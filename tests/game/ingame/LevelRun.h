@@ -8,7 +8,7 @@
 #include "LevelBot.h"
 #include "game/board/LevelDataLoader.h"
 #include "game/data/PlayerDataManager.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/IngameComponents.h"
@@ -47,7 +47,6 @@ inline LevelRunResult PlayAuthoredLevel(int level, const std::string& file = "",
     platform::TestApp app(settings);
     [[maybe_unused]] platform::TestSdk sdk = platform::TestSdk::Install();
     RegisterLevelScreenComponents();
-    HudHooks::Reset();
     const double frame = LevelBot::Frame;
     PlayerDataManager::Instance()->SetCurSelectLevel(level);
     platform::SceneManager::LoadScene("Logo");
@@ -77,7 +76,6 @@ inline LevelRunResult PlayAuthoredLevel(int level, const std::string& file = "",
     out.play = bot.Play(maxSeconds);
     if (out.play.won || out.play.lost) out.ended = app.RunUntil([] { return LevelEndScreenOpen(); }, 30, frame);
     if (atEnd) atEnd();
-    HudHooks::Reset();
     return out;
 }
 

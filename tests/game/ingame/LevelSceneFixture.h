@@ -20,7 +20,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScroll.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "game/engine/PlayerBubblesSeam.h"
 #include "game/engine/ShotStandIn.h"
 #include "game/ingame/GameScreen.h"
@@ -81,7 +81,6 @@ protected:
 
     void SetUp() override {
         RegisterLevelScreenComponents();
-        HudHooks::Reset();
         PlayerDataManager::Instance();
         // Reporting starts only in the logo scene, as at a real start-up.
         platform::SceneManager::LoadScene("Logo");
@@ -89,7 +88,6 @@ protected:
         app.Step(Frame);
         AnalyticsServerManager::Instance();
     }
-    void TearDown() override { HudHooks::Reset(); }
 
     // Loads the scene; its start builds the selected level.
     void Open(int level = 1) {

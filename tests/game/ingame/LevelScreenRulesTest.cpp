@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "LevelSceneFixture.h"
-#include "game/board/BoardHooks.h"
+#include "game/ingame/LevelHud.h"
+#include "game/board/FieldViewPort.h"
 #include "platform/core/Transform.h"
 
 namespace Pellora::test {
@@ -19,7 +20,6 @@ protected:
     void TearDown() override {
         Common::CurGameMode = GameMode::Normal;
         Common::CurZoneId = InstanceZoneId::Null;
-        GameScreen::SetInstanceZoneLevel({});
         LevelScene::TearDown();
     }
 };
@@ -46,8 +46,12 @@ TEST_F(LevelScreenRules, ImpactPushesNeighboursAndTheySettle) {
 
 // A bought booster closes the other slots' covers in its own order, its own only when asked.
 TEST_F(LevelScreenRules, BoosterClosesTheSlotCoversInOrder) {
-    std::vector<int> closed;
-    HudHooks::Get().LockCover_Close = [&](InGameButtonSlot slot) { closed.push_back(static_cast<int>(slot)); };
+    struct CoverHud : LevelHud {
+        std::vector<int> closed;
+        void LockCover_Close(InGameButtonSlot slot) override { closed.push_back(static_cast<int>(slot)); }
+    } hud;
+    PortOverride<HudPort> over(HudPortSlot(), hud);
+    std::vector<int>& closed = hud.closed;
     struct Case {
         PropType type;
         bool own;
@@ -75,10 +79,8 @@ TEST_F(LevelScreenRules, LevelFileForEachMode) {
     Common::CurZoneId = InstanceZoneId::Bee;
     EXPECT_EQ(screen->LevelFileName(4), "4");
 
-    // The zone's level list, entry (selected - 1): the first entry for selected level 1.
-    pd->SetInstanceZoneSelectedLevel(InstanceZoneId::Bee, 1);
-    std::vector<int> zoneLevels{7, 9, 11};
-    GameScreen::SetInstanceZoneLevel([&](int selected) { return zoneLevels.at(static_cast<size_t>(selected - 1)); });
+    // The selected zone level.
+    pd->SetInstanceZoneSelectedLevel(InstanceZoneId::Bee, 7);
     screen->OnGameRestarted();
     screen->InitializeLevel(true);
     EXPECT_EQ(Common::RealLevel, 7);
@@ -104,10 +106,10 @@ TEST_F(LevelScreenRules, TopVisibleRowIndexIsNeverNegative) {
 TEST_F(LevelScreenRules, VisibleZoneOfTheFieldFollowsTheCamera) {
     float y = platform::Camera::main()->transform()->position().y;
     float reach = screen->tileHeight * screen->maxVisibleTileRow;
-    EXPECT_TRUE(BoardHooks::IsInVisibleZone({0, y}));
-    EXPECT_TRUE(BoardHooks::IsInVisibleZone({0, y - reach + 0.01f}));
-    EXPECT_FALSE(BoardHooks::IsInVisibleZone({0, y - reach - 0.01f}));
-    EXPECT_FALSE(BoardHooks::IsInVisibleZone({0, y + reach + 0.01f}));
+    EXPECT_TRUE(FieldView().IsInVisibleZone({0, y}));
+    EXPECT_TRUE(FieldView().IsInVisibleZone({0, y - reach + 0.01f}));
+    EXPECT_FALSE(FieldView().IsInVisibleZone({0, y - reach - 0.01f}));
+    EXPECT_FALSE(FieldView().IsInVisibleZone({0, y + reach + 0.01f}));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
-#include "game/engine/HudHooks.h"
+#include "game/engine/HudPort.h"
 #include "game/engine/InputDetector.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/Shooter.h"
@@ -51,7 +51,6 @@ protected:
     }
     void TearDown() override {
         GuidePanel::MyCallDelegate_Guide().Remove(events);
-        GuidePanel::Hud() = {};
         test::LevelScene::TearDown();
     }
     PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
@@ -134,10 +133,10 @@ TEST_F(LevelTutorial, TheLauncherCanCloseTheOpenTutorial) {
     Open(5);
     Common::CurGuide = GuideType::LightBombGet;  // the bomb tutorial of level 5
     ASSERT_NE(OpenPanel(), nullptr);
-    HudHooks::CloseGuide();
+    Hud().CloseGuide();
     Step();
     EXPECT_EQ(GuidePanel::Instance(), nullptr);
-    HudHooks::CloseGuide();  // none open: nothing happens
+    Hud().CloseGuide();  // none open: nothing happens
     Common::CurGuide = GuideType::Null;
 }
 
@@ -156,8 +155,25 @@ TEST_F(LevelTutorial, AnUntouchedAimingStepEndsAfterFiveSeconds) {
 
 // What closing does for each kind of guide.
 TEST_F(LevelTutorial, EachKindOfGuideClosesByItsOwnRule) {
-    Open(9);
-    GuidePanel::Hud().CanUseBooster = [] { return true; };
+    Open(14);  // every booster is offered from level 13 on
+    ASSERT_TRUE(WaitForInput());
+    launcher = platform::FindObjectOfType<PlayerBubbles>();
+    ASSERT_NE(launcher, nullptr);
+    GameUIManager* ui = GameUIManager::Instance();
+    ASSERT_NE(ui, nullptr);
+    const PropType kinds[] = {PropType::Booster_Light, PropType::Booster_Thunder, PropType::Booster_Wind,
+                              PropType::Booster_Fire};
+    for (PropType kind : kinds) pd()->SetBoosterCount(kind, 5);
+    // The booster the closing pressed: the one the player has one less of.
+    auto pressedKind = [&] {
+        for (PropType kind : kinds)
+            if (pd()->GetBoosterCount(kind) == 4) return static_cast<int>(kind);
+        return -1;
+    };
+    auto coverDown = [&](int slot) {
+        platform::Transform* bubble = ui->buttons[static_cast<size_t>(slot)]->Find("BG/Bubble");
+        return bubble->gameObject()->GetComponent<platform::RectTransform>()->anchoredPosition().y < -299;
+    };
     struct Case {
         GuideType guide;
         bool panelStays;
@@ -175,13 +191,9 @@ TEST_F(LevelTutorial, EachKindOfGuideClosesByItsOwnRule) {
         {GuideType::WindUse, false, GuideType::Null, static_cast<int>(PropType::Booster_Wind)},
         {GuideType::LightningUse, false, GuideType::Null, static_cast<int>(PropType::Booster_Thunder)},
     };
-    int pressed = -1;
-    int coverClosed = -1;
-    GuidePanel::Hud().PressBooster = [&](PropType kind) { pressed = static_cast<int>(kind); };
-    GuidePanel::Hud().CloseLockCover = [&](int slot, float) { coverClosed = slot; };
+    bool lightningClosedSlot1 = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(EnumName(c.guide)));
-        pressed = -1;
         int before = guideEvents;
         GuidePanel* panel = OpenPanel();
         ASSERT_NE(panel, nullptr);
@@ -192,7 +204,11 @@ TEST_F(LevelTutorial, EachKindOfGuideClosesByItsOwnRule) {
         Step();
         EXPECT_EQ(Alive(ref), c.panelStays);
         EXPECT_EQ(Common::CurGuide, c.after);
-        EXPECT_EQ(pressed, c.pressed);
+        EXPECT_EQ(pressedKind(), c.pressed);
+        if (c.guide == GuideType::LightningUse) {
+            app.RunFor(0.5, Frame);
+            lightningClosedSlot1 = coverDown(1);
+        }
         EXPECT_EQ(guideEvents - before, c.panelStays ? 0 : 1) << "the event fires once the panel is destroyed";
         if (c.guide == GuideType::Exchange && ref) {
             EXPECT_FALSE(ref->transform()->Find("bg/Tips")->gameObject()->activeSelf()) << "its tips hide";
@@ -201,27 +217,35 @@ TEST_F(LevelTutorial, EachKindOfGuideClosesByItsOwnRule) {
         if (ref) platform::Destroy(ref->gameObject());
         Step();
         Common::CurGuide = GuideType::Null;
+        // The pressed booster goes back: the launcher and the covers as they were.
+        if (launcher->IsSpecialBubbleActive()) launcher->OnSpecialBubbleShootOver(true);
+        for (PropType kind : kinds) pd()->SetBoosterCount(kind, 5);
+        for (int i = 0; i < 4; ++i) Hud().LockCover_Open(static_cast<InGameButtonSlot>(i));
+        ASSERT_TRUE(WaitForInput());
+        ASSERT_TRUE(app.RunUntil([&] { return launcher->CanSwapBubbles(); }, 5, Frame));
     }
-    EXPECT_EQ(coverClosed, 1) << "the lightning step closes slot 1's cover";
+    EXPECT_TRUE(lightningClosedSlot1) << "the lightning step closes slot 1's cover";
 }
 
 TEST_F(LevelTutorial, AUseGuideWaitsWhileTheLauncherIsBusy) {
-    Open(9);
-    bool busy = true;
-    int presses = 0;
-    GuidePanel::Hud().CanUseBooster = [&] { return !busy; };
-    GuidePanel::Hud().PressBooster = [&](PropType) { ++presses; };
+    Open(14);  // every booster is offered from level 13 on
+    ASSERT_TRUE(WaitForInput());
+    launcher = platform::FindObjectOfType<PlayerBubbles>();
+    ASSERT_NE(launcher, nullptr);
+    ASSERT_TRUE(app.RunUntil([&] { return launcher->CanSwapBubbles(); }, 5, Frame));
+    pd()->SetBoosterCount(PropType::Booster_Light, 5);
+    screen->IsInputLocked = true;  // a turn still resolving
     platform::Ref<GuidePanel> ref(OpenPanel());
     Common::CurGuide = GuideType::LightBombUse;
     ref->OnClose();
     Step();
     EXPECT_TRUE(Alive(ref));
-    EXPECT_EQ(presses, 0);
-    busy = false;
+    EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Light), 5) << "nothing pressed yet";
+    screen->IsInputLocked = false;
     ref->OnClose();
     Step();
     EXPECT_FALSE(Alive(ref));
-    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Light), 4) << "the bomb pressed once";
 }
 
 // A step that opens the next step's overlay from its own close: the old overlay goes with its

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/framework/PanelTestSupport.h"
-#include "game/ingame/GameUIManager.h"
+#include "game/ingame/RewardsPort.h"
 #include "game/rewards/GoodsTipsPanel.h"
 #include "platform/core/Transform.h"
 #include "platform/fx/SkeletonAnimation.h"
@@ -19,8 +19,8 @@ protected:
 };
 
 TEST_F(GoodsTips, AGotBoxSlidesInShowsItselfAndSlidesAway) {
-    ASSERT_TRUE(GameUIManager::ShowGoodsTip());
-    GameUIManager::ShowGoodsTip()(2);
+    ASSERT_TRUE(RewardsPortSlot().IsInstalled());
+    Rewards().ShowGoodsTip(2);
     GoodsTipsPanel* panel = GoodsTipsPanel::Instance();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panels->BackStackCount(), 0);
@@ -50,7 +50,7 @@ TEST_F(GoodsTips, AGotBoxSlidesInShowsItselfAndSlidesAway) {
     EXPECT_NEAR(tip->localPosition().y, top, 1e-3f);
 
     // A second box uses the same panel, and Up alone keeps the grade.
-    GameUIManager::ShowGoodsTip()(1);
+    Rewards().ShowGoodsTip(1);
     EXPECT_EQ(GoodsTipsPanel::Instance(), panel);
     EXPECT_EQ(panel->CurGrade, RewardGrade::a_1);
     panel->ShowGoodsTip(GoodsTipAction::Up, RewardGrade::Null);

@@ -1,0 +1,15 @@
+#include "game/ingame/RewardsPort.h"
+
+#include "game/framework/BaseUIPanel.h"
+#include "game/framework/PanelId.h"
+
+namespace Pellora {
+
+void NullRewards::OpenLevelBoxReward(const std::string&, const std::vector<std::string>&) {
+    BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false);
+}
+
+PELLORA_PORT(RewardsPort, NullRewards)
+RewardsPort& Rewards() { return RewardsPortSlot().Get(); }
+
+}  // namespace Pellora

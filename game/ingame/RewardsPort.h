@@ -1,0 +1,42 @@
+#pragma once
+// What the level screen's panels ask of the reward panels (which sit above them): the level
+// box handed over, a treasure-box tip, the prize wheel's fly-in. The rewards folder installs it
+// at start-up; without it the reward panel opens empty, no tip shows, and the wheel pays by
+// itself.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/base/Port.h"
+
+namespace Pellora {
+
+class BuyPropTrunPanel;
+struct PrizeEntry;
+
+class RewardsPort {
+public:
+    virtual ~RewardsPort() = default;
+    // A full level box on the result screen: presented and granted.
+    virtual void OpenLevelBoxReward(const std::string& source, const std::vector<std::string>& rewards) = 0;
+    // The tip of a treasure box picked up from a gift, of grade 1 (box B) or 2 (box C).
+    virtual void ShowGoodsTip(int grade) = 0;
+    // Credits and shows the wheel's prize on the fly-in overlay and calls `flownIn` once it has
+    // closed; false when the overlay did not open (the wheel then pays by itself).
+    virtual bool FlyPrize(BuyPropTrunPanel& wheel, const PrizeEntry& prize, std::function<void(bool)> flownIn) = 0;
+    // Closes the buy-booster panel under the wheel.
+    virtual void CloseBuyPanel() = 0;
+};
+
+class NullRewards : public RewardsPort {
+public:
+    void OpenLevelBoxReward(const std::string& source, const std::vector<std::string>& rewards) override;  // opens it by id
+    void ShowGoodsTip(int) override {}
+    bool FlyPrize(BuyPropTrunPanel&, const PrizeEntry&, std::function<void(bool)>) override { return false; }
+    void CloseBuyPanel() override {}
+};
+
+RewardsPort& Rewards();
+Port<RewardsPort>& RewardsPortSlot();
+
+}  // namespace Pellora
