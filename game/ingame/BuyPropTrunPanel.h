@@ -25,7 +25,6 @@ enum class TurnState : int { None = 0, Start = 1, Prepared = 2, End = 3 };
 class BuyPropTrunPanel : public BaseUI<BuyPropTrunPanel> {
 public:
     BuyPropTrunPanel() = default;
-    BuyPropTrunPanel(const BuyPropTrunPanel& o) : BaseUI<BuyPropTrunPanel>(o) {}
 
     // What the rewards side gives the wheel. FlyPrize credits and shows the won prize on the
     // fly-in overlay and calls `flownIn` once the overlay has closed (false when it did not

@@ -42,7 +42,6 @@ public:
     static constexpr std::string_view TopLineTemplatePath = "Prefabs/Board/TopLine";
 
     GameScreen() = default;
-    GameScreen(const GameScreen& o) : GameScreenSeam(o) {}
 
     // Where the instance-zone levels come from (the events folder installs it): the zone's level
     // list entry for the stored selected level. Default: the selected level itself.
