@@ -14,22 +14,14 @@
 
 namespace Pellora {
 
-ObjectPool::ObjectPool(const ObjectPool& o)
-    : platform::Component(o),
-      Template(o.Template),
-      TemplateObject(o.TemplateObject),
-      InitialSize(o.InitialSize),
-      templateObjectPath_(o.templateObjectPath_) {}
-
-void ObjectPool::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    InitialSize = props.GetInt("initialSize", InitialSize);
-    std::string path = props.GetString("template");
-    if (!path.empty()) {
-        Template = platform::Resources::LoadTemplate(path);
-        if (!Template) platform::Log::Warning("ObjectPool: no template at '" + path + "'");
-    }
-    templateObjectPath_ = props.GetString("templateObject", templateObjectPath_);
+const platform::FieldTable<ObjectPool>& ObjectPool::Fields() {
+    static const platform::FieldTable<ObjectPool> table{"ObjectPool", {
+        platform::Field<&ObjectPool::InitialSize>("initialSize"),
+        platform::Field<&ObjectPool::Template>("template"),
+        platform::Field<&ObjectPool::templateObjectPath_>("templateObject"),
+        platform::Copied<&ObjectPool::TemplateObject>(),
+    }};
+    return table;
 }
 
 void ObjectPool::Awake() {

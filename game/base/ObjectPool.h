@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class Template;
@@ -19,8 +20,6 @@ namespace Pellora {
 class ObjectPool : public platform::Component {
 public:
     ObjectPool() = default;
-    // A copy keeps the settings and starts with an empty queue.
-    ObjectPool(const ObjectPool& o);
 
     // What instances are made of: a template resource ("template" in a template file) or, when
     // that is unset, a live object to copy ("templateObject", a path from the pool).
@@ -47,7 +46,7 @@ public:
     int AvailableCount() const;
     bool IsQueued(const platform::GameObject* obj) const;
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(ObjectPool, platform::Component)
 
 protected:
     void Awake() override;

@@ -4,6 +4,7 @@
 // use this class with their Type; kinds with set-up or a per-turn state have a class of their
 // own (BlockerKinds.h, TurnBlockers.h).
 #include "game/board/Bubble.h"
+#include "platform/resources/Fields.h"
 
 namespace Pellora {
 
@@ -13,7 +14,6 @@ public:
         bubbleType = BubbleType::BlockerBubble;
         blockerBubble = this;
     }
-    BlockerBubble(const BlockerBubble& o) : Bubble(o), Type(o.Type) { blockerBubble = this; }
 
     BlockerType Type = BlockerType::Blocker_FireBomb;  // "blockerType" in a template; never changed in play
 
@@ -27,7 +27,7 @@ public:
     // The enlarged size of a gift bubble (its parameter mod 10); 0 for every other kind.
     virtual int GiftSize() const { return 0; }
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(BlockerBubble, Bubble)
 
 protected:
     // The plain bubble burst (light flash and removal-kind effect), which most kinds show first.

@@ -38,12 +38,16 @@ std::string GiftTemplatePath(GiftType kind) {
 }
 }  // namespace
 
-Blocker_GiftBubble::Blocker_GiftBubble(const Blocker_GiftBubble& o) : BlockerBubble(o), Gift_Prefs(o.Gift_Prefs) {}
+const platform::FieldTable<Blocker_GiftBubble>& Blocker_GiftBubble::Fields() {
+    static const platform::FieldTable<Blocker_GiftBubble> table{"Blocker_GiftBubble", {
+        platform::Field<&Blocker_GiftBubble::Gift_Prefs>("giftPrefs"),
+    }};
+    return table;
+}
 
 void Blocker_GiftBubble::Deserialize(const platform::Properties& props) {
-    BlockerBubble::Deserialize(props);
+    platform::ReadFields(*this, props);
     Type = BlockerType::Blocker_GiftBubble;
-    Gift_Prefs = props.GetStringList("giftPrefs");
 }
 
 void Blocker_GiftBubble::CustomInit(int param) {

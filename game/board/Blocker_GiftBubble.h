@@ -9,6 +9,7 @@
 
 #include "game/board/BlockerBubble.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class Material;
@@ -20,7 +21,6 @@ namespace Pellora {
 class Blocker_GiftBubble : public BlockerBubble {
 public:
     Blocker_GiftBubble() { Type = BlockerType::Blocker_GiftBubble; }
-    Blocker_GiftBubble(const Blocker_GiftBubble& o);
 
     // Template path of each gift kind's visual, indexed by GiftType.
     std::vector<std::string> Gift_Prefs;
@@ -53,6 +53,8 @@ public:
     static constexpr float SmallScale = 0.54f;
     static constexpr float LargeScale = 0.89f;
 
+    PLATFORM_FIELD_TABLE(Blocker_GiftBubble, BlockerBubble)
+    // The kind stays a gift bubble whatever "blockerType" says.
     void Deserialize(const platform::Properties& props) override;
 
 protected:

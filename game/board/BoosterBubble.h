@@ -2,6 +2,7 @@
 // A booster in a cell (fire, light, thunder, wind, ...). The kinds' behaviour derives from
 // this; a kind without its class yet is a plain BoosterBubble of that Type.
 #include "game/board/Bubble.h"
+#include "platform/resources/Fields.h"
 
 namespace Pellora {
 
@@ -11,7 +12,6 @@ public:
         bubbleType = BubbleType::BoosterBubble;
         boosterBubble = this;
     }
-    BoosterBubble(const BoosterBubble& o) : Bubble(o), Type(o.Type), PreResolvePos(o.PreResolvePos) { boosterBubble = this; }
 
     PropType Type = PropType::Booster_Light;  // "propType" in a template
     // Where the shot resolved (the row booster's effect sits on that row); set by Resolve.
@@ -24,7 +24,7 @@ public:
     // The closing effect at the end of the booster's resolution.
     virtual void ShowExplosionEndFx(FxPool* /*fxPool*/) {}
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(BoosterBubble, Bubble)
 };
 
 }  // namespace Pellora

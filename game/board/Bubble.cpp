@@ -29,21 +29,24 @@ using platform::Ref;
 using platform::Transform;
 using platform::Vector3;
 
-Bubble::Bubble(const Bubble& o)
-    : platform::Component(o),
-      CoverTypes(o.CoverTypes),
-      ParamA(o.ParamA),
-      ParamB(o.ParamB),
-      CurState(o.CurState),
-      baseScale(o.baseScale),
-      Life(o.Life),
-      canBeDestroyed(o.canBeDestroyed),
-      canBeSelected(o.canBeSelected),
-      bubbleType(o.bubbleType),
-      ResolveScale(o.ResolveScale),
-      IsStaticScale(o.IsStaticScale),
-      IsAir(o.IsAir),
-      IsNull(o.IsNull) {}
+const platform::FieldTable<Bubble>& Bubble::Fields() {
+    static const platform::FieldTable<Bubble> table{"Bubble", {
+        platform::Copied<&Bubble::CoverTypes>(),
+        platform::Copied<&Bubble::ParamA>(),
+        platform::Copied<&Bubble::ParamB>(),
+        platform::Copied<&Bubble::CurState>(),
+        platform::Copied<&Bubble::baseScale>(),
+        platform::Copied<&Bubble::Life>(),
+        platform::Copied<&Bubble::canBeDestroyed>(),
+        platform::Copied<&Bubble::canBeSelected>(),
+        platform::Copied<&Bubble::bubbleType>(),
+        platform::Copied<&Bubble::ResolveScale>(),
+        platform::Copied<&Bubble::IsStaticScale>(),
+        platform::Copied<&Bubble::IsAir>(),
+        platform::Copied<&Bubble::IsNull>(),
+    }};
+    return table;
+}
 
 void Bubble::SetRow(int row) {
     row_ = row;

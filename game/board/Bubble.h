@@ -16,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class CircleCollider2D;
@@ -38,9 +39,10 @@ class ObjectPool;
 class Bubble : public platform::Component {
 public:
     Bubble() = default;
-    // A clone is a new object: no cell, no links, its own typed views and handles.
-    Bubble(const Bubble& o);
     ~Bubble() override = default;
+    // A clone is a new object: no cell, no links, its own typed views and handles; it keeps the
+    // kind's settings (the copied fields).
+    PLATFORM_FIELD_TABLE(Bubble, platform::Component)
 
     CellIndex Index{-1, -1};  // mirror of (Row, Column)
     int OrgRow() const { return orgRow_; }

@@ -1,16 +1,18 @@
 #include "game/board/BubbleCover.h"
 
+#include "game/base/EnumField.h"
 #include "game/board/Bubble.h"
-#include "game/board/EnumProperty.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace Pellora {
 
-void BubbleCover::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    ReadEnumProperty(props, "coverType", Type, "BubbleCover");
+const platform::FieldTable<BubbleCover>& BubbleCover::Fields() {
+    static const platform::FieldTable<BubbleCover> table{"BubbleCover", {
+        platform::Field<&BubbleCover::Type>("coverType"),
+    }};
+    return table;
 }
 
 Bubble* BubbleCover::CoveredBubble() const {

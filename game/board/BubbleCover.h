@@ -5,6 +5,7 @@
 // board building makes; this base only draws its sprite.
 #include "game/data/GameplayEnums.h"
 #include "platform/core/Component.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class Sprite;
@@ -36,7 +37,7 @@ public:
     // The bubble this cover lies on (it hangs under that bubble's "cover" node), or null.
     Bubble* CoveredBubble() const;
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(BubbleCover, platform::Component)
 
 protected:
     void Awake() override;

@@ -1,18 +1,20 @@
 // Template properties and effects of the small bubble kinds.
+#include "game/base/EnumField.h"
 #include "game/base/ObjectPool.h"
 #include "game/board/BlockerBubble.h"
 #include "game/board/BlockerCatalogue.h"
 #include "game/board/BoosterBubble.h"
 #include "game/board/CollectableBubble.h"
-#include "game/board/EnumProperty.h"
 #include "game/board/FxPool.h"
 #include "platform/core/Transform.h"
 
 namespace Pellora {
 
-void BlockerBubble::Deserialize(const platform::Properties& props) {
-    Bubble::Deserialize(props);
-    ReadEnumProperty(props, "blockerType", Type, "BlockerBubble");
+const platform::FieldTable<BlockerBubble>& BlockerBubble::Fields() {
+    static const platform::FieldTable<BlockerBubble> table{"BlockerBubble", {
+        platform::Field<&BlockerBubble::Type>("blockerType"),
+    }};
+    return table;
 }
 
 bool BlockerBubble::CanBeDestroyed() const {
@@ -38,14 +40,19 @@ void BlockerBubble::ShowFallEndFx(FxPool* fxPool, platform::Vector3 localPositio
         Bubble::ShowFallEndFx(fxPool, localPosition);
 }
 
-void BoosterBubble::Deserialize(const platform::Properties& props) {
-    Bubble::Deserialize(props);
-    ReadEnumProperty(props, "propType", Type, "BoosterBubble");
+const platform::FieldTable<BoosterBubble>& BoosterBubble::Fields() {
+    static const platform::FieldTable<BoosterBubble> table{"BoosterBubble", {
+        platform::Field<&BoosterBubble::Type>("propType"),
+        platform::Copied<&BoosterBubble::PreResolvePos>(),
+    }};
+    return table;
 }
 
-void CollectableBubble::Deserialize(const platform::Properties& props) {
-    Bubble::Deserialize(props);
-    ReadEnumProperty(props, "collectableType", Type, "CollectableBubble");
+const platform::FieldTable<CollectableBubble>& CollectableBubble::Fields() {
+    static const platform::FieldTable<CollectableBubble> table{"CollectableBubble", {
+        platform::Field<&CollectableBubble::Type>("collectableType"),
+    }};
+    return table;
 }
 
 void CollectableBubble::ShowExplosionFx(FxPool* fxPool, GamePlayVFXType /*vfxType*/) {

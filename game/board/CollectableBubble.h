@@ -1,6 +1,7 @@
 #pragma once
 // A bubble that carries a collectable (the crystal); counted when its pickup arrives.
 #include "game/board/Bubble.h"
+#include "platform/resources/Fields.h"
 
 namespace Pellora {
 
@@ -10,7 +11,7 @@ public:
 
     // Only the pickup burst of its collectable, where the bubble is.
     void ShowExplosionFx(FxPool* fxPool, GamePlayVFXType vfxType) override;
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(CollectableBubble, Bubble)
 };
 
 // The launcher's special shot; its behaviour is the shooter's.

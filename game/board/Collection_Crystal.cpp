@@ -9,13 +9,11 @@
 
 namespace Pellora {
 
-void Collection_Crystal::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    if (props.Has("sprites")) {
-        Sprites.clear();
-        for (const std::string& path : props.GetStringList("sprites"))
-            Sprites.push_back(platform::Sprite::Load(path));
-    }
+const platform::FieldTable<Collection_Crystal>& Collection_Crystal::Fields() {
+    static const platform::FieldTable<Collection_Crystal> table{"Collection_Crystal", {
+        platform::Field<&Collection_Crystal::Sprites>("sprites"),
+    }};
+    return table;
 }
 
 void Collection_Crystal::Awake() {

@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class ParticleSystem;
@@ -25,7 +26,7 @@ public:
     // in `colour`.
     void Show(int index, platform::Color colour);
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(Collection_Crystal, platform::Component)
 
 protected:
     void Awake() override;

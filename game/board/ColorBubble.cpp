@@ -1,8 +1,8 @@
 #include "game/board/ColorBubble.h"
 
+#include "game/base/EnumField.h"
 #include "game/base/KestUtils.h"
 #include "game/base/ObjectPool.h"
-#include "game/board/EnumProperty.h"
 #include "game/board/FxPool.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
@@ -10,13 +10,18 @@
 
 namespace Pellora {
 
-void ColorBubble::Deserialize(const platform::Properties& props) {
-    Bubble::Deserialize(props);
-    if (props.Has("colorType")) {
-        ColorType c = ColorType::Null;
-        ReadEnumProperty(props, "colorType", c, "ColorBubble");
-        ColorTypes = {c};
-    }
+const platform::FieldTable<ColorBubble>& ColorBubble::Fields() {
+    static const platform::FieldTable<ColorBubble> table{"ColorBubble", {
+        platform::Field<&ColorBubble::ColorTypes>("colorType",
+                                                 [](ColorBubble& b, const platform::Properties& p, std::string_view key,
+                                                    std::string_view owner) {
+                                                     ColorType c = ColorType::Null;
+                                                     ReadField(p, key, c, owner);
+                                                     b.ColorTypes = {c};
+                                                 }),
+        platform::Copied<&ColorBubble::bodyScale>(),
+    }};
+    return table;
 }
 
 void ColorBubble::Awake() {

@@ -13,9 +13,6 @@ public:
         bubbleType = BubbleType::ColorBubble;
         colorBubble = this;
     }
-    ColorBubble(const ColorBubble& o) : Bubble(o), ColorTypes(o.ColorTypes), bodyScale(o.bodyScale) {
-        colorBubble = this;
-    }
 
     std::vector<ColorType> ColorTypes;
     platform::SpriteRenderer* bodyRenderer = nullptr;  // the body's sprite, found at creation
@@ -31,7 +28,7 @@ public:
     // The plain removal effect; an ordinary pop also bursts once per colour.
     void ShowExplosionFx(FxPool* fxPool, GamePlayVFXType vfxType) override;
     // "colorType": the colour of the pool's bubbles.
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(ColorBubble, Bubble)
 
 protected:
     void Awake() override;

@@ -11,12 +11,14 @@
 
 namespace Pellora {
 
-void Cover_RopeJoint::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    beginRot = props.GetVector3("beginRot", beginRot);
-    beginLocalPos = props.GetVector3("beginLocalPos", beginLocalPos);
-    scaleParam = props.GetVector3("scaleParam", scaleParam);
-    connectPath = props.GetString("connectPoint", connectPath);
+const platform::FieldTable<Cover_RopeJoint>& Cover_RopeJoint::Fields() {
+    static const platform::FieldTable<Cover_RopeJoint> table{"Cover_RopeJoint", {
+        platform::Field<&Cover_RopeJoint::beginRot>("beginRot"),
+        platform::Field<&Cover_RopeJoint::beginLocalPos>("beginLocalPos"),
+        platform::Field<&Cover_RopeJoint::scaleParam>("scaleParam"),
+        platform::Field<&Cover_RopeJoint::connectPath>("connectPoint"),
+    }};
+    return table;
 }
 
 void Cover_RopeJoint::Awake() {

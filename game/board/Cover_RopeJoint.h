@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class SpriteRenderer;
@@ -37,7 +38,7 @@ public:
     // of 0 gives no stretch on that axis.
     static float Stretch(float param, float d, float start);
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(Cover_RopeJoint, platform::Component)
 
 protected:
     void Awake() override;

@@ -1,15 +1,16 @@
 #include "game/daily/Sign2Panel.h"
 
-#include "game/base/SpriteList.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/PlaceholderPanel.h"
 
 namespace Pellora {
 
-void Sign2Panel::Deserialize(const platform::Properties& props) {
-    BaseUI<Sign2Panel>::Deserialize(props);
-    Golds = ReadSpriteList(props, "Golds", Golds);
-    RewadPngs = ReadSpriteList(props, "RewadPngs", RewadPngs);
+const platform::FieldTable<Sign2Panel>& Sign2Panel::Fields() {
+    static const platform::FieldTable<Sign2Panel> table{"Sign2Panel", {
+        platform::Field<&Sign2Panel::Golds>("Golds"),
+        platform::Field<&Sign2Panel::RewadPngs>("RewadPngs"),
+    }};
+    return table;
 }
 
 void Sign2Panel::Awake() {

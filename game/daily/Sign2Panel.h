@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/framework/BaseUI.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class Sprite;
@@ -14,12 +15,11 @@ namespace Pellora {
 class Sign2Panel : public BaseUI<Sign2Panel> {
 public:
     Sign2Panel() = default;
-    Sign2Panel(const Sign2Panel& o) : BaseUI<Sign2Panel>(o), Golds(o.Golds), RewadPngs(o.RewadPngs) {}
 
     std::vector<platform::Sprite*> Golds;      // "Golds"; element 3 is the gold icon
     std::vector<platform::Sprite*> RewadPngs;  // "RewadPngs"; element 0 is the first reward picture
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(Sign2Panel, BaseUI<Sign2Panel>)
 
 protected:
     void Awake() override;

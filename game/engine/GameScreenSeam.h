@@ -12,7 +12,6 @@ class Bubble;
 class GameScreenSeam : public BaseScreen {
 public:
     GameScreenSeam() = default;
-    GameScreenSeam(const GameScreenSeam& o) : BaseScreen(o) {}
 
     bool IsInputLocked = false;  // the player may not shoot or press the settings button
     float tileWidth = 1.024f;

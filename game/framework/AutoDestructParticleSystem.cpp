@@ -12,11 +12,13 @@ namespace {
 constexpr float kTimeSlack = 1e-4f;
 }  // namespace
 
-void AutoDestructParticleSystem::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    OnlyDeactivate = props.GetBool("OnlyDeactivate", OnlyDeactivate);
-    KillWhenNotMove = props.GetBool("KillWhenNotMove", KillWhenNotMove);
-    KillTimeOut = props.GetFloat("KillTimeOut", KillTimeOut);
+const platform::FieldTable<AutoDestructParticleSystem>& AutoDestructParticleSystem::Fields() {
+    static const platform::FieldTable<AutoDestructParticleSystem> table{"AutoDestructParticleSystem", {
+        platform::Field<&AutoDestructParticleSystem::OnlyDeactivate>("OnlyDeactivate"),
+        platform::Field<&AutoDestructParticleSystem::KillWhenNotMove>("KillWhenNotMove"),
+        platform::Field<&AutoDestructParticleSystem::KillTimeOut>("KillTimeOut"),
+    }};
+    return table;
 }
 
 void AutoDestructParticleSystem::OnEnable() {

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Routine.h"
+#include "platform/resources/Fields.h"
 
 namespace Pellora {
 
@@ -16,7 +17,7 @@ public:
     bool KillWhenNotMove = false;
     float KillTimeOut = 0.1f;      // seconds without movement
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(AutoDestructParticleSystem, platform::Component)
 
 protected:
     void OnEnable() override;

@@ -8,9 +8,11 @@
 
 namespace Pellora {
 
-void AutoKillPooled::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    Delay = props.GetFloat("delay", Delay);
+const platform::FieldTable<AutoKillPooled>& AutoKillPooled::Fields() {
+    static const platform::FieldTable<AutoKillPooled> table{"AutoKillPooled", {
+        platform::Field<&AutoKillPooled::Delay>("delay"),
+    }};
+    return table;
 }
 
 void AutoKillPooled::FindPooledObject() {

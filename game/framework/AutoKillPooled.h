@@ -2,6 +2,7 @@
 // Hands its own pooled object back after a fixed time (effects that play once).
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 
 namespace Pellora {
 
@@ -10,11 +11,10 @@ class PooledObject;
 class AutoKillPooled : public platform::Component {
 public:
     AutoKillPooled() = default;
-    AutoKillPooled(const AutoKillPooled& o) : platform::Component(o), Delay(o.Delay) {}
 
     float Delay = 2;  // seconds after each enable ("delay" in a template)
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(AutoKillPooled, platform::Component)
 
 protected:
     void OnEnable() override;

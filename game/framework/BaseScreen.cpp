@@ -14,9 +14,12 @@
 
 namespace Pellora {
 
-void BaseScreen::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    canvasPath_ = props.GetString("canvas", canvasPath_);
+const platform::FieldTable<BaseScreen>& BaseScreen::Fields() {
+    static const platform::FieldTable<BaseScreen> table{"BaseScreen", {
+        platform::Field<&BaseScreen::canvasPath_>("canvas"),
+        platform::Copied<&BaseScreen::Canvas>(),
+    }};
+    return table;
 }
 
 void BaseScreen::Awake() {

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class Canvas;
@@ -22,8 +23,6 @@ public:
     static constexpr float BackdropFadeSeconds = 0.2f;
 
     BaseScreen() = default;
-    // A copy has no popups of its own.
-    BaseScreen(const BaseScreen& o) : platform::Component(o), Canvas(o.Canvas), canvasPath_(o.canvasPath_) {}
 
     platform::Ref<platform::Canvas> Canvas;  // parent of every backdrop and popup ("canvas" path in a template)
     std::vector<platform::Ref<platform::GameObject>> CurrentPopups;   // topmost last
@@ -44,7 +43,7 @@ public:
     // Closes the topmost popup when it is still alive.
     void CloseCurrentPopup();
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(BaseScreen, platform::Component)
 
 protected:
     void Awake() override;

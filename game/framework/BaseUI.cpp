@@ -11,12 +11,12 @@
 
 namespace Pellora {
 
-BaseUIBase::BaseUIBase(const BaseUIBase& o)
-    : platform::Component(o), IsPopup(o.IsPopup), IsJumpClose(o.IsJumpClose) {}
-
-void BaseUIBase::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    IsPopup = props.GetBool("IsPopup", IsPopup);
+const platform::FieldTable<BaseUIBase>& BaseUIBase::Fields() {
+    static const platform::FieldTable<BaseUIBase> table{"BaseUIBase", {
+        platform::Field<&BaseUIBase::IsPopup>("IsPopup"),
+        platform::Copied<&BaseUIBase::IsJumpClose>(),
+    }};
+    return table;
 }
 
 void BaseUIBase::Awake() {

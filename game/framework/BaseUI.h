@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class Transform;
@@ -24,8 +25,6 @@ public:
     static constexpr float CloseSeconds = 0.2f;
 
     BaseUIBase() = default;
-    // A copy keeps the template settings; the stack entry and the close state are its own.
-    BaseUIBase(const BaseUIBase& o);
 
     // Takes part in the back-key stack ("IsPopup" in the template; true unless it says false).
     bool IsPopup = true;
@@ -59,7 +58,7 @@ public:
     // The direct child "bg", when the template has one.
     platform::Transform* bg() const { return bg_.get(); }
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(BaseUIBase, platform::Component)
 
 protected:
     // Creation and destruction steps; overrides call these first.

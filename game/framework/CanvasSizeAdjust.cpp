@@ -8,10 +8,12 @@
 
 namespace Pellora {
 
-void CanvasSizeAdjust::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    baseScale = props.GetFloat("baseScale", baseScale);
-    canvasPath_ = props.GetString("UICanvas", canvasPath_);
+const platform::FieldTable<CanvasSizeAdjust>& CanvasSizeAdjust::Fields() {
+    static const platform::FieldTable<CanvasSizeAdjust> table{"CanvasSizeAdjust", {
+        platform::Field<&CanvasSizeAdjust::baseScale>("baseScale"),
+        platform::Field<&CanvasSizeAdjust::canvasPath_>("UICanvas"),
+    }};
+    return table;
 }
 
 void CanvasSizeAdjust::Awake() {

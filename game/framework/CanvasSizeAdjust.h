@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class Canvas;
@@ -15,12 +16,11 @@ namespace Pellora {
 class CanvasSizeAdjust : public platform::Component {
 public:
     CanvasSizeAdjust() = default;
-    CanvasSizeAdjust(const CanvasSizeAdjust& o) : platform::Component(o), baseScale(o.baseScale), canvasPath_(o.canvasPath_) {}
 
     float baseScale = 1;
     platform::Ref<platform::Canvas> UICanvas;  // "UICanvas": an object path ("/UICanvas" from a scene root)
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(CanvasSizeAdjust, platform::Component)
 
 protected:
     void Awake() override;

@@ -7,12 +7,11 @@
 
 namespace Pellora {
 
-void DebugRes::Deserialize(const platform::Properties& props) {
-    SceneSingleton<DebugRes>::Deserialize(props);
-    std::string path = props.GetString("DebugCircle");
-    if (path.empty()) return;
-    DebugCircle = platform::Resources::LoadTemplate(path);
-    if (!DebugCircle) platform::Log::Warning("DebugRes: no template at '" + path + "'");
+const platform::FieldTable<DebugRes>& DebugRes::Fields() {
+    static const platform::FieldTable<DebugRes> table{"DebugRes", {
+        platform::Field<&DebugRes::DebugCircle>("DebugCircle"),
+    }};
+    return table;
 }
 
 platform::GameObject* DebugRes::ShowDebugDot(platform::Vector3 position) {

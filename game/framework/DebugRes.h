@@ -4,6 +4,7 @@
 
 #include "game/base/SceneSingleton.h"
 #include "platform/core/Math.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class Template;
@@ -14,14 +15,13 @@ namespace Pellora {
 class DebugRes : public SceneSingleton<DebugRes> {
 public:
     DebugRes() = default;
-    DebugRes(const DebugRes& o) : SceneSingleton<DebugRes>(o), DebugCircle(o.DebugCircle) {}
 
     std::shared_ptr<const platform::Template> DebugCircle;  // "DebugCircle": a template path
 
     // A copy of the marker at `position`, unrotated, at the scene root; null without a marker.
     static platform::GameObject* ShowDebugDot(platform::Vector3 position);
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(DebugRes, SceneSingleton<DebugRes>)
 };
 
 }  // namespace Pellora

@@ -12,6 +12,13 @@
 
 namespace Pellora {
 
+const platform::FieldTable<ExitController>& ExitController::Fields() {
+    static const platform::FieldTable<ExitController> table{"ExitController", {
+        platform::Copied<&ExitController::playTimeInterval>(),
+    }};
+    return table;
+}
+
 void ExitController::Awake() {
     creating_ = true;
     SceneSingleton<ExitController>::Awake();

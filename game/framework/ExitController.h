@@ -6,6 +6,7 @@
 
 #include "game/base/SceneSingleton.h"
 #include "platform/device/Device.h"
+#include "platform/resources/Fields.h"
 
 namespace Pellora {
 
@@ -14,7 +15,7 @@ public:
     static constexpr int PendingFrames = 120;  // the counter drops to 0 past this
 
     ExitController() = default;
-    ExitController(const ExitController& o) : SceneSingleton<ExitController>(o), playTimeInterval(o.playTimeInterval) {}
+    PLATFORM_FIELD_TABLE(ExitController, SceneSingleton<ExitController>)
 
     // Arms the controller once: survives scene loads, stores the play start time in the local
     // settings and starts the "UEvent_Login" and "CountPlayTime" timers. Later calls do nothing.

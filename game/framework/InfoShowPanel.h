@@ -21,7 +21,6 @@ public:
     using InfoKind = Pellora::InfoKind;
 
     InfoShowPanel() = default;
-    InfoShowPanel(const InfoShowPanel& o) : BaseUI<InfoShowPanel>(o) {}
 
     // Fills the panel for one notice. With autoClose the panel closes itself `seconds` later (a
     // tagged "infoShow" timer in game time); `skipAction` is used by Skip only and may be empty.

@@ -48,11 +48,13 @@ void LoadingPanel::ShowNoNetworkNotice(std::function<void()> done) {
 
 LoadingVFX* LoadingPanel::stateEffectForTests() const { return stateEffect.get(); }
 
-void LoadingPanel::Deserialize(const platform::Properties& props) {
-    Component::Deserialize(props);
-    if (props.Has("prefs")) Prefs = props.GetStringList("prefs");
-    bgPath_ = props.GetString("bg", bgPath_);
-    gearPath_ = props.GetString("gear", gearPath_);
+const platform::FieldTable<LoadingPanel>& LoadingPanel::Fields() {
+    static const platform::FieldTable<LoadingPanel> table{"LoadingPanel", {
+        platform::Field<&LoadingPanel::Prefs>("prefs"),
+        platform::Field<&LoadingPanel::bgPath_>("bg"),
+        platform::Field<&LoadingPanel::gearPath_>("gear"),
+    }};
+    return table;
 }
 
 void LoadingPanel::Awake() {

@@ -9,6 +9,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class Text;
@@ -22,7 +23,6 @@ class LoadingVFX;
 class LoadingPanel : public platform::Component {
 public:
     LoadingPanel() = default;
-    LoadingPanel(const LoadingPanel& o) : platform::Component(o), Prefs(o.Prefs), bgPath_(o.bgPath_), gearPath_(o.gearPath_) {}
 
     static constexpr int ResumeAdSeconds = 35;  // away this long: the return advertisement is asked for
     static constexpr float CloseSeconds = 1.5f;
@@ -49,7 +49,7 @@ public:
 
     // Template: "prefs" (template paths; the first is the pause state's loading effect), "bg" and
     // "gear" (child paths).
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(LoadingPanel, platform::Component)
     void Awake() override;
     void OnDestroy() override;
 

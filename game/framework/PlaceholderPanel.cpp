@@ -21,12 +21,22 @@ void WireCloseButton(BaseUIBase* panel) {
     }
 }
 
-void PlaceholderPanel::Deserialize(const platform::Properties& props) {
-    BaseUI<PlaceholderPanel>::Deserialize(props);
-    if (props.Has("titleText")) titleTexts[""] = props.GetInt("titleText");
-    platform::Properties byKey = props.Child("titleTexts");
-    if (byKey.Valid())
-        for (const std::string& key : byKey.Keys()) titleTexts[key] = byKey.GetInt(key);
+const platform::FieldTable<PlaceholderPanel>& PlaceholderPanel::Fields() {
+    static const platform::FieldTable<PlaceholderPanel> table{"PlaceholderPanel", {
+        platform::Field<&PlaceholderPanel::titleTexts>(
+            "titleText",
+            [](PlaceholderPanel& c, const platform::Properties& p, std::string_view key, std::string_view owner) {
+                platform::ReadField(p, key, c.titleTexts[""], owner);
+            }),
+        platform::Reader<PlaceholderPanel>(
+            "titleTexts",
+            [](PlaceholderPanel& c, const platform::Properties& p, std::string_view key, std::string_view owner) {
+                platform::Properties byKey = p.Child(key);
+                if (!byKey.Valid()) return platform::ReportBadField(p, key, owner);
+                for (const std::string& k : byKey.Keys()) platform::ReadField(byKey, k, c.titleTexts[k], owner);
+            }),
+    }};
+    return table;
 }
 
 void PlaceholderPanel::Awake() {

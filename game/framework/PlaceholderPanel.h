@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "game/framework/BaseUI.h"
+#include "platform/resources/Fields.h"
 
 namespace Pellora {
 
 class PlaceholderPanel : public BaseUI<PlaceholderPanel> {
 public:
     PlaceholderPanel() = default;
-    PlaceholderPanel(const PlaceholderPanel& o)
-        : BaseUI<PlaceholderPanel>(o), titleTexts(o.titleTexts) {}
 
     // Text id of the title by the first argument ("" when opened without one, and for an
     // argument the template does not name).
@@ -24,7 +23,7 @@ public:
     // The title and the picture ("bg/icon/<key>", else "bg/icon/default") for these arguments.
     void Show(const std::vector<std::string>& args);
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(PlaceholderPanel, BaseUI<PlaceholderPanel>)
 
 protected:
     void Awake() override;

@@ -8,10 +8,12 @@
 
 namespace Pellora {
 
-void SpriteSwapper::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    if (std::string p = props.GetString("enabledSprite"); !p.empty()) enabledSprite = platform::Sprite::Load(p);
-    if (std::string p = props.GetString("disabledSprite"); !p.empty()) disabledSprite = platform::Sprite::Load(p);
+const platform::FieldTable<SpriteSwapper>& SpriteSwapper::Fields() {
+    static const platform::FieldTable<SpriteSwapper> table{"SpriteSwapper", {
+        platform::Field<&SpriteSwapper::enabledSprite>("enabledSprite"),
+        platform::Field<&SpriteSwapper::disabledSprite>("disabledSprite"),
+    }};
+    return table;
 }
 
 void SpriteSwapper::Awake() { image = platform::Ref<platform::Image>(GetComponent<platform::Image>()); }

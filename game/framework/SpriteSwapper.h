@@ -2,6 +2,7 @@
 // Shows one of two sprites on the image of its object (on/off looks of a toggle-like button).
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class Image;
@@ -13,8 +14,6 @@ namespace Pellora {
 class SpriteSwapper : public platform::Component {
 public:
     SpriteSwapper() = default;
-    SpriteSwapper(const SpriteSwapper& o)
-        : platform::Component(o), enabledSprite(o.enabledSprite), disabledSprite(o.disabledSprite) {}
 
     platform::Sprite* enabledSprite = nullptr;   // "enabledSprite": a sprite path
     platform::Sprite* disabledSprite = nullptr;  // "disabledSprite"
@@ -23,7 +22,7 @@ public:
     // The other sprite; from any third sprite, the enabled one.
     void SwapSprite();
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(SpriteSwapper, platform::Component)
 
 protected:
     void Awake() override;

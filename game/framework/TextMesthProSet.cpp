@@ -9,13 +9,15 @@
 
 namespace Pellora {
 
-void TextMesthProSet::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    if (props.Has("fontAssets")) fontAssets = props.GetStringList("fontAssets");
-    isEn = props.GetBool("isEn", isEn);
-    isNumber = props.GetBool("isNumber", isNumber);
-    characterSpacing_Wide = props.GetFloat("characterSpacing_Wide", characterSpacing_Wide);
-    characterSpacing_Narrow = props.GetFloat("characterSpacing_Narrow", characterSpacing_Narrow);
+const platform::FieldTable<TextMesthProSet>& TextMesthProSet::Fields() {
+    static const platform::FieldTable<TextMesthProSet> table{"TextMesthProSet", {
+        platform::Field<&TextMesthProSet::fontAssets>("fontAssets"),
+        platform::Field<&TextMesthProSet::isEn>("isEn"),
+        platform::Field<&TextMesthProSet::isNumber>("isNumber"),
+        platform::Field<&TextMesthProSet::characterSpacing_Wide>("characterSpacing_Wide"),
+        platform::Field<&TextMesthProSet::characterSpacing_Narrow>("characterSpacing_Narrow"),
+    }};
+    return table;
 }
 
 void TextMesthProSet::Start() {

@@ -7,6 +7,7 @@
 
 #include "game/base/LanguageCode.h"
 #include "platform/core/Component.h"
+#include "platform/resources/Fields.h"
 
 namespace Pellora {
 
@@ -19,7 +20,7 @@ public:
     float characterSpacing_Narrow = 0;  // in hundredths of the font size, as text tools count it
     LanguageCode languageCode = LanguageCode::EN;
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(TextMesthProSet, platform::Component)
 
 protected:
     void Start() override;

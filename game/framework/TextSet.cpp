@@ -9,11 +9,13 @@
 
 namespace Pellora {
 
-void TextSet::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    if (props.Has("fonts")) fonts = props.GetStringList("fonts");
-    if (props.Has("materials_EN")) materials_EN = props.GetStringList("materials_EN");
-    if (props.Has("materials_CN")) materials_CN = props.GetStringList("materials_CN");
+const platform::FieldTable<TextSet>& TextSet::Fields() {
+    static const platform::FieldTable<TextSet> table{"TextSet", {
+        platform::Field<&TextSet::fonts>("fonts"),
+        platform::Field<&TextSet::materials_EN>("materials_EN"),
+        platform::Field<&TextSet::materials_CN>("materials_CN"),
+    }};
+    return table;
 }
 
 void TextSet::Start() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/resources/Fields.h"
 
 namespace Pellora {
 
@@ -14,7 +15,7 @@ public:
     std::vector<std::string> materials_EN;  // matched by name against the label's material
     std::vector<std::string> materials_CN;  // set slot by slot with materials_EN
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(TextSet, platform::Component)
 
 protected:
     void Start() override;

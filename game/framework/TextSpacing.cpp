@@ -5,9 +5,12 @@
 
 namespace Pellora {
 
-void TextSpacing::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    _textSpacing = props.GetFloat("_textSpacing", props.GetFloat("textSpacing", _textSpacing));
+const platform::FieldTable<TextSpacing>& TextSpacing::Fields() {
+    static const platform::FieldTable<TextSpacing> table{"TextSpacing", {
+        platform::Alias<&TextSpacing::_textSpacing>("textSpacing"),
+        platform::Field<&TextSpacing::_textSpacing>("_textSpacing"),
+    }};
+    return table;
 }
 
 void TextSpacing::ModifyMesh(platform::DrawList& list, size_t firstVertex, const platform::Affine2D& localToPixels) const {

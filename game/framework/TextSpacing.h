@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "platform/core/Component.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class DrawList;
@@ -22,7 +23,7 @@ public:
     // `localToPixels` maps the label's local plane to the list's pixels.
     void ModifyMesh(platform::DrawList& list, size_t firstVertex, const platform::Affine2D& localToPixels) const;
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(TextSpacing, platform::Component)
 };
 
 }  // namespace Pellora

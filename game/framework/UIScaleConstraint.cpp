@@ -8,21 +8,15 @@
 
 namespace Pellora {
 
-UIScaleConstraint::UIScaleConstraint(const UIScaleConstraint& o)
-    : platform::Component(o),
-      baseScale(o.baseScale),
-      targetSize(o.targetSize),
-      IsConstraintW(o.IsConstraintW),
-      ScaleClamp(o.ScaleClamp),
-      targetPath_(o.targetPath_) {}
-
-void UIScaleConstraint::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    targetPath_ = props.GetString("target", targetPath_);
-    baseScale = props.GetVector3("baseScale", baseScale);
-    targetSize = props.GetVector2("targetSize", targetSize);
-    IsConstraintW = props.GetBool("IsConstraintW", IsConstraintW);
-    ScaleClamp = props.GetVector2("ScaleClamp", ScaleClamp);
+const platform::FieldTable<UIScaleConstraint>& UIScaleConstraint::Fields() {
+    static const platform::FieldTable<UIScaleConstraint> table{"UIScaleConstraint", {
+        platform::Field<&UIScaleConstraint::targetPath_>("target"),
+        platform::Field<&UIScaleConstraint::baseScale>("baseScale"),
+        platform::Field<&UIScaleConstraint::targetSize>("targetSize"),
+        platform::Field<&UIScaleConstraint::IsConstraintW>("IsConstraintW"),
+        platform::Field<&UIScaleConstraint::ScaleClamp>("ScaleClamp"),
+    }};
+    return table;
 }
 
 void UIScaleConstraint::Awake() {

@@ -8,6 +8,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class RectTransform;
@@ -18,8 +19,6 @@ namespace Pellora {
 class UIScaleConstraint : public platform::Component {
 public:
     UIScaleConstraint() = default;
-    // A copy finds its own target again from the path.
-    UIScaleConstraint(const UIScaleConstraint& o);
 
     platform::Ref<platform::RectTransform> target;  // "target": an object path from this object
     platform::Vector3 baseScale{1, 1, 1};
@@ -30,7 +29,7 @@ public:
     // Measures the target and sets the scale now.
     void Apply();
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(UIScaleConstraint, platform::Component)
 
 protected:
     void Awake() override;

@@ -7,9 +7,11 @@
 
 namespace Pellora {
 
-void destroyMe::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    deathtimer = props.GetFloat("deathtimer", deathtimer);
+const platform::FieldTable<destroyMe>& destroyMe::Fields() {
+    static const platform::FieldTable<destroyMe> table{"destroyMe", {
+        platform::Field<&destroyMe::deathtimer>("deathtimer"),
+    }};
+    return table;
 }
 
 void destroyMe::Update() {

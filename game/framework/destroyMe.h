@@ -1,6 +1,7 @@
 #pragma once
 // Destroys its object `deathtimer` seconds (game time) after its first frame.
 #include "platform/core/Component.h"
+#include "platform/resources/Fields.h"
 
 namespace Pellora {
 
@@ -9,7 +10,7 @@ public:
     float deathtimer = 10;
 
     float Elapsed() const { return timer_; }
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(destroyMe, platform::Component)
 
 protected:
     void Update() override;

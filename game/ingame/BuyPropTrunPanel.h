@@ -25,7 +25,6 @@ enum class TurnState : int { None = 0, Start = 1, Prepared = 2, End = 3 };
 class BuyPropTrunPanel : public BaseUI<BuyPropTrunPanel> {
 public:
     BuyPropTrunPanel() = default;
-    BuyPropTrunPanel(const BuyPropTrunPanel& o) : BaseUI<BuyPropTrunPanel>(o) {}
 
     void SetRewardPool(PropType kind);
     void Btn_Again();

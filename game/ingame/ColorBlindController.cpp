@@ -1,6 +1,5 @@
 #include "game/ingame/ColorBlindController.h"
 
-#include "game/base/SpriteList.h"
 #include "game/data/Common.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
@@ -9,10 +8,12 @@
 
 namespace Pellora {
 
-void ColorBlindController::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    SpritesNormal = SpriteAt(ReadSpriteList(props, "SpritesNormal", {SpritesNormal}), 0);
-    SpritesBlind = SpriteAt(ReadSpriteList(props, "SpritesBlind", {SpritesBlind}), 0);
+const platform::FieldTable<ColorBlindController>& ColorBlindController::Fields() {
+    static const platform::FieldTable<ColorBlindController> table{"ColorBlindController", {
+        platform::Field<&ColorBlindController::SpritesNormal>("SpritesNormal"),
+        platform::Field<&ColorBlindController::SpritesBlind>("SpritesBlind"),
+    }};
+    return table;
 }
 
 void ColorBlindController::Awake() {

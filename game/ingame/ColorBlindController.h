@@ -3,6 +3,7 @@
 // changes, and each takes the blind art when it is enabled while the setting is on.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class Sprite;
@@ -14,8 +15,6 @@ namespace Pellora {
 class ColorBlindController : public platform::Component {
 public:
     ColorBlindController() = default;
-    ColorBlindController(const ColorBlindController& o)
-        : platform::Component(o), SpritesNormal(o.SpritesNormal), SpritesBlind(o.SpritesBlind) {}
 
     void NormalMode();
     void BlindMode();
@@ -26,7 +25,7 @@ public:
     platform::Sprite* SpritesNormal = nullptr;
     platform::Sprite* SpritesBlind = nullptr;
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(ColorBlindController, platform::Component)
 
 protected:
     void Awake() override;

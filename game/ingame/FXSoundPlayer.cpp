@@ -10,9 +10,11 @@
 
 namespace Pellora {
 
-void FXSoundPlayer::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    FXSoundName = props.GetString("FXSoundName", FXSoundName);
+const platform::FieldTable<FXSoundPlayer>& FXSoundPlayer::Fields() {
+    static const platform::FieldTable<FXSoundPlayer> table{"FXSoundPlayer", {
+        platform::Field<&FXSoundPlayer::FXSoundName>("FXSoundName"),
+    }};
+    return table;
 }
 
 void FXSoundPlayer::Start() {

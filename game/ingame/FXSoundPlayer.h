@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class ParticleSystem;
@@ -14,11 +15,10 @@ namespace Pellora {
 class FXSoundPlayer : public platform::Component {
 public:
     FXSoundPlayer() = default;
-    FXSoundPlayer(const FXSoundPlayer& o) : platform::Component(o), FXSoundName(o.FXSoundName) {}
 
     std::string FXSoundName;
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(FXSoundPlayer, platform::Component)
 
 protected:
     void Start() override;

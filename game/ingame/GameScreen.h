@@ -42,7 +42,6 @@ public:
     static constexpr std::string_view TopLineTemplatePath = "Prefabs/Board/TopLine";
 
     GameScreen() = default;
-    GameScreen(const GameScreen& o) : GameScreenSeam(o) {}
 
     // ---- scene references ----
     GameConfiguration GameConfig;

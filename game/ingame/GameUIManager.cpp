@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "game/base/KestUtils.h"
-#include "game/base/SpriteList.h"
 #include "game/base/TextLists.h"
 #include "game/board/GameConstants.h"
 #include "game/data/Common.h"
@@ -61,35 +60,22 @@ platform::RectTransform* UICanvasRect() {
 
 }  // namespace
 
-GameUIManager::GameUIManager(const GameUIManager& o)
-    : platform::Component(o),
-      rewardIconPngs(o.rewardIconPngs),
-      rewardIconPngs2(o.rewardIconPngs2),
-      IconPropPngs(o.IconPropPngs),
-      TaskOtherPngs(o.TaskOtherPngs),
-      ColorBubblePngs(o.ColorBubblePngs),
-      TaskPropPngs(o.TaskPropPngs),
-      GameGoalPng(o.GameGoalPng),
-      TreasureMapBoxPngs(o.TreasureMapBoxPngs),
-      FragmentPngs(o.FragmentPngs),
-      LifePngs(o.LifePngs),
-      BoxPngs(o.BoxPngs),
-      AdBuyProbabilityArr(o.AdBuyProbabilityArr) {}
-
-void GameUIManager::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    rewardIconPngs = ReadSpriteList(props, "rewardIconPngs", rewardIconPngs);
-    rewardIconPngs2 = ReadSpriteList(props, "rewardIconPngs2", rewardIconPngs2);
-    IconPropPngs = ReadSpriteList(props, "IconPropPngs", IconPropPngs);
-    TaskOtherPngs = ReadSpriteList(props, "TaskOtherPngs", TaskOtherPngs);
-    ColorBubblePngs = ReadSpriteList(props, "ColorBubblePngs", ColorBubblePngs);
-    TaskPropPngs = ReadSpriteList(props, "TaskPropPngs", TaskPropPngs);
-    GameGoalPng = ReadSpriteList(props, "GameGoalPng", GameGoalPng);
-    TreasureMapBoxPngs = ReadSpriteList(props, "TreasureMapBoxPngs", TreasureMapBoxPngs);
-    FragmentPngs = ReadSpriteList(props, "FragmentPngs", FragmentPngs);
-    LifePngs = ReadSpriteList(props, "LifePngs", LifePngs);
-    BoxPngs = ReadSpriteList(props, "BoxPngs", BoxPngs);
-    if (props.Has("AdBuyProbabilityArr")) AdBuyProbabilityArr = props.GetIntList("AdBuyProbabilityArr");
+const platform::FieldTable<GameUIManager>& GameUIManager::Fields() {
+    static const platform::FieldTable<GameUIManager> table{"GameUIManager", {
+        platform::Field<&GameUIManager::rewardIconPngs>("rewardIconPngs"),
+        platform::Field<&GameUIManager::rewardIconPngs2>("rewardIconPngs2"),
+        platform::Field<&GameUIManager::IconPropPngs>("IconPropPngs"),
+        platform::Field<&GameUIManager::TaskOtherPngs>("TaskOtherPngs"),
+        platform::Field<&GameUIManager::ColorBubblePngs>("ColorBubblePngs"),
+        platform::Field<&GameUIManager::TaskPropPngs>("TaskPropPngs"),
+        platform::Field<&GameUIManager::GameGoalPng>("GameGoalPng"),
+        platform::Field<&GameUIManager::TreasureMapBoxPngs>("TreasureMapBoxPngs"),
+        platform::Field<&GameUIManager::FragmentPngs>("FragmentPngs"),
+        platform::Field<&GameUIManager::LifePngs>("LifePngs"),
+        platform::Field<&GameUIManager::BoxPngs>("BoxPngs"),
+        platform::Field<&GameUIManager::AdBuyProbabilityArr>("AdBuyProbabilityArr"),
+    }};
+    return table;
 }
 
 void GameUIManager::FindReferences() {

@@ -22,6 +22,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class CanvasGroup;
@@ -50,7 +51,6 @@ struct TaskNeedItem {
 class GameUIManager : public platform::Component, public StaticInstance<GameUIManager> {
 public:
     GameUIManager() = default;
-    GameUIManager(const GameUIManager& o);
 
     using LevelRows = std::vector<std::vector<std::string>>;
 
@@ -288,7 +288,7 @@ public:
     float hapicCD_Heavy = 0;
     int CurLevelGold = 0;
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(GameUIManager, platform::Component)
 
 protected:
     void Awake() override;

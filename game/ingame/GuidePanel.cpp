@@ -162,10 +162,12 @@ bool GuidePanel::IsAimGuide() {
 
 Transform* GuidePanel::Child(const std::string& path) const { return transform()->Find(path); }
 
-void GuidePanel::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    Tip2Pngs = ReadSpriteList(props, "Tip2Pngs", Tip2Pngs);
-    if (props.Has("AnimaTra")) animaPaths_ = props.GetStringList("AnimaTra");
+const platform::FieldTable<GuidePanel>& GuidePanel::Fields() {
+    static const platform::FieldTable<GuidePanel> table{"GuidePanel", {
+        platform::Field<&GuidePanel::Tip2Pngs>("Tip2Pngs"),
+        platform::Field<&GuidePanel::animaPaths_>("AnimaTra"),
+    }};
+    return table;
 }
 
 void GuidePanel::PlayAnima(int index, const std::string& state, Transform* parent) {

@@ -20,6 +20,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 #include "platform/ui/EventInterfaces.h"
 
 namespace platform {
@@ -43,7 +44,6 @@ class GuidePanel : public platform::Component,
                    public platform::IPointerUpHandler {
 public:
     GuidePanel() = default;
-    GuidePanel(const GuidePanel& o) : platform::Component(o), Tip2Pngs(o.Tip2Pngs), animaPaths_(o.animaPaths_) {}
 
     static GuidePanel* Instance() { return s_instance.get(); }
     // Raised with true when a guide panel is destroyed. Handlers are other code's to remove.
@@ -75,7 +75,7 @@ public:
     // The moving pictures the t3 card copies, in the template ("AnimaTra": paths in the panel).
     std::vector<platform::Ref<platform::Transform>> AnimaTra;
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(GuidePanel, platform::Component)
     int BackEntryId() const { return backEntry_; }
     // The layout shown last, for screens and tests.
     GuideTipLayout ShownLayout() const { return shown_; }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/base/EnumField.h"
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
@@ -47,9 +48,11 @@ platform::SystemRandom& SoundLag() {
 
 }  // namespace
 
-void InGameBoosterButton::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    boosterBubbleType = static_cast<PropType>(props.GetInt("boosterBubbleType", static_cast<int>(boosterBubbleType)));
+const platform::FieldTable<InGameBoosterButton>& InGameBoosterButton::Fields() {
+    static const platform::FieldTable<InGameBoosterButton> table{"InGameBoosterButton", {
+        platform::Field<&InGameBoosterButton::boosterBubbleType>("boosterBubbleType"),
+    }};
+    return table;
 }
 
 void InGameBoosterButton::Awake() {

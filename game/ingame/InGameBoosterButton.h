@@ -12,6 +12,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class GameObject;
@@ -25,7 +26,6 @@ namespace Pellora {
 class InGameBoosterButton : public platform::Component {
 public:
     InGameBoosterButton() = default;
-    InGameBoosterButton(const InGameBoosterButton& o) : platform::Component(o), boosterBubbleType(o.boosterBubbleType) {}
 
     static constexpr int kUnlimited = 90000;
 
@@ -65,7 +65,7 @@ public:
     // What the amount label shows ("" while it is hidden).
     std::string AmountLabel() const;
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(InGameBoosterButton, platform::Component)
 
 protected:
     void Awake() override;

@@ -21,7 +21,6 @@ struct TaskNeedItem;
 class LosePanel1 : public BaseUI<LosePanel1> {
 public:
     LosePanel1() = default;
-    LosePanel1(const LosePanel1& o) : BaseUI<LosePanel1>(o) {}
 
     // The close button and the back key: give up this attempt.
     void OnClose() override;

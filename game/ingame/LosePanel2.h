@@ -17,7 +17,6 @@ namespace Pellora {
 class LosePanel2 : public BaseUI<LosePanel2> {
 public:
     LosePanel2() = default;
-    LosePanel2(const LosePanel2& o) : BaseUI<LosePanel2>(o) {}
 
     // The close button and the back key: decline.
     void OnClose() override;

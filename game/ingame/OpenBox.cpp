@@ -53,29 +53,26 @@ ChestLook LookOf(ChestKind kind) {
 
 }  // namespace
 
-OpenBox::OpenBox(const OpenBox& o)
-    : platform::Component(o), startPointPath_(o.startPointPath_), lastTextPath_(o.lastTextPath_) {
-    for (const Entry& e : o.MainMMF) {
-        Entry copy = e;
-        copy.feedback.Reset();  // found again below the copy
-        MainMMF.push_back(copy);
-    }
+const platform::FieldTable<OpenBox::Entry>& OpenBox::Entry::Fields() {
+    static const platform::FieldTable<Entry> table{"OpenBox", {
+        platform::Field<&Entry::state>("state"),
+        platform::Field<&Entry::motion>("motion",
+                                        [](Entry& e, const platform::Properties& p, std::string_view key, std::string_view) {
+                                            e.motion = MotionNamed(p.GetString(key));
+                                        }),
+        platform::Field<&Entry::duration>("duration"),
+        platform::Field<&Entry::feedbackPath>("feedback"),
+    }};
+    return table;
 }
 
-void OpenBox::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    startPointPath_ = props.GetString("StartPoint", startPointPath_);
-    lastTextPath_ = props.GetString("LastText", lastTextPath_);
-    if (!props.Has("MainMMF")) return;
-    MainMMF.clear();
-    for (const platform::Properties& p : props.Children("MainMMF")) {
-        Entry e;
-        e.state = p.GetString("state");
-        e.motion = MotionNamed(p.GetString("motion"));
-        e.duration = p.GetFloat("duration", e.duration);
-        e.feedbackPath = p.GetString("feedback");
-        MainMMF.push_back(e);
-    }
+const platform::FieldTable<OpenBox>& OpenBox::Fields() {
+    static const platform::FieldTable<OpenBox> table{"OpenBox", {
+        platform::Field<&OpenBox::startPointPath_>("StartPoint"),
+        platform::Field<&OpenBox::lastTextPath_>("LastText"),
+        platform::Field<&OpenBox::MainMMF>("MainMMF"),
+    }};
+    return table;
 }
 
 void OpenBox::Awake() {

@@ -13,6 +13,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class Animator;
@@ -28,7 +29,6 @@ using ChestKind = ChestPictureKind;
 class OpenBox : public platform::Component {
 public:
     OpenBox() = default;
-    OpenBox(const OpenBox& o);
 
     // How an entry moves the chest body "Box".
     enum class Motion { None, PopIn, FlyIn, Bounce, Punch };
@@ -36,8 +36,9 @@ public:
         std::string state;  // animator state to play; empty: none
         Motion motion = Motion::None;
         float duration = 0.5f;
-        platform::Ref<platform::FeedbackPlayer> feedback;  // optional shakes and haptics
+        platform::Ref<platform::FeedbackPlayer> feedback;  // optional shakes and haptics; a copy finds its own
         std::string feedbackPath;
+        static const platform::FieldTable<Entry>& Fields();
     };
 
     std::vector<Entry> MainMMF;                  // entries 0 to 5 are played
@@ -59,7 +60,7 @@ public:
     void Event_GetBox();
     void Event_Opened();
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(OpenBox, platform::Component)
 
 protected:
     void Awake() override;

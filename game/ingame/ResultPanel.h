@@ -28,7 +28,6 @@ namespace Pellora {
 class ResultPanel : public BaseUI<ResultPanel> {
 public:
     ResultPanel() = default;
-    ResultPanel(const ResultPanel& o) : BaseUI<ResultPanel>(o) {}
 
     // "win" (with the level's stars) or "lose" (with 0). Anything else writes only the shared
     // records and shows neither layout.

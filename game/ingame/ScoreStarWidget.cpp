@@ -1,16 +1,17 @@
 #include "game/ingame/ScoreStarWidget.h"
 
-#include "game/base/SpriteList.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Properties.h"
 #include "platform/ui/Image.h"
 
 namespace Pellora {
 
-void ScoreStarWidget::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    OnSprite = SpriteAt(ReadSpriteList(props, "OnSprite", {OnSprite}), 0);
-    OffSprite = SpriteAt(ReadSpriteList(props, "OffSprite", {OffSprite}), 0);
+const platform::FieldTable<ScoreStarWidget>& ScoreStarWidget::Fields() {
+    static const platform::FieldTable<ScoreStarWidget> table{"ScoreStarWidget", {
+        platform::Field<&ScoreStarWidget::OnSprite>("OnSprite"),
+        platform::Field<&ScoreStarWidget::OffSprite>("OffSprite"),
+    }};
+    return table;
 }
 
 void ScoreStarWidget::Awake() {

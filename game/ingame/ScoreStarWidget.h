@@ -2,6 +2,7 @@
 // A star of a score bar in a template: the earned or the not-earned picture. It starts off.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class Image;
@@ -13,7 +14,6 @@ namespace Pellora {
 class ScoreStarWidget : public platform::Component {
 public:
     ScoreStarWidget() = default;
-    ScoreStarWidget(const ScoreStarWidget& o) : platform::Component(o), OnSprite(o.OnSprite), OffSprite(o.OffSprite) {}
 
     void Activate();
     void Deactivate();
@@ -22,7 +22,7 @@ public:
     platform::Sprite* OnSprite = nullptr;
     platform::Sprite* OffSprite = nullptr;
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(ScoreStarWidget, platform::Component)
 
 protected:
     void Awake() override;

@@ -21,10 +21,12 @@ void SetAlpha(platform::Text* text, float a) {
 
 }  // namespace
 
-void ScoreText::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    textDuration = props.GetFloat("textDuration", textDuration);
-    fadeDuration = props.GetFloat("fadeDuration", fadeDuration);
+const platform::FieldTable<ScoreText>& ScoreText::Fields() {
+    static const platform::FieldTable<ScoreText> table{"ScoreText", {
+        platform::Field<&ScoreText::textDuration>("textDuration"),
+        platform::Field<&ScoreText::fadeDuration>("fadeDuration"),
+    }};
+    return table;
 }
 
 void ScoreText::Awake() {

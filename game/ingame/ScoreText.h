@@ -3,6 +3,7 @@
 // fadeDuration and goes back to the pool its marker names.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class Text;
@@ -13,8 +14,6 @@ namespace Pellora {
 class ScoreText : public platform::Component {
 public:
     ScoreText() = default;
-    ScoreText(const ScoreText& o)
-        : platform::Component(o), textDuration(o.textDuration), fadeDuration(o.fadeDuration) {}
 
     void Initialize(int points);
 
@@ -23,7 +22,7 @@ public:
     platform::Ref<platform::Text> scoreText;        // "scoreText"
     platform::Ref<platform::Text> scoreTextBorder;  // "scoreTextBorder"
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(ScoreText, platform::Component)
 
 protected:
     void Awake() override;

@@ -74,9 +74,11 @@ std::vector<std::vector<float>> PlayRewardRows() {
 
 }  // namespace
 
-void StartEndTipPanel::Deserialize(const platform::Properties& props) {
-    BaseUI<StartEndTipPanel>::Deserialize(props);
-    Icons1 = ReadSpriteList(props, "Icons1", Icons1);
+const platform::FieldTable<StartEndTipPanel>& StartEndTipPanel::Fields() {
+    static const platform::FieldTable<StartEndTipPanel> table{"StartEndTipPanel", {
+        platform::Field<&StartEndTipPanel::Icons1>("Icons1"),
+    }};
+    return table;
 }
 
 void StartEndTipPanel::Awake() { BaseUI<StartEndTipPanel>::Awake(); }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/framework/BaseUI.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class Sprite;
@@ -23,7 +24,6 @@ namespace Pellora {
 class StartEndTipPanel : public BaseUI<StartEndTipPanel> {
 public:
     StartEndTipPanel() = default;
-    StartEndTipPanel(const StartEndTipPanel& o) : BaseUI<StartEndTipPanel>(o), Icons1(o.Icons1) {}
 
     // With autoHide the banner hides itself after `seconds` (2 s while the shot offer is up);
     // each call gets a timer of its own. showTip false shows no layout but keeps the timer.
@@ -77,7 +77,7 @@ public:
     // How long the timer of the banner runs (0 without a timer).
     float DisplaySeconds() const { return display_; }
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(StartEndTipPanel, BaseUI<StartEndTipPanel>)
 
 protected:
     void Awake() override;

@@ -19,7 +19,6 @@ namespace Pellora {
 class SurePanel2 : public BaseUI<SurePanel2> {
 public:
     SurePanel2() = default;
-    SurePanel2(const SurePanel2& o) : BaseUI<SurePanel2>(o) {}
 
     // "loseSure" or "loseReplay"; any other mode builds the list only and shows no mode.
     void Init(const std::string& mode);

@@ -24,7 +24,6 @@ namespace Pellora {
 class SurprisePanel : public BaseUI<SurprisePanel> {
 public:
     SurprisePanel() = default;
-    SurprisePanel(const SurprisePanel& o) : BaseUI<SurprisePanel>(o) {}
 
     // The spin and centre buttons: a rewarded advertisement first, the spin only once it completed.
     void OnSpinButton(platform::Button* button);

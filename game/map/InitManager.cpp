@@ -38,10 +38,12 @@ platform::Event<std::string_view>& InitManager::StepStarted() {
     return event;
 }
 
-void InitManager::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    mesh = props.GetString("mesh", mesh);
-    BaseBallPath = props.GetString("BaseBall", BaseBallPath);
+const platform::FieldTable<InitManager>& InitManager::Fields() {
+    static const platform::FieldTable<InitManager> table{"InitManager", {
+        platform::Field<&InitManager::mesh>("mesh"),
+        platform::Field<&InitManager::BaseBallPath>("BaseBall"),
+    }};
+    return table;
 }
 
 void InitManager::PrepareStartup() {

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class GameObject;
@@ -19,8 +20,6 @@ namespace Pellora {
 class InitManager : public platform::Component {
 public:
     InitManager() = default;
-    // A clone starts idle, with the template's settings.
-    InitManager(const InitManager& o) : platform::Component(o), mesh(o.mesh), BaseBallPath(o.BaseBallPath) {}
 
     static constexpr int FrameRate = 90;
     static constexpr float MinAspect = 1.7774886f;  // not 16/9: the reference screen's own ratio
@@ -53,7 +52,7 @@ public:
 
     int benchmarkState() const { return benchState; }  // -1 idle, 0 armed, 1 measuring, 2 done
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(InitManager, platform::Component)
 
 protected:
     void Awake() override;

@@ -8,9 +8,11 @@
 
 namespace Pellora {
 
-void LevelAvatar::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    startOnAwake = props.GetBool("startOnAwake", startOnAwake);
+const platform::FieldTable<LevelAvatar>& LevelAvatar::Fields() {
+    static const platform::FieldTable<LevelAvatar> table{"LevelAvatar", {
+        platform::Field<&LevelAvatar::startOnAwake>("startOnAwake"),
+    }};
+    return table;
 }
 
 void LevelAvatar::Update() {

@@ -71,22 +71,16 @@ LevelPlayPanel::PanelHooks& LevelPlayPanel::Hooks() {
 
 LevelPlayPanel::LevelPlayPanel() : PlayRewards(DefaultPlayRewards()) {}
 
-LevelPlayPanel::LevelPlayPanel(const LevelPlayPanel& o)
-    : BaseUI<LevelPlayPanel>(o),
-      PlayRewards(o.PlayRewards),
-      BuyPngs(o.BuyPngs),
-      RocketPngs(o.RocketPngs),
-      GameGoalPng(o.GameGoalPng),
-      IconBossPngs(o.IconBossPngs),
-      TreasureMapBoxPngs(o.TreasureMapBoxPngs) {}
-
-void LevelPlayPanel::Deserialize(const platform::Properties& props) {
-    BaseUI<LevelPlayPanel>::Deserialize(props);
-    BuyPngs = ReadSpriteList(props, "BuyPngs", BuyPngs);
-    RocketPngs = ReadSpriteList(props, "RocketPngs", RocketPngs);
-    GameGoalPng = ReadSpriteList(props, "GameGoalPng", GameGoalPng);
-    IconBossPngs = ReadSpriteList(props, "IconBossPngs", IconBossPngs);
-    TreasureMapBoxPngs = ReadSpriteList(props, "TreasureMapBoxPngs", TreasureMapBoxPngs);
+const platform::FieldTable<LevelPlayPanel>& LevelPlayPanel::Fields() {
+    static const platform::FieldTable<LevelPlayPanel> table{"LevelPlayPanel", {
+        platform::Field<&LevelPlayPanel::BuyPngs>("BuyPngs"),
+        platform::Field<&LevelPlayPanel::RocketPngs>("RocketPngs"),
+        platform::Field<&LevelPlayPanel::GameGoalPng>("GameGoalPng"),
+        platform::Field<&LevelPlayPanel::IconBossPngs>("IconBossPngs"),
+        platform::Field<&LevelPlayPanel::TreasureMapBoxPngs>("TreasureMapBoxPngs"),
+        platform::Copied<&LevelPlayPanel::PlayRewards>(),
+    }};
+    return table;
 }
 
 void LevelPlayPanel::Awake() {

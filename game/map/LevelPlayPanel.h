@@ -11,6 +11,7 @@
 
 #include "game/framework/BaseUI.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class Button;
@@ -29,7 +30,6 @@ class LevelData;
 class LevelPlayPanel : public BaseUI<LevelPlayPanel> {
 public:
     LevelPlayPanel();
-    LevelPlayPanel(const LevelPlayPanel& o);
 
     // Builds the dialog; the variants call it when they start.
     void Init();
@@ -64,7 +64,7 @@ public:
     platform::Transform* Bg() const { return bg_.get(); }
     const std::shared_ptr<const LevelData>& Level() const { return level_; }
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(LevelPlayPanel, BaseUI<LevelPlayPanel>)
 
 protected:
     void Awake() override;

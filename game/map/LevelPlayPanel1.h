@@ -8,7 +8,6 @@ namespace Pellora {
 class LevelPlayPanel1 : public LevelPlayPanel {
 public:
     LevelPlayPanel1() = default;
-    LevelPlayPanel1(const LevelPlayPanel1& o) : LevelPlayPanel(o) {}
 
 protected:
     void Start() override;

@@ -9,7 +9,6 @@ namespace Pellora {
 class LevelPlayPanel2 : public LevelPlayPanel {
 public:
     LevelPlayPanel2() = default;
-    LevelPlayPanel2(const LevelPlayPanel2& o) : LevelPlayPanel(o) {}
 
     void ShowRocketNums() override;
     void UpdateShowRocketNums() override;

@@ -7,9 +7,11 @@
 
 namespace Pellora {
 
-void LocalizedText::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    textId = props.GetInt("textId", textId);
+const platform::FieldTable<LocalizedText>& LocalizedText::Fields() {
+    static const platform::FieldTable<LocalizedText> table{"LocalizedText", {
+        platform::Field<&LocalizedText::textId>("textId"),
+    }};
+    return table;
 }
 
 void LocalizedText::Start() {

@@ -25,14 +25,16 @@ namespace Pellora {
 
 const char* LogoPanel::FirstSceneFor(int unlockLevel) { return unlockLevel >= 2 ? "LevelScreen" : "GameScreen"; }
 
-void LogoPanel::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    logoPath = props.GetString("logo", logoPath);
-    coverPath = props.GetString("cover", coverPath);
-    blackPath = props.GetString("black", blackPath);
-    if (props.Has("LogoA")) LogoAPaths = props.GetStringList("LogoA");
-    if (props.Has("LogoB")) LogoBPaths = props.GetStringList("LogoB");
-    loadingVFXTemplate = props.GetString("loadingVFX", loadingVFXTemplate);
+const platform::FieldTable<LogoPanel>& LogoPanel::Fields() {
+    static const platform::FieldTable<LogoPanel> table{"LogoPanel", {
+        platform::Field<&LogoPanel::logoPath>("logo"),
+        platform::Field<&LogoPanel::coverPath>("cover"),
+        platform::Field<&LogoPanel::blackPath>("black"),
+        platform::Field<&LogoPanel::LogoAPaths>("LogoA"),
+        platform::Field<&LogoPanel::LogoBPaths>("LogoB"),
+        platform::Field<&LogoPanel::loadingVFXTemplate>("loadingVFX"),
+    }};
+    return table;
 }
 
 void LogoPanel::Awake() {

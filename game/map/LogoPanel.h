@@ -11,6 +11,7 @@
 #include "game/base/StaticInstance.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class CanvasGroup;
@@ -24,9 +25,6 @@ class LoadingVFX;
 class LogoPanel : public platform::Component, public StaticInstance<LogoPanel> {
 public:
     LogoPanel() = default;
-    LogoPanel(const LogoPanel& o)
-        : platform::Component(o), logoPath(o.logoPath), coverPath(o.coverPath), blackPath(o.blackPath),
-          LogoAPaths(o.LogoAPaths), LogoBPaths(o.LogoBPaths), loadingVFXTemplate(o.loadingVFXTemplate) {}
 
     static constexpr float LogoFade = 0.7f;
     static constexpr float BlackDelay = 1.4f;
@@ -40,7 +38,7 @@ public:
     void OnLogoFaded();
     void LoadFirstScene();
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(LogoPanel, platform::Component)
 
 protected:
     void Awake() override;

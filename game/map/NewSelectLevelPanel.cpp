@@ -67,21 +67,15 @@ NewSelectLevelPanel::Hooks& NewSelectLevelPanel::GetHooks() {
     return hooks;
 }
 
-NewSelectLevelPanel::NewSelectLevelPanel(const NewSelectLevelPanel& o)
-    : platform::Component(o),
-      headPngs_common(o.headPngs_common),
-      headPngs_rare(o.headPngs_rare),
-      headPngs_limit(o.headPngs_limit),
-      BtnPngs(o.BtnPngs),
-      flipThreshold(o.flipThreshold) {}
-
-void NewSelectLevelPanel::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    headPngs_common = ReadSpriteList(props, "headPngs_common", headPngs_common);
-    headPngs_rare = ReadSpriteList(props, "headPngs_rare", headPngs_rare);
-    headPngs_limit = ReadSpriteList(props, "headPngs_limit", headPngs_limit);
-    BtnPngs = ReadSpriteList(props, "BtnPngs", BtnPngs);
-    flipThreshold = props.GetFloat("flipThreshold", flipThreshold);
+const platform::FieldTable<NewSelectLevelPanel>& NewSelectLevelPanel::Fields() {
+    static const platform::FieldTable<NewSelectLevelPanel> table{"NewSelectLevelPanel", {
+        platform::Field<&NewSelectLevelPanel::headPngs_common>("headPngs_common"),
+        platform::Field<&NewSelectLevelPanel::headPngs_rare>("headPngs_rare"),
+        platform::Field<&NewSelectLevelPanel::headPngs_limit>("headPngs_limit"),
+        platform::Field<&NewSelectLevelPanel::BtnPngs>("BtnPngs"),
+        platform::Field<&NewSelectLevelPanel::flipThreshold>("flipThreshold"),
+    }};
+    return table;
 }
 
 // ---------------------------------------------------------------- creation

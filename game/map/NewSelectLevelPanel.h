@@ -18,6 +18,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 #include "platform/ui/EventInterfaces.h"
 
 namespace platform {
@@ -38,7 +39,6 @@ class NewSelectLevelPanel : public platform::Component,
                             public platform::IEndDragHandler {
 public:
     NewSelectLevelPanel() = default;
-    NewSelectLevelPanel(const NewSelectLevelPanel& o);
 
     static constexpr int PlayTab = 2;
     static constexpr int ShopTab = 3;
@@ -104,7 +104,7 @@ public:
     void OnDrag(platform::PointerEventData& e) override;
     void OnEndDrag(platform::PointerEventData& e) override;
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(NewSelectLevelPanel, platform::Component)
 
 protected:
     void Awake() override;

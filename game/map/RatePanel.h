@@ -14,7 +14,6 @@ namespace Pellora {
 class RatePanel : public BaseUI<RatePanel> {
 public:
     RatePanel() = default;
-    RatePanel(const RatePanel& o) : BaseUI<RatePanel>(o) {}
 
     using BaseUI<RatePanel>::OnClose;
     void OnClose() override;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "game/base/EnumField.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
@@ -24,38 +25,27 @@ int CellOf(const platform::GameObject* item) {
 
 }  // namespace
 
-ScrollList::ScrollList(const ScrollList& o)
-    : platform::Component(o),
-      arrangement(o.arrangement),
-      rowSpace(o.rowSpace),
-      columuSpace(o.columuSpace),
-      horizontalAlign(o.horizontalAlign),
-      verticalAlign(o.verticalAlign),
-      marginTop(o.marginTop),
-      marginBottom(o.marginBottom),
-      marginLeft(o.marginLeft),
-      marginRight(o.marginRight),
-      childCount(o.childCount),
-      maxPerLine(o.maxPerLine),
-      childPath_(o.childPath_) {}
+const platform::FieldTable<ScrollList>& ScrollList::Fields() {
+    static const platform::FieldTable<ScrollList> table{"ScrollList", {
+        platform::Field<&ScrollList::arrangement>("arrangement"),
+        platform::Field<&ScrollList::rowSpace>("rowSpace"),
+        platform::Field<&ScrollList::columuSpace>("columuSpace"),
+        platform::Field<&ScrollList::horizontalAlign>("horizontalAlign"),
+        platform::Field<&ScrollList::verticalAlign>("verticalAlign"),
+        platform::Field<&ScrollList::marginTop>("marginTop"),
+        platform::Field<&ScrollList::marginBottom>("marginBottom"),
+        platform::Field<&ScrollList::marginLeft>("marginLeft"),
+        platform::Field<&ScrollList::marginRight>("marginRight"),
+        platform::Field<&ScrollList::childCount>("childCount"),
+        platform::Field<&ScrollList::maxPerLine>("maxPerLine"),
+        platform::Field<&ScrollList::childPath_>("child"),
+    }};
+    return table;
+}
 
 void ScrollList::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    arrangement = props.GetString("arrangement", "Vertical") == "Horizontal" ? ScrollListArrangement::Horizontal
-                                                                             : ScrollListArrangement::Vertical;
-    std::string h = props.GetString("horizontalAlign", "Left");
-    horizontalAlign = h == "Middle" ? ScrollListHAlign::Middle : h == "Right" ? ScrollListHAlign::Right : ScrollListHAlign::Left;
-    std::string v = props.GetString("verticalAlign", "Top");
-    verticalAlign = v == "Middle" ? ScrollListVAlign::Middle : v == "Bottom" ? ScrollListVAlign::Bottom : ScrollListVAlign::Top;
-    rowSpace = props.GetFloat("rowSpace", rowSpace);
-    columuSpace = props.GetFloat("columuSpace", columuSpace);
-    marginTop = props.GetFloat("marginTop", marginTop);
-    marginBottom = props.GetFloat("marginBottom", marginBottom);
-    marginLeft = props.GetFloat("marginLeft", marginLeft);
-    marginRight = props.GetFloat("marginRight", marginRight);
-    childCount = std::max(0, props.GetInt("childCount", childCount));
-    maxPerLine = props.GetInt("maxPerLine", maxPerLine);
-    childPath_ = props.GetString("child", childPath_);
+    platform::ReadFields(*this, props);
+    childCount = std::max(0, childCount);
 }
 
 void ScrollList::Awake() {

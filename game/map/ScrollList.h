@@ -5,14 +5,17 @@
 // cells that came into it and handed to onItemRender to be filled. Any screen can put it on a
 // scroll view in a template ("child" names the item template below the scroll view object,
 // "childCount" the cells) and fill its items through onItemRender.
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "game/base/EnumNames.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class GameObject;
@@ -26,13 +29,31 @@ enum class ScrollListArrangement { Horizontal = 0, Vertical = 1 };
 enum class ScrollListHAlign { Left = 0, Middle = 1, Right = 2 };
 enum class ScrollListVAlign { Top = 0, Middle = 1, Bottom = 2 };
 
+// The names a template gives them.
+template <>
+struct EnumTable<ScrollListArrangement> {
+    static constexpr std::array members{EnumMember<ScrollListArrangement>{ScrollListArrangement::Horizontal, "Horizontal"},
+                                        EnumMember<ScrollListArrangement>{ScrollListArrangement::Vertical, "Vertical"}};
+};
+template <>
+struct EnumTable<ScrollListHAlign> {
+    static constexpr std::array members{EnumMember<ScrollListHAlign>{ScrollListHAlign::Left, "Left"},
+                                        EnumMember<ScrollListHAlign>{ScrollListHAlign::Middle, "Middle"},
+                                        EnumMember<ScrollListHAlign>{ScrollListHAlign::Right, "Right"}};
+};
+template <>
+struct EnumTable<ScrollListVAlign> {
+    static constexpr std::array members{EnumMember<ScrollListVAlign>{ScrollListVAlign::Top, "Top"},
+                                        EnumMember<ScrollListVAlign>{ScrollListVAlign::Middle, "Middle"},
+                                        EnumMember<ScrollListVAlign>{ScrollListVAlign::Bottom, "Bottom"}};
+};
+
 // Fills the item that now shows cell `index`.
 using ItemRenderHandler = std::function<void(int index, platform::GameObject* item)>;
 
 class ScrollList : public platform::Component {
 public:
     ScrollList() = default;
-    ScrollList(const ScrollList& o);
 
     // ---- settings
     ItemRenderHandler onItemRender;
@@ -72,6 +93,8 @@ public:
     int ViewLines() const { return viewLines; }
     platform::GameObject* ItemAt(int position) const;
 
+    PLATFORM_FIELD_TABLE(ScrollList, platform::Component)
+    // A negative "childCount" counts as none.
     void Deserialize(const platform::Properties& props) override;
 
 protected:

@@ -15,22 +15,32 @@
 
 namespace Pellora {
 
-ScrollPageTool::ScrollPageTool(const ScrollPageTool& o)
-    : platform::Component(o), m_dragNum(o.m_dragNum), paths_(o.paths_) {}
-
 std::function<void(int)>& ScrollPageTool::PageShown() {
     static std::function<void(int)> hook;
     return hook;
 }
 
-void ScrollPageTool::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    m_dragNum = props.GetInt("m_dragNum", m_dragNum);
-    paths_.pagePos = props.GetString("pagePos", paths_.pagePos);
-    paths_.last = props.GetString("pageLastButton", paths_.last);
-    paths_.next = props.GetString("pageNextButton", paths_.next);
-    paths_.text = props.GetString("pageNumText", paths_.text);
-    paths_.grid = props.GetString("itemConnect", paths_.grid);
+const platform::FieldTable<ScrollPageTool>& ScrollPageTool::Fields() {
+    static const platform::FieldTable<ScrollPageTool> table{"ScrollPageTool", {
+        platform::Field<&ScrollPageTool::m_dragNum>("m_dragNum"),
+        platform::Reader<ScrollPageTool>("pagePos",
+                                          [](ScrollPageTool& c, const platform::Properties& p, std::string_view key,
+                                             std::string_view owner) { platform::ReadField(p, key, c.paths_.pagePos, owner); }),
+        platform::Reader<ScrollPageTool>("pageLastButton",
+                                          [](ScrollPageTool& c, const platform::Properties& p, std::string_view key,
+                                             std::string_view owner) { platform::ReadField(p, key, c.paths_.last, owner); }),
+        platform::Reader<ScrollPageTool>("pageNextButton",
+                                          [](ScrollPageTool& c, const platform::Properties& p, std::string_view key,
+                                             std::string_view owner) { platform::ReadField(p, key, c.paths_.next, owner); }),
+        platform::Reader<ScrollPageTool>("pageNumText",
+                                          [](ScrollPageTool& c, const platform::Properties& p, std::string_view key,
+                                             std::string_view owner) { platform::ReadField(p, key, c.paths_.text, owner); }),
+        platform::Reader<ScrollPageTool>("itemConnect",
+                                          [](ScrollPageTool& c, const platform::Properties& p, std::string_view key,
+                                             std::string_view owner) { platform::ReadField(p, key, c.paths_.grid, owner); }),
+        platform::Copied<&ScrollPageTool::paths_>(),
+    }};
+    return table;
 }
 
 void ScrollPageTool::Awake() {

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 #include "platform/ui/EventInterfaces.h"
 
 namespace platform {
@@ -23,7 +24,6 @@ namespace Pellora {
 class ScrollPageTool : public platform::Component, public platform::IBeginDragHandler, public platform::IEndDragHandler {
 public:
     ScrollPageTool() = default;
-    ScrollPageTool(const ScrollPageTool& o);
 
     // The last tool created.
     static ScrollPageTool* get() { return s_last.get(); }
@@ -60,7 +60,7 @@ public:
     float snapTarget = 0;
     bool isSnapping = false;
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(ScrollPageTool, platform::Component)
 
 protected:
     void Awake() override;

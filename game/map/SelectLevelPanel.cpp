@@ -70,41 +70,31 @@ SelectLevelPanel::StartHooks& SelectLevelPanel::Hooks() {
 SelectLevelPanel::SelectLevelPanel() = default;
 SelectLevelPanel::~SelectLevelPanel() = default;
 
-SelectLevelPanel::SelectLevelPanel(const SelectLevelPanel& o)
-    : platform::Component(o),
-      gameConfiguration(o.gameConfiguration),
-      configured_(o.configured_),
-      scrollViewPath(o.scrollViewPath),
-      btnTypePng(o.btnTypePng),
-      IconBossPngs(o.IconBossPngs),
-      IconBossPngs2(o.IconBossPngs2),
-      IconBossPngs3(o.IconBossPngs3),
-      GiftPngs(o.GiftPngs),
-      BoxPngs(o.BoxPngs),
-      TaskDiffPngs(o.TaskDiffPngs),
-      PowerPngs(o.PowerPngs),
-      Golds(o.Golds),
-      SeasonPngs_selectLevel(o.SeasonPngs_selectLevel),
-      SeasonPngs_season(o.SeasonPngs_season),
-      SeasonVfxs(o.SeasonVfxs) {}
+const platform::FieldTable<SelectLevelPanel>& SelectLevelPanel::Fields() {
+    static const platform::FieldTable<SelectLevelPanel> table{"SelectLevelPanel", {
+        platform::Field<&SelectLevelPanel::scrollViewPath>("scrollView"),
+        platform::Field<&SelectLevelPanel::btnTypePng>("btnTypePng"),
+        platform::Field<&SelectLevelPanel::IconBossPngs>("IconBossPngs"),
+        platform::Field<&SelectLevelPanel::IconBossPngs2>("IconBossPngs2"),
+        platform::Field<&SelectLevelPanel::IconBossPngs3>("IconBossPngs3"),
+        platform::Field<&SelectLevelPanel::GiftPngs>("GiftPngs"),
+        platform::Field<&SelectLevelPanel::BoxPngs>("BoxPngs"),
+        platform::Field<&SelectLevelPanel::TaskDiffPngs>("TaskDiffPngs"),
+        platform::Field<&SelectLevelPanel::PowerPngs>("PowerPngs"),
+        platform::Field<&SelectLevelPanel::Golds>("Golds"),
+        platform::Field<&SelectLevelPanel::SeasonPngs_selectLevel>("SeasonPngs_selectLevel"),
+        platform::Field<&SelectLevelPanel::SeasonVfxs>("SeasonVfxs"),
+        platform::Field<&SelectLevelPanel::SeasonPngs_season>("SeasonPngs_season"),
+        platform::Copied<&SelectLevelPanel::gameConfiguration>(),
+        platform::Copied<&SelectLevelPanel::configured_>(),
+    }};
+    return table;
+}
 
 void SelectLevelPanel::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
+    platform::ReadFields(*this, props);
     gameConfiguration = Common::GameConfiguration();
     configured_ = true;
-    scrollViewPath = props.GetString("scrollView", scrollViewPath);
-    btnTypePng = ReadSpriteList(props, "btnTypePng", btnTypePng);
-    IconBossPngs = ReadSpriteList(props, "IconBossPngs", IconBossPngs);
-    IconBossPngs2 = ReadSpriteList(props, "IconBossPngs2", IconBossPngs2);
-    IconBossPngs3 = ReadSpriteList(props, "IconBossPngs3", IconBossPngs3);
-    GiftPngs = ReadSpriteList(props, "GiftPngs", GiftPngs);
-    BoxPngs = ReadSpriteList(props, "BoxPngs", BoxPngs);
-    TaskDiffPngs = ReadSpriteList(props, "TaskDiffPngs", TaskDiffPngs);
-    PowerPngs = ReadSpriteList(props, "PowerPngs", PowerPngs);
-    Golds = ReadSpriteList(props, "Golds", Golds);
-    SeasonPngs_selectLevel = ReadSpriteList(props, "SeasonPngs_selectLevel", SeasonPngs_selectLevel);
-    if (props.Has("SeasonVfxs")) SeasonVfxs = props.GetStringList("SeasonVfxs");
-    SeasonPngs_season = ReadSpriteList(props, "SeasonPngs_season", SeasonPngs_season);
 }
 
 void SelectLevelPanel::Awake() {

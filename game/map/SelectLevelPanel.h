@@ -16,6 +16,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/resources/Fields.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {
@@ -35,7 +36,6 @@ class SuperScrollView;
 class SelectLevelPanel : public platform::Component, public StaticInstance<SelectLevelPanel> {
 public:
     SelectLevelPanel();
-    SelectLevelPanel(const SelectLevelPanel& o);
     ~SelectLevelPanel() override;
 
     // ---- set in the template
@@ -217,6 +217,8 @@ public:
     };
     static StartHooks& Hooks();
 
+    PLATFORM_FIELD_TABLE(SelectLevelPanel, platform::Component)
+    // Also takes the game configuration of the moment.
     void Deserialize(const platform::Properties& props) override;
 
 protected:

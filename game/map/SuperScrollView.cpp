@@ -62,23 +62,16 @@ platform::Routine RefreshAllAfter(platform::Ref<SuperScrollView> self, float sec
 
 }  // namespace
 
-SuperScrollView::SuperScrollView(const SuperScrollView& o)
-    : platform::Component(o),
-      itemHeight(o.itemHeight),
-      maxItemCount(o.maxItemCount),
-      totalLevel(o.totalLevel),
-      itemBtnNums(o.itemBtnNums),
-      noShowlevel1(o.noShowlevel1),
-      templatePath_(o.templatePath_) {}
-
-void SuperScrollView::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    templatePath_ = props.GetString("itemTemplate", templatePath_);
-    itemHeight = props.GetFloat("itemHeight", itemHeight);
-    maxItemCount = props.GetInt("maxItemCount", maxItemCount);
-    totalLevel = props.GetInt("totalLevel", totalLevel);
-    itemBtnNums = props.GetInt("itemBtnNums", itemBtnNums);
-    noShowlevel1 = props.GetInt("noShowlevel1", noShowlevel1);
+const platform::FieldTable<SuperScrollView>& SuperScrollView::Fields() {
+    static const platform::FieldTable<SuperScrollView> table{"SuperScrollView", {
+        platform::Field<&SuperScrollView::templatePath_>("itemTemplate"),
+        platform::Field<&SuperScrollView::itemHeight>("itemHeight"),
+        platform::Field<&SuperScrollView::maxItemCount>("maxItemCount"),
+        platform::Field<&SuperScrollView::totalLevel>("totalLevel"),
+        platform::Field<&SuperScrollView::itemBtnNums>("itemBtnNums"),
+        platform::Field<&SuperScrollView::noShowlevel1>("noShowlevel1"),
+    }};
+    return table;
 }
 
 void SuperScrollView::Awake() {

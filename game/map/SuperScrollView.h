@@ -11,6 +11,7 @@
 #include "game/base/StaticInstance.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class GameObject;
@@ -25,7 +26,6 @@ namespace Pellora {
 class SuperScrollView : public platform::Component, public StaticInstance<SuperScrollView> {
 public:
     SuperScrollView() = default;
-    SuperScrollView(const SuperScrollView& o);
 
     // ---- set in the template
     platform::Ref<platform::GameObject> itemTemplate;  // "itemTemplate": children "lvs", "clouds"
@@ -64,7 +64,7 @@ public:
     platform::RectTransform* Content() const { return content.get(); }
     int RefreshCount() const { return refreshCount_; }
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(SuperScrollView, platform::Component)
 
 protected:
     void Awake() override;

@@ -5,7 +5,6 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/base/KestUtils.h"
-#include "game/base/SpriteList.h"
 #include "game/base/TextLists.h"
 #include "game/map/MapSlotLooks.h"
 #include "game/map/SelectLevelPanel.h"
@@ -40,24 +39,17 @@ void SetPagePos(Transform* t, Vector2 pos) {
 }
 }  // namespace
 
-TestScrollView::TestScrollView(const TestScrollView& o)
-    : platform::Component(o),
-      ItemH(o.ItemH),
-      totalLevel(o.totalLevel),
-      itemBtnNums(o.itemBtnNums),
-      noShowlevel1(o.noShowlevel1),
-      decelerationRate(o.decelerationRate),
-      btnTypePng(o.btnTypePng),
-      IconBossPngs2(o.IconBossPngs2) {}
-
-void TestScrollView::Deserialize(const platform::Properties& props) {
-    platform::Component::Deserialize(props);
-    ItemH = props.GetFloat("ItemH", ItemH);
-    totalLevel = props.GetInt("totalLevel", totalLevel);
-    itemBtnNums = props.GetInt("itemBtnNums", itemBtnNums);
-    noShowlevel1 = props.GetInt("noShowlevel1", noShowlevel1);
-    btnTypePng = ReadSpriteList(props, "btnTypePng", btnTypePng);
-    IconBossPngs2 = ReadSpriteList(props, "IconBossPngs2", IconBossPngs2);
+const platform::FieldTable<TestScrollView>& TestScrollView::Fields() {
+    static const platform::FieldTable<TestScrollView> table{"TestScrollView", {
+        platform::Field<&TestScrollView::ItemH>("ItemH"),
+        platform::Field<&TestScrollView::totalLevel>("totalLevel"),
+        platform::Field<&TestScrollView::itemBtnNums>("itemBtnNums"),
+        platform::Field<&TestScrollView::noShowlevel1>("noShowlevel1"),
+        platform::Field<&TestScrollView::btnTypePng>("btnTypePng"),
+        platform::Field<&TestScrollView::IconBossPngs2>("IconBossPngs2"),
+        platform::Copied<&TestScrollView::decelerationRate>(),
+    }};
+    return table;
 }
 
 void TestScrollView::Awake() {

@@ -16,6 +16,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 #include "platform/ui/EventInterfaces.h"
 
 namespace platform {
@@ -38,7 +39,6 @@ class TestScrollView : public platform::Component,
                        public platform::IEndDragHandler {
 public:
     TestScrollView() = default;
-    TestScrollView(const TestScrollView& o);
 
     float ItemH = 3793;    // page height; scaled by pageScale at set-up
     int ItemNums = 0;      // pages of the whole map
@@ -89,7 +89,7 @@ public:
     std::vector<platform::Sprite*> btnTypePng;
     std::vector<platform::Sprite*> IconBossPngs2;
 
-    void Deserialize(const platform::Properties& props) override;
+    PLATFORM_FIELDS(TestScrollView, platform::Component)
 
 protected:
     void Awake() override;

@@ -13,7 +13,6 @@ namespace Pellora {
 class TestScrollView2 : public TestScrollView, public StaticInstance<TestScrollView2> {
 public:
     TestScrollView2() = default;
-    TestScrollView2(const TestScrollView2& o) : TestScrollView(o) {}
 
     using StaticInstance<TestScrollView2>::Instance;
 

@@ -21,7 +21,6 @@ struct PrizeEntry;
 class ActionsPanel : public BaseUI<ActionsPanel> {
 public:
     ActionsPanel() = default;
-    ActionsPanel(const ActionsPanel& o) : BaseUI<ActionsPanel>(o) {}
 
     // A wheel's prize: credited and reported at once, shown in the middle, then by kind: gold
     // rises as coins to the gold counter, diamonds fly to the diamond counter, other prizes fly

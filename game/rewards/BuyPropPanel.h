@@ -18,7 +18,6 @@ namespace Pellora {
 class BuyPropPanel : public BaseUI<BuyPropPanel> {
 public:
     BuyPropPanel() = default;
-    BuyPropPanel(const BuyPropPanel& o) : BaseUI<BuyPropPanel>(o) {}
 
     // Sets the panel up for booster index 0..3 (Light, Thunder, Wind, Fire).
     void PropIndex(int index);

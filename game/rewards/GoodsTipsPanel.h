@@ -22,7 +22,6 @@ using RewardGrade = TreasureBoxSkin;
 class GoodsTipsPanel : public BaseUI<GoodsTipsPanel> {
 public:
     GoodsTipsPanel() = default;
-    GoodsTipsPanel(const GoodsTipsPanel& o) : BaseUI<GoodsTipsPanel>(o) {}
 
     // Get: 0.3 s later the tip slides down, the box appears, then the tip slides back up.
     // Up: the tip slides up. (Down and Open, the box's flight into the reward panel at the level

@@ -4,6 +4,13 @@
 
 namespace Pellora {
 
+const platform::FieldTable<RewardPanel>& RewardPanel::Fields() {
+    static const platform::FieldTable<RewardPanel> table{"RewardPanel", {
+        platform::Copied<&RewardPanel::isFreeEdition>(),
+    }};
+    return table;
+}
+
 void RewardPanel::Awake() {
     BaseUI<RewardPanel>::Awake();
     WireCloseButton(this);

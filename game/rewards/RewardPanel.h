@@ -10,13 +10,14 @@
 #include "game/framework/BaseUI.h"
 #include "game/rewards/RewardBoxType.h"
 #include "platform/core/Math.h"
+#include "platform/resources/Fields.h"
 
 namespace Pellora {
 
 class RewardPanel : public BaseUI<RewardPanel> {
 public:
     RewardPanel() = default;
-    RewardPanel(const RewardPanel& o) : BaseUI<RewardPanel>(o), isFreeEdition(o.isFreeEdition) {}
+    PLATFORM_FIELD_TABLE(RewardPanel, BaseUI<RewardPanel>)
 
     // What one Actions call asked for.
     struct Request {

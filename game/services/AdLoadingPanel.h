@@ -16,7 +16,6 @@ namespace Pellora {
 class AdLoadingPanel : public BaseUI<AdLoadingPanel> {
 public:
     AdLoadingPanel() = default;
-    AdLoadingPanel(const AdLoadingPanel& o) : BaseUI<AdLoadingPanel>(o) {}
 
     // Runs the overlay, then `action`. When the overlay goes before its wait ends (its scene
     // was unloaded), `abandoned` runs instead, so that the request behind it still gets its

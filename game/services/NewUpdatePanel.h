@@ -14,7 +14,6 @@ namespace Pellora {
 class NewUpdatePanel : public BaseUI<NewUpdatePanel> {
 public:
     NewUpdatePanel() = default;
-    NewUpdatePanel(const NewUpdatePanel& o) : BaseUI<NewUpdatePanel>(o) {}
 
     using BaseUI<NewUpdatePanel>::OnClose;
     void OnClose() override;

@@ -12,7 +12,6 @@ namespace Pellora {
 class DebugPanel : public BaseUI<DebugPanel> {
 public:
     DebugPanel() = default;
-    DebugPanel(const DebugPanel& o) : BaseUI<DebugPanel>(o) {}
 
     // Appends a line to the panel's log (shown in "bg/Text" when the template has one).
     void DebugTextShow(const std::string& text);

@@ -8,7 +8,6 @@ namespace Pellora {
 class SetPanel : public BaseUI<SetPanel> {
 public:
     SetPanel() = default;
-    SetPanel(const SetPanel& o) : BaseUI<SetPanel>(o) {}
 
 protected:
     void Awake() override;

@@ -10,7 +10,6 @@ namespace Pellora {
 class SurePanel : public BaseUI<SurePanel> {
 public:
     SurePanel() = default;
-    SurePanel(const SurePanel& o) : BaseUI<SurePanel>(o) {}
 
     virtual void Init(const std::string& mode);
     const std::string& Mode() const { return mode_; }

@@ -9,17 +9,6 @@
 
 namespace platform {
 
-AudioSource::AudioSource(const AudioSource& o)
-    : Component(o),
-      playOnAwake(o.playOnAwake),
-      ignoreListenerPause(o.ignoreListenerPause),
-      streamed(o.streamed),
-      clip_(o.clip_),
-      volume_(o.volume_),
-      pitch_(o.pitch_),
-      loop_(o.loop_),
-      mute_(o.mute_) {}
-
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) { clip_ = std::move(clip); }
 
 void AudioSource::SetClip(std::string_view name) { clip_ = AudioClip::Load(name); }
@@ -150,19 +139,27 @@ void AudioSource::PlayClipAtPoint(const std::shared_ptr<const AudioClip>& clip, 
     Destroy(go, clip->length());
 }
 
-void AudioSource::Deserialize(const Properties& props) {
-    Component::Deserialize(props);
-    if (props.Has("clip")) {
-        std::string name = props.GetString("clip");
-        clip_ = name.empty() ? nullptr : AudioClip::Load(name);
-    }
-    volume_ = std::clamp(props.GetFloat("volume", volume_), 0.0f, 1.0f);
-    pitch_ = props.GetFloat("pitch", pitch_);
-    loop_ = props.GetBool("loop", loop_);
-    mute_ = props.GetBool("mute", mute_);
-    playOnAwake = props.GetBool("playOnAwake", playOnAwake);
-    ignoreListenerPause = props.GetBool("ignoreListenerPause", ignoreListenerPause);
-    streamed = props.GetBool("streamed", streamed);
+const FieldTable<AudioSource>& AudioSource::Fields() {
+    static const FieldTable<AudioSource> table{"AudioSource", {
+        Field<&AudioSource::clip_>("clip",
+                                   [](AudioSource& a, const Properties& p, std::string_view key, std::string_view owner) {
+                                       std::string name;  // stays "" (no clip) for a bad value
+                                       ReadField(p, key, name, owner);
+                                       a.clip_ = name.empty() ? nullptr : AudioClip::Load(name);
+                                   }),
+        Field<&AudioSource::volume_>("volume",
+                                     [](AudioSource& a, const Properties& p, std::string_view key, std::string_view owner) {
+                                         ReadField(p, key, a.volume_, owner);
+                                         a.volume_ = std::clamp(a.volume_, 0.0f, 1.0f);
+                                     }),
+        Field<&AudioSource::pitch_>("pitch"),
+        Field<&AudioSource::loop_>("loop"),
+        Field<&AudioSource::mute_>("mute"),
+        Field<&AudioSource::playOnAwake>("playOnAwake"),
+        Field<&AudioSource::ignoreListenerPause>("ignoreListenerPause"),
+        Field<&AudioSource::streamed>("streamed"),
+    }};
+    return table;
 }
 
 void AudioSource::OnEnable() {

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 
@@ -16,7 +17,6 @@ class AudioClip;
 class AudioSource : public Component {
 public:
     AudioSource() = default;
-    AudioSource(const AudioSource& o);  // a clone shares the settings, not the sounding voices
 
     const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
     void SetClip(std::shared_ptr<const AudioClip> clip);  // takes effect at the next Play
@@ -50,7 +50,8 @@ public:
     // Plays a clip from a temporary object that removes itself when the clip ends.
     static void PlayClipAtPoint(const std::shared_ptr<const AudioClip>& clip, Vector3 position, float volume = 1.0f);
 
-    void Deserialize(const Properties& props) override;
+    // A clone shares the settings, not the sounding voices.
+    PLATFORM_FIELDS(AudioSource, Component)
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

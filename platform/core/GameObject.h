@@ -67,7 +67,15 @@ private:
 
     template <class T>
     static std::unique_ptr<Component> CloneAs(const Component& src) {
-        if constexpr (std::is_copy_constructible_v<T>) {
+        if constexpr (requires { T::Fields(); }) {
+            // A type with a field table (platform/resources/Fields.h): a fresh object that takes
+            // the enabled flag and the listed fields.
+            auto c = std::make_unique<T>();
+            static_cast<Component*>(c.get())->enabled_ = src.enabled_;
+            static_cast<Component*>(c.get())->ticks_ = src.ticks_;
+            T::CopyFieldsTo(*c, static_cast<const T&>(src));
+            return c;
+        } else if constexpr (std::is_copy_constructible_v<T>) {
             return std::make_unique<T>(static_cast<const T&>(src));
         } else if constexpr (std::is_default_constructible_v<T>) {
             auto c = std::make_unique<T>();

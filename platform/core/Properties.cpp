@@ -24,6 +24,16 @@ static const Json* Find(const void* node, std::string_view key) {
 
 bool Properties::Has(std::string_view key) const { return Find(node_, key) != nullptr; }
 
+bool Properties::IsList(std::string_view key) const {
+    const Json* v = Find(node_, key);
+    return v && v->is_array();
+}
+
+std::string Properties::ValueText(std::string_view key) const {
+    const Json* v = Find(node_, key);
+    return v ? v->dump() : std::string();
+}
+
 std::vector<std::string> Properties::Keys() const {
     std::vector<std::string> out;
     const Json* n = Node(node_);

@@ -19,6 +19,8 @@ public:
     bool Valid() const { return node_ != nullptr; }
     bool Has(std::string_view key) const;
     std::vector<std::string> Keys() const;
+    bool IsList(std::string_view key) const;         // the value is an array
+    std::string ValueText(std::string_view key) const;  // the value's JSON text (diagnostics)
 
     int GetInt(std::string_view key, int def = 0) const;
     float GetFloat(std::string_view key, float def = 0) const;

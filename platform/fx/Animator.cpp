@@ -17,9 +17,6 @@ bool AnimatorStateInfo::IsName(std::string_view n) const {
     return !name.empty() && n == name;
 }
 
-Animator::Animator(const Animator& o)
-    : FxBehaviour(o), speed(o.speed), useUnscaledTime(o.useUnscaledTime), keepStateOnDisable(o.keepStateOnDisable), data_(o.data_) {}
-
 int Animator::StringToHash(std::string_view name) {
     uint32_t h = 2166136261u;
     for (unsigned char c : name) h = (h ^ c) * 16777619u;
@@ -240,12 +237,22 @@ void Animator::OnEnable() {
     if (!keepStateOnDisable || state_ < 0) Rebind();
 }
 
-void Animator::Deserialize(const Properties& props) {
-    Component::Deserialize(props);
-    speed = props.GetFloat("speed", speed);
-    useUnscaledTime = props.GetBool("useUnscaledTime", props.GetString("updateMode") == "UnscaledTime");
-    keepStateOnDisable = props.GetBool("keepStateOnDisable", keepStateOnDisable);
-    if (props.Has("controller")) SetController(props.GetString("controller"));
+const FieldTable<Animator>& Animator::Fields() {
+    static const FieldTable<Animator> table{"Animator", {
+        Field<&Animator::speed>("speed"),
+        // The older "updateMode" key; "useUnscaledTime" wins when both are given.
+        Reader<Animator>("updateMode",
+                         [](Animator& a, const Properties& p, std::string_view key, std::string_view) {
+                             a.useUnscaledTime = p.GetString(key) == "UnscaledTime";
+                         }),
+        Field<&Animator::useUnscaledTime>("useUnscaledTime"),
+        Field<&Animator::keepStateOnDisable>("keepStateOnDisable"),
+        Field<&Animator::data_>("controller",
+                                [](Animator& a, const Properties& p, std::string_view key, std::string_view) {
+                                    a.SetController(p.GetString(key));
+                                }),
+    }};
+    return table;
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/core/Event.h"
 #include "platform/fx/AnimatorController.h"
 #include "platform/fx/FxBehaviour.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 
@@ -31,7 +32,6 @@ struct AnimatorStateInfo {
 class Animator : public FxBehaviour {
 public:
     Animator() = default;
-    Animator(const Animator& o);  // a clone copies the definition and speed, not the state
 
     // resources/Animations/<name>.json; resets the state machine.
     void SetController(std::string_view name);
@@ -70,7 +70,8 @@ public:
 
     static int StringToHash(std::string_view name);
 
-    void Deserialize(const Properties& props) override;
+    // A clone copies the definition and speed, not the state.
+    PLATFORM_FIELDS(Animator, FxBehaviour)
     void OnEnable() override;
     void FxTick(float dt, float unscaledDt) override;
 

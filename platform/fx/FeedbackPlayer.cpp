@@ -10,8 +10,33 @@
 
 namespace platform {
 
-FeedbackPlayer::FeedbackPlayer(const FeedbackPlayer& o)
-    : FxBehaviour(o), feedbacks(o.feedbacks), useUnscaledTime(o.useUnscaledTime), targetPath_(o.targetPath_) {}
+const FieldTable<Feedback>& Feedback::Fields() {
+    static const FieldTable<Feedback> table{"FeedbackPlayer", {
+        Field<&Feedback::kind>("type",
+                               [](Feedback& f, const Properties& p, std::string_view key, std::string_view) {
+                                   std::string type = p.GetString(key, "Shake");
+                                   if (type == "Haptic") f.kind = Feedback::Kind::Haptic;
+                                   else if (type == "Wait") f.kind = Feedback::Kind::Wait;
+                                   else if (type != "Shake") Log::Warning("FeedbackPlayer: unknown feedback type '" + type + "'; shaking");
+                               }),
+        Field<&Feedback::label>("label"),
+        Field<&Feedback::delay>("delay"),
+        Field<&Feedback::duration>("duration"),
+        Field<&Feedback::amplitude>("amplitude"),
+        Field<&Feedback::frequency>("frequency"),
+        Field<&Feedback::milliseconds>("milliseconds"),
+    }};
+    return table;
+}
+
+const FieldTable<FeedbackPlayer>& FeedbackPlayer::Fields() {
+    static const FieldTable<FeedbackPlayer> table{"FeedbackPlayer", {
+        Field<&FeedbackPlayer::useUnscaledTime>("useUnscaledTime"),
+        Field<&FeedbackPlayer::targetPath_>("target"),
+        Field<&FeedbackPlayer::feedbacks>("feedbacks"),
+    }};
+    return table;
+}
 
 float FeedbackPlayer::totalDuration() const {
     float end = 0;
@@ -86,28 +111,6 @@ void FeedbackPlayer::FxTick(float dt, float unscaledDt) {
 void FeedbackPlayer::OnDisable() {
     StopFeedbacks();
     FxBehaviour::OnDisable();
-}
-
-void FeedbackPlayer::Deserialize(const Properties& p) {
-    Component::Deserialize(p);
-    useUnscaledTime = p.GetBool("useUnscaledTime", useUnscaledTime);
-    targetPath_ = p.GetString("target", targetPath_);
-    if (!p.Has("feedbacks")) return;
-    feedbacks.clear();
-    for (const Properties& f : p.Children("feedbacks")) {
-        Feedback fb;
-        std::string type = f.GetString("type", "Shake");
-        if (type == "Haptic") fb.kind = Feedback::Kind::Haptic;
-        else if (type == "Wait") fb.kind = Feedback::Kind::Wait;
-        else if (type != "Shake") Log::Warning("FeedbackPlayer: unknown feedback type '" + type + "'; shaking");
-        fb.label = f.GetString("label");
-        fb.delay = f.GetFloat("delay", fb.delay);
-        fb.duration = f.GetFloat("duration", fb.duration);
-        fb.amplitude = f.GetFloat("amplitude", fb.amplitude);
-        fb.frequency = f.GetFloat("frequency", fb.frequency);
-        fb.milliseconds = f.GetInt("milliseconds", fb.milliseconds);
-        feedbacks.push_back(fb);
-    }
 }
 
 }  // namespace platform

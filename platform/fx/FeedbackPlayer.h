@@ -6,6 +6,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/fx/FxBehaviour.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 
@@ -20,6 +21,7 @@ struct Feedback {
     float amplitude = 0.1f;  // shake: world units at the start, fading to 0
     float frequency = 25;    // shake: oscillations per second
     int milliseconds = 40;   // haptic: vibration length
+    static const FieldTable<Feedback>& Fields();
 };
 
 // A named bundle of feedbacks (screen shakes, haptics, waits) played together, like the game
@@ -31,7 +33,6 @@ struct Feedback {
 class FeedbackPlayer : public FxBehaviour {
 public:
     FeedbackPlayer() = default;
-    FeedbackPlayer(const FeedbackPlayer& o);
 
     std::vector<Feedback> feedbacks;
     Ref<Transform> target;  // empty: this object's transform (or the "target" path)
@@ -43,7 +44,7 @@ public:
     float totalDuration() const;
     Event<>& completed() { return completed_; }
 
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(FeedbackPlayer, FxBehaviour)
     void OnDisable() override;
     void FxTick(float dt, float unscaledDt) override;
 

@@ -75,9 +75,11 @@ bool BoxCollider2D::OverlapsCircle(Vector2 center, float r) const {
     return (center - closest).sqrMagnitude() <= r * r;
 }
 
-void BoxCollider2D::Deserialize(const Properties& props) {
-    Collider2D::Deserialize(props);
-    size = props.GetVector2("size", size);
+const FieldTable<BoxCollider2D>& BoxCollider2D::Fields() {
+    static const FieldTable<BoxCollider2D> table{"BoxCollider2D", {
+        Field<&BoxCollider2D::size>("size"),
+    }};
+    return table;
 }
 
 }  // namespace platform

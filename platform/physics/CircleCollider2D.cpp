@@ -49,9 +49,11 @@ bool CircleCollider2D::OverlapsCircle(Vector2 center, float r) const {
     return (center - WorldCenter()).sqrMagnitude() <= sum * sum;
 }
 
-void CircleCollider2D::Deserialize(const Properties& props) {
-    Collider2D::Deserialize(props);
-    radius = props.GetFloat("radius", radius);
+const FieldTable<CircleCollider2D>& CircleCollider2D::Fields() {
+    static const FieldTable<CircleCollider2D> table{"CircleCollider2D", {
+        Field<&CircleCollider2D::radius>("radius"),
+    }};
+    return table;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/physics/Collider2D.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 
@@ -16,7 +17,7 @@ public:
     bool Contains(Vector2 p) const override;
     bool CastRay(Vector2 origin, Vector2 dir, float maxDistance, float& distance, Vector2& normal) const override;
     bool OverlapsCircle(Vector2 center, float r) const override;
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(CircleCollider2D, Collider2D)
 };
 
 }  // namespace platform

@@ -13,8 +13,6 @@ std::vector<Collider2D*>& LiveList() {
 }
 }  // namespace
 
-Collider2D::Collider2D(const Collider2D& o) : Component(o), offset(o.offset), isTrigger(o.isTrigger) {}
-
 Collider2D::~Collider2D() { Unlist(); }
 
 const std::vector<Collider2D*>& Collider2D::Live() { return LiveList(); }
@@ -37,10 +35,12 @@ void Collider2D::Unlist() {
     slot_ = -1;
 }
 
-void Collider2D::Deserialize(const Properties& props) {
-    Component::Deserialize(props);
-    offset = props.GetVector2("offset", offset);
-    isTrigger = props.GetBool("isTrigger", isTrigger);
+const FieldTable<Collider2D>& Collider2D::Fields() {
+    static const FieldTable<Collider2D> table{"Collider2D", {
+        Field<&Collider2D::offset>("offset"),
+        Field<&Collider2D::isTrigger>("isTrigger"),
+    }};
+    return table;
 }
 
 Vector2 Collider2D::WorldCenter() const {

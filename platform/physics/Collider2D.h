@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 
@@ -12,7 +13,6 @@ namespace platform {
 class Collider2D : public Component {
 public:
     Collider2D() = default;
-    Collider2D(const Collider2D& o);  // a clone starts outside the live list
     ~Collider2D() override;
 
     Vector2 offset{};        // centre in the object's local space
@@ -30,7 +30,7 @@ public:
     virtual bool CastRay(Vector2 origin, Vector2 dir, float maxDistance, float& distance, Vector2& normal) const = 0;
     virtual bool OverlapsCircle(Vector2 center, float radius) const = 0;
 
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(Collider2D, Component)
     void OnEnable() final;
     void OnDisable() final;
 

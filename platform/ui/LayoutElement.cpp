@@ -4,16 +4,18 @@
 
 namespace platform {
 
-void LayoutElement::Deserialize(const Properties& p) {
-    Component::Deserialize(p);
-    minWidthValue = p.GetFloat("minWidth", minWidthValue);
-    minHeightValue = p.GetFloat("minHeight", minHeightValue);
-    preferredWidthValue = p.GetFloat("preferredWidth", preferredWidthValue);
-    preferredHeightValue = p.GetFloat("preferredHeight", preferredHeightValue);
-    flexibleWidthValue = p.GetFloat("flexibleWidth", flexibleWidthValue);
-    flexibleHeightValue = p.GetFloat("flexibleHeight", flexibleHeightValue);
-    ignoreLayoutValue = p.GetBool("ignoreLayout", ignoreLayoutValue);
-    priority = p.GetInt("layoutPriority", priority);
+const FieldTable<LayoutElement>& LayoutElement::Fields() {
+    static const FieldTable<LayoutElement> table{"LayoutElement", {
+        Field<&LayoutElement::minWidthValue>("minWidth"),
+        Field<&LayoutElement::minHeightValue>("minHeight"),
+        Field<&LayoutElement::preferredWidthValue>("preferredWidth"),
+        Field<&LayoutElement::preferredHeightValue>("preferredHeight"),
+        Field<&LayoutElement::flexibleWidthValue>("flexibleWidth"),
+        Field<&LayoutElement::flexibleHeightValue>("flexibleHeight"),
+        Field<&LayoutElement::ignoreLayoutValue>("ignoreLayout"),
+        Field<&LayoutElement::priority>("layoutPriority"),
+    }};
+    return table;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 
@@ -43,7 +44,7 @@ public:
     int layoutPriority() const override { return priority; }
     bool ignoreLayout() const override { return ignoreLayoutValue; }
 
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(LayoutElement, Component)
 };
 
 }  // namespace platform

@@ -8,9 +8,11 @@ namespace platform {
 void Mask::Awake() { EnsureRectTransform(this); }
 void RectMask2D::Awake() { EnsureRectTransform(this); }
 
-void Mask::Deserialize(const Properties& p) {
-    Component::Deserialize(p);
-    showMaskGraphic_ = p.GetBool("showMaskGraphic", showMaskGraphic_);
+const FieldTable<Mask>& Mask::Fields() {
+    static const FieldTable<Mask> table{"Mask", {
+        Field<&Mask::showMaskGraphic_>("showMaskGraphic"),
+    }};
+    return table;
 }
 
 }  // namespace platform

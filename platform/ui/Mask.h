@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 
@@ -10,7 +11,7 @@ public:
     bool showMaskGraphic() const { return showMaskGraphic_; }
     void SetShowMaskGraphic(bool on) { showMaskGraphic_ = on; }
     void Awake() override;
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(Mask, Component)
 
 private:
     bool showMaskGraphic_ = true;

@@ -4,11 +4,13 @@
 
 namespace platform {
 
-void Shadow::Deserialize(const Properties& p) {
-    Component::Deserialize(p);
-    effectColor = p.GetColor("effectColor", effectColor);
-    effectDistance = p.GetVector2("effectDistance", effectDistance);
-    useGraphicAlpha = p.GetBool("useGraphicAlpha", useGraphicAlpha);
+const FieldTable<Shadow>& Shadow::Fields() {
+    static const FieldTable<Shadow> table{"Shadow", {
+        Field<&Shadow::effectColor>("effectColor"),
+        Field<&Shadow::effectDistance>("effectDistance"),
+        Field<&Shadow::useGraphicAlpha>("useGraphicAlpha"),
+    }};
+    return table;
 }
 
 Vector2 Outline::CopyOffset(int i) const {
@@ -21,11 +23,13 @@ Vector2 Outline::CopyOffset(int i) const {
     }
 }
 
-void Gradient::Deserialize(const Properties& p) {
-    Component::Deserialize(p);
-    topColor = p.GetColor("topColor", topColor);
-    bottomColor = p.GetColor("bottomColor", bottomColor);
-    horizontal = p.GetBool("horizontal", horizontal);
+const FieldTable<Gradient>& Gradient::Fields() {
+    static const FieldTable<Gradient> table{"Gradient", {
+        Field<&Gradient::topColor>("topColor"),
+        Field<&Gradient::bottomColor>("bottomColor"),
+        Field<&Gradient::horizontal>("horizontal"),
+    }};
+    return table;
 }
 
 }  // namespace platform

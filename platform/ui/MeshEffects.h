@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 
@@ -17,7 +18,7 @@ public:
     virtual int CopyCount() const { return 1; }
     virtual Vector2 CopyOffset(int) const { return effectDistance; }
 
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(Shadow, Component)
 };
 
 // A shadow in four diagonal directions: an outline around text or a shape.
@@ -34,7 +35,7 @@ public:
     Color bottomColor = Color::white();
     bool horizontal = false;  // then top is the right end, bottom the left
 
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(Gradient, Component)
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
-// Reads an enumeration member from a template property written as its name or its number.
+// Template reads of enumeration fields (platform/resources/Fields.h finds this by the enum's
+// namespace): the member's name or its number.
 #include <string>
 #include <string_view>
 
@@ -9,10 +10,9 @@
 
 namespace Pellora {
 
-// Leaves `out` as it is when the key is absent; a value that is no member is reported.
+// A value that is no member keeps `out` and is reported.
 template <NamedEnum E>
-void ReadEnumProperty(const platform::Properties& props, std::string_view key, E& out, std::string_view owner) {
-    if (!props.Has(key)) return;
+void ReadField(const platform::Properties& props, std::string_view key, E& out, std::string_view owner) {
     std::string text = props.GetString(key, std::to_string(props.GetInt(key, ToInt(out))));
     if (!TryParseEnumOrValue(text, out))
         platform::Log::Warning(std::string(owner) + ": '" + text + "' is no member for " + std::string(key));
