@@ -1,7 +1,7 @@
 #include "game/ingame/IngameComponents.h"
 
 #include "game/board/BoardComponents.h"
-#include "game/data/CommonScreenLinks.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/engine/EngineComponents.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/TransitionComponents.h"
@@ -25,11 +25,36 @@
 #include "game/ingame/StartEndTipPanel.h"
 #include "game/ingame/SurePanel2.h"
 #include "game/ingame/SurprisePanel.h"
-#include "game/services/ServiceScreenLinks.h"
+#include "game/services/GameUIPort.h"
 #include "game/services/ServicesComponents.h"
 #include "platform/resources/ComponentRegistry.h"
 
 namespace Pellora {
+namespace {
+// The level screen and its game UI, while they are up.
+class OpenLevelScreen final : public LevelScreenPort {
+    bool IsGameScreenOpen() override { return GameScreen::Instance() != nullptr; }
+    const std::vector<platform::Sprite*>* GameUISprites(std::string_view list) override {
+        GameUIManager* ui = GameUIManager::Instance();
+        if (!ui) return nullptr;
+        if (list == "LifePngs") return &ui->LifePngs;
+        if (list == "FragmentPngs") return &ui->FragmentPngs;
+        if (list == "rewardIconPngs") return &ui->rewardIconPngs;
+        if (list == "rewardIconPngs2") return &ui->rewardIconPngs2;
+        return nullptr;
+    }
+};
+
+class OpenGameUI final : public GameUIPort {
+    bool IsGameUIFree() override {
+        GameUIManager* ui = GameUIManager::Instance();
+        return ui && !ui->IsShopPanelShow();
+    }
+    void ShopFree_adRewardCount() override {
+        if (GameUIManager* ui = GameUIManager::Instance()) ui->ShopFree_adRewardCount();
+    }
+};
+}  // namespace
 
 void RegisterIngameComponents() {
     platform::ComponentRegistry::Register<BuyPropTrunPanel>("BuyPropTrunPanel");
@@ -57,25 +82,10 @@ void RegisterIngameComponents() {
     });
     BaseUIPanel::SetPanelInit(PanelId::SurprisePanel, [](platform::GameObject*, const std::vector<std::string>&) {});
 
-    CommonScreenLinks::Functions& rules = CommonScreenLinks::Get();
-    rules.IsGameScreenOpen = [] { return GameScreen::Instance() != nullptr; };
-    rules.GameUISprites = [](std::string_view list) -> const std::vector<platform::Sprite*>* {
-        GameUIManager* ui = GameUIManager::Instance();
-        if (!ui) return nullptr;
-        if (list == "LifePngs") return &ui->LifePngs;
-        if (list == "FragmentPngs") return &ui->FragmentPngs;
-        if (list == "rewardIconPngs") return &ui->rewardIconPngs;
-        if (list == "rewardIconPngs2") return &ui->rewardIconPngs2;
-        return nullptr;
-    };
-    ServiceScreenLinks::Functions& services = ServiceScreenLinks::Get();
-    services.IsGameUIFree = [] {
-        GameUIManager* ui = GameUIManager::Instance();
-        return ui && !ui->IsShopPanelShow();
-    };
-    services.ShopFree_adRewardCount = [] {
-        if (GameUIManager* ui = GameUIManager::Instance()) ui->ShopFree_adRewardCount();
-    };
+    static OpenLevelScreen levelScreen;
+    LevelScreenPortSlot().Install(levelScreen);
+    static OpenGameUI gameUI;
+    GameUIPortSlot().Install(gameUI);
 }
 
 void RegisterLevelScreenComponents() {
