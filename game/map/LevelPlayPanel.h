@@ -52,15 +52,6 @@ public:
     std::vector<platform::Sprite*> IconBossPngs;  // hard-level marks when no map screen is open
     std::vector<platform::Sprite*> TreasureMapBoxPngs;
 
-    // What the panels above the map (rewards, shop) plug in; each empty slot does nothing.
-    struct PanelHooks {
-        std::function<void()> CloseRewardFlyIn;  // closes the reward fly-in overlay when it is open
-        // The rocket offer opened from slot `index`; `backPanel` is the start dialog to reopen
-        // (0 LevelPlayPanel1, 1 LevelPlayPanel2).
-        std::function<void(platform::Transform* offer, int index, int backPanel)> RocketOfferOpened;
-    };
-    static PanelHooks& Hooks();
-
     platform::Transform* Bg() const { return bg_.get(); }
     const std::shared_ptr<const LevelData>& Level() const { return level_; }
 
@@ -82,7 +73,7 @@ private:
     void CloseByBack();
     void ShowTreasureTip();
     void SetUpTreasureMap();
-    void OpenBuyLightning(int index);
+    void OpenBuyLightning();
     void StartLevel();
     bool OffersHardLevelHelp(bool needsNoScore);
     void PlayClick(const char* clip) const;

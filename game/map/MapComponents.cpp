@@ -117,15 +117,6 @@ void RegisterMapComponents() {
     HomeShellPortSlot().Install(homeShell);
     static OpenLogoScreen logoScreen;
     LogoScreenPortSlot().Install(logoScreen);
-    SelectLevelPanel::StartHooks& map = SelectLevelPanel::Hooks();
-    map.StartBtnAction = [] {
-        NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
-        return home && home->StartBtnAction();
-    };
-    map.IntervalDays = [] {
-        NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
-        return home ? home->IntervalDays : 0;
-    };
     InstallLevelEndHooks();
 }
 

@@ -18,11 +18,6 @@ namespace Pellora {
 ScrollPageTool::ScrollPageTool(const ScrollPageTool& o)
     : platform::Component(o), m_dragNum(o.m_dragNum), paths_(o.paths_) {}
 
-std::function<void(int)>& ScrollPageTool::PageShown() {
-    static std::function<void(int)> hook;
-    return hook;
-}
-
 void ScrollPageTool::Deserialize(const platform::Properties& props) {
     platform::Component::Deserialize(props);
     m_dragNum = props.GetInt("m_dragNum", m_dragNum);
@@ -115,7 +110,6 @@ void ScrollPageTool::ChangePage(int page, bool animate) {
     } else if (scrollRect) {
         scrollRect->SetHorizontalNormalizedPosition(position);
     }
-    if (PageShown()) PageShown()(curPage);
 }
 
 void ScrollPageTool::SetButtonStatus(bool enable) {

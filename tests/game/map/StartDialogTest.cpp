@@ -105,26 +105,16 @@ TEST_F(StartDialog, NoRocketsShowsAPlusAndForcesTheSelectionOff) {
     EXPECT_EQ(LevelPlayPanel::Instance()->BoosterNums, std::vector<int>{0});
 }
 
-// With the rocket open but none left, the slot leads to the rocket offer, which is told which
-// start dialog to reopen.
+// With the rocket open but none left, the slot leads to the rocket offer, from either start dialog.
 TEST_F(StartDialog, NoRocketLeftLeadsToTheRocketOffer) {
-    struct Case { int level; int backPanel; };
-    for (auto c : {Case{12, 1}, Case{10, 0}}) {
-        SCOPED_TRACE(c.level);
+    for (int level : {12, 10}) {
+        SCOPED_TRACE(level);
         pd().SetBoosterCount(PropType::Booster_Rocket, 0);
-        int index = -1, back = -1;
-        LevelPlayPanel::Hooks().RocketOfferOpened = [&](platform::Transform*, int i, int b) {
-            index = i;
-            back = b;
-        };
-        ASSERT_NE(OpenFor(12, c.level), nullptr);
+        ASSERT_NE(OpenFor(12, level), nullptr);
         ASSERT_TRUE(Click("bg/shandian1"));
         Run(0.3);
-        LevelPlayPanel::Hooks().RocketOfferOpened = {};
         EXPECT_EQ(LevelPlayPanel::Instance(), nullptr) << "the dialog gives way to the offer";
         EXPECT_TRUE(BaseUIPanel::Instance()->IsPanelOpen(PanelId::BuyLightningPanel));
-        EXPECT_EQ(index, 0);
-        EXPECT_EQ(back, c.backPanel);
         BaseUIPanel::Instance()->CloseAllPanel();
         Run(0.1);
     }
