@@ -2,6 +2,8 @@
 // the network gate of its feature buttons, and which start dialog a level opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/data/PreData.h"
 #include "game/data/TempProps.h"
 #include "game/framework/MsgPanel.h"
@@ -271,6 +273,20 @@ TEST_F(MapScreen, TheAvatarTutorialRunsOnceWhenThreeAreOwned) {
         EXPECT_EQ(map()->PanelShowArr.empty(), c.runs);
         BaseUIPanel::Instance()->CloseAllPanel();
         Run(0.1);
+    }
+}
+
+// The days away the home shell counts queue the comeback reward on arrival; a return the next
+// day does not.
+TEST_F(MapScreen, DaysAwayQueueTheComebackReward) {
+    HeldChain held;
+    for (int away : {4, 1}) {
+        SCOPED_TRACE(away);
+        pd().SetRegressionReward(0);
+        pd().SetPrevDayTime(Common::ToDateText(platform::DateTime::Now().AddDays(-away)));
+        OpenMap();
+        const std::vector<AutoPopupKind>& queued = map()->PanelShowArr;
+        EXPECT_EQ(std::find(queued.begin(), queued.end(), AutoPopupKind::Regression) != queued.end(), away > 1);
     }
 }
 
