@@ -76,11 +76,6 @@ void RegisterIngameComponents() {
     platform::ComponentRegistry::Register<StartEndTipPanel>("StartEndTipPanel");
     platform::ComponentRegistry::Register<SurePanel2>("SurePanel2");
     platform::ComponentRegistry::Register<SurprisePanel>("SurprisePanel");
-    // Opened by id, the give-up dialog takes its mode from the first argument.
-    BaseUIPanel::SetPanelInit(PanelId::SurePanel2, [](platform::GameObject* root, const std::vector<std::string>& args) {
-        if (auto* sure = root->GetComponent<SurePanel2>()) sure->Init(args.empty() ? std::string() : args[0]);
-    });
-    BaseUIPanel::SetPanelInit(PanelId::SurprisePanel, [](platform::GameObject*, const std::vector<std::string>&) {});
 
     static OpenLevelScreen levelScreen;
     LevelScreenPortSlot().Install(levelScreen);

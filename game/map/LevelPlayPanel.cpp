@@ -458,4 +458,16 @@ void LevelPlayPanel::OnDestroy() {
     BaseUI<LevelPlayPanel>::OnDestroy();
 }
 
+void LevelPlayPanel::TakeArguments(const std::vector<std::string>& args) {
+    int level = 0;
+    if (args.empty()) return;
+    if (!platform::TryParseInt(args[0], level) || level < 1) {
+        platform::Log::Warning("LevelPlayPanel: \"" + args[0] + "\" is no level");
+        return;
+    }
+    Common::CurGameMode = GameMode::Normal;
+    Common::SelectedLevel = level;
+    PlayerDataManager::Instance()->SetCurSelectLevel(level);
+}
+
 }  // namespace Pellora

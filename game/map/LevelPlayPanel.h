@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/ArgumentPanel.h"
 #include "game/framework/BaseUI.h"
 #include "platform/core/Ref.h"
 
@@ -26,13 +27,15 @@ namespace Pellora {
 
 class LevelData;
 
-class LevelPlayPanel : public BaseUI<LevelPlayPanel> {
+class LevelPlayPanel : public BaseUI<LevelPlayPanel>, public ArgumentPanel {
 public:
     LevelPlayPanel();
     LevelPlayPanel(const LevelPlayPanel& o);
 
     // Builds the dialog; the variants call it when they start.
     void Init();
+    // Opened by id: the level given as the first argument, else the selected one.
+    void TakeArguments(const std::vector<std::string>& args) override;
     // The booster slots: slot 1 (the rocket) passes 0, slot 2 passes 1.
     void ShanDianBuy(int index);
     // Reports the advertisement button and shows the rewarded advertisement; a completed one

@@ -86,31 +86,6 @@ void RegisterMapComponents() {
     platform::ComponentRegistry::Register<LevelPlayPanel1>("LevelPlayPanel1");
     platform::ComponentRegistry::Register<LevelPlayPanel2>("LevelPlayPanel2");
 
-    // Opened by id, the unlock-level notice takes its star count as the first argument.
-    BaseUIPanel::SetPanelInit(PanelId::OpenLevelPanel, [](platform::GameObject* root, const std::vector<std::string>& args) {
-        auto* panel = root->GetComponent<OpenLevelPanel>();
-        int stars = 0;
-        if (!panel || args.empty() || !platform::TryParseInt(args[0], stars)) {
-            platform::Log::Warning("OpenLevelPanel: opened without a star count");
-            return;
-        }
-        panel->SetStarNums(stars);
-    });
-
-    // Opened by id, a start dialog shows the level given as its argument, else the selected one.
-    for (PanelId dialog : {PanelId::LevelPlayPanel1, PanelId::LevelPlayPanel2})
-        BaseUIPanel::SetPanelInit(dialog, [](platform::GameObject*, const std::vector<std::string>& args) {
-            int level = 0;
-            if (args.empty()) return;
-            if (!platform::TryParseInt(args[0], level) || level < 1) {
-                platform::Log::Warning("LevelPlayPanel: \"" + args[0] + "\" is no level");
-                return;
-            }
-            Common::CurGameMode = GameMode::Normal;
-            Common::SelectedLevel = level;
-            PlayerDataManager::Instance()->SetCurSelectLevel(level);
-        });
-
     static OpenLevelMap levelMap;
     LevelMapPortSlot().Install(levelMap);
     static HomeShellObject homeShell;

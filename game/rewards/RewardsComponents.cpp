@@ -26,15 +26,6 @@ void RegisterRewardsComponents() {
     };
     platform::ComponentRegistry::Register<ActionsPanel>("ActionsPanel");
     platform::ComponentRegistry::Register<BuyPropPanel>("BuyPropPanel");
-    // A booster button with none owned opens the buy panel for its booster (argument: 0..3).
-    BaseUIPanel::SetPanelInit(PanelId::BuyPropPanel, [](platform::GameObject* root, const std::vector<std::string>& args) {
-        auto* panel = root->GetComponent<BuyPropPanel>();
-        if (!panel) {
-            platform::Log::Warning("BuyPropPanel: the buy-booster panel did not open");
-            return;
-        }
-        panel->PropIndex(args.empty() ? 0 : platform::ParseIntOr(args[0], 0));
-    });
     // The booster prize wheel pays through the fly-in overlay and closes the buy panel under it.
     BuyPropTrunPanel::Hooks().FlyPrize = [](BuyPropTrunPanel& wheel, const PrizeEntry& prize,
                                             std::function<void(bool)> flownIn) {
@@ -57,17 +48,6 @@ void RegisterRewardsComponents() {
     BuyPropTrunPanel::Hooks().CloseBuyPanel = [] {
         if (BuyPropPanel* panel = BuyPropPanel::Instance()) panel->OnClose();
     };
-    // Opened by id, the reward panel shows a product's goods (BaseUIPanel::GoodsRewardShow).
-    BaseUIPanel::SetPanelInit(PanelId::RewardPanel, [](platform::GameObject* root, const std::vector<std::string>& rewards) {
-        auto* panel = root->GetComponent<RewardPanel>();
-        if (!panel) {
-            platform::Log::Warning("GoodsRewardShow: the reward panel did not open");
-            return;
-        }
-        if (Common::IsFreeEdition) panel->isFreeEdition = true;
-        panel->Actions(RewardBoxType::box, "StarterBundlePanel", std::nullopt, "noBox", rewards, true, "",
-                       platform::Vector3::zero());
-    });
     // A full level box on the result screen is presented and granted here.
     ResultPanel::Hooks().OpenLevelBoxReward = [](const std::string& source, const std::vector<std::string>& rewards) {
         platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false);

@@ -26,10 +26,6 @@ void RegisterSettingsComponents() {
     platform::ComponentRegistry::Register<SurePanel>("SurePanel");
     platform::ComponentRegistry::Register<SetPanel>("SetPanel");
     platform::ComponentRegistry::Register<DebugPanel>("DebugPanel");
-    // Opened by id, the sure panel asks the question named by its first argument ("quit game").
-    BaseUIPanel::SetPanelInit(PanelId::SurePanel, [](platform::GameObject* root, const std::vector<std::string>& args) {
-        if (auto* sure = root->GetComponent<SurePanel>()) sure->Init(args.empty() ? std::string() : args[0]);
-    });
     static OpenDebugPanel debugPanel;
     DebugPanelPortSlot().Install(debugPanel);
 }

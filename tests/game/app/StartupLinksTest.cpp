@@ -45,10 +45,7 @@ TEST_F(StartupLinks, EveryPortIsInstalled) {
 }
 
 TEST_F(StartupLinks, EveryHookOfALowerFolderIsInstalled) {
-    ExpectInstalled({{"panel init SurePanel", BaseUIPanel::HasPanelInit(PanelId::SurePanel)},
-                     {"panel init RewardPanel", BaseUIPanel::HasPanelInit(PanelId::RewardPanel)},
-                     {"ResultPanel.OpenLevelBoxReward", bool(ResultPanel::Hooks().OpenLevelBoxReward)},
-                     {"panel init BuyPropPanel", BaseUIPanel::HasPanelInit(PanelId::BuyPropPanel)},
+    ExpectInstalled({{"ResultPanel.OpenLevelBoxReward", bool(ResultPanel::Hooks().OpenLevelBoxReward)},
                      {"BuyPropTrunPanel.FlyPrize", bool(BuyPropTrunPanel::Hooks().FlyPrize)},
                      {"BuyPropTrunPanel.CloseBuyPanel", bool(BuyPropTrunPanel::Hooks().CloseBuyPanel)}});
 }
