@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         CoreStartup::Run();
         RegisterTransitionComponents();
-        RegisterIngameComponents();  // the services ask the game UI through its hooks
+        RegisterIngameComponents();  // the services ask the game UI through its port
         PanelManagerSteps::Install();
         platform::GameObject::Create("Main Camera")->AddComponent<platform::Camera>();
         platform::GameObject::Create("UICanvas")->AddComponent<platform::Canvas>();
