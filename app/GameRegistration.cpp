@@ -6,7 +6,6 @@
 #include "game/map/MapComponents.h"
 #include "game/rewards/RewardsComponents.h"
 #include "game/services/PanelManagerSteps.h"
-#include "game/services/ServiceLinks.h"
 #include "game/settings/SettingsComponents.h"
 
 namespace Pellora {
@@ -18,7 +17,6 @@ void RegisterGame() {
     RegisterDailyComponents();
     RegisterEventsComponents();
     RegisterSettingsComponents();
-    ServiceLinks::InstallAll();
     PanelManagerSteps::Install();
 }
 

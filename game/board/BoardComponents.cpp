@@ -28,7 +28,7 @@
 #include "game/board/GamePlayVFX_2DLight.h"
 #include "game/board/LevelDataLoader.h"
 #include "game/board/TurnBlockers.h"
-#include "game/data/CommonScreenLinks.h"
+#include "game/data/LevelFilesPort.h"
 #include "game/framework/AutoKillPooled.h"
 #include "platform/fx/FxComponents.h"
 #include "platform/physics/PhysicsComponents.h"
@@ -40,6 +40,14 @@ template <class T>
 void RegisterOnce(const char* name) {
     if (!platform::ComponentRegistry::Has(name)) platform::ComponentRegistry::Register<T>(name);
 }
+
+// The shared rules ask the level files what a level collects.
+class LevelFileGoals final : public LevelFilesPort {
+    bool IsCrystalLevel(int asset) override {
+        auto level = LevelDataLoader::LoadLevelData(std::to_string(asset));
+        return level && level->Goals == GoalType::Crystals;
+    }
+};
 }  // namespace
 
 void RegisterBoardComponents() {
@@ -89,10 +97,8 @@ void RegisterBoardComponents() {
     RegisterOnce<GamePlayVFX_2DLight>("GamePlayVFX_2DLight");
     RegisterOnce<Collection_Crystal>("Collection_Crystal");
     RegisterOnce<GiftPetPose>("GiftPetPose");
-    CommonScreenLinks::Get().IsCrystalLevel = [](int asset) {
-        auto level = LevelDataLoader::LoadLevelData(std::to_string(asset));
-        return level && level->Goals == GoalType::Crystals;
-    };
+    static LevelFileGoals levelFiles;
+    LevelFilesPortSlot().Install(levelFiles);
 }
 
 }  // namespace Pellora

@@ -1,20 +1,27 @@
 #include "game/daily/DailyComponents.h"
 
 #include "game/daily/Sign2Panel.h"
-#include "game/data/CommonScreenLinks.h"
+#include "game/data/SignInPort.h"
 #include "platform/resources/ComponentRegistry.h"
 
 namespace Pellora {
-
-void RegisterDailyComponents() {
-    platform::ComponentRegistry::Register<Sign2Panel>("Sign2Panel");
-    CommonScreenLinks::Get().SignSprites = [](std::string_view list) -> const std::vector<platform::Sprite*>* {
+namespace {
+// The sign-in panel's icon lists, while it is open.
+class SignPanelSprites final : public SignInPort {
+    const std::vector<platform::Sprite*>* SignSprites(std::string_view list) override {
         Sign2Panel* sign = Sign2Panel::Instance();
         if (!sign) return nullptr;
         if (list == "Golds") return &sign->Golds;
         if (list == "RewadPngs") return &sign->RewadPngs;
         return nullptr;
-    };
+    }
+};
+}  // namespace
+
+void RegisterDailyComponents() {
+    platform::ComponentRegistry::Register<Sign2Panel>("Sign2Panel");
+    static SignPanelSprites signIn;
+    SignInPortSlot().Install(signIn);
 }
 
 }  // namespace Pellora

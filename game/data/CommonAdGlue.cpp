@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "game/base/TextLists.h"
+#include "game/data/AdNoticePort.h"
 #include "game/data/Common.h"
-#include "game/data/CommonScreenLinks.h"
-#include "game/data/CommonServiceLinks.h"
+#include "game/data/NotificationsPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/RewardedAdPort.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -88,7 +89,7 @@ void Common::ShowRewardedAdForButton(platform::Button* button, const std::string
     // The request state lives in the callback: the button (weakly) and the success action.
     platform::Ref<platform::Button> held(button);
     if (button) button->SetInteractable(false);
-    CommonServiceLinks::ShowRewardedAd(
+    RewardedAds().ShowRewardedAd(
         source,
         [held, onSuccess = std::move(onSuccess), onNotWatched = std::move(onNotWatched)](RewardResultType result) {
             if (held) held->SetInteractable(true);
@@ -96,7 +97,7 @@ void Common::ShowRewardedAdForButton(platform::Button* button, const std::string
             switch (result) {
                 case RewardResultType::Failed_NotLoad:
                     Log::Info("广告未加载完毕");
-                    CommonScreenLinks::ShowAdNotLoaded();
+                    AdNotice().ShowAdNotLoaded();
                     break;
                 case RewardResultType::Skipped: Log::Info("广告跳过，未播放完毕"); break;
                 case RewardResultType::Completed:
@@ -175,7 +176,7 @@ void Common::ClearImagesGray(platform::Transform* root) {
 // ---------------------------------------------------------------- local notifications
 
 void Common::ScheduleNotifications(bool clearFirst) {
-    if (clearFirst) CommonServiceLinks::ClearAllNotifications();
+    if (clearFirst) Notifications().ClearAllNotifications();
     PlayerDataManager* pd = PlayerDataManager::Instance();
     int map = CurLevelMap;
     CurDigSeconds = pd->GetTreasureMapOpenCount(map) > 0 ? EntryOr(TreasureDigSeconds, map, 30, "TreasureDigSeconds") : 30;
@@ -192,16 +193,16 @@ void Common::ScheduleNotifications(bool clearFirst) {
     if (remaining > -1) {
         int hours = remaining / 3600, minutes = remaining / 60 % 60, seconds = remaining % 60;
         Log::Info(Format("藏宝图还有多少时间挖掘完成：{0}:{1}:{2}", hours, minutes, seconds));
-        CommonServiceLinks::ScheduleNotificationIn(NoticeText(20172), hours, minutes, seconds);
+        Notifications().ScheduleNotificationIn(NoticeText(20172), hours, minutes, seconds);
     }
 
     platform::DateTime today = platform::DateTime::Today();
-    CommonServiceLinks::ScheduleNotificationAt(NoticeText(20173), today.AddDays(3).AddHours(16));
-    CommonServiceLinks::ScheduleNotificationAt(NoticeText(20173), today.AddDays(7).AddHours(16));
+    Notifications().ScheduleNotificationAt(NoticeText(20173), today.AddDays(3).AddHours(16));
+    Notifications().ScheduleNotificationAt(NoticeText(20173), today.AddDays(7).AddHours(16));
 
     if (pd->SeasonTime() != "-1") {
         int day = GetSeasonDay();
-        if (day <= 18) CommonServiceLinks::ScheduleNotificationAt(NoticeText(20174), today.AddDays(19 - day));
+        if (day <= 18) Notifications().ScheduleNotificationAt(NoticeText(20174), today.AddDays(19 - day));
     }
 
     const std::string& weekend = pd->InstanceZones_weekend();
@@ -209,7 +210,7 @@ void Common::ScheduleNotifications(bool clearFirst) {
     if (!weekend.empty() && TryParseEnum(weekend, zone)) {
         platform::DateTime limit;
         if (TryParseDateText(pd->GetInstanceZoneTimeLimit(zone), limit))
-            CommonServiceLinks::ScheduleNotificationAt(NoticeText(20249), limit.AddDays(3).AddHours(-8));
+            Notifications().ScheduleNotificationAt(NoticeText(20249), limit.AddDays(3).AddHours(-8));
         else
             Log::Warning("weekend zone " + weekend + " has no readable time limit; no reminder");
     }

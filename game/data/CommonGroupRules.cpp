@@ -6,8 +6,8 @@
 
 #include "game/base/KestUtils.h"
 #include "game/base/TextLists.h"
+#include "game/data/AnalyticsPropertiesPort.h"
 #include "game/data/Common.h"
-#include "game/data/CommonServiceLinks.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "platform/core/Format.h"
@@ -170,7 +170,7 @@ void Common::AssignUserGroup() {
         if (!stored.empty()) Log::Info("重新分配组");
         ReseedRandomFromClock();
         pd->SetUserGroup(platform::Random::Range(0, 2) == 0 ? "a" : "b");
-        CommonServiceLinks::SetUserGroupProperty(pd->UserGroup());
+        AnalyticsProperties().SetUserGroupProperty(pd->UserGroup());
     }
     UserGroup = pd->UserGroup();
     Log::Info("随机分组:" + UserGroup);
@@ -195,14 +195,13 @@ void Common::AssignUserGroup() {
     std::string segment(EnumName(CurSegment));
     Log::Info(Format("货币{0};国家{1}", CurUserCurrencyCode(), KestUtils::getUserCountry_ThreeLetter()));
     Log::Info(Format("GameEdition:{0}", segment));
-    CommonServiceLinks::SetGameModeProperty(segment);
-    CommonServiceLinks::SetFreeEditionProperty(IsFreeEdition);
-    CommonServiceLinks::SetUserCountryNumberProperty(CurUserCurrencyCode());
-    CommonServiceLinks::SetUserCountryNumber2Property(KestUtils::getUserCountry_ThreeLetter());
+    AnalyticsProperties().SetGameModeProperty(segment);
+    AnalyticsProperties().SetUserCountryNumberProperty(CurUserCurrencyCode());
+    AnalyticsProperties().SetUserCountryNumber2Property(KestUtils::getUserCountry_ThreeLetter());
 }
 
 int Common::GetUserIdHash() {
-    std::string id = CommonServiceLinks::GetDistinctId();
+    std::string id = AnalyticsProperties().GetDistinctId();
     if (id.empty()) return 0;
     // 32-bit FNV-1a over the bytes: the same text gives the same group everywhere.
     uint32_t hash = 2166136261u;
@@ -219,7 +218,7 @@ bool Common::TryStartGuide(GuideType guide) {
     std::string name(EnumName(guide));
     if (name.empty() || !Contains(SplitText(PlayerDataManager::Instance()->GuideStrs(), ','), name)) return false;
     CurGuide = guide;
-    CommonServiceLinks::TrackGuideStart(static_cast<int>(guide));
+    AnalyticsProperties().TrackGuideStart(static_cast<int>(guide));
     return true;
 }
 

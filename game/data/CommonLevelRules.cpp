@@ -7,7 +7,9 @@
 
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
-#include "game/data/CommonScreenLinks.h"
+#include "game/data/LevelFilesPort.h"
+#include "game/data/LevelMapPort.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "platform/core/Format.h"
@@ -108,7 +110,7 @@ private:
 
 bool IsCrystalLevel(int mapLevel, const GameConfiguration& config) {
     int asset = Common::ResolveNextLevel(mapLevel, config);
-    return CommonScreenLinks::IsCrystalLevel(asset);
+    return LevelFiles().IsCrystalLevel(asset);
 }
 
 }  // namespace
@@ -227,8 +229,8 @@ void Common::PlanFragmentLevels() {
     int collected = pd.CurCollectFragmentNums();
     const int need = TreasureMapPieces[static_cast<size_t>(CurTreasureMapIndex())];
     int c = pd.CurUnlockLevel();
-    Log::Debug(Format("GameScreen:{0} SelectLevelPanel:{1}", CommonScreenLinks::IsGameScreenOpen(),
-                      CommonScreenLinks::IsSelectLevelPanelOpen()));
+    Log::Debug(Format("GameScreen:{0} SelectLevelPanel:{1}", LevelScreenView().IsGameScreenOpen(),
+                      LevelMapView().IsSelectLevelPanelOpen()));
 
     if (collected >= need || pd.CoolingLevelNums() != 0) {
         if (pd.CoolingLevelNums() == 0) pd.SetCoolingLevelNums(platform::Random::Range(3, 6));

@@ -6,10 +6,12 @@
 #include "game/base/SpriteList.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
-#include "game/data/CommonScreenLinks.h"
 #include "game/data/GameplayEnums.h"
+#include "game/data/LevelMapPort.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/SignInPort.h"
 #include "game/data/TableColumns.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -215,7 +217,7 @@ std::vector<std::string> Common::RollRewards(RewardRollKind kind, int tier) {
                     if (shown.size() > 12) shown[12] = '2';
                     pd.SetHead_common_show(shown);
                     pd.SetIsNew_GetHead(true);
-                    CommonScreenLinks::RefreshHomeShow();
+                    LevelMapView().RefreshHomeShow();
                 }
                 return list;
             }
@@ -444,37 +446,37 @@ platform::Sprite* Common::GetHeadSprite(int id) {
     Log::Debug(Format("{0}============HeadSp", id));
     auto [group, index] = SplitHeadId(id);
     switch (group) {
-        case 0: return SpriteIn(CommonScreenLinks::HomeSprites("headPngs_common"), index);
-        case 1: return SpriteIn(CommonScreenLinks::HomeSprites("headPngs_rare"), index);
-        case 2: return SpriteIn(CommonScreenLinks::HomeSprites("headPngs_limit"), index);
+        case 0: return SpriteIn(LevelMapView().HomeSprites("headPngs_common"), index);
+        case 1: return SpriteIn(LevelMapView().HomeSprites("headPngs_rare"), index);
+        case 2: return SpriteIn(LevelMapView().HomeSprites("headPngs_limit"), index);
         default: return nullptr;
     }
 }
 
 std::vector<platform::Sprite*> Common::GetPropIcons(PropType prop) {
-    if (!CommonScreenLinks::GameUISprites("LifePngs")) return {};  // no game UI
+    if (!LevelScreenView().GameUISprites("LifePngs")) return {};  // no game UI
     int fragment = static_cast<int>(prop) - static_cast<int>(PropType::Fragment_light);
-    if (prop == PropType::HP) return {SpriteIn(CommonScreenLinks::GameUISprites("LifePngs"), 0)};
-    if (fragment >= 0 && fragment <= 5) return {SpriteIn(CommonScreenLinks::GameUISprites("FragmentPngs"), fragment)};
+    if (prop == PropType::HP) return {SpriteIn(LevelScreenView().GameUISprites("LifePngs"), 0)};
+    if (fragment >= 0 && fragment <= 5) return {SpriteIn(LevelScreenView().GameUISprites("FragmentPngs"), fragment)};
     return {};
 }
 
 platform::Sprite* Common::GetSignRewardIcon(int kind) {
-    auto ui = [](int index) { return SpriteIn(CommonScreenLinks::GameUISprites("rewardIconPngs"), index); };
-    auto ui2 = [](int index) { return SpriteIn(CommonScreenLinks::GameUISprites("rewardIconPngs2"), index); };
-    if (!CommonScreenLinks::GameUISprites("rewardIconPngs")) return nullptr;  // no game UI
-    const std::vector<platform::Sprite*>* signGolds = CommonScreenLinks::SignSprites("Golds");
+    auto ui = [](int index) { return SpriteIn(LevelScreenView().GameUISprites("rewardIconPngs"), index); };
+    auto ui2 = [](int index) { return SpriteIn(LevelScreenView().GameUISprites("rewardIconPngs2"), index); };
+    if (!LevelScreenView().GameUISprites("rewardIconPngs")) return nullptr;  // no game UI
+    const std::vector<platform::Sprite*>* signGolds = SignIn().SignSprites("Golds");
     switch (kind) {
         case 0:
             if (signGolds) return SpriteIn(signGolds, 3);
-            return SpriteIn(CommonScreenLinks::LevelMapSprites("Golds"), 3);
+            return SpriteIn(LevelMapView().LevelMapSprites("Golds"), 3);
         case 1: case 2: case 3: case 4: case 8: return ui(kind);
-        case 6: return signGolds ? SpriteIn(CommonScreenLinks::SignSprites("RewadPngs"), 0) : ui(6);
+        case 6: return signGolds ? SpriteIn(SignIn().SignSprites("RewadPngs"), 0) : ui(6);
         case 7: return ui2(0);
         case 9: return ui2(4);
         case 17: return ui2(2);
         case 11: case 12: case 13: case 14: case 15: case 16:
-            return SpriteIn(CommonScreenLinks::GameUISprites("FragmentPngs"), kind - 11);
+            return SpriteIn(LevelScreenView().GameUISprites("FragmentPngs"), kind - 11);
         default: return nullptr;
     }
 }

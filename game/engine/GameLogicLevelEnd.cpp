@@ -15,8 +15,8 @@
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelId.h"
 #include "game/services/AnalyticsServerManager.h"
+#include "game/services/DebugPanelPort.h"
 #include "game/services/RemoteConfigRecords.h"
-#include "game/services/ServiceScreenLinks.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -58,8 +58,8 @@ void GameLogic::StoreWinStatistics() {
     const int level = data->CurSelectLevel();
     PlayerBubblesSeam* launcher = playerBubbles.get();
     const int shots = launcher ? launcher->ShootCount : 0;
-    if (ServiceScreenLinks::IsDebugPanelOpen() && data->GetLevelScore(level) == 0)
-        ServiceScreenLinks::DebugScoreShow(shots, passTime, MaxComboCount, TotalMissCount, TotalFallBubbleCount);
+    if (DebugOutput().IsDebugPanelOpen() && data->GetLevelScore(level) == 0)
+        DebugOutput().DebugScoreShow(shots, passTime, MaxComboCount, TotalMissCount, TotalFallBubbleCount);
     // A failure here keeps what was stored so far; the win goes on.
     try {
         LevelEndStats::Values v;
@@ -77,8 +77,8 @@ void GameLogic::StoreWinStatistics() {
     } catch (const std::exception& e) {
         platform::Log::Error(std::string("level statistics: ") + e.what());
     }
-    if (ServiceScreenLinks::IsDebugPanelOpen())
-        ServiceScreenLinks::DebugText(platform::Format("<size=60>关卡分组</size>\n余:{0}\n考核等级:{1}\n分组:{2}={3}",
+    if (DebugOutput().IsDebugPanelOpen())
+        DebugOutput().DebugText(platform::Format("<size=60>关卡分组</size>\n余:{0}\n考核等级:{1}\n分组:{2}={3}",
                                                        groupRemainderKey, data->UserNewOldLevel(), data->UseLevelData(),
                                                        data->Level_CurGroup()));
 }

@@ -6,6 +6,7 @@
 #include "game/base/SingletonLifetime.h"
 #include "game/data/Common.h"
 #include "game/data/PreData.h"
+#include "game/framework/ArgumentPanel.h"
 #include "game/framework/PlaceholderPanel.h"
 #include "game/data/TableColumns.h"
 #include "platform/core/Format.h"
@@ -52,11 +53,6 @@ std::vector<ScreenEntry>& Screens() {
 }
 
 // Panel inits are registered with the components, once per process.
-std::map<PanelId, BaseUIPanel::PanelInit>& PanelInits() {
-    static std::map<PanelId, BaseUIPanel::PanelInit> inits;
-    return inits;
-}
-
 }  // namespace
 
 BaseUIPanel* BaseUIPanel::Alive() { return AliveRef().get(); }
@@ -154,24 +150,19 @@ platform::Transform* BaseUIPanel::LoadPref(PanelId id, bool popIn, bool noScale,
     return root;
 }
 
-void BaseUIPanel::SetPanelInit(PanelId id, PanelInit init) { PanelInits()[id] = std::move(init); }
-
-bool BaseUIPanel::HasPanelInit(PanelId id) { return PanelInits().count(id) != 0 && PanelInits()[id]; }
-
 platform::Transform* BaseUIPanel::OpenPanel(PanelId id, const std::vector<std::string>& args, bool popIn) {
     platform::Transform* root = LoadPref(id, popIn);
     if (!root) return nullptr;
-    auto init = PanelInits().find(id);
-    if (init == PanelInits().end() || !init->second) {
-        // The stand-in of a panel not built yet takes its arguments itself (title and picture).
-        if (auto* stand = root->gameObject()->GetComponent<PlaceholderPanel>()) {
-            stand->Show(args);
-            return root;
-        }
-        Log::Warning(Format("BaseUIPanel.OpenPanel: no folder fills panel {0}", static_cast<int>(id)));
+    if (auto* panel = root->gameObject()->GetComponent<ArgumentPanel>()) {
+        panel->TakeArguments(args);
         return root;
     }
-    init->second(root->gameObject(), args);
+    // The stand-in of a panel not built yet takes its arguments itself (title and picture).
+    if (auto* stand = root->gameObject()->GetComponent<PlaceholderPanel>()) {
+        stand->Show(args);
+        return root;
+    }
+    Log::Warning(Format("BaseUIPanel.OpenPanel: panel {0} takes no arguments", static_cast<int>(id)));
     return root;
 }
 

@@ -38,13 +38,8 @@ public:
     // Some panel opened with this id is still alive (closing ones count).
     bool IsPanelOpen(PanelId id) const;
 
-    // How the folder that owns a panel fills it when a lower folder opens it by id with
-    // arguments (the quit question's mode, the goods of a product). Registered at start-up.
-    using PanelInit = std::function<void(platform::GameObject* root, const std::vector<std::string>& args)>;
-    static void SetPanelInit(PanelId id, PanelInit init);
-    static bool HasPanelInit(PanelId id);
-    // LoadPref, then the registered init with `args` (logged when none is registered). Answers the
-    // root, or null when the panel did not open.
+    // LoadPref, then the arguments go to the panel's ArgumentPanel component (logged when it has
+    // none). Answers the root, or null when the panel did not open.
     platform::Transform* OpenPanel(PanelId id, const std::vector<std::string>& args, bool popIn = true);
 
     // ---- back-key stack. Every entry has an id (PushOnBack's answer) so that its owner can

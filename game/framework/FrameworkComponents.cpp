@@ -2,7 +2,7 @@
 
 #include "game/base/ObjectPool.h"
 #include "game/base/PooledObject.h"
-#include "game/data/CommonScreenLinks.h"
+#include "game/data/AdNoticePort.h"
 #include "game/framework/AutoKillPooled.h"
 #include "game/framework/BaseScreen.h"
 #include "game/framework/BaseUIPanel.h"
@@ -15,6 +15,15 @@
 #include "platform/resources/ComponentRegistry.h"
 
 namespace Pellora {
+namespace {
+// The "ad not loaded" toast of the shared rules' ad glue.
+class InfoToastAdNotice final : public AdNoticePort {
+    void ShowAdNotLoaded() override {
+        if (platform::Transform* t = BaseUIPanel::Instance()->LoadPref(PanelId::InfoShowPanel))
+            if (auto* info = t->gameObject()->GetComponent<InfoShowPanel>()) info->ShowText(InfoKind::AdFail, true, 2.3f);
+    }
+};
+}  // namespace
 
 void RegisterFrameworkComponents() {
     using platform::ComponentRegistry;
@@ -27,10 +36,8 @@ void RegisterFrameworkComponents() {
     ComponentRegistry::Register<AutoKillPooled>("AutoKillPooled");
     RegisterFrameworkPeripheryComponents();
 
-    CommonScreenLinks::Get().ShowAdNotLoaded = [] {
-        if (platform::Transform* t = BaseUIPanel::Instance()->LoadPref(PanelId::InfoShowPanel))
-            if (auto* info = t->gameObject()->GetComponent<InfoShowPanel>()) info->ShowText(InfoKind::AdFail, true, 2.3f);
-    };
+    static InfoToastAdNotice adNotice;
+    AdNoticePortSlot().Install(adNotice);
 }
 
 }  // namespace Pellora

@@ -1,7 +1,6 @@
 #include "game/framework/Loading.h"
 
 #include "game/data/Common.h"
-#include "game/framework/ServiceHooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -71,7 +70,6 @@ void Loading::StartLoad(const std::string& nextScene) {
     platform::Scene* active = platform::SceneManager::GetActiveScene();
     lastSceneName_ = active ? active->name() : "";
     nextSceneName_ = nextScene;
-    ServiceHooks::TrackSceneChange(lastSceneName_, nextSceneName_);
     auto operation = platform::SceneManager::LoadSceneAsync(nextScene);
     if (!operation) return;
     auto subscription = std::make_shared<int>(0);
@@ -79,7 +77,6 @@ void Loading::StartLoad(const std::string& nextScene) {
     // The fader goes with the old scene; the completion must not need it.
     *subscription = operation->completed.Add([subscription, weak](platform::AsyncOperation*) {
         if (auto op = weak.lock()) op->completed.Remove(*subscription);
-        ServiceHooks::TrackSceneLoaded();
     });
 }
 

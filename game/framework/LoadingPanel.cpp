@@ -4,7 +4,7 @@
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/LoadingVFX.h"
-#include "game/framework/ServiceHooks.h"
+#include "game/framework/OpenAdPort.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -129,7 +129,7 @@ void LoadingPanel::CloseAfterDelay(int durationTime) {
     KestUtils::Instance()->DoBeforeTime_Once(CloseSeconds, [self] {
         if (self) self->OnClose();
     });
-    if (durationTime >= ResumeAdSeconds) ServiceHooks::ShowOpenAd_BackGame("BackGame_back", nullptr, false);
+    if (durationTime >= ResumeAdSeconds) OpenAds().ShowOpenAd_BackGame("BackGame_back", nullptr, false);
 }
 
 void LoadingPanel::OnClose() {

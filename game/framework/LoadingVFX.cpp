@@ -7,7 +7,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/LoadingPanel.h"
-#include "game/framework/ServiceHooks.h"
+#include "game/framework/OpenAdPort.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -40,11 +40,6 @@ std::string WithoutLastThree(const std::string& text) {
         } while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
     }
     return text.substr(0, end);
-}
-
-std::string ActiveSceneName() {
-    platform::Scene* scene = platform::SceneManager::GetActiveScene();
-    return scene ? scene->name() : "";
 }
 }  // namespace
 
@@ -96,32 +91,31 @@ void LoadingVFX::LoadScene(const std::string& sceneName) {
     }
     ShowBeginVFX(1);
     kest->DoBeforeTime_Once(LoadWaitWithoutAd, [self, request] {
-        if (self) self->StartSceneLoad(request, ActiveSceneName());
+        if (self) self->StartSceneLoad(request);
     });
 }
 
 void LoadingVFX::PollOpenAd(const std::shared_ptr<LoadRequest>& request) {
     request->_tryCount += 1;
-    if (request->_tryCount <= request->max && ServiceHooks::IsOpenAdAvailable()) {
+    if (request->_tryCount <= request->max && OpenAds().IsOpenAdAvailable()) {
         request->_tryCount = request->max + 1;  // no later poll does anything
         Ref<LoadingVFX> self(this);
-        ServiceHooks::ShowOpenAd_BackGame("BackGame_logo", [self, request] {
+        OpenAds().ShowOpenAd_BackGame("BackGame_logo", [self, request] {
             KestUtils::Instance()->DoBeforeTime(KestUtils::DefTag, LoadAfterAdClosed, [self, request](int, int) {
-                if (self) self->StartSceneLoad(request, ActiveSceneName());
+                if (self) self->StartSceneLoad(request);
             });
         }, true);
     }
     if (request->_tryCount == request->max) {
         platform::Log::Info("kest开屏拉取到最后也没拉取到");
-        StartSceneLoad(request, ActiveSceneName());
+        StartSceneLoad(request);
     }
 }
 
-void LoadingVFX::StartSceneLoad(const std::shared_ptr<LoadRequest>& request, const std::string& fromSceneName) {
+void LoadingVFX::StartSceneLoad(const std::shared_ptr<LoadRequest>& request) {
     // One load per request, whatever the ad service answers.
     if (request->loadStarted) return;
     request->loadStarted = true;
-    ServiceHooks::TrackSceneChange(fromSceneName, request->sceneName);
     auto operation = platform::SceneManager::LoadSceneAsync(request->sceneName);
     if (!operation) return;
     auto subscription = std::make_shared<int>(0);
@@ -134,7 +128,6 @@ void LoadingVFX::StartSceneLoad(const std::shared_ptr<LoadRequest>& request, con
 }
 
 void LoadingVFX::OnSceneLoadCompleted() {
-    ServiceHooks::TrackSceneLoaded();
     ShowCloseVFX(1.2f);
 }
 

@@ -71,7 +71,7 @@ private:
         int max = AdPolls;
         bool loadStarted = false;
     };
-    void StartSceneLoad(const std::shared_ptr<LoadRequest>& request, const std::string& fromSceneName);
+    void StartSceneLoad(const std::shared_ptr<LoadRequest>& request);
     void OnSceneLoadCompleted();
     void PollOpenAd(const std::shared_ptr<LoadRequest>& request);
     void FinishClose();

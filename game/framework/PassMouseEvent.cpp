@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/framework/HomeShellPort.h"
 #include "game/framework/SubmitHandler.h"
 #include "platform/ui/EventSystem.h"
 
@@ -45,12 +46,7 @@ const platform::GameObject* PassMouseEvent::SkippedHit(const platform::PointerEv
     return nullptr;
 }
 
-std::function<bool(platform::GameObject*)>& PassMouseEvent::HomeShellTest() {
-    static std::function<bool(platform::GameObject*)> test;
-    return test;
-}
-
-bool PassMouseEvent::IsHomeShell(platform::GameObject* go) { return go && HomeShellTest() && HomeShellTest()(go); }
+bool PassMouseEvent::IsHomeShell(platform::GameObject* go) { return go && HomeShell().IsHomeShell(go); }
 
 void PassMouseEvent::OnPointerClick(platform::PointerEventData& e) {
     PassEvent(e, submitHandler, gameObject());

@@ -52,10 +52,8 @@ public:
     // The result PassEvent passes over.
     static const platform::GameObject* SkippedHit(const platform::PointerEventData& data,
                                                   const platform::GameObject* sender);
+    // The level map recognises its shell (HomeShellPort); without it events go nowhere.
     static bool IsHomeShell(platform::GameObject* go);
-    // How IsHomeShell recognises the shell's object; the level map installs it when it registers
-    // its components. Default: nothing is the shell, so events go nowhere.
-    static std::function<bool(platform::GameObject*)>& HomeShellTest();
 
     void OnPointerClick(platform::PointerEventData& e) override;
     void OnPointerDown(platform::PointerEventData& e) override;

@@ -2,7 +2,7 @@
 
 #include "game/board/BoardComponents.h"
 #include "game/board/LevelItemsPort.h"
-#include "game/data/CommonScreenLinks.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/engine/EngineComponents.h"
 #include "game/engine/HudPort.h"
 #include "game/engine/PopupPort.h"
@@ -29,11 +29,36 @@
 #include "game/ingame/StartEndTipPanel.h"
 #include "game/ingame/SurePanel2.h"
 #include "game/ingame/SurprisePanel.h"
-#include "game/services/ServiceScreenLinks.h"
+#include "game/services/GameUIPort.h"
 #include "game/services/ServicesComponents.h"
 #include "platform/resources/ComponentRegistry.h"
 
 namespace Pellora {
+namespace {
+// The level screen and its game UI, while they are up.
+class OpenLevelScreen final : public LevelScreenPort {
+    bool IsGameScreenOpen() override { return GameScreen::Instance() != nullptr; }
+    const std::vector<platform::Sprite*>* GameUISprites(std::string_view list) override {
+        GameUIManager* ui = GameUIManager::Instance();
+        if (!ui) return nullptr;
+        if (list == "LifePngs") return &ui->LifePngs;
+        if (list == "FragmentPngs") return &ui->FragmentPngs;
+        if (list == "rewardIconPngs") return &ui->rewardIconPngs;
+        if (list == "rewardIconPngs2") return &ui->rewardIconPngs2;
+        return nullptr;
+    }
+};
+
+class OpenGameUI final : public GameUIPort {
+    bool IsGameUIFree() override {
+        GameUIManager* ui = GameUIManager::Instance();
+        return ui && !ui->IsShopPanelShow();
+    }
+    void ShopFree_adRewardCount() override {
+        if (GameUIManager* ui = GameUIManager::Instance()) ui->ShopFree_adRewardCount();
+    }
+};
+}  // namespace
 
 namespace {
 // The HUD of the level scene reads the carried-in items; the open level screen notes a gift.
@@ -68,36 +93,16 @@ void RegisterIngameComponents() {
     platform::ComponentRegistry::Register<StartEndTipPanel>("StartEndTipPanel");
     platform::ComponentRegistry::Register<SurePanel2>("SurePanel2");
     platform::ComponentRegistry::Register<SurprisePanel>("SurprisePanel");
-    // Opened by id, the give-up dialog takes its mode from the first argument.
-    BaseUIPanel::SetPanelInit(PanelId::SurePanel2, [](platform::GameObject* root, const std::vector<std::string>& args) {
-        if (auto* sure = root->GetComponent<SurePanel2>()) sure->Init(args.empty() ? std::string() : args[0]);
-    });
-    BaseUIPanel::SetPanelInit(PanelId::SurprisePanel, [](platform::GameObject*, const std::vector<std::string>&) {});
 
     HudPortSlot().Install(GameUIManager::LevelHudPort());
     static LevelScreenItems levelItems;
     LevelItemsPortSlot().Install(levelItems);
     PopupPortSlot().Install(GuidePanel::LevelPopups());
 
-    CommonScreenLinks::Functions& rules = CommonScreenLinks::Get();
-    rules.IsGameScreenOpen = [] { return GameScreen::Instance() != nullptr; };
-    rules.GameUISprites = [](std::string_view list) -> const std::vector<platform::Sprite*>* {
-        GameUIManager* ui = GameUIManager::Instance();
-        if (!ui) return nullptr;
-        if (list == "LifePngs") return &ui->LifePngs;
-        if (list == "FragmentPngs") return &ui->FragmentPngs;
-        if (list == "rewardIconPngs") return &ui->rewardIconPngs;
-        if (list == "rewardIconPngs2") return &ui->rewardIconPngs2;
-        return nullptr;
-    };
-    ServiceScreenLinks::Functions& services = ServiceScreenLinks::Get();
-    services.IsGameUIFree = [] {
-        GameUIManager* ui = GameUIManager::Instance();
-        return ui && !ui->IsShopPanelShow();
-    };
-    services.ShopFree_adRewardCount = [] {
-        if (GameUIManager* ui = GameUIManager::Instance()) ui->ShopFree_adRewardCount();
-    };
+    static OpenLevelScreen levelScreen;
+    LevelScreenPortSlot().Install(levelScreen);
+    static OpenGameUI gameUI;
+    GameUIPortSlot().Install(gameUI);
 }
 
 void RegisterLevelScreenComponents() {

@@ -5,7 +5,7 @@
 
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
-#include "game/data/CommonScreenLinks.h"
+#include "game/data/LevelMapPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
@@ -164,8 +164,7 @@ void LosePanel2::Grant() {
         analytics->TrackCoinsChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1), Common::RealLevel,
                                     "Don'tGiveUp", bundle_.gold, before, before + bundle_.gold);
     }
-    const CommonScreenLinks::Functions& screens = CommonScreenLinks::Get();
-    if (screens.IsSelectLevelPanelOpen && screens.IsSelectLevelPanelOpen() && screens.RefreshHomeShow) screens.RefreshHomeShow();
+    if (LevelMapView().IsSelectLevelPanelOpen()) LevelMapView().RefreshHomeShow();
     for (int i = 0; i < 4; ++i) LosePanel1::AddBoosterNum(bundle_.props[i], i, "LosePanel2", "Money");
     RemoveBack();
     Bundle bundle = bundle_;

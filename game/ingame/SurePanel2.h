@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/ArgumentPanel.h"
 #include "game/framework/BaseUI.h"
 #include "game/ingame/GameUIManager.h"  // TaskNeedItem
 #include "platform/core/Ref.h"
@@ -16,12 +17,14 @@ class Transform;
 
 namespace Pellora {
 
-class SurePanel2 : public BaseUI<SurePanel2> {
+class SurePanel2 : public BaseUI<SurePanel2>, public ArgumentPanel {
 public:
     SurePanel2() = default;
 
     // "loseSure" or "loseReplay"; any other mode builds the list only and shows no mode.
     void Init(const std::string& mode);
+    // Opened by id: the first argument is the mode.
+    void TakeArguments(const std::vector<std::string>& args) override { Init(args.empty() ? std::string() : args[0]); }
     // The close buttons, "btn_no" and the back key: back to the continue offer.
     void OnClose() override;
     using BaseUIBase::OnClose;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/ArgumentPanel.h"
 #include "game/framework/BaseUI.h"
 #include "game/ingame/BonusWheel.h"
 #include "game/ingame/BuyPropTrunPanel.h"  // TurnState
@@ -21,9 +22,11 @@ class Transform;
 
 namespace Pellora {
 
-class SurprisePanel : public BaseUI<SurprisePanel> {
+class SurprisePanel : public BaseUI<SurprisePanel>, public ArgumentPanel {
 public:
     SurprisePanel() = default;
+    // Opened by id with no arguments: the wheel needs none.
+    void TakeArguments(const std::vector<std::string>&) override {}
 
     // The spin and centre buttons: a rewarded advertisement first, the spin only once it completed.
     void OnSpinButton(platform::Button* button);

@@ -64,11 +64,6 @@ std::vector<std::vector<float>> DefaultPlayRewards() {
 
 }  // namespace
 
-LevelPlayPanel::PanelHooks& LevelPlayPanel::Hooks() {
-    static PanelHooks hooks;
-    return hooks;
-}
-
 LevelPlayPanel::LevelPlayPanel() : PlayRewards(DefaultPlayRewards()) {}
 
 const platform::FieldTable<LevelPlayPanel>& LevelPlayPanel::Fields() {
@@ -340,8 +335,8 @@ void LevelPlayPanel::ShanDianBuy(int index) {
         if (!bg_) return;
         platform::DOScale(bg_.get(), 0.3f, 0.1f)
             .SetEase(platform::Ease::InBack)
-            .OnComplete([self = platform::Ref<LevelPlayPanel>(this), index] {
-                if (self) self->OpenBuyLightning(index);
+            .OnComplete([self = platform::Ref<LevelPlayPanel>(this)] {
+                if (self) self->OpenBuyLightning();
             });
         return;
     }
@@ -353,11 +348,9 @@ void LevelPlayPanel::ShanDianBuy(int index) {
     if (LevelPlayPanel* open = Instance()) open->ShowRocketNums();
 }
 
-void LevelPlayPanel::OpenBuyLightning(int index) {
-    int backPanel = bg_ && bg_->Find("stars") ? 0 : 1;
+void LevelPlayPanel::OpenBuyLightning() {
     platform::Destroy(gameObject());
-    Transform* panel = BaseUIPanel::Instance()->LoadPref(PanelId::BuyLightningPanel, true, false, 0);
-    if (panel && Hooks().RocketOfferOpened) Hooks().RocketOfferOpened(panel, index, backPanel);
+    BaseUIPanel::Instance()->LoadPref(PanelId::BuyLightningPanel, true, false, 0);
 }
 
 bool LevelPlayPanel::OffersHardLevelHelp(bool needsNoScore) {
@@ -374,7 +367,6 @@ bool LevelPlayPanel::OffersHardLevelHelp(bool needsNoScore) {
 
 void LevelPlayPanel::Play() {
     PlayClick("sound_levelclick");
-    if (Hooks().CloseRewardFlyIn) Hooks().CloseRewardFlyIn();
     Common::LevelStarGain = 0;
     platform::Tweens::KillAll(false);
     auto* pd = PlayerDataManager::Instance();
@@ -396,7 +388,6 @@ void LevelPlayPanel::Play() {
 
 void LevelPlayPanel::PlayWithAd(platform::Button* button) {
     PlayClick("sound_levelclick");
-    if (Hooks().CloseRewardFlyIn) Hooks().CloseRewardFlyIn();
     Common::LevelStarGain = 0;
     adButton_ = platform::Ref<platform::Button>(button);
     IsPlayAd = true;
@@ -459,6 +450,18 @@ void LevelPlayPanel::OnDestroy() {
     if (treasureSlider_) platform::Tweens::Kill(treasureSlider_.get());
     if (bg_) platform::Tweens::Kill(bg_.get());
     BaseUI<LevelPlayPanel>::OnDestroy();
+}
+
+void LevelPlayPanel::TakeArguments(const std::vector<std::string>& args) {
+    int level = 0;
+    if (args.empty()) return;
+    if (!platform::TryParseInt(args[0], level) || level < 1) {
+        platform::Log::Warning("LevelPlayPanel: \"" + args[0] + "\" is no level");
+        return;
+    }
+    Common::CurGameMode = GameMode::Normal;
+    Common::SelectedLevel = level;
+    PlayerDataManager::Instance()->SetCurSelectLevel(level);
 }
 
 }  // namespace Pellora

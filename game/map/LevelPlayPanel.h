@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/ArgumentPanel.h"
 #include "game/framework/BaseUI.h"
 #include "platform/core/Ref.h"
 #include "platform/resources/Fields.h"
@@ -27,12 +28,14 @@ namespace Pellora {
 
 class LevelData;
 
-class LevelPlayPanel : public BaseUI<LevelPlayPanel> {
+class LevelPlayPanel : public BaseUI<LevelPlayPanel>, public ArgumentPanel {
 public:
     LevelPlayPanel();
 
     // Builds the dialog; the variants call it when they start.
     void Init();
+    // Opened by id: the level given as the first argument, else the selected one.
+    void TakeArguments(const std::vector<std::string>& args) override;
     // The booster slots: slot 1 (the rocket) passes 0, slot 2 passes 1.
     void ShanDianBuy(int index);
     // Reports the advertisement button and shows the rewarded advertisement; a completed one
@@ -51,15 +54,6 @@ public:
     std::vector<platform::Sprite*> GameGoalPng;  // by goal kind
     std::vector<platform::Sprite*> IconBossPngs;  // hard-level marks when no map screen is open
     std::vector<platform::Sprite*> TreasureMapBoxPngs;
-
-    // What the panels above the map (rewards, shop) plug in; each empty slot does nothing.
-    struct PanelHooks {
-        std::function<void()> CloseRewardFlyIn;  // closes the reward fly-in overlay when it is open
-        // The rocket offer opened from slot `index`; `backPanel` is the start dialog to reopen
-        // (0 LevelPlayPanel1, 1 LevelPlayPanel2).
-        std::function<void(platform::Transform* offer, int index, int backPanel)> RocketOfferOpened;
-    };
-    static PanelHooks& Hooks();
 
     platform::Transform* Bg() const { return bg_.get(); }
     const std::shared_ptr<const LevelData>& Level() const { return level_; }
@@ -82,7 +76,7 @@ private:
     void CloseByBack();
     void ShowTreasureTip();
     void SetUpTreasureMap();
-    void OpenBuyLightning(int index);
+    void OpenBuyLightning();
     void StartLevel();
     bool OffersHardLevelHelp(bool needsNoScore);
     void PlayClick(const char* clip) const;

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "game/data/Common.h"
+#include "game/data/LevelMapPort.h"
 #include "game/data/PlayerDataManager.h"
-#include "game/data/CommonScreenLinks.h"
 #include "game/data/TempProps.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/framework/PassMouseEvent.h"
+#include "game/framework/HomeShellPort.h"
 #include "game/map/EnterSelectLevelTracking.h"
 #include "game/map/InitManager.h"
 #include "game/map/LevelPlayPanel1.h"
@@ -24,13 +24,49 @@
 #include "game/map/SuperScrollView.h"
 #include "game/map/TestScrollView.h"
 #include "game/map/TestScrollView2.h"
-#include "game/services/ServiceScreenLinks.h"
+#include "game/services/LogoScreenPort.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/ComponentRegistry.h"
 
 namespace Pellora {
+namespace {
+// The level map and its home shell, while they are open.
+class OpenLevelMap final : public LevelMapPort {
+    bool IsSelectLevelPanelOpen() override { return SelectLevelPanel::Instance() != nullptr; }
+    void RefreshHomeShow() override {
+        if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
+    }
+    const std::vector<platform::Sprite*>* LevelMapSprites(std::string_view list) override {
+        SelectLevelPanel* map = SelectLevelPanel::Instance();
+        if (!map) return nullptr;
+        if (list == "Golds") return &map->Golds;
+        if (list == "btnTypePng") return &map->btnTypePng;
+        if (list == "IconBossPngs") return &map->IconBossPngs;
+        if (list == "IconBossPngs2") return &map->IconBossPngs2;
+        if (list == "IconBossPngs3") return &map->IconBossPngs3;
+        return nullptr;
+    }
+    const std::vector<platform::Sprite*>* HomeSprites(std::string_view list) override {
+        NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
+        if (!home) return nullptr;
+        if (list == "headPngs_common") return &home->headPngs_common;
+        if (list == "headPngs_rare") return &home->headPngs_rare;
+        if (list == "headPngs_limit") return &home->headPngs_limit;
+        return nullptr;
+    }
+};
+
+// A passed pointer event goes to the home shell's object.
+class HomeShellObject final : public HomeShellPort {
+    bool IsHomeShell(platform::GameObject* go) override { return go->GetComponent<NewSelectLevelPanel>() != nullptr; }
+};
+
+class OpenLogoScreen final : public LogoScreenPort {
+    bool IsLogoPanelOpen() override { return LogoPanel::Instance() != nullptr; }
+};
+}  // namespace
 
 void RegisterMapComponents() {
     platform::ComponentRegistry::Register<LogoPanel>("LogoPanel");
@@ -50,67 +86,12 @@ void RegisterMapComponents() {
     platform::ComponentRegistry::Register<LevelPlayPanel1>("LevelPlayPanel1");
     platform::ComponentRegistry::Register<LevelPlayPanel2>("LevelPlayPanel2");
 
-    // Opened by id, the unlock-level notice takes its star count as the first argument.
-    BaseUIPanel::SetPanelInit(PanelId::OpenLevelPanel, [](platform::GameObject* root, const std::vector<std::string>& args) {
-        auto* panel = root->GetComponent<OpenLevelPanel>();
-        int stars = 0;
-        if (!panel || args.empty() || !platform::TryParseInt(args[0], stars)) {
-            platform::Log::Warning("OpenLevelPanel: opened without a star count");
-            return;
-        }
-        panel->SetStarNums(stars);
-    });
-
-    // Opened by id, a start dialog shows the level given as its argument, else the selected one.
-    for (PanelId dialog : {PanelId::LevelPlayPanel1, PanelId::LevelPlayPanel2})
-        BaseUIPanel::SetPanelInit(dialog, [](platform::GameObject*, const std::vector<std::string>& args) {
-            int level = 0;
-            if (args.empty()) return;
-            if (!platform::TryParseInt(args[0], level) || level < 1) {
-                platform::Log::Warning("LevelPlayPanel: \"" + args[0] + "\" is no level");
-                return;
-            }
-            Common::CurGameMode = GameMode::Normal;
-            Common::SelectedLevel = level;
-            PlayerDataManager::Instance()->SetCurSelectLevel(level);
-        });
-
-    CommonScreenLinks::Functions& rules = CommonScreenLinks::Get();
-    rules.IsSelectLevelPanelOpen = [] { return SelectLevelPanel::Instance() != nullptr; };
-    rules.RefreshHomeShow = [] {
-        if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
-    };
-    rules.LevelMapSprites = [](std::string_view list) -> const std::vector<platform::Sprite*>* {
-        SelectLevelPanel* map = SelectLevelPanel::Instance();
-        if (!map) return nullptr;
-        if (list == "Golds") return &map->Golds;
-        if (list == "btnTypePng") return &map->btnTypePng;
-        if (list == "IconBossPngs") return &map->IconBossPngs;
-        if (list == "IconBossPngs2") return &map->IconBossPngs2;
-        if (list == "IconBossPngs3") return &map->IconBossPngs3;
-        return nullptr;
-    };
-    rules.HomeSprites = [](std::string_view list) -> const std::vector<platform::Sprite*>* {
-        NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
-        if (!home) return nullptr;
-        if (list == "headPngs_common") return &home->headPngs_common;
-        if (list == "headPngs_rare") return &home->headPngs_rare;
-        if (list == "headPngs_limit") return &home->headPngs_limit;
-        return nullptr;
-    };
-    PassMouseEvent::HomeShellTest() = [](platform::GameObject* go) {
-        return go->GetComponent<NewSelectLevelPanel>() != nullptr;
-    };
-    ServiceScreenLinks::Get().IsLogoPanelOpen = [] { return LogoPanel::Instance() != nullptr; };
-    SelectLevelPanel::StartHooks& map = SelectLevelPanel::Hooks();
-    map.StartBtnAction = [] {
-        NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
-        return home && home->StartBtnAction();
-    };
-    map.IntervalDays = [] {
-        NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
-        return home ? home->IntervalDays : 0;
-    };
+    static OpenLevelMap levelMap;
+    LevelMapPortSlot().Install(levelMap);
+    static HomeShellObject homeShell;
+    HomeShellPortSlot().Install(homeShell);
+    static OpenLogoScreen logoScreen;
+    LogoScreenPortSlot().Install(logoScreen);
     InstallLevelEndHooks();
 }
 

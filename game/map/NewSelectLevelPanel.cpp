@@ -62,11 +62,6 @@ void SetActiveAt(platform::Transform* t, const char* path, bool on) {
 
 }  // namespace
 
-NewSelectLevelPanel::Hooks& NewSelectLevelPanel::GetHooks() {
-    static Hooks hooks;
-    return hooks;
-}
-
 const platform::FieldTable<NewSelectLevelPanel>& NewSelectLevelPanel::Fields() {
     static const platform::FieldTable<NewSelectLevelPanel> table{"NewSelectLevelPanel", {
         platform::Field<&NewSelectLevelPanel::headPngs_common>("headPngs_common"),
@@ -184,20 +179,10 @@ void NewSelectLevelPanel::RegisterHyperlinks() {
                 out += s[i++];
             }
         }
+        // The privacy, service and data-deletion pages the links name are not built: a click
+        // does nothing.
         text->SetText(out);
-        text->onLinkClicked.AddListener(
-            [self = platform::Ref<NewSelectLevelPanel>(this)](const std::string& id) {
-                if (self) self->OnLinkClicked(id);
-            },
-            AliveToken());
     }
-}
-
-void NewSelectLevelPanel::OnLinkClicked(const std::string& id) {
-    if (id != "Privacy" && id != "Service" && id != "DeleteData") return;
-    if (!BaseUIPanel::Alive() || !BaseUIPanel::Alive()->IsPanelOpen(PanelId::SetPanel_level)) return;
-    auto it = GetHooks().Links.find(id);
-    if (it != GetHooks().Links.end() && it->second) it->second();
 }
 
 void NewSelectLevelPanel::OnDestroy() { ReleaseInstance(this); }

@@ -7,8 +7,6 @@
 // Template children: "UI" (tab buttons, one per tab index), "TopUI/top/{gold,lottery,head,btn_set}",
 // "Pages" (one page per tab index: 2 "SelectLevel2", 3 "ShopPanel" (regular shop child 0, free
 // shop child 1), 4 "BagPanel"), "noNetWork" and "mask".
-#include <functional>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,13 +48,6 @@ public:
     static constexpr int MaxIntervalDays = 9;
     static inline const std::string LinkColor = "#412508";
 
-    // Where the shell reaches screens built above it; each default does nothing (or says no).
-    struct Hooks {
-        std::function<bool()> IsCanAdRewardGet;    // the free shop's answers
-        std::function<bool()> IsCanFreeGet;
-        std::map<std::string, std::function<void()>> Links;  // by link id: "Privacy", "Service", "DeleteData"
-    };
-    static Hooks& GetHooks();
     // Which of the two map kinds of the map page runs: false the winding path "SelectLevel2"
     // (the default), true the paged map "SelectLevel". Read when the shell wakes.
     static bool& UsePagedMap();
@@ -69,7 +60,6 @@ public:
     void ShowNoNetWork();
     void SetPageActive(int tab, bool active);
     void MoveToPage(int page, float seconds);
-    void OnLinkClicked(const std::string& id);
 
     // ---- counters
     void GoldGetAction(int amount, const std::string& source, bool addAndReport, bool pulse, bool setText);

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
@@ -136,23 +135,10 @@ void NewSelectLevelPanel::UpdateUIShow() {
 void NewSelectLevelPanel::Shop_FreeTipUpdate() {
     if (!tabBar || ShopTab >= tabBar->childCount()) return;
     platform::Transform* badge = tabBar->GetChild(ShopTab)->Find("Image/tip");
-    const Hooks& hooks = GetHooks();
-    bool adReward = hooks.IsCanAdRewardGet && hooks.IsCanAdRewardGet();
-    if (!Common::FreeShopTipShown) {
-        Common::FreeShopTipShown = true;
-        if (adReward) {
-            if (badge) badge->gameObject()->SetActive(true);
-            if (KestUtils* timers = KestUtils::Instance())
-                timers->DoBeforeTime("ad100Tip", 0.3f, [self = platform::Ref<NewSelectLevelPanel>(this)](int, int) {
-                    if (!self) return;
-                    self->ChangePanel(ShopTab);
-                    AnalyticsServerManager::Instance()->TrackOpenShopcart(PlayerDataManager::Instance()->CurSelectLevel(),
-                                                                         "NewSelectLevelPanel_Ad100");
-                });
-        }
-    }
-    bool freeGet = hooks.IsCanFreeGet && hooks.IsCanFreeGet();
-    if (badge) badge->gameObject()->SetActive(adReward || freeGet);
+    // The free shop that would light the badge (a watched-ad reward or a free item waiting) is
+    // not built: the badge stays off.
+    Common::FreeShopTipShown = true;
+    if (badge) badge->gameObject()->SetActive(false);
 }
 
 void NewSelectLevelPanel::HeadGuide() {

@@ -77,4 +77,13 @@ void OpenLevelPanel::OnDisable() {
 
 void OpenLevelPanel::OnDestroy() { ReleaseInstance(this); }
 
+void OpenLevelPanel::TakeArguments(const std::vector<std::string>& args) {
+    int stars = 0;
+    if (args.empty() || !platform::TryParseInt(args[0], stars)) {
+        platform::Log::Warning("OpenLevelPanel: opened without a star count");
+        return;
+    }
+    SetStarNums(stars);
+}
+
 }  // namespace Pellora

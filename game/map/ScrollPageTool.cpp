@@ -15,11 +15,6 @@
 
 namespace Pellora {
 
-std::function<void(int)>& ScrollPageTool::PageShown() {
-    static std::function<void(int)> hook;
-    return hook;
-}
-
 const platform::FieldTable<ScrollPageTool>& ScrollPageTool::Fields() {
     static const platform::FieldTable<ScrollPageTool> table{"ScrollPageTool", {
         platform::Field<&ScrollPageTool::m_dragNum>("m_dragNum"),
@@ -125,7 +120,6 @@ void ScrollPageTool::ChangePage(int page, bool animate) {
     } else if (scrollRect) {
         scrollRect->SetHorizontalNormalizedPosition(position);
     }
-    if (PageShown()) PageShown()(curPage);
 }
 
 void ScrollPageTool::SetButtonStatus(bool enable) {

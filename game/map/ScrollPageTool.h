@@ -3,7 +3,6 @@
 // optional previous and next buttons. A release far enough from the current page (a tenth of a
 // page times m_dragNum) turns one page that way; a shorter drag snaps back. The monthly sign-in
 // calendar pages its months with it and is told the page after every change.
-#include <functional>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -27,10 +26,6 @@ public:
 
     // The last tool created.
     static ScrollPageTool* get() { return s_last.get(); }
-
-    // What follows every page change with the page reached; the daily folder points it at the
-    // open monthly sign-in panel. Empty: nothing.
-    static std::function<void(int page)>& PageShown();
 
     void InitManager(int pageCount, int startPage, bool animate);
     // The grid variant: pages of columns x rows cells; resizeContent fits the grid to them.

@@ -62,9 +62,9 @@ platform::Vector2 Anchored(const platform::Ref<platform::RectTransform>& r) {
 
 }  // namespace
 
-SelectLevelPanel::StartHooks& SelectLevelPanel::Hooks() {
-    static StartHooks hooks;
-    return hooks;
+int SelectLevelPanel::HomeIntervalDays() {
+    NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
+    return home ? home->IntervalDays : 0;
 }
 
 SelectLevelPanel::SelectLevelPanel() = default;
@@ -142,7 +142,6 @@ void SelectLevelPanel::Start() {
     PlayLevel = pd->CurUnlockLevel();
     LookUpElements();
     QueueArrivalPopups();
-    if (Hooks().QueueStartPopups) Hooks().QueueStartPopups(*this);
     UpdateRocketButton();
 
     if (auto* label = Get<platform::Text>(btnStartGame_ ? btnStartGame_->Find("Text") : nullptr))
@@ -174,14 +173,11 @@ void SelectLevelPanel::Start() {
     // An arrival offline says so at once, not only at the watch's first look two seconds on.
     RefreshEntryTexts();
     if (Common::CurSegment != PlayerSegment::Free) UpdateFestivalOffers();
-    if (Hooks().RefreshFeatures) Hooks().RefreshFeatures(*this);
     timers->DoBeforeTime_Once(0.12f, [self = platform::Ref<SelectLevelPanel>(this)] {
         if (!self) return;
-        if (Hooks().RunAutoPopups) Hooks().RunAutoPopups(*self);
-        else self->RunAutoPopups();
+        if (!HoldAutoPopups) self->RunAutoPopups();
     });
     QueueLeavingPopups();
-    if (Hooks().QueueLatePopups) Hooks().QueueLatePopups(*this);
     StartAvatarTutorial();
 }
 
@@ -404,7 +400,8 @@ void SelectLevelPanel::OpenStart() {
     bool autoStart = Common::IsBackFromWin;
     Common::LastStartedMode = GameMode::Normal;
     if (!autoStart) return;
-    if (Hooks().StartBtnAction && Hooks().StartBtnAction()) {
+    NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
+    if (home && home->StartBtnAction()) {
         if (PlayerDataManager::Instance()->IsSound())
             if (AudioController* audio = AudioController::Instance()) audio->SoundPlay("sound_startBtn", 1, 1, 0, false);
         KestUtils::Instance()->DoBeforeTime_Once(1, [self = platform::Ref<SelectLevelPanel>(this)] {

@@ -196,26 +196,10 @@ public:
     // Where the paged map brings PlayLevel into view (normalised height, 1 top).
     float PagedMapPosition(const SuperScrollView& pages) const;
 
-    // Start-up hooks that later parts of the map fill (popup chain, feature entries, season
-    // block); each runs at its place in the start sequence when set.
-    struct StartHooks {
-        std::function<void(SelectLevelPanel&)> QueueStartPopups;  // Regression, Rate, Vote, Sign
-        std::function<void(SelectLevelPanel&)> RefreshFeatures;   // piggy bank, season, entries
-        std::function<void(SelectLevelPanel&)> RunAutoPopups;
-        std::function<void(SelectLevelPanel&)> QueueLatePopups;  // LevelBox, NewUpdate
-        std::function<bool()> StartBtnAction;                    // the home shell's start-button bounce
-        std::function<int()> IntervalDays;                       // the home shell's days away
-        // The tutorial overlay closes before the treasure map or a zone opens; none is open
-        // without it.
-        std::function<void()> CloseTutorialOverlay;
-        // The zone panel just opened is told what to show ("treasureMap", "weekend" or
-        // "activity", its page "start", the zone); without it the panel shows its template.
-        std::function<void(platform::Transform* panel, const std::string& mode, InstanceZoneId zone)> ZonePanelOpened;
-        // The free-gold cooldown ran out on the map: the open free-gold panel refreshes its
-        // button; nothing without it.
-        std::function<void()> FreeGoldCooldownEnded;
-    };
-    static StartHooks& Hooks();
+    // The home shell's days away (0 without a shell).
+    static int HomeIntervalDays();
+    // Tests hold the greeting chain back to see what the map queued on arrival.
+    static inline bool HoldAutoPopups = false;
 
     PLATFORM_FIELD_TABLE(SelectLevelPanel, platform::Component)
     // Also takes the game configuration of the moment.
@@ -289,7 +273,7 @@ private:
     void OpenTreasureMapZone();
     void OpenWeekendZone();
     void OpenActivityZone();
-    void OpenZone(InstanceZoneId zone, const std::string& mode, const std::string& tap);
+    void OpenZone(InstanceZoneId zone, const std::string& tap);
     void OpenStarterBundle();
 
     platform::Ref<platform::Transform> scrollView_;

@@ -75,7 +75,7 @@ void SelectLevelPanel::GiveInputBack() {
 
 void SelectLevelPanel::QueueArrivalPopups() {
     auto* pd = PlayerDataManager::Instance();
-    int days = Hooks().IntervalDays ? Hooks().IntervalDays() : 0;
+    int days = HomeIntervalDays();
     if (days > 0 && pd->RegressionReward() < days) PanelShowArr.push_back(AutoPopupKind::Regression);
 
     // The stars are those of the level just played: after a win the selection has already moved
@@ -258,7 +258,7 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
                 "Regression", delay,
                 [self = platform::Ref<SelectLevelPanel>(this)](int, int) {
                     if (!self) return;
-                    int days = Hooks().IntervalDays ? Hooks().IntervalDays() : 0;
+                    int days = HomeIntervalDays();
                     PlayerDataManager::Instance()->SetRegressionReward(days);
                     BaseUIPanel* panels = BaseUIPanel::Instance();
                     Transform* panel = panels ? panels->OpenPanel(PanelId::Panels, {"Regression"}) : nullptr;
@@ -272,16 +272,10 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
             return UpdateIZonesTreasureMapReel(true);
         case AutoPopupKind::FreeGold2: return open(PanelId::FreeGold2Panel);
         case AutoPopupKind::InstanceZones: {
-            InstanceZoneId zone = ShownZoneId;
             ShownZoneId = InstanceZoneId::Null;
             BaseUIPanel* panels = BaseUIPanel::Instance();
             Transform* panel = panels ? panels->LoadPref(PanelId::InstanceZonesPanel, true, false, 0) : nullptr;
             if (!panel) return false;
-            std::string name(EnumName(zone));
-            if (Hooks().ZonePanelOpened) {
-                if (name.find("Weekend") != std::string::npos) Hooks().ZonePanelOpened(panel, "weekend", zone);
-                else if (zone == InstanceZoneId::ActFootball) Hooks().ZonePanelOpened(panel, "activity", zone);
-            }
             WatchChainPanel(panel);
             return true;
         }

@@ -50,7 +50,6 @@ void SelectLevelPanel::OpenTreasureMap() { OpenTreasureMapPanel(); }
 
 platform::Transform* SelectLevelPanel::OpenTreasureMapPanel() {
     if (!IsCanClickBtn()) return nullptr;
-    if (Hooks().CloseTutorialOverlay) Hooks().CloseTutorialOverlay();
     platform::Transform* panel = BaseUIPanel::Instance()->LoadPref(PanelId::TreasureMapPanel, false, false, 0);
     AnalyticsServerManager::Instance()->TrackTapActivity("TreasureMap", gameObject()->name);
     return panel;
@@ -64,7 +63,7 @@ void SelectLevelPanel::OpenTreasureMapZone() {
         platform::Log::Warning(platform::Format("SelectLevelPanel: treasure zone \"{0}\" is no zone", stored));
         return;
     }
-    OpenZone(zone, "treasureMap", platform::Format("InstanceZones_{0}", stored));
+    OpenZone(zone, platform::Format("InstanceZones_{0}", stored));
 }
 
 void SelectLevelPanel::OpenWeekendZone() {
@@ -74,18 +73,16 @@ void SelectLevelPanel::OpenWeekendZone() {
         platform::Log::Warning(platform::Format("SelectLevelPanel: weekend zone \"{0}\" is no zone", stored));
         return;
     }
-    OpenZone(zone, "weekend", "InstanceZones");
+    OpenZone(zone, "InstanceZones");
 }
 
-void SelectLevelPanel::OpenActivityZone() { OpenZone(InstanceZoneId::ActFootball, "activity", "InstanceZones"); }
+void SelectLevelPanel::OpenActivityZone() { OpenZone(InstanceZoneId::ActFootball, "InstanceZones"); }
 
-void SelectLevelPanel::OpenZone(InstanceZoneId zone, const std::string& mode, const std::string& tap) {
-    if (Hooks().CloseTutorialOverlay) Hooks().CloseTutorialOverlay();
+void SelectLevelPanel::OpenZone(InstanceZoneId zone, const std::string& tap) {
     Common::SelectedLevel = 0;
     Common::IsBackFromWin = false;
     Common::CurZoneId = zone;
-    platform::Transform* panel = BaseUIPanel::Instance()->LoadPref(PanelId::InstanceZonesPanel, true, false, 0);
-    if (panel && Hooks().ZonePanelOpened) Hooks().ZonePanelOpened(panel, mode, zone);
+    BaseUIPanel::Instance()->LoadPref(PanelId::InstanceZonesPanel, true, false, 0);
     auto* pd = PlayerDataManager::Instance();
     int taps = pd->GetInstanceZoneButtonCount(zone) + 1;
     pd->SetInstanceZoneButtonCount(zone, taps);

@@ -207,7 +207,6 @@ void SelectLevelPanel::TickEntryCountdowns() {
         if (Common::CheckCountdown(Common::FreeGoldCooldownSeconds, start, freeGoldTime_.get(), 0)) {
             pd->SetFreeGoldStartCountTime("-1");
             UpdateFreeGold();
-            if (Hooks().FreeGoldCooldownEnded) Hooks().FreeGoldCooldownEnded();
         }
     }
 

@@ -33,11 +33,6 @@ using PanelNodes::SetActive;
 
 }  // namespace
 
-std::function<void(int)>& TestScrollView2::StartZoneLevel() {
-    static std::function<void(int)> start;
-    return start;
-}
-
 void TestScrollView2::Awake() { StaticInstance<TestScrollView2>::AdoptInstance(this); }
 
 void TestScrollView2::OnDestroy() { StaticInstance<TestScrollView2>::ReleaseInstance(this); }
@@ -87,8 +82,8 @@ void TestScrollView2::InitPages() {
 void TestScrollView2::OnSlotClick(Transform* slot) {
     platform::Log::Info(platform::Format("zone slot {0} clicked", slot->gameObject()->name));
     int level = std::atoi(slot->gameObject()->name.c_str());
+    // Starting it is the zone screen's (lives and the start dialog), which is not built yet.
     PlayerDataManager::Instance()->SetInstanceZoneSelectedLevel(Common::CurZoneId, level);
-    if (StartZoneLevel()) StartZoneLevel()(level);
 }
 
 void TestScrollView2::RefreshMapItem(Transform* content, int) {

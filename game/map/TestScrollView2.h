@@ -3,7 +3,6 @@
 // layers, at scale 1, sized to the zone's own level count (the zone screen writes totalLevel
 // before set-up). Only the zone's current level can be clicked, and only while it has no score;
 // the zone screen starts the level through the slot-click hook.
-#include <functional>
 
 #include "game/base/StaticInstance.h"
 #include "game/map/TestScrollView.h"
@@ -18,8 +17,6 @@ public:
 
     // The zone's difficulty (1 marks every fifth level with a box); the zone screen sets it.
     int zoneDifficulty = 0;
-    // The zone screen's start of a zone level (it owns lives and the start dialog).
-    static std::function<void(int level)>& StartZoneLevel();
 
     void RefreshMapItem(platform::Transform* content, int unused = 0) override;
 

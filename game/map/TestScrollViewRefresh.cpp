@@ -209,7 +209,7 @@ void TestScrollView::RefreshMapItem(Transform* content, int) {
             } else {
                 curLevel_ = platform::Ref<platform::GameObject>(slot->gameObject());
                 int reward = pd->RegressionReward();
-                if (reward > 0 && reward >= (SelectLevelPanel::Hooks().IntervalDays ? SelectLevelPanel::Hooks().IntervalDays() : 0)) {
+                if (reward > 0 && reward >= SelectLevelPanel::HomeIntervalDays()) {
                     Transform* bubble = slot->Find("bubble");
                     SetActive(bubble, true);
                     if (auto* label = Get<platform::Text>(bubble ? bubble->Find("Text") : nullptr))

@@ -255,4 +255,8 @@ void BuyPropPanel::Update() {
     }
 }
 
+void BuyPropPanel::TakeArguments(const std::vector<std::string>& args) {
+    PropIndex(args.empty() ? 0 : platform::ParseIntOr(args[0], 0));
+}
+
 }  // namespace Pellora

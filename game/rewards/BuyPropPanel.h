@@ -3,7 +3,9 @@
 // gold, for a hundred fragments a booster, or (free edition) a spin of the booster prize wheel for
 // a rewarded advertisement, after which the ad button rests for its cooldown.
 #include <string>
+#include <vector>
 
+#include "game/framework/ArgumentPanel.h"
 #include "game/framework/BaseUI.h"
 #include "platform/core/Ref.h"
 
@@ -15,12 +17,14 @@ class Transform;
 
 namespace Pellora {
 
-class BuyPropPanel : public BaseUI<BuyPropPanel> {
+class BuyPropPanel : public BaseUI<BuyPropPanel>, public ArgumentPanel {
 public:
     BuyPropPanel() = default;
 
     // Sets the panel up for booster index 0..3 (Light, Thunder, Wind, Fire).
     void PropIndex(int index);
+    // Opened by id (a booster button with none owned): the first argument is the booster index.
+    void TakeArguments(const std::vector<std::string>& args) override;
     void BuyWithGold();
     void ExchangeFragments();
     void WatchBoosterAd();

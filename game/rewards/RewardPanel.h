@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/ArgumentPanel.h"
 #include "game/framework/BaseUI.h"
 #include "game/rewards/RewardBoxType.h"
 #include "platform/core/Math.h"
@@ -14,7 +15,7 @@
 
 namespace Pellora {
 
-class RewardPanel : public BaseUI<RewardPanel> {
+class RewardPanel : public BaseUI<RewardPanel>, public ArgumentPanel {
 public:
     RewardPanel() = default;
     PLATFORM_FIELD_TABLE(RewardPanel, BaseUI<RewardPanel>)
@@ -37,6 +38,8 @@ public:
                          const std::string& mode, const std::vector<std::string>& rewards, bool flag,
                          const std::string& text, platform::Vector3 startPosition);
     const std::optional<Request>& LastRequest() const { return lastRequest_; }
+    // Opened by id (BaseUIPanel::GoodsRewardShow): the arguments are a product's goods.
+    void TakeArguments(const std::vector<std::string>& rewards) override;
 
 protected:
     void Awake() override;

@@ -68,26 +68,6 @@ void RegisterRewardsComponents() {
     platform::ComponentRegistry::Register<GoodsTipsPanel>("GoodsTipsPanel");
     platform::ComponentRegistry::Register<ActionsPanel>("ActionsPanel");
     platform::ComponentRegistry::Register<BuyPropPanel>("BuyPropPanel");
-    // A booster button with none owned opens the buy panel for its booster (argument: 0..3).
-    BaseUIPanel::SetPanelInit(PanelId::BuyPropPanel, [](platform::GameObject* root, const std::vector<std::string>& args) {
-        auto* panel = root->GetComponent<BuyPropPanel>();
-        if (!panel) {
-            platform::Log::Warning("BuyPropPanel: the buy-booster panel did not open");
-            return;
-        }
-        panel->PropIndex(args.empty() ? 0 : platform::ParseIntOr(args[0], 0));
-    });
-    // Opened by id, the reward panel shows a product's goods (BaseUIPanel::GoodsRewardShow).
-    BaseUIPanel::SetPanelInit(PanelId::RewardPanel, [](platform::GameObject* root, const std::vector<std::string>& rewards) {
-        auto* panel = root->GetComponent<RewardPanel>();
-        if (!panel) {
-            platform::Log::Warning("GoodsRewardShow: the reward panel did not open");
-            return;
-        }
-        if (Common::IsFreeEdition) panel->isFreeEdition = true;
-        panel->Actions(RewardBoxType::box, "StarterBundlePanel", std::nullopt, "noBox", rewards, true, "",
-                       platform::Vector3::zero());
-    });
 }
 
 }  // namespace Pellora

@@ -12,8 +12,7 @@
 #include "game/services/AdConsent.h"
 #include "game/services/AdNetworkNames.h"
 #include "game/services/AnalyticsServerManager.h"
-#include "game/services/ServiceLinks.h"
-#include "game/services/ServiceScreenLinks.h"
+#include "game/services/DebugPanelPort.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -50,11 +49,6 @@ AdServerManager::AdServerManager() {
 }
 
 AdServerManager::~AdServerManager() { *alive_ = false; }
-
-std::function<void(std::function<void()>)>& AdServerManager::NoNetworkNotice() {
-    static std::function<void(std::function<void()>)> notice;
-    return notice;
-}
 
 platform::AdNetwork AdServerManager::PluginNetwork(AdNetwork network) const {
     return AdNetworkEnumMapper::ConvertByName<platform::AdNetwork>(network);
@@ -96,7 +90,6 @@ void AdServerManager::PreInit() {
     ads.Initialize();
 
     _isWorking = true;
-    ServiceLinks::InstallAds();
     Log::Info("通用广告系统启用");
 }
 
@@ -341,7 +334,7 @@ void AdServerManager::AdRequest(bool isReady, bool isbaseReady, std::string adTy
 }
 
 void AdServerManager::DebugLine(const std::string& text) {
-    ServiceScreenLinks::DebugText(text);
+    DebugOutput().DebugText(text);
 }
 
 }  // namespace Pellora

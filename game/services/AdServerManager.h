@@ -95,10 +95,6 @@ public:
     void ShowOpenAd_BackGame(const std::string& reason, std::function<void()> action, bool isForce);
     void GetReward();
 
-    // The no-network notice of an interstitial that is due while the network is off; `done` runs
-    // once when it ends. Empty (the default): the waiting overlay's countdown. Tests replace it.
-    static std::function<void(std::function<void()> done)>& NoNetworkNotice();
-
     // Subscribable; nothing raises it.
     platform::Event<const std::string&> AdEventHander;
 

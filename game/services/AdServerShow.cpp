@@ -9,7 +9,7 @@
 #include "game/services/AdLoadingPanel.h"
 #include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
-#include "game/services/ServiceScreenLinks.h"
+#include "game/services/GameUIPort.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -120,8 +120,7 @@ void AdServerManager::ShowInterstitialAd_Normal(const std::string& reason, const
             auto a = alive.lock();
             if (a && *a) AnswerInterstitial(InterstitialResultType::NoShow);
         };
-        if (NoNetworkNotice()) NoNetworkNotice()(done);
-        else LoadingPanel::ShowNoNetworkNotice(done);
+        LoadingPanel::ShowNoNetworkNotice(done);
         return;
     }
 
@@ -289,7 +288,7 @@ void AdServerManager::GetReward() {
     if (callBackFunc) {
         AnswerReward(RewardResultType::Completed);
         // Counts the watched ad for the free shop; without a game UI there is nothing to count on.
-        ServiceScreenLinks::ShopFree_adRewardCount();
+        GameUI().ShopFree_adRewardCount();
     }
     isOpenBackAd = true;
 }

@@ -3,11 +3,11 @@
 #include <exception>
 #include <memory>
 
+#include "game/base/SingletonLifetime.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/services/AnalyticsDynamicProperties.h"
 #include "game/services/AnalyticsParams.h"
-#include "game/services/ServiceLinks.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -42,8 +42,20 @@ std::string AnalyticsServerManager::GetScenePrefix() {
     return (scene ? scene->name() : std::string()) + "_";
 }
 
+void AnalyticsServerManager::SubscribeUpgradeReport() {
+    static int upgradeHandler = 0;
+    if (upgradeHandler != 0) return;
+    upgradeHandler = PlayerDataManager::VersionUpgraded().Add([](std::string before, std::string after) {
+        if (HasInstance()) Instance()->TrackUpdate(before, after);
+    });
+    SingletonLifetime::ResetAtAppEnd(&upgradeHandler, [] {
+        PlayerDataManager::VersionUpgraded().Remove(upgradeHandler);
+        upgradeHandler = 0;
+    });
+}
+
 void AnalyticsServerManager::PreInit() {
-    ServiceLinks::InstallAnalytics();
+    SubscribeUpgradeReport();
     if (GetScenePrefix() != "Logo_") {
         Log::Info("数据分析系统关闭，仅在Logo场景能够启用");
         return;

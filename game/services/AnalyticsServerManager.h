@@ -209,8 +209,11 @@ public:
     void TrackTapSave(bool isNewAvatar);
     void TrackLanguageButtonClick(int clickCount);
     void TrackLanguageClickSave(const std::string& languageBefore, const std::string& languageAfter);
-    // Sent for PlayerDataManager::VersionUpgraded (ServiceLinks::InstallAnalytics subscribes).
+    // Sent for PlayerDataManager::VersionUpgraded, which SubscribeUpgradeReport listens to.
     void TrackUpdate(const std::string& updateBefore, const std::string& updateAfter);
+    // The player data raises the upgrade three seconds after the load and the running hub reports
+    // it (an upgrade is no reason to start one). One subscription per App: the event outlives it.
+    static void SubscribeUpgradeReport();
     void TrackNewVersion(int clickUpdateCount);
     void TrackGuideStart(int guideStep);
     void TrackFeedbackClick(const std::string& feedbackSource);

@@ -1,6 +1,5 @@
 #include "game/services/LocalNotificationManager.h"
 
-#include "game/services/ServiceLinks.h"
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"
 #include "platform/sdk/Sdk.h"
@@ -12,7 +11,6 @@ void LocalNotificationManager::PreInit() {
     platform::LocalNotifications& notifications = Sdk::Notifications();
     if (!notifications.IsInitialized()) notifications.Init();
     ready_ = true;
-    ServiceLinks::InstallNotifications();
 }
 
 void LocalNotificationManager::Destory() {

@@ -9,9 +9,9 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/LoadingPanel.h"
-#include "game/framework/ServiceHooks.h"
+#include "game/services/AdServerManager.h"
+#include "game/services/GameUIPort.h"
 #include "game/services/IpResolutionServerManager.h"
-#include "game/services/ServiceScreenLinks.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
@@ -32,8 +32,11 @@ Subscriptions& Installed() {
 
 // The level map or a level is up and no shop covers it.
 bool ScreenAllowsOverlay() {
-    return ServiceScreenLinks::IsGameUIFree();
+    return GameUI().IsGameUIFree();
 }
+
+// The ad service, once started, still allows the return ad.
+bool BackAdAllowed() { return AdServerManager::HasInstance() && AdServerManager::Instance()->IsOpenBackAd(); }
 }  // namespace
 
 void PanelManagerSteps::Install() {
@@ -66,7 +69,7 @@ void PanelManagerSteps::OnApplicationPause(BaseUIPanel& manager, bool paused) {
         int seconds = static_cast<int>(away);
         platform::Random::InitState(static_cast<int>(static_cast<uint32_t>(now.Ticks())));
 
-        if (!manager.loadingPanel && seconds >= OverlaySeconds && ServiceHooks::isOpenBackAd() && ScreenAllowsOverlay()) {
+        if (!manager.loadingPanel && seconds >= OverlaySeconds && BackAdAllowed() && ScreenAllowsOverlay()) {
             if (LoadingPanel* overlay = LoadingPanel::Open(true, true)) {
                 manager.loadingPanel = platform::Ref<platform::Component>(overlay);
                 overlay->SetText("pause", -1, 0, nullptr);

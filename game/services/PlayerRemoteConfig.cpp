@@ -16,12 +16,12 @@
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
-#include "game/framework/ServiceHooks.h"
+#include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/services/IpResolutionServerManager.h"
+#include "game/services/LogoScreenPort.h"
 #include "game/services/RemoteConfigManager.h"
 #include "game/services/RemoteConfigRecords.h"
-#include "game/services/ServiceScreenLinks.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -29,7 +29,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/sdk/MobileServices.h"
 #include "platform/sdk/RemoteConfigClient.h"
+#include "platform/sdk/Sdk.h"
 #include "platform/store/Prefs.h"
 
 namespace Pellora {
@@ -158,7 +160,7 @@ const Json* GroupPick(const Json& obj, bool* usedOther = nullptr, std::string* g
     if (parts == obj.end()) return &*value;
     auto p = AsInt(*parts);
     if (!p || !value->is_object()) return nullptr;
-    std::string key = PlayerRemoteConfig::GroupKey(*p, ServiceHooks::GetUserIdHash());
+    std::string key = PlayerRemoteConfig::GroupKey(*p, Common::GetUserIdHash());
     if (groupKey) *groupKey = key;
     if (auto it = value->find(key); it != value->end()) return &*it;
     if (usedOther) *usedOther = true;
@@ -434,15 +436,15 @@ std::span<const PlayerRemoteConfig::ApplyStep> PlayerRemoteConfig::ApplySteps() 
             // freeCountry, pay_seasonGroupOFF, free_AdLevel, pay_AdLevel, adCountry, payCountry,
             // freeAdShow, adAdShow, payAdShow: the order the group rule reads them in.
             for (int i : {0, 3, 4, 5, 1, 2, 6, 7, 8}) Common::RemoteGroupValues.push_back(c.groupTexts[i]);
-            if (Common::ConfigPassCount == 2) ServiceHooks::AssignUserGroup();
+            if (Common::ConfigPassCount == 2) Common::AssignUserGroup();
         }},
         {"updateTip", [](ApplyContext& c) {
             auto tip = c.v.Text("updateTip", "");
-            if (c.data.UpdateVersion() == "0.0.0" || ServiceHooks::CompareVersions(c.data.UpdateVersion(), c.appVersion) < 0)
+            if (c.data.UpdateVersion() == "0.0.0" || Common::CompareVersions(c.data.UpdateVersion(), c.appVersion) < 0)
                 c.data.SetUpdateVersion(c.appVersion);
             if (!tip || tip->empty()) return;
             if (!IsVersionText(*tip)) return Skip("updateTip", "is no version");
-            if (ServiceHooks::CompareVersions(c.data.UpdateVersion(), *tip) < 0) {
+            if (Common::CompareVersions(c.data.UpdateVersion(), *tip) < 0) {
                 Common::NewVersionText = *tip;
                 c.data.SetNewUpdateVersion(*tip);
             }
@@ -498,7 +500,8 @@ std::span<const PlayerRemoteConfig::ApplyStep> PlayerRemoteConfig::ApplySteps() 
             if (!times || *times == -1 || *times == c.data.Polling_times()) return;
             if (*times < 1) return Skip("polling_times", "is below 1");
             c.data.SetPolling_times(*times);
-            if (ServiceHooks::IsBottomAdInitialised()) ServiceHooks::UpdateBottomMax(*times);
+            if (platform::Sdk::Mobile().IsAdvertisingInitialized() && AdServerManager::HasInstance())
+                AdServerManager::Instance()->UpdateBottomMax(*times);
         }},
         {"level_test_switch", [](ApplyContext& c) {
             auto text = c.v.JsonText("level_test_switch", "");
@@ -537,7 +540,7 @@ std::span<const PlayerRemoteConfig::ApplyStep> PlayerRemoteConfig::ApplySteps() 
             LanguageCode code{};
             if (language && *language != "default" && !TryParseEnum(*language, code)) {
                 Skip("language_test_switch", "names no language");
-            } else if (language && ServiceScreenLinks::IsLogoPanelOpen()) {
+            } else if (language && LogoScreen().IsLogoPanelOpen()) {
                 if (*language == "default") {
                     c.data.SetAbj_language_test(c.data.SelectLanguage());
                 } else {
@@ -692,7 +695,7 @@ PlayerRemoteConfig::AdSdkNetwork PlayerRemoteConfig::ParseAdSDKNetwork(const std
     if (!doc) return out;
     std::optional<std::string> key;
     if (auto parts = doc->find("parts"); parts != doc->end()) {
-        if (auto p = AsInt(*parts)) key = GroupKey(*p, ServiceHooks::GetUserIdHash());
+        if (auto p = AsInt(*parts)) key = GroupKey(*p, Common::GetUserIdHash());
     }
     auto read = [&](const char* name) -> std::optional<std::string> {
         auto it = doc->find(name);

@@ -2,6 +2,7 @@
 
 #include "game/services/AdLoadingPanel.h"
 #include "game/services/NewUpdatePanel.h"
+#include "game/services/ServicePorts.h"
 #include "platform/resources/ComponentRegistry.h"
 
 namespace Pellora {
@@ -9,6 +10,7 @@ namespace Pellora {
 void RegisterServicesComponents() {
     platform::ComponentRegistry::Register<AdLoadingPanel>("AdLoadingPanel");
     platform::ComponentRegistry::Register<NewUpdatePanel>("NewUpdatePanel");
+    InstallServicePorts();
 }
 
 }  // namespace Pellora

@@ -3,15 +3,18 @@
 // "quit game" asks whether to quit and quits on "btn_yes". The settings build adds the others.
 #include <string>
 
+#include "game/framework/ArgumentPanel.h"
 #include "game/framework/BaseUI.h"
 
 namespace Pellora {
 
-class SurePanel : public BaseUI<SurePanel> {
+class SurePanel : public BaseUI<SurePanel>, public ArgumentPanel {
 public:
     SurePanel() = default;
 
     virtual void Init(const std::string& mode);
+    // Opened by id: the first argument names the question ("quit game").
+    void TakeArguments(const std::vector<std::string>& args) override { Init(args.empty() ? std::string() : args[0]); }
     const std::string& Mode() const { return mode_; }
 
 protected:

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "game/ScriptedPorts.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
@@ -21,7 +22,6 @@
 #include "game/ingame/StartEndTipPanel.h"
 #include "platform/ui/Image.h"
 #include "game/data/AdResultTypes.h"
-#include "game/data/CommonServiceLinks.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/map/LevelPlayPanel.h"
 #include "../ingame/LevelBot.h"
@@ -198,10 +198,14 @@ TEST_F(LevelRoundTrip, ALostLevelsResultBringsTheShotOfferToTheNextStart) {
     auto* launcher = platform::FindObjectOfType<PlayerBubbles>();
     ASSERT_NE(launcher, nullptr);
     const int before = launcher->NumBubblesLeft;
-    CommonServiceLinks::Get().ShowRewardedAd = [](const std::string&, CommonServiceLinks::RewardCallback cb,
-                                                  const std::string&) { cb(RewardResultType::Completed); };
-    ASSERT_TRUE(Click(ad));
-    CommonServiceLinks::Get().ShowRewardedAd = nullptr;
+    {
+        test::ScriptedRewardedAds ads;
+        ads.answer = [](const std::string&, RewardedAdPort::RewardCallback cb, const std::string&) {
+            cb(RewardResultType::Completed);
+        };
+        PortOverride<RewardedAdPort> scoped(RewardedAdPortSlot(), ads);
+        ASSERT_TRUE(Click(ad));
+    }
     ASSERT_TRUE(RunUntil([] { return StartEndTipPanel::Instance() == nullptr; }, 3)) << "the banner ends after 2 s";
     ASSERT_TRUE(RunUntil([&] { return launcher->NumBubblesLeft == before + shots; }, 5)) << "the video's shots arrive";
 }

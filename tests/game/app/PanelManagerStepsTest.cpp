@@ -4,15 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "game/ScriptedPorts.h"
 #include "game/data/Common.h"
 #include "game/data/CoreStartup.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/LoadingPanel.h"
-#include "game/framework/ServiceHooks.h"
 #include "game/framework/TransitionComponents.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/IngameComponents.h"
+#include "game/services/AdServerManager.h"
 #include "game/services/IpResolutionServerManager.h"
 #include "game/services/PanelManagerSteps.h"
 #include "platform/app/TestApp.h"
@@ -30,14 +31,13 @@ protected:
     void SetUp() override {
         CoreStartup::Run();
         RegisterTransitionComponents();
-        RegisterIngameComponents();  // the services ask the game UI through its hooks
+        RegisterIngameComponents();  // the services ask the game UI through its port
         PanelManagerSteps::Install();
         platform::GameObject::Create("Main Camera")->AddComponent<platform::Camera>();
         platform::GameObject::Create("UICanvas")->AddComponent<platform::Canvas>();
-        ServiceHooks::Get().isOpenBackAd = [this] { return backAdAllowed; };
-        ServiceHooks::Get().ShowOpenAd_BackGame = [this](const std::string& reason, std::function<void()>, bool) {
-            adRequests.push_back(reason);
-        };
+        // A started ad service allows the return ad until it has shown one.
+        AdServerManager::Instance();
+        ads.show = [this](const std::string& reason, std::function<void()>, bool) { adRequests.push_back(reason); };
         manager = BaseUIPanel::Instance();
         platform::GameObject::Create("GameUI")->AddComponent<GameUIManager>();
     }
@@ -51,8 +51,9 @@ protected:
     platform::TestApp app;
     platform::TestSdk sdk = platform::TestSdk::Install();
     BaseUIPanel* manager = nullptr;
-    bool backAdAllowed = true;
     std::vector<std::string> adRequests;
+    test::ScriptedOpenAds ads;
+    PortOverride<OpenAdPort> adsOverride{OpenAdPortSlot(), ads};
 };
 
 TEST_F(PanelManagerStepsTest, UnderFiveSecondsAwayNoOverlayFromFiveItShows) {
@@ -80,11 +81,11 @@ TEST_F(PanelManagerStepsTest, FromTheThresholdTheReturnAdIsAskedFor) {
 }
 
 TEST_F(PanelManagerStepsTest, NothingShowsWhenTheAdServiceRefusesAShopIsOpenOrAnOverlayIsUp) {
-    backAdAllowed = false;
+    AdServerManager::Instance()->Destory();  // no ad service: no return ad
     AwayFor(60);
     EXPECT_EQ(LoadingPanel::Instance(), nullptr);
 
-    backAdAllowed = true;
+    AdServerManager::Instance();
     manager->LoadPref(PanelId::ShopPanel, false);
     AwayFor(60);
     EXPECT_EQ(LoadingPanel::Instance(), nullptr);
@@ -147,7 +148,6 @@ TEST(PanelManagerStepsNewDay, AReturnToTheLevelMapOnALaterDayReloadsIt) {
     app.Step(0.05);
     ASSERT_EQ(loads, 1);
     BaseUIPanel::Instance();
-    ServiceHooks::Get().isOpenBackAd = [] { return false; };
 
     PlayerDataManager::Instance()->SetPrevDayTime(Common::ToDateText(platform::DateTime::Now()));
     app.SetPaused(true);

@@ -1,23 +1,16 @@
-// The game's own start-up registration installs every hook a lower folder declares for a higher
-// one and subscribes every event a lower folder raises for one: a hook nobody installs fails
-// quietly, so each gets named here. A new hook goes into these lists.
+// The game's own start-up registration installs every port a lower folder declares for a higher
+// one and subscribes every event a lower folder raises for one. Ports name themselves; the events
+// are listed here.
 #include <gtest/gtest.h>
 
 #include "app/GameRegistration.h"
 #include "game/base/Port.h"
-#include "game/data/CommonScreenLinks.h"
-#include "game/data/CommonServiceLinks.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/events/InstanceZonesManager.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/framework/PassMouseEvent.h"
-#include "game/framework/ServiceHooks.h"
-#include "game/ingame/BuyPropTrunPanel.h"
 #include "game/ingame/GameScreen.h"
-#include "game/ingame/ResultPanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
-#include "game/services/ServiceScreenLinks.h"
 #include "platform/app/TestApp.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -47,55 +40,6 @@ protected:
 // each one, or its calls fall to the null implementation.
 TEST_F(StartupLinks, EveryPortIsInstalled) {
     for (const std::string& name : PortRegistry::Uninstalled()) ADD_FAILURE() << "port not installed: " << name;
-}
-
-TEST_F(StartupLinks, EveryHookOfALowerFolderIsInstalled) {
-    const ServiceHooks::Functions& hooks = ServiceHooks::Get();
-    ExpectInstalled({{"ServiceHooks.IsOpenAdAvailable", bool(hooks.IsOpenAdAvailable)},
-                     {"ServiceHooks.ShowOpenAd_BackGame", bool(hooks.ShowOpenAd_BackGame)},
-                     {"ServiceHooks.isOpenBackAd", bool(hooks.isOpenBackAd)},
-                     {"ServiceHooks.IsBottomAdInitialised", bool(hooks.IsBottomAdInitialised)},
-                     {"ServiceHooks.UpdateBottomMax", bool(hooks.UpdateBottomMax)},
-                     {"ServiceHooks.TrackSceneChange", bool(hooks.TrackSceneChange)},
-                     {"ServiceHooks.TrackSceneLoaded", bool(hooks.TrackSceneLoaded)},
-                     {"ServiceHooks.GetUserIdHash", bool(hooks.GetUserIdHash)},
-                     {"ServiceHooks.CompareVersions", bool(hooks.CompareVersions)},
-                     {"ServiceHooks.AssignUserGroup", bool(hooks.AssignUserGroup)}});
-
-    const CommonServiceLinks::Functions& services = CommonServiceLinks::Get();
-    ExpectInstalled({{"CommonServiceLinks.ShowRewardedAd", bool(services.ShowRewardedAd)},
-                     {"CommonServiceLinks.ClearAllNotifications", bool(services.ClearAllNotifications)},
-                     {"CommonServiceLinks.ScheduleNotificationIn", bool(services.ScheduleNotificationIn)},
-                     {"CommonServiceLinks.ScheduleNotificationAt", bool(services.ScheduleNotificationAt)},
-                     {"CommonServiceLinks.GetDistinctId", bool(services.GetDistinctId)},
-                     {"CommonServiceLinks.SetUserGroupProperty", bool(services.SetUserGroupProperty)},
-                     {"CommonServiceLinks.SetGameModeProperty", bool(services.SetGameModeProperty)},
-                     {"CommonServiceLinks.SetFreeEditionProperty", bool(services.SetFreeEditionProperty)},
-                     {"CommonServiceLinks.SetUserCountryNumberProperty", bool(services.SetUserCountryNumberProperty)},
-                     {"CommonServiceLinks.SetUserCountryNumber2Property", bool(services.SetUserCountryNumber2Property)},
-                     {"CommonServiceLinks.TrackGuideStart", bool(services.TrackGuideStart)}});
-
-    const CommonScreenLinks::Functions& screens = CommonScreenLinks::Get();
-    ExpectInstalled({{"CommonScreenLinks.ShowAdNotLoaded", bool(screens.ShowAdNotLoaded)},
-                     {"CommonScreenLinks.IsCrystalLevel", bool(screens.IsCrystalLevel)},
-                     {"CommonScreenLinks.IsGameScreenOpen", bool(screens.IsGameScreenOpen)},
-                     {"CommonScreenLinks.IsSelectLevelPanelOpen", bool(screens.IsSelectLevelPanelOpen)},
-                     {"CommonScreenLinks.RefreshHomeShow", bool(screens.RefreshHomeShow)},
-                     {"CommonScreenLinks.GameUISprites", bool(screens.GameUISprites)},
-                     {"CommonScreenLinks.SignSprites", bool(screens.SignSprites)},
-                     {"CommonScreenLinks.LevelMapSprites", bool(screens.LevelMapSprites)},
-                     {"CommonScreenLinks.HomeSprites", bool(screens.HomeSprites)}});
-
-    const ServiceScreenLinks::Functions& serviceScreens = ServiceScreenLinks::Get();
-    ExpectInstalled({{"ServiceScreenLinks.DebugText", bool(serviceScreens.DebugText)},
-                     {"ServiceScreenLinks.IsLogoPanelOpen", bool(serviceScreens.IsLogoPanelOpen)},
-                     {"ServiceScreenLinks.IsGameUIFree", bool(serviceScreens.IsGameUIFree)},
-                     {"ServiceScreenLinks.ShopFree_adRewardCount", bool(serviceScreens.ShopFree_adRewardCount)}});
-
-    ExpectInstalled({{"PassMouseEvent.HomeShellTest", bool(PassMouseEvent::HomeShellTest())},
-                     {"panel init SurePanel", BaseUIPanel::HasPanelInit(PanelId::SurePanel)},
-                     {"panel init RewardPanel", BaseUIPanel::HasPanelInit(PanelId::RewardPanel)},
-                     {"panel init BuyPropPanel", BaseUIPanel::HasPanelInit(PanelId::BuyPropPanel)}});
 }
 
 TEST_F(StartupLinks, EveryEventOfALowerFolderHasItsListener) {

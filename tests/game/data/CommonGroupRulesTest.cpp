@@ -5,12 +5,25 @@
 #include <vector>
 
 #include "game/data/Common.h"
-#include "game/data/CommonServiceLinks.h"
+#include "game/data/AnalyticsPropertiesPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "platform/app/TestApp.h"
 
 namespace Pellora {
 namespace {
+
+// The analytics hub as the group rules see it: an id and a record of what they report.
+struct RecordingAnalytics final : AnalyticsPropertiesPort {
+    std::string id;
+    std::vector<std::string> groups;
+    std::vector<int> guides;
+    std::string GetDistinctId() override { return id; }
+    void SetUserGroupProperty(const std::string& g) override { groups.push_back(g); }
+    void SetGameModeProperty(const std::string&) override {}
+    void SetUserCountryNumberProperty(const std::string&) override {}
+    void SetUserCountryNumber2Property(const std::string&) override {}
+    void TrackGuideStart(int step) override { guides.push_back(step); }
+};
 
 class GroupRules : public ::testing::Test {
 protected:
@@ -77,8 +90,9 @@ TEST_F(GroupRules, ChooseWinPopup) {
 
 // Groups "c" and "d" (set by hand) are drawn again; the start level of ads follows the group.
 TEST_F(GroupRules, AssignUserGroup) {
-    std::vector<std::string> reported;
-    CommonServiceLinks::Get().SetUserGroupProperty = [&](const std::string& g) { reported.push_back(g); };
+    RecordingAnalytics hub;
+    PortOverride<AnalyticsPropertiesPort> scoped(AnalyticsPropertiesPortSlot(), hub);
+    const std::vector<std::string>& reported = hub.groups;
     pd->SetUserGroup("c");
     Common::RemoteGroupValues = {"", "b", "7", "9;11"};
     Common::AssignUserGroup();
@@ -114,16 +128,19 @@ TEST(VersionCompare, DottedParts) {
 // The hash is a fixed function of the id (the remote groups rely on it); no id gives 0.
 TEST(UserIdHash, StableAndNonNegative) {
     platform::TestApp app;
+    RecordingAnalytics hub;
+    PortOverride<AnalyticsPropertiesPort> scoped(AnalyticsPropertiesPortSlot(), hub);
     EXPECT_EQ(Common::GetUserIdHash(), 0);
-    CommonServiceLinks::Get().GetDistinctId = [] { return std::string("abc"); };
+    hub.id = "abc";
     EXPECT_EQ(Common::GetUserIdHash(), 0x1A47E90B);
-    CommonServiceLinks::Get().GetDistinctId = [] { return std::string("a8f3c2d1-0000-4000-8000-0000000000ff"); };
+    hub.id = "a8f3c2d1-0000-4000-8000-0000000000ff";
     EXPECT_GE(Common::GetUserIdHash(), 0);
 }
 
 TEST_F(GroupRules, Guides) {
-    std::vector<int> started;
-    CommonServiceLinks::Get().TrackGuideStart = [&](int step) { started.push_back(step); };
+    RecordingAnalytics hub;
+    PortOverride<AnalyticsPropertiesPort> scoped(AnalyticsPropertiesPortSlot(), hub);
+    const std::vector<int>& started = hub.guides;
     EXPECT_TRUE(Common::TryStartGuide(GuideType::BasicRule));
     EXPECT_EQ(Common::CurGuide, GuideType::BasicRule);
     EXPECT_EQ(started, std::vector<int>{22});

@@ -12,7 +12,7 @@
 #include "game/engine/LevelEndStats.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/services/RemoteConfigRecords.h"
-#include "game/services/ServiceScreenLinks.h"
+#include "game/services/DebugPanelPort.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Scene.h"
 #include "platform/sdk/TestSdk.h"
@@ -357,19 +357,23 @@ TEST(LevelEnd, TheDebugPanelTotalsNewLevels) {
         SCOPED_TRACE(bestScore);
         WonLevel w;
         w.data->SetLevelScore(12, bestScore);
-        ServiceScreenLinks::Functions saved = ServiceScreenLinks::Get();
-        std::vector<int> shown;
-        ServiceScreenLinks::Get().IsDebugPanelOpen = [] { return true; };
-        ServiceScreenLinks::Get().DebugScoreShow = [&](int shots, float passTime, int combo, int misses, int falls) {
-            shown = {shots, static_cast<int>(passTime), combo, misses, falls};
-        };
+        // An open debug panel that keeps the totals it is given.
+        struct Totals final : DebugPanelPort {
+            std::vector<int> shown;
+            void DebugText(const std::string&) override {}
+            bool IsDebugPanelOpen() override { return true; }
+            void DebugScoreShow(int shots, float passTime, int combo, int misses, int falls) override {
+                shown = {shots, static_cast<int>(passTime), combo, misses, falls};
+            }
+        } panel;
+        PortOverride<DebugPanelPort> scoped(DebugPanelPortSlot(), panel);
+        const std::vector<int>& shown = panel.shown;
         w.scene->launcher->ShootCount = 8;
         w.scene->logic->MaxComboCount = 3;
         w.scene->logic->TotalMissCount = 2;
         w.scene->logic->TotalFallBubbleCount = 11;
         w.clock.AdvanceSeconds(30);
         w.Win();
-        ServiceScreenLinks::Get() = saved;
         if (bestScore == 0) EXPECT_EQ(shown, (std::vector<int>{8, 30, 3, 2, 11}));
         else EXPECT_TRUE(shown.empty());
     }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/ScriptedPorts.h"
 #include "game/data/Common.h"
-#include "game/data/CommonServiceLinks.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/FrameworkComponents.h"
@@ -25,8 +25,7 @@ protected:
     void SetUp() override {
         RegisterFrameworkComponents();
         PlayerDataManager::Instance();
-        CommonServiceLinks::Get().ShowRewardedAd = [this](const std::string& source, CommonServiceLinks::RewardCallback cb,
-                                                         const std::string& placement) {
+        ads.answer = [this](const std::string& source, RewardedAdPort::RewardCallback cb, const std::string& placement) {
             requests.push_back(source + "@" + placement);
             pending = std::move(cb);
         };
@@ -45,7 +44,9 @@ protected:
 
     platform::TestApp app;
     std::vector<std::string> requests;
-    CommonServiceLinks::RewardCallback pending;
+    RewardedAdPort::RewardCallback pending;
+    test::ScriptedRewardedAds ads;
+    PortOverride<RewardedAdPort> adsOverride{RewardedAdPortSlot(), ads};
     platform::Button* button = nullptr;
     int successes = 0;
 };
@@ -81,7 +82,7 @@ TEST_F(RewardedAdButton, WorksWithoutAButtonAndBeforeTheServiceStarts) {
     EXPECT_EQ(successes, 1);
 
     // No ad service installed: the request is still answered and the button comes back.
-    CommonServiceLinks::Get().ShowRewardedAd = nullptr;
+    RewardedAdPortSlot().Uninstall(ads);
     Common::ShowRewardedAdForButton(button, "Sign", [this] { ++successes; }, RewardedAdPlace::Sign_double);
     EXPECT_TRUE(button->interactable());
     EXPECT_EQ(successes, 1);

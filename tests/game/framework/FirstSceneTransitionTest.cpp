@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "game/ScriptedPorts.h"
 #include "game/data/CoreStartup.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/LoadingVFX.h"
-#include "game/framework/ServiceHooks.h"
 #include "game/framework/TransitionComponents.h"
 #include "platform/app/TestApp.h"
 #include "platform/core/GameObject.h"
@@ -42,12 +42,11 @@ protected:
                 ++loads;
             }
         });
-        ServiceHooks::Functions& hooks = ServiceHooks::Get();
-        hooks.IsOpenAdAvailable = [this] {
+        ads.available = [this] {
             ++polls;
             return adReadyFromPoll > 0 && polls >= adReadyFromPoll;
         };
-        hooks.ShowOpenAd_BackGame = [this](const std::string& reason, std::function<void()> closed, bool isForce) {
+        ads.show = [this](const std::string& reason, std::function<void()> closed, bool isForce) {
             shownAt = platform::Time::timeAsDouble();
             shownReason = reason;
             EXPECT_TRUE(isForce);
@@ -73,6 +72,8 @@ protected:
     int polls = 0, loads = 0, loadedHandler = 0;
     int adReadyFromPoll = 0;  // 0: never
     std::function<void()> adClosed;
+    test::ScriptedOpenAds ads;
+    PortOverride<OpenAdPort> adsOverride{OpenAdPortSlot(), ads};
 };
 
 // The async load activates at the end of a frame or two after it was asked for.

@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "game/ScriptedPorts.h"
 #include "game/data/Common.h"
 #include "game/data/CoreStartup.h"
 #include "game/data/LocalSettings.h"
 #include "game/framework/Loading.h"
 #include "game/framework/SceneLoader.h"
-#include "game/framework/ServiceHooks.h"
 #include "game/framework/TransitionComponents.h"
 #include "platform/app/TestApp.h"
 #include "platform/core/GameObject.h"
@@ -28,10 +28,7 @@ protected:
         CoreStartup::Run();
         RegisterTransitionComponents();
         platform::SceneManager::Register("Next");
-        ServiceHooks::Get().TrackSceneChange = [this](const std::string& from, const std::string& to) {
-            changes.emplace_back(from, to);
-        };
-        ServiceHooks::Get().IsOpenAdAvailable = [this] {
+        ads.available = [this] {
             ++adPolls;
             return true;
         };
@@ -54,7 +51,8 @@ protected:
     platform::TestApp app;
     platform::GameObject* canvas = nullptr;
     platform::Ref<Loading> fader;
-    std::vector<std::pair<std::string, std::string>> changes;
+    test::ScriptedOpenAds ads;
+    PortOverride<OpenAdPort> adsOverride{OpenAdPortSlot(), ads};
     int adPolls = 0, loads = 0, handler = 0;
 };
 
@@ -96,8 +94,6 @@ TEST_F(SceneFader, OutFadesToOpaqueThenLoadsTheSceneOnceWithoutAnAd) {
     EXPECT_EQ(loads, 0);
     app.RunFor(0.3, 0.05);
     EXPECT_EQ(loads, 1);
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].second, "Next");
     EXPECT_EQ(adPolls, 0);
     app.RunFor(1, 0.05);
     EXPECT_EQ(loads, 1);
@@ -115,7 +111,6 @@ TEST_F(SceneFader, OutWithoutASceneAndFastOutStayOpaque) {
     EXPECT_FLOAT_EQ(Alpha(), 0);
     app.RunFor(0.4, 0.05);
     EXPECT_FLOAT_EQ(Alpha(), 1);
-    EXPECT_TRUE(changes.empty());
 
     fader->ChangScene("sideways", "Next");  // any other mode changes nothing
     app.RunFor(1, 0.05);

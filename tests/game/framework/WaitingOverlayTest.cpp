@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "game/ScriptedPorts.h"
 #include "game/data/Common.h"
 #include "game/data/CoreStartup.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/LoadingPanel.h"
 #include "game/framework/LoadingVFX.h"
-#include "game/framework/ServiceHooks.h"
 #include "game/framework/TransitionComponents.h"
 #include "platform/app/TestApp.h"
 #include "platform/core/GameObject.h"
@@ -34,7 +34,7 @@ protected:
         camera->AddComponent<platform::Camera>();
         camera->transform()->SetPosition({0, 0, -10});
         platform::GameObject::Create("UICanvas")->AddComponent<platform::Canvas>();
-        ServiceHooks::Get().ShowOpenAd_BackGame = [this](const std::string& reason, std::function<void()>, bool force) {
+        ads.show = [this](const std::string& reason, std::function<void()>, bool force) {
             adRequests.push_back(reason);
             adRequestAt = platform::Time::timeAsDouble();
             EXPECT_FALSE(force);
@@ -55,6 +55,8 @@ protected:
     platform::Ref<LoadingVFX> lastEffect;
     std::vector<std::string> adRequests;
     double adRequestAt = -1;
+    test::ScriptedOpenAds ads;
+    PortOverride<OpenAdPort> adsOverride{OpenAdPortSlot(), ads};
 };
 
 TEST_F(WaitingOverlay, ShowsTheGearWithTheStateTextsAndIgnoresUnknownStates) {

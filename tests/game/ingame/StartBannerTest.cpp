@@ -6,10 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 
+#include "game/ScriptedPorts.h"
 #include "game/data/Common.h"
 #include "game/data/AdResultTypes.h"
-#include "game/data/CommonServiceLinks.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
@@ -40,9 +41,8 @@ protected:
             reasons.push_back(reason);
             rowsAtGrant = Common::LevelItems;
         };
-        CommonServiceLinks::Get().ShowRewardedAd = [this](const std::string& source,
-                                                          CommonServiceLinks::RewardCallback cb,
-                                                          const std::string& placement) {
+        adsOverride.emplace(RewardedAdPortSlot(), ads);
+        ads.answer = [this](const std::string& source, RewardedAdPort::RewardCallback cb, const std::string& placement) {
             adSource = source;
             adPlacement = placement;
             pendingAd = std::move(cb);
@@ -50,7 +50,7 @@ protected:
     }
     void TearDown() override {
         StartEndTipPanel::Bonus() = {};
-        CommonServiceLinks::Get().ShowRewardedAd = nullptr;
+        adsOverride.reset();
         Common::CurSegment = saved;
         Common::IsFreeEdition = false;
         Common::ResultMark = 0;
@@ -80,7 +80,9 @@ protected:
     std::vector<std::string> reasons;
     std::vector<std::vector<float>> rowsAtGrant;
     std::string adSource, adPlacement;
-    CommonServiceLinks::RewardCallback pendingAd;
+    RewardedAdPort::RewardCallback pendingAd;
+    test::ScriptedRewardedAds ads;
+    std::optional<PortOverride<RewardedAdPort>> adsOverride;  // after the level's registration
 };
 
 // Only advertisement players of the paid edition past level 13 who have seen a result screen.

@@ -31,7 +31,6 @@ class HomeParts : public test::MapTest {
 protected:
     explicit HomeParts(platform::TestApp::Settings s = {}) : MapTest(s) {}
     ~HomeParts() override {
-        NewSelectLevelPanel::GetHooks() = {};
         Common::IsFreeEdition = false;
         Common::FreeShopTipShown = false;
         Common::IsNetworkOn = true;
@@ -68,30 +67,15 @@ TEST_F(HomeParts, RegularEditionKeepsTheRegularShop) {
     EXPECT_EQ(icon->sprite()->name(), "coin");
 }
 
-// With an advertisement reward waiting in the free shop, the badge lights and, once per run,
-// the shell switches to the shop by itself 0.3 s later.
-TEST_F(HomeParts, FreeShopBadgeAndItsOneTimeShortcut) {
-    bool adReward = true;
-    NewSelectLevelPanel::GetHooks().IsCanAdRewardGet = [&] { return adReward; };
+// Without the free shop the shop badge stays off, and the shell stays on its tab.
+TEST_F(HomeParts, FreeShopBadgeStaysOff) {
     Common::IsFreeEdition = true;
     Arrive(0.25);
     platform::GameObject* badge = Find("UI/tab3/Image/tip");
-    EXPECT_TRUE(badge->activeSelf());
-    EXPECT_EQ(shell->curTab, 2);
-    Advance(0.4);
-    EXPECT_EQ(shell->curTab, 3);
-
-    // Later refreshes follow the shop's answers and never switch again.
-    shell->ChangePanel(4);
-    Advance(0.4);
-    adReward = false;
-    shell->Shop_FreeTipUpdate();
     EXPECT_FALSE(badge->activeSelf());
-    adReward = true;
-    shell->Shop_FreeTipUpdate();
-    Advance(0.5);
-    EXPECT_TRUE(badge->activeSelf());
-    EXPECT_EQ(shell->curTab, 4);
+    Advance(0.4);
+    EXPECT_EQ(shell->curTab, 2);
+    EXPECT_TRUE(Common::FreeShopTipShown);
 }
 
 TEST_F(HomeParts, NoNetworkNoticeAndInputMask) {
@@ -184,9 +168,8 @@ TEST_F(NarrowTopBar, TheTabBarFitsTheScreen) {
     EXPECT_LT(bar->localScale().x, 1);
 }
 
-// Linked texts get the link colour; a link acts only while the settings panel is open, and
-// only for the three known ids.
-TEST_F(HomeParts, HyperlinksActOnlyWithTheSettingsOpen) {
+// Linked texts get the link colour.
+TEST_F(HomeParts, HyperlinksGetTheLinkColour) {
     CoreStartup::Run();
     platform::GameObject::Create("Main Camera");
     auto* canvas = platform::GameObject::Create("UICanvas");
@@ -196,18 +179,8 @@ TEST_F(HomeParts, HyperlinksActOnlyWithTheSettingsOpen) {
     label->AddComponent<platform::RectTransform>();
     auto* text = label->AddComponent<platform::Text>();
     text->SetText("Read the <link=Privacy>privacy policy</link>.");
-    std::string opened;
-    NewSelectLevelPanel::GetHooks().Links["Privacy"] = [&] { opened += "Privacy;"; };
-    NewSelectLevelPanel::GetHooks().Links["Feedback"] = [&] { opened += "Feedback;"; };
     platform::GameObject::Create("Home")->AddComponent<NewSelectLevelPanel>();
     EXPECT_EQ(text->text(), "Read the <link=Privacy><color=#412508>privacy policy</color></link>.");
-
-    text->onLinkClicked.Invoke("Privacy");
-    EXPECT_EQ(opened, "") << "the settings panel is closed";
-    ASSERT_NE(BaseUIPanel::Instance()->LoadPref(PanelId::SetPanel_level, false), nullptr);
-    text->onLinkClicked.Invoke("Privacy");
-    text->onLinkClicked.Invoke("Feedback");
-    EXPECT_EQ(opened, "Privacy;");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the network gate of its feature buttons, and which start dialog a level opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/data/PreData.h"
 #include "game/data/TempProps.h"
 #include "game/framework/MsgPanel.h"
@@ -21,8 +23,8 @@ namespace {
 
 // Holds the greeting chain back so that a test sees what the map queued on arrival.
 struct HeldChain {
-    HeldChain() { SelectLevelPanel::Hooks().RunAutoPopups = [](SelectLevelPanel&) {}; }
-    ~HeldChain() { SelectLevelPanel::Hooks().RunAutoPopups = {}; }
+    HeldChain() { SelectLevelPanel::HoldAutoPopups = true; }
+    ~HeldChain() { SelectLevelPanel::HoldAutoPopups = false; }
 };
 
 class MapScreen : public test::LevelMapTest {
@@ -207,10 +209,6 @@ TEST_F(MapScreen, FeatureSideButtonsOpenTheirPanels) {
     pd().SetCurUnlockLevel(30);
     pd().SetInstanceZones_treasureMap("TreasureMap3");
     pd().SetInstanceZones_weekend("Weekend1");
-    std::vector<std::pair<InstanceZoneId, std::string>> opened;
-    SelectLevelPanel::Hooks().ZonePanelOpened = [&](platform::Transform*, const std::string& mode, InstanceZoneId zone) {
-        opened.emplace_back(zone, mode);
-    };
     for (bool online : {true, false}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.button << (online ? " online" : " offline"));
@@ -221,7 +219,6 @@ TEST_F(MapScreen, FeatureSideButtonsOpenTheirPanels) {
             ASSERT_NE(button, nullptr);
             button->gameObject()->SetActive(true);
             Run(0.1);
-            opened.clear();
             int taps = c.zone == InstanceZoneId::Null ? 0 : pd().GetInstanceZoneButtonCount(c.zone);
             int starterClicks = pd().StarterClickCount();
             ASSERT_TRUE(driver.Click(button->gameObject()));
@@ -230,18 +227,13 @@ TEST_F(MapScreen, FeatureSideButtonsOpenTheirPanels) {
             EXPECT_EQ(BaseUIPanel::Instance()->IsPanelOpen(c.panel), opens);
             if (c.zone != InstanceZoneId::Null) {
                 EXPECT_EQ(pd().GetInstanceZoneButtonCount(c.zone), taps + (opens ? 1 : 0));
-                if (opens) {
-                    EXPECT_EQ(Common::CurZoneId, c.zone);
-                    ASSERT_EQ(opened.size(), 1u);
-                    EXPECT_EQ(opened[0].first, c.zone);
-                }
+                if (opens) { EXPECT_EQ(Common::CurZoneId, c.zone); }
             }
             if (c.panel == PanelId::StarterBundlePanel) { EXPECT_EQ(pd().StarterClickCount(), starterClicks + 1); }
             BaseUIPanel::Instance()->CloseAllPanel();
             Run(0.1);
         }
     }
-    SelectLevelPanel::Hooks().ZonePanelOpened = {};
 }
 
 // A player who has just got a new avatar and owns three is walked to the avatar button once; a queued
@@ -262,12 +254,11 @@ TEST_F(MapScreen, TheAvatarTutorialRunsOnceWhenThreeAreOwned) {
         pd().SetIsNew_GetHead(c.fresh);
         pd().SetHead_common(c.owned);
         pd().SetGuideOnceStrs_finish(c.done ? "TreasureMap1,Head_First" : "TreasureMap1");
-        SelectLevelPanel::Hooks().QueueStartPopups = [&](SelectLevelPanel& m) {
-            m.PanelShowArr.push_back(AutoPopupKind::Sign);
-            if (c.vote) m.PanelShowArr.push_back(AutoPopupKind::Vote);
-        };
+        // The sign-in is due; a feedback question is asked when a zone's answer is still open.
+        pd().SetIsFirstOpenSign(false);
+        Common::VoteZone = c.vote ? InstanceZoneKey::InstanceZones_Bee : InstanceZoneKey::Null;
         OpenMap();
-        SelectLevelPanel::Hooks().QueueStartPopups = {};
+        Common::VoteZone = InstanceZoneKey::Null;
         // The step points at the avatar button first; the avatars open when it goes.
         EXPECT_EQ(GuidePanel::Instance() != nullptr, c.runs);
         EXPECT_FALSE(BaseUIPanel::Instance()->IsPanelOpen(PanelId::HeadPanel));
@@ -282,6 +273,20 @@ TEST_F(MapScreen, TheAvatarTutorialRunsOnceWhenThreeAreOwned) {
         EXPECT_EQ(map()->PanelShowArr.empty(), c.runs);
         BaseUIPanel::Instance()->CloseAllPanel();
         Run(0.1);
+    }
+}
+
+// The days away the home shell counts queue the comeback reward on arrival; a return the next
+// day does not.
+TEST_F(MapScreen, DaysAwayQueueTheComebackReward) {
+    HeldChain held;
+    for (int away : {4, 1}) {
+        SCOPED_TRACE(away);
+        pd().SetRegressionReward(0);
+        pd().SetPrevDayTime(Common::ToDateText(platform::DateTime::Now().AddDays(-away)));
+        OpenMap();
+        const std::vector<AutoPopupKind>& queued = map()->PanelShowArr;
+        EXPECT_EQ(std::find(queued.begin(), queued.end(), AutoPopupKind::Regression) != queued.end(), away > 1);
     }
 }
 

@@ -11,7 +11,6 @@
 #include "game/map/SelectLevelPanel.h"
 #include "game/framework/PanelTestSupport.h"
 #include "game/services/IpResolutionServerManager.h"
-#include "game/services/ServiceLinks.h"
 #include "platform/app/TestApp.h"
 #include "platform/sdk/TestSdk.h"
 #include "platform/store/Prefs.h"
@@ -55,7 +54,6 @@ inline std::map<std::string, std::string> ChangedValues(const std::map<std::stri
 struct MapWorld {
     explicit MapWorld(platform::TestApp::Settings settings = {}) : app(settings) {
         RegisterAllPanelComponents();
-        ServiceLinks::InstallAll();
         IpResolutionServerManager::SetSettingsForTests(IpResolutionServerManager::LookupSettings{});
         // No entry popup of a launch unless a test asks for one.
         SelectLevelPanel::CanShowEntryPopup = false;

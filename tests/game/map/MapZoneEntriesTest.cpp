@@ -43,7 +43,6 @@ protected:
         IpResolutionServerManager::SetSettingsForTests(std::nullopt);
         Common::CurSegment = segment_;
         Common::IsFreeEdition = false;
-        SelectLevelPanel::Hooks().FreeGoldCooldownEnded = {};
     }
     platform::Transform* Entry(const std::string& path) { return map()->transform()->Find("Content/UI1/u2/" + path); }
     bool Shown(const std::string& path) {
@@ -103,8 +102,6 @@ TEST_F(MapEntries, FreeGoldBySegmentLevelAndCooldown) {
 
 TEST_F(MapEntries, TheFreeGoldCooldownEndsOnTheMap) {
     Common::CurSegment = PlayerSegment::Pay;
-    int refreshed = 0;
-    SelectLevelPanel::Hooks().FreeGoldCooldownEnded = [&] { ++refreshed; };
     pd().SetFreeGoldStartCountTime(Ago(Common::FreeGoldCooldownSeconds - 3));
     OpenMap();
     EXPECT_EQ(TextOf("left/btn_adGetGold/Text_time").substr(0, 7), "00:00:0");
@@ -113,7 +110,6 @@ TEST_F(MapEntries, TheFreeGoldCooldownEndsOnTheMap) {
     EXPECT_EQ(pd().FreeGoldStartCountTime(), "-1");
     EXPECT_TRUE(Shown("left/btn_adGetGold/tip"));
     EXPECT_FALSE(Shown("left/btn_adGetGold/Text_time"));
-    EXPECT_EQ(refreshed, 1);
 }
 
 // Exploring ends in digging, digging in the reward; offline neither ends on the map.

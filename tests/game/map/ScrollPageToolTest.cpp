@@ -25,7 +25,6 @@ constexpr double kFrame = 1.0 / 60.0;
 class ScrollPageToolTest : public ::testing::Test {
 protected:
     ScrollPageToolTest() : app(test::ScreenOf(1080, 1920)) {
-        ScrollPageTool::PageShown() = [this](int page) { shown.push_back(page); };
         platform::Canvas* canvas = test::MakeUiScene();
         platform::GameObject* root = platform::GameObject::Create("Pages", canvas->transform());
         root->AddComponent<platform::RectTransform>()->SetSizeDelta({1000, 800});
@@ -55,7 +54,6 @@ protected:
         root->SetActive(true);
         app.Step(kFrame);
     }
-    ~ScrollPageToolTest() override { ScrollPageTool::PageShown() = nullptr; }
 
     float Position() const { return scroll->horizontalNormalizedPosition(); }
     // Lets the snap run for a second.
@@ -76,7 +74,6 @@ protected:
     platform::GridLayoutGroup* grid = nullptr;
     platform::ScrollRect* scroll = nullptr;
     ScrollPageTool* tool = nullptr;
-    std::vector<int> shown;
     platform::TestDriver driver{app};
 };
 
@@ -107,7 +104,7 @@ TEST_F(ScrollPageToolTest, AFingerDragTurnsToTheNextPage) {
     EXPECT_NEAR(Position(), 0.75f, 1e-4f);
 }
 
-TEST_F(ScrollPageToolTest, PageChangesAreClampedAndReported) {
+TEST_F(ScrollPageToolTest, PageChangesAreClamped) {
     tool->InitManager(5, 0, false);
     tool->ChangePage(9, false);
     EXPECT_EQ(tool->GetPageNum(), 4);
@@ -117,21 +114,19 @@ TEST_F(ScrollPageToolTest, PageChangesAreClampedAndReported) {
     Settle();
     EXPECT_NEAR(Position(), 0.0f, 1e-4f);
     ReleaseAt(0.1f);
-    EXPECT_EQ(shown, (std::vector<int>{0, 4, 0, 1}));
+    EXPECT_EQ(tool->GetPageNum(), 1);
 }
 
 TEST_F(ScrollPageToolTest, ButtonsStepOnePageAndStopAtTheEnds) {
     tool->InitManager(5, 0, false);
-    shown.clear();
     ButtonNamed("prev")->Press();
-    EXPECT_TRUE(shown.empty()) << "nothing before the first page";
+    EXPECT_EQ(tool->GetPageNum(), 0) << "nothing before the first page";
     ButtonNamed("next")->Press();
     ButtonNamed("next")->Press();
     EXPECT_EQ(tool->GetPageNum(), 2);
     tool->ChangePage(4, false);
-    shown.clear();
     ButtonNamed("next")->Press();
-    EXPECT_TRUE(shown.empty()) << "nothing after the last page";
+    EXPECT_EQ(tool->GetPageNum(), 4) << "nothing after the last page";
     tool->InitManager(5, 4, false);  // binding twice would step twice
     ButtonNamed("prev")->Press();
     EXPECT_EQ(tool->GetPageNum(), 3);

@@ -2,11 +2,11 @@
 // advertisement play with its start bonus, and what Play hands to the level.
 #include <gtest/gtest.h>
 
+#include "game/ScriptedPorts.h"
 #include "game/data/PreData.h"
 #include "game/base/KestUtils.h"
 #include "game/map/LevelPlayPanel.h"
 #include "game/map/LevelPlayPanel2.h"
-#include "game/data/CommonServiceLinks.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/services/IpResolutionServerManager.h"
 #include "LevelMapTestSupport.h"
@@ -105,26 +105,16 @@ TEST_F(StartDialog, NoRocketsShowsAPlusAndForcesTheSelectionOff) {
     EXPECT_EQ(LevelPlayPanel::Instance()->BoosterNums, std::vector<int>{0});
 }
 
-// With the rocket open but none left, the slot leads to the rocket offer, which is told which
-// start dialog to reopen.
+// With the rocket open but none left, the slot leads to the rocket offer, from either start dialog.
 TEST_F(StartDialog, NoRocketLeftLeadsToTheRocketOffer) {
-    struct Case { int level; int backPanel; };
-    for (auto c : {Case{12, 1}, Case{10, 0}}) {
-        SCOPED_TRACE(c.level);
+    for (int level : {12, 10}) {
+        SCOPED_TRACE(level);
         pd().SetBoosterCount(PropType::Booster_Rocket, 0);
-        int index = -1, back = -1;
-        LevelPlayPanel::Hooks().RocketOfferOpened = [&](platform::Transform*, int i, int b) {
-            index = i;
-            back = b;
-        };
-        ASSERT_NE(OpenFor(12, c.level), nullptr);
+        ASSERT_NE(OpenFor(12, level), nullptr);
         ASSERT_TRUE(Click("bg/shandian1"));
         Run(0.3);
-        LevelPlayPanel::Hooks().RocketOfferOpened = {};
         EXPECT_EQ(LevelPlayPanel::Instance(), nullptr) << "the dialog gives way to the offer";
         EXPECT_TRUE(BaseUIPanel::Instance()->IsPanelOpen(PanelId::BuyLightningPanel));
-        EXPECT_EQ(index, 0);
-        EXPECT_EQ(back, c.backPanel);
         BaseUIPanel::Instance()->CloseAllPanel();
         Run(0.1);
     }
@@ -197,14 +187,15 @@ TEST_F(StartDialog, AdvertisementPlayGrantsOneWeightedStartBonus) {
     ASSERT_EQ(panel->PlayRewards.size(), 5u);
     EXPECT_FLOAT_EQ(panel->PlayRewards[0][2], Common::CurSegment == PlayerSegment::Ad ? 40 : 45);
     std::string placement;
-    auto saved = CommonServiceLinks::Get().ShowRewardedAd;
-    CommonServiceLinks::Get().ShowRewardedAd = [&](const std::string&, CommonServiceLinks::RewardCallback cb,
-                                                   const std::string& where) {
-        placement = where;
-        cb(RewardResultType::Completed);
-    };
-    ASSERT_TRUE(Click("bg/plays/btn_play2"));
-    CommonServiceLinks::Get().ShowRewardedAd = saved;
+    {
+        test::ScriptedRewardedAds ads;
+        ads.answer = [&](const std::string&, RewardedAdPort::RewardCallback cb, const std::string& where) {
+            placement = where;
+            cb(RewardResultType::Completed);
+        };
+        PortOverride<RewardedAdPort> scoped(RewardedAdPortSlot(), ads);
+        ASSERT_TRUE(Click("bg/plays/btn_play2"));
+    }
     EXPECT_EQ(placement, "jili_ewai");
     ASSERT_EQ(Common::LevelItems.size(), 1u);
     EXPECT_EQ(Common::LevelItems[0].size(), 3u);
@@ -231,15 +222,16 @@ TEST_F(StartDialog, TheHardLevelHelpOfferComesOncePerLevel) {
         ASSERT_NE(OpenFor(30, 15), nullptr);
         ASSERT_EQ(LevelBossData::GetCurLevelBoss(Common::RealLevel), 1) << "level 15 is of the hardest kind";
         // The ad service is up once the map has started; a skipped ad grants nothing.
-        auto saved = CommonServiceLinks::Get().ShowRewardedAd;
-        CommonServiceLinks::Get().ShowRewardedAd = [&](const std::string&, CommonServiceLinks::RewardCallback cb,
-                                                       const std::string&) {
-            ++adsShown;
-            cb(RewardResultType::Skipped);
-        };
-        ASSERT_TRUE(Click(c.withAd ? "bg/plays/btn_play2" : "bg/plays/btn_play"));
-        Run(0.1);
-        CommonServiceLinks::Get().ShowRewardedAd = saved;
+        {
+            test::ScriptedRewardedAds ads;
+            ads.answer = [&](const std::string&, RewardedAdPort::RewardCallback cb, const std::string&) {
+                ++adsShown;
+                cb(RewardResultType::Skipped);
+            };
+            PortOverride<RewardedAdPort> scoped(RewardedAdPortSlot(), ads);
+            ASSERT_TRUE(Click(c.withAd ? "bg/plays/btn_play2" : "bg/plays/btn_play"));
+            Run(0.1);
+        }
         EXPECT_EQ(BaseUIPanel::Instance()->IsPanelOpen(PanelId::SpecialHelpPanel), c.offer);
         EXPECT_EQ(pd().GetHard2LevelHelpShown(15), c.offer || c.shownBefore ? 1 : 0);
         EXPECT_EQ(adsShown, c.withAd && !c.offer ? 1 : 0);

@@ -79,21 +79,17 @@ TEST_F(ZoneScroller, TenLevelsFitOnePage) {
 }
 
 TEST_F(ZoneScroller, OnlyTheCurrentUnscoredLevelCanBeClicked) {
-    std::vector<int> started;
-    TestScrollView2::StartZoneLevel() = [&](int level) { started.push_back(level); };
     TestScrollView2* z = Build(10, 4);
     EXPECT_TRUE(Clickable(ZoneSlot(z, 0, 4)));
     EXPECT_FALSE(Clickable(ZoneSlot(z, 0, 3))) << "passed zone levels are shown but cannot be played again";
     EXPECT_FALSE(Clickable(ZoneSlot(z, 0, 5)));
     EXPECT_TRUE(ZoneSlot(z, 0, 4)->Find("currentTip")->gameObject()->activeSelf());
     ASSERT_TRUE(driver.Click(ZoneSlot(z, 0, 4)->Find("lv")->gameObject()));
-    EXPECT_EQ(started, std::vector<int>{4});
     EXPECT_EQ(pd().GetInstanceZoneSelectedLevel(InstanceZoneId::Bee), 4);
 
     pd().SetInstanceZoneLevelStat(InstanceZoneId::Bee, 4, LevelStat::Score, 900);
     z->RefreshMapItem(z->PageObject(0)->GetChild(0));
     EXPECT_FALSE(Clickable(ZoneSlot(z, 0, 4))) << "a scored current level waits for its result";
-    TestScrollView2::StartZoneLevel() = nullptr;
 }
 
 TEST_F(ZoneScroller, AtRestTheMapIsNotPulledBackToABound) {

@@ -48,7 +48,6 @@ protected:
         Common::SkipRewardedAds = false;
         Common::CurGameMode = GameMode::Normal;
         Common::MainAdNetwork = AdNetwork::AppLovin;
-        AdServerManager::NoNetworkNotice() = nullptr;
     }
     static std::string Unit(const char* role) {
         return platform::Sdk::Config().GetString(std::string("ads.units.") + role);
@@ -168,19 +167,15 @@ TEST_F(AdService, InterstitialAnswersOnceAndNeverReportsAFailureAsSuccess) {
     EXPECT_EQ(interstitials, std::vector<I>{I::Failed_Play});
     EXPECT_NE(LastShape("AppAnalytics", "LogEvent", "ad_end").find("view_result: String Failed_Play"), std::string::npos);
 
-    // No network: the notice runs, then NoShow.
+    // No network: the waiting overlay's notice runs, then NoShow.
     app.RunFor(6);
     Common::InterstitialReady = true;
     Common::IsNetworkOn = false;
     interstitials.clear();
-    int notices = 0;
-    AdServerManager::NoNetworkNotice() = [&](std::function<void()> done) {
-        ++notices;
-        done();
-    };
     ads->ShowInterstitialAd_Normal("NextButton", "DefaultInterstitial", OnInterstitial());
-    app.RunFor(2);
-    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(BaseUIPanel::Instance()->IsPanelOpen(PanelId::LoadingPanel));
+    Common::IsNetworkOn = true;
+    app.RunFor(6);
     EXPECT_EQ(interstitials, std::vector<I>{I::NoShow});
 }
 

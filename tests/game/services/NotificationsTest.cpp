@@ -7,6 +7,7 @@
 #include "game/data/Common.h"
 #include "game/data/PreData.h"
 #include "game/services/LocalNotificationManager.h"
+#include "game/services/ServicePorts.h"
 #include "platform/core/Application.h"
 
 namespace Pellora {
@@ -15,6 +16,8 @@ using platform::DateTime;
 
 class Notifications : public test::ServicesTest {
 protected:
+    // The shared rules reach the notifications through the services' port.
+    void SetUp() override { InstallServicePorts(); }
     void TearDown() override {
         Common::CurLevelMap = 0;
         Common::CurDigSeconds = 0;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "game/data/AnalyticsPropertiesPort.h"
 #include "game/data/Common.h"
 #include "game/data/CoreStartup.h"
 #include "game/data/PlayerDataManager.h"
@@ -23,6 +24,16 @@ namespace {
 using Json = nlohmann::json;
 
 const std::string kRoot = "00000000-0000-0000-0000-0000000000f1";  // services.json's root id
+
+// A hub without a player id: the group keys hash to 0, whatever ran before in this program.
+struct NoPlayerId final : AnalyticsPropertiesPort {
+    std::string GetDistinctId() override { return {}; }
+    void SetUserGroupProperty(const std::string&) override {}
+    void SetGameModeProperty(const std::string&) override {}
+    void SetUserCountryNumberProperty(const std::string&) override {}
+    void SetUserCountryNumber2Property(const std::string&) override {}
+    void TrackGuideStart(int) override {}
+};
 
 class RemoteConfigApply : public ::testing::Test {
 protected:
@@ -60,6 +71,8 @@ protected:
 
     platform::TestApp app;
     platform::TestSdk sdk = platform::TestSdk::Install();
+    NoPlayerId hub;
+    PortOverride<AnalyticsPropertiesPort> hubOverride{AnalyticsPropertiesPortSlot(), hub};
 };
 
 TEST_F(RemoteConfigApply, PageKeysAreTriedCountryAndVersionThenCountryThenBase) {

@@ -1,0 +1,88 @@
+#include "game/services/ServicePorts.h"
+
+#include "game/data/AnalyticsPropertiesPort.h"
+#include "game/data/NotificationsPort.h"
+#include "game/data/RewardedAdPort.h"
+#include "game/framework/OpenAdPort.h"
+#include "game/services/AdServerManager.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "game/services/LocalNotificationManager.h"
+#include "platform/core/Log.h"
+
+namespace Pellora {
+namespace {
+
+class ServiceOpenAds final : public OpenAdPort {
+    bool IsOpenAdAvailable() override {
+        return AdServerManager::HasInstance() && AdServerManager::Instance()->IsOpenAdAvailable();
+    }
+    void ShowOpenAd_BackGame(const std::string& reason, std::function<void()> action, bool isForce) override {
+        if (AdServerManager::HasInstance()) {
+            AdServerManager::Instance()->ShowOpenAd_BackGame(reason, std::move(action), isForce);
+            return;
+        }
+        if (action) action();  // no ad service yet: "cannot show one" answers at once
+    }
+};
+
+class ServiceRewardedAds final : public RewardedAdPort {
+    void ShowRewardedAd(const std::string& source, RewardCallback cb, const std::string& placement) override {
+        if (AdServerManager::HasInstance()) {
+            AdServerManager::Instance()->ShowRewardedAd(source, std::move(cb), placement);
+            return;
+        }
+        platform::Log::Warning("rewarded ad asked for (" + source + ") before the ad service started");
+        if (cb) cb(RewardResultType::Failed_Init);
+    }
+};
+
+class ServiceNotifications final : public NotificationsPort {
+    void ClearAllNotifications() override {
+        if (LocalNotificationManager::HasInstance()) LocalNotificationManager::Instance()->ClearAll();
+    }
+    void ScheduleNotificationIn(const std::string& text, int hours, int minutes, int seconds) override {
+        if (LocalNotificationManager::HasInstance())
+            LocalNotificationManager::Instance()->ScheduleIn(text, hours, minutes, seconds);
+    }
+    void ScheduleNotificationAt(const std::string& text, platform::DateTime when) override {
+        if (LocalNotificationManager::HasInstance()) LocalNotificationManager::Instance()->ScheduleAt(text, when);
+    }
+};
+
+class ServiceAnalyticsProperties final : public AnalyticsPropertiesPort {
+    static AnalyticsServerManager* Hub() {
+        return AnalyticsServerManager::HasInstance() ? AnalyticsServerManager::Instance() : nullptr;
+    }
+    std::string GetDistinctId() override { return Hub() ? Hub()->GetDistinctId() : std::string(); }
+    void SetUserGroupProperty(const std::string& v) override {
+        if (Hub()) Hub()->SetUserGroupProperty(v);
+    }
+    void SetGameModeProperty(const std::string& v) override {
+        if (Hub()) Hub()->SetGameModeProperty(v);
+    }
+    void SetUserCountryNumberProperty(const std::string& v) override {
+        if (Hub()) Hub()->SetUserCountryNumberProperty(v);
+    }
+    void SetUserCountryNumber2Property(const std::string& v) override {
+        if (Hub()) Hub()->SetUserCountryNumber2Property(v);
+    }
+    void TrackGuideStart(int step) override {
+        if (Hub()) Hub()->TrackGuideStart(step);
+    }
+};
+
+}  // namespace
+
+void InstallServicePorts() {
+    static ServiceOpenAds openAds;
+    static ServiceRewardedAds rewardedAds;
+    static ServiceNotifications notifications;
+    static ServiceAnalyticsProperties analytics;
+    OpenAdPortSlot().Install(openAds);
+    RewardedAdPortSlot().Install(rewardedAds);
+    NotificationsPortSlot().Install(notifications);
+    AnalyticsPropertiesPortSlot().Install(analytics);
+    AnalyticsServerManager::SubscribeUpgradeReport();
+}
+
+}  // namespace Pellora
