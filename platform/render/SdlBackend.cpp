@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -160,15 +161,7 @@ public:
 
     bool SavePng(const std::string& path) override {
         PixelBuffer px;
-        if (!ReadPixels(px)) return false;
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.pixels.data(), px.width, px.height, 32, px.width * 4, SDL_PIXELFORMAT_ARGB8888);
-        if (!s) return false;
-        // The frame is opaque; keep it so in the file.
-        for (auto& p : px.pixels) p |= 0xff000000u;
-        int rc = IMG_SavePNG(s, path.c_str());
-        SDL_FreeSurface(s);
-        if (rc != 0) Log::Warning("cannot write '" + path + "': " + IMG_GetError());
-        return rc == 0;
+        return ReadPixels(px) && WritePng(path, px);
     }
 
     TextureId SpriteTexture(const Sprite* sprite, float scale, bool grey) override {
@@ -429,6 +422,38 @@ private:
     uint64_t frame_ = 0;
 };
 }  // namespace
+
+bool WritePng(const std::string& path, const PixelBuffer& px) {
+    // The frame is opaque; keep it so in the file.
+    std::vector<uint32_t> opaque(px.pixels);
+    for (auto& p : opaque) p |= 0xff000000u;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(opaque.data(), px.width, px.height, 32, px.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    int rc = IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    if (rc != 0) Log::Warning("cannot write '" + path + "': " + IMG_GetError());
+    return rc == 0;
+}
+
+bool ReadPng(const std::string& path, PixelBuffer& out) {
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (!raw) {
+        Log::Warning("cannot read '" + path + "': " + IMG_GetError());
+        return false;
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (!s) return false;
+    out.width = s->w;
+    out.height = s->h;
+    out.pixels.resize(static_cast<size_t>(s->w) * s->h);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(&out.pixels[static_cast<size_t>(y) * s->w], static_cast<uint8_t*>(s->pixels) + y * s->pitch, static_cast<size_t>(s->w) * 4);
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return true;
+}
 
 std::unique_ptr<RenderBackend> CreateOffscreenBackend(int width, int height) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
