@@ -101,6 +101,8 @@ public:
         return static_cast<int>(std::count_if(textures_.begin(), textures_.end(), [](SDL_Texture* t) { return t != nullptr; }));
     }
 
+    int svgRasterCount() const override { return svgRasters_; }
+
     void Begin(Color c) override {
         ++frame_;
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -358,6 +360,7 @@ private:
         if (sprite->format() == Sprite::Format::Svg) {
             int w = std::clamp(static_cast<int>(std::lround(sprite->size().x * scale)), 1, kMaxRaster);
             s = IMG_LoadSizedSVG_RW(rw, w, 0);
+            ++svgRasters_;
         } else {
             s = IMG_Load_RW(rw, 0);
         }
@@ -420,6 +423,7 @@ private:
     bool software_ = false;
     std::vector<DrawVertex> snapped_;
     uint64_t frame_ = 0;
+    int svgRasters_ = 0;
 };
 }  // namespace
 
