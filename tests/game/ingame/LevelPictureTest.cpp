@@ -17,7 +17,9 @@ TEST_F(LevelPicture, PopInProgressMatchesTheReference) {
     ASSERT_TRUE(Shoot(ColorType::Yellow, 8, 0));
     ASSERT_TRUE(app.RunUntil([&] { return logic->WaitResolveTime() > 0; }, 2));
     app.RunFor(0.16);
+    // A first frame warms the raster caches, as the running game's earlier frames would have.
     platform::PixelBuffer px;
+    ASSERT_TRUE(app.System<platform::RenderSystem>().Capture(px));
     ASSERT_TRUE(app.System<platform::RenderSystem>().Capture(px));
     ExpectLooksLikeReference(px, "level_5_pop");
 }

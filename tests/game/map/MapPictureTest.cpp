@@ -28,7 +28,9 @@ protected:
         Common::SelectedLevel = 0;
     }
     void Compare(const std::string& name) {
+        // A first frame warms the raster caches, as the running game's earlier frames would have.
         platform::PixelBuffer px;
+        ASSERT_TRUE(app.System<platform::RenderSystem>().Capture(px));
         ASSERT_TRUE(app.System<platform::RenderSystem>().Capture(px));
         test::ExpectLooksLikeReference(px, name);
     }
