@@ -131,6 +131,7 @@ void BM_LevelFrameDuringPopAndDrop(benchmark::State& state) {
 
     std::vector<double> frames;
     frames.reserve(static_cast<size_t>(state.max_iterations));
+    const int rastersBefore = render.stats().svgRasters;
     int rounds = 0, frameInRound = 0;
     bool inTurn = false, alike = true;
     for (auto _ : state) {
@@ -155,6 +156,7 @@ void BM_LevelFrameDuringPopAndDrop(benchmark::State& state) {
     state.counters["removed"] = firstRemoved;
     state.counters["rounds"] = rounds;
     state.counters["rounds_alike"] = alike ? 1 : 0;
+    if (draw) state.counters["svg_rasters"] = render.stats().svgRasters - rastersBefore;
     state.SetLabel(draw ? "drawn" : "logic (null renderer)");
 }
 BENCHMARK(BM_LevelFrameDuringPopAndDrop)

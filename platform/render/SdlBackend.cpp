@@ -110,13 +110,27 @@ public:
         ++frame_;
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, c.R8(), c.G8(), c.B8(), 255);
-        SDL_RenderClear(renderer_);
+        clear_ = {c.R8(), c.G8(), c.B8(), 255};
+        // The offscreen target clears when the frame's first quad does not cover it opaquely.
+        clearPending_ = true;
+        if (!KeepsPixels()) ClearIfPending();
         EvictIfNeeded();
     }
 
+    void ClearIfPending() {
+        if (!clearPending_) return;
+        clearPending_ = false;
+        // (A clear ignores the clip rectangle.)
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
+        SDL_RenderClear(renderer_);
+    }
+
     void Submit(const DrawList& list) override {
-        if (list.vertices.empty()) return;
+        if (list.vertices.empty()) {
+            ClearIfPending();
+            return;
+        }
         if (software_) {
             SubmitSoftware(list);
             return;
@@ -141,6 +155,7 @@ public:
     }
 
     void Present() override {
+        ClearIfPending();
         if (window_) SDL_RenderPresent(renderer_);
         else SDL_RenderFlush(renderer_);
     }
@@ -150,6 +165,7 @@ public:
         out.width = w;
         out.height = h;
         out.pixels.assign(static_cast<size_t>(w) * h, 0);
+        ClearIfPending();
         SDL_RenderFlush(renderer_);
         if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.pixels.data(), w * 4) != 0) {
             Log::Warning(std::string("cannot read the frame: ") + SDL_GetError());
@@ -345,6 +361,8 @@ private:
                         a + 3 < static_cast<int>(snapped_.size())) {
                         RectQuad q;
                         if (AsRect(v + a, q)) {
+                            if (clearPending_ && !(texId && !b.clipped && CoversOpaquely(q, texInfo_[texId], outW, outH))) ClearIfPending();
+                            clearPending_ = false;
                             i += 6;
                             DrawRect(q, clip, tex, info);
                             continue;
@@ -352,11 +370,13 @@ private:
                     }
                 }
                 if (i + 3 > n) break;
+                ClearIfPending();
                 for (int k = 0; k < 3; ++k) run_.Add(v[idx[i + k]]);
                 i += 3;
             }
             FlushRun();
         }
+        ClearIfPending();
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
 
@@ -377,6 +397,23 @@ private:
         else r.x0 = q[1].x, r.x1 = q[0].x, r.u0 = q[1].u, r.u1 = q[0].u;
         if (q[0].y <= q[3].y) r.y0 = q[0].y, r.y1 = q[3].y, r.v0 = q[0].v, r.v1 = q[3].v;
         else r.y0 = q[3].y, r.y1 = q[0].y, r.v0 = q[3].v, r.v1 = q[0].v;
+        return true;
+    }
+
+    // Whether a quad hides the whole target under opaque texels of its own size (the clear
+    // before it would be painted over at once).
+    bool CoversOpaquely(const RectQuad& q, const TexInfo& t, int outW, int outH) const {
+        if (!t.cpu || q.color.r != 255 || q.color.g != 255 || q.color.b != 255 || q.color.a != 255) return false;
+        if (q.x0 > 0 || q.y0 > 0 || q.x1 < outW || q.y1 < outH || q.u1 <= q.u0 || q.v1 <= q.v0) return false;
+        const float sx0 = q.u0 * t.w, sx1 = q.u1 * t.w, sy0 = q.v0 * t.h, sy1 = q.v1 * t.h;
+        const float dw = q.x1 - q.x0, dh = q.y1 - q.y0;
+        if (std::fabs((sx1 - sx0) - dw) > 1.01f || std::fabs((sy1 - sy0) - dh) > 1.01f) return false;
+        const float kx = (sx1 - sx0) / dw, ky = (sy1 - sy0) / dh;
+        auto col = [&](int x) { return std::clamp(static_cast<int>(std::floor(sx0 + (static_cast<float>(x) + 0.5f - q.x0) * kx)), 0, t.w - 1); };
+        auto row = [&](int y) { return std::clamp(static_cast<int>(std::floor(sy0 + (static_cast<float>(y) + 0.5f - q.y0) * ky)), 0, t.h - 1); };
+        const int c0 = col(0), c1 = col(outW - 1);
+        for (int r = row(0); r <= row(outH - 1); ++r)
+            if (t.rows[r].solid0 > c0 || t.rows[r].solid1 <= c1) return false;
         return true;
     }
 
@@ -783,6 +820,8 @@ private:
     Run run_;
     uint64_t frame_ = 0;
     int svgRasters_ = 0;
+    bool clearPending_ = false;
+    Color32 clear_;
 };
 }  // namespace
 
