@@ -189,7 +189,7 @@ public:
         auto& rasters = sprites_[{sprite, grey}];
         if (sprite->format() != Sprite::Format::Svg) {
             if (!rasters.empty()) return Use(rasters.front());
-            return MakeRaster(rasters, sprite, 1.0f, grey, kWholeFile, 0);
+            return MakeRaster(rasters, sprite, grey, kWholeFile, 0);
         }
         scale = std::max(scale, 1.0f / 64);
         const int width = RasterWidth(sprite, scale);
@@ -202,14 +202,14 @@ public:
         auto seen = asked_.find(key);
         if (seen != asked_.end() && seen->second < frame_) {
             asked_.erase(seen);
-            return MakeRaster(rasters, sprite, scale, grey, kExact, width);
+            return MakeRaster(rasters, sprite, grey, kExact, width);
         }
         if (seen == asked_.end()) asked_[key] = frame_;
         int bucket = std::clamp(static_cast<int>(std::ceil(std::log2(scale) * 8 - 1e-4)), -48, 40);
         for (auto& e : rasters)
             if (e.bucket == bucket) return Use(e);
         float bucketScale = std::exp2(static_cast<float>(bucket) / 8.0f);
-        return MakeRaster(rasters, sprite, bucketScale, grey, bucket, RasterWidth(sprite, bucketScale));
+        return MakeRaster(rasters, sprite, grey, bucket, RasterWidth(sprite, bucketScale));
     }
 
     const GlyphImage* Glyph(FontFace face, int px, char32_t cp) override {
@@ -561,15 +561,13 @@ private:
         for (int x = x0; x < x1; ++x) d[x] = Over(Modulate(s[x], m), d[x]);
     }
 
-    // Vertices of one batch on their way to SDL, in one blend mode.
+    // Vertices of one batch on their way to SDL.
     struct Run {
         SDL_Texture* tex = nullptr;
-        bool blend = true;
         std::vector<DrawVertex> vertices;
         std::vector<int> indices;
         void Reset(SDL_Texture* t) {
             tex = t;
-            blend = true;
             vertices.clear();
             indices.clear();
         }
@@ -586,12 +584,10 @@ private:
 
     void FlushRun() {
         if (run_.indices.empty()) return;
-        if (run_.tex) SDL_SetTextureBlendMode(run_.tex, run_.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         const DrawVertex* v = run_.vertices.data();
         int stride = static_cast<int>(sizeof(DrawVertex));
         SDL_RenderGeometryRaw(renderer_, run_.tex, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->color), stride, &v->u, stride,
                               static_cast<int>(run_.vertices.size()), run_.indices.data(), static_cast<int>(run_.indices.size()), 4);
-        if (run_.tex && !run_.blend) SDL_SetTextureBlendMode(run_.tex, SDL_BLENDMODE_BLEND);
         run_.vertices.clear();
         run_.indices.clear();
     }
@@ -615,8 +611,8 @@ private:
         return e.id;
     }
 
-    TextureId MakeRaster(std::vector<SpriteEntry>& rasters, const Sprite* sprite, float scale, bool grey, int bucket, int width) {
-        SDL_Surface* surf = Rasterise(sprite, scale, width);
+    TextureId MakeRaster(std::vector<SpriteEntry>& rasters, const Sprite* sprite, bool grey, int bucket, int width) {
+        SDL_Surface* surf = Rasterise(sprite, width);
         if (!surf) surf = Checker();
         if (grey) Desaturate(surf);
         SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surf);
@@ -649,10 +645,12 @@ private:
     // Takes the texture, and the surface it was made from (kept for direct blits, or freed).
     TextureId AddTexture(SDL_Texture* t, SDL_Surface* pixels) {
         TexInfo info;
-        if (pixels && KeepsPixels() && pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
-            info.cpu = pixels;
+        if (pixels) {
             info.w = pixels->w;
             info.h = pixels->h;
+        }
+        if (pixels && KeepsPixels() && pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
+            info.cpu = pixels;
             info.rows = Spans(pixels);
             info.opaque = std::all_of(info.rows.begin(), info.rows.end(), [&](const RowSpan& r) { return r.solid0 == 0 && r.solid1 == pixels->w; });
         } else if (pixels) {
@@ -732,7 +730,7 @@ private:
         return s;
     }
 
-    SDL_Surface* Rasterise(const Sprite* sprite, float scale, int width) {
+    SDL_Surface* Rasterise(const Sprite* sprite, int width) {
         if (sprite->missing()) return nullptr;
         SDL_RWops* rw = SDL_RWFromFile(sprite->file().c_str(), "rb");
         if (!rw) {
@@ -741,7 +739,6 @@ private:
         }
         SDL_Surface* s = nullptr;
         if (sprite->format() == Sprite::Format::Svg) {
-            (void)scale;
             s = IMG_LoadSizedSVG_RW(rw, width, 0);
             ++svgRasters_;
         } else {
