@@ -554,11 +554,20 @@ private:
                Div255((s & 255u) * m.b);
     }
 
-    static void BlendRun(uint32_t* d, const uint32_t* s, int x0, int x1) {
-        for (int x = x0; x < x1; ++x) d[x] = Over(s[x], d[x]);
+    // Over() without its early outs, which give the same result at alpha 0 and 255; the
+    // compiler vectorises it.
+    static uint32_t Blend(uint32_t s, uint32_t d) {
+        const uint32_t a = s >> 24, ia = 255 - a;
+        const uint32_t rb = Div255Pair((s & 0x00ff00ffu) * a + (d & 0x00ff00ffu) * ia);
+        const uint32_t g = Div255(((s >> 8) & 255u) * a + ((d >> 8) & 255u) * ia);
+        const uint32_t da = Div255(a * 255u + (d >> 24) * ia);
+        return (da << 24) | rb | (g << 8);
     }
-    static void BlendRun(uint32_t* d, const uint32_t* s, int x0, int x1, Color32 m) {
-        for (int x = x0; x < x1; ++x) d[x] = Over(Modulate(s[x], m), d[x]);
+    static void BlendRun(uint32_t* __restrict d, const uint32_t* __restrict s, int x0, int x1) {
+        for (int x = x0; x < x1; ++x) d[x] = Blend(s[x], d[x]);
+    }
+    static void BlendRun(uint32_t* __restrict d, const uint32_t* __restrict s, int x0, int x1, Color32 m) {
+        for (int x = x0; x < x1; ++x) d[x] = Blend(Modulate(s[x], m), d[x]);
     }
 
     // Vertices of one batch on their way to SDL.
