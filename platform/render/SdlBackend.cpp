@@ -82,6 +82,7 @@ public:
             if (t) SDL_DestroyTexture(t);
         for (TexInfo& i : texInfo_)
             if (i.cpu) SDL_FreeSurface(i.cpu);
+        DropStretched(true);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (surface_) SDL_FreeSurface(surface_);
         if (window_) {
@@ -446,6 +447,11 @@ private:
             return;
         }
         if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+        if (const TexInfo* st = info->cpu && surface_ ? Stretched(tex, *info, src, dst) : nullptr) {
+            RectQuad sq{dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, 0, 0, 1, 1, q.color};
+            BlitDirect(sq, sq.x0, sq.y0, sq.x1, sq.y1, *st);
+            return;
+        }
         FlushRun();
         // An opaque raster under an opaque colour needs no blending.
         const bool blend = !(info->opaque && q.color.a == 255);
@@ -481,6 +487,47 @@ private:
         d = e0;
         dw = e1 - e0;
         return true;
+    }
+
+    // A stretched copy drawn again at the same size (a nine-slice panel's cells, a stretched
+    // bar) is stretched once, as SDL stretches before it blends, and then blended 1:1.
+    const TexInfo* Stretched(SDL_Texture* tex, const TexInfo& info, const SDL_Rect& src, const SDL_FRect& dst) {
+        const int dw = static_cast<int>(dst.w), dh = static_cast<int>(dst.h);
+        if (dw != dst.w || dh != dst.h || (dw == src.w && dh == src.h)) return nullptr;
+        StretchKey key{tex, src.x, src.y, src.w, src.h, dw, dh};
+        auto it = stretched_.find(key);
+        if (it == stretched_.end()) {
+            const size_t bytes = static_cast<size_t>(dw) * dh * 4;
+            if (stretchBytes_ + bytes > kStretchBudget) return nullptr;
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!s) return nullptr;
+            SDL_Rect from = src;
+            if (SDL_SoftStretchLinear(info.cpu, &from, s, nullptr) != 0) {
+                SDL_FreeSurface(s);
+                return nullptr;
+            }
+            TexInfo t;
+            t.cpu = s;
+            t.w = dw;
+            t.h = dh;
+            t.rows = Spans(s);
+            stretchBytes_ += bytes;
+            it = stretched_.emplace(key, Stretch{std::move(t), frame_}).first;
+        }
+        it->second.lastUsed = frame_;
+        return &it->second.info;
+    }
+
+    void DropStretched(bool all) {
+        for (auto it = stretched_.begin(); it != stretched_.end();) {
+            if (all || frame_ - it->second.lastUsed > 2) {
+                stretchBytes_ -= static_cast<size_t>(it->second.info.w) * it->second.info.h * 4;
+                SDL_FreeSurface(it->second.info.cpu);
+                it = stretched_.erase(it);
+            } else {
+                ++it;
+            }
+        }
     }
 
     // Blends a quad drawn at (nearly) the raster's own size into the offscreen surface. False
@@ -707,12 +754,14 @@ private:
         if (id <= 0 || id >= static_cast<int>(textures_.size()) || !textures_[id]) return;
         SDL_DestroyTexture(textures_[id]);
         textures_[id] = nullptr;
+        DropStretched(true);  // keyed by texture: a new one may take the old one's address
         if (texInfo_[id].cpu) SDL_FreeSurface(texInfo_[id].cpu);
         texInfo_[id] = {};
         freeIds_.push_back(id);
     }
 
     void EvictIfNeeded() {
+        DropStretched(false);
         // Widths asked for once and not again are forgotten.
         if (asked_.size() > 4096) asked_.clear();
         for (auto it = asked_.begin(); it != asked_.end();)
@@ -823,6 +872,14 @@ private:
         int dst, src, len;
     };
     std::vector<Segment> segs_;
+    using StretchKey = std::tuple<SDL_Texture*, int, int, int, int, int, int>;
+    struct Stretch {
+        TexInfo info;
+        uint64_t lastUsed = 0;
+    };
+    std::map<StretchKey, Stretch> stretched_;
+    size_t stretchBytes_ = 0;
+    static constexpr size_t kStretchBudget = 64u << 20;
     Run run_;
     uint64_t frame_ = 0;
     int svgRasters_ = 0;
