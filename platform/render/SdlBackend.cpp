@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -361,6 +362,11 @@ private:
                     if (idx[i + 1] == a + 1 && idx[i + 2] == a + 2 && idx[i + 3] == a && idx[i + 4] == a + 2 && idx[i + 5] == a + 3 &&
                         a + 3 < static_cast<int>(snapped_.size())) {
                         RectQuad q;
+                        if (!AsRect(v + a, q) && clip.w > 0 && RotatedQuad(v + a, clip, tex, info)) {
+                            ClearIfPending();
+                            i += 6;
+                            continue;
+                        }
                         if (AsRect(v + a, q)) {
                             if (clearPending_ && !(texId && !b.clipped && CoversOpaquely(q, texInfo_[texId], outW, outH))) ClearIfPending();
                             clearPending_ = false;
@@ -489,6 +495,72 @@ private:
         return true;
     }
 
+    // A rotated sprite quad (a map's path) is drawn by SDL's triangle path once into a
+    // transparent surface of its bounds, kept by its shape, and blended 1:1 from then on: a
+    // scrolling map moves such quads by whole pixels.
+    bool RotatedQuad(const DrawVertex* q, PixelRect clip, SDL_Texture* tex, const TexInfo* info) {
+        if (!tex || !info || !info->cpu || !surface_) return false;
+        const Color32 c = q[0].color;
+        for (int i = 1; i < 4; ++i)
+            if (q[i].color.r != c.r || q[i].color.g != c.g || q[i].color.b != c.b || q[i].color.a != c.a) return false;
+        float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+        for (int i = 1; i < 4; ++i) {
+            x0 = std::min(x0, q[i].x), x1 = std::max(x1, q[i].x);
+            y0 = std::min(y0, q[i].y), y1 = std::max(y1, q[i].y);
+        }
+        const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
+        // (A miss copies the texture into a scratch renderer: only small sprites are worth it.)
+        if (w <= 0 || h <= 0 || w * h > 512 * 512 || info->w * info->h > 512 * 512) return false;
+        if (c.a == 0) return true;
+        ShapeKey key{};
+        key.tex = tex;
+        for (int i = 0; i < 4; ++i) {
+            key.v[i * 4] = q[i].x - x0;
+            key.v[i * 4 + 1] = q[i].y - y0;
+            key.v[i * 4 + 2] = q[i].u;
+            key.v[i * 4 + 3] = q[i].v;
+        }
+        auto it = shapes_.find(key);
+        if (it == shapes_.end()) {
+            const size_t bytes = static_cast<size_t>(w) * h * 4;
+            if (shapeBytes_ + bytes > kShapeBudget) return false;
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!s) return false;
+            SDL_FillRect(s, nullptr, 0);
+            SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+            SDL_Texture* t = r ? SDL_CreateTextureFromSurface(r, info->cpu) : nullptr;
+            if (!t) {
+                if (r) SDL_DestroyRenderer(r);
+                SDL_FreeSurface(s);
+                return false;
+            }
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+            DrawVertex local[4];
+            for (int i = 0; i < 4; ++i) local[i] = {q[i].x - x0, q[i].y - y0, Color32{}, q[i].u, q[i].v};
+            const int order[6] = {0, 1, 2, 0, 2, 3};
+            int stride = static_cast<int>(sizeof(DrawVertex));
+            SDL_RenderGeometryRaw(r, t, &local[0].x, stride, reinterpret_cast<const SDL_Color*>(&local[0].color), stride, &local[0].u, stride, 4,
+                                  order, 6, 4);
+            SDL_RenderFlush(r);
+            SDL_DestroyTexture(t);
+            SDL_DestroyRenderer(r);
+            TexInfo ti;
+            ti.cpu = s;
+            ti.w = w;
+            ti.h = h;
+            ti.rows = Spans(s);
+            shapeBytes_ += bytes;
+            it = shapes_.emplace(key, Stretch{std::move(ti), frame_}).first;
+        }
+        it->second.lastUsed = frame_;
+        RectQuad sq{x0, y0, x0 + w, y0 + h, 0, 0, 1, 1, c};
+        const float cx0 = std::max(sq.x0, static_cast<float>(clip.x)), cy0 = std::max(sq.y0, static_cast<float>(clip.y));
+        const float cx1 = std::min(sq.x1, static_cast<float>(clip.x + clip.w)), cy1 = std::min(sq.y1, static_cast<float>(clip.y + clip.h));
+        if (cx1 > cx0 && cy1 > cy0) BlitDirect(sq, cx0, cy0, cx1, cy1, it->second.info);
+        return true;
+    }
+
     // A stretched copy drawn again at the same size (a nine-slice panel's cells, a stretched
     // bar) is stretched once, as SDL stretches before it blends, and then blended 1:1.
     const TexInfo* Stretched(SDL_Texture* tex, const TexInfo& info, const SDL_Rect& src, const SDL_FRect& dst) {
@@ -519,6 +591,15 @@ private:
     }
 
     void DropStretched(bool all) {
+        for (auto it = shapes_.begin(); it != shapes_.end();) {
+            if (all || frame_ - it->second.lastUsed > 120) {
+                shapeBytes_ -= static_cast<size_t>(it->second.info.w) * it->second.info.h * 4;
+                SDL_FreeSurface(it->second.info.cpu);
+                it = shapes_.erase(it);
+            } else {
+                ++it;
+            }
+        }
         for (auto it = stretched_.begin(); it != stretched_.end();) {
             if (all || frame_ - it->second.lastUsed > 2) {
                 stretchBytes_ -= static_cast<size_t>(it->second.info.w) * it->second.info.h * 4;
@@ -880,6 +961,14 @@ private:
     std::map<StretchKey, Stretch> stretched_;
     size_t stretchBytes_ = 0;
     static constexpr size_t kStretchBudget = 64u << 20;
+    struct ShapeKey {
+        SDL_Texture* tex = nullptr;
+        std::array<float, 16> v{};
+        bool operator<(const ShapeKey& o) const { return tex != o.tex ? tex < o.tex : v < o.v; }
+    };
+    std::map<ShapeKey, Stretch> shapes_;
+    size_t shapeBytes_ = 0;
+    static constexpr size_t kShapeBudget = 32u << 20;
     Run run_;
     uint64_t frame_ = 0;
     int svgRasters_ = 0;

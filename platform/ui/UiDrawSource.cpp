@@ -122,13 +122,14 @@ void UiDrawSource::DrawCanvas(Canvas* canvas, DrawFrame& frame) {
         if (Color32::From(Color(0, 0, 0, v.alpha * g->color().a * g->tint().a)).a == 0) return;
         Rect r = rt->rect();
         // Skip what lies off screen. Text may overflow its box, so it keeps a margin of its
-        // size; shadow and outline copies sit a few units out.
-        float m = dynamic_cast<Text*>(g) ? 0 : CopyReach(g);
-        Rect reach = m == 0 && dynamic_cast<Text*>(g) ? Rect(r.x - r.width, r.y - r.height, r.width * 3, r.height * 3)
-                                                      : Rect(r.x - m, r.y - m, r.width + 2 * m, r.height + 2 * m);
+        // size; shadow and outline copies reach as far as their offsets.
+        const bool text = dynamic_cast<Text*>(g) != nullptr;
+        const float m = text ? 0 : CopyReach(g);
+        Rect reach = text ? Rect(r.x - r.width, r.y - r.height, r.width * 3, r.height * 3) : Rect(r.x - m, r.y - m, r.width + 2 * m, r.height + 2 * m);
         PixelRect b = Bounds(ctx.transform, reach);
         if (b.x > sw || b.y > sh || b.x + b.w < 0 || b.y + b.h < 0) {
-            if (b.x <= sw * 3 && b.y <= sh * 3 && b.x + b.w >= -2 * sw && b.y + b.h >= -2 * sh && !dynamic_cast<Text*>(g)) {
+            // Up to two screens off: its rasters are made now, before it scrolls in.
+            if (!text && b.x <= sw * 3 && b.y <= sh * 3 && b.x + b.w >= -2 * sw && b.y + b.h >= -2 * sh) {
                 ahead_.Clear();
                 DrawContext soon{ahead_, frame.textures, ctx.transform, v.alpha, rasterScale, {sw, sh}, false, Color(), ctx.multiply};
                 g->PopulateMesh(soon);
