@@ -1,8 +1,9 @@
 // One frame of the level scene while a large pop and drop resolve, on the heaviest authored
 // board (level 29: 176 cells). Each round rebuilds the level, fires the shot that pops and drops
 // the most, and times every frame until the turn is over. Reports the median and the 99th
-// percentile of the frame times (the frame's whole update: logic, tweens, routines, effects;
-// the headless app draws nothing).
+// percentile of the frame times (the frame's whole update: logic, tweens, routines, effects,
+// and in the drawn variants the software renderer's frame) and the median's ratio to a plain
+// frame-buffer copy.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,7 +27,10 @@
 #include "game/ingame/IngameComponents.h"
 #include "platform/app/TestApp.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/render/RenderSystem.h"
+#include "FrameCopy.h"
 
 using namespace Pellora;
 
@@ -79,10 +83,18 @@ Shot BestShot(GameLogic& logic, const LevelData& level) {
     return best;
 }
 
+// Every round starts from the same generator state, so every round is the same turn: the same
+// board (level 29 fills some cells at random), the same shot, the same effects.
+constexpr int kRoundSeed = 2929;
+constexpr int kTurnFrames = 90;  // the flight, the pop waves, the drop and its falls, the end of turn
+
+// args: width, height, drawn (1: the software renderer draws every frame, as headless screenshots
+// and machines without a GPU do). One round (untimed frames) warms the caches first.
 void BM_LevelFrameDuringPopAndDrop(benchmark::State& state) {
     platform::TestApp::Settings settings;
-    settings.width = 540;
-    settings.height = 960;
+    settings.width = static_cast<int>(state.range(0));
+    settings.height = static_cast<int>(state.range(1));
+    const bool draw = state.range(2) != 0;
     platform::TestApp app(settings);
     platform::Log::SetPrintLevel(platform::LogLevel::Error);
     RegisterLevelScreenComponents();
@@ -96,23 +108,39 @@ void BM_LevelFrameDuringPopAndDrop(benchmark::State& state) {
         state.SkipWithError("no level scene");
         return;
     }
+    auto& render = app.System<platform::RenderSystem>();
+    if (draw) render.UseOffscreen(true);
     auto ready = [&] { return logic->GameStarted && !screen->IsInputLocked && !logic->isOverReady && logic->WaitResolveTime() <= 0; };
+    Shot shot;
+    auto startTurn = [&] {
+        platform::Random::InitState(kRoundSeed);
+        screen->OnGameRestarted();
+        screen->BuildLevel(level, false);
+        logic->StartGame();
+        app.RunUntil(ready, 10, kFrame);
+        shot = BestShot(*logic, *level);
+        ShotStandIn::FireAt(*logic, shot.colour, shot.row, shot.column);
+    };
+    // What a turn leaves behind, to check that every round did the same work.
+    auto outcome = [&] { return std::make_pair(logic->TotalDestroyBubbleCount, logic->TotalFallBubbleCount); };
+    startTurn();
+    for (int f = 0; f < kTurnFrames; ++f) app.Step(kFrame);
+    const auto firstOutcome = outcome();
+    const int firstRemoved = shot.removed;
+    const double copyUs = FrameCopyMicros(settings.width, settings.height);
 
     std::vector<double> frames;
     frames.reserve(static_cast<size_t>(state.max_iterations));
-    int removed = 0, rounds = 0, frameInRound = 0;
-    bool inTurn = false;
+    const int rastersBefore = render.stats().svgRasters;
+    int rounds = 0, frameInRound = 0;
+    bool inTurn = false, alike = true;
     for (auto _ : state) {
         if (!inTurn) {
             state.PauseTiming();
-            screen->OnGameRestarted();
-            screen->BuildLevel(level, false);
-            logic->StartGame();
-            app.RunUntil(ready, 10, kFrame);
-            Shot shot = BestShot(*logic, *level);
-            removed = shot.removed;
+            if (rounds > 0) alike = alike && outcome() == firstOutcome;
+            startTurn();
+            alike = alike && shot.removed == firstRemoved;
             ++rounds;
-            ShotStandIn::FireAt(*logic, shot.colour, shot.row, shot.column);
             inTurn = true;
             frameInRound = 0;
             state.ResumeTiming();
@@ -121,17 +149,24 @@ void BM_LevelFrameDuringPopAndDrop(benchmark::State& state) {
         app.Step(kFrame);
         auto t1 = std::chrono::steady_clock::now();
         frames.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-        // 1.5 s covers the flight, the pop waves, the drop and its falls, and the end of turn.
-        if (++frameInRound >= 90) inTurn = false;
+        if (++frameInRound >= kTurnFrames) inTurn = false;
     }
-    if (frames.empty()) return;
-    std::sort(frames.begin(), frames.end());
-    state.counters["median_us"] = frames[frames.size() / 2];
-    state.counters["p99_us"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
-    state.counters["max_us"] = frames.back();
-    state.counters["removed"] = removed;
+    alike = alike && (inTurn || outcome() == firstOutcome);
+    ReportFrames(state, frames, copyUs);
+    state.counters["removed"] = firstRemoved;
     state.counters["rounds"] = rounds;
+    state.counters["rounds_alike"] = alike ? 1 : 0;
+    if (draw) state.counters["svg_rasters"] = render.stats().svgRasters - rastersBefore;
+    state.SetLabel(draw ? "drawn" : "logic (null renderer)");
 }
-BENCHMARK(BM_LevelFrameDuringPopAndDrop)->Iterations(1800)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrameDuringPopAndDrop)
+    ->Args({540, 960, 0})
+    ->Iterations(20 * kTurnFrames)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrameDuringPopAndDrop)
+    ->Args({540, 960, 1})
+    ->Args({1080, 1920, 1})
+    ->Iterations(4 * kTurnFrames)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -24,6 +24,8 @@ public:
     // Window backends pump events here (before each frame).
     virtual void Poll(AppHost&, InputSystem&) {}
     virtual int textureCount() const = 0;
+    // SVG rasterisations so far (a warm frame should make none).
+    virtual int svgRasterCount() const { return 0; }
 };
 
 }  // namespace platform

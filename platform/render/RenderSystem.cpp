@@ -168,6 +168,7 @@ void RenderSystem::Draw(bool present) {
     stats_.vertices = static_cast<int>(list_.vertices.size());
     stats_.triangles = static_cast<int>(list_.indices.size() / 3);
     stats_.textures = backend_->textureCount();
+    stats_.svgRasters = backend_->svgRasterCount();
 }
 
 void RenderSystem::BuildFrame(DrawList& list, TextureProvider& textures, Vector2 screen, Color& clear) {

@@ -55,6 +55,7 @@ public:
 
     struct Stats {
         int batches = 0, vertices = 0, triangles = 0, textures = 0;
+        int svgRasters = 0;  // since the backend was made
     };
     const Stats& stats() const { return stats_; }
 

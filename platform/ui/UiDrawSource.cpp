@@ -12,10 +12,24 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/MeshEffects.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiWalker.h"
 
 namespace platform {
 namespace {
+// How far (local units) the graphic's shadow and outline copies reach out of its rect.
+float CopyReach(const Graphic* g) {
+    float reach = 0;
+    for (auto& comp : g->gameObject()->components()) {
+        auto* fx = dynamic_cast<Shadow*>(comp.get());
+        if (!fx || !fx->enabled()) continue;
+        for (int i = 0; i < fx->CopyCount(); ++i) {
+            Vector2 o = fx->CopyOffset(i);
+            reach = std::max({reach, std::fabs(o.x), std::fabs(o.y)});
+        }
+    }
+    return reach;
+}
 bool Inverse(const Affine2D& m, Affine2D& out) {
     float det = m.a * m.d - m.b * m.c;
     if (std::fabs(det) < 1e-12f) return false;
@@ -104,10 +118,24 @@ void UiDrawSource::DrawCanvas(Canvas* canvas, DrawFrame& frame) {
         if (clipped && (clip.w <= 0 || clip.h <= 0)) return;
         DrawContext ctx{list, frame.textures, Renderer::Compose(view, rt), v.alpha, rasterScale, {sw, sh}, false, Color(), Color::white()};
         ctx.multiply = g->tint();
+        // Nothing to see once the colour rounds to no alpha at all (it still takes taps).
+        if (Color32::From(Color(0, 0, 0, v.alpha * g->color().a * g->tint().a)).a == 0) return;
         Rect r = rt->rect();
-        // Skip what lies well off screen (text may overflow its box, so keep a margin).
-        PixelRect b = Bounds(ctx.transform, Rect(r.x - r.width, r.y - r.height, r.width * 3, r.height * 3));
-        if (b.x > sw || b.y > sh || b.x + b.w < 0 || b.y + b.h < 0) return;
+        // Skip what lies off screen. Text may overflow its box, so it keeps a margin of its
+        // size; shadow and outline copies reach as far as their offsets.
+        const bool text = dynamic_cast<Text*>(g) != nullptr;
+        const float m = text ? 0 : CopyReach(g);
+        Rect reach = text ? Rect(r.x - r.width, r.y - r.height, r.width * 3, r.height * 3) : Rect(r.x - m, r.y - m, r.width + 2 * m, r.height + 2 * m);
+        PixelRect b = Bounds(ctx.transform, reach);
+        if (b.x > sw || b.y > sh || b.x + b.w < 0 || b.y + b.h < 0) {
+            // Up to two screens off: its rasters are made now, before it scrolls in.
+            if (!text && b.x <= sw * 3 && b.y <= sh * 3 && b.x + b.w >= -2 * sw && b.y + b.h >= -2 * sh) {
+                ahead_.Clear();
+                DrawContext soon{ahead_, frame.textures, ctx.transform, v.alpha, rasterScale, {sw, sh}, false, Color(), ctx.multiply};
+                g->PopulateMesh(soon);
+            }
+            return;
+        }
         for (auto& comp : g->gameObject()->components()) {
             auto* fx = dynamic_cast<Shadow*>(comp.get());
             if (!fx || !fx->enabled()) continue;
