@@ -383,6 +383,10 @@ bool Prefs::Open(const std::string& directory) {
     OpenResult result = OpenResult::ReadOnly;
     why = folderWritable ? "the file cannot be written" : "the folder cannot be written";
     if (folderWritable && (!exists || CanWrite(path, false))) result = db->Open(path, rows, why);
+    // A sound file that fails to open for writing for a reason that may pass (a full disk, an I/O
+    // error, another process holding it) is still the player's game: read it as it stands rather
+    // than start on an empty store that looks like a first start.
+    if (result == OpenResult::Failed && exists) result = OpenResult::ReadOnly;
     if (result == OpenResult::ReadOnly) {
         db = std::make_unique<Database>();
         rows.clear();

@@ -64,14 +64,14 @@ TEST_P(PrefsReadOnly, StoredValuesAreUsedAndTheFileIsUntouched) {
         if (!log.Contains("read-only")) r += "no read-only line; ";
         if (log.Count(LogLevel::Warning) != log.Count(LogLevel::Error)) r += "warnings besides the error; ";
         return r;
-    });
+    }, GetParam());
     EXPECT_EQ(report, "");
     EXPECT_EQ(ReadBytes(db), before);
     EXPECT_FALSE(fs::exists(db + ".corrupt-1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(FileAndFolder, PrefsReadOnly, testing::Values(Unwritable::File, Unwritable::Folder),
-                         [](const auto& info) { return info.param == Unwritable::File ? "File" : "Folder"; });
+INSTANTIATE_TEST_SUITE_P(FileFolderAndDisk, PrefsReadOnly, testing::Values(Unwritable::File, Unwritable::Folder, Unwritable::DiskFull),
+                         [](const auto& info) { return platform::test::UnwritableName(info.param); });
 
 // A read-only file that fails its integrity check is still moved aside where the folder allows it.
 TEST(PrefsReadOnlyDamage, DamagedReadOnlyFileIsMovedAsideInAWritableFolder) {
