@@ -1,6 +1,8 @@
 #include "platform/store/Prefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -307,6 +309,22 @@ bool MoveAside(const std::string& path, std::string& movedTo) {
     return true;
 }
 
+// One writer per data folder: two copies of the game each write whole values from their own
+// cache, so the last one to write would undo the other's progress. An advisory lock on a file
+// beside the store (released by the system when the process ends, however it ends). -1 when no
+// lock was taken; `heldElsewhere` tells whether another process holds it.
+int LockFolder(const std::string& directory, bool& heldElsewhere) {
+    heldElsewhere = false;
+    std::string path = (fs::path(directory) / "prefs.lock").string();
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only folder may still hold one
+    if (fd < 0) return -1;  // a folder that takes no file takes no writes: the read-only path follows
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    heldElsewhere = errno == EWOULDBLOCK;
+    close(fd);
+    return -1;
+}
+
 struct State {
     std::mutex mutex;
     Cache cache;                   // every row; reads never touch the file
@@ -315,6 +333,7 @@ struct State {
     bool opened = false;    // Open was called, whether it got a file or fell back to memory
     bool readOnly = false;  // the cache came from a file that takes no writes
     bool warnedClosed = false;
+    int lockFd = -1;  // the folder's lock while this process is its writer
     int batchDepth = 0;
     unsigned long long generation = 0;  // counts Resets, so a batch outliving its store ends unseen
 
@@ -343,6 +362,8 @@ struct State {
 
     void Reset() {
         db.reset();  // commits an open batch first
+        if (lockFd >= 0) close(lockFd);
+        lockFd = -1;
         cache.clear();
         path.clear();
         opened = false;
@@ -380,9 +401,13 @@ bool Prefs::Open(const std::string& directory) {
     std::string why;
     bool exists = fs::exists(fs::symlink_status(path, ec));
     bool folderWritable = CanWrite(directory, true);
+    bool otherCopy = false;
+    s.lockFd = LockFolder(directory, otherCopy);
     OpenResult result = OpenResult::ReadOnly;
-    why = folderWritable ? "the file cannot be written" : "the folder cannot be written";
-    if (folderWritable && (!exists || CanWrite(path, false))) result = db->Open(path, rows, why);
+    why = otherCopy        ? "another copy of the game is using this folder"
+          : folderWritable ? "the file cannot be written"
+                           : "the folder cannot be written";
+    if (!otherCopy && folderWritable && (!exists || CanWrite(path, false))) result = db->Open(path, rows, why);
     // A sound file that fails to open for writing for a reason that may pass (a full disk, an I/O
     // error, another process holding it) is still the player's game: read it as it stands rather
     // than start on an empty store that looks like a first start.
@@ -405,8 +430,9 @@ bool Prefs::Open(const std::string& directory) {
             return false;
         }
         why = readWhy;
-        // Only a file that fails its check is moved aside, and only where it can be.
-        if (result == OpenResult::Unusable && !folderWritable) result = OpenResult::Failed;
+        // Only a file that fails its check is moved aside, only where it can be, and never from
+        // under another copy that has it open.
+        if (result == OpenResult::Unusable && (!folderWritable || otherCopy)) result = OpenResult::Failed;
     }
     if (result == OpenResult::Unusable) {
         db->Close();

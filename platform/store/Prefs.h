@@ -15,7 +15,8 @@ namespace platform {
 // moved aside (`prefs.db.corrupt-<n>`, with a warning) and a fresh one made. A sound file that
 // cannot be written (read-only file or folder, a full disk, an I/O error) is read as it is and
 // never moved: the session sees the player's data, changes stay in memory and one error line says
-// nothing is saved. If no
+// nothing is saved. A second process on the same folder (another copy of the game) takes the same
+// read-only path: one writer per folder, held by an advisory lock on `prefs.lock`. If no
 // file can be used at all the store lives in memory for the session (error logged). Calls made
 // before Open (or after Close) work on an in-memory scratch store and log a warning once.
 class Prefs {
