@@ -3,6 +3,7 @@
 // and runs what the open screen set for the back key when no popup is open.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/base/SceneSingleton.h"
@@ -37,6 +38,8 @@ public:
     static std::string GetPrefabPath(PanelId id) { return PanelPrefabPath(id); }
     // Some panel opened with this id is still alive (closing ones count).
     bool IsPanelOpen(PanelId id) const;
+    // The panels opened and still alive, oldest first, with their roots.
+    std::vector<std::pair<PanelId, platform::GameObject*>> OpenPanels() const;
 
     // How the folder that owns a panel fills it when a lower folder opens it by id with
     // arguments (the quit question's mode, the goods of a product). Registered at start-up.
