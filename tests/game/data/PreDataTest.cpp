@@ -71,7 +71,7 @@ TEST(PreDataTexts, AMissingTableIsNamedOnce) {
     PreData* data = PreData::Instance();
     int before = 0;
     for (const auto& e : app.log().Entries()) before += e.message.find("Data/Texts") != std::string::npos;
-    EXPECT_GE(before, 1);
+    EXPECT_EQ(before, 1);
     size_t lines = app.log().Entries().size();
     for (int id : {10019, 10023, 20039}) EXPECT_EQ(data->GetText(id), "");
     EXPECT_EQ(app.log().Entries().size(), lines);
