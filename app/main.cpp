@@ -1,107 +1,31 @@
 // The desktop program: parses the flags, creates the App, registers the scenes and runs.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "app/GameRegistration.h"
 #include "app/LaunchOptions.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
-namespace {
-
-void Usage() {
-    std::fprintf(stderr,
-                 "usage: pellora [--data-dir DIR] [--headless] [--seconds N] [--size WxH] [--screenshot FILE]\n"
-                 "               [--seed N] [--paged-map] [--open-panel NAME[:ARG,...]] [--press PATH]\n");
-}
-
-struct GameOptions {
-    bool pagedMap = false;
-    std::string openPanel;
-    std::string press;  // a button under the opened panel to tap
-};
-
-bool ParseArgs(int argc, char** argv, platform::AppOptions& o, GameOptions& g) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](const char* flag) -> const char* {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "%s needs a value\n", flag);
-                return nullptr;
-            }
-            return argv[++i];
-        };
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--data-dir") {
-            const char* v = value("--data-dir");
-            if (!v) return false;
-            o.dataDir = v;
-        } else if (a == "--seconds") {
-            const char* v = value("--seconds");
-            if (!v) return false;
-            char* end = nullptr;
-            o.seconds = std::strtod(v, &end);
-            if (!end || *end || o.seconds < 0) {
-                std::fprintf(stderr, "--seconds takes a number of seconds\n");
-                return false;
-            }
-        } else if (a == "--size") {
-            const char* v = value("--size");
-            if (!v) return false;
-            int w = 0, h = 0;
-            if (std::sscanf(v, "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192) {
-                std::fprintf(stderr, "--size takes WIDTHxHEIGHT, e.g. 540x960\n");
-                return false;
-            }
-            o.width = w;
-            o.height = h;
-        } else if (a == "--screenshot") {
-            const char* v = value("--screenshot");
-            if (!v) return false;
-            o.screenshot = v;
-        } else if (a == "--seed") {
-            const char* v = value("--seed");
-            if (!v) return false;
-            o.seed = static_cast<uint32_t>(std::strtoul(v, nullptr, 10));
-        } else if (a == "--paged-map") {
-            g.pagedMap = true;
-        } else if (a == "--open-panel") {
-            const char* v = value("--open-panel");
-            if (!v) return false;
-            g.openPanel = v;
-        } else if (a == "--press") {
-            const char* v = value("--press");
-            if (!v) return false;
-            g.press = v;
-        } else if (a == "--help" || a == "-h") {
-            Usage();
-            std::exit(0);
-        } else {
-            std::fprintf(stderr, "unknown flag %s\n", a.c_str());
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    platform::AppOptions options;
-    GameOptions game;
-    if (!ParseArgs(argc, argv, options, game) || (!game.press.empty() && game.openPanel.empty())) {
-        Usage();
-        return 2;
+    Pellora::CommandLine flags = Pellora::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (flags.exitCode >= 0) {
+        std::fputs(flags.message.c_str(), stderr);
+        return flags.exitCode;
     }
-    platform::App app(options);
+    // Checked before the App reads anything, so the one line is all a wrong folder prints.
+    if (std::string missing = Pellora::MissingStartResources("Logo"); !missing.empty()) {
+        std::fprintf(stderr, "%s\n", missing.c_str());
+        return 1;
+    }
+    platform::App app(flags.app);
     Pellora::RegisterGame();
-    if (game.pagedMap) Pellora::UsePagedLevelMap();
-    if (!game.openPanel.empty() && !Pellora::OpenPanelOnLevelMap(game.openPanel, game.press)) {
-        std::fprintf(stderr, "--open-panel: no panel named %s\n", game.openPanel.c_str());
+    if (flags.game.pagedMap) Pellora::UsePagedLevelMap();
+    if (!flags.game.openPanel.empty() && !Pellora::OpenPanelOnLevelMap(flags.game.openPanel, flags.game.press)) {
+        std::fprintf(stderr, "--open-panel: no panel named %s\n", flags.game.openPanel.c_str());
         return 2;
     }
     platform::SceneManager::LoadScene("Logo");

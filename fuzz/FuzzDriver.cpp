@@ -78,6 +78,7 @@ public:
 
     Bytes Mutate(const Bytes& seed, const std::vector<Bytes>& seeds, size_t maxLen) {
         Bytes b = seed;
+        maxLen_ = maxLen;
         int steps = 1 + static_cast<int>(Below(8));
         for (int i = 0; i < steps; ++i) Step(b, seeds);
         if (b.size() > maxLen) b.resize(maxLen);
@@ -87,7 +88,7 @@ public:
 private:
     void Step(Bytes& b, const std::vector<Bytes>& seeds) {
         size_t at = Below(b.size() + 1);
-        switch (Below(10)) {
+        switch (Below(12)) {
             case 0:  // flip a bit
                 if (!b.empty()) b[Below(b.size())] ^= static_cast<char>(1u << Below(8));
                 break;
@@ -137,10 +138,27 @@ private:
             case 9:  // cut the end
                 b.resize(at);
                 break;
+            case 10: {  // wrap in many levels of nesting: the other steps keep near the seed's size
+                const char* open = Below(2) ? "[" : "{\"a\":";
+                const char* close = open[0] == '[' ? "]" : "}";
+                size_t room = maxLen_ > b.size() ? (maxLen_ - b.size()) / (std::strlen(open) + 1) : 0;
+                size_t levels = std::min(size_t{1} << Below(21), room);  // closed, so the parse gets past them
+                Bytes wrapped;
+                wrapped.reserve(b.size() + levels * (std::strlen(open) + 1));
+                for (size_t i = 0; i < levels; ++i) wrapped += open;
+                wrapped += b;
+                for (size_t i = 0; i < levels; ++i) wrapped += close;
+                b = std::move(wrapped);
+                break;
+            }
+            case 11:  // double the input (long rows, long lists, big replies)
+                for (size_t k = 1 + Below(6); k > 0 && !b.empty() && 2 * b.size() <= maxLen_; --k) b += b;
+                break;
         }
     }
 
     std::mt19937_64 rng_;
+    size_t maxLen_ = 0;
 };
 
 bool ReadFile(const fs::path& p, Bytes& out) {

@@ -28,6 +28,11 @@ std::string WithoutCarriageReturns(std::string line) {
 }
 
 std::optional<std::string> Load(std::string_view path) {
+    // A missing table is named in one line, here, not once more by the resource lookup.
+    if (!platform::Resources::Exists(path)) {
+        platform::Log::Warning(std::string(kMissing) + " (" + std::string(path) + ")");
+        return std::nullopt;
+    }
     auto text = platform::Resources::LoadText(path);
     if (!text) platform::Log::Warning(std::string(kMissing) + " (" + std::string(path) + ")");
     return text;

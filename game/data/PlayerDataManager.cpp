@@ -250,6 +250,7 @@ void PlayerDataManager::PreInit() {
 
     if (PrevVersion().empty()) SetPrevVersion("0.0.0");
     HandleVersionUpgrade();
+    HandleStoreDamage();
 
     Common::Init();
 
@@ -276,6 +277,22 @@ void PlayerDataManager::HandleVersionUpgrade() {
     if (KestUtils* kest = KestUtils::Instance())
         kest->DoBeforeTime_Once(3.0f, [prev, cur] { VersionUpgraded().Invoke(prev, cur); });
     SetPrevVersion(cur);
+}
+
+// A damaged store was replaced by the rows still readable from it: the player is told once, on
+// screen, that some progress could not be restored. The notice waits in the store, so a start that
+// ends before it shows tells it at the next one.
+void PlayerDataManager::HandleStoreDamage() {
+    if (Prefs::FoundDamage()) Prefs::SetInt(kStoreDamageNoticeKey, 1);
+    if (Prefs::GetInt(kStoreDamageNoticeKey, 0) != 1) return;
+    if (KestUtils* kest = KestUtils::Instance()) kest->DoBeforeTime_Once(3.0f, [] { StoreDamaged().Invoke(); });
+}
+
+void PlayerDataManager::StoreDamageNoticeShown() { Prefs::SetInt(kStoreDamageNoticeKey, 0); }
+
+platform::Event<>& PlayerDataManager::StoreDamaged() {
+    static platform::Event<> event;
+    return event;
 }
 
 // ---------------------------------------------------------------- per level

@@ -152,6 +152,7 @@ public:
 
     // Run by the load step: adjusts player state when the application version grew.
     void HandleVersionUpgrade();
+    void HandleStoreDamage();
 
     // ---- remote configuration (PlayerRemoteConfig.cpp)
     // Asks for the root page; its answer fetches and applies the chosen page (PlayerRemoteConfig).
@@ -162,6 +163,11 @@ public:
     // Raised three seconds after an upgrade with (previous version, current version), for the
     // version-change report.
     static platform::Event<std::string, std::string>& VersionUpgraded();
+    // Raised three seconds after a load whose store was found damaged (the readable rows carried
+    // over) until the notice is shown; the one who shows it calls StoreDamageNoticeShown.
+    static platform::Event<>& StoreDamaged();
+    static void StoreDamageNoticeShown();
+    static constexpr const char* kStoreDamageNoticeKey = "storeDamageNotice";
 
     static const std::string& DefaultGuideStrs();
 

@@ -15,11 +15,18 @@ Json RewardChecksToJsonValue(const std::vector<RewardCheckData>& list) {
 
 std::vector<RewardCheckData> RewardChecksFromJsonValue(const Json& array) {
     std::vector<RewardCheckData> list;
+    size_t notRecords = 0;  // kept as default records, as before, but named in one line, not one each
     for (const Json& element : array) {
         RewardCheckData item;
-        RewardCheckData::FromJson(element.dump(), item);
+        if (element.is_object())
+            RewardCheckData::FromJson(element.dump(), item);
+        else
+            ++notRecords;
         list.push_back(std::move(item));
     }
+    if (notRecords > 0)
+        platform::Log::Warning("reward list: " + std::to_string(notRecords) + " of " + std::to_string(list.size()) +
+                               " entries are not records; they read as empty ones");
     return list;
 }
 }  // namespace
@@ -30,10 +37,11 @@ std::string PlayerSaveData::RewardChecksToJson(const std::vector<RewardCheckData
 
 std::vector<RewardCheckData> PlayerSaveData::RewardChecksFromJson(std::string_view text) {
     if (text.empty()) return {};
-    auto doc = platform::ParseJson(text);
+    std::string error;
+    auto doc = platform::ParseJson(text, &error);
     if (!doc || !doc->is_array()) {
-        platform::Log::Warning("rewardCheckData is not a JSON list; no pending rewards: '" +
-                               std::string(text.substr(0, 80)) + "'");
+        platform::Log::Warning("rewardCheckData is not a JSON list" + (error.empty() ? "" : " (" + error + ")") +
+                               "; no pending rewards: '" + std::string(text.substr(0, 80)) + "'");
         return {};
     }
     return RewardChecksFromJsonValue(*doc);
@@ -57,9 +65,10 @@ std::string PlayerSaveData::ToJsonText() const {
 }
 
 bool PlayerSaveData::FromJsonText(std::string_view text, PlayerSaveData& out) {
-    auto doc = platform::ParseJson(text);
+    std::string error;
+    auto doc = platform::ParseJson(text, &error);
     if (!doc || !doc->is_object()) {
-        platform::Log::Warning("save record is not a JSON object");
+        platform::Log::Warning("save record is not a JSON object" + (error.empty() ? "" : " (" + error + ")"));
         return false;
     }
     const Json& j = *doc;

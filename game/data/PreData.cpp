@@ -178,7 +178,8 @@ std::string PreData::GetText(const std::string& id, const std::string& language)
                 break;
             }
     if (!match) {
-        if (id != "0") Log::Warning("此id没有对应文本:" + id);
+        // Without the table every text is missing; its load already named it, once.
+        if (id != "0" && allTexts_) Log::Warning("此id没有对应文本:" + id);
         return "";
     }
     auto cell = [&](const char* column) {

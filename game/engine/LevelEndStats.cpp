@@ -14,6 +14,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Saturating.h"
+#include "platform/store/Json.h"
 
 namespace Pellora {
 
@@ -143,7 +144,7 @@ LevelEndStats::Exam LevelEndStats::ExamCheck(const Check1& check, int selectedLe
 std::vector<std::string> LevelEndStats::PickLevelGroup(const std::string& tableText, int userHash,
                                                        std::string& groupRemainderKey) {
     using Json = nlohmann::json;
-    Json doc = Json::parse(tableText, nullptr, false);
+    Json doc = platform::ParseJsonValue(tableText);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Error("level group: the table does not parse: " + tableText);
         return {};

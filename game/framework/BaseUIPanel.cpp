@@ -171,6 +171,13 @@ bool BaseUIPanel::IsPanelOpen(PanelId id) const {
                        [id](const OpenedPanel& p) { return p.id == id && p.root; });
 }
 
+std::vector<std::pair<PanelId, platform::GameObject*>> BaseUIPanel::OpenPanels() const {
+    std::vector<std::pair<PanelId, platform::GameObject*>> open;
+    for (const OpenedPanel& p : opened_)
+        if (p.root) open.emplace_back(p.id, p.root.get());
+    return open;
+}
+
 // ---------------------------------------------------------------- back-key stack
 
 int BaseUIPanel::PushOnBack(BackKeyHandler handler, const platform::Object* owner) {

@@ -3,6 +3,7 @@
 // and runs what the open screen set for the back key when no popup is open.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/base/SceneSingleton.h"
@@ -37,6 +38,8 @@ public:
     static std::string GetPrefabPath(PanelId id) { return PanelPrefabPath(id); }
     // Some panel opened with this id is still alive (closing ones count).
     bool IsPanelOpen(PanelId id) const;
+    // The panels opened and still alive, oldest first, with their roots.
+    std::vector<std::pair<PanelId, platform::GameObject*>> OpenPanels() const;
 
     // LoadPref, then the arguments go to the panel's ArgumentPanel component (logged when it has
     // none). Answers the root, or null when the panel did not open.

@@ -2,7 +2,9 @@
 
 #include "game/base/ObjectPool.h"
 #include "game/base/PooledObject.h"
+#include "game/base/SingletonLifetime.h"
 #include "game/data/AdNoticePort.h"
+#include "game/data/PlayerDataManager.h"
 #include "game/framework/AutoKillPooled.h"
 #include "game/framework/BaseScreen.h"
 #include "game/framework/BaseUIPanel.h"
@@ -35,6 +37,24 @@ void RegisterFrameworkComponents() {
     ComponentRegistry::Register<PooledObject>("PooledObject");
     ComponentRegistry::Register<AutoKillPooled>("AutoKillPooled");
     RegisterFrameworkPeripheryComponents();
+
+    // The notice of a damaged store, over whatever screen is up; it stays due until shown. One
+    // subscription per App: the event outlives it.
+    static int damageHandler = 0;
+    if (damageHandler == 0) {
+        damageHandler = PlayerDataManager::StoreDamaged().Add([] {
+            BaseUIPanel* panels = BaseUIPanel::Alive();
+            platform::Transform* t = panels ? panels->LoadPref(PanelId::InfoShowPanel) : nullptr;
+            auto* info = t ? t->gameObject()->GetComponent<InfoShowPanel>() : nullptr;
+            if (!info) return;
+            info->ShowText(InfoKind::StoreDamaged, true, 4.0f);
+            PlayerDataManager::StoreDamageNoticeShown();
+        });
+        SingletonLifetime::ResetAtAppEnd(&damageHandler, [] {
+            PlayerDataManager::StoreDamaged().Remove(damageHandler);
+            damageHandler = 0;
+        });
+    }
 
     static InfoToastAdNotice adNotice;
     AdNoticePortSlot().Install(adNotice);

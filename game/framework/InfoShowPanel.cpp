@@ -18,6 +18,8 @@ platform::Text* TextUnder(platform::Transform* group, const char* name) {
     return t ? t->gameObject()->GetComponent<platform::Text>() : nullptr;
 }
 
+constexpr int kStoreDamagedText = 20300;
+
 // Texts go through the formatter once with no arguments, as every panel text does.
 std::string NoticeText(int id) { return platform::Format(PreData::Instance()->GetText(id)); }
 
@@ -62,6 +64,7 @@ void InfoShowPanel::ShowText(InfoKind kind, bool autoClose, float seconds, std::
         case InfoKind::NoGold:
         case InfoKind::InstanceZonesNoLife: showLine(NoticeText(20138)); break;
         case InfoKind::Copy: showLine("复制成功"); break;
+        case InfoKind::StoreDamaged: showLine(NoticeText(kStoreDamagedText)); break;
         case InfoKind::Skip:
             if (skipGroup) {
                 skipGroup->gameObject()->SetActive(true);

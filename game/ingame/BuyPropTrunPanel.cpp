@@ -27,6 +27,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Sprite.h"
+#include "platform/store/Json.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -81,7 +82,7 @@ void BuyPropTrunPanel::Awake() {
 
 void BuyPropTrunPanel::LoadPools() {
     std::string text = CsvTableReader::Instance().LoadTextAsset("Data/BuyPropTrunPanel");
-    auto doc = nlohmann::json::parse(text, nullptr, false);
+    auto doc = platform::ParseJsonValue(text);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("Free") || !doc["Free"].is_object()) {
         platform::Log::Warning("BuyPropTrunPanel: \"Data/BuyPropTrunPanel\" has no \"Free\" pools; the built-in ones are used");
         return;

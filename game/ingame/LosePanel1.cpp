@@ -27,6 +27,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
+#include "platform/store/Json.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Button.h"
@@ -85,7 +86,7 @@ void Bind(platform::Transform* t, std::function<void()> fn, const std::shared_pt
 void LosePanel1::Awake() {
     BaseUI<LosePanel1>::Awake();
     std::string text = CsvTableReader::Instance().LoadTextAsset("Data/LosePanel1");
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json doc = platform::ParseJsonValue(text);
     std::string segment(EnumName(Common::CurSegment));
     if (!doc.is_discarded() && doc.is_object() && doc.contains(segment) && doc[segment].is_object() &&
         doc[segment].value("baseNums", -1) >= 0 && doc[segment].value("addNums", -1) >= 0) {

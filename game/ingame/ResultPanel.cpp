@@ -31,6 +31,7 @@
 #include "platform/core/Saturating.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/store/Json.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -95,7 +96,7 @@ void ResultPanel::Awake() {
 
 void ResultPanel::LoadResultConfig() {
     std::string text = CsvTableReader::Instance().LoadTextAsset("Data/ResultPanel");
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json doc = platform::ParseJsonValue(text);
     std::string segment(EnumName(Common::CurSegment));
     if (doc.is_discarded() || !doc.is_object() || !doc.contains(segment)) {
         platform::Log::Warning("ResultPanel: no coin values for segment " + segment + "; the defaults stay");

@@ -22,6 +22,7 @@
 #include "platform/core/Objects.h"
 #include "platform/render/Sprite.h"
 #include "platform/resources/Properties.h"
+#include "platform/store/Json.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -55,7 +56,7 @@ int GoalTextId(GoalType goal) {
 std::vector<std::vector<float>> PlayRewardRows() {
     std::vector<std::vector<float>> rows;
     std::string text = CsvTableReader::Instance().LoadTextAsset("Data/Play+");
-    auto doc = nlohmann::json::parse(text, nullptr, false);
+    auto doc = platform::ParseJsonValue(text);
     std::string segment(EnumName(Common::CurSegment));
     if (doc.is_discarded() || !doc.is_object() || !doc.contains(segment) || !doc[segment].is_object() ||
         !doc[segment].contains("reward") || !doc[segment]["reward"].is_array()) {

@@ -26,6 +26,7 @@
 #include "platform/fx/Animator.h"
 #include "platform/fx/SkeletonAnimation.h"
 #include "platform/resources/Properties.h"
+#include "platform/store/Json.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -86,7 +87,7 @@ void LevelPlayPanel::Awake() {
 void LevelPlayPanel::LoadPlayRewards() {
     std::string text = CsvTableReader::Instance().LoadTextAsset("Data/Play+");
     if (text.empty()) return;
-    auto doc = nlohmann::json::parse(text, nullptr, false);
+    auto doc = platform::ParseJsonValue(text);
     std::string segment(EnumName(Common::CurSegment));
     if (doc.is_discarded() || !doc.is_object() || !doc.contains(segment) || !doc[segment].is_object() ||
         !doc[segment].contains("reward") || !doc[segment]["reward"].is_array()) {

@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/net/Http.h"
 #include "platform/sdk/Sdk.h"
+#include "platform/store/Json.h"
 
 namespace Pellora {
 namespace {
@@ -97,7 +98,7 @@ void IpResolutionServerManager::SetSettingsForTests(std::optional<LookupSettings
 }
 
 bool IpResolutionServerManager::ParseReply(int kind, const std::string& body, IPInfo& into, std::string& error) {
-    nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
+    nlohmann::json reply = platform::ParseJsonValue(body);
     if (reply.is_discarded() || !reply.is_object()) {
         error = "the reply is not a JSON object";
         return false;

@@ -32,6 +32,7 @@
 #include "platform/sdk/MobileServices.h"
 #include "platform/sdk/RemoteConfigClient.h"
 #include "platform/sdk/Sdk.h"
+#include "platform/store/Json.h"
 #include "platform/store/Prefs.h"
 
 namespace Pellora {
@@ -74,7 +75,7 @@ void Step(const char* name, const std::function<void()>& body) {
 class Values {
 public:
     explicit Values(const platform::RemoteConfigClient& config) {
-        doc_ = Json::parse(config.ToJsonText(), nullptr, false);
+        doc_ = platform::ParseJsonValue(config.ToJsonText());
         if (doc_.is_discarded() || !doc_.is_object()) doc_ = Json::object();
     }
     bool Has(const std::string& key) const { return doc_.contains(key); }
@@ -120,7 +121,7 @@ private:
 
 // A parsed JSON object, or nothing (logged) for a text that is none.
 std::optional<Json> Object(const std::string& text, const char* what) {
-    Json doc = Json::parse(text, nullptr, false);
+    Json doc = platform::ParseJsonValue(text);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Warning(std::string("remote config: ") + what + " is not a JSON object: " + text.substr(0, 120));
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "platform/core/Log.h"
+#include "platform/store/Json.h"
 
 namespace Pellora {
 namespace {
@@ -14,7 +15,7 @@ using Json = nlohmann::json;
 
 // The parsed object of a record text, or nothing (logged) when it is not one.
 std::optional<Json> ParseObject(std::string_view text, const char* record) {
-    Json doc = Json::parse(text, nullptr, false);
+    Json doc = platform::ParseJsonValue(text);
     if (doc.is_discarded() || !doc.is_object()) {
         platform::Log::Warning(std::string("remote config: the ") + record + " text is not a JSON object");
         return std::nullopt;

@@ -1,4 +1,5 @@
 #include "platform/core/Properties.h"
+#include "platform/core/JsonParse.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,7 +10,7 @@ const Json* Node(const void* p) { return static_cast<const Json*>(p); }
 }  // namespace
 
 Properties Properties::FromText(std::string_view text) {
-    auto doc = std::make_shared<Json>(Json::parse(text.begin(), text.end(), nullptr, false));
+    auto doc = std::make_shared<Json>(ParseJsonValue(text));
     if (doc->is_discarded() || !doc->is_object()) return {};
     const Json* node = doc.get();
     return Properties(std::shared_ptr<const void>(doc, doc.get()), node);

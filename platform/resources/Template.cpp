@@ -13,6 +13,7 @@
 #include "platform/core/Scene.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
+#include "platform/store/Json.h"
 
 namespace platform {
 namespace {
@@ -114,7 +115,7 @@ GameObject* BuildNode(const Properties& node, Transform* parent, const std::stri
 }  // namespace
 
 std::shared_ptr<Template> Template::Parse(std::string_view text, std::string source) {
-    auto doc = std::make_shared<Json>(Json::parse(text.begin(), text.end(), nullptr, false));
+    auto doc = std::make_shared<Json>(ParseJsonValue(text));
     if (doc->is_discarded() || !doc->is_object()) {
         Log::Warning("template '" + source + "' is not a JSON object");
         return nullptr;

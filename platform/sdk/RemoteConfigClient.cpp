@@ -13,6 +13,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/ServicesConfig.h"
+#include "platform/store/Json.h"
 
 namespace platform {
 
@@ -25,8 +26,13 @@ struct RemoteConfigClient::Values {
 namespace {
 // The environment's object of a document, or null (with the reason) when there is none.
 std::optional<OJson> SelectEnvironment(const std::string& text, const std::string& environmentId, std::string& error) {
-    OJson doc = OJson::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    std::string parseError;
+    OJson doc = ParseOrderedJsonValue(text, &parseError);
+    if (doc.is_discarded()) {
+        error = "the document does not parse (" + parseError + ")";
+        return std::nullopt;
+    }
+    if (!doc.is_object()) {
         error = "the document is not a JSON object";
         return std::nullopt;
     }
@@ -55,7 +61,7 @@ std::optional<OJson> ReadCache(std::string_view environmentId) {
     if (!in) return std::nullopt;
     std::ostringstream ss;
     ss << in.rdbuf();
-    OJson doc = OJson::parse(ss.str(), nullptr, false);
+    OJson doc = ParseOrderedJsonValue(ss.str());
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Warning("remote config: the cached document of '" + std::string(environmentId) + "' is unreadable");
         return std::nullopt;

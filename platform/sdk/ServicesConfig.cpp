@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/store/Json.h"
 
 namespace platform {
 
@@ -35,7 +36,7 @@ ServicesConfig ServicesConfig::Load() {
 
 ServicesConfig ServicesConfig::Parse(std::string_view jsonText, std::string_view sourceName) {
     ServicesConfig c;
-    auto parsed = nlohmann::ordered_json::parse(jsonText, nullptr, false);
+    auto parsed = ParseOrderedJsonValue(jsonText);
     if (parsed.is_discarded() || !parsed.is_object()) {
         Log::Warning(std::string(sourceName) + " is not a JSON object; services use their defaults");
         return c;

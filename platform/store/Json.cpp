@@ -9,23 +9,8 @@ T ReadKey(const Json& obj, const char* key, T def) {
     if (const Json* child = JChild(obj, key)) JRead(*child, def);
     return def;
 }
+
 }  // namespace
-
-std::optional<Json> ParseJson(std::string_view text, std::string* error) {
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const std::exception& e) {
-        if (error) *error = e.what();
-        return std::nullopt;
-    }
-}
-
-Json ParseJsonOr(std::string_view text, Json fallback, std::string_view context) {
-    std::string error;
-    if (auto j = ParseJson(text, &error)) return std::move(*j);
-    Log::Warning(std::string(context) + ": bad JSON, using defaults (" + error + ")");
-    return fallback;
-}
 
 int JInt(const Json& obj, const char* key, int def) { return ReadKey(obj, key, def); }
 float JFloat(const Json& obj, const char* key, float def) { return ReadKey(obj, key, def); }

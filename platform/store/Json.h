@@ -15,14 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/JsonParse.h"
+
 namespace platform {
-
-using Json = nlohmann::json;
-
-// Parses strict JSON (no comments). On bad text returns nullopt and, if asked, the reason.
-std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
-// Parses, or logs a warning naming `context` (a file name, a setting) and returns `fallback`.
-Json ParseJsonOr(std::string_view text, Json fallback, std::string_view context);
 
 // Field readers. Typing is strict: a missing key, a non-object `obj` or a value of the wrong JSON
 // type gives `def` (numbers written as strings are not converted). Integers accept any number

@@ -1,9 +1,12 @@
 #include "platform/store/Prefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +18,7 @@
 #include <variant>
 
 #include "platform/core/Log.h"
+#include "platform/store/PageSalvage.h"
 
 namespace platform {
 namespace {
@@ -228,38 +232,7 @@ private:
         int skipped = 0;
         while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             rc = SQLITE_OK;
-            auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-            std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
-            int storage = sqlite3_column_type(stmt, 2);
-            switch (sqlite3_column_int(stmt, 1)) {
-                case 0:
-                    if (storage == SQLITE_INTEGER) {
-                        auto v = std::clamp<sqlite3_int64>(sqlite3_column_int64(stmt, 2), std::numeric_limits<int>::min(),
-                                                           std::numeric_limits<int>::max());
-                        rows[std::move(key)] = static_cast<int>(v);
-                        continue;
-                    }
-                    break;
-                case 1:
-                    if (storage == SQLITE_NULL) {
-                        rows[std::move(key)] = std::numeric_limits<float>::quiet_NaN();
-                        continue;
-                    }
-                    if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER) {
-                        rows[std::move(key)] = static_cast<float>(sqlite3_column_double(stmt, 2));
-                        continue;
-                    }
-                    break;
-                case 2:
-                    if (storage == SQLITE_TEXT) {
-                        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
-                        rows[std::move(key)] =
-                            std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
-                        continue;
-                    }
-                    break;
-            }
-            ++skipped;
+            if (!ReadRow(stmt, rows)) ++skipped;
         }
         sqlite3_finalize(stmt);
         if (rc != SQLITE_DONE) return Fail(rc, why);
@@ -267,6 +240,64 @@ private:
         return OpenResult::Ok;
     }
 
+    // The row `stmt` stands on, into `rows`; false for a row of unknown type.
+    static bool ReadRow(sqlite3_stmt* stmt, Cache& rows) {
+        auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+        int storage = sqlite3_column_type(stmt, 2);
+        switch (sqlite3_column_int(stmt, 1)) {
+            case 0:
+                if (storage == SQLITE_INTEGER) {
+                    auto v = std::clamp<sqlite3_int64>(sqlite3_column_int64(stmt, 2), std::numeric_limits<int>::min(),
+                                                       std::numeric_limits<int>::max());
+                    rows[std::move(key)] = static_cast<int>(v);
+                    return true;
+                }
+                return false;
+            case 1:
+                if (storage == SQLITE_NULL) {
+                    rows[std::move(key)] = std::numeric_limits<float>::quiet_NaN();
+                    return true;
+                }
+                if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER) {
+                    rows[std::move(key)] = static_cast<float>(sqlite3_column_double(stmt, 2));
+                    return true;
+                }
+                return false;
+            case 2:
+                if (storage == SQLITE_TEXT) {
+                    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
+                    rows[std::move(key)] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
+                    return true;
+                }
+                return false;
+        }
+        return false;
+    }
+
+public:
+    // Every row SQLite can still read from a damaged file: the table in key order from each end,
+    // each scan stopping at the first page it cannot read.
+    void ReadWhatIsLeft(const std::string& path, Cache& rows) {
+        for (const char* query : {"mode=ro", "immutable=1"}) {
+            Close();
+            if (sqlite3_open_v2(FileUri(path, query).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                nullptr) != SQLITE_OK)
+                continue;
+            size_t before = rows.size();
+            for (const char* sql : {"SELECT key, type, value FROM prefs ORDER BY key",
+                                    "SELECT key, type, value FROM prefs ORDER BY key DESC"}) {
+                sqlite3_stmt* stmt = nullptr;
+                if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) == SQLITE_OK)
+                    while (sqlite3_step(stmt) == SQLITE_ROW) ReadRow(stmt, rows);
+                sqlite3_finalize(stmt);
+            }
+            if (rows.size() > before) break;
+        }
+        Close();
+    }
+
+private:
     bool Step(sqlite3_stmt* stmt, const char* what, std::string_view key) {
         int rc = sqlite3_step(stmt);
         sqlite3_reset(stmt);
@@ -307,6 +338,34 @@ bool MoveAside(const std::string& path, std::string& movedTo) {
     return true;
 }
 
+// The rows of a damaged file that can still be read: what SQLite reads, then whatever else sits on
+// readable pages (past a damaged page SQLite's scans stop). SQLite's copy of a key wins: it sees
+// the journal too.
+Cache SalvageRows(const std::string& path) {
+    Cache rows;
+    Database().ReadWhatIsLeft(path, rows);
+    store::ReadRowsFromPages(path, [&rows](std::string key, store::PageValue value) {
+        rows.try_emplace(std::move(key), std::move(value));
+    });
+    return rows;
+}
+
+// One writer per data folder: two copies of the game each write whole values from their own
+// cache, so the last one to write would undo the other's progress. An advisory lock on a file
+// beside the store (released by the system when the process ends, however it ends). -1 when no
+// lock was taken; `heldElsewhere` tells whether another process holds it.
+int LockFolder(const std::string& directory, bool& heldElsewhere) {
+    heldElsewhere = false;
+    std::string path = (fs::path(directory) / "prefs.lock").string();
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only folder may still hold one
+    if (fd < 0) return -1;  // a folder that takes no file takes no writes: the read-only path follows
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    heldElsewhere = errno == EWOULDBLOCK;
+    close(fd);
+    return -1;
+}
+
 struct State {
     std::mutex mutex;
     Cache cache;                   // every row; reads never touch the file
@@ -315,6 +374,8 @@ struct State {
     bool opened = false;    // Open was called, whether it got a file or fell back to memory
     bool readOnly = false;  // the cache came from a file that takes no writes
     bool warnedClosed = false;
+    bool foundDamage = false;  // the open replaced a damaged file
+    int lockFd = -1;  // the folder's lock while this process is its writer
     int batchDepth = 0;
     unsigned long long generation = 0;  // counts Resets, so a batch outliving its store ends unseen
 
@@ -343,11 +404,14 @@ struct State {
 
     void Reset() {
         db.reset();  // commits an open batch first
+        if (lockFd >= 0) close(lockFd);
+        lockFd = -1;
         cache.clear();
         path.clear();
         opened = false;
         readOnly = false;
         warnedClosed = false;
+        foundDamage = false;
         batchDepth = 0;
         ++generation;
     }
@@ -380,9 +444,17 @@ bool Prefs::Open(const std::string& directory) {
     std::string why;
     bool exists = fs::exists(fs::symlink_status(path, ec));
     bool folderWritable = CanWrite(directory, true);
+    bool otherCopy = false;
+    s.lockFd = LockFolder(directory, otherCopy);
     OpenResult result = OpenResult::ReadOnly;
-    why = folderWritable ? "the file cannot be written" : "the folder cannot be written";
-    if (folderWritable && (!exists || CanWrite(path, false))) result = db->Open(path, rows, why);
+    why = otherCopy        ? "another copy of the game is using this folder"
+          : folderWritable ? "the file cannot be written"
+                           : "the folder cannot be written";
+    if (!otherCopy && folderWritable && (!exists || CanWrite(path, false))) result = db->Open(path, rows, why);
+    // A sound file that fails to open for writing for a reason that may pass (a full disk, an I/O
+    // error, another process holding it) is still the player's game: read it as it stands rather
+    // than start on an empty store that looks like a first start.
+    if (result == OpenResult::Failed && exists) result = OpenResult::ReadOnly;
     if (result == OpenResult::ReadOnly) {
         db = std::make_unique<Database>();
         rows.clear();
@@ -401,18 +473,28 @@ bool Prefs::Open(const std::string& directory) {
             return false;
         }
         why = readWhy;
-        // Only a file that fails its check is moved aside, and only where it can be.
-        if (result == OpenResult::Unusable && !folderWritable) result = OpenResult::Failed;
+        // Only a file that fails its check is moved aside, only where it can be, and never from
+        // under another copy that has it open.
+        if (result == OpenResult::Unusable && (!folderWritable || otherCopy)) result = OpenResult::Failed;
     }
     if (result == OpenResult::Unusable) {
         db->Close();
+        Cache salvaged = SalvageRows(path);
         std::string movedTo;
         if (MoveAside(path, movedTo)) {
             Log::Warning("Prefs: " + path + " could not be read (" + why + "); moved it to " + movedTo +
-                         " and started a fresh store");
+                         " and started a fresh store with the " + std::to_string(salvaged.size()) +
+                         " value(s) still readable");
             db = std::make_unique<Database>();
             rows.clear();
             result = db->Open(path, rows, why);
+            s.foundDamage = true;
+            if (result == OpenResult::Ok && !salvaged.empty()) {
+                db->Begin();
+                for (auto& [key, value] : salvaged) db->Put(key, value);
+                db->Commit();
+                rows = std::move(salvaged);
+            }
         } else {
             why += "; could not move it aside";
             result = OpenResult::Failed;
@@ -438,6 +520,12 @@ bool Prefs::IsOpen() {
     State& s = GetState();
     std::lock_guard lock(s.mutex);
     return s.db != nullptr;
+}
+
+bool Prefs::FoundDamage() {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    return s.foundDamage;
 }
 
 bool Prefs::IsReadOnly() {

@@ -12,9 +12,12 @@ namespace platform {
 // killed right after; the file never has to be flushed (Save() is kept for callers).
 //
 // Nothing here throws or crashes on a bad file: a database that fails its integrity check is
-// moved aside (`prefs.db.corrupt-<n>`, with a warning) and a fresh one made. A sound file that
-// cannot be written (read-only file or folder) is read as it is and never moved: the session
-// sees the player's data, changes stay in memory and one error line says nothing is saved. If no
+// moved aside (`prefs.db.corrupt-<n>`, with a warning) and a fresh one made, holding every row
+// still readable from the damaged one. A sound file that
+// cannot be written (read-only file or folder, a full disk, an I/O error) is read as it is and
+// never moved: the session sees the player's data, changes stay in memory and one error line says
+// nothing is saved. A second process on the same folder (another copy of the game) takes the same
+// read-only path: one writer per folder, held by an advisory lock on `prefs.lock`. If no
 // file can be used at all the store lives in memory for the session (error logged). Calls made
 // before Open (or after Close) work on an in-memory scratch store and log a warning once.
 class Prefs {
@@ -38,6 +41,9 @@ public:
     static void Close();
     static bool IsOpen();  // a file-backed store is open
     static bool IsReadOnly();  // the stored data was read, but changes are kept in memory only
+    // The open found the file damaged: it was moved aside and the fresh store holds every row that
+    // could still be read from it (some progress may be lost; the game tells the player).
+    static bool FoundDamage();
     static std::string FilePath();  // of the open (or read-only) file, empty otherwise
 
     static void SetInt(std::string_view key, int value);

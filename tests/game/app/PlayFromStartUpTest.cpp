@@ -20,6 +20,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/sdk/TestSdk.h"
+#include "platform/store/Prefs.h"
 #include "platform/ui/TestDriver.h"
 #include "tests/game/app/StartUpGame.h"
 #include "tests/game/ingame/LevelBot.h"
@@ -90,6 +91,19 @@ TEST_F(PlayFromStartUp, FreshProfileOpensLevelOneAndTheMouseWinsIt) {
     Testing::LevelBot::Result r = bot->Play(300);
     EXPECT_TRUE(r.won) << "shots " << r.shots << ", left " << launcher->NumBubblesLeft;
     EXPECT_FALSE(r.lost);
+}
+
+// A stored reward list nested 200,000 levels deep (a damaged value) costs only that list: the game
+// starts, says so once, and the rest of the profile is kept.
+TEST_F(PlayFromStartUp, ADeepStoredRewardListStillStartsTheGame) {
+    platform::Prefs::SetInt("totalStarNums", 345);
+    platform::Prefs::SetString("rewardCheckData", std::string(200'000, '[') + std::string(200'000, ']'));
+    StartUntilTheFirstShot();
+    EXPECT_EQ(PlayerDataManager::Instance()->TotalStarNums(), 345);
+    EXPECT_TRUE(PlayerDataManager::Instance()->RewardCheckDatas().empty());
+    int lines = 0;
+    for (const auto& e : app.log().Entries()) lines += e.message.find("rewardCheckData") != std::string::npos;
+    EXPECT_EQ(lines, 1);
 }
 
 // The HUD's settings button opens the settings over the level; while they are open a drag aims

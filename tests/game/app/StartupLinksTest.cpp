@@ -46,7 +46,8 @@ TEST_F(StartupLinks, EveryEventOfALowerFolderHasItsListener) {
     ExpectInstalled({{"BaseUIPanel.Created", !BaseUIPanel::Created().Empty()},
                      {"BaseUIPanel.Destroying", !BaseUIPanel::Destroying().Empty()},
                      {"BaseUIPanel.PauseChanged", !BaseUIPanel::PauseChanged().Empty()},
-                     {"PlayerDataManager.VersionUpgraded", !PlayerDataManager::VersionUpgraded().Empty()}});
+                     {"PlayerDataManager.VersionUpgraded", !PlayerDataManager::VersionUpgraded().Empty()},
+                     {"PlayerDataManager.StoreDamaged", !PlayerDataManager::StoreDamaged().Empty()}});
 }
 
 // Each screen with a back-key fallback sets it when it wakes.

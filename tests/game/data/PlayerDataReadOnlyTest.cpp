@@ -61,14 +61,14 @@ TEST_P(PlayerDataReadOnly, StoredProgressIsPlayedAndTheFileKept) {
         }
         if (!log.Contains("read-only")) r += "no read-only line; ";
         return r;
-    });
+    }, GetParam());
     EXPECT_EQ(report, "");
     EXPECT_EQ(platform::test::ReadBytes(db), before);
     platform::test::RestoreWritable(dir.path());
 }
 
-INSTANTIATE_TEST_SUITE_P(FileAndFolder, PlayerDataReadOnly, testing::Values(Unwritable::File, Unwritable::Folder),
-                         [](const auto& info) { return info.param == Unwritable::File ? "File" : "Folder"; });
+INSTANTIATE_TEST_SUITE_P(FileFolderAndDisk, PlayerDataReadOnly, testing::Values(Unwritable::File, Unwritable::Folder, Unwritable::DiskFull),
+                         [](const auto& info) { return platform::test::UnwritableName(info.param); });
 
 }  // namespace
 }  // namespace Pellora

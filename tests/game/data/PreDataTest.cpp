@@ -64,6 +64,19 @@ TEST_F(PreDataTest, MissingTablesAreAbsent) {
     EXPECT_TRUE(app.log().Contains("Can not load data_MapSystem"));
 }
 
+// A missing texts table is named when it loads, not again for every text the screens ask for.
+TEST(PreDataTexts, AMissingTableIsNamedOnce) {
+    test::ScopedResources res;
+    platform::TestApp app;
+    PreData* data = PreData::Instance();
+    int before = 0;
+    for (const auto& e : app.log().Entries()) before += e.message.find("Data/Texts") != std::string::npos;
+    EXPECT_EQ(before, 1);
+    size_t lines = app.log().Entries().size();
+    for (int id : {10019, 10023, 20039}) EXPECT_EQ(data->GetText(id), "");
+    EXPECT_EQ(app.log().Entries().size(), lines);
+}
+
 // The season lists come from the table of the player's target; a missing one leaves them empty.
 TEST(PreDataSeason, ListsFromTheTargetsTable) {
     test::ScopedResources res;

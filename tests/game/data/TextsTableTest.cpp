@@ -50,7 +50,7 @@ TEST(TextsTable, EveryIdTheCodeUsesExists) {
 TEST(TextsTable, FrameworkTextsExist) {
     const auto table = TableIds();
     for (int id : {10019, 10023, 10045, 10053, 10054, 10075, 10079, 10080, 10113, 10114, 10126, 10155, 10159,
-                   10185, 10187, 20039, 20050, 20138, 20172, 20173, 20174, 20249, 20257})
+                   10185, 10187, 20039, 20050, 20138, 20172, 20173, 20174, 20249, 20257, 20300})
         EXPECT_TRUE(table.count(std::to_string(id))) << id;
     for (int month = 1; month <= 12; ++month) EXPECT_TRUE(table.count(std::to_string(20275 + month))) << month;
 }

@@ -3,10 +3,15 @@
 // end through the game's own aim. Each turn it traces every aim the Shooter allows, reads the
 // landing cell the Shooter picks, scores the cell for the launcher colour (and for the swapped
 // colour), then aims and lets go through InputDetector, one fixed frame at a time; or, with
-// UseMouse, presses, drags and lets go with the mouse on the screen as a player does.
+// UseMouse, presses, drags and lets go with the mouse on the screen as a player does. An offer
+// that pops up over the level (the starter bundle, the ad-free offer) is closed with its close
+// button as a player would; anything else that keeps it from shooting for a minute ends the play
+// and is named in the result.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "game/board/Bubble.h"
@@ -18,6 +23,8 @@
 #include "game/engine/InputDetector.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/Shooter.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/framework/PanelId.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "platform/app/App.h"
 #include "platform/core/GameObject.h"
@@ -39,7 +46,13 @@ public:
         int frames = 0;
         double meanFrameMs = 0;
         double maxFrameMs = 0;
+        std::vector<std::string> closedOffers;  // offers closed on the way, in order
+        std::string blockedBy;  // what kept the bot from shooting when it gave up; empty if it did not
     };
+
+    // Seconds without a shot leaving the launcher after which the bot gives up and names what
+    // blocks it.
+    double stuckSeconds = 60;
 
     LevelBot(platform::App& app, GameLogic& logic, PlayerBubbles& launcher, InputDetector& input)
         : app_(app), logic_(logic), launcher_(launcher), input_(input) {}
@@ -52,10 +65,23 @@ public:
         Result r;
         double total = 0;
         const int maxFrames = static_cast<int>(maxSeconds / Frame);
+        // Frames since a shot last left the launcher: a panel over the level may hold the bot
+        // back (not ready) or swallow its shots (ready, but nothing flies).
+        int waiting = 0;
+        int bubblesLeft = launcher_.NumBubblesLeft;
         while (r.frames < maxFrames && !logic_.GameWon && !logic_.GameLost) {
             if (Ready()) {
                 TakeTurn();
                 ++r.shots;
+            }
+            if (launcher_.NumBubblesLeft != bubblesLeft) {
+                bubblesLeft = launcher_.NumBubblesLeft;
+                waiting = 0;
+            } else if (++waiting % 60 == 0) {  // after a second without a shot, and every second on
+                if (!CloseOffer(r) && waiting >= static_cast<int>(stuckSeconds / Frame)) {
+                    r.blockedBy = WhatBlocks();
+                    break;
+                }
             }
             auto t0 = std::chrono::steady_clock::now();
             app_.Step(Frame);
@@ -110,7 +136,64 @@ public:
         return height / 2;
     }
 
+    // The offers that pop up over a level by design; the bot turns them down.
+    static bool IsOffer(PanelId id) {
+        switch (id) {
+            case PanelId::StarterBundlePanel:
+            case PanelId::RemoveAdsPanel:
+            case PanelId::SpecialHelpPanel:
+            case PanelId::PiggyBankPanel:
+            case PanelId::RatePanel:
+            case PanelId::NewUpdatePanel:
+            case PanelId::FreeGoldPanel:
+            case PanelId::FreeGold2Panel:
+            case PanelId::SeasonPayUnlockPanel: return true;
+            default: return false;
+        }
+    }
+
+    // What keeps the bot from shooting: the open panels, else the state that is not ready.
+    std::string WhatBlocks() const {
+        std::string what;
+        if (BaseUIPanel* panels = BaseUIPanel::Alive())
+            for (const auto& [id, root] : panels->OpenPanels()) what += (what.empty() ? "panel " : ", ") + std::string(EnumName(id));
+        if (!what.empty()) return what;
+        GameScreenSeam* screen = logic_.GameScreen();
+        Shooter* shooter = launcher_.Shooter.get();
+        if (!logic_.GameStarted) return "the level never started";
+        if (!screen) return "no level screen";
+        if (screen->IsInputLocked) return "input locked";
+        if (StartEndTipPanel::Instance()) return "a tip banner";
+        if (!shooter || !shooter->GetInputEnabled()) return "the launcher takes no input";
+        if (!launcher_.CurrentBubble() || !launcher_.CanSwapBubbles()) return "no bubble at rest in the launcher";
+        return "the turn never resolved";
+    }
+
 private:
+    static platform::GameObject* FindNamed(platform::Transform* t, std::string_view name) {
+        if (!t) return nullptr;
+        if (t->gameObject()->name == name) return t->gameObject();
+        for (int i = 0; i < t->childCount(); ++i)
+            if (platform::GameObject* found = FindNamed(t->GetChild(i), name)) return found;
+        return nullptr;
+    }
+
+    // Taps the close button of the topmost open offer, as a player would; false when none is open.
+    bool CloseOffer(Result& r) {
+        BaseUIPanel* panels = BaseUIPanel::Alive();
+        if (!panels) return false;
+        auto open = panels->OpenPanels();
+        for (auto it = open.rbegin(); it != open.rend(); ++it) {
+            if (!IsOffer(it->first)) continue;
+            platform::GameObject* close = FindNamed(it->second->transform(), "btn_close");
+            if (!close || !close->activeInHierarchy()) continue;
+            platform::TestDriver(app_, Frame).Click(close);
+            r.closedOffers.emplace_back(EnumName(it->first));
+            return true;
+        }
+        return false;
+    }
+
     struct Choice {
         float degrees = 90;
         int score = -1;

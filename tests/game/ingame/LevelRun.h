@@ -79,4 +79,58 @@ inline LevelRunResult PlayAuthoredLevel(int level, const std::string& file = "",
     return out;
 }
 
+// One profile played through levels one after another, as a player who plays them in order: what
+// each level leaves (the unlock level, stars, offers already shown) is there for the next, so the
+// offers and popups that depend on progress are met. The caller registers what the levels need
+// (the whole game, for the offers of later levels).
+class ProfileRun {
+public:
+    ProfileRun() : app_(Phone()), sdk_(platform::TestSdk::Install()) {
+        HudHooks::Reset();
+        platform::SceneManager::LoadScene("Logo");
+        app_.Step(LevelBot::Frame);
+        app_.Step(LevelBot::Frame);
+        AnalyticsServerManager::Instance();
+    }
+    ~ProfileRun() { HudHooks::Reset(); }
+    ProfileRun(const ProfileRun&) = delete;
+    ProfileRun& operator=(const ProfileRun&) = delete;
+
+    platform::TestApp& app() { return app_; }
+    double stuckSeconds = 60;  // for the bot of each level
+
+    // Plays `level` as the selected level of the normal mode on this profile, to its end screen.
+    // `beforePlay`, when set, runs once the level scene is up, before the bot starts.
+    LevelRunResult Play(int level, double maxSeconds = 600, const std::function<void()>& beforePlay = {}) {
+        const double frame = LevelBot::Frame;
+        LevelRunResult out;
+        PlayerDataManager::Instance()->SetCurSelectLevel(level);
+        platform::SceneManager::LoadScene("GameScreen");
+        app_.Step(frame);  // the load happens at the end of this frame
+        if (!app_.RunUntil([] { return GameScreen::Instance() && GameScreen::Instance()->Level(); }, 5, frame)) return out;
+        auto* logic = GameLogic::Instance();
+        auto* launcher = platform::FindObjectOfType<PlayerBubbles>();
+        auto* input = platform::FindObjectOfType<InputDetector>();
+        if (!logic || !launcher || !input) return out;
+        LevelBot bot(app_, *logic, *launcher, *input);
+        bot.stuckSeconds = stuckSeconds;
+        out.opened = true;
+        if (beforePlay) beforePlay();
+        out.play = bot.Play(maxSeconds);
+        if (out.play.won || out.play.lost) out.ended = app_.RunUntil([] { return LevelEndScreenOpen(); }, 30, frame);
+        return out;
+    }
+
+private:
+    static platform::TestApp::Settings Phone() {
+        platform::TestApp::Settings s;
+        s.width = 540;
+        s.height = 960;
+        return s;
+    }
+
+    platform::TestApp app_;
+    platform::TestSdk sdk_;
+};
+
 }  // namespace Pellora::Testing

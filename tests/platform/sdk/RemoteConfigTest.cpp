@@ -101,6 +101,25 @@ TEST(RemoteConfigDocument, EnvironmentsServeTheirOwnKeys) {
     EXPECT_NE(c.answers.back().error.find("env-missing"), std::string::npos);
 }
 
+// A reply nested past the parse limit is refused as malformed (before the cache would copy it);
+// the values of the last good document stay.
+TEST(RemoteConfigDocument, TooDeepRepliesAreRefused) {
+    TestApp app;
+    Client c;
+    auto nest = [](int n) { return std::string(n, '[') + std::string(n, ']'); };
+    c.source->SetDocument(R"({"ad_CD_time": 90})");
+    ASSERT_EQ(c.Fetch(app), ConfigOrigin::Remote);
+    for (int depth : {64, 65, 1'000'000}) {
+        SCOPED_TRACE(depth);
+        app.log().Clear();
+        c.source->SetDocument("{\"ad_CD_time\": " + std::to_string(depth) + ", \"deep\": " + nest(depth - 1) + "}");
+        bool within = depth <= 64;
+        EXPECT_EQ(c.Fetch(app), within ? ConfigOrigin::Remote : ConfigOrigin::Cached);
+        EXPECT_EQ(c.client->GetInt("ad_CD_time", 120), 64) << "the depth-64 document is the last good one";
+        EXPECT_EQ(app.log().Contains("deeper than 64"), !within);
+    }
+}
+
 // Typed reads: the right kind gives the value, anything else the default (with a diagnostic).
 TEST(RemoteConfigDocument, TypedGetters) {
     TestApp app;

@@ -64,6 +64,41 @@ TEST(JsonParse, GoodAndBadText) {
     }
 }
 
+// Depth is counted on the text: brackets inside strings (escaped quotes too) do not nest, and both
+// parsers refuse anything past the limit with the reason.
+TEST(JsonParse, DepthLimit) {
+    auto nest = [](int n) { return std::string(n, '[') + std::string(n, ']'); };
+    struct Case {
+        std::string text;
+        int depth;
+    };
+    const Case cases[] = {
+        {"7", 0},
+        {"\"[[[{\"", 0},
+        {R"(["a\"[[[", {"b": [1]}])", 3},
+        {R"({"k": "\\", "l": [[]]})", 3},
+        {nest(64), 64},
+        {"{\"a\":" + nest(63) + "}", 64},
+        {nest(65), 65},
+        {"[" + nest(64) + "," + nest(2) + "]", 65},
+        {nest(1'000'000), 1'000'000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        EXPECT_EQ(platform::JsonTextDepth(c.text, c.depth), c.depth);
+        bool within = c.depth <= platform::kJsonMaxDepth;
+        std::string error;
+        EXPECT_EQ(platform::ParseJson(c.text, &error).has_value(), within);
+        EXPECT_EQ(platform::ParseOrderedJson(c.text).has_value(), within);
+        EXPECT_EQ(platform::ParseJsonValue(c.text).is_discarded(), !within);
+        EXPECT_EQ(platform::ParseOrderedJsonValue(c.text).is_discarded(), !within);
+        if (!within) {
+            EXPECT_NE(error.find("deeper than 64"), std::string::npos) << error;
+        }
+    }
+    EXPECT_EQ(platform::JsonTextDepth(nest(1'000'000)), platform::kJsonMaxDepth + 1) << "stops past the limit";
+}
+
 TEST(JsonParse, ParseJsonOrLogsContext) {
     platform::LogCapture log;
     Json fallback = {{"x", 1}};

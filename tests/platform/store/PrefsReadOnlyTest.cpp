@@ -64,14 +64,14 @@ TEST_P(PrefsReadOnly, StoredValuesAreUsedAndTheFileIsUntouched) {
         if (!log.Contains("read-only")) r += "no read-only line; ";
         if (log.Count(LogLevel::Warning) != log.Count(LogLevel::Error)) r += "warnings besides the error; ";
         return r;
-    });
+    }, GetParam());
     EXPECT_EQ(report, "");
     EXPECT_EQ(ReadBytes(db), before);
     EXPECT_FALSE(fs::exists(db + ".corrupt-1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(FileAndFolder, PrefsReadOnly, testing::Values(Unwritable::File, Unwritable::Folder),
-                         [](const auto& info) { return info.param == Unwritable::File ? "File" : "Folder"; });
+INSTANTIATE_TEST_SUITE_P(FileFolderAndDisk, PrefsReadOnly, testing::Values(Unwritable::File, Unwritable::Folder, Unwritable::DiskFull),
+                         [](const auto& info) { return platform::test::UnwritableName(info.param); });
 
 // A read-only file that fails its integrity check is still moved aside where the folder allows it.
 TEST(PrefsReadOnlyDamage, DamagedReadOnlyFileIsMovedAsideInAWritableFolder) {
@@ -95,6 +95,60 @@ TEST(PrefsReadOnlyDamage, DamagedReadOnlyFileIsMovedAsideInAWritableFolder) {
     });
     EXPECT_EQ(report, "");
     RestoreWritable(dir);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+// A second copy of the game on the same folder reads the stored data but writes nothing: each
+// copy writes whole values from its own cache, so two writers would undo each other's changes.
+TEST(PrefsSecondCopy, OpensReadOnlyWhileTheFirstRuns) {
+    Prefs::Close();
+    char pattern[] = "/tmp/prefs-two-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string dir = pattern;
+    ASSERT_TRUE(Prefs::Open(dir));
+    Prefs::SetInt("totalStarNums", 40);
+    Prefs::Close();
+
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {  // the first copy: holds the folder until told to stop
+        bool opened = Prefs::Open(dir);
+        Prefs::SetInt("totalStarNums", 43);
+        char c = opened ? '1' : '0';
+        if (write(ready[1], &c, 1) != 1 || read(done[0], &c, 1) != 1) _exit(3);
+        Prefs::SetInt("totalStarNums", 44);  // still the writer
+        Prefs::Close();
+        _exit(0);
+    }
+    char opened = 0;
+    ASSERT_EQ(read(ready[0], &opened, 1), 1);
+    EXPECT_EQ(opened, '1');
+    {
+        LogCapture log;
+        EXPECT_FALSE(Prefs::Open(dir));
+        EXPECT_TRUE(Prefs::IsReadOnly());
+        EXPECT_EQ(Prefs::GetInt("totalStarNums"), 43) << "the stored game is shown";
+        Prefs::SetInt("totalStarNums", 99);  // in memory only
+        EXPECT_EQ(Prefs::GetInt("totalStarNums"), 99);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains("another copy"));
+        Prefs::Close();
+    }
+    char c = 'x';
+    ASSERT_EQ(write(done[1], &c, 1), 1);
+    int status = 0;
+    waitpid(first, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
+
+    // Once the first copy has ended the folder is writable again, with the first copy's values.
+    EXPECT_TRUE(Prefs::Open(dir));
+    EXPECT_EQ(Prefs::GetInt("totalStarNums"), 44);
+    Prefs::Close();
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

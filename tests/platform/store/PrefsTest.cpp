@@ -213,7 +213,8 @@ TEST_F(PrefsTest, DamagedFileIsMovedAside) {
         ASSERT_TRUE(Prefs::Open(dir));
         EXPECT_TRUE(log.Contains("prefs.db.corrupt-1"));
         EXPECT_EQ(log.Count(LogLevel::Error), 0);
-        EXPECT_FALSE(Prefs::HasKey("key1"));
+        if (damage != Damage::TruncatedHalf) EXPECT_FALSE(Prefs::HasKey("key1"));  // nothing readable
+        EXPECT_TRUE(Prefs::FoundDamage());
         if (damage == Damage::Directory)
             EXPECT_TRUE(fs::is_directory(db + ".corrupt-1/inside"));
         else
@@ -223,6 +224,65 @@ TEST_F(PrefsTest, DamagedFileIsMovedAside) {
         Prefs::Close();
         ASSERT_TRUE(Prefs::Open(dir));
         EXPECT_EQ(Prefs::GetInt("fresh"), 1);
+    }
+}
+
+// A store damaged in its last pages (cut short, or overwritten) keeps every row whose page can
+// still be read: a row whose bytes are all still in the file comes back with its value.
+TEST_F(PrefsTest, DamagedStoreKeepsTheRowsOnItsReadablePages) {
+    enum class Damage { CutShort, Overwritten };
+    for (Damage damage : {Damage::CutShort, Damage::Overwritten}) {
+        SCOPED_TRACE(damage == Damage::CutShort ? "cut short" : "overwritten");
+        Prefs::Close();
+        std::string dir = dir_ + (damage == Damage::CutShort ? "/cut" : "/over");
+        std::string db = dir + "/prefs.db";
+        auto valueOf = [](int i) { return "value " + std::to_string(i) + " " + std::string(150 + i % 50, 'a' + i % 26) + "."; };
+        ASSERT_TRUE(Prefs::Open(dir));
+        for (int i = 0; i < 600; ++i) Prefs::SetString("key" + std::to_string(i), valueOf(i));
+        Prefs::SetInt("unlock_level", 37);
+        Prefs::SetFloat("piggyBank", 2.5f);
+        Prefs::Close();
+        ASSERT_FALSE(fs::exists(db + "-wal"));
+        std::string bytes = ReadFile(db);
+        const size_t page = 4096, lost = 4 * page;
+        ASSERT_GT(bytes.size(), 20 * page);
+        if (damage == Damage::CutShort) {
+            bytes.resize(bytes.size() - lost);
+        } else {
+            std::mt19937 rng(5);
+            for (size_t i = bytes.size() - lost; i < bytes.size(); ++i) bytes[i] = static_cast<char>(rng());
+        }
+        WriteFile(db, bytes);
+
+        LogCapture log;
+        ASSERT_TRUE(Prefs::Open(dir));
+        EXPECT_TRUE(Prefs::FoundDamage());
+        EXPECT_TRUE(fs::exists(db + ".corrupt-1"));
+        int kept = 0, readable = 0;
+        for (int i = 0; i < 600; ++i) {
+            std::string key = "key" + std::to_string(i);
+            bool onAReadablePage = bytes.find(valueOf(i), 0) < bytes.size() - lost;
+            readable += onAReadablePage;
+            if (Prefs::HasKey(key)) {
+                ++kept;
+                EXPECT_EQ(Prefs::GetString(key), valueOf(i)) << key;
+            } else {
+                EXPECT_FALSE(onAReadablePage) << key << " was on a readable page";
+            }
+        }
+        EXPECT_GE(readable, 400) << "four pages of about forty hold the lost rows";
+        EXPECT_GE(kept, readable);
+        EXPECT_TRUE(log.Contains(std::to_string(Prefs::HasKey("unlock_level") + Prefs::HasKey("piggyBank") + kept) +
+                                 " value(s) still readable"));
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+
+        // Carried over for good: the next start reads them from the fresh file.
+        Prefs::Close();
+        ASSERT_TRUE(Prefs::Open(dir));
+        EXPECT_FALSE(Prefs::FoundDamage());
+        int again = 0;
+        for (int i = 0; i < 600; ++i) again += Prefs::HasKey("key" + std::to_string(i));
+        EXPECT_EQ(again, kept);
     }
 }
 

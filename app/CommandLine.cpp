@@ -1,0 +1,104 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/resources/Resources.h"
+
+namespace Pellora {
+namespace {
+
+// Parses all of `text` as a T; false for an empty text, any text left over or a value out of range.
+template <class T>
+bool WholeNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [at, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && ec == std::errc() && at == end;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: pellora [--data-dir DIR] [--headless] [--seconds N] [--size WxH] [--screenshot FILE]\n"
+           "               [--seed N] [--paged-map] [--open-panel NAME[:ARG,...]] [--press PATH]\n";
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine c;
+    auto fail = [&c](const std::string& why) {
+        c.exitCode = 2;
+        c.message = why + "\n" + UsageText();
+        return c;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const std::string* v = nullptr;
+        auto value = [&] {
+            v = i + 1 < args.size() ? &args[++i] : nullptr;
+            return v != nullptr;
+        };
+        if (a == "--headless") {
+            c.app.headless = true;
+        } else if (a == "--paged-map") {
+            c.game.pagedMap = true;
+        } else if (a == "--help" || a == "-h") {
+            c.exitCode = 0;
+            c.message = UsageText();
+            return c;
+        } else if (a == "--data-dir" || a == "--seconds" || a == "--size" || a == "--screenshot" || a == "--seed" ||
+                   a == "--open-panel" || a == "--press") {
+            if (!value()) return fail(a + " needs a value");
+            if (a == "--data-dir") {
+                // An empty folder would quietly mean the player's own profile.
+                if (v->empty()) return fail("--data-dir takes a folder, not an empty text");
+                c.app.dataDir = *v;
+            } else if (a == "--seconds") {
+                // from_chars takes no "inf" or "nan" spelled out but does give inf for 1e400.
+                double s = 0;
+                if (!WholeNumber(*v, s) || !std::isfinite(s) || s < 0)
+                    return fail("--seconds takes a finite number of seconds, not '" + *v + "'");
+                c.app.seconds = s;
+            } else if (a == "--size") {
+                size_t x = v->find('x');
+                int w = 0, h = 0;
+                if (x == std::string::npos || !WholeNumber(v->substr(0, x), w) || !WholeNumber(v->substr(x + 1), h) ||
+                    w < 64 || h < 64 || w > 8192 || h > 8192)
+                    return fail("--size takes WIDTHxHEIGHT from 64 to 8192, e.g. 540x960, not '" + *v + "'");
+                c.app.width = w;
+                c.app.height = h;
+            } else if (a == "--screenshot") {
+                if (v->empty()) return fail("--screenshot takes a file name");
+                c.app.screenshot = *v;
+            } else if (a == "--seed") {
+                uint32_t seed = 0;
+                if (!WholeNumber(*v, seed)) return fail("--seed takes a whole number from 0 to 4294967295, not '" + *v + "'");
+                c.app.seed = seed;
+            } else if (a == "--open-panel") {
+                if (v->empty()) return fail("--open-panel takes a panel name");
+                c.game.openPanel = *v;
+            } else {
+                c.game.press = *v;
+            }
+        } else {
+            return fail("unknown flag " + a);
+        }
+    }
+    if (!c.game.press.empty() && c.game.openPanel.empty()) return fail("--press needs --open-panel");
+    return c;
+}
+
+std::string MissingStartResources(const std::string& firstScene) {
+    namespace fs = std::filesystem;
+    const fs::path& root = platform::Resources::Root();
+    std::error_code ec;
+    if (!fs::is_directory(root, ec))
+        return "pellora: no resource folder at '" + root.string() + "' (PELLORA_RESOURCES names another one)";
+    if (!platform::Resources::Resolve("Scenes/" + firstScene, {".json"}))
+        return "pellora: the first scene Scenes/" + firstScene + ".json is missing under '" + root.string() + "'";
+    return "";
+}
+
+}  // namespace Pellora
