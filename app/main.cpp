@@ -9,16 +9,20 @@
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/device/Device.h"
 
 namespace {
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: pellora [--data-dir DIR] [--headless] [--seconds N] [--size WxH] [--screenshot FILE]\n"
-                 "               [--seed N] [--paged-map] [--open-panel NAME[:ARG,...]] [--press PATH]\n");
+                 "usage: pellora [--data-dir DIR] [--headless] [--seconds N] [--size WxH] [--insets TOP,BOTTOM[,LEFT,RIGHT]]\n"
+                 "               [--screenshot FILE] [--seed N] [--paged-map] [--open-panel NAME[:ARG,...]] [--press PATH]\n");
 }
 
 struct GameOptions {
+    // A phone's notch and home bar on the desktop: pixels cut off the safe area at each edge.
+    bool insets = false;
+    int top = 0, bottom = 0, left = 0, right = 0;
     bool pagedMap = false;
     std::string openPanel;
     std::string press;  // a button under the opened panel to tap
@@ -59,6 +63,19 @@ bool ParseArgs(int argc, char** argv, platform::AppOptions& o, GameOptions& g) {
             }
             o.width = w;
             o.height = h;
+        } else if (a == "--insets") {
+            const char* v = value("--insets");
+            if (!v) return false;
+            int n = std::sscanf(v, "%d,%d,%d,%d", &g.top, &g.bottom, &g.left, &g.right);
+            if (n != 2 && n != 4) {
+                std::fprintf(stderr, "--insets takes TOP,BOTTOM or TOP,BOTTOM,LEFT,RIGHT in pixels, e.g. 66,50\n");
+                return false;
+            }
+            if (g.top < 0 || g.bottom < 0 || g.left < 0 || g.right < 0) {
+                std::fprintf(stderr, "--insets takes pixels of 0 or more\n");
+                return false;
+            }
+            g.insets = true;
         } else if (a == "--screenshot") {
             const char* v = value("--screenshot");
             if (!v) return false;
@@ -97,7 +114,15 @@ int main(int argc, char** argv) {
         Usage();
         return 2;
     }
+    if (game.insets && (game.top + game.bottom >= options.height || game.left + game.right >= options.width)) {
+        std::fprintf(stderr, "--insets leave nothing of a %dx%d screen\n", options.width, options.height);
+        return 2;
+    }
     platform::App app(options);
+    if (game.insets)
+        platform::Device::SetSafeArea({static_cast<float>(game.left), static_cast<float>(game.bottom),
+                                       static_cast<float>(options.width - game.left - game.right),
+                                       static_cast<float>(options.height - game.top - game.bottom)});
     Pellora::RegisterGame();
     if (game.pagedMap) Pellora::UsePagedLevelMap();
     if (!game.openPanel.empty() && !Pellora::OpenPanelOnLevelMap(game.openPanel, game.press)) {

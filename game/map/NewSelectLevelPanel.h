@@ -93,6 +93,7 @@ public:
     int curPage = 0;
     float flipThreshold = 0.3f;
     float pageWidth = 0, pageHeight = 0;
+    float safeTopUnits = 0, safeBottomUnits = 0;  // the unsafe bands the shell has made room for
     std::vector<std::pair<int, int>> tabPages;  // (tab, page) of every enabled tab
     int PageCount() const { return static_cast<int>(tabPages.size()); }
     float RowX() const;
@@ -119,6 +120,8 @@ private:
     void ApplyStartLayout();
     void FitTopBar();
     void FitTabBar();
+    void FitSafeArea();
+    void FitPageItems(platform::RectTransform* panel);
     void OpenSettings();
     void OpenShopTab();
     void OpenAvatarPanel();
