@@ -2,12 +2,14 @@
 // Checks of what a built screen shows: rectangles in canvas space (overlap, containment) and
 // the texts under a node that do not fit their rectangles.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/TextLayout.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -40,6 +42,17 @@ inline bool Overlap(const Box& a, const Box& b, float slack = 0.5f) {
 inline bool Inside(const Box& inner, const Box& outer, float slack = 0.5f) {
     return inner.x0 >= outer.x0 - slack && inner.x1 <= outer.x1 + slack && inner.y0 >= outer.y0 - slack &&
            inner.y1 <= outer.y1 + slack;
+}
+
+// Shown: active, not scaled away and not faded out by a canvas group on the way up.
+inline bool Visible(const platform::Transform* t) {
+    if (!t || !t->gameObject()->activeInHierarchy()) return false;
+    const platform::Vector3 s = t->lossyScale();
+    if (std::abs(s.x) < 0.01f || std::abs(s.y) < 0.01f) return false;
+    for (; t; t = t->parent())
+        if (auto* group = t->gameObject()->GetComponent<platform::CanvasGroup>())
+            if (group->alpha() < 0.01f) return false;
+    return true;
 }
 
 inline std::string PathOf(const platform::Transform* t) {
