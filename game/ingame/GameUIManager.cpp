@@ -182,6 +182,10 @@ void GameUIManager::Awake() {
         UIFit(TopBar.get(), false);
         // The backing reaches up into the unsafe strip, so nothing of the field shows there.
         if (BG && TopBar) BG->SetSizeDelta({BG->sizeDelta().x, TopBar->sizeDelta().y + safeTop});
+        // Out of view until a level sets the bars up: the frames before the level is built
+        // showed the template's empty counters ("0" on every booster and the shot count).
+        HideTop();
+        HideBottom(0);
         InstallHudHooks();
     }
 
