@@ -15,6 +15,16 @@
 
 namespace Pellora::test {
 
+// A phone to look at a screen on: its size, its notch and home bar (pixels outside the safe
+// area), and the language it runs in.
+struct Phone {
+    const char* name;
+    int width, height, notch, homeBar;
+    const char* language;
+};
+inline const Phone kPlainPhone{"540x960_en", 540, 960, 0, 0, "EN"};
+inline const Phone kNotchedPhone{"540x1170_insets_ru", 540, 1170, 66, 50, "RU"};
+
 struct Box {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     float Width() const { return x1 - x0; }

@@ -1,7 +1,8 @@
 // The HUD while a shot drops enough bubbles to fill the free bomb and a combo runs the laser's
 // charge: every booster button keeps its size and stays on screen, the combo badge covers no
 // button, the full charge's label stays on screen and every shown text fits. Kept as a PNG in
-// $PELLORA_LEVEL_SHOT_DIR (else "level-shots") for looking at.
+// $PELLORA_LEVEL_SHOT_DIR (else "level-shots") for looking at, on a plain phone in English and on
+// a notched one in Russian.
 #include <gtest/gtest.h>
 
 #include "LevelSceneFixture.h"
@@ -10,19 +11,35 @@
 #include "game/framework/ScreenFit.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/InGameBoosterButton.h"
+#include "platform/device/Device.h"
 #include "platform/render/RenderSystem.h"
 
 namespace Pellora::test {
 namespace {
 
-class HudFullCharge : public LevelScene {
+platform::TestApp::Settings SizeOf(const Phone& p) {
+    platform::TestApp::Settings s;
+    s.width = p.width;
+    s.height = p.height;
+    return s;
+}
+
+class HudFullCharge : public LevelScene, public ::testing::WithParamInterface<Phone> {
 protected:
+    HudFullCharge() : LevelScene(SizeOf(GetParam())) {
+        const Phone& p = GetParam();
+        platform::Device::SetSafeArea({0, static_cast<float>(p.homeBar), static_cast<float>(p.width),
+                                       static_cast<float>(p.height - p.notch - p.homeBar)});
+    }
+    ~HudFullCharge() override { platform::Device::ResetForTests(); }
     void Shot(const std::string& name) {
-        EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((LevelShotDir() / name).string()));
+        EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot(
+            (LevelShotDir() / (name + "_" + GetParam().name + ".png")).string()));
     }
 };
 
-TEST_F(HudFullCharge, ButtonsKeepTheirSizeAndTheBadgeCoversNone) {
+TEST_P(HudFullCharge, ButtonsKeepTheirSizeAndTheBadgeCoversNone) {
+    PlayerDataManager::Instance()->SetSelectLanguage(GetParam().language);
     PlayerDataManager::Instance()->SetCurUnlockLevel(20);
     Open(20);
     ASSERT_TRUE(WaitForInput());
@@ -64,7 +81,7 @@ TEST_F(HudFullCharge, ButtonsKeepTheirSizeAndTheBadgeCoversNone) {
                 EXPECT_TRUE(Inside(WorldBox(label.get()), screenBox)) << "frame " << frame;
             }
         for (const std::string& t : TextsThatDoNotFit(hud)) cut.push_back(t);
-        if (frame == 90) Shot("hud_full_bomb.png");
+        if (frame == 90) Shot("hud_full_bomb");
     }
     EXPECT_FALSE(badgeCovered);
     EXPECT_TRUE(labelSeen) << "the full charge's label rose";
@@ -78,6 +95,9 @@ TEST_F(HudFullCharge, ButtonsKeepTheirSizeAndTheBadgeCoversNone) {
     for (size_t i = 0; i < buttons.size(); ++i)
         EXPECT_NEAR(WorldBox(buttons[i]).Width(), rest[i].Width(), 0.5f) << buttons[i]->gameObject()->name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, HudFullCharge, ::testing::Values(kPlainPhone, kNotchedPhone),
+                         [](const ::testing::TestParamInfo<Phone>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Pellora::test

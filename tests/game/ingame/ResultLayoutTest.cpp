@@ -13,6 +13,7 @@
 #include "game/framework/ScreenFit.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/ResultPanel.h"
+#include "platform/device/Device.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Text.h"
 
@@ -24,9 +25,23 @@ struct Part {
     int group;         // parts of one group may overlap each other (a label on its badge)
 };
 
+platform::TestApp::Settings SizeOf(const Phone& p) {
+    platform::TestApp::Settings s;
+    s.width = p.width;
+    s.height = p.height;
+    return s;
+}
+
 class ResultLayout : public LevelScene {
 protected:
+    explicit ResultLayout(const Phone& phone = kPlainPhone) : LevelScene(SizeOf(phone)), phone_(phone) {
+        platform::Device::SetSafeArea({0, static_cast<float>(phone.homeBar), static_cast<float>(phone.width),
+                                       static_cast<float>(phone.height - phone.notch - phone.homeBar)});
+    }
+    ~ResultLayout() override { platform::Device::ResetForTests(); }
+    Phone phone_;
     ResultPanel* OpenWin(int stars, float bank = 1200) {
+        PlayerDataManager::Instance()->SetSelectLanguage(phone_.language);
         PlayerDataManager::Instance()->SetCurUnlockLevel(20);
         PlayerDataManager::Instance()->SetPiggyBank(bank);
         Open(20);
@@ -39,7 +54,12 @@ protected:
     }
 };
 
-TEST_F(ResultLayout, NothingOverlapsOrLeavesThePanelOverALevelTwentyWin) {
+class ResultLayoutOnPhones : public ResultLayout, public ::testing::WithParamInterface<Phone> {
+protected:
+    ResultLayoutOnPhones() : ResultLayout(GetParam()) {}
+};
+
+TEST_P(ResultLayoutOnPhones, NothingOverlapsOrLeavesThePanelOverALevelTwentyWin) {
   // A bank with room shows its coin count under it; a full one does not.
   for (float bank : {100.0f, 1200.0f}) {
     SCOPED_TRACE(bank);
@@ -57,7 +77,7 @@ TEST_F(ResultLayout, NothingOverlapsOrLeavesThePanelOverALevelTwentyWin) {
     for (int step = 1; step <= 28; ++step) {
         app.RunFor(0.25, Frame);
         const double at = step * 0.25;
-        if (step == 8 && bank < 1000) EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((LevelShotDir() / "result_level20_2s.png").string()));
+        if (step == 8 && bank < 1000) EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((LevelShotDir() / ("result_level20_2s_" + std::string(phone_.name) + ".png")).string()));
         const Box panelBox = WorldBox(bg);
         std::vector<std::pair<const Part*, Box>> shown;
         for (const Part& p : parts) {
@@ -128,6 +148,9 @@ TEST_F(ResultLayout, CollectedLineOnlyWithSomethingCollected) {
         Common::MapPiecesThisLevel = 0;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, ResultLayoutOnPhones, ::testing::Values(kPlainPhone, kNotchedPhone),
+                         [](const ::testing::TestParamInfo<Phone>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Pellora::test

@@ -20,6 +20,8 @@
 #include "game/ingame/LosePanel1.h"
 #include "game/ingame/LosePanel2.h"
 #include "game/ingame/ResultPanel.h"
+#include "platform/device/Device.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/sdk/TestPurchaseStore.h"
 
 namespace Pellora::test {
@@ -115,10 +117,44 @@ TEST_P(TextFit, WelcomeAndTutorialCards) {
         Open(level);
         ASSERT_TRUE(app.RunUntil([] { return GuidePanel::Instance() != nullptr; }, 5, Frame));
         CollectFor(GuidePanel::Instance()->transform(), "tutorial of level " + std::to_string(level), 1);
+        if (level == 1)
+            EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot(
+                (LevelShotDir() / ("welcome_" + std::string(GetParam()) + "_540x960.png")).string()));
         if (GuidePanel* guide = GuidePanel::Instance()) guide->OnClose();
         app.Step(Frame);
     }
     ExpectAllFit();
+}
+
+// The welcome card in Russian on a phone with a notch and a home bar.
+class WelcomeOnANotchedPhone : public LevelScene {
+protected:
+    WelcomeOnANotchedPhone() : LevelScene(Size()) {
+        const Phone& p = kNotchedPhone;
+        platform::Device::SetSafeArea({0, static_cast<float>(p.homeBar), static_cast<float>(p.width),
+                                       static_cast<float>(p.height - p.notch - p.homeBar)});
+    }
+    ~WelcomeOnANotchedPhone() override { platform::Device::ResetForTests(); }
+    static platform::TestApp::Settings Size() {
+        platform::TestApp::Settings s;
+        s.width = kNotchedPhone.width;
+        s.height = kNotchedPhone.height;
+        return s;
+    }
+};
+
+TEST_F(WelcomeOnANotchedPhone, TheTitleAndTheSkipLineFit) {
+    PlayerDataManager::Instance()->SetSelectLanguage(kNotchedPhone.language);
+    withTutorials = true;
+    Common::RealLevel = 1;
+    Open(1);
+    ASSERT_TRUE(app.RunUntil([] { return GuidePanel::Instance() != nullptr; }, 5, Frame));
+    app.RunFor(0.6, Frame);
+    platform::Transform* title = GuidePanel::Instance()->transform()->Find("bg/Tips/tip4/Text_title");
+    ASSERT_TRUE(title && title->gameObject()->activeInHierarchy()) << "the welcome card";
+    EXPECT_EQ(TextsThatDoNotFit(GuidePanel::Instance()->transform()), std::vector<std::string>{});
+    EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot(
+        (LevelShotDir() / ("welcome_" + std::string(kNotchedPhone.name) + ".png")).string()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit,

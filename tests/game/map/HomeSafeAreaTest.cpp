@@ -11,6 +11,7 @@
 
 #include "MapTestSupport.h"
 #include "game/framework/ScreenFit.h"
+#include "game/framework/BaseUIPanel.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
@@ -22,10 +23,7 @@ namespace {
 
 constexpr const char* kShell = "UICanvas/NewSelectLevelPanel";
 
-struct Phone {
-    const char* name;
-    int width, height, notch, homeBar;
-};
+using test::Phone;
 
 class HomeSafeArea : public test::MapTest, public ::testing::WithParamInterface<Phone> {
 protected:
@@ -37,9 +35,13 @@ protected:
     ~HomeSafeArea() override { platform::Device::ResetForTests(); }
     void SetUp() override {
         platform::Prefs::SetInt("unlock_level", 20);
+        platform::Prefs::SetString("selectLanguage", GetParam().language);
         platform::SceneManager::LoadScene("LevelScreen");
         Advance(1.5);
         ASSERT_NE(NewSelectLevelPanel::Instance(), nullptr);
+        // The pictures show the shell itself, not the arrival's offer.
+        BaseUIPanel::Instance()->CloseAllPanel();
+        Advance(0.5);
         screen = test::WorldBox(driver.Find("UICanvas")->transform());
         const float perPixel = screen.Height() / static_cast<float>(GetParam().height);
         safe = screen;
@@ -94,13 +96,8 @@ TEST_P(HomeSafeArea, TopBarTabsTitlesAndCardsKeepToTheSafeArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, HomeSafeArea,
-                         ::testing::Values(Phone{"540x960", 540, 960, 0, 0}, Phone{"540x1170_insets", 540, 1170, 66, 50}),
-                         [](const ::testing::TestParamInfo<Phone>& info) {
-                             std::string n = info.param.name;
-                             for (char& c : n)
-                                 if (c == 'x') c = '_';
-                             return n;
-                         });
+                         ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
+                         [](const ::testing::TestParamInfo<Phone>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Pellora
