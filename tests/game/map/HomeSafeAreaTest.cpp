@@ -39,7 +39,7 @@ protected:
         platform::SceneManager::LoadScene("LevelScreen");
         Advance(1.5);
         ASSERT_NE(NewSelectLevelPanel::Instance(), nullptr);
-        // The pictures show the shell itself, not the arrival's offer.
+        // The pictures show the shell itself, not the arrival's offers.
         BaseUIPanel::Instance()->CloseAllPanel();
         Advance(0.5);
         screen = test::WorldBox(driver.Find("UICanvas")->transform());
