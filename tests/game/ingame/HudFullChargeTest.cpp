@@ -65,6 +65,7 @@ TEST_P(HudFullCharge, ButtonsKeepTheirSizeAndTheBadgeCoversNone) {
     platform::Transform* badge = ui->comboBadge.get();
     ASSERT_TRUE(badge && badge->gameObject()->activeSelf());
     bool badgeCovered = false, labelSeen = false;
+    int labelFrame = -1;
     std::vector<std::string> cut;
     for (int frame = 0; frame < 210; ++frame) {
         app.Step(Frame);
@@ -77,11 +78,13 @@ TEST_P(HudFullCharge, ButtonsKeepTheirSizeAndTheBadgeCoversNone) {
         }
         for (auto& label : ui->PropFullText)
             if (label && label->gameObject()->activeInHierarchy()) {
+                if (!labelSeen) labelFrame = frame;
                 labelSeen = true;
                 EXPECT_TRUE(Inside(WorldBox(label.get()), screenBox)) << "frame " << frame;
             }
         for (const std::string& t : TextsThatDoNotFit(hud)) cut.push_back(t);
         if (frame == 90) Shot("hud_full_bomb");
+        if (labelSeen && frame == labelFrame + 12) Shot("hud_full_bomb_label");
     }
     EXPECT_FALSE(badgeCovered);
     EXPECT_TRUE(labelSeen) << "the full charge's label rose";
