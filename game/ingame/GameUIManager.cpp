@@ -165,6 +165,12 @@ void GameUIManager::Awake() {
     platform::Scene* scene = platform::SceneManager::GetActiveScene();
     isGameScene = scene && scene->name() == "GameScreen";
     FindReferences();
+    // The bars stay out of view until a level sets them up: the frames before the level is built
+    // showed the template's empty counters ("0" on every booster and the shot count).
+    if (isGameScene) {
+        HideTop();
+        HideBottom(0);
+    }
 
     // The safe area in reference units of a 2732-unit-high screen.
     float H = static_cast<float>(platform::Device::screenHeight());
@@ -182,10 +188,6 @@ void GameUIManager::Awake() {
         UIFit(TopBar.get(), false);
         // The backing reaches up into the unsafe strip, so nothing of the field shows there.
         if (BG && TopBar) BG->SetSizeDelta({BG->sizeDelta().x, TopBar->sizeDelta().y + safeTop});
-        // Out of view until a level sets the bars up: the frames before the level is built
-        // showed the template's empty counters ("0" on every booster and the shot count).
-        HideTop();
-        HideBottom(0);
         InstallHudHooks();
     }
 
