@@ -22,8 +22,8 @@ bool WholeNumber(const std::string& text, T& out) {
 }  // namespace
 
 std::string UsageText() {
-    return "usage: pellora [--data-dir DIR] [--headless] [--seconds N] [--size WxH] [--screenshot FILE]\n"
-           "               [--seed N] [--paged-map] [--open-panel NAME[:ARG,...]] [--press PATH]\n";
+    return "usage: pellora [--data-dir DIR] [--headless] [--seconds N] [--size WxH] [--insets TOP,BOTTOM[,LEFT,RIGHT]]\n"
+           "               [--screenshot FILE] [--seed N] [--paged-map] [--open-panel NAME[:ARG,...]] [--press PATH]\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -49,7 +49,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             c.message = UsageText();
             return c;
         } else if (a == "--data-dir" || a == "--seconds" || a == "--size" || a == "--screenshot" || a == "--seed" ||
-                   a == "--open-panel" || a == "--press") {
+                   a == "--open-panel" || a == "--press" || a == "--insets") {
             if (!value()) return fail(a + " needs a value");
             if (a == "--data-dir") {
                 // An empty folder would quietly mean the player's own profile.
@@ -69,6 +69,30 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                     return fail("--size takes WIDTHxHEIGHT from 64 to 8192, e.g. 540x960, not '" + *v + "'");
                 c.app.width = w;
                 c.app.height = h;
+            } else if (a == "--insets") {
+                std::vector<int> px;
+                size_t from = 0;
+                while (true) {
+                    size_t comma = v->find(',', from);
+                    int n = 0;
+                    if (!WholeNumber(v->substr(from, comma == std::string::npos ? std::string::npos : comma - from), n) ||
+                        n < 0 || n > 8192) {
+                        px.clear();
+                        break;
+                    }
+                    px.push_back(n);
+                    if (comma == std::string::npos) break;
+                    from = comma + 1;
+                }
+                if (px.size() != 2 && px.size() != 4)
+                    return fail("--insets takes TOP,BOTTOM or TOP,BOTTOM,LEFT,RIGHT in pixels, e.g. 66,50, not '" + *v + "'");
+                c.game.insets = true;
+                c.game.top = px[0];
+                c.game.bottom = px[1];
+                if (px.size() == 4) {
+                    c.game.left = px[2];
+                    c.game.right = px[3];
+                }
             } else if (a == "--screenshot") {
                 if (v->empty()) return fail("--screenshot takes a file name");
                 c.app.screenshot = *v;
@@ -87,6 +111,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (!c.game.press.empty() && c.game.openPanel.empty()) return fail("--press needs --open-panel");
+    if (c.game.insets && (c.game.top + c.game.bottom >= c.app.height || c.game.left + c.game.right >= c.app.width))
+        return fail("--insets leave nothing of a " + std::to_string(c.app.width) + "x" + std::to_string(c.app.height) +
+                    " screen");
     return c;
 }
 

@@ -10,6 +10,9 @@
 namespace Pellora {
 
 struct GameOptions {
+    // A phone's notch and home bar on the desktop: pixels cut off the safe area at each edge.
+    bool insets = false;
+    int top = 0, bottom = 0, left = 0, right = 0;
     bool pagedMap = false;
     std::string openPanel;
     std::string press;  // a button under the opened panel to tap

@@ -9,6 +9,7 @@
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/device/Device.h"
 
 int main(int argc, char** argv) {
     Pellora::CommandLine flags = Pellora::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -22,6 +23,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     platform::App app(flags.app);
+    const Pellora::GameOptions& g = flags.game;
+    if (g.insets)
+        platform::Device::SetSafeArea({static_cast<float>(g.left), static_cast<float>(g.bottom),
+                                       static_cast<float>(flags.app.width - g.left - g.right),
+                                       static_cast<float>(flags.app.height - g.top - g.bottom)});
     Pellora::RegisterGame();
     if (flags.game.pagedMap) Pellora::UsePagedLevelMap();
     if (!flags.game.openPanel.empty() && !Pellora::OpenPanelOnLevelMap(flags.game.openPanel, flags.game.press)) {

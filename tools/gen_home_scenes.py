@@ -223,7 +223,8 @@ def shop_page():
 
 
 def bag_page():
-    icons = ["Home/booster_light", "Home/booster_thunder", "Home/booster_wind", "Home/booster_fire"]
+    # The icons the level's booster buttons show.
+    icons = ["Icons/booster_light", "Icons/booster_thunder", "Icons/booster_wind", "Icons/booster_fire"]
     items = []
     for i, icon in enumerate(icons):
         col, row = i % 2, i // 2

@@ -356,6 +356,25 @@ def light_beam():
                                         "color": "#fff3c8"}]}]}
 
 
+# A trail's texture: even along its length, across it a bright core fading to nothing at both
+# edges, so a ribbon reads as a glow and not as a drawn line.
+TRAIL_GLOW = (
+    '<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">\n'
+    '  <defs><linearGradient id="glow" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="64">'
+    '<stop offset="0" stop-color="#ffffff" stop-opacity="0"/>'
+    '<stop offset="0.15" stop-color="#ffffff" stop-opacity="0.12"/>'
+    '<stop offset="0.3" stop-color="#ffffff" stop-opacity="0.45"/>'
+    '<stop offset="0.42" stop-color="#ffffff" stop-opacity="0.85"/>'
+    '<stop offset="0.5" stop-color="#ffffff" stop-opacity="1"/>'
+    '<stop offset="0.58" stop-color="#ffffff" stop-opacity="0.85"/>'
+    '<stop offset="0.7" stop-color="#ffffff" stop-opacity="0.45"/>'
+    '<stop offset="0.85" stop-color="#ffffff" stop-opacity="0.12"/>'
+    '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/>'
+    '</linearGradient></defs>\n'
+    '  <rect x="0" y="0" width="64" height="64" fill="url(#glow)"/>\n'
+    '</svg>\n')
+
+
 def write(path, text):
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(text)
@@ -399,6 +418,22 @@ def main():
          "startColor": "#6ac8ffcc", "endColor": "#2a6cff00"}], "children": [
         {"name": "flame", "components": [
             {"type": "Transform", "scale": [2.2, 2.2, 1]}, {"type": "SpriteRenderer", "sprite": "Bubbles/Particle", "sortingOrder": 30, "color": "#9ad8ff"}]}]}))
+    # The shots' trails: a soft glowing ribbon (white core, feathered edges) the flight tints with
+    # the bubble's colour; the win celebration's leftover shots also shed sparkles.
+    write(SPRITES / "Trail_Glow.svg", TRAIL_GLOW)
+    write(EFFECTS / "Trail_LineVFX.json", dump({"name": "Trail_LineVFX", "components": [
+        {"type": "TrailRenderer", "time": 0.3, "startWidth": 0.95, "endWidth": 0.15, "minVertexDistance": 0.04,
+         "startColor": "#ffffffb4", "endColor": "#ffffff00", "texture": "Bubbles/Trail_Glow"}]}))
+    write(EFFECTS / "Trail_EndVFX.json", dump({"name": "Trail_EndVFX", "components": [
+        {"type": "TrailRenderer", "time": 0.3, "startWidth": 0.8, "endWidth": 0.06, "minVertexDistance": 0.04,
+         "texture": "Bubbles/Trail_Glow"}], "children": [
+        {"name": "sparkles", "components": [
+            {"type": "Transform"},
+            {"type": "ParticleSystem", "duration": 1, "loop": True, "startDelay": 0.1, "simulationSpace": "World",
+             "startLifetime": [0.25, 0.5], "startSpeed": [0.2, 0.7], "startSize": [0.14, 0.3],
+             "startColor": "#fff6c8", "rateOverTime": 45, "shape": "Circle", "shapeRadius": 0.18,
+             "endColor": "#fff6c800", "endSize": 0.04, "sprite": "Bubbles/Sparkle", "sortingOrder": 31},
+            {"type": "ParticleSystemRenderer"}]}]}))
     write(EFFECTS / "BlockerVFX_Light.json", dump(light_beam()))
     for name, doc in COLLECT_EFFECTS.items():
         write(EFFECTS / (name + ".json"), dump(doc))

@@ -23,8 +23,9 @@ PAIRS = {
     13: ("Bubbles/Cover_ColorSwitch", "Bubbles/Color_Blue"), 14: ("Bubbles/Cover_SparSwitch_On", "Bubbles/Color_Pink"),
     15: ("Bubbles/Cover_Silk", "Bubbles/Color_Purple"), 16: ("Bubbles/Cover_Dragonfly", "Bubbles/Color_Sky"),
     17: ("Bubbles/Blocker_LuckyUnlucky", None), 18: ("Bubbles/Cover_Bee", "Bubbles/Color_Yellow"),
-    19: ("Bubbles/Color_Red", None), 20: ("Bubbles/Booster_Light", None), 21: ("Bubbles/Booster_Thunder", None),
-    22: ("Bubbles/Booster_Wind", None), 23: ("Bubbles/Booster_Fire", None),
+    # A booster's card shows the icon its button, the bag and the shop show.
+    19: ("Bubbles/Color_Red", None), 20: ("Icons/booster_light", None), 21: ("Icons/booster_thunder", None),
+    22: ("Icons/booster_wind", None), 23: ("Icons/booster_fire", None),
     24: ("Bubbles/Blocker_HorizontalBomb", None), 25: ("Bubbles/Blocker_Light", None),
     26: ("Bubbles/Blocker_MaskFull", None), 27: ("Bubbles/Cover_Moth", "Bubbles/Color_Green"),
     28: ("Bubbles/Blocker_Air", None), 29: ("Bubbles/Cover_Mirror", "Bubbles/Color_Sky"),

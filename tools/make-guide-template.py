@@ -35,7 +35,9 @@ def progress(w, pos):
 
 
 def skip_text(pos, size=44):
-    return label("Text_skip", "", size, 1000, 70, pos, color="#fff3c8", outline="#00000088")
+    # Best fit: the longer languages ("Нажмите, чтобы пропустить") shrink instead of wrapping out.
+    return label("Text_skip", "", size, 1000, 70, pos, color="#fff3c8", outline="#00000088", bestFit=True,
+                 minSize=size // 2, maxSize=size)
 
 
 def card(name, w, h, pos, children, sprite="UI/panel"):
@@ -86,7 +88,8 @@ def tips():
         skip_text((0, -720)),
     ])
     t4 = card("tip4", 1240, 520, (0, 200), [
-        label("Text_title", "", 72, 1000, 110, (0, 170), color="#e0641b", outline=None),
+        label("Text_title", "", 72, 1000, 110, (0, 170), color="#e0641b", outline=None, bestFit=True, minSize=36,
+              maxSize=72),
         node("pet", [rect(sizeDelta=[200, 200], anchoredPosition=[-470, 170]),
                      image("Icons/heart", preserveAspect=True)]),
         label("Text", "", 64, 1120, 220, (0, 0), color=BROWN, outline=None, bestFit=True, minSize=32, maxSize=64),

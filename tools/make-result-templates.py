@@ -66,9 +66,23 @@ def result_panel():
             node("Scores", [rect(sizeDelta=[1100, 360], anchoredPosition=[0, 0])], [
                 node("Score", [rect(sizeDelta=[900, 90], anchoredPosition=[0, 110])] +
                      text("Score", 60, color="#7a4a1a", outline=None), [
-                    label("ScoreName", "0", 110, 900, 140, (0, -120), color="#ffffff", outline="#a8560fcc")]),
+                    # Dark on the cream panel, with a light rim.
+                    label("ScoreName", "0", 110, 900, 140, (0, -120), color="#c8501a", outline="#fff3d6cc")]),
+                # "Collected this level" and, under it, what was: map pieces and coins.
                 node("collectItems", [rect(sizeDelta=[900, 80], anchoredPosition=[0, -160])], [
-                    label("Text", "", 46, 900, 80, color="#7a4a1a", outline=None)]),
+                    label("Text", "", 46, 900, 80, color="#7a4a1a", outline=None, bestFit=True, minSize=24,
+                          maxSize=46),
+                    node("row", [rect(sizeDelta=[600, 70], anchoredPosition=[0, -75])], [
+                        node("piece", [rect(sizeDelta=[240, 70], anchoredPosition=[-130, 0])], [
+                            node("icon", [rect(sizeDelta=[64, 64], anchoredPosition=[-70, 0]),
+                                          image("Bubbles/Cover_MapPiece", preserveAspect=True)]),
+                            label("Text", "x0", 44, 140, 64, (40, 0), color="#5a3212", outline=None)], active=False),
+                        node("coin", [rect(sizeDelta=[240, 70], anchoredPosition=[130, 0])], [
+                            node("icon", [rect(sizeDelta=[64, 64], anchoredPosition=[-70, 0]),
+                                          image("Icons/coin", preserveAspect=True)]),
+                            label("Text", "x0", 44, 140, 64, (40, 0), color="#5a3212", outline=None)], active=False),
+                    ]),
+                ]),
             ]),
             node("pig", [rect(sizeDelta=[260, 260], anchoredPosition=[0, 420])], [
                 node("Yellowstar", [rect(sizeDelta=[420, 420]), image("UI/glow", color="#ffe36a99")], active=False),

@@ -46,11 +46,14 @@ void PlayerBubbles::Initialize(std::shared_ptr<const LevelData> level) {
         boundsMade_ = true;
     }
     if (!bubblesLeftText) {
-        // The HUD's counter when the level has a HUD; else the launcher's own small one.
-        platform::GameObject* own = platform::GameObject::Find("UICanvas/LauncherUI/Shots");
+        // The HUD's counter when the level has a HUD; else the launcher's own small one, which
+        // waits hidden (its placeholder "0" showed through the hand-off between levels).
+        platform::GameObject* launcherUi = platform::GameObject::Find("UICanvas/LauncherUI");
+        platform::Transform* own = launcherUi ? launcherUi->transform()->Find("Shots") : nullptr;
         platform::GameObject* hud = platform::GameObject::Find("UICanvas/GameUI/BottomBarA/Shots/Text");
-        if (hud && own) own->SetActive(false);
-        platform::GameObject* go = hud ? hud : platform::GameObject::Find("UICanvas/LauncherUI/Shots/Text");
+        if (own) own->gameObject()->SetActive(!hud);
+        platform::Transform* ownText = own ? own->Find("Text") : nullptr;
+        platform::GameObject* go = hud ? hud : ownText ? ownText->gameObject() : nullptr;
         if (go) bubblesLeftText = platform::Ref<platform::Text>(go->GetComponent<platform::Text>());
     }
     primaryBubble.Reset();

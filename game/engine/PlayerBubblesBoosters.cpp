@@ -376,7 +376,8 @@ float PlayerBubbles::LaunchSettlementBubble(int totalLeft) {
             if (auto* tr = trail->GetComponent<platform::TrailRenderer>()) {
                 tr->Clear();
                 tr->emitting = false;
-                tr->startColor = platform::Color(c.r, c.g, c.b, 0.45f);
+                // The glow texture feathers the edges, so the core can be bright.
+                tr->startColor = platform::Color(c.r, c.g, c.b, 0.85f);
                 tr->endColor = platform::Color(c.r, c.g, c.b, 0);
             }
         }

@@ -5,6 +5,7 @@
 
 #include "game/board/BoosterBubble.h"
 #include "game/board/Bubble.h"
+#include "game/board/BubbleSettingColor.h"
 #include "game/board/FxPool.h"
 #include "game/board/GamePlayVFX_2DLight.h"
 #include "game/engine/GameLogic.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/fx/Light2D.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -145,6 +147,15 @@ float ShotFlight::Shoot(Bubble* bubble, const ShooterData& shooterData, bool isS
             trail->transform()->SetParent(bubble->transform(), false);
             trail->transform()->SetLocalPosition({});
             bubble->trailObject = Ref<GameObject>(trail);
+            // A soft glow in a light tint of the shot's colour (white for a booster).
+            if (auto* ribbon = trail->GetComponent<platform::TrailRenderer>()) {
+                const ColorType colour = bubble->FirstColorOrNull();
+                platform::Color c = colour == ColorType::Null ? platform::Color::white()
+                                                              : BubbleSettingColor::GetColor(colour);
+                c = platform::Color::Lerp(platform::Color::white(), platform::Color(c.r, c.g, c.b, 1), 0.55f);
+                ribbon->startColor = platform::Color(c.r, c.g, c.b, 0.8f);
+                ribbon->endColor = platform::Color(c.r, c.g, c.b, 0);
+            }
         }
 
     std::vector<Vector3> path;

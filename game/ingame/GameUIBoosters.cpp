@@ -52,6 +52,28 @@ PlayerBubbles* Launcher() {
     return logic ? dynamic_cast<PlayerBubbles*>(logic->PlayerBubbles()) : nullptr;
 }
 
+// A full charge's label starts just above its button, kept inside its parent's width, so it
+// reads as the button's and not as a word lost in the field.
+void PlaceOverButton(platform::RectTransform* button, Transform* label) {
+    auto* rect = dynamic_cast<platform::RectTransform*>(label);
+    auto* parent = rect ? dynamic_cast<platform::RectTransform*>(rect->parent()) : nullptr;
+    if (!button || !parent) return;
+    platform::DOComplete(label, true);
+    Vector3 corners[4];
+    button->GetWorldCorners(corners);
+    const Vector3 top = parent->InverseTransformPoint((corners[1] + corners[2]) * 0.5f);
+    const platform::Rect area = parent->rect();
+    const platform::Rect own = rect->rect();
+    const float half = own.width * 0.5f;
+    float x = std::clamp(top.x, area.xMin() + half, std::max(area.xMin() + half, area.xMax() - half));
+    float y = top.y + own.height * 0.5f;
+    // Local position through the anchors' reference point (the label anchors at a point).
+    const platform::Vector2 anchorRef{area.xMin() + area.width * rect->anchorMin().x,
+                                      area.yMin() + area.height * rect->anchorMin().y};
+    const platform::Vector2 pivotOffset{(rect->pivot().x - 0.5f) * own.width, (rect->pivot().y - 0.5f) * own.height};
+    rect->SetAnchoredPosition({x - anchorRef.x + pivotOffset.x, y - anchorRef.y + pivotOffset.y});
+}
+
 std::pair<std::string, int> LevelEvent() {
     auto params = Common::BuildLevelEventParams();
     return {Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1)};
@@ -115,7 +137,17 @@ void GameUIManager::SetBoosterButtonFill(PropType type, float fill, float dur, b
         else
             platform::DOFillAmount(bar, fill, dur);
     }
-    if (bar && isFlash && buttons[index]) platform::DOPunchScale(buttons[index].get(), Vector3(0.15f, 0.15f, 0), 0.3f, 6, 1);
+    // The punch is about the rest scale: one started mid-punch would take the grown scale as its
+    // rest, and a shot dropping many bubbles left the button swollen for the rest of the level.
+    if (bar && isFlash && buttons[index]) {
+        Transform* button = buttons[index].get();
+        platform::Tweens::Punch([] { return Vector3::one(); },
+                                [button = Ref<Transform>(button)](Vector3 v) {
+                                    if (button) button->SetLocalScale(v);
+                                },
+                                Vector3(0.15f, 0.15f, 0), 0.3f, 6, 1)
+            .SetTarget(button);
+    }
     Pellora::BubbleFactory* factory = GameLogic::Instance() ? GameLogic::Instance()->BubbleFactory() : nullptr;
     const bool coloursLeft = !factory || !factory->NoColorBubble();
     if (fill < 1 || !BootsOpenParams[index] || !coloursLeft) return;
@@ -147,13 +179,12 @@ void GameUIManager::PlayComboBadge() {
     if (trail) trail->gameObject()->SetActive(false);
     if (ComboCount > 6) badge->gameObject()->SetActive(false);
     if (!badge->gameObject()->activeSelf()) return;
-    platform::RectTransform* laser = buttons.size() > 3 ? buttons[3].get() : nullptr;
-    if (laser)
-        platform::DOAnchorPos(badge, laser->anchoredPosition(), 0.3f)
-            .SetDelay(1.2f)
-            .OnStart([trail = Ref<Transform>(trail)] {
-                if (trail) trail->gameObject()->SetActive(true);
-            });
+    // The badge stays above the laser button (flown onto it, it hid the button); its trail
+    // shows the charge going in.
+    if (trail)
+        platform::Tweens::DelayedCall(1.2f, [trail = Ref<Transform>(trail)] {
+            if (trail) trail->gameObject()->SetActive(true);
+        }, false).SetTarget(badge);
     Ref<GameUIManager> self(this);
     auto done = [self] {
         if (!self) return;
@@ -177,6 +208,8 @@ void GameUIManager::EnergyFull(PropType type, Transform* target) {
     // The charge has made this booster free to use.
     if (auto* text = target->gameObject()->GetComponent<platform::Text>())
         if (PreData* tables = PreData::Instance()) text->SetText(tables->GetText(20233));
+    const auto index = static_cast<size_t>(type);
+    PlaceOverButton(index < buttons.size() ? buttons[index].get() : nullptr, target);
     ShowTextMove(target, true);
 }
 

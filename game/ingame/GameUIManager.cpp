@@ -142,6 +142,12 @@ void GameUIManager::Awake() {
     platform::Scene* scene = platform::SceneManager::GetActiveScene();
     isGameScene = scene && scene->name() == "GameScreen";
     FindReferences();
+    // The bars stay out of view until a level sets them up: the frames before the level is built
+    // showed the template's empty counters ("0" on every booster and the shot count).
+    if (isGameScene) {
+        HideTop();
+        HideBottom(0);
+    }
 
     // The safe area in reference units of a 2732-unit-high screen.
     float H = static_cast<float>(platform::Device::screenHeight());

@@ -346,8 +346,18 @@ void ResultPanel::WinLayout() {
     }
 
     SetText(winRoot.get(), "title/Text", TitleText());
-    if (data->CurUnlockLevel() > Common::CollectItemsLevel) {
+    // "Collected this level" stands only over what was collected.
+    GameUIManager* hud = GameUIManager::Instance();
+    const int coins = hud ? hud->CurLevelGold : 0;
+    const int pieces = Common::MapPiecesThisLevel;
+    if (data->CurUnlockLevel() > Common::CollectItemsLevel && (coins > 0 || pieces > 0)) {
+        SetActive(Child(scoresRoot.get(), "collectItems"), true);
         SetText(scoresRoot.get(), "collectItems/Text", Text(10024));
+        platform::Transform* row = Child(scoresRoot.get(), "collectItems/row");
+        SetActive(Child(row, "piece"), pieces > 0);
+        SetText(row, "piece/Text", platform::Format("x{0}", pieces));
+        SetActive(Child(row, "coin"), coins > 0);
+        SetText(row, "coin/Text", platform::Format("x{0}", coins));
     } else {
         if (auto* score = dynamic_cast<platform::RectTransform*>(Child(scoresRoot.get(), "Score")))
             score->SetAnchoredPosition({0, 70});

@@ -33,6 +33,12 @@ void Sound(const std::string& clip) {
         if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(clip);
 }
 
+// The piggy bank's place while it collects (in the result's "show" block): where the score
+// stands, clear of the stars above and the level-box bar below.
+constexpr float kPiggyY = -60;
+// How long the score and the bank take to make way for each other.
+constexpr float kMakeWay = 0.25f;
+
 void ShowButton(platform::Transform* t, bool on) {
     if (!t) return;
     platform::GameObject* go = t->gameObject();
@@ -116,11 +122,15 @@ void ResultPanel::OnStarLanding(int index) {
     platform::Transform* pig = showRoot ? showRoot->Find("pig") : nullptr;
     platform::Ref<ResultPanel> self(this);
     if (piggyShown) {
+        // The bank takes the score's place while it collects: the score shrinks away first and
+        // the bank grows where it stood, above the level-box bar (sliding the score down pushed
+        // it over the bar and the buttons and out of the panel).
+        if (scoresRoot) platform::DOScale(scoresRoot.get(), 0.0f, kMakeWay).SetEase(platform::Ease::InBack);
         if (pig) {
-            platform::DOLocalMoveY(pig, -170, 0.4f).SetEase(platform::Ease::OutBack).SetDelay(0.1f);
-            platform::DOScale(pig, 1.0f, 0.4f).SetEase(platform::Ease::OutBack).SetDelay(0.1f);
+            platform::Vector3 p = pig->localPosition();
+            pig->SetLocalPosition({p.x, kPiggyY, p.z});
+            platform::DOScale(pig, 1.0f, 0.4f).SetEase(platform::Ease::OutBack).SetDelay(kMakeWay);
         }
-        if (scoresRoot) platform::DOLocalMoveY(scoresRoot.get(), -585, 0.4f).SetEase(platform::Ease::OutCirc);
         KestUtils::Instance()->DoBeforeTime(
             "goldAction", 0.4f,
             [self](int count, int) {
@@ -205,8 +215,8 @@ void ResultPanel::AfterPiggyCoins() {
     }
     platform::Transform* pig = showRoot ? showRoot->Find("pig") : nullptr;
     platform::Ref<platform::Transform> heldPig(pig);
-    // The bank leaves the way it came once the coins are in.
-    if (pig) platform::DOLocalMoveY(pig, 420, 0.5f).SetEase(platform::Ease::OutBack).OnComplete([heldPig] {
+    // Once the coins are in the bank shrinks away and the score grows back in its place.
+    if (pig) platform::DOScale(pig, 0.0f, kMakeWay).SetEase(platform::Ease::InBack).OnComplete([heldPig] {
         if (heldPig) heldPig->gameObject()->SetActive(false);
     });
     platform::Ref<ResultPanel> self(this);
@@ -214,9 +224,12 @@ void ResultPanel::AfterPiggyCoins() {
         ShowResultButtons();
         return;
     }
-    platform::DOLocalMoveY(scoresRoot.get(), 0, 0.5f).SetEase(platform::Ease::OutBack).OnComplete([self] {
-        if (self) self->ShowResultButtons();
-    });
+    platform::DOScale(scoresRoot.get(), 1.0f, 0.4f)
+        .SetEase(platform::Ease::OutBack)
+        .SetDelay(pig ? kMakeWay : 0)
+        .OnComplete([self] {
+            if (self) self->ShowResultButtons();
+        });
 }
 
 void ResultPanel::ShowResultButtons() {

@@ -339,18 +339,73 @@ void NewSelectLevelPanel::FitTabBar() {
     bar->transform()->SetLocalScale({s, s, scale.z});
 }
 
-void NewSelectLevelPanel::FitTopBar() {
-    if (!topUI) return;
-    // Below the unsafe top band (notch, status bar).
-    if (auto* bar = topUI->gameObject()->GetComponent<platform::RectTransform>()) {
-        float unsafeTop = static_cast<float>(platform::Device::screenHeight()) -
-                          (platform::Device::safeArea().y + platform::Device::safeArea().height);
-        if (unsafeTop > 0 && platform::Device::screenHeight() > 0 && self_) {
-            float units = unsafeTop * self_->rect().height / static_cast<float>(platform::Device::screenHeight());
-            platform::Vector2 p = bar->anchoredPosition();
-            bar->SetAnchoredPosition({p.x, p.y - units});
+// The bars take the unsafe bands: the top bar's backing grows up through the notch strip with
+// its counters below it, the tab bar's backing grows under the home bar with the tabs above it,
+// and every page's content sits between the two bands. Applied again, it moves only by what
+// changed.
+void NewSelectLevelPanel::FitSafeArea() {
+    const float H = static_cast<float>(platform::Device::screenHeight());
+    if (H <= 0 || !self_ || !topUI || !pages) return;
+    const float unitsPerPixel = self_->rect().height / H;
+    const platform::Rect safe = platform::Device::safeArea();
+    const float top = std::max(0.0f, H - (safe.y + safe.height)) * unitsPerPixel;
+    const float bottom = std::max(0.0f, safe.y) * unitsPerPixel;
+    const float dTop = top - safeTopUnits, dBottom = bottom - safeBottomUnits;
+    safeTopUnits = top;
+    safeBottomUnits = bottom;
+    auto grow = [](platform::RectTransform* r, float by) {
+        if (r) r->SetSizeDelta({r->sizeDelta().x, r->sizeDelta().y + by});
+    };
+    auto lift = [](platform::RectTransform* r, float by) {
+        if (r) r->SetAnchoredPosition({r->anchoredPosition().x, r->anchoredPosition().y + by});
+    };
+    grow(topUI->gameObject()->GetComponent<platform::RectTransform>(), dTop);
+    lift(ComponentAt<platform::RectTransform>(topUI.get(), "top"), -dTop);
+    grow(ComponentAt<platform::RectTransform>(transform(), "tabBarBg"), dBottom);
+    if (tabBar) lift(tabBar->gameObject()->GetComponent<platform::RectTransform>(), dBottom);
+    platform::Transform* row = pages->transform();
+    for (int i = 0; i < row->childCount(); ++i) {
+        platform::Transform* page = row->GetChild(i);
+        for (int j = 0; j < page->childCount(); ++j) {
+            auto* panel = page->GetChild(j)->gameObject()->GetComponent<platform::RectTransform>();
+            if (!panel || panel->anchorMin().y != 0 || panel->anchorMax().y != 1) continue;
+            panel->SetOffsetMax({panel->offsetMax().x, panel->offsetMax().y - dTop});
+            panel->SetOffsetMin({panel->offsetMin().x, panel->offsetMin().y + dBottom});
+            FitPageItems(panel);
         }
     }
+}
+
+// A page's cards ("items") fit between its title and the tab bar and keep a margin from both
+// screen edges: on a screen taller than 9:16 the page is narrower in canvas units than the cards.
+void NewSelectLevelPanel::FitPageItems(platform::RectTransform* panel) {
+    auto* items = ComponentAt<platform::RectTransform>(panel->transform(), "items");
+    auto* title = ComponentAt<platform::RectTransform>(panel->transform(), "title");
+    if (!items || !title) return;
+    platform::Canvas::ForceUpdateCanvases();
+    const platform::Rect area = panel->rect();
+    const float margin = area.width * 0.03f;
+    platform::Vector3 corners[4];
+    title->GetWorldCorners(corners);
+    float top = panel->transform()->InverseTransformPoint(corners[0]).y - margin;
+    float floor = area.yMin();
+    if (auto* tabs = ComponentAt<platform::RectTransform>(transform(), "tabBarBg")) {
+        tabs->GetWorldCorners(corners);
+        floor = std::max(floor, panel->transform()->InverseTransformPoint(corners[1]).y);
+    }
+    floor += margin;
+    const platform::Rect own = items->rect();
+    if (own.width <= 0 || own.height <= 0 || top <= floor) return;
+    const float s = std::min({1.0f, (area.width - 2 * margin) / own.width, (top - floor) / own.height});
+    items->transform()->SetLocalScale({s, s, 1});
+    // Centred in what is left (the items anchor at the panel's centre).
+    const float centreY = (top + floor) * 0.5f - (area.yMin() + area.height * items->anchorMin().y);
+    items->SetAnchoredPosition({items->anchoredPosition().x, centreY + (items->pivot().y - 0.5f) * own.height * s});
+}
+
+void NewSelectLevelPanel::FitTopBar() {
+    if (!topUI) return;
+    FitSafeArea();
     float ratio = static_cast<float>(platform::Device::screenWidth()) / std::max(1, platform::Device::screenHeight());
     platform::Transform* top = Child(topUI.get(), "top");
     if (top && ratio < 0.5625f) {

@@ -83,6 +83,7 @@ public:
     int curPage = 0;
     float flipThreshold = 0.3f;
     float pageWidth = 0, pageHeight = 0;
+    float safeTopUnits = 0, safeBottomUnits = 0;  // the unsafe bands the shell has made room for
     std::vector<std::pair<int, int>> tabPages;  // (tab, page) of every enabled tab
     int PageCount() const { return static_cast<int>(tabPages.size()); }
     float RowX() const;
@@ -109,6 +110,8 @@ private:
     void ApplyStartLayout();
     void FitTopBar();
     void FitTabBar();
+    void FitSafeArea();
+    void FitPageItems(platform::RectTransform* panel);
     void OpenSettings();
     void OpenShopTab();
     void OpenAvatarPanel();

@@ -22,6 +22,8 @@ TEST(CommandLine, BadFlagsExitWithTwoAndTheUsage) {
         {"--size", "540x960x2"}, {"--size", "+540x960"},
         {"--data-dir", ""}, {"--screenshot", ""}, {"--open-panel", ""},
         {"--press", "bg/btn"}, {"--frobnicate"},
+        {"--insets", "66"}, {"--insets", "66,50,1"}, {"--insets", "66,-1"}, {"--insets", "66,50x"},
+        {"--insets", "500,500"},  // nothing left of the default 540x960 screen
     };
     for (const auto& args : bad) {
         std::string shown;
@@ -37,7 +39,7 @@ TEST(CommandLine, BadFlagsExitWithTwoAndTheUsage) {
 TEST(CommandLine, GoodFlagsAreRead) {
     CommandLine c = ParseCommandLine({"--headless", "--seconds", "2.5", "--seed", "4294967295", "--size", "720x1280",
                                       "--data-dir", "/tmp/p", "--open-panel", "SetPanel", "--press", "bg/x",
-                                      "--paged-map", "--screenshot", "a.png"});
+                                      "--paged-map", "--screenshot", "a.png", "--insets", "66,50"});
     EXPECT_EQ(c.exitCode, -1) << c.message;
     EXPECT_TRUE(c.app.headless);
     EXPECT_DOUBLE_EQ(c.app.seconds, 2.5);
@@ -49,6 +51,10 @@ TEST(CommandLine, GoodFlagsAreRead) {
     EXPECT_EQ(c.game.press, "bg/x");
     EXPECT_TRUE(c.game.pagedMap);
     EXPECT_EQ(c.app.screenshot, "a.png");
+    EXPECT_TRUE(c.game.insets);
+    EXPECT_EQ(c.game.top, 66);
+    EXPECT_EQ(c.game.bottom, 50);
+    EXPECT_EQ(ParseCommandLine({"--insets", "1,2,3,4"}).game.right, 4);
     EXPECT_EQ(ParseCommandLine({"--seconds", "0"}).app.seconds, 0.0);
     EXPECT_EQ(ParseCommandLine({"--help"}).exitCode, 0);
 }

@@ -86,13 +86,11 @@ inline LevelRunResult PlayAuthoredLevel(int level, const std::string& file = "",
 class ProfileRun {
 public:
     ProfileRun() : app_(Phone()), sdk_(platform::TestSdk::Install()) {
-        HudHooks::Reset();
         platform::SceneManager::LoadScene("Logo");
         app_.Step(LevelBot::Frame);
         app_.Step(LevelBot::Frame);
         AnalyticsServerManager::Instance();
     }
-    ~ProfileRun() { HudHooks::Reset(); }
     ProfileRun(const ProfileRun&) = delete;
     ProfileRun& operator=(const ProfileRun&) = delete;
 
