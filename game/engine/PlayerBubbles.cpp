@@ -18,6 +18,7 @@
 #include "game/services/AnalyticsServerManager.h"
 #include "game/base/KestUtils.h"
 #include "game/base/ObjectPool.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Saturating.h"
@@ -70,7 +71,9 @@ void PlayerBubbles::Initialize(std::shared_ptr<const LevelData> level) {
         boundsMade_ = true;
     }
     if (!bubblesLeftText) {
-        // The HUD's counter when the level has a HUD; else the launcher's own small one.
+        // The HUD's counter when the level has a HUD; else the launcher's own small one (either
+        // may be absent).
+        platform::OptionalLookup either;
         platform::GameObject* own = platform::GameObject::Find("UICanvas/LauncherUI/Shots");
         platform::GameObject* hud = platform::GameObject::Find("UICanvas/GameUI/BottomBarA/Shots/Text");
         if (hud && own) own->SetActive(false);

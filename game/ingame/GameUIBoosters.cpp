@@ -23,6 +23,7 @@
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/InGameBoosterButton.h"
 #include "game/services/AnalyticsServerManager.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -82,6 +83,7 @@ void GameUIManager::FindBoosterReferences() {
     addBubbles = Ref<Transform>(root->Find("addBubbles"));
     PlayAdChest = Ref<Transform>(root->Find("PlayAdChest"));
     auto swapImage = [](const char* path) {
+        platform::OptionalLookup quiet;  // a HUD outside a level has no launcher and no swap button
         platform::GameObject* go = platform::GameObject::Find(path);
         return Ref<platform::Image>(go ? go->GetComponent<platform::Image>() : nullptr);
     };
