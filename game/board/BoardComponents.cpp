@@ -16,6 +16,7 @@
 #include "game/board/BubblePool.h"
 #include "game/board/CollectableBubble.h"
 #include "game/board/Collection_Crystal.h"
+#include "game/board/ColorBlindController.h"
 #include "game/board/GiftPetPose.h"
 #include "game/board/ColorBubble.h"
 #include "game/board/CoverAnimals.h"
@@ -89,6 +90,7 @@ void RegisterBoardComponents() {
     RegisterOnce<GamePlayVFX_2DLight>("GamePlayVFX_2DLight");
     RegisterOnce<Collection_Crystal>("Collection_Crystal");
     RegisterOnce<GiftPetPose>("GiftPetPose");
+    RegisterOnce<ColorBlindController>("ColorBlindController");
     CommonScreenLinks::Get().IsCrystalLevel = [](int asset) {
         auto level = LevelDataLoader::LoadLevelData(std::to_string(asset));
         return level && level->Goals == GoalType::Crystals;

@@ -16,7 +16,7 @@
 #include "game/engine/Shooter.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelId.h"
-#include "game/ingame/ColorBlindController.h"
+#include "game/board/ColorBlindController.h"
 #include "game/framework/AudioController.h"
 #include "game/base/KestUtils.h"
 #include "game/ingame/GameScreen.h"

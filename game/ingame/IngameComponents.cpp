@@ -10,7 +10,6 @@
 #include "game/ingame/CircleGuidance.h"
 #include "game/ingame/GuideDemo.h"
 #include "game/ingame/HollowMask.h"
-#include "game/ingame/ColorBlindController.h"
 #include "game/ingame/FXSoundPlayer.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
@@ -34,7 +33,6 @@ namespace Pellora {
 void RegisterIngameComponents() {
     platform::ComponentRegistry::Register<BuyPropTrunPanel>("BuyPropTrunPanel");
     platform::ComponentRegistry::Register<CircleGuidance>("CircleGuidance");
-    platform::ComponentRegistry::Register<ColorBlindController>("ColorBlindController");
     platform::ComponentRegistry::Register<FXSoundPlayer>("FXSoundPlayer");
     platform::ComponentRegistry::Register<GuideDemo>("GuideDemo");
     platform::ComponentRegistry::Register<HollowMask>("HollowMask");

@@ -5,7 +5,7 @@
 #include "HudFixture.h"
 #include "game/base/ObjectPool.h"
 #include "game/framework/AudioController.h"
-#include "game/ingame/ColorBlindController.h"
+#include "game/board/ColorBlindController.h"
 #include "game/ingame/FXSoundPlayer.h"
 #include "game/ingame/ScoreText.h"
 #include "platform/core/GameObject.h"
