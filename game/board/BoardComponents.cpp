@@ -20,6 +20,7 @@
 #include "game/board/GiftPetPose.h"
 #include "game/board/ColorBubble.h"
 #include "game/board/CoverAnimals.h"
+#include "game/board/CoverCloud.h"
 #include "game/board/CoverColorSwitch.h"
 #include "game/board/CoverCountdown.h"
 #include "game/board/Cover_Mirror.h"
@@ -80,6 +81,7 @@ void RegisterBoardComponents() {
     RegisterOnce<Cover_Mirror>("Cover_Mirror");
     RegisterOnce<Cover_RopeJoint>("Cover_RopeJoint");
     RegisterOnce<CoverCountdown>("CoverCountdown");
+    RegisterOnce<CoverCloud>("CoverCloud");
     RegisterOnce<CoverDragonfly>("CoverDragonfly");
     RegisterOnce<Cover_Bee>("Cover_Bee");
     RegisterOnce<Cover_Moth>("Cover_Moth");
