@@ -420,6 +420,7 @@ void PlayerBubbles::SwapBubbles() {
     if (playingEndGameSequence) return;
     ++SwapBubblesCount;
     ++Common::SwapCount;  // the level's swaps, which the swap hint reads
+    Common::TotalSwapCount = platform::AddSaturating(Common::TotalSwapCount, 1);
     SetShooterInput(false);
     isBusy = true;
     Bubble::PlaySound("sound_swap", 1, 1);
