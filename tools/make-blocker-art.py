@@ -3,8 +3,8 @@
 (resources/Prefabs/Board/Bubbles/Blocker_*.json), their effect templates
 (resources/Prefabs/Board/Effects/Blocker_*.json), the gameplay and cover effect templates and the
 pool lists of BubblePool.json and FxPool.json that name them; also the play effects no blocker
-owns: the wall-bounce flash, the chain link's spark and the booster gifts' bursts (with
-their sprites ReboundFlash.svg and GiftBurst_*.svg).
+owns: the wall-bounce flash, the chain link's spark, the score label over a popped bubble and
+the booster gifts' bursts (with their sprites ReboundFlash.svg and GiftBurst_*.svg).
 
     python3 tools/make-blocker-art.py
 
@@ -422,7 +422,24 @@ def gift_burst_effect(name, ring):
                           ("ring", one_particle("Bubbles/PopRing", 0.6, 4.5, 0.5, ring)), ("sparks", sparks)], 1.2)
 
 
-PLAY_EFFECTS = {"GamePlayVFX_ReboundVFX": rebound_effect, "GamePlayVFX_ChainAddVFX": chain_add_effect}
+def score_label():
+    """The points over a popped or dropped bubble: a world-space number over an outlined copy,
+    shown by ScoreText, which fades it and hands it back to its pool. Each text is a canvas of
+    its own laid out in hundredths of a unit, so the label keeps its size at any pool scale."""
+    def text(name, colour, order, outline):
+        comps = [{"type": "RectTransform", "sizeDelta": [220, 90], "scale": 0.01},
+                 {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": order},
+                 {"type": "Text", "text": "0", "fontSize": 60, "color": colour, "alignment": "MiddleCenter",
+                  "fontStyle": "Bold", "raycastTarget": False}]
+        if outline:
+            comps.append({"type": "Outline", "effectColor": "#5a2a00", "effectDistance": [4, -4]})
+        return {"name": name, "components": comps}
+    return {"name": "GamePlayVFX_ScoreVFX", "components": [{"type": "ScoreText", "textDuration": 0.6, "fadeDuration": 0.2}],
+            "children": [text("scoreTextBorder", "#ffb02e", 40, True), text("scoreText", "#fff7d6", 41, False)]}
+
+
+PLAY_EFFECTS = {"GamePlayVFX_ReboundVFX": rebound_effect, "GamePlayVFX_ChainAddVFX": chain_add_effect,
+                "GamePlayVFX_ScoreVFX": score_label}
 
 
 def write(path, text):

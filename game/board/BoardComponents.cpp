@@ -29,6 +29,7 @@
 #include "game/board/FxPool.h"
 #include "game/board/GamePlayVFX_2DLight.h"
 #include "game/board/LevelDataLoader.h"
+#include "game/board/ScoreText.h"
 #include "game/board/TurnBlockers.h"
 #include "game/data/CommonScreenLinks.h"
 #include "game/framework/AutoKillPooled.h"
@@ -93,6 +94,7 @@ void RegisterBoardComponents() {
     RegisterOnce<Collection_Crystal>("Collection_Crystal");
     RegisterOnce<GiftPetPose>("GiftPetPose");
     RegisterOnce<ColorBlindController>("ColorBlindController");
+    RegisterOnce<ScoreText>("ScoreText");
     CommonScreenLinks::Get().IsCrystalLevel = [](int asset) {
         auto level = LevelDataLoader::LoadLevelData(std::to_string(asset));
         return level && level->Goals == GoalType::Crystals;

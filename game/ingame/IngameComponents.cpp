@@ -20,7 +20,6 @@
 #include "game/ingame/OpenBox.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/ingame/ScoreStarWidget.h"
-#include "game/ingame/ScoreText.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "game/ingame/SurePanel2.h"
 #include "game/ingame/SurprisePanel.h"
@@ -37,7 +36,6 @@ void RegisterIngameComponents() {
     platform::ComponentRegistry::Register<GuideDemo>("GuideDemo");
     platform::ComponentRegistry::Register<HollowMask>("HollowMask");
     platform::ComponentRegistry::Register<ScoreStarWidget>("ScoreStarWidget");
-    platform::ComponentRegistry::Register<ScoreText>("ScoreText");
     platform::ComponentRegistry::Register<GameScreen>("GameScreen");
     platform::ComponentRegistry::Register<GameUIManager>("GameUIManager");
     platform::ComponentRegistry::Register<GuidePanel>("GuidePanel");

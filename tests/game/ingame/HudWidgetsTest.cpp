@@ -7,7 +7,7 @@
 #include "game/framework/AudioController.h"
 #include "game/board/ColorBlindController.h"
 #include "game/ingame/FXSoundPlayer.h"
-#include "game/ingame/ScoreText.h"
+#include "game/board/ScoreText.h"
 #include "platform/core/GameObject.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/render/Sprite.h"

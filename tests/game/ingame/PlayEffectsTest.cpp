@@ -1,15 +1,21 @@
-// The play effects on the real level scene: a wall bounce flashes where the shot turns, and a
-// booster gift bursts in its booster's colour when it opens.
+// The play effects on the real level scene: a wall bounce flashes where the shot turns, a
+// booster gift bursts in its booster's colour when it opens, and the score label's pool hands out
+// a label that shows its points and goes back.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "LevelSceneFixture.h"
+#include "game/base/ObjectPool.h"
 #include "game/base/PooledObject.h"
+#include "game/board/FxPool.h"
+#include "game/board/ScoreText.h"
 #include "game/engine/ShotFlight.h"
 #include "game/engine/ShooterData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Text.h"
 
 namespace Pellora::test {
 namespace {
@@ -67,6 +73,25 @@ TEST_F(PlayEffects, ABoosterGiftBurstsInItsBoostersColourWhenItOpens) {
         ASSERT_TRUE(Shoot(ColorType::Red, 0, 3));
         EXPECT_TRUE(app.RunUntil([&] { return !Shown(c.burst).empty(); }, 4)) << "no burst";
     }
+}
+
+TEST_F(PlayEffects, TheScoreLabelPoolShowsThePointsAndTakesTheLabelBack) {
+    Open(5);
+    ASSERT_TRUE(WaitForInput());
+    ObjectPool* pool = logic->FxPool()->GetGamePlayVFXParticlePool(GamePlayVFXType::GamePlayVFX_ScoreVFX);
+    ASSERT_NE(pool, nullptr);
+    platform::GameObject* label = pool->GetObject(1);
+    ASSERT_NE(label, nullptr);
+    auto* score = label->GetComponent<ScoreText>();
+    ASSERT_NE(score, nullptr);
+    score->Initialize(120);
+    if (Bubble* b = At(0, 5)) label->transform()->SetPosition(b->transform()->position());
+    app.Step(Frame);
+    EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((LevelShotDir() / "score_label.png").string()));
+    EXPECT_EQ(score->scoreText->text(), "120");
+    EXPECT_EQ(score->scoreTextBorder->text(), "120");
+    app.RunFor(score->textDuration + score->fadeDuration + 0.1);
+    EXPECT_TRUE(pool->IsQueued(label));
 }
 
 }  // namespace
