@@ -404,8 +404,9 @@ def layered(name, layers, life):
 
 
 def rebound_effect():
-    sparks = burst("#cfeeff", count=8, speed=(1.5, 3), size=(0.08, 0.16), duration=0.3, sprite="Bubbles/Sparkle")
-    return layered("GamePlayVFX_ReboundVFX", [("flash", one_particle("Bubbles/ReboundFlash", 0.9, 1.8, 0.22)),
+    # (the pool hands it out at half scale)
+    sparks = burst("#cfeeff", count=10, speed=(2, 4), size=(0.2, 0.36), duration=0.3, sprite="Bubbles/Sparkle")
+    return layered("GamePlayVFX_ReboundVFX", [("flash", one_particle("Bubbles/ReboundFlash", 2.2, 1.5, 0.25)),
                                               ("sparks", sparks)], 0.6)
 
 

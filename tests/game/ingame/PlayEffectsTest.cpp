@@ -10,6 +10,8 @@
 #include "game/base/PooledObject.h"
 #include "game/board/FxPool.h"
 #include "game/board/ScoreText.h"
+#include "game/engine/PlayerBubbles.h"
+#include "game/engine/Shooter.h"
 #include "game/engine/ShotFlight.h"
 #include "game/engine/ShooterData.h"
 #include "platform/core/GameObject.h"
@@ -37,21 +39,26 @@ TEST_F(PlayEffects, AWallBounceTakesAReboundFlashWhereTheShotTurns) {
     ASSERT_TRUE(Shown("GamePlayVFX_ReboundVFX").empty());
     Bubble* shot = logic->BubbleFactory()->CreateColorBubble(ColorType::Red);
     ASSERT_TRUE(shot);
-    const platform::Vector3 from = shot->transform()->position();
-    // Up to the right wall and back out to the left: a shot that lands nowhere.
+    // From the launcher up to the right wall and back out to the left: a shot that lands nowhere.
+    const platform::Vector3 from = platform::FindObjectOfType<PlayerBubbles>()->Shooter->transform()->position();
+    shot->transform()->SetPosition(from);
+    const float wall = 2.4f;
     ShooterData path;
-    path.PathPoint = {from, {2.4f, from.y + 3, 0}, {-2.4f, from.y + 6, 0}};
+    path.PathPoint = {from, {wall, from.y + 3, 0}, {-wall, from.y + 6, 0}};
     path.PathLength = 2 * 5.0f;
     path.HitTouched = false;
     const int before = logic->TotalReboundCount;
     const float t = ShotFlight::Shoot(shot, path, false, false);
     ASSERT_GT(t, 0);
-    app.RunFor(t * 0.75);
+    ASSERT_TRUE(app.RunUntil([&] { return logic->TotalReboundCount > before; }, t));
+    app.RunFor(0.05);
+    EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((LevelShotDir() / "rebound_flash.png").string()));
+    app.RunFor(t * 0.75 - 0.05);
     EXPECT_EQ(logic->TotalReboundCount, before + 1);
     auto flashes = Shown("GamePlayVFX_ReboundVFX");
     ASSERT_EQ(flashes.size(), 1u);
     const platform::Vector3 at = flashes[0]->transform()->position();
-    EXPECT_NEAR(at.x, 2.5f, 0.01f);  // a little inside the wall's side of the turn, and above it
+    EXPECT_NEAR(at.x, wall + 0.1f, 0.01f);  // a little inside the wall's side of the turn, and above it
     EXPECT_NEAR(at.y, from.y + 3.1f, 0.01f);
     app.RunFor(1);
     EXPECT_TRUE(Shown("GamePlayVFX_ReboundVFX").empty()) << "the flash goes back to its pool";
