@@ -2,7 +2,9 @@
 """Writes the blocker sprites (resources/Sprites/Bubbles/Blocker_*.svg), the blocker templates
 (resources/Prefabs/Board/Bubbles/Blocker_*.json), their effect templates
 (resources/Prefabs/Board/Effects/Blocker_*.json), the gameplay and cover effect templates and the
-pool lists of BubblePool.json and FxPool.json that name them.
+pool lists of BubblePool.json and FxPool.json that name them; also the play effects no blocker
+owns: the wall-bounce flash, the chain link's spark, the score label over a popped bubble and
+the booster gifts' bursts (with their sprites ReboundFlash.svg and GiftBurst_*.svg).
 
     python3 tools/make-blocker-art.py
 
@@ -375,6 +377,91 @@ TRAIL_GLOW = (
     '</svg>\n')
 
 
+# A shot's bounce off a wall or the ceiling: a short white-blue flash with a few sparks.
+REBOUND_FLASH = HEAD.replace('data-ppu="94.72"', 'data-ppu="256"') + (
+    '  <defs><radialGradient id="glow" gradientUnits="userSpaceOnUse" cx="128" cy="128" r="128">'
+    '<stop offset="0" stop-color="#ffffff"/><stop offset="0.25" stop-color="#e6f6ff" stop-opacity="0.9"/>'
+    '<stop offset="0.6" stop-color="#8fd4ff" stop-opacity="0.35"/><stop offset="1" stop-color="#8fd4ff" stop-opacity="0"/>'
+    '</radialGradient></defs>\n'
+    '  <circle cx="128" cy="128" r="128" fill="url(#glow)"/>\n'
+    '  <path d="M128,18 C134,100 156,122 238,128 C156,134 134,156 128,238 C122,156 100,134 18,128 C100,122 122,100 128,18 Z" '
+    'fill="#ffffff" fill-opacity="0.9"/>\n</svg>\n')
+
+# The booster gifts' bursts: a ring in the booster's colour around the opened gift, and its mark.
+GIFT_BURSTS = {
+    "OnceVFX_PropsCollect_Fire": ("#ff7a1a", "#ffd23a",
+        '<path d="M128,40 C150,80 190,96 176,150 C168,184 146,204 128,206 C110,204 88,184 80,150 C72,112 100,104 104,70 '
+        'C116,86 118,96 128,100 C134,82 134,62 128,40 Z" fill="#ffd23a" stroke="#c2410c" stroke-width="6"/>'),
+    "OnceVFX_PropsCollect_Wind": ("#5ad7c8", "#d8fff8",
+        '<path d="M52,104 L170,104 C196,104 200,70 176,68 M52,136 L196,136 C224,136 226,176 198,178 M68,168 L140,168" '
+        'fill="none" stroke="#d8fff8" stroke-width="16" stroke-linecap="round"/>'),
+    "OnceVFX_PropsCollect_Thunder": ("#9a6bff", "#fff36a",
+        '<path d="M146,36 L82,138 L124,138 L104,220 L178,108 L134,108 Z" fill="#fff36a" stroke="#6b3fd6" '
+        'stroke-width="6" stroke-linejoin="round"/>'),
+}
+
+
+def gift_burst_sprite(ring, mark):
+    return HEAD + ('  <defs><radialGradient id="halo" gradientUnits="userSpaceOnUse" cx="128" cy="128" r="128">'
+                   f'<stop offset="0" stop-color="{ring}" stop-opacity="0.55"/><stop offset="0.7" stop-color="{ring}" stop-opacity="0.25"/>'
+                   f'<stop offset="0.86" stop-color="{ring}" stop-opacity="0.9"/><stop offset="1" stop-color="{ring}" stop-opacity="0"/>'
+                   '</radialGradient></defs>\n'
+                   '  <circle cx="128" cy="128" r="128" fill="url(#halo)"/>\n  ' + mark + '\n</svg>\n')
+
+
+def one_particle(sprite, size, end_size, life, colour="#ffffff", order=32):
+    """A single still particle that grows and fades: a flash or a ring."""
+    return {"type": "ParticleSystem", "duration": life, "loop": False, "startLifetime": [life, life],
+            "startSpeed": [0, 0], "startSize": [size, size], "startColor": colour, "rateOverTime": 0,
+            "bursts": [{"time": 0, "count": 1}], "shape": "Circle", "shapeRadius": 0,
+            "endColor": colour[:7] + "00", "endSize": end_size, "sprite": sprite, "sortingOrder": order}
+
+
+def layered(name, layers, life):
+    return {"name": name, "components": [{"type": "AutoKillPooled", "delay": life}],
+            "children": [{"name": n, "components": [ps, {"type": "ParticleSystemRenderer"}]} for n, ps in layers]}
+
+
+def rebound_effect():
+    # (the pool hands it out at half scale)
+    sparks = burst("#cfeeff", count=10, speed=(2, 4), size=(0.2, 0.36), duration=0.3, sprite="Bubbles/Sparkle")
+    return layered("GamePlayVFX_ReboundVFX", [("flash", one_particle("Bubbles/ReboundFlash", 2.2, 1.5, 0.25)),
+                                              ("sparks", sparks)], 0.6)
+
+
+def chain_add_effect():
+    # a chain link going off: a golden ring that widens with sparks thrown off it
+    sparks = burst("#ffe27a", count=12, speed=(2, 4), size=(0.1, 0.2), duration=0.4, sprite="Bubbles/Sparkle")
+    return layered("GamePlayVFX_ChainAddVFX", [("ring", one_particle("Bubbles/PopRing", 0.5, 3.2, 0.35, "#ffd24a")),
+                                               ("sparks", sparks)], 0.8)
+
+
+def gift_burst_effect(name, ring):
+    sparks = burst(ring, count=18, speed=(2.5, 5), size=(0.12, 0.26), duration=0.6, sprite="Bubbles/Sparkle")
+    return layered(name, [("halo", one_particle("Bubbles/GiftBurst_" + name.rsplit("_", 1)[1], 1.2, 2.4, 0.7)),
+                          ("ring", one_particle("Bubbles/PopRing", 0.6, 4.5, 0.5, ring)), ("sparks", sparks)], 1.2)
+
+
+def score_label():
+    """The points over a popped or dropped bubble: a world-space number over an outlined copy,
+    shown by ScoreText, which fades it and hands it back to its pool. Each text is a canvas of
+    its own laid out in hundredths of a unit, so the label keeps its size at any pool scale."""
+    def text(name, colour, order, outline):
+        comps = [{"type": "RectTransform", "sizeDelta": [220, 90], "scale": 0.01},
+                 {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": order},
+                 {"type": "Text", "text": "0", "fontSize": 60, "color": colour, "alignment": "MiddleCenter",
+                  "fontStyle": "Bold", "raycastTarget": False}]
+        if outline:
+            comps.append({"type": "Outline", "effectColor": "#5a2a00", "effectDistance": [4, -4]})
+        return {"name": name, "components": comps}
+    return {"name": "GamePlayVFX_ScoreVFX", "components": [{"type": "ScoreText", "textDuration": 0.6, "fadeDuration": 0.2}],
+            "children": [text("scoreTextBorder", "#ffb02e", 40, True), text("scoreText", "#fff7d6", 41, False)]}
+
+
+PLAY_EFFECTS = {"GamePlayVFX_ReboundVFX": rebound_effect, "GamePlayVFX_ChainAddVFX": chain_add_effect,
+                "GamePlayVFX_ScoreVFX": score_label}
+
+
 def write(path, text):
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(text)
@@ -440,6 +527,13 @@ def main():
     for kind in COVER_EFFECTS:
         write(EFFECTS / (kind + ".json"), dump(cover_effect(kind)))
 
+    write(SPRITES / "ReboundFlash.svg", REBOUND_FLASH)
+    for name, make in PLAY_EFFECTS.items():
+        write(EFFECTS / (name + ".json"), dump(make()))
+    for name, (ring, _glow, mark) in GIFT_BURSTS.items():
+        write(SPRITES / ("GiftBurst_" + name.rsplit("_", 1)[1] + ".svg"), gift_burst_sprite(ring, mark))
+        write(EFFECTS / (name + ".json"), dump(gift_burst_effect(name, ring)))
+
     pool_doc = json.loads((BOARD / "BubblePool.json").read_text())
     # every blocker kind has its own pool now
     pool_doc["components"][0].pop("PlaceholderBlockerPool", None)
@@ -456,6 +550,8 @@ def main():
     set_pools(fx_doc, "TrailParticlePools", ["Trail_Cannon", "Trail_SamadhiFire"],
               {k: "Prefabs/Board/Effects/" + k for k in ("Trail_Cannon", "Trail_SamadhiFire")}, 0)
     set_pools(fx_doc, "CoverParticlePools", COVER_EFFECTS, {k: "Prefabs/Board/Effects/" + k for k in COVER_EFFECTS}, 0)
+    set_pools(fx_doc, "GameplayParticlePools", list(PLAY_EFFECTS), {k: "Prefabs/Board/Effects/" + k for k in PLAY_EFFECTS}, 0)
+    set_pools(fx_doc, "OnceVFXPrefs", list(GIFT_BURSTS), {k: "Prefabs/Board/Effects/" + k for k in GIFT_BURSTS}, 0)
     write(BOARD / "FxPool.json", dump(fx_doc))
 
 

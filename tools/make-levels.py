@@ -231,7 +231,7 @@ def finish(number, plan, cells):
         "ConstShootColors": const,
         "Goals": goal,
         "GoalParam": goal_param,
-        "LightType": "Light",
+        "LightType": plan.get("light", "Light"),
         **booster_offers(number, plan),
         "Tiles": [" ".join(t.ljust(widths[c]) for c, t in enumerate(row)).rstrip() for row in cells],
     }
@@ -472,13 +472,21 @@ GIFT_LEVELS = [
 ]
 
 
+# Played in the dark: a dim field (Dark) or none at all but the launcher's light and the lights
+# the bubbles carry (Black).
+DARK_LEVELS = [
+    dict(rows=10, colours=C4, pattern="patches", shape="full", ratio=2.8, light="Dark"),
+    dict(rows=10, colours=C4b, pattern="stripes", shape="funnel", ratio=2.8, light="Black"),
+]
+
+
 def tutorial_levels():
     """Data/Guide's first level of each blocker kind introduced here."""
     return {name: FIRST_BLOCKER_LEVEL + 2 * i for i, (name, _) in enumerate(INTRO)}
 
 
 def all_levels():
-    for i, plan in enumerate(NORMAL + BLOCKER_LEVELS + COVER_LEVELS + GIFT_LEVELS, 1):
+    for i, plan in enumerate(NORMAL + BLOCKER_LEVELS + COVER_LEVELS + GIFT_LEVELS + DARK_LEVELS, 1):
         yield LEVELS / ("%d.json" % i), finish(i, plan, build(plan, 1000 + i))
     for i, plan in enumerate(CHALLENGE, 1):
         yield LEVELS / "SignChallenge" / ("%d.json" % i), finish(i, dict(plan, challenge=True), build(plan, 5000 + i))
@@ -520,7 +528,7 @@ def main():
     for f in failures:
         print(f, file=sys.stderr)
     if not checking and not failures:
-        print("wrote %d normal and %d sign-in challenge levels" % (len(NORMAL) + len(BLOCKER_LEVELS) + len(COVER_LEVELS) + len(GIFT_LEVELS), len(CHALLENGE)))
+        print("wrote %d normal and %d sign-in challenge levels" % (len(NORMAL) + len(BLOCKER_LEVELS) + len(COVER_LEVELS) + len(GIFT_LEVELS) + len(DARK_LEVELS), len(CHALLENGE)))
         write_guide()
     return 1 if failures else 0
 

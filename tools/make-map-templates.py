@@ -176,10 +176,10 @@ def portal_sparks(name, colour, seed):
 
 def weekend_button():
     # The weekend zone's portal: a coloured disc behind the icon (purple for the hard zones) and
-    # two sparkle effects around it (they take the disc's colours; the map draws none of its own).
+    # two sparkle effects around it (they take the disc's colours), drawn on the map's canvas.
     b = side_button("btn_InstanceZones_weekend", "Map/icon_weekend", [
         node("Bee", [rect(sizeDelta=[60, 60], anchoredPosition=[-50, 50]), image("Icons/star")], active=False),
-        node("UIParticle", [rect(stretch=True)], [node("Portal01", [rect(stretch=True)], [
+        node("UIParticle", [rect(stretch=True), {"type": "UIParticle"}], [node("Portal01", [rect(stretch=True)], [
             portal_sparks("inner", "#8fe3ff", 21), portal_sparks("outer", "#3a7bff", 22)])]),
         time_label()], active=False)
     b["children"].insert(0, node("Bg", [rect(sizeDelta=[134, 134], anchoredPosition=[0, 3]),

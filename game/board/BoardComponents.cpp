@@ -16,9 +16,11 @@
 #include "game/board/BubblePool.h"
 #include "game/board/CollectableBubble.h"
 #include "game/board/Collection_Crystal.h"
+#include "game/board/ColorBlindController.h"
 #include "game/board/GiftPetPose.h"
 #include "game/board/ColorBubble.h"
 #include "game/board/CoverAnimals.h"
+#include "game/board/CoverCloud.h"
 #include "game/board/CoverColorSwitch.h"
 #include "game/board/CoverCountdown.h"
 #include "game/board/Cover_Mirror.h"
@@ -27,6 +29,7 @@
 #include "game/board/FxPool.h"
 #include "game/board/GamePlayVFX_2DLight.h"
 #include "game/board/LevelDataLoader.h"
+#include "game/board/ScoreText.h"
 #include "game/board/TurnBlockers.h"
 #include "game/data/LevelFilesPort.h"
 #include "game/framework/AutoKillPooled.h"
@@ -87,6 +90,7 @@ void RegisterBoardComponents() {
     RegisterOnce<Cover_Mirror>("Cover_Mirror");
     RegisterOnce<Cover_RopeJoint>("Cover_RopeJoint");
     RegisterOnce<CoverCountdown>("CoverCountdown");
+    RegisterOnce<CoverCloud>("CoverCloud");
     RegisterOnce<CoverDragonfly>("CoverDragonfly");
     RegisterOnce<Cover_Bee>("Cover_Bee");
     RegisterOnce<Cover_Moth>("Cover_Moth");
@@ -97,6 +101,8 @@ void RegisterBoardComponents() {
     RegisterOnce<GamePlayVFX_2DLight>("GamePlayVFX_2DLight");
     RegisterOnce<Collection_Crystal>("Collection_Crystal");
     RegisterOnce<GiftPetPose>("GiftPetPose");
+    RegisterOnce<ColorBlindController>("ColorBlindController");
+    RegisterOnce<ScoreText>("ScoreText");
     static LevelFileGoals levelFiles;
     LevelFilesPortSlot().Install(levelFiles);
 }

@@ -156,6 +156,7 @@ public:
     static inline bool ShotWarningShown = false;
     static inline int LevelRetryCount = 0;
     static inline int SwapCount = 0;
+    static inline int TotalSwapCount = 0;  // swaps since the game started, kept across levels
     static inline int RocketItemCount = 0;
     static inline GuideType CurGuide = GuideType::Null;
     static inline platform::DateTime FirstShootTime{};  // the level's first shot

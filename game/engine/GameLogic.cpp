@@ -15,7 +15,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/fx/Light2D.h"
 #include "platform/render/Camera.h"
+#include "platform/tween/Tweens.h"
 
 namespace Pellora {
 using platform::Ref;
@@ -100,9 +102,42 @@ void GameLogic::SetGameInfo(std::shared_ptr<BubbleGrid> grid, std::shared_ptr<co
     curPostHash_ = 0;
     SetLightCount(0);
 
-    // The scene's 2D lights are not part of this stand-in scene; only the flag is kept.
-    if (levelData && (levelData->LightType == LevelLightType::Dark || levelData->LightType == LevelLightType::Black))
-        IsDark = true;
+    SetLevelLights();
+}
+
+void GameLogic::SetLevelLights() {
+    platform::Light2D* main = mainLight2d.get();
+    platform::Light2D* launcher = launcherLight2d.get();
+    const LevelLightType type = levelData ? levelData->LightType : LevelLightType::Light;
+    if (type == LevelLightType::Light) {
+        if (main) main->SetEnabled(true);
+        if (launcher) launcher->SetEnabled(false);
+        // Fireflies and light blockers shine on a fully lit field.
+        if (main && (LevelUses(bubbleFactory.get(), BlockerType::Blocker_Firefly) || LevelUses(bubbleFactory.get(), BlockerType::Blocker_Light)))
+            main->intensity = 1;
+        return;
+    }
+    IsDark = true;
+    for (platform::Light2D* light : {main, launcher}) {
+        if (!light) continue;
+        platform::Tweens::Kill(light, false);
+        light->SetEnabled(true);
+    }
+    if (main) main->intensity = type == LevelLightType::Dark ? 0.015f : 0;
+    if (launcher) launcher->intensity = 1;
+}
+
+void GameLogic::FadeLightsAtWin() {
+    if (!IsDark) return;
+    auto fade = [](platform::Light2D* light, float to) {
+        if (!light) return;
+        platform::Ref<platform::Light2D> ref(light);
+        platform::Tweens::Float(light->intensity, to, 1, [ref](float v) {
+            if (ref) ref->intensity = v;
+        }).SetTarget(light);
+    };
+    fade(mainLight2d.get(), 0.5f);
+    fade(launcherLight2d.get(), 0);
 }
 
 void GameLogic::StartGame() {

@@ -35,6 +35,7 @@
 #include "platform/core/Routine.h"
 
 namespace platform {
+class Light2D;
 class Transform;
 }
 
@@ -67,6 +68,8 @@ public:
     platform::Ref<Pellora::BubbleFactory> bubbleFactory;
     platform::Ref<platform::Transform> gameUI;  // falling bubbles move under it
     platform::Ref<platform::Transform> topUI;
+    platform::Ref<platform::Light2D> mainLight2d;      // the scene's light: full in light levels, dim or off in dark ones
+    platform::Ref<platform::Light2D> launcherLight2d;  // lights the launcher in dark levels
 
     GameScreenSeam* GameScreen() const;
     PlayerBubblesSeam* PlayerBubbles() const;
@@ -138,6 +141,10 @@ public:
     // ---- set-up and the clock (GameLogic.cpp) ----
     void SetGameInfo(std::shared_ptr<BubbleGrid> grid, std::shared_ptr<const LevelData> levelData, float tileWidth, float tileHeight,
                      float totalWidth, float totalHeight, const TilePositionList& tilePositions);
+    // The scene's lights as the level's light type says (also marks a dark level); a won dark
+    // level's lights fade over 1 s to a dim glow and the launcher's to nothing.
+    void SetLevelLights();
+    void FadeLightsAtWin();
     void StartGame();
     void StateReset();
     float WaitResolveTime() const { return waitResolveTime_; }

@@ -45,6 +45,7 @@ void GameLogic::EndGameShow() {
     }
     launcher->OpenLevelCompletedVFX();
     launcher->PlayEndOfGameSequence(false);
+    FadeLightsAtWin();
     if (BaseUIPanel* panels = BaseUIPanel::Instance())
         if (panels->LoadPref(PanelId::InfoShowPanel, false))
             if (InfoShowPanel* info = InfoShowPanel::Instance())

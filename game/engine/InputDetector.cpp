@@ -1,11 +1,14 @@
 #include "game/engine/InputDetector.h"
 
 #include "game/engine/GameLogic.h"
+#include "game/data/Common.h"
 #include "game/engine/GameScreenSeam.h"
+#include "game/engine/HudPort.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/PopupPort.h"
 #include "game/engine/Shooter.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/PanelId.h"
 #include "game/base/KestUtils.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
@@ -92,6 +95,13 @@ bool InputDetector::JudgeZone(Vector2 point) const {
 void InputDetector::Button_SwapSecondaryBubble() {
     if (!playerBubbles || !shooter) return;
     if (playerBubbles->NumBubblesLeft <= 1 || !shooter->GetInputEnabled() || !CanPlayerShoot()) return;
+    // A swap made through the swap step's spotlight ends that tutorial. (Other steps keep their
+    // own ends: a card waits for its OK, a booster step for its booster.)
+    if (BaseUIPanel* panels = BaseUIPanel::Alive();
+        Common::CurGuide == GuideType::Exchange && panels && panels->IsPanelOpen(PanelId::GuidePanel)) {
+        Common::CurGuide = GuideType::Null;
+        Hud().CloseGuide();
+    }
     shooter->SetInputEnabled(false);
     playerBubbles->SwapBubbleInput_SecondaryBubble();
 }

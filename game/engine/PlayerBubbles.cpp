@@ -18,6 +18,7 @@
 #include "game/services/AnalyticsServerManager.h"
 #include "game/base/KestUtils.h"
 #include "game/base/ObjectPool.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Saturating.h"
@@ -48,6 +49,7 @@ void PlayerBubbles::Initialize(std::shared_ptr<const LevelData> level) {
     if (!bubblesLeftText) {
         // The HUD's counter when the level has a HUD; else the launcher's own small one, which
         // waits hidden (its placeholder "0" showed through the hand-off between levels).
+        platform::OptionalLookup either;
         platform::GameObject* launcherUi = platform::GameObject::Find("UICanvas/LauncherUI");
         platform::Transform* own = launcherUi ? launcherUi->transform()->Find("Shots") : nullptr;
         platform::GameObject* hud = platform::GameObject::Find("UICanvas/GameUI/BottomBarA/Shots/Text");
@@ -413,6 +415,7 @@ void PlayerBubbles::SwapBubbles() {
     if (playingEndGameSequence) return;
     ++SwapBubblesCount;
     ++Common::SwapCount;  // the level's swaps, which the swap hint reads
+    Common::TotalSwapCount = platform::AddSaturating(Common::TotalSwapCount, 1);
     SetShooterInput(false);
     isBusy = true;
     Bubble::PlaySound("sound_swap", 1, 1);

@@ -37,6 +37,7 @@
 #include "platform/core/Saturating.h"
 #include "platform/core/Transform.h"
 #include "platform/device/Device.h"
+#include "platform/fx/Light2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
@@ -111,6 +112,12 @@ void GameScreen::FindSceneObjects() {
     logic->gameConfig = GameConfig;
     if (!logic->gameUI)
         if (GameObject* ui = GameObject::Find("Main Camera/GameUI")) logic->gameUI = Ref<Transform>(ui->transform());
+    if (!logic->mainLight2d)
+        if (GameObject* light = GameObject::Find("Main Camera/MainLight2D"))
+            logic->mainLight2d = Ref<platform::Light2D>(light->GetComponent<platform::Light2D>());
+    if (!logic->launcherLight2d)
+        if (GameObject* light = GameObject::Find("Main Camera/Launcher/LauncherLight2D"))
+            logic->launcherLight2d = Ref<platform::Light2D>(light->GetComponent<platform::Light2D>());
     if (GameScroll) GameScroll->gameScreen = Ref<GameScreenSeam>(this);
     if (PlayerBubbles) PlayerBubbles->gameLogic = GameLogic;
     if (BubbleFactory) BubbleFactory->GameLogic = Ref<BoardLogic>(logic);

@@ -15,7 +15,7 @@
 #include "game/engine/Shooter.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelId.h"
-#include "game/ingame/ColorBlindController.h"
+#include "game/board/ColorBlindController.h"
 #include "game/framework/AudioController.h"
 #include "game/base/KestUtils.h"
 #include "game/ingame/GameScreen.h"
@@ -25,6 +25,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/core/Random.h"
 #include "platform/core/Saturating.h"
 #include "platform/core/Transform.h"
@@ -103,6 +104,7 @@ void GameUIManager::FindBoosterReferences() {
     addBubbles = Ref<Transform>(root->Find("addBubbles"));
     PlayAdChest = Ref<Transform>(root->Find("PlayAdChest"));
     auto swapImage = [](const char* path) {
+        platform::OptionalLookup quiet;  // a HUD outside a level has no launcher and no swap button
         platform::GameObject* go = platform::GameObject::Find(path);
         return Ref<platform::Image>(go ? go->GetComponent<platform::Image>() : nullptr);
     };

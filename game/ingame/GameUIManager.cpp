@@ -1,5 +1,5 @@
 #include "game/ingame/GameUIManager.h"
-#include "game/ingame/ColorBlindController.h"
+#include "game/board/ColorBlindController.h"
 #include "game/ingame/LevelHud.h"
 
 #include <algorithm>

@@ -13,7 +13,6 @@
 #include "game/ingame/CircleGuidance.h"
 #include "game/ingame/GuideDemo.h"
 #include "game/ingame/HollowMask.h"
-#include "game/ingame/ColorBlindController.h"
 #include "game/ingame/FXSoundPlayer.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
@@ -25,7 +24,6 @@
 #include "game/ingame/OpenBox.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/ingame/ScoreStarWidget.h"
-#include "game/ingame/ScoreText.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "game/ingame/SurePanel2.h"
 #include "game/ingame/SurprisePanel.h"
@@ -76,12 +74,10 @@ class LevelScreenItems final : public NullLevelItems {
 void RegisterIngameComponents() {
     platform::ComponentRegistry::Register<BuyPropTrunPanel>("BuyPropTrunPanel");
     platform::ComponentRegistry::Register<CircleGuidance>("CircleGuidance");
-    platform::ComponentRegistry::Register<ColorBlindController>("ColorBlindController");
     platform::ComponentRegistry::Register<FXSoundPlayer>("FXSoundPlayer");
     platform::ComponentRegistry::Register<GuideDemo>("GuideDemo");
     platform::ComponentRegistry::Register<HollowMask>("HollowMask");
     platform::ComponentRegistry::Register<ScoreStarWidget>("ScoreStarWidget");
-    platform::ComponentRegistry::Register<ScoreText>("ScoreText");
     platform::ComponentRegistry::Register<GameScreen>("GameScreen");
     platform::ComponentRegistry::Register<GameUIManager>("GameUIManager");
     platform::ComponentRegistry::Register<GuidePanel>("GuidePanel");

@@ -179,7 +179,7 @@ void LosePanel2::Grant() {
         GameUIManager* ui = GameUIManager::Instance();
         for (int i = 0; i < 4 && ui; ++i) {
             if (bundle.props[i] == 0) continue;
-            platform::GameObject* slot = platform::GameObject::Find(std::string("UICanvas/BottomBar/Content/") + kSlots[i]);
+            platform::GameObject* slot = platform::GameObject::Find(std::string("UICanvas/GameUI/BottomBarB/Content/") + kSlots[i]);
             platform::Transform* label = slot ? slot->transform()->Find("ShowText") : nullptr;
             if (!label) continue;
             if (auto* text = label->gameObject()->GetComponent<platform::Text>()) text->SetText(platform::Format("+{0}", bundle.props[i]));

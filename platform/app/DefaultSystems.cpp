@@ -2,6 +2,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/Device.h"
 #include "platform/fx/FxBehaviour.h"
+#include "platform/fx/LightingSource.h"
 #include "platform/input/Input.h"
 #include "platform/net/Http.h"
 #include "platform/render/RenderComponents.h"
@@ -22,8 +23,8 @@ namespace platform {
 //   AfterRoutines: FxSystem (particles, animators, skeletons), HTTP callbacks
 //   Tweens:        TweenRunner
 //   Layout:        LayoutSystem (before LateUpdate, and again before Render)
-//   Render:        RenderSystem (the null renderer draws nothing); UiDrawSource adds no hook,
-//                  it fills the draw list when the renderer asks
+//   Render:        RenderSystem (the null renderer draws nothing); UiDrawSource and
+//                  LightingSource add no hook, they fill the draw list when the renderer asks
 // The renderer decides between window, offscreen and null from the options. Systems die in the
 // reverse order.
 void InstallDefaultSystems(App& app) {
@@ -40,6 +41,7 @@ void InstallDefaultSystems(App& app) {
     app.System<TweenRunner>();
     app.System<LayoutSystem>();
     app.System<UiDrawSource>();
+    app.System<LightingSource>();
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/core/Clock.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/resources/Resources.h"
 
 namespace platform {
@@ -45,11 +46,16 @@ TestApp::TestApp(Settings settings)
         missing_.push_back(what);
         if (MissingCheck()) MissingCheck()(what);
     });
+    SetMissingNodeHandler([this](const std::string& what) {
+        missing_.push_back(what);
+        if (MissingCheck()) MissingCheck()(what);
+    });
 }
 
 TestApp::~TestApp() {
     Shutdown();
     Resources::SetMissingHandler({});
+    SetMissingNodeHandler({});
     Clock::ResetSource();
     if (ownsDir_ && !options().dataDir.empty()) {
         std::error_code ec;

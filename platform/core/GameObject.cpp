@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/core/Scene.h"
 
 namespace platform {
@@ -114,6 +115,38 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
         };
         walk(root);
     });
+    if (!found && slash != std::string_view::npos) {
+        // A path that exists but is switched off is simply not found; a path that is not there
+        // at all is a mistake. Say how far it gets: the first missing part is usually the typo.
+        std::string reached, lacking(nameOrPath.substr(0, slash));
+        bool whole = false;
+        Engine::Get().ForEachRoot([&](GameObject* root) {
+            if (whole || root->name != lacking) return;
+            std::string got = root->name, miss;
+            std::string_view rest = nameOrPath.substr(slash + 1);
+            Transform* cur = root->transform();
+            while (!rest.empty() && miss.empty()) {
+                size_t s = rest.find('/');
+                std::string_view part = rest.substr(0, s);
+                rest = s == std::string_view::npos ? std::string_view() : rest.substr(s + 1);
+                if (Transform* next = cur->Find(part)) {
+                    cur = next;
+                    got += "/" + std::string(part);
+                } else {
+                    miss = std::string(part);
+                }
+            }
+            if (miss.empty()) whole = true;
+            else if (got.size() > reached.size()) reached = got, lacking = miss;
+        });
+        if (!whole) {
+            Scene* scene = Engine::Get().ActiveScene();
+            std::string where = "scene '" + (scene ? scene->name() : std::string()) + "'";
+            NodeLookup::ReportMissing(where + (reached.empty() ? ", which has no root '" + lacking + "'"
+                                                               : ", where '" + reached + "' has no '" + lacking + "'"),
+                                      nameOrPath);
+        }
+    }
     return found;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/core/Properties.h"
 #include "platform/core/Scene.h"
 
@@ -95,6 +96,26 @@ Transform* Transform::GetChild(int index) const {
         return nullptr;
     }
     return ch[index]->transform();
+}
+
+namespace {
+MissingNodeHandler& NodeHandler() {
+    static MissingNodeHandler h;
+    return h;
+}
+thread_local int quietLookups = 0;
+}  // namespace
+
+void SetMissingNodeHandler(MissingNodeHandler handler) { NodeHandler() = std::move(handler); }
+OptionalLookup::OptionalLookup() { ++quietLookups; }
+OptionalLookup::~OptionalLookup() { --quietLookups; }
+bool NodeLookup::Quiet() { return quietLookups > 0; }
+
+void NodeLookup::ReportMissing(const std::string& from, std::string_view path) {
+    if (Quiet()) return;
+    std::string what = "node '" + std::string(path) + "' in " + from;
+    Log::Error("no " + what);
+    if (NodeHandler()) NodeHandler()(what);
 }
 
 Transform* Transform::Find(std::string_view path) const {

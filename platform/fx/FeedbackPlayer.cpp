@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/core/Transform.h"
 #include "platform/device/Device.h"
 #include "platform/resources/Properties.h"
@@ -47,11 +48,22 @@ float FeedbackPlayer::totalDuration() const {
 Transform* FeedbackPlayer::Target() {
     if (target) return target.get();
     if (!targetPath_.empty()) {
-        Transform* t = transform() ? transform()->Find(targetPath_) : nullptr;
-        if (!t)
-            if (GameObject* go = GameObject::Find(targetPath_)) t = go->transform();
+        // Relative to this object ("../" climbs to the parent), else from a scene root.
+        Transform* t = nullptr;
+        {
+            OptionalLookup quiet;
+            std::string_view path = targetPath_;
+            Transform* from = transform();
+            while (from && (path.substr(0, 3) == "../" || path == "..")) {
+                from = from->parent();
+                path = path.size() > 3 ? path.substr(3) : std::string_view();
+            }
+            if (from) t = path.empty() ? from : from->Find(path);
+            if (!t)
+                if (GameObject* go = GameObject::Find(targetPath_)) t = go->transform();
+        }
         if (t) return t;
-        Log::Warning("FeedbackPlayer on '" + name() + "': no target '" + targetPath_ + "'; shaking itself");
+        NodeLookup::ReportMissing("the feedback player '" + name() + "' (shaking itself instead)", targetPath_);
     }
     return transform();
 }

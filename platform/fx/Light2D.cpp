@@ -1,9 +1,29 @@
 #include "platform/fx/Light2D.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/resources/Properties.h"
 
 namespace platform {
+
+namespace {
+std::vector<Light2D*>& EnabledList() {
+    static std::vector<Light2D*> lights;
+    return lights;
+}
+}  // namespace
+
+const std::vector<Light2D*>& Light2D::Enabled() { return EnabledList(); }
+
+void Light2D::OnEnable() {
+    auto& list = EnabledList();
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+}
+
+void Light2D::OnDisable() { std::erase(EnabledList(), this); }
+
+Light2D::~Light2D() { std::erase(EnabledList(), this); }
 
 void Light2D::Deserialize(const Properties& p) {
     Component::Deserialize(p);

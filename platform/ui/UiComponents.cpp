@@ -17,6 +17,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiParticle.h"
 
 namespace platform {
 
@@ -29,6 +30,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<EventSystemMarker>("StandaloneInputModule");
     ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
     ComponentRegistry::Register<Image>("Image");
+    ComponentRegistry::Register<UiParticle>("UIParticle");
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<Shadow>("Shadow");
     ComponentRegistry::Register<Outline>("Outline");

@@ -3,6 +3,7 @@
 
 #include "BoardScene.h"
 #include "game/base/ObjectPool.h"
+#include "game/board/CoverCloud.h"
 #include "game/board/FxPool.h"
 #include "game/board/GamePlayVFX_2DLight.h"
 #include "platform/app/TestApp.h"
@@ -135,4 +136,32 @@ TEST(BoardTemplates, AllBuildCleanly) {
     }
     EXPECT_EQ(app.log().Count(platform::LogLevel::Warning), 0);
     for (const auto& e : app.log().Entries()) ADD_FAILURE() << e.message;
+}
+
+// A snow cover goes back to its pool showing the snow it was made with, at its own order,
+// whatever play did to its picture.
+TEST(BoardTemplates, SnowCoversComeBackFromTheirPoolAsMade) {
+    platform::TestApp app;
+    BoardScene scene;
+    for (const char* kind : {"Cover_BigSnow", "Cover_LitSnow"}) {
+        SCOPED_TRACE(kind);
+        auto* poolGo = platform::GameObject::Create(kind, scene.board->transform());
+        auto* pool = poolGo->AddComponent<ObjectPool>();
+        pool->Template = platform::Resources::LoadTemplate(std::string("Prefabs/Board/Bubbles/") + kind);
+        platform::GameObject* snow = pool->GetObject(1);
+        ASSERT_NE(snow, nullptr);
+        auto* cloud = snow->GetComponent<CoverCloud>();
+        ASSERT_NE(cloud, nullptr);
+        platform::SpriteRenderer* sr = cloud->coverRenderer;
+        ASSERT_NE(sr, nullptr);
+        platform::Sprite* made = sr->sprite();
+        const int order = sr->sortingOrder();
+        sr->SetSprite(platform::Sprite::Load("Bubbles/Snowflake"));
+        sr->SetSortingOrder(order + 7);
+        pool->ReturnObject(snow);
+        EXPECT_EQ(sr->sprite(), made);
+        EXPECT_EQ(sr->sortingOrder(), order);
+        EXPECT_EQ(pool->GetObject(1), snow);
+        EXPECT_EQ(sr->sprite(), made);
+    }
 }

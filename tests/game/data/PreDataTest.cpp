@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/Common.h"
+#include "game/data/CsvTableReader.h"
 #include "game/data/DataTestSupport.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
@@ -105,6 +106,19 @@ TEST(PreDataSeason, ListsFromTheTargetsTable) {
     EXPECT_TRUE(pre->SeasonArrNeed2()->empty());
     EXPECT_TRUE(pre->SeasonArrFree()->empty());
     EXPECT_TRUE(app.log().Contains("Data/Season_Bubble_Blue has no rows"));
+}
+
+// Row L of a season table is what the game reads as season level L, so each row is labelled
+// with that level (the first is the starter level, whose need nothing reads).
+TEST(PreDataSeason, ShippedTablesLabelEachRowWithTheLevelItIsReadAs) {
+    platform::TestApp app;
+    for (const char* table : {"Data/Season_Star", "Data/Season_Football", "Data/Season_Bubble_Blue"}) {
+        SCOPED_TRACE(table);
+        auto grid = CsvTableReader::Instance().ReadTableArrays(table, 2);
+        ASSERT_TRUE(grid && !grid->empty());
+        for (size_t row = 0; row < grid->size(); ++row) EXPECT_EQ((*grid)[row].at(0), std::to_string(row));
+        EXPECT_EQ((*grid)[0].at(1), "0");
+    }
 }
 
 // The level gates: one row per 50 levels with a random 135..140, the same on every launch.

@@ -12,6 +12,7 @@
 #include "game/framework/Loading.h"
 #include "game/framework/SceneLoader.h"
 #include "game/framework/TransitionComponents.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/app/TestApp.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -147,6 +148,7 @@ TEST(SceneLoaderFlow, GoesThroughTheIntermediateSceneToTheTarget) {
     // The clear overlay of the arrival fades out and goes.
     EXPECT_NE(platform::GameObject::Find("Canvas/Loading Game Object"), nullptr);
     app.RunFor(0.5, 0.05);
+    platform::OptionalLookup gone;
     EXPECT_EQ(platform::GameObject::Find("Canvas/Loading Game Object"), nullptr);
     SceneLoader::LoadingStarted().Remove(id);
 }

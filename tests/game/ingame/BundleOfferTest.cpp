@@ -21,9 +21,10 @@ protected:
         sdk.store.SetPrice("com.pellora.bubble.helppack", 1.99);
         Common::SecondLoseExtraShots = 10;
         pd()->SetCurGold(100);
-        Open(1);
+        Open(Level());
         ASSERT_TRUE(WaitForInput());
     }
+    virtual int Level() const { return 1; }
     PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
     LosePanel2* OpenOffer() {
         BaseUIPanel::Instance()->LoadPref(PanelId::LosePanel2, true);
@@ -66,6 +67,32 @@ TEST_F(BundleOffer, AConfirmedPurchaseCreditsTheBundleAndTheLevelGoesOn) {
     EXPECT_EQ(LosePanel2::Instance(), nullptr);
     app.RunFor(0.75);
     EXPECT_EQ(platform::FindObjectOfType<PlayerBubbles>()->NumBubblesLeft, shots + 10);
+}
+
+// From level 13 on every booster slot shows.
+class BundleOfferWithBoosters : public BundleOffer {
+protected:
+    int Level() const override { return 14; }
+};
+
+TEST_F(BundleOfferWithBoosters, APurchaseRaisesAPlusLabelOverTheSlotOfEachBoosterInIt) {
+    LosePanel2* panel = OpenOffer();
+    ASSERT_TRUE(panel);
+    int props[4];
+    std::copy(std::begin(panel->bundle().props), std::end(panel->bundle().props), props);  // the panel goes
+    panel->OnBuy();
+    app.RunFor(0.4);
+    ASSERT_EQ(LosePanel2::Instance(), nullptr);
+    const char* slots[4] = {"PropA", "PropB", "PropC", "PropD"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(slots[i]);
+        platform::GameObject* slot = platform::GameObject::Find(std::string("UICanvas/GameUI/BottomBarB/Content/") + slots[i]);
+        platform::Transform* shown = slot ? slot->transform()->Find("ShowText") : nullptr;
+        ASSERT_TRUE(shown);
+        if (props[i] == 0) continue;
+        EXPECT_TRUE(shown->gameObject()->activeSelf());
+        EXPECT_EQ(shown->gameObject()->GetComponent<platform::Text>()->text(), "+" + std::to_string(props[i]));
+    }
 }
 
 TEST_F(BundleOffer, AFailedPurchaseCreditsNothingAndKeepsTheOffer) {

@@ -490,6 +490,27 @@ TEST_F(LevelTutorial, TheRuleCardPlaysItsMovingPicture) {
 
 // The tutorials of levels 2, 3 and 5 drawn for a look; the PNGs go to $PELLORA_LEVEL_SHOT_DIR,
 // else to "level-shots" in the working directory.
+// Level 3's swap step: a tap on the swap button through the spotlight's hole swaps the two
+// bubbles, ends the step and closes the overlay; the swap counts toward the kept total.
+TEST_F(LevelTutorial, ASwapThroughTheLevelThreeSpotlightClosesIt) {
+    pd()->SetGuideStrs(PlayerDataManager::DefaultGuideStrs());
+    OpenWithTutorial(3);
+    ASSERT_NE(GuidePanel::Instance(), nullptr);
+    ASSERT_EQ(Common::CurGuide, GuideType::Exchange);
+    ASSERT_TRUE(app.RunUntil([&] { return launcher->CanSwapBubbles(); }, 2, Frame));
+    app.RunFor(0.6, Frame);
+    const int total = Common::TotalSwapCount;
+    platform::GameObject* swap = platform::GameObject::Find("BubbleSwitchButton");
+    ASSERT_NE(swap, nullptr);
+    platform::TestDriver driver(app);
+    driver.Click(driver.ScreenPoint(swap));
+    app.RunFor(0.5, Frame);
+    EXPECT_EQ(launcher->SwapBubblesCount, 1);
+    EXPECT_EQ(Common::TotalSwapCount, total + 1);
+    EXPECT_EQ(Common::CurGuide, GuideType::Null);
+    EXPECT_EQ(GuidePanel::Instance(), nullptr);
+}
+
 TEST_F(LevelTutorial, TutorialScreensAreDrawn) {
     const std::filesystem::path dir = test::LevelShotDir();
     struct Case {

@@ -2,12 +2,15 @@
 // cooldown, the treasure map's exploring and digging, and the event zones' entries and time-outs.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "LevelMapTestSupport.h"
 #include "game/base/EnumNames.h"
 #include "game/data/PreData.h"
+#include "game/framework/BaseUIPanel.h"
 #include "game/map/AutoPopupKind.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/services/IpResolutionServerManager.h"
@@ -17,7 +20,9 @@
 #include "platform/fx/ParticleSystem.h"
 #include "platform/net/Net.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TestDriver.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiParticle.h"
 
 namespace Pellora {
 namespace {
@@ -192,6 +197,33 @@ TEST_F(MapEntries, ZonesThatRunOutAreResetAndReported) {
         Run(1);
         EXPECT_EQ(TimeOutReports(name), 1);
     }
+}
+
+// A running weekend zone's portal sparkles on the map: its two particle effects are drawn on
+// the map's canvas around the button.
+TEST_F(MapEntries, TheWeekendPortalSparkles) {
+    const InstanceZoneId zone = InstanceZoneId::Weekend2;
+    pd().SetInstanceZones_weekendNum(Common::GetWeekIndex());
+    pd().SetInstanceZones_weekend(std::string(EnumName(zone)));
+    pd().SetInstanceZoneTimeLimit(zone, Ago(60));
+    pd().SetInstanceZoneUnlockLevel(zone, 5);
+    pd().SetInstanceZonePanelShow(zone, 1);
+    OpenMap();
+    ASSERT_TRUE(Shown("right/btn_InstanceZones_weekend"));
+    platform::Transform* portal = Entry("right/btn_InstanceZones_weekend/UIParticle");
+    ASSERT_NE(portal, nullptr);
+    ASSERT_NE(portal->gameObject()->GetComponent<platform::UiParticle>(), nullptr);
+    Run(1.5);
+    int live = 0;
+    for (auto* ps : portal->gameObject()->GetComponentsInChildren<platform::ParticleSystem>()) live += ps->particleCount();
+    EXPECT_GT(live, 4);
+    // Kept for looking at (with the greeting popups out of the way): PELLORA_SCREENSHOT_DIR names
+    // a folder, else the test's temp dir.
+    BaseUIPanel::Instance()->CloseAllPanel();
+    Run(0.5);
+    const char* dir = std::getenv("PELLORA_SCREENSHOT_DIR");
+    platform::TestDriver driver(app);
+    EXPECT_TRUE(driver.Screenshot((std::filesystem::path(dir && *dir ? dir : testing::TempDir()) / "weekend_portal.png").string()));
 }
 
 // A device clock set back before the weekend zone's start ends the zone at once.

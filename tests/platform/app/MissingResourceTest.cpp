@@ -5,6 +5,8 @@
 
 #include "platform/app/TestApp.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/render/Sprite.h"
 #include "platform/resources/Resources.h"
 
@@ -22,4 +24,26 @@ TEST(MissingResources, FailTheRunningTest) {
     EXPECT_NE(AudioClip::Load("sound_click"), nullptr);
     EXPECT_EQ(Sprite::TryLoad("Tests/also_not_there"), nullptr);
     EXPECT_EQ(app.missingResources().size(), 3u);
+}
+
+// A node looked up by path from the scene that is not there at all fails the test too, and the error
+// says how far the path got; a lookup made inside an OptionalLookup may miss.
+TEST(MissingResources, ANodeLookedUpByPathIsNamedWithWhereThePathStops) {
+    TestApp app;
+    GameObject* canvas = GameObject::Create("UICanvas");
+    GameObject::Create("GameUI", canvas->transform());
+    EXPECT_NONFATAL_FAILURE(GameObject::Find("UICanvas/BottomBar/Content/PropA"),
+                            "node 'UICanvas/BottomBar/Content/PropA' in scene");
+    EXPECT_TRUE(app.log().Contains("where 'UICanvas' has no 'BottomBar'"));
+    EXPECT_NONFATAL_FAILURE(GameObject::Find("Nowhere/At/All"), "which has no root 'Nowhere'");
+    EXPECT_EQ(app.missingResources().size(), 2u);
+    {
+        OptionalLookup probe;
+        EXPECT_EQ(GameObject::Find("UICanvas/Launcher"), nullptr);
+    }
+    EXPECT_NE(GameObject::Find("UICanvas/GameUI"), nullptr);
+    canvas->transform()->Find("GameUI")->gameObject()->SetActive(false);
+    EXPECT_EQ(GameObject::Find("UICanvas/GameUI"), nullptr);  // there, but switched off
+    EXPECT_EQ(GameObject::Find("NoSuchName"), nullptr);  // a bare name is a search, not a path
+    EXPECT_EQ(app.missingResources().size(), 2u);
 }

@@ -1,4 +1,4 @@
-#include "game/ingame/ScoreText.h"
+#include "game/board/ScoreText.h"
 
 #include "game/base/ObjectPool.h"
 #include "platform/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "game/ingame/ColorBlindController.h"
+#include "game/board/ColorBlindController.h"
 
 #include "game/data/Common.h"
 #include "platform/core/GameObject.h"
