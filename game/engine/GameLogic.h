@@ -332,6 +332,8 @@ public:
     // ---- score, goals, outcome (GameLogicOutcome.cpp) ----
     int CalculationScore(int count, ScoreType scoreType, bool apply);
     void UpdateScore(int points);
+    // The points over a popped or dropped bubble, from the score label pool.
+    void ShowScoreLabel(int points, platform::Vector3 at);
     void CalculationMiss() {}
     bool CheckGoals(bool force);
     // The win presentation: the level ends, its pass time and (normal levels) its statistics and

@@ -8,7 +8,9 @@
 #include "game/board/BubbleFactory.h"
 #include "game/board/BubbleGrid.h"
 #include "game/board/ColorBubble.h"
+#include "game/board/FxPool.h"
 #include "game/board/LevelUtils.h"
+#include "game/board/ScoreText.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScreenSeam.h"
 #include "game/engine/HudPort.h"
@@ -145,7 +147,7 @@ float GameLogic::DestoryBubble(Bubble* bubble, int postHash, int score, bool isR
         Bubble* b = target.get();
         if (score > 0 && !b->IsAir) {
             self->UpdateScore(score);
-            Hud().ShowScoreLabel(score, b->transform()->position());
+            self->ShowScoreLabel(score, b->transform()->position());
         }
         self->CheckRemoveDestory(b);
         ReturnToPool(b);
@@ -163,6 +165,14 @@ float GameLogic::DestoryBubble(Bubble* bubble, int postHash, int score, bool isR
     return delay + d;
 }
 
+void GameLogic::ShowScoreLabel(int points, Vector3 at) {
+    ObjectPool* pool = fxPool ? fxPool->GetGamePlayVFXParticlePool(GamePlayVFXType::GamePlayVFX_ScoreVFX) : nullptr;
+    platform::GameObject* label = pool ? pool->GetObject(1) : nullptr;
+    if (!label) return;
+    label->transform()->SetPosition(at);
+    if (auto* text = label->GetComponent<ScoreText>()) text->Initialize(points);
+}
+
 float GameLogic::ForceDestroyBubble(Bubble* bubble, int score, bool isNoEffect, bool isFast) {
     if (!bubble) return 0;
     const float t = isFast ? 0.05f : 0.145f;
@@ -176,7 +186,7 @@ float GameLogic::ForceDestroyBubble(Bubble* bubble, int score, bool isNoEffect, 
     }
     if (score > 0) {
         UpdateScore(score);
-        Hud().ShowScoreLabel(score, bubble->transform()->position());
+        ShowScoreLabel(score, bubble->transform()->position());
     }
     if (!isNoEffect) bubble->ShowExplosionFx(fxPool.get(), GamePlayVFXType::GamePlayVFX_Remove_Null);
     CheckRemoveDestory(bubble);

@@ -46,8 +46,6 @@ public:
     virtual void ShowAddOrSubShootBubbleText(int change) = 0;  // shots added or taken after a turn
     // ---- feedback
     virtual void Hapic(HapticType type, float intensity, float duration, float amplitude, float frequency) = 0;
-    // A floating score label at a world point.
-    virtual void ShowScoreLabel(int points, platform::Vector3 position) = 0;
     virtual void Shake(float duration, float strength, int times, float delay, ShakeType type,
                        platform::Vector3 position, platform::Vector3 direction) = 0;
     // ---- boosters
@@ -96,7 +94,6 @@ public:
     void ShowLastShootWarring() override {}
     void ShowAddOrSubShootBubbleText(int) override {}
     void Hapic(HapticType, float, float, float, float) override {}
-    void ShowScoreLabel(int, platform::Vector3) override {}
     void Shake(float, float, int, float, ShakeType, platform::Vector3, platform::Vector3) override {}
     void SetBoosterButtonFill(PropType, float, float, bool) override {}
     bool IsStarCollect() override { return false; }

@@ -92,9 +92,6 @@ public:
     void Hapic(HapticType type, float intensity, float duration, float amplitude, float frequency) override {
         if (GameUIManager* ui = Live().get()) ui->Hapic(type, intensity, duration, amplitude, frequency);
     }
-    void ShowScoreLabel(int, platform::Vector3) override {
-        // The score labels over popped bubbles are not drawn yet.
-    }
     void Shake(float duration, float strength, int times, float delay, ShakeType type, platform::Vector3 position,
                platform::Vector3 direction) override {
         if (GameUIManager* ui = Live().get()) ui->Shake(duration, strength, times, delay, type, position, direction);

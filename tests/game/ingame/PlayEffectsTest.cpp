@@ -1,6 +1,6 @@
 // The play effects on the real level scene: a wall bounce flashes where the shot turns, a
-// booster gift bursts in its booster's colour when it opens, and the score label's pool hands out
-// a label that shows its points and goes back.
+// booster gift bursts in its booster's colour when it opens, and a pop shows its points over each
+// bubble in labels that go back to their pool.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,6 +80,24 @@ TEST_F(PlayEffects, ABoosterGiftBurstsInItsBoostersColourWhenItOpens) {
         ASSERT_TRUE(Shoot(ColorType::Red, 0, 3));
         EXPECT_TRUE(app.RunUntil([&] { return !Shown(c.burst).empty(); }, 4)) << "no burst";
     }
+}
+
+// Each bubble of a popped group shows its points where it was; the labels go back after their fade.
+TEST_F(PlayEffects, AMatchedGroupShowsItsScoreLabels) {
+    Open(5);
+    ASSERT_TRUE(WaitForInput());
+    Play({"r r r y y b b y y b b", ". . y y b b y y b b .", "y y b b y y b b y y b"});
+    ASSERT_TRUE(Shoot(ColorType::Red, 1, 0));  // beside the three reds of the top row
+    ASSERT_TRUE(app.RunUntil([&] { return Shown("GamePlayVFX_ScoreVFX").size() >= 4; }, 3)) << "no score labels";
+    EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((LevelShotDir() / "pop_score_labels.png").string()));
+    for (platform::GameObject* label : Shown("GamePlayVFX_ScoreVFX")) {
+        auto* score = label->GetComponent<ScoreText>();
+        ASSERT_NE(score, nullptr);
+        EXPECT_GT(std::stoi(score->scoreText->text()), 0);
+        EXPECT_GT(label->transform()->position().y, -1.0f) << "over the field, not at the origin";
+    }
+    app.RunFor(3);
+    EXPECT_TRUE(Shown("GamePlayVFX_ScoreVFX").empty()) << "the labels go back to their pool";
 }
 
 TEST_F(PlayEffects, TheScoreLabelPoolShowsThePointsAndTakesTheLabelBack) {
