@@ -11,6 +11,7 @@
 #include "game/base/TextLists.h"
 #include "game/board/GameConstants.h"
 #include "game/data/Common.h"
+#include "game/data/DebugAbilities.h"
 #include "game/data/LevelMapPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
@@ -23,6 +24,7 @@
 #include "game/ingame/RewardsPort.h"
 #include "game/ingame/PanelNodes.h"
 #include "game/services/AdServerManager.h"
+#include "game/services/DebugPanelPort.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/app/App.h"
 #include "platform/audio/AudioListener.h"
@@ -192,7 +194,13 @@ void GameUIManager::Awake() {
     if (data->PrevDayTime() == "-1") {
         data->SetPrevDayTime(Common::NowText());
         AnalyticsServerManager::Instance()->TrackRetention(data->LifeTime());
-    }
+    }    // A developer's build in admin mode keeps the debug panel's log over a level.
+    if (isGameScene && AdminModeAllowed() && Common::CurGameMode == GameMode::Normal && !DebugOutput().IsDebugPanelOpen())
+        KestUtils::Instance()->DoBeforeTime_Once(0.2f, [] {
+            if (DebugOutput().IsDebugPanelOpen() || !GameScreen::Instance()) return;
+            platform::Transform* panel = BaseUIPanel::Instance()->LoadPref(PanelId::DebugPanel, false);
+            if (auto* bg = panel ? panel->gameObject()->GetComponent<platform::Image>() : nullptr) bg->SetEnabled(false);
+        });
 }
 
 void GameUIManager::Start() {
