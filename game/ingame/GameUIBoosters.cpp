@@ -213,7 +213,8 @@ void GameUIManager::EnergyFull(PropType type, Transform* target) {
     // The charge has made this booster free to use.
     if (auto* text = target->gameObject()->GetComponent<platform::Text>())
         if (PreData* tables = PreData::Instance()) text->SetText(tables->GetText(20233));
-    platform::DOKill(target);
+    // A charge still flying lands first: its end gives its button back.
+    platform::DOComplete(target, true);
     // The label rises at the middle of the screen (overlay canvas: world points are pixels), then
     // flies down into its button.
     const float w = static_cast<float>(platform::Device::screenWidth());

@@ -565,6 +565,12 @@ TEST_F(LevelTutorial, AFullChargeOnItsTutorialLevelOpensTheUseTutorial) {
         ASSERT_NE(group, nullptr);
         EXPECT_FALSE(group->blocksRaycasts()) << "the button takes no press while its label flies";
         EXPECT_EQ(GuidePanel::Instance(), nullptr);
+        if (!c.onItsLevel) {
+            // A second full charge while the first flies: the button is given back all the same.
+            ui->EnergyFull(c.kind, label);
+            app.RunFor(0.5, Frame);
+            EXPECT_FALSE(group->blocksRaycasts());
+        }
         app.RunFor(2.0, Frame);
         EXPECT_FALSE(label->gameObject()->activeInHierarchy());
         EXPECT_FLOAT_EQ(label->localScale().x, 1);
