@@ -277,8 +277,10 @@ def level_scene():
     # "top" must sit directly under "TopUI".
     top["components"][0] = rect([-60, 220], [0, -150], [[0, 1], [1, 1]])
     top_ui["children"] = [top_ui["children"][0], top]
-    no_net = node("noNetWork", [rect([1300, 140], [0, -400], [[0.5, 1], [0.5, 1]]), image("UI/info_bar", sliced=True)], [
-        node("Text", [rect([1200, 120]), text("", 54), {"type": "LocalizedText", "textId": 10114}]),
+    # Two lines tall: the notice is a sentence in every language.
+    no_net = node("noNetWork", [rect([1300, 200], [0, -400], [[0.5, 1], [0.5, 1]]), image("UI/info_bar", sliced=True)], [
+        node("Text", [rect([1200, 170]), text("", 54, bestFit=True, minSize=36, maxSize=54),
+                      {"type": "LocalizedText", "textId": 10114}]),
     ], active=False)
     mask = node("mask", [rect(stretch=True), image("UI/white", "#00000001", raycast=True)], active=False)
     shell = node("NewSelectLevelPanel", [rect(stretch=True), image("UI/white", "#00000000", raycast=True),
@@ -288,8 +290,10 @@ def level_scene():
                                            "BtnPngs": ["Home/tab_shop", "Home/tab_shop_on", "Home/play_icon", "Home/play_icon",
                                                        "Home/tab_shop", "Home/tab_shop_on", "Home/tab_bag", "Home/tab_bag_on"]}],
                  [pages, tab_bar_bg, tabs, top_ui, no_net, mask])
+    # The HUD manager's map side: the frame-rate sample, the interstitial cooldown, the network check.
+    hud = node("GameUIManager", [rect(stretch=True), {"type": "GameUIManager"}])
     canvas = {"name": "UICanvas", "layer": 5, "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay"}],
-              "children": [shell]}
+              "children": [shell, hud]}
     camera = node("Main Camera", [{"type": "Transform", "position": [0, 0, -10]},
                                   {"type": "Camera", "orthographicSize": 8, "backgroundColor": "#1d2b4f"}])
     return {"roots": [camera, canvas]}

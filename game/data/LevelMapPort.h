@@ -18,6 +18,8 @@ public:
     virtual bool IsSelectLevelPanelOpen() = 0;
     // The home shell redraws its badges. Default: nothing.
     virtual void RefreshHomeShow() = 0;
+    // The home shell's no-network notice follows Common::IsNetworkOn. Default: nothing.
+    virtual void ShowNoNetWork() = 0;
     // "Golds" of the level map; null when it is not open or has no such list (the default).
     virtual const std::vector<platform::Sprite*>* LevelMapSprites(std::string_view list) = 0;
     // "headPngs_common", "headPngs_rare", "headPngs_limit" of the home shell; null likewise.

@@ -20,6 +20,8 @@
 #include "game/base/KestUtils.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/LevelGuideDriver.h"
+#include "game/ingame/GuidePanel.h"
 #include "game/ingame/InGameBoosterButton.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
@@ -29,6 +31,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Saturating.h"
 #include "platform/core/Transform.h"
+#include "platform/device/Device.h"
 #include "platform/fx/Animator.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
@@ -205,14 +208,70 @@ void GameUIManager::PlayComboBadge() {
 void GameUIManager::EnergyFull(PropType type, Transform* target) {
     if (!target) return;
     platform::Log::Info(platform::Format("道具能量收集满，显示文字提示动画=={0}", static_cast<int>(type)));
-    if (type != PropType::Booster_Light && type != PropType::Booster_Fire) return;
-    Sound(type == PropType::Booster_Light ? "sound_ready_bomb" : "sound_ready_laser");
+    const bool light = type == PropType::Booster_Light;
+    if (!light && type != PropType::Booster_Fire) return;
+    const auto index = static_cast<size_t>(type);
+    Transform* button = index < buttons.size() && buttons[index] ? buttons[index].get() : nullptr;
     // The charge has made this booster free to use.
     if (auto* text = target->gameObject()->GetComponent<platform::Text>())
         if (PreData* tables = PreData::Instance()) text->SetText(tables->GetText(20233));
-    const auto index = static_cast<size_t>(type);
-    PlaceOverButton(index < buttons.size() ? buttons[index].get() : nullptr, target);
-    ShowTextMove(target, true);
+    // A charge still flying lands first: its end gives its button back.
+    platform::DOComplete(target, true);
+    // The label rises at the middle of the screen (overlay canvas: world points are pixels), then
+    // flies down into its button.
+    const float w = static_cast<float>(platform::Device::screenWidth());
+    const float h = static_cast<float>(platform::Device::screenHeight());
+    target->SetPosition({w * 0.5f, h * 0.5f - h * 0.05f, target->position().z});
+    target->SetLocalScale(Vector3::one());
+    target->gameObject()->SetActive(true);
+    Sound(light ? "sound_ready_bomb" : "sound_ready_laser");
+    // Pressing the button while its label flies in would use a charge the player has not seen land.
+    platform::CanvasGroup* block = nullptr;
+    if (button) {
+        block = button->gameObject()->GetComponent<platform::CanvasGroup>();
+        if (!block) block = button->gameObject()->AddComponent<platform::CanvasGroup>();
+        block->SetBlocksRaycasts(false);
+    }
+    if (auto* animator = target->gameObject()->GetComponent<platform::Animator>()) {
+        animator->SetEnabled(true);
+        animator->Play(light ? "prop_radiance" : "prop_flame");
+    }
+    Ref<GameUIManager> self(this);
+    Ref<Transform> label(target), held(button);
+    platform::Sequence seq = platform::Tweens::Sequence().SetTarget(target);
+    seq.AppendInterval(1.3f);
+    if (button) {
+        seq.Append(platform::DOMove(target, button->position(), 0.5f).SetEase(platform::Ease::InBack).OnComplete([held] {
+            if (!held) return;
+            if (Transform* bubble = held->Find("BG/Bubble"))
+                platform::DOScale(bubble, 1.4f, 0.2f).SetLoops(2, platform::LoopType::Yoyo);
+        }));
+    }
+    seq.Insert(1.4f, platform::DOScale(target, 0.0f, 0.5f).SetEase(platform::Ease::InQuad));
+    seq.OnComplete([self, label, held, block = Ref<platform::CanvasGroup>(block), light] {
+        if (label) {
+            label->gameObject()->SetActive(false);
+            label->SetLocalScale(Vector3::one());
+        }
+        if (block) block->SetBlocksRaycasts(true);
+        if (self && held) self->OpenBoosterUseGuide(light, held.get());
+    });
+}
+
+// The first full charge on the booster's own tutorial level shows how to use it.
+void GameUIManager::OpenBoosterUseGuide(bool light, Transform* button) {
+    if (Common::CurGameMode != GameMode::Normal || Common::CurGuide == GuideType::Null) return;
+    const int level = LevelGuideDriver::GuideLevel(light ? 4 : 5);
+    if (level <= 0 || PlayerDataManager::Instance()->CurSelectLevel() != level) return;
+    if (!Common::TryStartGuide(light ? GuideType::LightBombUse : GuideType::FireBallUse)) return;
+    BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false);
+    GuidePanel* panel = GuidePanel::Instance();
+    if (!panel) return;
+    const std::string text = PreData::Instance()->GetText(light ? 10059 : 10062);
+    panel->GuideShow(true, true, button, true, GuideTipLayout::t1, false, {0, 0, 0}, text, false);
+    const Vector3 at = button->position();
+    panel->GuideShowHand(KestUtils::ScreenToWorld({at.x, at.y, 0}), GuideHandMotion::Scale, true);
+    panel->SkipClick();
 }
 
 // ---------------------------------------------------------------- boosters and shots gained

@@ -3,6 +3,7 @@
 #include "game/ingame/LevelHud.h"
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 #include <cstdlib>
 
@@ -10,14 +11,20 @@
 #include "game/base/TextLists.h"
 #include "game/board/GameConstants.h"
 #include "game/data/Common.h"
+#include "game/data/DebugAbilities.h"
+#include "game/data/LevelMapPort.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
 #include "game/engine/GameLogic.h"
 #include "game/data/TempProps.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameScreen.h"
+#include "game/ingame/GuidePanel.h"
+#include "game/ingame/RewardsPort.h"
 #include "game/ingame/PanelNodes.h"
 #include "game/services/AdServerManager.h"
+#include "game/services/DebugPanelPort.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/app/App.h"
 #include "platform/audio/AudioListener.h"
@@ -141,7 +148,8 @@ void GameUIManager::Awake() {
     AdoptInstance(this);
     platform::Scene* scene = platform::SceneManager::GetActiveScene();
     isGameScene = scene && scene->name() == "GameScreen";
-    FindReferences();
+    // On the level map the manager holds no HUD: it only samples and runs the shared timers.
+    if (isGameScene) FindReferences();
     // The bars stay out of view until a level sets them up: the frames before the level is built
     // showed the template's empty counters ("0" on every booster and the shot count).
     if (isGameScene) {
@@ -186,7 +194,13 @@ void GameUIManager::Awake() {
     if (data->PrevDayTime() == "-1") {
         data->SetPrevDayTime(Common::NowText());
         AnalyticsServerManager::Instance()->TrackRetention(data->LifeTime());
-    }
+    }    // A developer's build in admin mode keeps the debug panel's log over a level.
+    if (isGameScene && AdminModeAllowed() && Common::CurGameMode == GameMode::Normal && !DebugOutput().IsDebugPanelOpen())
+        KestUtils::Instance()->DoBeforeTime_Once(0.2f, [] {
+            if (DebugOutput().IsDebugPanelOpen() || !GameScreen::Instance()) return;
+            platform::Transform* panel = BaseUIPanel::Instance()->LoadPref(PanelId::DebugPanel, false);
+            if (auto* bg = panel ? panel->gameObject()->GetComponent<platform::Image>() : nullptr) bg->SetEnabled(false);
+        });
 }
 
 void GameUIManager::Start() {
@@ -257,6 +271,8 @@ void GameUIManager::UpdateNetwork(float dt) {
     if (NetworkCount < 2) return;
     NetworkCount = 0;
     Common::IsNetworkReachable();
+    // The home shell lives with the map.
+    if (!isGameScene) LevelMapView().ShowNoNetWork();
 }
 
 void GameUIManager::UpdateFpsSample(float dt) {
@@ -398,6 +414,13 @@ void GameUIManager::ResetGameUIData() {
         Btn_ad->gameObject()->SetActive(false);
         Btn_ad->SetLocalScale({0, 0, 0});
     }
+    // A tutorial or an item tip left open by the last level would stand over the new one.
+    if (GuidePanel* guide = GuidePanel::Instance()) {
+        Common::CurGuide = GuideType::Null;
+        guide->OnClose(true);
+    }
+    if (BaseUIPanel* panels = BaseUIPanel::Alive(); panels && panels->IsPanelOpen(PanelId::GoodsTipsPanel))
+        Rewards().CloseGoodsTip();
     for (auto& label : PropFullText) {
         if (!label) continue;
         if (auto* rt = label->gameObject()->GetComponent<platform::RectTransform>())
@@ -503,6 +526,23 @@ void GameUIManager::ShowChallengeTopBar() {
     TopBar->transform()->GetChild(0)->gameObject()->SetActive(false);
     platform::Transform* challenge = TopBar->transform()->GetChild(1);
     challenge->gameObject()->SetActive(true);
+    if (!Common::SignChallengeData.empty()) {
+        auto text = [](const std::any& item) -> std::string {
+            if (const int* n = std::any_cast<int>(&item)) return std::to_string(*n);
+            if (const std::string* t = std::any_cast<std::string>(&item)) return *t;
+            return "";
+        };
+        const auto& info = Common::SignChallengeData;
+        int month = 0;
+        if (info.size() > 1 && !platform::TryParseInt(text(info[1]), month))
+            platform::Log::Warning("sign challenge: no month in the challenge date");
+        if (auto date = ComponentAt<platform::Text>(challenge, "Date/Text"))
+            date->SetText(platform::Format("{0}", Common::GetMonthText(month)));
+        if (auto day = ComponentAt<platform::Text>(challenge, "Date/Text2"))
+            day->SetText(platform::Format("{0}", info.size() > 2 ? text(info[2]) : std::string()));
+        if (auto goal = ComponentAt<platform::Text>(challenge, "Bar_Score/Text_Target"))
+            goal->SetText(PreData::Instance()->GetText(20030));
+    }
     if (auto bar = ComponentAt<platform::Image>(challenge, "Bar_Main/Bar")) bar->SetFillAmount(0);
 }
 

@@ -137,7 +137,8 @@ public:
     // ---- boosters, props and extra shots (GameUIBoosters.cpp)
     // The charge on a booster button (0..1); the laser's rising charge counts the combo badge.
     void SetBoosterButtonFill(PropType type, float fill, float dur, bool isFlash);
-    // A full charge: its label rises over the button.
+    // A full charge: its label shows at the middle of the screen for 1.3 s and flies into its
+    // button, which takes no press meanwhile; on the booster's tutorial level its use is shown.
     void EnergyFull(PropType type, platform::Transform* target);
     // Stored boosters gained (and, bought in the level, counted as such); nothing for num <= 0.
     void AddBoosterNum(int num, PropType type, const std::string& buy_source, const std::string& buyType);
@@ -309,6 +310,7 @@ private:
     InGameBoosterButton* BoosterButton(int index) const;
     void PlayComboBadge();
     void SwitchTemporaryBooster(int index);
+    void OpenBoosterUseGuide(bool light, platform::Transform* button);
     void UpdateNetwork(float dt);
     void UpdateFpsSample(float dt);
     void UpdateInterstitialCooldown(float dt);

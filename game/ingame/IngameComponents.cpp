@@ -39,11 +39,13 @@ class OpenLevelScreen final : public LevelScreenPort {
     const std::vector<platform::Sprite*>* GameUISprites(std::string_view list) override {
         GameUIManager* ui = GameUIManager::Instance();
         if (!ui) return nullptr;
-        if (list == "LifePngs") return &ui->LifePngs;
-        if (list == "FragmentPngs") return &ui->FragmentPngs;
-        if (list == "rewardIconPngs") return &ui->rewardIconPngs;
-        if (list == "rewardIconPngs2") return &ui->rewardIconPngs2;
-        return nullptr;
+        const std::vector<platform::Sprite*>* found = nullptr;
+        if (list == "LifePngs") found = &ui->LifePngs;
+        if (list == "FragmentPngs") found = &ui->FragmentPngs;
+        if (list == "rewardIconPngs") found = &ui->rewardIconPngs;
+        if (list == "rewardIconPngs2") found = &ui->rewardIconPngs2;
+        // The level map's manager holds no sprite tables: an empty one is no list.
+        return found && !found->empty() ? found : nullptr;
     }
 };
 

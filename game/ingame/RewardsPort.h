@@ -26,6 +26,8 @@ public:
     virtual bool FlyPrize(BuyPropTrunPanel& wheel, const PrizeEntry& prize, std::function<void(bool)> flownIn) = 0;
     // Closes the buy-booster panel under the wheel.
     virtual void CloseBuyPanel() = 0;
+    // Closes an open item tip (a new level starts).
+    virtual void CloseGoodsTip() = 0;
 };
 
 class NullRewards : public RewardsPort {
@@ -34,6 +36,7 @@ public:
     void ShowGoodsTip(int) override {}
     bool FlyPrize(BuyPropTrunPanel&, const PrizeEntry&, std::function<void(bool)>) override { return false; }
     void CloseBuyPanel() override {}
+    void CloseGoodsTip() override {}
 };
 
 RewardsPort& Rewards();

@@ -38,6 +38,9 @@ class OpenLevelMap final : public LevelMapPort {
     void RefreshHomeShow() override {
         if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
     }
+    void ShowNoNetWork() override {
+        if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->ShowNoNetWork();
+    }
     const std::vector<platform::Sprite*>* LevelMapSprites(std::string_view list) override {
         SelectLevelPanel* map = SelectLevelPanel::Instance();
         if (!map) return nullptr;

@@ -275,6 +275,9 @@ private:
     void OpenActivityZone();
     void OpenZone(InstanceZoneId zone, const std::string& tap);
     void OpenStarterBundle();
+    // A stage-reward or festival offer button: the click, its panel, the click count and reports.
+    void OpenStageReward(const std::string& stage);
+    void OpenFestival(int kind);
 
     platform::Ref<platform::Transform> scrollView_;
     platform::Ref<platform::Transform> btnStartGame_;    // "Content/btn_startGame"

@@ -196,8 +196,7 @@ void SelectLevelPanel::UpdateStageRewardOffers() {
                 auto& btns = self->StageRewardBtns;
                 auto it = std::find_if(btns.begin(), btns.end(), [&](const auto& b) { return b.get() == go.get(); });
                 if (it == btns.end()) return;
-                const std::string stage = self->StageRewardLevels[static_cast<size_t>(it - btns.begin())];
-                BaseUIPanel::Instance()->OpenPanel(PanelId::StageRewardPanel, {stage}, true);
+                self->OpenStageReward(self->StageRewardLevels[static_cast<size_t>(it - btns.begin())]);
             });
         }
     }
@@ -269,9 +268,9 @@ void SelectLevelPanel::UpdateFestivalOffers() {
         offer->name = platform::Format("Btn_festival{0}", kind);
         if (auto* tap = offer->GetComponent<platform::Button>()) {
             tap->onClick.RemoveAllListeners();
+            // The offer needs no server state: it opens offline too.
             tap->onClick.AddListener([self = platform::Ref<SelectLevelPanel>(this), kind] {
-                if (self && self->IsCanClickBtn())
-                    BaseUIPanel::Instance()->OpenPanel(PanelId::FestivalPanel, {std::to_string(kind)}, true);
+                if (self) self->OpenFestival(kind);
             });
         }
         PopupFestivalType = kind;

@@ -7,6 +7,7 @@
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/CommonEnums.h"
+#include "game/data/FestivalKind.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/TableColumns.h"
 #include "game/framework/BaseUIPanel.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Transform.h"
 
 namespace Pellora {
@@ -97,6 +99,25 @@ void SelectLevelPanel::OpenStarterBundle() {
     pd->SetStarterClickCount(pd->StarterClickCount() + 1);
     AnalyticsServerManager::Instance()->TrackStarterClickIcon(pd->StarterClickCount());
     AnalyticsServerManager::Instance()->TrackTapActivity("StarterBundle", gameObject()->name);
+}
+
+void SelectLevelPanel::OpenStageReward(const std::string& stage) {
+    PlayClick();
+    BaseUIPanel::Instance()->OpenPanel(PanelId::StageRewardPanel, {stage}, true);
+    auto* pd = PlayerDataManager::Instance();
+    pd->SetStageClickCount(platform::AddSaturating(pd->StageClickCount(), 1));
+    auto* analytics = AnalyticsServerManager::Instance();
+    analytics->TrackStageClickIcon(pd->StageClickCount(), platform::Format("lv{0}", stage));
+    analytics->TrackTapActivity("StageReward", gameObject()->name);
+}
+
+void SelectLevelPanel::OpenFestival(int kind) {
+    PlayClick();
+    BaseUIPanel::Instance()->OpenPanel(PanelId::FestivalPanel, {std::to_string(kind)}, true);
+    auto* pd = PlayerDataManager::Instance();
+    pd->SetSaleClickCount(platform::AddSaturating(pd->SaleClickCount(), 1));
+    AnalyticsServerManager::Instance()->TrackSaleClickIcon(pd->SaleClickCount(),
+                                                           std::string(EnumName(static_cast<FestivalKind>(kind))));
 }
 
 }  // namespace Pellora

@@ -177,7 +177,8 @@ void BuyPropPanel::GrantBooster(const char* source, const char* currency) {
     const int i = CurPropIndex;
     if (i < 0 || i > 3) return;
     platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true);
-    if (GameUIManager* ui = GameUIManager::Instance()) ui->AddBoosterNum(amount_, static_cast<PropType>(i), source, currency);
+    // Outside a level the reward panel alone grants the boosters.
+    if (GameUIManager* ui = GameUIManager::Instance(); ui && ui->isGameScene) ui->AddBoosterNum(amount_, static_cast<PropType>(i), source, currency);
     if (auto* reward = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr)
         reward->Actions(RewardBoxType::box, "buyProp", std::nullopt, "noBox", {platform::Format("{0};{1}", i + 1, amount_)},
                         false, "", platform::Vector3::zero());

@@ -57,6 +57,9 @@ class RewardPanels final : public NullRewards {
     void CloseBuyPanel() override {
         if (BuyPropPanel* panel = BuyPropPanel::Instance()) panel->OnClose();
     }
+    void CloseGoodsTip() override {
+        if (GoodsTipsPanel* tip = GoodsTipsPanel::Instance()) tip->OnClose();
+    }
 };
 
 }  // namespace

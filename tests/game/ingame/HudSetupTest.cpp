@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include <any>
+#include <string>
+
 #include "game/board/GameConstants.h"
+#include "game/data/PreData.h"
+#include "game/ingame/GuidePanel.h"
 #include "platform/core/Application.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace Pellora {
 namespace {
@@ -89,6 +95,41 @@ TEST_F(HudSetup, InterstitialCooldownHoldsForAnAdFreePlayerAndOnceReady) {
     Common::InterstitialReady = true;
     Run(2);
     EXPECT_EQ(Common::LastAdTime, "-1") << "a ready cooldown does not advance";
+}
+
+}  // namespace
+}  // namespace Pellora
+
+namespace Pellora {
+namespace {
+
+std::string TextAt(platform::Transform* root, const char* path) {
+    platform::Transform* t = root ? root->Find(path) : nullptr;
+    auto* text = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr;
+    return text ? text->text() : "<no text at " + std::string(path) + ">";
+}
+
+// A level reset closes a tutorial left open by the level before; in a sign-in challenge the
+// challenge's top bar shows the challenge's month and day and its goal line.
+TEST_F(HudSetup, AResetClosesALeftoverTutorialAndFillsTheChallengeBar) {
+    panels->LoadPref(PanelId::GuidePanel, false);
+    ASSERT_NE(GuidePanel::Instance(), nullptr);
+    Common::CurGuide = GuideType::Stone;
+    ui->Initialize(Level(5));
+    Frames(2);
+    EXPECT_EQ(GuidePanel::Instance(), nullptr);
+    EXPECT_EQ(Common::CurGuide, GuideType::Null);
+
+    Common::CurGameMode = GameMode::SignChallenge;
+    Common::SignChallengeData = {std::any(2026), std::any(12), std::any(std::string("27"))};
+    ui->Initialize(Level(5));
+    platform::Transform* bar = ui->TopBar->transform()->Find("Challenge");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->gameObject()->activeSelf());
+    EXPECT_EQ(TextAt(bar, "Date/Text"), Common::GetMonthText(12));
+    EXPECT_EQ(TextAt(bar, "Date/Text2"), "27");
+    EXPECT_EQ(TextAt(bar, "Bar_Score/Text_Target"), PreData::Instance()->GetText(20030));
+    Common::SignChallengeData.clear();
 }
 
 }  // namespace

@@ -30,6 +30,8 @@
 #include "platform/render/Camera.h"
 #include "platform/fx/Animator.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/device/Device.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -531,6 +533,84 @@ TEST_F(LevelTutorial, TutorialScreensAreDrawn) {
         if (GuidePanel* open = GuidePanel::Instance()) platform::Destroy(open->gameObject());
         Common::CurGuide = GuideType::Null;
         app.Step(Frame);
+    }
+}
+
+}  // namespace
+}  // namespace Pellora
+
+namespace Pellora {
+namespace {
+
+// A booster's full charge: its label shows at the middle of the screen and flies into the button,
+// which takes no press meanwhile; on the booster's get-tutorial level the use tutorial follows
+// with its text, and on any other level nothing follows.
+TEST_F(LevelTutorial, AFullChargeOnItsTutorialLevelOpensTheUseTutorial) {
+    struct Case {
+        PropType kind;
+        int column;  // of the tutorial table: the level of the booster's get step
+        GuideType get, use;
+        int text;
+        bool onItsLevel;
+    };
+    const Case cases[] = {
+        {PropType::Booster_Light, 4, GuideType::LightBombGet, GuideType::LightBombUse, 10059, true},
+        {PropType::Booster_Fire, 5, GuideType::FireBallGet, GuideType::FireBallUse, 10062, true},
+        {PropType::Booster_Light, 4, GuideType::LightBombGet, GuideType::LightBombUse, 10059, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind) * 10 + c.onItsLevel);
+        const int tutorialLevel = LevelGuideDriver::GuideLevel(c.column);
+        ASSERT_GT(tutorialLevel, 3);
+        pd()->SetGuideStrs("LightBombUse,FireBallUse");
+        Open(c.onItsLevel ? tutorialLevel : tutorialLevel + 10);
+        ASSERT_TRUE(WaitForInput());
+        if (BaseUIPanel* panels = BaseUIPanel::Instance()) panels->CloseAllPanel();
+        app.RunFor(0.5, Frame);
+        Common::CurGuide = c.get;  // its get step was closed and stays the current tutorial
+        GameUIManager* ui = GameUIManager::Instance();
+        ASSERT_NE(ui, nullptr);
+        ui->BootsOpenParams[static_cast<int>(c.kind)] = true;
+        const auto slot = static_cast<size_t>(c.kind);
+        platform::Transform* button = ui->buttons[slot].get();
+        platform::Transform* label = ui->PropFullText[c.kind == PropType::Booster_Light ? 0 : 1].get();
+        ui->SetBoosterButtonFill(c.kind, 1, 0, false);
+        // The bomb's label comes a moment after its fill; by 0.9 s either is up.
+        app.RunFor(0.9, Frame);
+        ASSERT_TRUE(label->gameObject()->activeInHierarchy());
+        const float w = static_cast<float>(platform::Device::screenWidth());
+        const float h = static_cast<float>(platform::Device::screenHeight());
+        EXPECT_NEAR(label->position().x, w * 0.5f, 1);
+        EXPECT_NEAR(label->position().y, h * 0.45f, 1);
+        auto* group = button->gameObject()->GetComponent<platform::CanvasGroup>();
+        ASSERT_NE(group, nullptr);
+        EXPECT_FALSE(group->blocksRaycasts()) << "the button takes no press while its label flies";
+        EXPECT_EQ(GuidePanel::Instance(), nullptr);
+        if (!c.onItsLevel) {
+            // A second full charge while the first flies: the button is given back all the same.
+            ui->EnergyFull(c.kind, label);
+            app.RunFor(0.5, Frame);
+            EXPECT_FALSE(group->blocksRaycasts());
+        }
+        app.RunFor(2.0, Frame);
+        EXPECT_FALSE(label->gameObject()->activeInHierarchy());
+        EXPECT_FLOAT_EQ(label->localScale().x, 1);
+        EXPECT_TRUE(group->blocksRaycasts());
+        if (!c.onItsLevel) {
+            EXPECT_EQ(GuidePanel::Instance(), nullptr);
+            EXPECT_EQ(Common::CurGuide, c.get);
+            continue;
+        }
+        ASSERT_NE(GuidePanel::Instance(), nullptr);
+        EXPECT_EQ(Common::CurGuide, c.use);
+        EXPECT_EQ(GuidePanel::Instance()->ShownLayout(), GuideTipLayout::t1);
+        bool textShown = false;
+        for (auto* text : GuidePanel::Instance()->gameObject()->GetComponentsInChildren<platform::Text>())
+            textShown |= text->gameObject()->activeInHierarchy() && text->text() == PreData::Instance()->GetText(c.text);
+        EXPECT_TRUE(textShown);
+        GuidePanel::Instance()->OnClose(true);
+        Common::CurGuide = GuideType::Null;
+        Step();
     }
 }
 

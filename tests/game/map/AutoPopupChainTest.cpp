@@ -9,7 +9,11 @@
 #include "game/base/TextLists.h"
 #include "game/data/PlayerDataEnums.h"
 #include "game/data/PreData.h"
+#include "game/framework/AudioController.h"
 #include "game/framework/BaseUI.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "game/services/IpResolutionServerManager.h"
+#include "platform/ui/Button.h"
 #include "game/map/AutoPopupKind.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/map/NewSelectLevelPanel.h"
@@ -687,3 +691,83 @@ TEST_F(WeekendZoneOnSunday, ScreenshotOnAWeekend) {
 }  // namespace
 }  // namespace Pellora
 
+
+namespace Pellora {
+namespace {
+
+// A tap on an offer button: the click sound, its panel, one more click counted and reported. The
+// festival offer opens offline too; the stage reward names its stage.
+class OfferTaps : public test::LevelMapTest {
+protected:
+    static platform::TestApp::Settings At27December() {
+        platform::TestApp::Settings s = Screen();
+        s.start = platform::DateTime(2026, 12, 27, 10, 0, 0);  // the table's Christmas runs
+        return s;
+    }
+    OfferTaps() : LevelMapTest(At27December()) {
+        pd().SetCurUnlockLevel(60);
+        Common::CurSegment = PlayerSegment::Pay;
+        pd().SetStageReward("40");
+        pd().SetStageRewardTime(Common::ToDateText(platform::DateTime::Now().AddSeconds(-5)));
+        // The analytics run, as after the logo scene.
+        IpResolutionServerManager::SetSettingsForTests(IpResolutionServerManager::LookupSettings{});
+        platform::SceneManager::LoadScene("Logo");
+        app.Step(1.0 / 60);
+        AnalyticsServerManager::Instance()->Init(true);
+        OpenMap();
+        BaseUIPanel::Instance()->CloseAllPanel();
+        Run(1);
+    }
+    ~OfferTaps() override {
+        IpResolutionServerManager::SetSettingsForTests(std::nullopt);
+        Common::CurSegment = segment_;
+        Common::IsNetworkOn = true;
+    }
+    std::string Reported(const char* event, const char* key) {
+        const platform::SdkCall* c = sdk.calls.Last("AppAnalytics", "LogEvent", event);
+        if (!c) return "<none>";
+        for (auto& [k, v] : c->props)
+            if (k == key) return v.ToText();
+        return "<no " + std::string(key) + ">";
+    }
+    PlayerSegment segment_ = Common::CurSegment;
+};
+
+TEST_F(OfferTaps, EachTapSoundsOpensItsPanelAndIsCountedAndReported) {
+    struct Case {
+        const char* what;
+        bool offline;
+        PanelId panel;
+        const char* event;
+        const char* idKey;
+        const char* id;
+    };
+    const Case cases[] = {
+        {"stage", false, PanelId::StageRewardPanel, "stage_click_icon", "stage_id", "lv40"},
+        {"festival", true, PanelId::FestivalPanel, "sale_click_icon", "sale_id", "Christmas"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool stage = std::string(c.what) == "stage";
+        ASSERT_FALSE(stage ? map()->StageRewardBtns.empty() : map()->FestivalBtns.empty());
+        platform::GameObject* button = (stage ? map()->StageRewardBtns : map()->FestivalBtns)[0].get();
+        Common::IsNetworkOn = !c.offline;
+        platform::Net::ForceReachability(c.offline ? platform::NetworkReachability::NotReachable
+                                                   : platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+        for (int tap = 1; tap <= 2; ++tap) {
+            BaseUIPanel::Instance()->CloseAllPanel();
+            Run(0.5);
+            button->GetComponent<platform::Button>()->onClick.Invoke();
+            EXPECT_TRUE(AudioController::Instance()->isSoundPlaying("sound_levelclick"));
+            app.Step(1.0 / 60);
+            EXPECT_TRUE(BaseUIPanel::Instance()->IsPanelOpen(c.panel));
+            EXPECT_EQ(stage ? pd().StageClickCount() : pd().SaleClickCount(), tap);
+            EXPECT_EQ(Reported(c.event, "click_count"), std::to_string(tap));
+            EXPECT_EQ(Reported(c.event, c.idKey), c.id);
+        }
+        if (stage) EXPECT_EQ(Reported("tap_activity", "activity_id"), "StageReward");
+    }
+}
+
+}  // namespace
+}  // namespace Pellora

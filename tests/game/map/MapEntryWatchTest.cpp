@@ -6,6 +6,7 @@
 
 #include "LevelMapTestSupport.h"
 #include "game/data/PreData.h"
+#include "platform/core/Scene.h"
 #include "platform/net/Net.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -88,6 +89,38 @@ TEST_F(NetworkWatch, AnArrivalOfflineShowsTheNoticeAtOnce) {
     OpenMap();
     EXPECT_NE(Notice("u2/left/btn_sign", "Text"), nullptr);
     EXPECT_EQ(Notices(), 1);
+}
+
+// The home shell's own notice ("noNetWork" under the shell) follows the device within one
+// network check of the HUD manager, which also sits in the map scene.
+TEST_F(NetworkWatch, TheHomeShellSaysItIsOfflineWithinTwoSeconds) {
+    platform::GameObject* notice = driver.Find("UICanvas/NewSelectLevelPanel/noNetWork");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->activeSelf());
+    Network(false);
+    Run(2.0);
+    EXPECT_TRUE(notice->activeSelf());
+    Shoot("home_offline.png");
+    Network(true);
+    Run(2.0);
+    EXPECT_FALSE(notice->activeSelf());
+}
+
+// The map scene takes its own frame-rate figure once, apart from the level's.
+using MapFrameRate = test::LevelMapTest;
+
+TEST_F(MapFrameRate, TheMapStoresItsFrameRateSampleOnce) {
+    pd().SetLevelFPS(0);
+    pd().SetGameFPS(0);
+    pd().SetCurUnlockLevel(30);
+    OpenMap();
+    Run(6);
+    const int fps = pd().LevelFPS();
+    EXPECT_GT(fps, 0);
+    EXPECT_EQ(pd().GameFPS(), 0) << "the level's figure is its own";
+    platform::SceneManager::LoadScene("LevelScreen");
+    Run(7);
+    EXPECT_EQ(pd().LevelFPS(), fps) << "a stored figure is not taken again";
 }
 
 class SideBars : public test::LevelMapTest {
