@@ -55,6 +55,9 @@ public:
     virtual bool IsStarCollect() = 0;
     // Closes the open tutorial guide (a booster's tutorial level ends with its first use).
     virtual void CloseGuide() = 0;
+    // The swap tip of a level replayed without a swap: the overlay's spotlight and hand on the
+    // swap button; a swap through it ends it.
+    virtual void ShowSwapTip() = 0;
     // ---- gifts
     virtual void GetGift(GiftType giftType) = 0;              // a gift bubble's gift reached the HUD
     virtual void ShowBoosterBottomUpAnim(int boosterType) = 0;  // a booster gift lands in its slot
@@ -98,6 +101,7 @@ public:
     void SetBoosterButtonFill(PropType, float, float, bool) override {}
     bool IsStarCollect() override { return false; }
     void CloseGuide() override {}
+    void ShowSwapTip() override {}
     void GetGift(GiftType giftType) override;  // applied at once: a won level waiting on it ends
     void ShowBoosterBottomUpAnim(int) override {}
     // Null: the pickup then arrives at once.

@@ -330,6 +330,11 @@ void PlayerBubbles::ShootBubble(const ShooterData& data) {
         if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
             analytics->TrackFirstShoot(PlayerDataManager::Instance()->CurSelectLevel());
     ++ShootCount;
+    // A level replayed an even number of times by a player who has never swapped: show where
+    // the swap is, on the third shot.
+    if (Common::LevelRetryCount >= 2 && Common::LevelRetryCount % 2 == 0 && Common::TotalSwapCount == 0 &&
+        ShootCount == 3 && PlayerDataManager::Instance()->CurSelectLevel() >= 4)
+        Hud().ShowSwapTip();
     LastShotDir = {data.ShootDir.x, data.ShootDir.y, 0};
     ObjectPool* pool = b->Pool();
     b->transform()->SetParent(pool ? pool->transform() : nullptr, true);

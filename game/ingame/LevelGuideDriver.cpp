@@ -100,6 +100,17 @@ void LevelGuideDriver::ReopenStartTip() {
     if (StartEndTipPanel* tip = StartEndTipPanel::Instance()) tip->ShowText("start", true, 1, true, false);
 }
 
+void LevelGuideDriver::ShowSwapTip() {
+    if (GuidePanel::Instance()) return;  // another step is up; the tip waits for no one
+    platform::GameObject* swap = platform::GameObject::Find("BubbleSwitchButton");
+    GuidePanel* panel = swap ? OpenPanel() : nullptr;
+    if (!panel) return;
+    Common::CurGuide = GuideType::Exchange;
+    panel->GuideShow(true, false, swap->transform(), true, GuideTipLayout::Null, false, {0, 0, 0}, "", false);
+    platform::Vector3 screen = swap->transform()->position();
+    panel->GuideShowHand(KestUtils::ScreenToWorld({screen.x, screen.y, 0}), GuideHandMotion::Scale, true);
+}
+
 void LevelGuideDriver::Start() {
     int level = Common::RealLevel;
     KestUtils* timers = KestUtils::Instance();

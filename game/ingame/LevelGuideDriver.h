@@ -26,6 +26,10 @@ public:
     // The start tip again for a second, without tutorial (after a later level's tutorial).
     static void ReopenStartTip();
 
+    // The swap button's spotlight and hand for a replayed level (no tip text). It runs as the
+    // swap step, so a swap through the hole ends it as it ends level 3's.
+    static void ShowSwapTip();
+
     // Starts the driver 0.1 s from now (tag "guideShow"), for the level being started.
     static void Start();
     // One run for level L (what the timer runs); answers the guide it opened, or Null.

@@ -9,6 +9,7 @@
 #include "game/framework/PanelId.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/GuidePanel.h"
+#include "game/ingame/LevelGuideDriver.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "platform/core/Format.h"
 #include "platform/core/Ref.h"
@@ -107,6 +108,9 @@ public:
     void CloseGuide() override {
         if (!Live().get()) return;
         if (GuidePanel* guide = GuidePanel::Instance()) guide->OnClose();
+    }
+    void ShowSwapTip() override {
+        if (Live().get()) LevelGuideDriver::ShowSwapTip();
     }
     void GetGift(GiftType giftType) override {
         if (GameUIManager* ui = Live().get())
