@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 
@@ -20,7 +21,7 @@ public:
     float radius() const { return pointLightOuterRadius; }
     void SetRadius(float r) { pointLightOuterRadius = r < 0 ? 0 : r; }
 
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(Light2D, Component)
 };
 
 }  // namespace platform

@@ -1,0 +1,169 @@
+// The platform's own components read their template keys through their field tables (setters,
+// older keys and enumeration names included), and a clone of a live object keeps the same values,
+// also those set in code.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <typeinfo>
+
+#include "platform/app/TestApp.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Objects.h"
+#include "platform/fx/Light2D.h"
+#include "platform/fx/ParticleSystemRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/ui/CanvasGroup.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kSprite = "Chests/sign_lid";
+
+struct Case {
+    const char* name;
+    std::function<Component*(GameObject*)> add;
+    const char* json;
+    std::function<void(Component&)> inCode;  // settings made in code before the template is read
+    std::function<bool(const Component&)> holds;
+    int warnings = 0;
+};
+
+template <class T>
+Component* Add(GameObject* go) {
+    return go->AddComponent<T>();
+}
+template <class T>
+const T& As(const Component& c) {
+    return static_cast<const T&>(c);
+}
+
+TEST(ComponentFields, ReadsAndClonesKeepTheValues) {
+    TestApp app;
+    Sprite* sprite = Sprite::Load(kSprite);
+    const Case cases[] = {
+        {"sprite renderer", Add<SpriteRenderer>,
+         R"({"sprite": "Chests/sign_lid", "color": [0, 1, 0], "flipX": true, "flipY": true, "grey": true,
+             "drawMode": "Sliced", "size": [2, 3], "sortingLayerName": "Front", "sortingOrder": 7})",
+         nullptr,
+         [sprite](const Component& c) {
+             auto& r = As<SpriteRenderer>(c);
+             return r.sprite() == sprite && r.color() == Color(0, 1, 0, 1) && r.flipX() && r.flipY() && r.grey() &&
+                    r.drawMode() == SpriteRenderer::DrawMode::Sliced && r.size() == Vector2{2, 3} &&
+                    r.sortingLayerName() == "Front" && r.sortingLayerValue() > 0 && r.sortingOrder() == 7;
+         }},
+        {"sprite renderer: an empty sprite clears it, an unknown mode is reported", Add<SpriteRenderer>,
+         R"({"sprite": "", "drawMode": "Tiled", "sortingLayerName": ""})",
+         [sprite](Component& c) { static_cast<SpriteRenderer&>(c).SetSprite(sprite); },
+         [](const Component& c) {
+             auto& r = As<SpriteRenderer>(c);
+             return r.sprite() == nullptr && r.drawMode() == SpriteRenderer::DrawMode::Simple &&
+                    r.sortingLayerName() == "Default";
+         },
+         1},
+        {"line renderer: one width and colour for both ends", Add<LineRenderer>,
+         R"({"width": 0.5, "color": [1, 0, 0], "loop": true, "useWorldSpace": false, "widthMultiplier": 2,
+             "texture": "Chests/sign_lid", "positions": [1, 2, 3, 4, 5, 6]})",
+         nullptr,
+         [sprite](const Component& c) {
+             auto& r = As<LineRenderer>(c);
+             return r.startWidth == 0.5f && r.endWidth == 0.5f && r.startColor == Color(1, 0, 0, 1) &&
+                    r.endColor == Color(1, 0, 0, 1) && r.loop && !r.useWorldSpace && r.widthMultiplier == 2 &&
+                    r.texture == sprite && r.positions() == std::vector<Vector3>{{1, 2, 3}, {4, 5, 6}};
+         }},
+        {"line renderer: the per-end keys win; a ragged list keeps the points", Add<LineRenderer>,
+         R"({"width": 0.5, "endWidth": 0.25, "color": [1, 0, 0], "startColor": [0, 0, 1], "positions": [1, 2]})",
+         [](Component& c) { static_cast<LineRenderer&>(c).SetPositions({{7, 8, 9}}); },
+         [](const Component& c) {
+             auto& r = As<LineRenderer>(c);
+             return r.startWidth == 0.5f && r.endWidth == 0.25f && r.startColor == Color(0, 0, 1, 1) &&
+                    r.endColor == Color(1, 0, 0, 1) && r.positions() == std::vector<Vector3>{{7, 8, 9}};
+         }},
+        {"trail renderer", Add<TrailRenderer>,
+         R"({"time": 2, "startWidth": 0.3, "endWidth": 0.2, "widthMultiplier": 3, "startColor": [1, 0, 0],
+             "endColor": [0, 1, 0], "minVertexDistance": 0.5, "emitting": false, "texture": "Chests/sign_lid",
+             "sortingOrder": -2})",
+         nullptr,
+         [sprite](const Component& c) {
+             auto& r = As<TrailRenderer>(c);
+             return r.time == 2 && r.startWidth == 0.3f && r.endWidth == 0.2f && r.widthMultiplier == 3 &&
+                    r.startColor == Color(1, 0, 0, 1) && r.endColor == Color(0, 1, 0, 1) && r.minVertexDistance == 0.5f &&
+                    !r.emitting && r.texture == sprite && r.sortingOrder() == -2;
+         }},
+        {"particle renderer: the sorting settings", Add<ParticleSystemRenderer>,
+         R"({"sortingLayerName": "Front", "sortingOrder": 3})", nullptr,
+         [](const Component& c) {
+             auto& r = As<ParticleSystemRenderer>(c);
+             return r.sortingLayerName() == "Front" && r.sortingLayerValue() > 0 && r.sortingOrder() == 3;
+         }},
+        {"light", Add<Light2D>,
+         R"({"lightType": "Global", "color": [0, 0, 1], "intensity": 2, "innerRadius": 0.5, "radius": 3,
+             "outerRadius": 9, "falloffIntensity": 0.25, "lightOrder": 4})",
+         nullptr,
+         [](const Component& c) {
+             auto& l = As<Light2D>(c);
+             return l.lightType == Light2DType::Global && l.color == Color(0, 0, 1, 1) && l.intensity == 2 &&
+                    l.pointLightInnerRadius == 0.5f && l.radius() == 3 && l.falloffIntensity == 0.25f && l.lightOrder == 4;
+         }},
+        {"light: the older radius key, clamped; an unknown type is reported", Add<Light2D>,
+         R"({"outerRadius": -2, "lightType": "Spot"})", nullptr,
+         [](const Component& c) {
+             auto& l = As<Light2D>(c);
+             return l.radius() == 0 && l.lightType == Light2DType::Point;
+         },
+         1},
+        {"canvas group: alpha clamped", Add<CanvasGroup>,
+         R"({"alpha": 1.5, "interactable": false, "blocksRaycasts": false, "ignoreParentGroups": true})", nullptr,
+         [](const Component& c) {
+             auto& g = As<CanvasGroup>(c);
+             return g.alpha() == 1 && !g.interactable() && !g.blocksRaycasts() && g.ignoreParentGroups();
+         }},
+        {"camera", Add<Camera>,
+         R"({"orthographicSize": 8, "backgroundColor": [0, 0, 0], "depth": 2, "clearFlags": "Depth",
+             "cullingMask": ["UI", "Bubble"]})",
+         [](Component& c) {
+             static_cast<Camera&>(c).nearClipPlane = -10;
+             static_cast<Camera&>(c).farClipPlane = 10;
+         },
+         [](const Component& c) {
+             auto& k = As<Camera>(c);
+             return k.orthographicSize() == 8 && k.backgroundColor() == Color(0, 0, 0, 1) && k.depth() == 2 &&
+                    k.clearFlags() == Camera::ClearFlags::Depth &&
+                    k.cullingMask() == (1 << Layers::NameToLayer("UI") | 1 << Layers::NameToLayer("Bubble")) &&
+                    k.nearClipPlane == -10 && k.farClipPlane == 10;
+         }},
+        {"camera: a numeric mask; a bad size keeps the old one", Add<Camera>,
+         R"({"cullingMask": 6, "orthographicSize": -1, "clearFlags": "Sky"})", nullptr,
+         [](const Component& c) {
+             auto& k = As<Camera>(c);
+             return k.cullingMask() == 6 && k.orthographicSize() == 5 && k.clearFlags() == Camera::ClearFlags::SolidColor;
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.log().Clear();
+        GameObject* go = GameObject::Create("original");
+        Component* original = c.add(go);
+        if (c.inCode) c.inCode(*original);
+        original->Deserialize(Properties::FromText(c.json));
+        EXPECT_TRUE(c.holds(*original));
+        EXPECT_EQ(app.log().Count(LogLevel::Warning), c.warnings);
+
+        original->SetEnabled(false);
+        GameObject* copy = Instantiate(go);
+        ASSERT_EQ(copy->components().size(), 2u);
+        Component* clone = copy->components()[1].get();
+        ASSERT_EQ(typeid(*clone), typeid(*original));
+        EXPECT_TRUE(c.holds(*clone));
+        EXPECT_FALSE(clone->enabled());
+    }
+}
+
+}  // namespace
