@@ -19,6 +19,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 using namespace platform;
 
@@ -118,6 +120,48 @@ TEST(ComponentFields, ReadsAndClonesKeepTheValues) {
              return l.radius() == 0 && l.lightType == Light2DType::Point;
          },
          1},
+        {"image", Add<Image>,
+         R"({"sprite": "Chests/sign_lid", "color": [1, 0, 0], "alpha": 0.5, "raycastTarget": false, "material": "UIGrey",
+             "imageType": "Filled", "fillMethod": "Vertical", "fillOrigin": 2, "fillAmount": 3, "fillClockwise": false,
+             "fillCenter": false, "preserveAspect": true, "pixelsPerUnitMultiplier": 0.001})",
+         [](Component& c) { static_cast<Image&>(c).SetTint(Color(0, 1, 0, 1)); },
+         [sprite](const Component& c) {
+             auto& i = As<Image>(c);
+             return i.sprite() == sprite && i.color() == Color(1, 0, 0, 0.5f) && !i.raycastTarget() && i.grey() &&
+                    i.material() == "UIGrey" && i.tint() == Color(0, 1, 0, 1) && i.type() == Image::Type::Filled &&
+                    i.fillMethod() == Image::FillMethod::Vertical && i.fillOrigin() == 2 && i.fillAmount() == 1 &&
+                    !i.fillClockwise() && !i.fillCenter() && i.preserveAspect() && i.pixelsPerUnitMultiplier() == 0.01f;
+         }},
+        {"image: grey after the material wins; unknown names are reported", Add<Image>,
+         R"({"material": "Grey", "grey": false, "imageType": "Round", "fillMethod": "Spiral"})", nullptr,
+         [](const Component& c) {
+             auto& i = As<Image>(c);
+             return !i.grey() && i.type() == Image::Type::Simple && i.fillMethod() == Image::FillMethod::Radial360;
+         },
+         2},
+        {"text", Add<Text>,
+         R"({"text": "hi", "font": "DejaVuSans-Bold", "fontSize": 0, "fontStyle": "Italic", "alignment": "MiddleCenter",
+             "lineSpacing": 2, "supportRichText": false, "horizontalOverflow": "Overflow", "verticalOverflow": "Overflow",
+             "bestFit": true, "resizeTextMinSize": 5, "resizeTextMaxSize": 50, "color": [0, 0, 1]})",
+         nullptr,
+         [](const Component& c) {
+             auto& t = As<Text>(c);
+             return t.text() == "hi" && t.font() == "DejaVuSans-Bold" && t.fontSize() == 1 &&
+                    t.fontStyle() == Text::FontStyle::Italic && t.alignment() == TextAnchor::MiddleCenter &&
+                    t.lineSpacing() == 2 && !t.supportRichText() &&
+                    t.horizontalOverflow() == Text::HorizontalWrapMode::Overflow &&
+                    t.verticalOverflow() == Text::VerticalWrapMode::Overflow && t.resizeTextForBestFit() &&
+                    t.resizeTextMinSize() == 5 && t.resizeTextMaxSize() == 50 && t.color() == Color(0, 0, 1, 1);
+         }},
+        {"text: the older keys, and the newer ones winning over them", Add<Text>,
+         R"({"richText": false, "supportRichText": true, "resizeTextForBestFit": true, "minSize": 3, "maxSize": 30,
+             "resizeTextMaxSize": 31, "horizontalOverflow": "Clip"})",
+         nullptr,
+         [](const Component& c) {
+             auto& t = As<Text>(c);
+             return t.supportRichText() && t.resizeTextForBestFit() && t.resizeTextMinSize() == 3 &&
+                    t.resizeTextMaxSize() == 31 && t.horizontalOverflow() == Text::HorizontalWrapMode::Wrap;
+         }},
         {"canvas group: alpha clamped", Add<CanvasGroup>,
          R"({"alpha": 1.5, "interactable": false, "blocksRaycasts": false, "ignoreParentGroups": true})", nullptr,
          [](const Component& c) {
