@@ -18,6 +18,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -49,6 +50,7 @@ const T& As(const Component& c) {
 TEST(ComponentFields, ReadsAndClonesKeepTheValues) {
     TestApp app;
     Sprite* sprite = Sprite::Load(kSprite);
+    Camera* camera = GameObject::Create("camera")->AddComponent<Camera>();
     const Case cases[] = {
         {"sprite renderer", Add<SpriteRenderer>,
          R"({"sprite": "Chests/sign_lid", "color": [0, 1, 0], "flipX": true, "flipY": true, "grey": true,
@@ -162,6 +164,23 @@ TEST(ComponentFields, ReadsAndClonesKeepTheValues) {
              return t.supportRichText() && t.resizeTextForBestFit() && t.resizeTextMinSize() == 3 &&
                     t.resizeTextMaxSize() == 31 && t.horizontalOverflow() == Text::HorizontalWrapMode::Wrap;
          }},
+        {"canvas", Add<Canvas>,
+         R"({"renderMode": "WorldSpace", "planeDistance": 5, "sortingOrder": 3, "sortingLayerName": "Front",
+             "overrideSorting": true, "referenceHeight": 1000})",
+         [camera](Component& c) { static_cast<Canvas&>(c).SetWorldCamera(camera); },
+         [camera](const Component& c) {
+             auto& v = As<Canvas>(c);
+             return v.renderMode() == Canvas::RenderMode::WorldSpace && v.planeDistance() == 5 && v.sortingOrder() == 3 &&
+                    v.sortingLayerName() == "Front" && v.overrideSorting() && v.referenceHeight() == 1000 &&
+                    v.worldCamera() == camera;
+         }},
+        {"canvas: a bad reference height keeps the old one", Add<Canvas>, R"({"referenceHeight": 0, "renderMode": "Flat"})",
+         nullptr,
+         [](const Component& c) {
+             auto& v = As<Canvas>(c);
+             return v.referenceHeight() == 2732 && v.renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
+         },
+         2},
         {"canvas group: alpha clamped", Add<CanvasGroup>,
          R"({"alpha": 1.5, "interactable": false, "blocksRaycasts": false, "ignoreParentGroups": true})", nullptr,
          [](const Component& c) {
@@ -208,6 +227,21 @@ TEST(ComponentFields, ReadsAndClonesKeepTheValues) {
         EXPECT_TRUE(c.holds(*clone));
         EXPECT_FALSE(clone->enabled());
     }
+}
+
+// The scaler keeps nothing itself: its reference resolution goes to the canvas beside it.
+TEST(ComponentFields, ScalerSetsTheCanvasReferenceHeight) {
+    TestApp app;
+    GameObject* go = GameObject::Create("canvas");
+    auto* canvas = go->AddComponent<Canvas>();
+    auto* scaler = go->AddComponent<CanvasScaler>();
+    scaler->Deserialize(Properties::FromText(R"({"referenceResolution": [800, 1600]})"));
+    EXPECT_EQ(canvas->referenceHeight(), 1600);
+    scaler->Deserialize(Properties::FromText(R"({"referenceResolution": [800, 0]})"));
+    EXPECT_EQ(canvas->referenceHeight(), 1600);
+    GameObject* copy = Instantiate(go);
+    EXPECT_EQ(copy->GetComponent<Canvas>()->referenceHeight(), 1600);
+    EXPECT_NE(copy->GetComponent<CanvasScaler>(), nullptr);
 }
 
 }  // namespace
