@@ -21,6 +21,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 
 using namespace platform;
@@ -181,6 +182,36 @@ TEST(ComponentFields, ReadsAndClonesKeepTheValues) {
              return v.referenceHeight() == 2732 && v.renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
          },
          2},
+        {"vertical layout", Add<VerticalLayoutGroup>,
+         R"({"padding": [1, 2, 3, 4], "childAlignment": "LowerRight", "spacing": 5, "childForceExpandWidth": true,
+             "childForceExpandHeight": true, "childControlWidth": true, "childControlHeight": true,
+             "reverseArrangement": true})",
+         nullptr,
+         [](const Component& c) {
+             auto& g = As<VerticalLayoutGroup>(c);
+             return g.padding.left == 1 && g.padding.right == 2 && g.padding.top == 3 && g.padding.bottom == 4 &&
+                    g.childAlignment == TextAnchor::LowerRight && g.spacing == 5 && g.childForceExpandWidth &&
+                    g.childForceExpandHeight && g.childControlWidth && g.childControlHeight && g.reverseArrangement;
+         }},
+        {"grid: one padding and one spacing for all sides; quiet and reported unknown names", Add<GridLayoutGroup>,
+         R"({"padding": 6, "cellSize": [10, 20], "spacing": 3, "startCorner": "LowerLeft", "startAxis": "Diagonal",
+             "constraint": "Wide", "constraintCount": 4})",
+         nullptr,
+         [](const Component& c) {
+             auto& g = As<GridLayoutGroup>(c);
+             return g.padding.left == 6 && g.padding.bottom == 6 && g.cellSize == Vector2{10, 20} &&
+                    g.spacing == Vector2{3, 3} && g.startCorner == GridLayoutGroup::Corner::LowerLeft &&
+                    g.startAxis == GridLayoutGroup::Axis::Horizontal &&
+                    g.constraint == GridLayoutGroup::Constraint::Flexible && g.constraintCount == 4;
+         },
+         1},
+        {"size fitter", Add<ContentSizeFitter>, R"({"horizontalFit": "PreferredSize", "verticalFit": "Tall"})", nullptr,
+         [](const Component& c) {
+             auto& f = As<ContentSizeFitter>(c);
+             return f.horizontalFit == ContentSizeFitter::FitMode::PreferredSize &&
+                    f.verticalFit == ContentSizeFitter::FitMode::Unconstrained;
+         },
+         1},
         {"canvas group: alpha clamped", Add<CanvasGroup>,
          R"({"alpha": 1.5, "interactable": false, "blocksRaycasts": false, "ignoreParentGroups": true})", nullptr,
          [](const Component& c) {
