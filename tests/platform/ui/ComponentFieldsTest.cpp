@@ -13,6 +13,7 @@
 #include "platform/core/Objects.h"
 #include "platform/fx/Light2D.h"
 #include "platform/fx/ParticleSystemRenderer.h"
+#include "platform/fx/SkeletonAnimation.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Sprite.h"
@@ -212,6 +213,15 @@ TEST(ComponentFields, ReadsAndClonesKeepTheValues) {
                     f.verticalFit == ContentSizeFitter::FitMode::Unconstrained;
          },
          1},
+        {"skeleton animation: the older data key; the state's timing set in code", Add<SkeletonAnimation>,
+         R"({"skeleton": "Old", "skeletonDataAsset": "Sample/Chest", "initialSkinName": "gold", "animationName": "idle",
+             "loop": true, "timeScale": 2, "unscaledTime": true})",
+         [](Component& c) { static_cast<SkeletonAnimation&>(c).state().timeScale = 3; },
+         [](const Component& c) {
+             auto& a = const_cast<SkeletonAnimation&>(As<SkeletonAnimation>(c));
+             return a.skeletonDataAsset == "Sample/Chest" && a.initialSkinName == "gold" && a.AnimationName() == "idle" &&
+                    a.loop && a.timeScale == 2 && a.unscaledTime && a.state().timeScale == 3;
+         }},
         {"canvas group: alpha clamped", Add<CanvasGroup>,
          R"({"alpha": 1.5, "interactable": false, "blocksRaycasts": false, "ignoreParentGroups": true})", nullptr,
          [](const Component& c) {
