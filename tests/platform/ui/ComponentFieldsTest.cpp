@@ -12,6 +12,7 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Objects.h"
 #include "platform/fx/Light2D.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/fx/ParticleSystemRenderer.h"
 #include "platform/fx/SkeletonAnimation.h"
 #include "platform/render/Camera.h"
@@ -221,6 +222,19 @@ TEST(ComponentFields, ReadsAndClonesKeepTheValues) {
              auto& a = const_cast<SkeletonAnimation&>(As<SkeletonAnimation>(c));
              return a.skeletonDataAsset == "Sample/Chest" && a.initialSkinName == "gold" && a.AnimationName() == "idle" &&
                     a.loop && a.timeScale == 2 && a.unscaledTime && a.state().timeScale == 3;
+         }},
+        {"particle system: the modules' settings, read and set in code", Add<ParticleSystem>,
+         R"({"duration": 2, "loop": false, "startColorMax": [1, 0, 0], "rateOverTime": 4,
+             "bursts": [{"time": 0.5, "count": 3}], "shape": "Circle", "endSize": 0, "sortingOrder": 6, "randomSeed": 9})",
+         [](Component& c) { static_cast<ParticleSystem&>(c).main().gravityModifier = 2; },
+         [](const Component& c) {
+             auto& s = const_cast<ParticleSystem&>(As<ParticleSystem>(c));
+             return s.main().duration == 2 && !s.main().loop && s.main().randomColor &&
+                    s.main().startColorMax == Color(1, 0, 0, 1) && s.main().gravityModifier == 2 &&
+                    s.emission().rateOverTime == 4 && s.emission().bursts.size() == 1 &&
+                    s.emission().bursts[0].count == 3 && s.shape().shape == ParticleSystemShape::Circle &&
+                    s.overLifetime().enabled && s.overLifetime().endSize == 0 && s.renderer().sortingOrder == 6 &&
+                    s.randomSeed == 9u;
          }},
         {"canvas group: alpha clamped", Add<CanvasGroup>,
          R"({"alpha": 1.5, "interactable": false, "blocksRaycasts": false, "ignoreParentGroups": true})", nullptr,
