@@ -251,4 +251,9 @@ void AnimationState::Update(float delta) {
     }
 }
 
+void CopyField(AnimationState& to, const AnimationState& from) {
+    to.timeScale = from.timeScale;
+    to.SetData(from.data());
+}
+
 }  // namespace platform

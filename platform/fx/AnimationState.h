@@ -97,4 +97,7 @@ private:
     std::vector<std::shared_ptr<TrackEntry>> tracks_;
 };
 
+// A clone's copy (platform/resources/Fields.h): the settings, as the copy constructor takes them.
+void CopyField(AnimationState& to, const AnimationState& from);
+
 }  // namespace platform

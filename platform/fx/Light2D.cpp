@@ -25,22 +25,26 @@ void Light2D::OnDisable() { std::erase(EnabledList(), this); }
 
 Light2D::~Light2D() { std::erase(EnabledList(), this); }
 
-void Light2D::Deserialize(const Properties& p) {
-    Component::Deserialize(p);
-    if (p.Has("lightType")) {
-        std::string t = p.GetString("lightType");
-        if (t == "Point") lightType = Light2DType::Point;
-        else if (t == "Global") lightType = Light2DType::Global;
-        else if (t == "Sprite") lightType = Light2DType::Sprite;
-        else if (t == "Freeform") lightType = Light2DType::Freeform;
-        else Log::Warning("Light2D: unknown lightType '" + t + "'");
-    }
-    color = p.GetColor("color", color);
-    intensity = p.GetFloat("intensity", intensity);
-    pointLightInnerRadius = p.GetFloat("innerRadius", pointLightInnerRadius);
-    SetRadius(p.GetFloat("radius", p.GetFloat("outerRadius", pointLightOuterRadius)));
-    falloffIntensity = p.GetFloat("falloffIntensity", falloffIntensity);
-    lightOrder = p.GetInt("lightOrder", lightOrder);
+const FieldTable<Light2D>& Light2D::Fields() {
+    using P = const Properties&;
+    using K = std::string_view;
+    static const NamedValue<Light2DType> kTypes[] = {{"Point", Light2DType::Point},
+                                                     {"Global", Light2DType::Global},
+                                                     {"Sprite", Light2DType::Sprite},
+                                                     {"Freeform", Light2DType::Freeform}};
+    static const FieldTable<Light2D> table{"Light2D", {
+        Field<&Light2D::lightType>("lightType", [](Light2D& c, P p, K k, K o) { ReadEnumField(p, k, c.lightType, o, kTypes); }),
+        Field<&Light2D::color>("color"),
+        Field<&Light2D::intensity>("intensity"),
+        Field<&Light2D::pointLightInnerRadius>("innerRadius"),
+        // "outerRadius" is the older key; "radius" wins when both are given
+        Reader<Light2D>("outerRadius", [](Light2D& c, P p, K k, K) { c.SetRadius(p.GetFloat(k, c.pointLightOuterRadius)); }),
+        Field<&Light2D::pointLightOuterRadius>(
+            "radius", [](Light2D& c, P p, K k, K) { c.SetRadius(p.GetFloat(k, c.pointLightOuterRadius)); }),
+        Field<&Light2D::falloffIntensity>("falloffIntensity"),
+        Field<&Light2D::lightOrder>("lightOrder"),
+    }};
+    return table;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 
@@ -27,7 +28,7 @@ public:
     float radius() const { return pointLightOuterRadius; }
     void SetRadius(float r) { pointLightOuterRadius = r < 0 ? 0 : r; }
 
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(Light2D, Component)
 
     // The lights that are active and enabled, in the order they were enabled.
     static const std::vector<Light2D*>& Enabled();

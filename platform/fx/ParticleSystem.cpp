@@ -33,14 +33,18 @@ E ReadEnum(const Properties& p, const char* key, E def, std::initializer_list<st
 }
 }  // namespace
 
-ParticleSystem::ParticleSystem(const ParticleSystem& o)
-    : FxBehaviour(o),
-      randomSeed(o.randomSeed),
-      main_(o.main_),
-      emission_(o.emission_),
-      shape_(o.shape_),
-      lifetime_(o.lifetime_),
-      renderer_(o.renderer_) {}
+const FieldTable<ParticleSystem>& ParticleSystem::Fields() {
+    using S = ParticleSystem;
+    static const FieldTable<S> table{"ParticleSystem", {
+        Copied<&S::randomSeed>(),
+        Copied<&S::main_>(),
+        Copied<&S::emission_>(),
+        Copied<&S::shape_>(),
+        Copied<&S::lifetime_>(),
+        Copied<&S::renderer_>(),
+    }};
+    return table;
+}
 
 std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
     if (!withChildren || !gameObject()) return {this};
@@ -259,7 +263,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::Deserialize(const Properties& p) {
-    Component::Deserialize(p);
+    ReadFields(*this, p);
     MainModule& m = main_;
     m.duration = p.GetFloat("duration", m.duration);
     m.loop = p.GetBool("loop", m.loop);

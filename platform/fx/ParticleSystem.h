@@ -8,6 +8,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/fx/FxBehaviour.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 
@@ -50,7 +51,6 @@ struct ParticleBurst {
 class ParticleSystem : public FxBehaviour {
 public:
     ParticleSystem() = default;
-    ParticleSystem(const ParticleSystem& o);  // a clone copies the settings, not the particles
 
     struct MainModule {
         float duration = 5;
@@ -126,6 +126,9 @@ public:
     // Fires when the system has stopped and its last particle died (any stop action).
     Event<>& stopped() { return stopped_; }
 
+    // A clone copies the settings, not the particles. The flat template keys fill the modules'
+    // fields, some of them in pairs, so the reading stays in Deserialize.
+    PLATFORM_FIELD_TABLE(ParticleSystem, FxBehaviour)
     void Deserialize(const Properties& props) override;
     void OnEnable() override;
     void FxTick(float dt, float unscaledDt) override;

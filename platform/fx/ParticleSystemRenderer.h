@@ -11,9 +11,6 @@ class Sprite;
 // the system's sorting layer and order.
 class ParticleSystemRenderer : public Renderer {
 public:
-    ParticleSystemRenderer() = default;
-    ParticleSystemRenderer(const ParticleSystemRenderer& o) : Renderer(o) {}
-
     Rect bounds() const override;
     void Draw(DrawContext& ctx) const override;
     void OnEnable() override;

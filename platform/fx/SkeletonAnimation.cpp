@@ -14,16 +14,6 @@ bool Skeleton::SetSkin(std::string_view skin) {
     return false;
 }
 
-SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& o)
-    : FxBehaviour(o),
-      skeletonDataAsset(o.skeletonDataAsset),
-      initialSkinName(o.initialSkinName),
-      loop(o.loop),
-      timeScale(o.timeScale),
-      unscaledTime(o.unscaledTime),
-      initialAnimation_(o.initialAnimation_),
-      state_(o.state_) {}
-
 std::string SkeletonAnimation::AnimationName() const {
     auto e = state_.GetCurrent(0);
     return e ? e->animationName() : initialAnimation_;
@@ -55,14 +45,19 @@ void SkeletonAnimation::Update(float deltaTime) { state_.Update(deltaTime * time
 
 void SkeletonAnimation::FxTick(float dt, float unscaledDt) { Update(unscaledTime ? unscaledDt : dt); }
 
-void SkeletonAnimation::Deserialize(const Properties& props) {
-    Component::Deserialize(props);
-    skeletonDataAsset = props.GetString("skeletonDataAsset", props.GetString("skeleton", skeletonDataAsset));
-    initialSkinName = props.GetString("initialSkinName", initialSkinName);
-    initialAnimation_ = props.GetString("animationName", initialAnimation_);
-    loop = props.GetBool("loop", loop);
-    timeScale = props.GetFloat("timeScale", timeScale);
-    unscaledTime = props.GetBool("unscaledTime", unscaledTime);
+const FieldTable<SkeletonAnimation>& SkeletonAnimation::Fields() {
+    using S = SkeletonAnimation;
+    static const FieldTable<S> table{"SkeletonAnimation", {
+        Alias<&S::skeletonDataAsset>("skeleton"),  // the older key
+        Field<&S::skeletonDataAsset>("skeletonDataAsset"),
+        Field<&S::initialSkinName>("initialSkinName"),
+        Field<&S::initialAnimation_>("animationName"),
+        Field<&S::loop>("loop"),
+        Field<&S::timeScale>("timeScale"),
+        Field<&S::unscaledTime>("unscaledTime"),
+        Copied<&S::state_>(),  // its timing and data, not its tracks
+    }};
+    return table;
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/core/Math.h"
 #include "platform/fx/AnimationState.h"
 #include "platform/fx/FxBehaviour.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 
@@ -35,7 +36,6 @@ public:
     SkeletonAnimation() = default;
     // AddComponent<SkeletonAnimation>("Chest") loads the skeleton as the component wakes.
     explicit SkeletonAnimation(std::string dataAsset) : skeletonDataAsset(std::move(dataAsset)) {}
-    SkeletonAnimation(const SkeletonAnimation& o);  // settings only; the clone starts fresh
 
     std::string skeletonDataAsset;  // resources/Animations/<name>.json
     std::string initialSkinName = "default";
@@ -58,7 +58,8 @@ public:
     void Update(float deltaTime);
     using FxBehaviour::Update;
 
-    void Deserialize(const Properties& props) override;
+    // A clone takes the settings only and starts fresh.
+    PLATFORM_FIELDS(SkeletonAnimation, FxBehaviour)
     void Awake() override;
     void FxTick(float dt, float unscaledDt) override;
 

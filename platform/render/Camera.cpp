@@ -78,30 +78,38 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
 Vector3 Camera::WorldToScreenPoint(Vector3 w) const { return ViewportToScreenPoint(WorldToViewportPoint(w)); }
 Vector3 Camera::ScreenToWorldPoint(Vector3 s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
 
-void Camera::Deserialize(const Properties& p) {
-    Component::Deserialize(p);
-    if (p.Has("orthographicSize")) SetOrthographicSize(p.GetFloat("orthographicSize", orthographicSize_));
-    backgroundColor_ = p.GetColor("backgroundColor", backgroundColor_);
-    depth_ = p.GetFloat("depth", depth_);
-    std::string flags = p.GetString("clearFlags");
-    if (flags == "SolidColor") clearFlags_ = ClearFlags::SolidColor;
-    else if (flags == "Depth") clearFlags_ = ClearFlags::Depth;
-    else if (flags == "Nothing") clearFlags_ = ClearFlags::Nothing;
-    else if (!flags.empty()) Log::Warning("Camera: unknown clearFlags '" + flags + "'");
-    if (p.Has("cullingMask")) {
-        auto names = p.GetStringList("cullingMask");
-        if (!names.empty()) {
-            int mask = 0;
-            for (auto& n : names) {
-                int l = Layers::NameToLayer(n);
-                if (l < 0) Log::Warning("Camera: unknown layer '" + n + "' in cullingMask");
-                else mask |= 1 << l;
-            }
-            cullingMask_ = mask;
-        } else {
-            cullingMask_ = p.GetInt("cullingMask", cullingMask_);
-        }
+// A list of layer names, or the mask as a number.
+static void ReadCullingMask(Camera& c, const Properties& p, std::string_view k, std::string_view) {
+    auto names = p.GetStringList(k);
+    if (names.empty()) {
+        c.SetCullingMask(p.GetInt(k, c.cullingMask()));
+        return;
     }
+    int mask = 0;
+    for (auto& n : names) {
+        int l = Layers::NameToLayer(n);
+        if (l < 0) Log::Warning("Camera: unknown layer '" + n + "' in cullingMask");
+        else mask |= 1 << l;
+    }
+    c.SetCullingMask(mask);
+}
+
+const FieldTable<Camera>& Camera::Fields() {
+    using P = const Properties&;
+    using K = std::string_view;
+    static const NamedValue<ClearFlags> kClearFlags[] = {
+        {"SolidColor", ClearFlags::SolidColor}, {"Depth", ClearFlags::Depth}, {"Nothing", ClearFlags::Nothing}};
+    static const FieldTable<Camera> table{"Camera", {
+        Field<&Camera::orthographicSize_>(
+            "orthographicSize", [](Camera& c, P p, K k, K) { c.SetOrthographicSize(p.GetFloat(k, c.orthographicSize_)); }),
+        Field<&Camera::backgroundColor_>("backgroundColor"),
+        Field<&Camera::depth_>("depth"),
+        Field<&Camera::clearFlags_>("clearFlags", [](Camera& c, P p, K k, K o) { ReadEnumField(p, k, c.clearFlags_, o, kClearFlags); }),
+        Field<&Camera::cullingMask_>("cullingMask", ReadCullingMask),
+        Copied<&Camera::nearClipPlane>(),
+        Copied<&Camera::farClipPlane>(),
+    }};
+    return table;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 
@@ -14,7 +15,6 @@ public:
     enum class ClearFlags { SolidColor, Depth, Nothing };
 
     Camera() = default;
-    Camera(const Camera&) = default;
     ~Camera() override;
 
     // The enabled camera tagged "MainCamera", else one named "Main Camera", else the first
@@ -50,7 +50,7 @@ public:
     Vector2 viewSize() const;
     float pixelsPerUnit() const;
 
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(Camera, Component)
     void OnEnable() override;
     void OnDisable() override;
 

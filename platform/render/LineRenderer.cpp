@@ -59,26 +59,32 @@ void LineRenderer::Draw(DrawContext& ctx) const {
     DrawStrip(c, strip, loop, texture);
 }
 
-void LineRenderer::Deserialize(const Properties& p) {
-    Renderer::Deserialize(p);
-    useWorldSpace = p.GetBool("useWorldSpace", useWorldSpace);
-    loop = p.GetBool("loop", loop);
-    if (p.Has("width")) SetWidth(p.GetFloat("width"));
-    startWidth = p.GetFloat("startWidth", startWidth);
-    endWidth = p.GetFloat("endWidth", endWidth);
-    widthMultiplier = p.GetFloat("widthMultiplier", widthMultiplier);
-    if (p.Has("color")) startColor = endColor = p.GetColor("color");
-    startColor = p.GetColor("startColor", startColor);
-    endColor = p.GetColor("endColor", endColor);
-    if (p.Has("texture")) texture = Sprite::Load(p.GetString("texture"));
-    // "positions": a flat list x, y, z, x, y, z, ...
-    if (p.Has("positions")) {
-        auto flat = p.GetFloatList("positions");
-        if (!flat.empty() && flat.size() % 3 == 0) {
-            positions_.clear();
-            for (size_t i = 0; i + 2 < flat.size(); i += 3) positions_.push_back({flat[i], flat[i + 1], flat[i + 2]});
-        }
-    }
+const FieldTable<LineRenderer>& LineRenderer::Fields() {
+    using P = const Properties&;
+    using K = std::string_view;
+    static const FieldTable<LineRenderer> table{"LineRenderer", {
+        Field<&LineRenderer::useWorldSpace>("useWorldSpace"),
+        Field<&LineRenderer::loop>("loop"),
+        // "width" and "color" set both ends; the per-end keys win
+        Reader<LineRenderer>("width", [](LineRenderer& c, P p, K k, K) { c.SetWidth(p.GetFloat(k)); }),
+        Field<&LineRenderer::startWidth>("startWidth"),
+        Field<&LineRenderer::endWidth>("endWidth"),
+        Field<&LineRenderer::widthMultiplier>("widthMultiplier"),
+        Reader<LineRenderer>("color", [](LineRenderer& c, P p, K k, K) { c.startColor = c.endColor = p.GetColor(k); }),
+        Field<&LineRenderer::startColor>("startColor"),
+        Field<&LineRenderer::endColor>("endColor"),
+        Field<&LineRenderer::texture>("texture", [](LineRenderer& c, P p, K k, K) { c.texture = Sprite::Load(p.GetString(k)); }),
+        // a flat list x, y, z, x, y, z, ...
+        Field<&LineRenderer::positions_>("positions",
+                                         [](LineRenderer& c, P p, K k, K) {
+                                             auto flat = p.GetFloatList(k);
+                                             if (flat.empty() || flat.size() % 3 != 0) return;
+                                             c.positions_.clear();
+                                             for (size_t i = 0; i + 2 < flat.size(); i += 3)
+                                                 c.positions_.push_back({flat[i], flat[i + 1], flat[i + 2]});
+                                         }),
+    }};
+    return table;
 }
 
 }  // namespace platform

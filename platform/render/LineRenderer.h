@@ -29,7 +29,7 @@ public:
 
     Rect bounds() const override;
     void Draw(DrawContext& ctx) const override;
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(LineRenderer, Renderer)
 
 private:
     std::vector<Vector3> WorldPoints() const;

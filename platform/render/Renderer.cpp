@@ -15,9 +15,6 @@ std::vector<Renderer*>& List() {
 uint64_t nextSerial = 1;
 }  // namespace
 
-Renderer::Renderer(const Renderer& o)
-    : Component(o), sortingLayerName_(o.sortingLayerName_), sortingLayerValue_(o.sortingLayerValue_), sortingOrder_(o.sortingOrder_) {}
-
 Renderer::~Renderer() {
     if (registered_) std::erase(List(), this);
 }
@@ -42,10 +39,16 @@ void Renderer::OnDisable() {
     registered_ = false;
 }
 
-void Renderer::Deserialize(const Properties& p) {
-    Component::Deserialize(p);
-    if (p.Has("sortingLayerName")) SetSortingLayerName(p.GetString("sortingLayerName"));
-    sortingOrder_ = p.GetInt("sortingOrder", sortingOrder_);
+const FieldTable<Renderer>& Renderer::Fields() {
+    static const FieldTable<Renderer> table{"Renderer", {
+        Field<&Renderer::sortingLayerName_>("sortingLayerName",
+                                            [](Renderer& c, const Properties& p, std::string_view k, std::string_view) {
+                                                c.SetSortingLayerName(p.GetString(k));
+                                            }),
+        Copied<&Renderer::sortingLayerValue_>(),  // follows the name
+        Field<&Renderer::sortingOrder_>("sortingOrder"),
+    }};
+    return table;
 }
 
 Affine2D Renderer::Compose(const Affine2D& view, const Transform* t) {

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 
@@ -17,7 +18,7 @@ class Transform;
 class Renderer : public Component {
 public:
     Renderer() = default;
-    Renderer(const Renderer& o);
+    Renderer(const Renderer&) = delete;  // clones take the field table
     ~Renderer() override;
 
     const std::string& sortingLayerName() const { return sortingLayerName_; }
@@ -35,7 +36,7 @@ public:
     static const std::vector<Renderer*>& All();
     uint64_t enableSerial() const { return serial_; }
 
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(Renderer, Component)
     void OnEnable() override;
     void OnDisable() override;
 

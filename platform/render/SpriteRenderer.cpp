@@ -46,21 +46,26 @@ void SpriteRenderer::Draw(DrawContext& ctx) const {
         SpriteMesh::Quad(local, sprite_, r, color_, flipX_, flipY_, grey_);
 }
 
-void SpriteRenderer::Deserialize(const Properties& p) {
-    Renderer::Deserialize(p);
-    if (p.Has("sprite")) {
-        std::string s = p.GetString("sprite");
-        sprite_ = s.empty() ? nullptr : Sprite::Load(s);
-    }
-    color_ = p.GetColor("color", color_);
-    flipX_ = p.GetBool("flipX", flipX_);
-    flipY_ = p.GetBool("flipY", flipY_);
-    grey_ = p.GetBool("grey", grey_);
-    std::string mode = p.GetString("drawMode");
-    if (mode == "Sliced") drawMode_ = DrawMode::Sliced;
-    else if (mode == "Simple") drawMode_ = DrawMode::Simple;
-    else if (!mode.empty()) Log::Warning("SpriteRenderer: unknown drawMode '" + mode + "'");
-    size_ = p.GetVector2("size", size_);
+const FieldTable<SpriteRenderer>& SpriteRenderer::Fields() {
+    static const NamedValue<DrawMode> kDrawModes[] = {{"Simple", DrawMode::Simple}, {"Sliced", DrawMode::Sliced}};
+    static const FieldTable<SpriteRenderer> table{"SpriteRenderer", {
+        // "" clears the sprite
+        Field<&SpriteRenderer::sprite_>("sprite",
+                                        [](SpriteRenderer& c, const Properties& p, std::string_view k, std::string_view) {
+                                            std::string s = p.GetString(k);
+                                            c.sprite_ = s.empty() ? nullptr : Sprite::Load(s);
+                                        }),
+        Field<&SpriteRenderer::color_>("color"),
+        Field<&SpriteRenderer::flipX_>("flipX"),
+        Field<&SpriteRenderer::flipY_>("flipY"),
+        Field<&SpriteRenderer::grey_>("grey"),
+        Field<&SpriteRenderer::drawMode_>("drawMode",
+                                          [](SpriteRenderer& c, const Properties& p, std::string_view k, std::string_view o) {
+                                              ReadEnumField(p, k, c.drawMode_, o, kDrawModes);
+                                          }),
+        Field<&SpriteRenderer::size_>("size"),
+    }};
+    return table;
 }
 
 }  // namespace platform

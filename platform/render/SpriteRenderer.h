@@ -28,7 +28,7 @@ public:
 
     Rect bounds() const override;
     void Draw(DrawContext& ctx) const override;
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(SpriteRenderer, Renderer)
 
 private:
     Rect LocalRect() const;

@@ -52,17 +52,23 @@ void TrailRenderer::Draw(DrawContext& ctx) const {
     DrawStrip(c, strip, false, texture);
 }
 
-void TrailRenderer::Deserialize(const Properties& p) {
-    Renderer::Deserialize(p);
-    time = p.GetFloat("time", time);
-    startWidth = p.GetFloat("startWidth", startWidth);
-    endWidth = p.GetFloat("endWidth", endWidth);
-    widthMultiplier = p.GetFloat("widthMultiplier", widthMultiplier);
-    startColor = p.GetColor("startColor", startColor);
-    endColor = p.GetColor("endColor", endColor);
-    minVertexDistance = p.GetFloat("minVertexDistance", minVertexDistance);
-    emitting = p.GetBool("emitting", emitting);
-    if (p.Has("texture")) texture = Sprite::Load(p.GetString("texture"));
+// A clone starts without points, as enabling clears them anyway.
+const FieldTable<TrailRenderer>& TrailRenderer::Fields() {
+    static const FieldTable<TrailRenderer> table{"TrailRenderer", {
+        Field<&TrailRenderer::time>("time"),
+        Field<&TrailRenderer::startWidth>("startWidth"),
+        Field<&TrailRenderer::endWidth>("endWidth"),
+        Field<&TrailRenderer::widthMultiplier>("widthMultiplier"),
+        Field<&TrailRenderer::startColor>("startColor"),
+        Field<&TrailRenderer::endColor>("endColor"),
+        Field<&TrailRenderer::minVertexDistance>("minVertexDistance"),
+        Field<&TrailRenderer::emitting>("emitting"),
+        Field<&TrailRenderer::texture>("texture",
+                                       [](TrailRenderer& c, const Properties& p, std::string_view k, std::string_view) {
+                                           c.texture = Sprite::Load(p.GetString(k));
+                                       }),
+    }};
+    return table;
 }
 
 }  // namespace platform

@@ -26,7 +26,7 @@ public:
     void LateUpdate() override;
     Rect bounds() const override;
     void Draw(DrawContext& ctx) const override;
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(TrailRenderer, Renderer)
 
 private:
     struct Point {

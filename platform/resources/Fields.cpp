@@ -35,6 +35,10 @@ void ReportBadField(const Properties& p, std::string_view key, std::string_view 
                  "'; the default stays");
 }
 
+void ReportUnknownName(std::string_view name, std::string_view key, std::string_view owner) {
+    Log::Warning(std::string(owner) + ": unknown " + std::string(key) + " '" + std::string(name) + "'");
+}
+
 void ReadField(const Properties& p, std::string_view key, int& out, std::string_view owner) {
     ReadScalar(p, key, out, owner, [&](int d) { return p.GetInt(key, d); });
 }

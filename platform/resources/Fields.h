@@ -19,6 +19,7 @@
 // "<owner>: bad value ... for '<key>'"; an absent key keeps it silently. A clone is made fresh
 // (default constructed) and takes the enabled flag and every listed field, the base classes'
 // tables first; a member that is not listed starts at its default.
+#include <cstddef>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -57,6 +58,27 @@ void ReadField(const Properties& p, std::string_view key, std::shared_ptr<const 
 
 // The diagnostic of a value of the wrong kind (the member keeps its value).
 void ReportBadField(const Properties& p, std::string_view key, std::string_view owner);
+// The diagnostic of a name that is no member of an enumeration (the member keeps its value).
+void ReportUnknownName(std::string_view name, std::string_view key, std::string_view owner);
+
+// An enumeration read by name from a small table of names; an unknown name keeps the value and
+// is reported, an empty one keeps it silently.
+template <class E>
+struct NamedValue {
+    const char* name;
+    E value;
+};
+template <class E, std::size_t N>
+void ReadEnumField(const Properties& p, std::string_view key, E& out, std::string_view owner,
+                   const NamedValue<E> (&names)[N]) {
+    std::string text = p.GetString(key);
+    for (const NamedValue<E>& n : names)
+        if (text == n.name) {
+            out = n.value;
+            return;
+        }
+    if (!text.empty()) ReportUnknownName(text, key, owner);
+}
 
 // One field of C: how a present key is read into it and how a clone takes it over.
 template <class C>

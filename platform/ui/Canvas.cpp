@@ -131,26 +131,37 @@ void Canvas::OnDisable() { std::erase(Enabled(), this); }
 
 Canvas::~Canvas() { std::erase(Enabled(), this); }
 
-void Canvas::Deserialize(const Properties& p) {
-    Component::Deserialize(p);
-    std::string mode = p.GetString("renderMode");
-    if (mode == "ScreenSpaceOverlay") renderMode_ = RenderMode::ScreenSpaceOverlay;
-    else if (mode == "ScreenSpaceCamera") renderMode_ = RenderMode::ScreenSpaceCamera;
-    else if (mode == "WorldSpace") renderMode_ = RenderMode::WorldSpace;
-    else if (!mode.empty()) Log::Warning("Canvas: unknown renderMode '" + mode + "'");
-    worldCameraName_ = p.GetString("worldCamera", worldCameraName_);
-    planeDistance_ = p.GetFloat("planeDistance", planeDistance_);
-    sortingOrder_ = p.GetInt("sortingOrder", sortingOrder_);
-    sortingLayerName_ = p.GetString("sortingLayerName", sortingLayerName_);
-    overrideSorting_ = p.GetBool("overrideSorting", overrideSorting_);
-    if (p.Has("referenceHeight")) SetReferenceHeight(p.GetFloat("referenceHeight", referenceHeight_));
+const FieldTable<Canvas>& Canvas::Fields() {
+    using P = const Properties&;
+    using K = std::string_view;
+    static const NamedValue<RenderMode> kModes[] = {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                                                    {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+                                                    {"WorldSpace", RenderMode::WorldSpace}};
+    static const FieldTable<Canvas> table{"Canvas", {
+        Field<&Canvas::renderMode_>("renderMode", [](Canvas& c, P p, K k, K o) { ReadEnumField(p, k, c.renderMode_, o, kModes); }),
+        Field<&Canvas::worldCameraName_>("worldCamera"),  // found by name on Awake
+        Copied<&Canvas::worldCamera_>(),
+        Field<&Canvas::planeDistance_>("planeDistance"),
+        Field<&Canvas::sortingOrder_>("sortingOrder"),
+        Field<&Canvas::sortingLayerName_>("sortingLayerName"),
+        Field<&Canvas::overrideSorting_>("overrideSorting"),
+        Field<&Canvas::referenceHeight_>("referenceHeight",
+                                         [](Canvas& c, P p, K k, K) { c.SetReferenceHeight(p.GetFloat(k, c.referenceHeight_)); }),
+    }};
+    return table;
 }
 
-void CanvasScaler::Deserialize(const Properties& p) {
-    Component::Deserialize(p);
-    Vector2 ref = p.GetVector2("referenceResolution", {0, 0});
-    if (ref.y > 0)
-        if (auto* c = GetComponent<Canvas>()) c->SetReferenceHeight(ref.y);
+// The scaler keeps nothing itself: its reference resolution sets the canvas's reference height.
+const FieldTable<CanvasScaler>& CanvasScaler::Fields() {
+    static const FieldTable<CanvasScaler> table{"CanvasScaler", {
+        Reader<CanvasScaler>("referenceResolution",
+                             [](CanvasScaler& c, const Properties& p, std::string_view k, std::string_view) {
+                                 Vector2 ref = p.GetVector2(k, {0, 0});
+                                 if (ref.y > 0)
+                                     if (auto* canvas = c.GetComponent<Canvas>()) canvas->SetReferenceHeight(ref.y);
+                             }),
+    }};
+    return table;
 }
 
 }  // namespace platform

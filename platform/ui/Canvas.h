@@ -6,6 +6,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Camera.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 
@@ -21,7 +22,6 @@ public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
     Canvas() = default;
-    Canvas(const Canvas&) = default;
     ~Canvas() override;
 
     RenderMode renderMode() const { return renderMode_; }
@@ -58,7 +58,7 @@ public:
     // Fits a root canvas to the screen or its camera (called every frame).
     void UpdatePlacement();
 
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(Canvas, Component)
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -85,7 +85,7 @@ public:
 // reference height ("referenceResolution": [w, h]).
 class CanvasScaler : public Component {
 public:
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(CanvasScaler, Component)
 };
 
 // Template compatibility for scene objects that carry an event-system component: the event

@@ -36,12 +36,17 @@ bool CanvasGroup::BlocksRaycastsOf(const GameObject* go) {
     return true;
 }
 
-void CanvasGroup::Deserialize(const Properties& p) {
-    Component::Deserialize(p);
-    SetAlpha(p.GetFloat("alpha", alpha_));
-    interactable_ = p.GetBool("interactable", interactable_);
-    blocksRaycasts_ = p.GetBool("blocksRaycasts", blocksRaycasts_);
-    ignoreParentGroups_ = p.GetBool("ignoreParentGroups", ignoreParentGroups_);
+const FieldTable<CanvasGroup>& CanvasGroup::Fields() {
+    static const FieldTable<CanvasGroup> table{"CanvasGroup", {
+        Field<&CanvasGroup::alpha_>("alpha",
+                                    [](CanvasGroup& c, const Properties& p, std::string_view k, std::string_view) {
+                                        c.SetAlpha(p.GetFloat(k, c.alpha_));
+                                    }),
+        Field<&CanvasGroup::interactable_>("interactable"),
+        Field<&CanvasGroup::blocksRaycasts_>("blocksRaycasts"),
+        Field<&CanvasGroup::ignoreParentGroups_>("ignoreParentGroups"),
+    }};
+    return table;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 
@@ -23,7 +24,7 @@ public:
     static bool InteractableOf(const GameObject* go);
     static bool BlocksRaycastsOf(const GameObject* go);
 
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(CanvasGroup, Component)
 
 private:
     float alpha_ = 1;

@@ -22,13 +22,19 @@ void Graphic::SetMaterial(const std::string& name) {
 
 void Graphic::Awake() { EnsureRectTransform(this); }
 
-void Graphic::Deserialize(const Properties& p) {
-    Component::Deserialize(p);
-    color_ = p.GetColor("color", color_);
-    if (p.Has("alpha")) color_.a = p.GetFloat("alpha", color_.a);
-    raycastTarget_ = p.GetBool("raycastTarget", raycastTarget_);
-    if (p.Has("material")) SetMaterial(p.GetString("material"));
-    grey_ = p.GetBool("grey", grey_);
+const FieldTable<Graphic>& Graphic::Fields() {
+    using P = const Properties&;
+    using K = std::string_view;
+    static const FieldTable<Graphic> table{"Graphic", {
+        Field<&Graphic::color_>("color"),
+        Reader<Graphic>("alpha", [](Graphic& c, P p, K k, K) { c.color_.a = p.GetFloat(k, c.color_.a); }),
+        Field<&Graphic::raycastTarget_>("raycastTarget"),
+        // the material sets the grey look; "grey" after it wins
+        Field<&Graphic::material_>("material", [](Graphic& c, P p, K k, K) { c.SetMaterial(p.GetString(k)); }),
+        Field<&Graphic::grey_>("grey"),
+        Copied<&Graphic::tint_>(),
+    }};
+    return table;
 }
 
 }  // namespace platform

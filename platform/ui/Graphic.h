@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
+#include "platform/resources/Fields.h"
 #include "platform/ui/LayoutElement.h"
 
 namespace platform {
@@ -41,7 +42,7 @@ public:
     // A finer hit test after the rectangle test passed (local point).
     virtual bool HitTest(Vector2 /*localPoint*/) const { return true; }
 
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(Graphic, Component)
     void Awake() override;
 
 protected:

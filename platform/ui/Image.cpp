@@ -174,32 +174,36 @@ void Image::Awake() {
     if (nativeSizeOnAwake_) SetNativeSize();
 }
 
-void Image::Deserialize(const Properties& p) {
-    Graphic::Deserialize(p);
-    if (p.Has("sprite")) {
-        std::string s = p.GetString("sprite");
-        sprite_ = s.empty() ? nullptr : Sprite::Load(s);
-    }
-    std::string t = p.GetString("imageType");
-    if (t == "Simple") type_ = Type::Simple;
-    else if (t == "Sliced") type_ = Type::Sliced;
-    else if (t == "Tiled") type_ = Type::Tiled;
-    else if (t == "Filled") type_ = Type::Filled;
-    else if (!t.empty()) Log::Warning("Image: unknown imageType '" + t + "'");
-    std::string m = p.GetString("fillMethod");
-    if (m == "Horizontal") fillMethod_ = FillMethod::Horizontal;
-    else if (m == "Vertical") fillMethod_ = FillMethod::Vertical;
-    else if (m == "Radial90") fillMethod_ = FillMethod::Radial90;
-    else if (m == "Radial180") fillMethod_ = FillMethod::Radial180;
-    else if (m == "Radial360") fillMethod_ = FillMethod::Radial360;
-    else if (!m.empty()) Log::Warning("Image: unknown fillMethod '" + m + "'");
-    fillOrigin_ = p.GetInt("fillOrigin", fillOrigin_);
-    SetFillAmount(p.GetFloat("fillAmount", fillAmount_));
-    fillClockwise_ = p.GetBool("fillClockwise", fillClockwise_);
-    fillCenter_ = p.GetBool("fillCenter", fillCenter_);
-    preserveAspect_ = p.GetBool("preserveAspect", preserveAspect_);
-    SetPixelsPerUnitMultiplier(p.GetFloat("pixelsPerUnitMultiplier", ppuMultiplier_));
-    nativeSizeOnAwake_ = p.GetBool("nativeSize", nativeSizeOnAwake_);
+const FieldTable<Image>& Image::Fields() {
+    using P = const Properties&;
+    using K = std::string_view;
+    static const NamedValue<Type> kTypes[] = {
+        {"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Tiled", Type::Tiled}, {"Filled", Type::Filled}};
+    static const NamedValue<FillMethod> kFillMethods[] = {{"Horizontal", FillMethod::Horizontal},
+                                                          {"Vertical", FillMethod::Vertical},
+                                                          {"Radial90", FillMethod::Radial90},
+                                                          {"Radial180", FillMethod::Radial180},
+                                                          {"Radial360", FillMethod::Radial360}};
+    static const FieldTable<Image> table{"Image", {
+        // "" clears the sprite
+        Field<&Image::sprite_>("sprite",
+                               [](Image& c, P p, K k, K) {
+                                   std::string s = p.GetString(k);
+                                   c.sprite_ = s.empty() ? nullptr : Sprite::Load(s);
+                               }),
+        Field<&Image::type_>("imageType", [](Image& c, P p, K k, K o) { ReadEnumField(p, k, c.type_, o, kTypes); }),
+        Field<&Image::fillMethod_>("fillMethod",
+                                   [](Image& c, P p, K k, K o) { ReadEnumField(p, k, c.fillMethod_, o, kFillMethods); }),
+        Field<&Image::fillOrigin_>("fillOrigin"),
+        Field<&Image::fillAmount_>("fillAmount", [](Image& c, P p, K k, K) { c.SetFillAmount(p.GetFloat(k, c.fillAmount_)); }),
+        Field<&Image::fillClockwise_>("fillClockwise"),
+        Field<&Image::fillCenter_>("fillCenter"),
+        Field<&Image::preserveAspect_>("preserveAspect"),
+        Field<&Image::ppuMultiplier_>(
+            "pixelsPerUnitMultiplier", [](Image& c, P p, K k, K) { c.SetPixelsPerUnitMultiplier(p.GetFloat(k, c.ppuMultiplier_)); }),
+        Field<&Image::nativeSizeOnAwake_>("nativeSize"),
+    }};
+    return table;
 }
 
 }  // namespace platform

@@ -43,7 +43,7 @@ public:
     float preferredWidth() const override;
     float preferredHeight() const override;
     void PopulateMesh(DrawContext& ctx) const override;
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(Image, Graphic)
     void Awake() override;
 
 private:

@@ -13,12 +13,12 @@ namespace platform {
 namespace {
 float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
-bool ParseFit(const std::string& s, ContentSizeFitter::FitMode& out) {
-    if (s == "Unconstrained") out = ContentSizeFitter::FitMode::Unconstrained;
-    else if (s == "MinSize") out = ContentSizeFitter::FitMode::MinSize;
-    else if (s == "PreferredSize") out = ContentSizeFitter::FitMode::PreferredSize;
-    else return s.empty();
-    return true;
+// A name from `names`; any other keeps `out` without a word.
+template <class E, std::size_t N>
+void ReadNameQuietly(const Properties& p, std::string_view key, E& out, const NamedValue<E> (&names)[N]) {
+    std::string text = p.GetString(key);
+    for (const NamedValue<E>& n : names)
+        if (text == n.name) out = n.value;
 }
 }  // namespace
 
@@ -62,17 +62,29 @@ float LayoutGroup::AlignmentOffset(int axis, float required) const {
     return padStart + surplus * align;
 }
 
-void LayoutGroup::Deserialize(const Properties& p) {
-    Component::Deserialize(p);
-    auto pad = p.GetFloatList("padding");  // [left, right, top, bottom] or one value
-    if (pad.size() == 4) padding = {pad[0], pad[1], pad[2], pad[3]};
-    else if (pad.size() == 1) padding = {pad[0], pad[0], pad[0], pad[0]};
-    else if (p.Has("padding")) {
-        float v = p.GetFloat("padding", 0);
-        padding = {v, v, v, v};
-    }
-    std::string a = p.GetString("childAlignment");
-    if (!a.empty() && !ParseTextAnchor(a, childAlignment)) Log::Warning("layout group: unknown childAlignment '" + a + "'");
+const FieldTable<LayoutGroup>& LayoutGroup::Fields() {
+    using P = const Properties&;
+    using K = std::string_view;
+    static const FieldTable<LayoutGroup> table{"LayoutGroup", {
+        // [left, right, top, bottom] or one value
+        Field<&LayoutGroup::padding>("padding",
+                                     [](LayoutGroup& c, P p, K k, K) {
+                                         auto pad = p.GetFloatList(k);
+                                         if (pad.size() == 4) c.padding = {pad[0], pad[1], pad[2], pad[3]};
+                                         else if (pad.size() == 1) c.padding = {pad[0], pad[0], pad[0], pad[0]};
+                                         else {
+                                             float v = p.GetFloat(k, 0);
+                                             c.padding = {v, v, v, v};
+                                         }
+                                     }),
+        Field<&LayoutGroup::childAlignment>("childAlignment",
+                                            [](LayoutGroup& c, P p, K k, K) {
+                                                std::string a = p.GetString(k);
+                                                if (!a.empty() && !ParseTextAnchor(a, c.childAlignment))
+                                                    Log::Warning("layout group: unknown childAlignment '" + a + "'");
+                                            }),
+    }};
+    return table;
 }
 
 // --- rows and columns ---
@@ -166,14 +178,18 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
     }
 }
 
-void HorizontalOrVerticalLayoutGroup::Deserialize(const Properties& p) {
-    LayoutGroup::Deserialize(p);
-    spacing = p.GetFloat("spacing", spacing);
-    childForceExpandWidth = p.GetBool("childForceExpandWidth", childForceExpandWidth);
-    childForceExpandHeight = p.GetBool("childForceExpandHeight", childForceExpandHeight);
-    childControlWidth = p.GetBool("childControlWidth", childControlWidth);
-    childControlHeight = p.GetBool("childControlHeight", childControlHeight);
-    reverseArrangement = p.GetBool("reverseArrangement", reverseArrangement);
+// The direction comes with the kind (each constructor sets it), so a clone has it too.
+const FieldTable<HorizontalOrVerticalLayoutGroup>& HorizontalOrVerticalLayoutGroup::Fields() {
+    using G = HorizontalOrVerticalLayoutGroup;
+    static const FieldTable<G> table{"HorizontalOrVerticalLayoutGroup", {
+        Field<&G::spacing>("spacing"),
+        Field<&G::childForceExpandWidth>("childForceExpandWidth"),
+        Field<&G::childForceExpandHeight>("childForceExpandHeight"),
+        Field<&G::childControlWidth>("childControlWidth"),
+        Field<&G::childControlHeight>("childControlHeight"),
+        Field<&G::reverseArrangement>("reverseArrangement"),
+    }};
+    return table;
 }
 
 // --- grid ---
@@ -243,27 +259,32 @@ void GridLayoutGroup::ApplyLayout() {
     }
 }
 
-void GridLayoutGroup::Deserialize(const Properties& p) {
-    LayoutGroup::Deserialize(p);
-    cellSize = p.GetVector2("cellSize", cellSize);
-    if (p.Has("spacing")) {
-        auto v = p.GetFloatList("spacing");
-        spacing = v.size() == 2 ? Vector2(v[0], v[1]) : Vector2(p.GetFloat("spacing"), p.GetFloat("spacing"));
-    }
-    std::string c = p.GetString("startCorner");
-    if (c == "UpperLeft") startCorner = Corner::UpperLeft;
-    else if (c == "UpperRight") startCorner = Corner::UpperRight;
-    else if (c == "LowerLeft") startCorner = Corner::LowerLeft;
-    else if (c == "LowerRight") startCorner = Corner::LowerRight;
-    std::string a = p.GetString("startAxis");
-    if (a == "Horizontal") startAxis = Axis::Horizontal;
-    else if (a == "Vertical") startAxis = Axis::Vertical;
-    std::string k = p.GetString("constraint");
-    if (k == "Flexible") constraint = Constraint::Flexible;
-    else if (k == "FixedColumnCount") constraint = Constraint::FixedColumnCount;
-    else if (k == "FixedRowCount") constraint = Constraint::FixedRowCount;
-    else if (!k.empty()) Log::Warning("GridLayoutGroup: unknown constraint '" + k + "'");
-    constraintCount = p.GetInt("constraintCount", constraintCount);
+const FieldTable<GridLayoutGroup>& GridLayoutGroup::Fields() {
+    using G = GridLayoutGroup;
+    using P = const Properties&;
+    using K = std::string_view;
+    static const NamedValue<Corner> kCorners[] = {{"UpperLeft", Corner::UpperLeft},
+                                                  {"UpperRight", Corner::UpperRight},
+                                                  {"LowerLeft", Corner::LowerLeft},
+                                                  {"LowerRight", Corner::LowerRight}};
+    static const NamedValue<Axis> kAxes[] = {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}};
+    static const NamedValue<Constraint> kConstraints[] = {{"Flexible", Constraint::Flexible},
+                                                          {"FixedColumnCount", Constraint::FixedColumnCount},
+                                                          {"FixedRowCount", Constraint::FixedRowCount}};
+    static const FieldTable<G> table{"GridLayoutGroup", {
+        Field<&G::cellSize>("cellSize"),
+        // [x, y] or one value for both
+        Field<&G::spacing>("spacing",
+                           [](G& c, P p, K k, K) {
+                               auto v = p.GetFloatList(k);
+                               c.spacing = v.size() == 2 ? Vector2(v[0], v[1]) : Vector2(p.GetFloat(k), p.GetFloat(k));
+                           }),
+        Field<&G::startCorner>("startCorner", [](G& c, P p, K k, K) { ReadNameQuietly(p, k, c.startCorner, kCorners); }),
+        Field<&G::startAxis>("startAxis", [](G& c, P p, K k, K) { ReadNameQuietly(p, k, c.startAxis, kAxes); }),
+        Field<&G::constraint>("constraint", [](G& c, P p, K k, K o) { ReadEnumField(p, k, c.constraint, o, kConstraints); }),
+        Field<&G::constraintCount>("constraintCount"),
+    }};
+    return table;
 }
 
 // --- fitter ---
@@ -285,11 +306,18 @@ void ContentSizeFitter::ApplyLayout() {
     }
 }
 
-void ContentSizeFitter::Deserialize(const Properties& p) {
-    Component::Deserialize(p);
-    std::string h = p.GetString("horizontalFit"), v = p.GetString("verticalFit");
-    if (!ParseFit(h, horizontalFit)) Log::Warning("ContentSizeFitter: unknown horizontalFit '" + h + "'");
-    if (!ParseFit(v, verticalFit)) Log::Warning("ContentSizeFitter: unknown verticalFit '" + v + "'");
+const FieldTable<ContentSizeFitter>& ContentSizeFitter::Fields() {
+    using F = ContentSizeFitter;
+    using P = const Properties&;
+    using K = std::string_view;
+    static const NamedValue<FitMode> kModes[] = {{"Unconstrained", FitMode::Unconstrained},
+                                                 {"MinSize", FitMode::MinSize},
+                                                 {"PreferredSize", FitMode::PreferredSize}};
+    static const FieldTable<F> table{"ContentSizeFitter", {
+        Field<&F::horizontalFit>("horizontalFit", [](F& c, P p, K k, K o) { ReadEnumField(p, k, c.horizontalFit, o, kModes); }),
+        Field<&F::verticalFit>("verticalFit", [](F& c, P p, K k, K o) { ReadEnumField(p, k, c.verticalFit, o, kModes); }),
+    }};
+    return table;
 }
 
 }  // namespace platform

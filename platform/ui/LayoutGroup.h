@@ -5,6 +5,7 @@
 #include "platform/core/Math.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/render/TextAnchor.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 
@@ -39,7 +40,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(LayoutGroup, Component)
 
 protected:
     struct Sizes {
@@ -63,7 +64,7 @@ public:
 
     void SetSpacing(float s) { spacing = s; }
     void ApplyLayout() override;
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(HorizontalOrVerticalLayoutGroup, LayoutGroup)
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
@@ -101,7 +102,7 @@ public:
     void SetCellSize(Vector2 s) { cellSize = s; }
     void SetSpacing(Vector2 s) { spacing = s; }
     void ApplyLayout() override;
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(GridLayoutGroup, LayoutGroup)
 
 protected:
     Sizes Total(int axis) const override;
@@ -124,7 +125,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(ContentSizeFitter, Component)
 };
 
 }  // namespace platform

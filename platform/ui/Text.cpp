@@ -118,30 +118,50 @@ void Text::PopulateMesh(DrawContext& ctx) const {
     }
 }
 
-void Text::Deserialize(const Properties& p) {
-    Graphic::Deserialize(p);
-    if (p.Has("text")) text_ = p.GetString("text");
-    if (p.Has("font")) SetFont(p.GetString("font"));
-    SetFontSize(p.GetInt("fontSize", fontSize_));
-    std::string style = p.GetString("fontStyle");
-    if (style == "Normal") fontStyle_ = FontStyle::Normal;
-    else if (style == "Bold") fontStyle_ = FontStyle::Bold;
-    else if (style == "Italic") fontStyle_ = FontStyle::Italic;
-    else if (style == "BoldAndItalic") fontStyle_ = FontStyle::BoldAndItalic;
-    else if (!style.empty()) Log::Warning("Text: unknown fontStyle '" + style + "'");
-    std::string a = p.GetString("alignment");
-    if (!a.empty() && !ParseTextAnchor(a, alignment_)) Log::Warning("Text: unknown alignment '" + a + "'");
-    lineSpacing_ = p.GetFloat("lineSpacing", lineSpacing_);
-    richText_ = p.GetBool("supportRichText", p.GetBool("richText", richText_));
-    std::string h = p.GetString("horizontalOverflow");
-    if (h == "Wrap") hOverflow_ = HorizontalWrapMode::Wrap;
-    else if (h == "Overflow") hOverflow_ = HorizontalWrapMode::Overflow;
-    std::string v = p.GetString("verticalOverflow");
-    if (v == "Truncate") vOverflow_ = VerticalWrapMode::Truncate;
-    else if (v == "Overflow") vOverflow_ = VerticalWrapMode::Overflow;
-    bestFit_ = p.GetBool("bestFit", p.GetBool("resizeTextForBestFit", bestFit_));
-    minSize_ = p.GetInt("resizeTextMinSize", p.GetInt("minSize", minSize_));
-    maxSize_ = p.GetInt("resizeTextMaxSize", p.GetInt("maxSize", maxSize_));
+const FieldTable<Text>& Text::Fields() {
+    using P = const Properties&;
+    using K = std::string_view;
+    static const NamedValue<FontStyle> kStyles[] = {{"Normal", FontStyle::Normal},
+                                                    {"Bold", FontStyle::Bold},
+                                                    {"Italic", FontStyle::Italic},
+                                                    {"BoldAndItalic", FontStyle::BoldAndItalic}};
+    static const FieldTable<Text> table{"Text", {
+        Field<&Text::text_>("text", [](Text& c, P p, K k, K) { c.text_ = p.GetString(k); }),
+        Field<&Text::font_>("font", [](Text& c, P p, K k, K) { c.SetFont(p.GetString(k)); }),
+        Copied<&Text::boldFont_>(),  // follows the font
+        Field<&Text::fontSize_>("fontSize", [](Text& c, P p, K k, K) { c.SetFontSize(p.GetInt(k, c.fontSize_)); }),
+        Field<&Text::fontStyle_>("fontStyle", [](Text& c, P p, K k, K o) { ReadEnumField(p, k, c.fontStyle_, o, kStyles); }),
+        Field<&Text::alignment_>("alignment",
+                                 [](Text& c, P p, K k, K) {
+                                     std::string a = p.GetString(k);
+                                     if (!a.empty() && !ParseTextAnchor(a, c.alignment_))
+                                         Log::Warning("Text: unknown alignment '" + a + "'");
+                                 }),
+        Field<&Text::lineSpacing_>("lineSpacing"),
+        // the older keys first, so the newer ones win when both are given
+        Alias<&Text::richText_>("richText"),
+        Field<&Text::richText_>("supportRichText"),
+        // an unknown overflow name keeps the mode, as it always has, without a word
+        Field<&Text::hOverflow_>("horizontalOverflow",
+                                 [](Text& c, P p, K k, K) {
+                                     std::string h = p.GetString(k);
+                                     if (h == "Wrap") c.hOverflow_ = HorizontalWrapMode::Wrap;
+                                     else if (h == "Overflow") c.hOverflow_ = HorizontalWrapMode::Overflow;
+                                 }),
+        Field<&Text::vOverflow_>("verticalOverflow",
+                                 [](Text& c, P p, K k, K) {
+                                     std::string v = p.GetString(k);
+                                     if (v == "Truncate") c.vOverflow_ = VerticalWrapMode::Truncate;
+                                     else if (v == "Overflow") c.vOverflow_ = VerticalWrapMode::Overflow;
+                                 }),
+        Alias<&Text::bestFit_>("resizeTextForBestFit"),
+        Field<&Text::bestFit_>("bestFit"),
+        Alias<&Text::minSize_>("minSize"),
+        Field<&Text::minSize_>("resizeTextMinSize"),
+        Alias<&Text::maxSize_>("maxSize"),
+        Field<&Text::maxSize_>("resizeTextMaxSize"),
+    }};
+    return table;
 }
 
 }  // namespace platform

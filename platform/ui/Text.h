@@ -56,7 +56,7 @@ public:
     UIEvent<std::string> onLinkClicked;
 
     void PopulateMesh(DrawContext& ctx) const override;
-    void Deserialize(const Properties& props) override;
+    PLATFORM_FIELDS(Text, Graphic)
 
     // Layout in pixels for the current rectangle (cached).
     const TextLayoutResult& Layout() const;
