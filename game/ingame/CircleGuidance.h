@@ -16,7 +16,6 @@ namespace Pellora {
 class CircleGuidance : public platform::Graphic {
 public:
     CircleGuidance() = default;
-    CircleGuidance(const CircleGuidance& o) : platform::Graphic(o) {}
 
     static CircleGuidance* instance() { return s_instance.get(); }
 

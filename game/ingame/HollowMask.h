@@ -16,7 +16,6 @@ namespace Pellora {
 class HollowMask : public platform::Graphic {
 public:
     HollowMask() = default;
-    HollowMask(const HollowMask& o) : platform::Graphic(o) {}
 
     // Null clears the hole.
     void SetTarget(platform::RectTransform* target);
