@@ -13,19 +13,6 @@ namespace platform {
 namespace {
 constexpr int kColumns = 36;  // cells of the darkness grid across the screen
 constexpr int kRows = 64;
-
-bool Invert(const Affine2D& m, Affine2D& out) {
-    float det = m.a * m.d - m.b * m.c;
-    if (std::fabs(det) < 1e-12f) return false;
-    float id = 1 / det;
-    out.a = m.d * id;
-    out.b = -m.b * id;
-    out.c = -m.c * id;
-    out.d = m.a * id;
-    out.tx = -(out.a * m.tx + out.c * m.ty);
-    out.ty = -(out.b * m.tx + out.d * m.ty);
-    return true;
-}
 }  // namespace
 
 LightingSource::LightingSource(AppHost& app) : app_(app) { app.System<RenderSystem>().AddSource(this); }
@@ -75,7 +62,7 @@ void LightingSource::Collect(const Camera* camera, bool mainCamera, std::vector<
 void LightingSource::Draw(const DrawItem&, DrawFrame& frame) {
     const std::vector<Light2D*>& lights = Light2D::Enabled();
     Affine2D toWorld;
-    if (!Invert(frame.view, toWorld)) return;
+    if (!frame.view.Inverse(toWorld)) return;
     const float cw = frame.screenSize.x / kColumns, ch = frame.screenSize.y / kRows;
     std::vector<Color32> shade((kColumns + 1) * (kRows + 1));
     for (int y = 0; y <= kRows; ++y)

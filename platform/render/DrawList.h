@@ -21,6 +21,9 @@ struct Affine2D {
     // Pixels per local unit along x and y (for choosing raster sizes).
     float ScaleX() const { return std::sqrt(a * a + b * b); }
     float ScaleY() const { return std::sqrt(c * c + d * d); }
+    // The map back from pixels to the local plane; false (and `out` untouched) when this one
+    // flattens the plane.
+    bool Inverse(Affine2D& out) const;
 };
 
 struct Color32 {

@@ -30,18 +30,6 @@ float CopyReach(const Graphic* g) {
     }
     return reach;
 }
-bool Inverse(const Affine2D& m, Affine2D& out) {
-    float det = m.a * m.d - m.b * m.c;
-    if (std::fabs(det) < 1e-12f) return false;
-    float id = 1 / det;
-    out.a = m.d * id;
-    out.b = -m.b * id;
-    out.c = -m.c * id;
-    out.d = m.a * id;
-    out.tx = -(out.a * m.tx + out.c * m.ty);
-    out.ty = -(out.b * m.tx + out.d * m.ty);
-    return true;
-}
 
 PixelRect Bounds(const Affine2D& m, Rect r) {
     Vector2 p[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMax(), r.yMin()}), m.Apply({r.xMax(), r.yMax()}), m.Apply({r.xMin(), r.yMax()})};
@@ -154,7 +142,7 @@ void UiDrawSource::DrawCanvas(Canvas* canvas, DrawFrame& frame) {
         g->PopulateMesh(ctx);
         if (auto* grad = g->GetComponent<Gradient>(); grad && grad->enabled()) {
             Affine2D inv;
-            if (Inverse(ctx.transform, inv)) {
+            if (ctx.transform.Inverse(inv)) {
                 for (size_t i = first; i < list.vertices.size(); ++i) {
                     DrawVertex& dv = list.vertices[i];
                     Vector2 local = inv.Apply({dv.x, dv.y});
