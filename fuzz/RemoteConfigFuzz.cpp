@@ -62,15 +62,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Setup& s = Get();
     std::string input(fuzz::Text(data, size));
     std::string value = input.substr(input.find('\n') == std::string::npos ? 0 : input.find('\n') + 1);
-    PlayerRemoteConfig::ParseRootConfigPage(value);
-    PlayerRemoteConfig::ParseAdShowTime(value);
-    PlayerRemoteConfig::ParseIsShock(value);
-    PlayerRemoteConfig::ParseLevelTestSwitch(value);
-    PlayerRemoteConfig::ParseAdSDKNetwork(value);
-    PlayerRemoteConfig::ParseLitAdShow(value);
-    PlayerRemoteConfig::ParseLanguageTestSwitch(value);
-    PlayerRemoteConfig::ParseLevelboxButtonSwitch(value);
-    PlayerRemoteConfig::ParseThinkingControl(value);
+    // One value parser an input (chosen by its size, so a saved input replays the same way): the
+    // game gives each parser only its own key's value, and a large reply through all nine at once
+    // would time the driver, not the parsers.
+    switch (size % 9) {
+        case 0: PlayerRemoteConfig::ParseRootConfigPage(value); break;
+        case 1: PlayerRemoteConfig::ParseAdShowTime(value); break;
+        case 2: PlayerRemoteConfig::ParseIsShock(value); break;
+        case 3: PlayerRemoteConfig::ParseLevelTestSwitch(value); break;
+        case 4: PlayerRemoteConfig::ParseAdSDKNetwork(value); break;
+        case 5: PlayerRemoteConfig::ParseLitAdShow(value); break;
+        case 6: PlayerRemoteConfig::ParseLanguageTestSwitch(value); break;
+        case 7: PlayerRemoteConfig::ParseLevelboxButtonSwitch(value); break;
+        default: PlayerRemoteConfig::ParseThinkingControl(value); break;
+    }
 
     Common::ConfigPassCount = 1;
     // Forget the page applied last, so every input runs the apply step too.
