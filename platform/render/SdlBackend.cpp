@@ -323,6 +323,15 @@ private:
         bool opaque = false;
         std::vector<RowSpan> rows;
     };
+    // A raster the backend keeps on the CPU side only (a drawn shape, a stretched copy).
+    static TexInfo CpuRaster(SDL_Surface* s) {
+        TexInfo t;
+        t.cpu = s;
+        t.w = s->w;
+        t.h = s->h;
+        t.rows = Spans(s);
+        return t;
+    }
 
     // The software renderer turns quads into integer rectangles by truncation; whole pixel
     // corners keep neighbouring nine-slice cells from leaving gaps. Axis-aligned quads are
@@ -545,13 +554,8 @@ private:
             SDL_RenderFlush(r);
             SDL_DestroyTexture(t);
             SDL_DestroyRenderer(r);
-            TexInfo ti;
-            ti.cpu = s;
-            ti.w = w;
-            ti.h = h;
-            ti.rows = Spans(s);
             shapeBytes_ += bytes;
-            it = shapes_.emplace(key, Stretch{std::move(ti), frame_}).first;
+            it = shapes_.emplace(key, Stretch{CpuRaster(s), frame_}).first;
         }
         it->second.lastUsed = frame_;
         RectQuad sq{x0, y0, x0 + w, y0 + h, 0, 0, 1, 1, c};
@@ -578,13 +582,8 @@ private:
                 SDL_FreeSurface(s);
                 return nullptr;
             }
-            TexInfo t;
-            t.cpu = s;
-            t.w = dw;
-            t.h = dh;
-            t.rows = Spans(s);
             stretchBytes_ += bytes;
-            it = stretched_.emplace(key, Stretch{std::move(t), frame_}).first;
+            it = stretched_.emplace(key, Stretch{CpuRaster(s), frame_}).first;
         }
         it->second.lastUsed = frame_;
         return &it->second.info;
