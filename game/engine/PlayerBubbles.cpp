@@ -411,6 +411,7 @@ platform::Routine PlayerBubbles::SpawnNextBubbles(float delay) {
 
 void PlayerBubbles::SwapBubbleInput_SecondaryBubble() {
     if (NumBubblesLeft <= 1) return;
+    Hud().SwapBubbleModeChange(SwapButtonMode::TOUCH);
     SwapBubbles();
 }
 
