@@ -13,6 +13,7 @@
 #include "game/ingame/PrizeWheel.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -83,7 +84,10 @@ void SurprisePanel::Awake() {
     platform::Transform* root = transform();
     bgRoot = Child(root, "bg");
     platform::Transform* bg = bgRoot.get();
-    btnCost = Child(bg, "btns/btn_cost");
+    {
+        platform::OptionalLookup paidSpin;  // the advertisement pays the spin; a paid one is the template's option
+        btnCost = Child(bg, "btns/btn_cost");
+    }
     btnSpin = Child(bg, "btns/btn_spin");
     btnClose = Child(bg, "btn_close");
     tips = Child(bg, "tips");
