@@ -139,13 +139,14 @@ def template():
              text("", 64, outline="#7a3b12cc", bestFit=True, minSize=30, maxSize=64)),
         node("Text_adCount", [rect(sizeDelta=[420, 70], anchoredPosition=[0, -55])] +
              text("", 52, outline="#7a3b12cc", bestFit=True, minSize=28, maxSize=52))])
-    bg = node("bg", [rect(sizeDelta=[1400, 2000]), image("UI/panel", imageType="Sliced", raycastTarget=True)], [
+    bg = node("bg", [rect(sizeDelta=[1400, 2060]), image("UI/panel", imageType="Sliced", raycastTarget=True)], [
         node("title", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[1000, 210], anchoredPosition=[0, -10]),
                        image("UI/title_ribbon", imageType="Sliced")],
              [label("Text", "", 80, 760, 150, (0, 14), outline="#7a0a14cc", bestFit=True, minSize=40, maxSize=80)]),
         node("tips", [rect(sizeDelta=[900, 100], anchoredPosition=[0, -640])] + text("", 48), active=False),
         turn,
-        node("btns", [rect(sizeDelta=[1200, 220], anchoredPosition=[0, -800])], [spin, ad]),
+        # low enough that the fly-in's prize, shown under the wheel, stays clear of them
+        node("btns", [rect(sizeDelta=[1200, 220], anchoredPosition=[0, -880])], [spin, ad]),
         node("btn_close", [rect(anchorMin=[1, 1], anchorMax=[1, 1], sizeDelta=[150, 150], anchoredPosition=[-40, -40]),
                            image("Icons/close", preserveAspect=True, raycastTarget=True),
                            {"type": "Button", "transition": "Scale"}, group()]),

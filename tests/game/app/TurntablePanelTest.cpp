@@ -6,7 +6,9 @@
 // advertisement and the first hammer win.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +19,9 @@
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "game/services/IpResolutionServerManager.h"
+#include "app/GameRegistration.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/map/SelectLevelPanel.h"
@@ -27,11 +32,14 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/device/Device.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TestDriver.h"
 #include "tests/game/app/StartUpGame.h"
+#include "tests/game/framework/ScreenFit.h"
 
 namespace Pellora {
 namespace {
@@ -53,8 +61,8 @@ protected:
     }
 
     // From the logo to the map, its greeting popups closed.
-    void ToMap(Edition edition) {
-        platform::Prefs::SetInt("unlock_level", 30);  // the wheel opens past level 20
+    void ToMap(Edition edition, int level = 30) {
+        platform::Prefs::SetInt("unlock_level", level);  // the wheel opens past level 20
         auto scene = [] { return platform::SceneManager::GetActiveScene()->name(); };
         platform::SceneManager::LoadScene("Logo");
         ASSERT_TRUE(app.RunUntil([&] { return scene() == "Logo"; }, 5, Frame));
@@ -335,6 +343,120 @@ TEST_F(TurntableFromMap, TheFirstHammerWinUnlocksTheControlsAndMakesTheHammerRar
     ASSERT_TRUE(Tap(panel, "bg/btn_close"));
     ASSERT_TRUE(app.RunUntil([] { return TurntablePanel::Instance() == nullptr; }, 2, Frame)) << "the close button works";
 }
+
+TEST_F(TurntableFromMap, TheGreetingOpensItOnTheFirstDayPastLevelTwenty) {
+    platform::Prefs::SetInt("unlock_level", 21);
+    platform::SceneManager::LoadScene("Logo");
+    ASSERT_TRUE(app.RunUntil([] { return SelectLevelPanel::Instance() != nullptr; }, 60, Frame));
+    // The greetings come one after another; each other one is dismissed.
+    for (int i = 0; i < 12 && !TurntablePanel::Instance(); ++i) {
+        app.RunFor(1.5, Frame);
+        if (!TurntablePanel::Instance()) driver.Back();
+    }
+    ASSERT_NE(TurntablePanel::Instance(), nullptr) << "the map's popups open the wheel once past level 20";
+    EXPECT_EQ(PlayerDataManager::Instance()->LotteryOpenNums(), 1);
+}
+
+TEST_F(TurntableFromMap, TheFreeEditionSpinsForAdsOnlyAndADamagedStoreDrawsNewRows) {
+    platform::Prefs::SetInt("lotteryNums", 50);
+    platform::Prefs::SetInt("isNextTurn", 0);
+    platform::Prefs::SetString("turnRewardArr", "11,20,30;broken");
+    ASSERT_NO_FATAL_FAILURE(ToMap(Edition::Free));
+    TurntablePanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->RewardRows().size(), 8u);
+    std::vector<PrizeEntry> stored;
+    EXPECT_TRUE(TurntableRewards::FromText(PlayerDataManager::Instance()->TurnRewardArr(), stored)) << "drawn again";
+    EXPECT_FALSE(Under(panel, "bg/btns/btn_ad")->gameObject()->activeSelf()) << "no separate ad button";
+    EXPECT_TRUE(Under(panel, "bg/btns/btn_spin/content/ad")->gameObject()->activeSelf());
+    EXPECT_FALSE(Under(panel, "bg/btns/btn_spin/Ticket")->gameObject()->activeSelf());
+    bool paid = false;
+    panel->PrizeShown.Add([&](int) { paid = true; });
+    ASSERT_TRUE(Tap(panel, "bg/btns/btn_spin"));
+    ASSERT_TRUE(app.RunUntil([&] { return paid; }, 15, Frame));
+    PlayerDataManager* pd = PlayerDataManager::Instance();
+    EXPECT_EQ(pd->LotteryNums(), 50) << "no diamonds are spent";
+    EXPECT_EQ(pd->TurnAdsCount(), 1);
+    EXPECT_NE(pd->TurnStartCountTime(), "-1") << "the cooldown runs from the ad";
+    EXPECT_EQ(TurntablePanel::Instance(), panel);
+}
+
+// The wheel as a player sees it, turning and paying, on a plain phone in English and a notched
+// one in Russian: every text fits, and the pictures are kept to look at.
+class TurntableLook : public ::testing::TestWithParam<test::Phone> {
+protected:
+    static constexpr double Frame = 1.0 / 60.0;
+    TurntableLook() {
+        RegisterGame();
+        IpResolutionServerManager::SetSettingsForTests(IpResolutionServerManager::LookupSettings{});
+        const test::Phone& p = GetParam();
+        platform::Device::SetSafeArea({0, static_cast<float>(p.homeBar), static_cast<float>(p.width),
+                                       static_cast<float>(p.height - p.notch - p.homeBar)});
+    }
+    ~TurntableLook() override {
+        IpResolutionServerManager::SetSettingsForTests(std::nullopt);
+        platform::Device::ResetForTests();
+        Common::CurSegment = segment_;
+    }
+    static platform::TestApp::Settings Size() {
+        platform::TestApp::Settings s;
+        s.width = GetParam().width;
+        s.height = GetParam().height;
+        return s;
+    }
+    void Shoot(const std::string& what) {
+        const char* dir = std::getenv("PELLORA_SCREENSHOT_DIR");
+        auto file = std::filesystem::path(dir && *dir ? dir : testing::TempDir()) /
+                    ("turntable_" + what + "_" + GetParam().name + ".png");
+        EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot(file.string()));
+    }
+
+    platform::TestApp app{Size()};
+    platform::TestSdk sdk = platform::TestSdk::Install();
+    platform::TestDriver driver{app};
+    PlayerSegment segment_ = Common::CurSegment;
+};
+
+TEST_P(TurntableLook, TurningAndPayingEveryTextFits) {
+    platform::Prefs::SetInt("unlock_level", 30);
+    platform::Prefs::SetInt("lotteryNums", 40);
+    platform::Prefs::SetString("selectLanguage", GetParam().language);
+    platform::SceneManager::LoadScene("Logo");
+    ASSERT_TRUE(app.RunUntil([] { return SelectLevelPanel::Instance() && platform::SceneManager::GetActiveScene()->name() == "LevelScreen"; }, 60, Frame));
+    app.RunFor(2, Frame);
+    SelectLevelPanel::Instance()->PanelShowArr.clear();
+    BaseUIPanel::Instance()->CloseAllPanel();
+    app.RunFor(1, Frame);
+    PlayerDataManager::Instance()->SetSelectLanguage(GetParam().language);
+    Common::CurSegment = PlayerSegment::Pay;
+    platform::Transform* button = SelectLevelPanel::Instance()->transform()->Find("Content/UI1/u2/left/btn_turn");
+    ASSERT_TRUE(button && driver.Click(button->gameObject()));
+    ASSERT_TRUE(app.RunUntil([] { return TurntablePanel::Instance() != nullptr; }, 2, Frame));
+    app.RunFor(0.6, Frame);
+    TurntablePanel* panel = TurntablePanel::Instance();
+    EXPECT_EQ(test::TextsThatDoNotFit(panel->transform()), std::vector<std::string>{});
+    EXPECT_EQ(panel->transform()->Find("bg/title/Text")->gameObject()->GetComponent<platform::Text>()->text(),
+              PreData::Instance()->GetText(10160));
+    Shoot("open");
+    bool paid = false;
+    panel->SpinPaid.Add([&](int) { paid = true; });
+    ASSERT_TRUE(driver.Click(panel->transform()->Find("bg/btns/btn_spin")->gameObject()));
+    app.RunFor(2, Frame);
+    Shoot("spinning");
+    ASSERT_TRUE(app.RunUntil([&] { return paid; }, 10, Frame));
+    app.RunFor(1.3, Frame);  // the prize shown in the middle
+    ASSERT_NE(ActionsPanel::Instance(), nullptr) << "the fly-in shows the prize";
+    EXPECT_EQ(test::TextsThatDoNotFit(panel->transform()), std::vector<std::string>{});
+    Shoot("prize");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, TurntableLook, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
+                         [](const ::testing::TestParamInfo<test::Phone>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace Pellora
