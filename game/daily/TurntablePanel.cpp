@@ -127,6 +127,9 @@ void TurntablePanel::Awake() {
     TurntableRewards::ReRoll(rewardPool_);
 
     const Edition edition = CurEdition();
+    if (edition == Edition::Free && btnSpin_)  // the one button takes the middle
+        if (auto* rect = btnSpin_->gameObject()->GetComponent<platform::RectTransform>())
+            rect->SetAnchoredPosition({0, rect->anchoredPosition().y});
     if (edition != Edition::Free) {
         SetActive(btnAd_.get(), true);
         Common::AdSpinCountdownSeconds = 10;
@@ -584,8 +587,8 @@ void TurntablePanel::ShowPrize(const PrizeEntry& row, const std::string& sourceL
     if (counted) Store(row.kind, stored - std::min(row.amount, stored));
     bool shown = false;
     if (CurEdition() == Edition::Ad) {
-        BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true);
-        if (RewardPanel* panel = RewardPanel::Instance()) {
+        platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true);
+        if (auto* panel = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr) {
             panel->Actions(RewardBoxType::box, "turn_GameEdition_Ad", std::nullopt, "noBox",
                            {platform::Format("{0};{1}", row.kind, row.amount)}, true, sourceLabel, platform::Vector3::zero());
             shown = true;

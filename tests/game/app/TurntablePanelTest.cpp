@@ -370,6 +370,10 @@ TEST_F(TurntableFromMap, TheFreeEditionSpinsForAdsOnlyAndADamagedStoreDrawsNewRo
     EXPECT_FALSE(Under(panel, "bg/btns/btn_ad")->gameObject()->activeSelf()) << "no separate ad button";
     EXPECT_TRUE(Under(panel, "bg/btns/btn_spin/content/ad")->gameObject()->activeSelf());
     EXPECT_FALSE(Under(panel, "bg/btns/btn_spin/Ticket")->gameObject()->activeSelf());
+    EXPECT_EQ(test::TextsThatDoNotFit(panel->transform()), std::vector<std::string>{});
+    const char* dir = std::getenv("PELLORA_SCREENSHOT_DIR");
+    EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot(
+        (std::filesystem::path(dir && *dir ? dir : testing::TempDir()) / "turntable_free_540x960_en.png").string()));
     bool paid = false;
     panel->PrizeShown.Add([&](int) { paid = true; });
     ASSERT_TRUE(Tap(panel, "bg/btns/btn_spin"));
