@@ -263,6 +263,7 @@ float TreasureMapPanel::GetElapsedSeconds(const std::string& startText, int limi
 void TreasureMapPanel::SettlePath() {
     int path = Data().GetTreasureMapPath(kMap);
     if (path != 0 && path != 1) {
+        if (path != -1) platform::Log::Warning(platform::Format("TreasureMapPanel: stored path {0} is no path; a new one is drawn", path));
         path = platform::Random::Range(0, 2);
         Data().SetTreasureMapPath(kMap, path);
     }
