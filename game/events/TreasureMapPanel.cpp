@@ -170,6 +170,7 @@ void TreasureMapPanel::Awake() {
     excavateTimeText = platform::Ref<platform::Text>(Get<platform::Text>(Under(r, "show/excavate/Text_time")));
     slider = platform::Ref<platform::Slider>(Get<platform::Slider>(Under(r, "show/speedUp/progress/progress")));
     PanelNodes::SetActive(pet.get(), false);
+    if (Transform* icon = goPath ? goPath->Find("npc/icon") : nullptr) walkerIconY_ = icon->localPosition().y;
 
     // The pool of flying pieces: the template's one and its copies, one per slot.
     fragmentPool.clear();
@@ -335,6 +336,16 @@ void TreasureMapPanel::ShowNullStep() {
     }
 }
 
+// The walker's step: its picture bobs while it walks and rests when it digs.
+void TreasureMapPanel::PlayWalkerBob(bool on) {
+    Transform* icon = goPath ? goPath->Find("npc/icon") : nullptr;
+    if (!icon) return;
+    platform::Tweens::Kill(icon);
+    platform::Vector3 p = icon->localPosition();
+    icon->SetLocalPosition({p.x, walkerIconY_, p.z});
+    if (on) platform::DOLocalMoveY(icon, walkerIconY_ + 14, 0.25f).SetEase(platform::Ease::InOutSine).SetLoops(-1, platform::LoopType::Yoyo);
+}
+
 void TreasureMapPanel::PlacePet(float value) {
     Transform* p = pet.get();
     auto* bar = slider ? dynamic_cast<platform::RectTransform*>(slider->transform()) : nullptr;
@@ -371,6 +382,7 @@ void TreasureMapPanel::ShowExploring() {
                         });
         walk.Goto(elapsed, true);
     }
+    PlayWalkerBob(true);
     PanelNodes::SetActive(progressBar.get(), true);
     if (platform::Slider* s = slider.get()) {
         platform::Tweens::Kill(s);
@@ -419,6 +431,7 @@ void TreasureMapPanel::ShowSpeedUping() {
         rest.erase(rest.begin(), rest.begin() + std::min<size_t>(static_cast<size_t>(lastWaypoint), rest.size()));
         lastWaypoint = -1;
     }
+    PlayWalkerBob(true);
     if (Transform* npc = goPath ? goPath->Find("npc") : nullptr; npc && rest.size() > 1) {
         platform::Tweens::Kill(npc);
         platform::DOPath(npc, rest, 3, platform::PathType::CatmullRom, platform::PathMode::TopDown2D, 10)
@@ -438,6 +451,7 @@ void TreasureMapPanel::EndSpeedUp() {
 
 void TreasureMapPanel::ShowExcavate() {
     if (Data().GuideOnceStrs() == EnumName(guideType)) CloseGuideIfMine();
+    PlayWalkerBob(false);
     Transform* npc = goPath ? goPath->Find("npc") : nullptr;
     if (npc) {
         platform::Tweens::Kill(npc);

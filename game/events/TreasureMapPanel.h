@@ -115,6 +115,7 @@ private:
     void ShowExcavate();
     void ShowReceive();
     void PlacePet(float value);
+    void PlayWalkerBob(bool on);
     void EndSpeedUp();
     void EndExcavate();
     void TickTimers();
@@ -140,6 +141,7 @@ private:
     std::vector<platform::Ref<platform::Transform>> fragmentPool;
     bool flyInSubscribed_ = false;
     bool burning_ = false;
+    float walkerIconY_ = 0;
 
     platform::Ref<platform::Transform> root;            // "bg/s2"
     platform::Ref<platform::Transform> titleLabel;      // "title"

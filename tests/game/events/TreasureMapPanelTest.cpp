@@ -302,7 +302,56 @@ TEST_F(TreasureMap, ClosingReturnsThePiecesToTheBag) {
     EXPECT_EQ(Laid(pd().GetTreasureMapFragmentMask(36)), 3);
 }
 
+// A complete jigsaw or an empty bag has nothing to fly back: the close is at once.
+TEST_F(TreasureMap, AFullJigsawOrAnEmptyBagClosesAtOnce) {
+    struct Case { const char* name; std::string record; const char* step; int count; };
+    for (const Case& c : {Case{"complete", std::string(36, '1'), "PuzzleSuccess", 3}, Case{"no pieces", "", "Null", 0}}) {
+        SCOPED_TRACE(c.name);
+        pd().SetTreasureMapFragmentMask(36, c.record);
+        pd().SetTreasureMapStep(0, c.step);
+        pd().SetTreasureMapFragmentCount(0, c.count);
+        platform::Ref<TreasureMapPanel> panel(OpenMap());
+        ASSERT_TRUE(panel);
+        Run(0.5);
+        ASSERT_TRUE(driver.Click(In(panel.get(), "btn_close")->gameObject()));
+        Run(0.3);
+        EXPECT_FALSE(panel);
+    }
+}
+
+// Gone while the pieces fly (a kill, or the game sent away): the next opening lays the same ones.
+TEST_F(TreasureMap, AFillCutShortIsLaidAgainNextTime) {
+    pd().SetTreasureMapFragmentCount(0, 10);
+    TreasureMapPanel* panel = OpenMap();
+    ASSERT_NE(panel, nullptr);
+    Run(0.5);
+    const std::string laid = pd().GetTreasureMapFragmentMask(36);
+    platform::DestroyImmediate(panel->gameObject());
+    Run(0.1);
+    panel = OpenMap();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(pd().GetTreasureMapFragmentMask(36), laid);
+    EXPECT_EQ(pd().GetTreasureMapFragmentCount(0), 10);
+    Run(1.5);
+    EXPECT_EQ(TextIn(panel, "needNums/Text"), "<color=red>10</color>/36");
+}
+
 // ---------------------------------------------------------------- the chest
+
+TEST_F(TreasureMap, OnlyTheFirstChestPointsAtItsButton) {
+    for (int opened : {0, 1}) {
+        SCOPED_TRACE(opened);
+        pd().SetTreasureMapStep(0, "Receive");
+        pd().SetTreasureMapOpenCount(0, opened);
+        TreasureMapPanel* panel = OpenMap();
+        ASSERT_NE(panel, nullptr);
+        Run(0.5);
+        EXPECT_EQ(GuidePanel::Instance() != nullptr, opened == 0);
+        if (GuidePanel* guide = GuidePanel::Instance()) platform::DestroyImmediate(guide->gameObject());
+        platform::DestroyImmediate(panel->gameObject());
+        Run(0.1);
+    }
+}
 
 // mended: the claim was written before the reward was credited, so closing early lost it. The
 // claim, the fresh map and the reward's grant are one write at the tap.
