@@ -322,9 +322,12 @@ def excavate_group():
 
 
 def speed_up_select():
-    return node("speedUpSelect", [rect(sizeDelta=[1100, 760], anchoredPosition=[0, -100]),
-                                  image("UI/panel", imageType="Sliced", raycastTarget=True)], [
-        pic("icon", "TreasureMap/hourglass", 180, 266, (0, 150), preserveAspect=True),
+    # a dialog over the map: the shade keeps the taps off what is under it
+    return node("speedUpSelect", [rect(sizeDelta=[1100, 760], anchoredPosition=[0, -100])], [
+        node("shade", [rect(sizeDelta=[4000, 6000]), image(color="#000000a0", raycastTarget=True)]),
+        node("frame", [rect(stretch=True), image("UI/panel", imageType="Sliced", raycastTarget=True)]),
+        pic("icon", "TreasureMap/hourglass", 150, 222, (0, 210), preserveAspect=True),
+        fit("Text", "", 56, 960, 140, (0, 10), color=BROWN, outline=None),
         node("btns", [rect(sizeDelta=[1000, 220], anchoredPosition=[0, -200])], [
             button("btn_ad", "UI/button_yellow", 560, 200, (0, 0), [
                 fit("Text", "", 64, 480, 120, (0, 8), outline="#7a4a0acc")], group=True),

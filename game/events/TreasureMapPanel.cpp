@@ -552,6 +552,7 @@ void TreasureMapPanel::OpenSpeedUpSelect() {
     if (!dialog) return;
     dialog->gameObject()->SetActive(true);
     dialog->SetLocalScale({0, 0, 1});
+    SetLabel(dialog->Find("Text"), TextById(30601));
     SetLabel(btnAd ? btnAd->Find("Text") : nullptr, TextById(20098));
     SetLabel(btnDiamonds ? btnDiamonds->Find("Text") : nullptr, TextById(20098));
     // The first two maps speed up for free.

@@ -153,6 +153,15 @@ TEST_P(TreasureMapFromStartUp, PiecesFlyInTheExplorerWalksDigsAndTheChestPays) {
     app.RunFor(1, Frame);
     Look("3_exploring");
 
+    // ---- the speed-up's price: one diamond plus one per full hour left
+    ASSERT_TRUE(Tap("show/speedUp/btn_speedUp"));
+    app.RunFor(0.4, Frame);
+    EXPECT_EQ(panel->speedUpPrice, 4);
+    Look("3b_speed_up");
+    ASSERT_TRUE(Tap("speedUpSelect/btn_close"));
+    app.RunFor(0.4, Frame);
+    EXPECT_EQ(Step(), "Exploring");
+
     // ---- the walk lasts the table's four hours: the clock runs them, then the dig's five seconds
     ASSERT_TRUE(Tap("show/speedUp/progress/btn_tip"));  // the player is still looking
     app.AdvanceClock(Common::TreasureMapExploreSeconds(0) - 2);
