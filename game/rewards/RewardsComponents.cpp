@@ -61,6 +61,10 @@ class RewardPanels final : public NullRewards {
     void CloseGoodsTip() override {
         if (GoodsTipsPanel* tip = GoodsTipsPanel::Instance()) tip->OnClose();
     }
+    void CountLives(platform::Transform* bar, int delta) override {
+        if (TopUI* top = bar ? bar->gameObject()->GetComponent<TopUI>() : nullptr) top->LifeGetAction(delta, nullptr);
+        else NullRewards::CountLives(bar, delta);
+    }
 };
 
 }  // namespace
