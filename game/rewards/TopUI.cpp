@@ -79,9 +79,11 @@ void TopUI::Start() {
 void TopUI::SyncWithMapCounters() {
     Transform* top = Top.get();
     if (!top) return;
+    // The home shell's own bar: the shell fits and lays it out itself.
+    NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance();
+    if (shell && shell->transform()->Find("TopUI/top") == top) return;
     if (GameUIManager* ui = GameUIManager::Instance())
         if (Transform* parent = top->parent()) ui->UIFit(parent->gameObject()->GetComponent<platform::RectTransform>(), true);
-    NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance();
     if (!shell) return;
     if (auto* constraint = top->gameObject()->GetComponent<UIScaleConstraint>()) constraint->SetEnabled(false);
     top->SetLocalScale(platform::Vector3::one());
@@ -91,8 +93,7 @@ void TopUI::SyncWithMapCounters() {
     };
     for (Pair p : {Pair{Gold.get(), "TopUI/top/gold"}, Pair{Lottery.get(), "TopUI/top/lottery"}}) {
         Transform* theirs = shell->transform()->Find(p.shellCounter);
-        // The shell's own bar is already where it belongs.
-        if (!p.mine || !theirs || theirs == p.mine) continue;
+        if (!p.mine || !theirs) continue;
         auto* mine = p.mine->gameObject()->GetComponent<platform::RectTransform>();
         auto* source = theirs->gameObject()->GetComponent<platform::RectTransform>();
         if (!mine || !source) continue;
