@@ -33,6 +33,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -151,9 +152,16 @@ void ActionsPanel::Awake() {
     PanelNodes::SetText(lotteryTra.get(), "Text", platform::Format("{0}", data->LotteryNums()));
 }
 
-void ActionsPanel::Start() {
+void ActionsPanel::Start() { AlignToScreen(); }
+
+void ActionsPanel::AlignToScreen() {
+    if (aligned_) return;
+    aligned_ = true;
+    // Laid out now: a fly-in started in the frame the overlay opened reads these positions.
+    platform::Canvas::ForceUpdateCanvases();
     if (GameUIManager* ui = GameUIManager::Instance())
         if (topTra && topTra->parent()) ui->UIFit(RectOf(topTra->parent()), true);
+    platform::Canvas::ForceUpdateCanvases();
     // The copies lie exactly over the screen's own counters, so the goods seem to land on them.
     if (NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance()) {
         struct Pair {
@@ -165,6 +173,11 @@ void ActionsPanel::Start() {
                 p.mine->SetPosition(theirs->position());
                 p.mine->SetLocalScale(theirs->localScale());
             }
+        // Items land in the shell's own bag tab, which needs no copy drawn over it.
+        if (Transform* bag = shell->transform()->Find("UI/tab4/Image"); bag && bagBtnTra) {
+            bagBtnTra->SetPosition(bag->position());
+            for (auto* image : bagBtnTra->gameObject()->GetComponentsInChildren<platform::Image>(true)) image->SetEnabled(false);
+        }
     } else if (GameScreen::Instance()) {
         if (auto* constraint = topTra ? topTra->gameObject()->GetComponent<UIScaleConstraint>() : nullptr)
             constraint->SetEnabled(true);
@@ -174,6 +187,7 @@ void ActionsPanel::Start() {
 // ---------------------------------------------------------------- gold
 
 void ActionsPanel::GoldActions(int goldNum, float delay, Transform* fromGroup, Vector3 fromPosition, bool isShowUI) {
+    AlignToScreen();
     SetActive(topTra.get(), isShowUI);
     SetActive(content2Tra.get(), isShowUI);
     if (auto* group = GroupOf(topTra.get())) {
@@ -313,6 +327,7 @@ void ActionsPanel::CloseIfNoGold(int, int) {
 // ---------------------------------------------------------------- stars and the "+n" label
 
 void ActionsPanel::StarsAction(int starNum) {
+    AlignToScreen();
     Transform* stars = starsTra.get();
     if (!stars) return;
     const int n = std::clamp(starNum, 0, stars->childCount());
@@ -346,6 +361,7 @@ void ActionsPanel::StarsAction(int starNum) {
 }
 
 void ActionsPanel::BallMove(int n) {
+    AlignToScreen();
     Transform* ball = ballTra.get();
     Transform* b1 = PanelNodes::Child(ball, "b1");
     if (!b1) return;
@@ -373,6 +389,7 @@ void ActionsPanel::BallMove(int n) {
 
 void ActionsPanel::CommonStart(const std::vector<std::string>& giftData, Transform* InitTransform,
                                const std::string& source, bool isShowUI, bool clearIndices) {
+    AlignToScreen();
     SetActive(topTra.get(), isShowUI);
     SetActive(content2Tra.get(), isShowUI);
     curTypeStr = source;
@@ -581,6 +598,7 @@ void ActionsPanel::PropAction(Transform* target, const std::vector<int>& propDat
         return;
     }
     const int kind = propData[0], amount = propData[1];
+    AlignToScreen();
     // Stored before anything moves: an overlay closed or killed early loses nothing.
     StorePrize(kind, amount, callerName, prizeSource);
 

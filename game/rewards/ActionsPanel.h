@@ -93,6 +93,8 @@ private:
     void FlyPrize(int kind, int amount);
     void StorePrize(int kind, int amount, const std::string& callerName, const std::string& prizeSource);
     platform::Vector3 BagPoint() const;
+    // Lays the counter and bag copies over the screen's own, once, before the first fly-in.
+    void AlignToScreen();
     // A one-shot timer of this overlay: its own tag, so a destroyed overlay kills exactly its own.
     void After(const char* tag, float seconds, std::function<void()> action);
     static Entry ParseEntry(const std::string& text);
@@ -114,7 +116,7 @@ private:
     platform::Ref<platform::Transform> target_;        // the wheel's button punched as a prize lands
     std::vector<std::string> timerTags_;
     int serial_ = 0;
-    bool goodsStarted_ = false;
+    bool aligned_ = false;
 };
 
 }  // namespace Pellora

@@ -34,6 +34,7 @@
 #include "platform/sdk/TestSdk.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/Text.h"
 #include "platform/core/Objects.h"
@@ -92,6 +93,23 @@ protected:
         EXPECT_EQ(platform::Prefs::GetInt("curGold", 0), goldBefore + wheel->WonEntry().amount);
     }
 
+    // A reward panel's row of item slots, across the middle of the screen.
+    static platform::Transform* SlotRow(platform::Transform* canvas, int slots) {
+        auto* row = platform::GameObject::Create("items");
+        row->AddComponent<platform::RectTransform>()->SetSizeDelta({1200, 300});
+        row->transform()->SetParent(canvas, false);
+        for (int i = 0; i < slots; ++i) {
+            auto* slot = platform::GameObject::Create("slot" + std::to_string(i));
+            slot->AddComponent<platform::RectTransform>()->SetSizeDelta({260, 260});
+            slot->transform()->SetParent(row->transform(), false);
+            slot->transform()->SetLocalPosition({-350.0f + 350.0f * static_cast<float>(i), 0, 0});
+            auto* icon = platform::GameObject::Create("icon");
+            icon->AddComponent<platform::RectTransform>()->SetSizeDelta({200, 200});
+            icon->transform()->SetParent(slot->transform(), false);
+        }
+        return row->transform();
+    }
+
     platform::TestApp app{ScreenOf(GetParam())};
     platform::TestSdk sdk = platform::TestSdk::Install();
     platform::TestDriver driver{app};
@@ -133,6 +151,26 @@ TEST_P(FlyInFromStartUp, OverTheHomeScreen) {
     Shot("home_counting");
     app.RunFor(1, Frame);
     EXPECT_EQ(gold->text(), std::to_string(pd()->CurGold()));
+
+    // Goods collected from a reward panel's row (stored first, as the panel stores them): coins,
+    // diamonds and items fly from their slots.
+    {
+        platform::Prefs::Batch batch;
+        pd()->SetCurGold(pd()->CurGold() + 120);
+        pd()->SetLotteryNums(pd()->LotteryNums() + 5);
+        pd()->SetBoosterCount(PropType::Booster_Thunder, pd()->GetBoosterCount(PropType::Booster_Thunder) + 2);
+    }
+    platform::Transform* row = SlotRow(shell->transform()->parent(), 3);
+    platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::ActionsPanel, false);
+    ASSERT_NE(root, nullptr);
+    root->gameObject()->GetComponent<ActionsPanel>()->GoodsActions({"0;120", "7;5", "2;2"}, row, "test", true);
+    app.RunFor(0.8, Frame);
+    Shot("goods_home");
+    ASSERT_TRUE(app.RunUntil([] { return ActionsPanel::Instance() == nullptr; }, 6, Frame));
+    app.RunFor(1, Frame);
+    EXPECT_EQ(gold->text(), std::to_string(pd()->CurGold()));
+    EXPECT_EQ(shell->transform()->Find("TopUI/top/lottery/Text")->gameObject()->GetComponent<platform::Text>()->text(),
+              std::to_string(pd()->LotteryNums()));
 }
 
 TEST_P(FlyInFromStartUp, OverALevel) {
