@@ -172,6 +172,31 @@ TEST_F(FlyInOverlay, CopiesFollowTheActiveSlots) {
     EXPECT_EQ(pd()->LotteryNums(), 50);
 }
 
+// The zone map of a gift shows its reel whether or not a zone is named (no zone: the first zone's
+// look); gift copies leave 0.1 s later than goods, so the first item lands at 1.1 s.
+TEST_F(FlyInOverlay, AGiftsZoneMapShowsItsReelAndLandsLate) {
+    for (const char* zone : {"", "Weekend1"}) {
+        SCOPED_TRACE(zone);
+        pd()->SetInstanceZones_treasureMap(zone);
+        closes = 0;
+        ActionsPanel* overlay = OpenOverlay();
+        ASSERT_NE(overlay, nullptr);
+        const double start = platform::Time::timeAsDouble();
+        overlay->GiftActions({"18;1"}, SlotRow(1), "test", false);
+        RunTo(start, 0.15);
+        platform::Transform* holder = overlay->transform()->Find("bg/props/item0/icon2");
+        ASSERT_NE(holder, nullptr);
+        ASSERT_EQ(holder->childCount(), 1);
+        EXPECT_TRUE(holder->GetChild(0)->gameObject()->activeSelf());
+        EXPECT_FALSE(Active(overlay, "bg/props/item0/Text"));
+        EXPECT_FALSE(Active(overlay, "bg/props/item0/icon"));
+        RunTo(start, 1.05);
+        EXPECT_EQ(closes, 0);
+        RunTo(start, 1.15);
+        EXPECT_EQ(closes, 1);
+    }
+}
+
 // A wheel's prize is stored at the call, before any animation, under the key every other reward
 // of its kind uses; kinds without a stored counter store nothing.
 TEST_F(FlyInOverlay, AWheelPrizeIsStoredAtOnceUnderItsKindsKey) {
