@@ -70,6 +70,12 @@ protected:
         BuyPropTrunPanel::RandomBelow() = [](int) { return 0; };  // the wheel stops on gold
     }
     ~FlyInFromStartUp() override {
+        // Nothing of the overlay or the bar is reported missing or misused on the way.
+        for (auto& e : app.log().Entries())
+            if (e.level >= platform::LogLevel::Warning &&
+                (e.message.find("ActionsPanel") != std::string::npos || e.message.find("TopUI") != std::string::npos ||
+                 e.message.find("UIScaleConstraint") != std::string::npos))
+                ADD_FAILURE() << "log: " << e.message;
         StopOpeningPanel();
         BuyPropTrunPanel::RandomBelow() = nullptr;
         Common::IsFreeEdition = false;
@@ -161,12 +167,21 @@ TEST_P(FlyInFromStartUp, OverTheHomeScreen) {
         pd()->SetBoosterCount(PropType::Booster_Thunder, pd()->GetBoosterCount(PropType::Booster_Thunder) + 2);
     }
     platform::Transform* row = SlotRow(shell->transform()->parent(), 3);
+    // A level box's goods: the home screen takes no taps while they fly, and the map's popup
+    // queue goes on once they have landed.
+    shell->IsCanOperation(false);
+    int queued = 0;
+    const auto queueId = SelectLevelPanel::Instance()->PanelsShowRequested.Add([&queued] { ++queued; });
     platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::ActionsPanel, false);
     ASSERT_NE(root, nullptr);
-    root->gameObject()->GetComponent<ActionsPanel>()->GoodsActions({"0;120", "7;5", "2;2"}, row, "test", true);
+    root->gameObject()->GetComponent<ActionsPanel>()->GoodsActions({"0;120", "7;5", "2;2"}, row, "level_box", true);
     app.RunFor(0.8, Frame);
     Shot("goods_home");
     ASSERT_TRUE(app.RunUntil([] { return ActionsPanel::Instance() == nullptr; }, 6, Frame));
+    app.Step(Frame);
+    EXPECT_EQ(queued, 1);
+    EXPECT_FALSE(shell->transform()->Find("mask")->gameObject()->activeSelf()) << "the home screen takes taps again";
+    SelectLevelPanel::Instance()->PanelsShowRequested.Remove(queueId);
     app.RunFor(1, Frame);
     EXPECT_EQ(gold->text(), std::to_string(pd()->CurGold()));
     EXPECT_EQ(shell->transform()->Find("TopUI/top/lottery/Text")->gameObject()->GetComponent<platform::Text>()->text(),
