@@ -242,19 +242,21 @@ TEST_F(FlyInOverlay, AWheelPrizeIsStoredAtOnceUnderItsKindsKey) {
 }
 
 // When each prize route closes: a booster on show at 0.8 s, a flying prize at 2.5 s, gold when its
-// fly-in (150 gold: ten coins) ends.
+// fly-in (150 gold: ten coins) ends; a prize without an amount stores nothing and closes as one on
+// show.
 TEST_F(FlyInOverlay, EachPrizeRouteClosesOnItsOwnTimer) {
     struct Case {
         const char* what;
-        int kind, amount;
+        std::vector<int> prize;
         bool flyPrize;
         double closesAt;
     };
     const Case cases[] = {
-        {"a booster of the booster wheel stays on show", 1, 1, false, 0.8},
-        {"a booster of the lottery wheel flies to the bag", 1, 1, true, 2.5},
-        {"diamonds always fly", 7, 5, false, 2.5},
-        {"gold rises as ten coins", 0, 150, false, 0.5 + 0.3 + 0.9 + 1.0},
+        {"a booster of the booster wheel stays on show", {1, 1}, false, 0.8},
+        {"a booster of the lottery wheel flies to the bag", {1, 1}, true, 2.5},
+        {"diamonds always fly", {7, 5}, false, 2.5},
+        {"gold rises as ten coins", {0, 150}, false, 0.5 + 0.3 + 0.9 + 1.0},
+        {"a kind without an amount", {0}, true, 0.8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -262,7 +264,9 @@ TEST_F(FlyInOverlay, EachPrizeRouteClosesOnItsOwnTimer) {
         ActionsPanel* overlay = OpenOverlay();
         ASSERT_NE(overlay, nullptr);
         const double start = platform::Time::timeAsDouble();
-        overlay->PropAction(nullptr, std::vector<int>{c.kind, c.amount}, false, c.flyPrize, "BuyPropTrunPanel", "PropTrun");
+        const auto before = StoredValues();
+        overlay->PropAction(nullptr, c.prize, false, c.flyPrize, "BuyPropTrunPanel", "PropTrun");
+        EXPECT_EQ(ChangedValues(before, StoredValues()).size(), c.prize.size() < 2 ? 0u : 1u);
         RunTo(start, c.closesAt - 0.05);
         EXPECT_EQ(closes, 0);
         RunTo(start, c.closesAt + 0.05);
