@@ -645,6 +645,11 @@ void ActionsPanel::StorePrize(int kind, int amount, const std::string& callerNam
         analytics->TrackBoosterChange(mode, level, Common::RealLevel, type, prizeSource, callerName, after - before, before,
                                       after);
     };
+    // An avatar's amount is its id; every other amount is a count to add, never to take away.
+    if (kind != 9 && kind != 18 && amount <= 0) {
+        platform::Log::Warning(platform::Format("ActionsPanel: a prize {0};{1} adds nothing; nothing is credited", kind, amount));
+        return;
+    }
     platform::Prefs::Batch batch;
     if (kind == 0) {
         const int before = data->CurGold();

@@ -217,6 +217,8 @@ TEST_F(FlyInOverlay, AWheelPrizeIsStoredAtOnceUnderItsKindsKey) {
         {18, 7, {"Fragment_InstanceZones_treasureMap"}},
         {17, 2, {}},
         {10, 1, {}},
+        {0, -40, {}},
+        {7, 0, {}},
         {19, 1, {}},
         {-1, 1, {}},
     };
