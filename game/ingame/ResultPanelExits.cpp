@@ -10,7 +10,9 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/Loading.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/RewardsPort.h"
 #include "game/ingame/ResultPanel.h"
+#include "game/ingame/RewardsPort.h"
 #include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
@@ -270,7 +272,18 @@ void ResultPanel::ReplayAfterLose() {
             for (platform::Transform* t : {loseCloseButton.get(), loseReplayButton.get(), loseReplayAdButton.get()})
                 if (auto* b = t ? t->gameObject()->GetComponent<platform::Button>() : nullptr) b->SetInteractable(false);
             data->SetInstanceZoneLives(Common::CurZoneId, lives - 1);
-            CloseAndRestart();
+            if (topBar && topBar->gameObject()->activeSelf()) {
+                // The bar counts the spent life down; the restart waits as long on the panel's own
+                // timer, never on the bar's callback (a bar gone early would hold it for good).
+                Rewards().CountLives(topBar.get(), -1);
+                resultKind.clear();
+                platform::Ref<ResultPanel> self(this);
+                KestUtils::Instance()->DoBeforeTime_Once(0.5f, [self] {
+                    if (self) self->CloseAndRestart();
+                });
+            } else {
+                CloseAndRestart();
+            }
         }
     }
     Common::IsBackFromWin = false;

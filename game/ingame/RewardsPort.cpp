@@ -2,11 +2,20 @@
 
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelId.h"
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/ingame/PanelNodes.h"
+#include "platform/core/Format.h"
 
 namespace Pellora {
 
 void NullRewards::OpenLevelBoxReward(const std::string&, const std::vector<std::string>&) {
     BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false);
+}
+
+void NullRewards::CountLives(platform::Transform* bar, int) {
+    PanelNodes::SetText(bar, "top/life/Text",
+                        platform::Format("{0}", PlayerDataManager::Instance()->GetInstanceZoneLives(Common::CurZoneId)));
 }
 
 PELLORA_PORT(RewardsPort, NullRewards)
