@@ -9,6 +9,7 @@
 #include "game/framework/UIScaleConstraint.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
@@ -55,7 +56,10 @@ void TopUI::Awake() {
     Top = platform::Ref<Transform>(t->Find("top"));
     Gold = platform::Ref<Transform>(t->Find("top/gold"));
     Lottery = platform::Ref<Transform>(t->Find("top/lottery"));
-    Life = platform::Ref<Transform>(t->Find("top/life"));
+    {
+        platform::OptionalLookup quiet;  // the home shell's bar has no lives; a zone's bar has
+        Life = platform::Ref<Transform>(t->Find("top/life"));
+    }
     if (!Top || !Gold || !Lottery)
         platform::Log::Error(platform::Format("TopUI: \"{0}\" lacks top/gold or top/lottery", gameObject()->name));
 }
