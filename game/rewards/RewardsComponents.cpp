@@ -9,6 +9,7 @@
 #include "game/rewards/BuyPropPanel.h"
 #include "game/rewards/GoodsTipsPanel.h"
 #include "game/rewards/RewardPanel.h"
+#include "game/rewards/TipPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Format.h"
@@ -71,6 +72,7 @@ void RegisterRewardsComponents() {
     platform::ComponentRegistry::Register<GoodsTipsPanel>("GoodsTipsPanel");
     platform::ComponentRegistry::Register<ActionsPanel>("ActionsPanel");
     platform::ComponentRegistry::Register<BuyPropPanel>("BuyPropPanel");
+    RegisterTipAndBagPanels();
 }
 
 }  // namespace Pellora
