@@ -2,6 +2,7 @@
 
 #include "game/base/SpriteList.h"
 #include "game/ingame/GameScreen.h"
+#include "game/rewards/BagPanel.h"
 #include "game/ingame/GameUIManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
@@ -59,6 +60,7 @@ void RegisterTipAndBagPanels() {
     platform::ComponentRegistry::Register<TipPanel>("TipPanel");
     static TipStrip strip;
     TipsPortSlot().Install(strip);
+    RegisterBagPanel();
 }
 
 const platform::FieldTable<TipPanel>& TipPanel::Fields() {
