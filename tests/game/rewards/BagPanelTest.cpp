@@ -114,6 +114,26 @@ TEST_F(PropBag, HoldingAnItemShowsItsTipAboveItKeptOnScreen) {
     EXPECT_NE(texts->GetText(30800), texts->GetText(20228)) << "the zone's map pieces are not the head fragments";
 }
 
+TEST_F(PropBag, AFingerHeldOnAnOwnedItemShowsItsTipUntilItLetsGo) {
+    PlayerDataManager::Instance()->SetBoosterCount(PropType::Booster_Wind, 4);
+    BagPanel* bag = OpenBag();
+    ASSERT_NE(bag, nullptr);
+    platform::Transform* slot = bag->Content->GetChild(0);
+    ASSERT_EQ(slot->gameObject()->name, "3");
+    platform::Transform* tip = bag->Bg->Find("t1");
+    const platform::Vector2 at = driver.ScreenPoint(slot->gameObject());
+    driver.Press(at);
+    EXPECT_TRUE(tip->gameObject()->activeSelf());
+    EXPECT_EQ(TextAt(tip, "text1"), PreData::Instance()->GetText(20003));
+    driver.Release(at);
+    EXPECT_FALSE(tip->gameObject()->activeSelf());
+    // A slot past the owned kinds takes no press.
+    const platform::Vector2 empty = driver.ScreenPoint(bag->Content->GetChild(4)->gameObject());
+    driver.Press(empty);
+    EXPECT_FALSE(tip->gameObject()->activeSelf());
+    driver.Release(empty);
+}
+
 TEST_F(PropBag, TheHammerStepPutsTheTutorialOnTheHammer) {
     PlayerDataManager::Instance()->SetBoosterCount(PropType::Hammer, 1);
     BagPanel* bag = OpenBag();
