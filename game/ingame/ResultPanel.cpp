@@ -22,6 +22,7 @@
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/RewardsPort.h"
+#include "game/ingame/TipsPort.h"
 #include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/board/BubbleFactory.h"
@@ -217,7 +218,14 @@ void ResultPanel::WriteProgress() {
             if (!win) break;
             int map = Common::CurLevelMap;
             int fragments = std::max(0, Common::MapPiecesThisLevel);
-            data->SetTreasureMapFragmentCount(map, platform::AddSaturating(data->GetTreasureMapFragmentCount(map), fragments));
+            const int total = platform::AddSaturating(data->GetTreasureMapFragmentCount(map), fragments);
+            data->SetTreasureMapFragmentCount(map, total);
+            if (fragments >= 1 && Tips().IsOpen()) {
+                const int need = map >= 0 && map < static_cast<int>(Common::TreasureMapPieces.size())
+                                     ? Common::TreasureMapPieces[static_cast<size_t>(map)]
+                                     : 0;
+                Tips().StartShow(TipItemKind::TreasureMap, {8, total, need}, total - fragments, false);
+            }
             if (data->CoolingLevelNums() >= 1) {
                 data->SetCoolingLevelNums(data->CoolingLevelNums() - 1);
                 if (data->CoolingLevelNums() == 0) data->SetCurCollectFragmentNums(0);

@@ -11,6 +11,7 @@
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/Loading.h"
+#include "game/map/BagPagePort.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -88,6 +89,8 @@ void NewSelectLevelPanel::Awake() {
         SetActiveAt(page, "SelectLevel2", !UsePagedMap());
         SetActiveAt(page, "SelectLevel", UsePagedMap());
     }
+    static_assert(BagTab == 4);
+    if (platform::Transform* page = Child(transform(), "Pages/4")) BagPage().FillBagPage(page);
     PlayerDataManager* data = PlayerDataManager::Instance();
     int days = Common::GetDaysSinceDate(data->PrevDayTime());
     if (days > 1) {

@@ -13,6 +13,7 @@
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/core/Saturating.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
@@ -122,7 +123,9 @@ void NewSelectLevelPanel::UpdateUIShow() {
         }
         if (platform::Transform* tip = head->Find("tip")) tip->gameObject()->SetActive(data->IsNew_GetHead());
     }
-    // The bag page lists the four boosters in their order.
+    // The template's simple bag page lists the four boosters in their order; the prop bag that
+    // takes its place in the game refreshes itself.
+    platform::OptionalLookup simplePage;
     if (pages && BagTab < pages->transform()->childCount())
         if (platform::Transform* items = pages->transform()->GetChild(BagTab)->Find("BagPanel/items"))
             for (int i = 0; i < items->childCount() && i < 4; ++i)

@@ -10,6 +10,7 @@
 #include "game/rewards/GoodsTipsPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/rewards/TopUI.h"
+#include "game/rewards/TipPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Format.h"
@@ -77,6 +78,7 @@ void RegisterRewardsComponents() {
     platform::ComponentRegistry::Register<ActionsPanel>("ActionsPanel");
     platform::ComponentRegistry::Register<BuyPropPanel>("BuyPropPanel");
     platform::ComponentRegistry::Register<TopUI>("TopUI");
+    RegisterTipAndBagPanels();
 }
 
 }  // namespace Pellora

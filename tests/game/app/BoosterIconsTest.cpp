@@ -35,9 +35,15 @@ TEST_F(BoosterIcons, ButtonBagAndShopShowOneIconPerBooster) {
     platform::SceneManager::LoadScene("LevelScreen");
     ASSERT_TRUE(app.RunUntil([] { return NewSelectLevelPanel::Instance() != nullptr; }, 10, Frame));
     app.RunFor(1.5, Frame);
+    // One of each booster, so the bag lists the four in their order, named by their kind codes.
+    for (int i = 0; i < 4; ++i) PlayerDataManager::Instance()->SetBoosterCount(static_cast<PropType>(i), 1);
+    BaseUIPanel::Instance()->CloseAllPanel();
+    NewSelectLevelPanel::Instance()->ChangePanel(NewSelectLevelPanel::BagTab);
+    app.RunFor(0.5, Frame);
     std::array<std::string, 4> bag, shop, button;
     for (int i = 0; i < 4; ++i) {
-        bag[i] = SpriteAt(NewSelectLevelPanel::Instance()->transform(), "Pages/4/BagPanel/items/item" + std::to_string(i) + "/icon");
+        bag[i] = SpriteAt(NewSelectLevelPanel::Instance()->transform(),
+                          "Pages/4/BagPanel/bg/Scroll View/Viewport/Content/" + std::to_string(i + 1) + "/p/icon");
         BaseUIPanel::Instance()->CloseAllPanel();
         app.RunFor(0.5, Frame);
         BaseUIPanel::Instance()->OpenPanel(PanelId::BuyPropPanel, {std::to_string(i)}, false);

@@ -8,6 +8,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/Loading.h"
 #include "game/ingame/ResultPanel.h"
+#include "game/ingame/TipsPort.h"
 #include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Scene.h"
@@ -117,16 +118,50 @@ TEST_F(ResultScreen, ALostFrontierLevelIsMarkedPlayedButUnlocksNothing) {
     EXPECT_FALSE(Active("bg/Win"));
 }
 
+// The tip strip as the result screen sees it: open, and what was queued on it.
+struct RecordedTips final : NullTips {
+    RecordedTips() : over_(TipsPortSlot(), *this) {}
+    bool IsOpen() override { return true; }
+    void StartShow(TipItemKind kind, const std::vector<int>& data, int prevValue, bool highlight) override {
+        shown.push_back({kind, data, prevValue, highlight});
+    }
+    struct Tip {
+        TipItemKind kind;
+        std::vector<int> data;
+        int prev;
+        bool highlight;
+    };
+    std::vector<Tip> shown;
+
+private:
+    PortOverride<TipsPort> over_;
+};
+
+// The pieces are stored at once, and a tip counts the map's pieces up from what it had.
 TEST_F(ResultScreen, FragmentsOfAFrontierWinGoToTheCurrentMap) {
+    RecordedTips tips;
     At(40, 40);
-    Common::CurLevelMap = 2;
+    Common::CurLevelMap = 1;
     Common::MapPiecesThisLevel = 6;
-    pd()->SetTreasureMapFragmentCount(2, 3);
+    pd()->SetTreasureMapFragmentCount(1, 3);
     Open("win", 1);
-    EXPECT_EQ(pd()->GetTreasureMapFragmentCount(2), 9);
+    EXPECT_EQ(pd()->GetTreasureMapFragmentCount(1), 9);
     EXPECT_EQ(pd()->GetTreasureMapFragmentCount(0), 0);
+    ASSERT_EQ(tips.shown.size(), 1u);
+    EXPECT_EQ(tips.shown[0].kind, TipItemKind::TreasureMap);
+    EXPECT_EQ(tips.shown[0].data, (std::vector<int>{8, 9, Common::TreasureMapPieces[1]}));
+    EXPECT_EQ(tips.shown[0].prev, 3);
+    EXPECT_FALSE(tips.shown[0].highlight);
     Common::CurLevelMap = 0;
     Common::MapPiecesThisLevel = 0;
+}
+
+TEST_F(ResultScreen, AWinWithoutMapPiecesRaisesNoTip) {
+    RecordedTips tips;
+    At(40, 40);
+    Common::MapPiecesThisLevel = 0;
+    Open("win", 1);
+    EXPECT_TRUE(tips.shown.empty());
 }
 
 // A frontier win's unlock, stars, totals and streak reach the store as one commit.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "MapTestSupport.h"
+#include "game/map/BagPagePort.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "platform/core/Scene.h"
 #include "platform/render/PixelBuffer.h"
@@ -18,6 +19,9 @@ namespace {
 
 class HomeScreenshot : public test::MapTest {
 protected:
+    // The map on its own keeps the template's simple bag page.
+    NullBagPage simpleBag;
+    PortOverride<BagPagePort> bagPage{BagPagePortSlot(), simpleBag};
     void Shoot(const char* name) {
         const char* dir = std::getenv("PELLORA_SCREENSHOT_DIR");
         auto file = std::filesystem::path(dir && *dir ? dir : testing::TempDir()) / name;

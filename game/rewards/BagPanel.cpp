@@ -1,0 +1,310 @@
+#include "game/rewards/BagPanel.h"
+
+#include <algorithm>
+
+#include "game/base/KestUtils.h"
+#include "game/base/SpriteList.h"
+#include "game/data/Common.h"
+#include "game/data/GameplayEnums.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "game/framework/AudioController.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/framework/PanelId.h"
+#include "game/ingame/GameUIManager.h"
+#include "game/ingame/GuidePanel.h"
+#include "game/map/BagPagePort.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/NodeLookup.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Transform.h"
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/Template.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Pellora {
+
+using platform::Ref;
+using platform::Transform;
+
+namespace {
+
+constexpr float kTipAbove = 1.2f;  // slot heights from a held slot up to its tip box
+
+template <class T>
+T* At(Transform* root, const char* path) {
+    Transform* t = root ? root->Find(path) : nullptr;
+    return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+
+// A slot's press: the finger down on an owned item shows its tip, up hides it.
+class BagSlotPress final : public platform::Component, public platform::IPointerDownHandler, public platform::IPointerUpHandler {
+public:
+    Ref<BagPanel> panel;
+    int code = -1;
+    void OnPointerDown(platform::PointerEventData&) override {
+        if (panel && isActiveAndEnabled()) panel->Down(transform(), code);
+    }
+    void OnPointerUp(platform::PointerEventData&) override {
+        if (panel && isActiveAndEnabled()) panel->Up(transform(), code);
+    }
+};
+
+int CountOf(int code) {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    switch (code) {
+        case 1: case 2: case 3: case 4: return data->GetBoosterCount(static_cast<PropType>(code - 1));
+        case 6: return data->GetBoosterCount(PropType::Hammer);
+        case 8: return data->GetTreasureMapFragmentCount(Common::CurTreasureMapIndex());
+        case 18: return data->GetFragmentCount(PropType::InstanceZones_treasureMap);
+        default:
+            if (code >= 11 && code <= 16)
+                return data->GetFragmentCount(static_cast<PropType>(static_cast<int>(PropType::Fragment_light) + code - 11));
+            return 0;
+    }
+}
+
+// The game's own icon of a kind where the scene has it, else the bag's.
+platform::Sprite* IconOf(int code, const std::vector<platform::Sprite*>& own) {
+    platform::Sprite* icon = nullptr;
+    if (code >= 11 && code <= 16) {
+        auto icons = Common::GetPropIcons(static_cast<PropType>(static_cast<int>(PropType::Fragment_light) + code - 11));
+        if (!icons.empty()) icon = icons[0];
+    } else if (GameUIManager* ui = GameUIManager::Instance()) {
+        icon = code == 18 ? SpriteAt(ui->rewardIconPngs2, 3) : SpriteAt(ui->rewardIconPngs, code);
+    }
+    return icon ? icon : SpriteAt(own, code);
+}
+
+// The shell's bag page is this bag, on the page's own background and without a close.
+class ShellBagPage final : public NullBagPage {
+    void FillBagPage(Transform* page) override {
+        if (!page) return;
+        static const auto tpl = platform::Template::Parse(
+            R"({"template": "Prefabs/UI/Bag/BagPanel", "name": "BagPanel",
+                "components": [{"type": "BagPanel", "IsPopup": false},
+                               {"type": "Image", "sprite": "Home/splash_bg", "color": "#ffffff"}]})",
+            "the home shell's bag page");
+        Transform* old = nullptr;
+        for (int i = 0; i < page->childCount(); ++i)
+            if (page->GetChild(i)->gameObject()->name == "BagPanel") old = page->GetChild(i);
+        const bool shown = !old || old->gameObject()->activeSelf();
+        if (old) platform::DestroyImmediate(old->gameObject());
+        platform::GameObject* bag = tpl ? tpl->Instantiate(page) : nullptr;
+        if (!bag) return;
+        // The box fills the page between the shell's top bar (300 units) and its tab bar (330);
+        // the shell keeps the page's root out of the unsafe bands.
+        if (Transform* bg = bag->transform()->Find("bg"))
+            if (auto* rect = dynamic_cast<platform::RectTransform*>(bg)) {
+                rect->SetAnchorMin({0, 0});
+                rect->SetAnchorMax({1, 1});
+                rect->SetOffsetMin({40, 350});
+                rect->SetOffsetMax({-40, -440});  // the title ribbon stands half over the box
+            }
+        bag->SetActive(shown);
+    }
+};
+
+}  // namespace
+
+void RegisterBagPanel() {
+    platform::ComponentRegistry::Register<BagPanel>("BagPanel");
+    platform::ComponentRegistry::Register<BagSlotPress>("BagSlotPress");
+    static ShellBagPage page;
+    BagPagePortSlot().Install(page);
+}
+
+const platform::FieldTable<BagPanel>& BagPanel::Fields() {
+    static const platform::FieldTable<BagPanel> table{"BagPanel", {
+        platform::Field<&BagPanel::ItemIcons>("ItemIcons"),
+    }};
+    return table;
+}
+
+const std::vector<int>& BagPanel::Order() {
+    static const std::vector<int> order{1, 2, 3, 4, 6, 8, 11, 12, 13, 14, 15, 16, 18};
+    return order;
+}
+
+std::pair<int, int> BagPanel::TipTexts(int code) {
+    switch (code) {
+        case 1: return {20001, 10106};
+        case 2: return {20002, 10108};
+        case 3: return {20003, 20006};
+        case 4: return {20004, 20005};
+        case 5: return {10002, 10183};
+        case 6: return {10180, 10181};
+        case 8: return {20102, 20115};
+        case 11: return {20218, 20219};
+        case 12: return {20224, 20225};
+        case 13: return {20222, 20223};
+        case 14: return {20220, 20221};
+        case 15: return {20226, 20227};
+        case 16: return {20228, 20229};
+        case 18: return {30800, 30801};  // the zone's own map, not the head fragment's texts
+        default: return {0, 0};
+    }
+}
+
+void BagPanel::Awake() {
+    BaseUI<BagPanel>::Awake();
+    AnalyticsServerManager::Instance()->TrackClickPackpage(PlayerDataManager::Instance()->BagOpenCount());
+    Bg = Ref<Transform>(transform()->Find("bg"));
+    Transform* bg = Bg.get();
+    CloseButton = Ref<Transform>(bg ? bg->Find("btn_close") : nullptr);
+    Content = Ref<Transform>(bg ? bg->Find("Scroll View/Viewport/Content") : nullptr);
+    Title = Ref<Transform>(bg ? bg->Find("title") : nullptr);
+    tip_ = Ref<Transform>(bg ? bg->Find("t1") : nullptr);
+    if (tip_) tip_->gameObject()->SetActive(false);
+    if (GameUIManager* ui = GameUIManager::Instance())
+        if (auto* rect = GetComponent<platform::RectTransform>()) ui->UIFit(rect, true);
+}
+
+void BagPanel::Start() {
+    if (auto* title = At<platform::Text>(Title.get(), "Text"))
+        title->SetText(platform::Format("{0}", PreData::Instance()->GetText(10182)));
+    if (CloseButton) {
+        // A page of the home shell is left by its tabs.
+        CloseButton->gameObject()->SetActive(IsPopup);
+        if (auto* button = CloseButton->gameObject()->GetComponent<platform::Button>())
+            button->onClick.AddListener(
+                [self = Ref<BagPanel>(this)] {
+                    if (!self) return;
+                    if (PlayerDataManager::Instance()->IsSound())
+                        if (AudioController* audio = AudioController::Instance()) audio->SoundPlay("sound_click");
+                    self->OnClose();
+                },
+                AliveToken());
+    }
+    if (KestUtils* timers = KestUtils::Instance())
+        timers->DoBeforeTime_Once(0.1f, [self = Ref<BagPanel>(this)] {
+            if (self) self->UIFit();
+        });
+}
+
+void BagPanel::OnEnable() {
+    BaseUI<BagPanel>::OnEnable();
+    UpdateGoodsShow();
+}
+
+void BagPanel::OnDestroy() {
+    if (KestUtils* timers = KestUtils::Instance()) timers->KillDoBeforeTime("GuideHammer");
+    BaseUI<BagPanel>::OnDestroy();
+}
+
+void BagPanel::UpdateGoodsShow() {
+    GoodsCounts.clear();
+    for (int code : Order()) GoodsCounts.emplace_back(code, CountOf(code));
+    Transform* content = Content.get();
+    if (!content) return;
+    int s = 0;
+    for (auto [code, count] : GoodsCounts) {
+        if (s >= content->childCount()) break;
+        Transform* slot = content->GetChild(s);
+        if (Transform* p = slot->Find("p")) p->gameObject()->SetActive(false);
+        if (auto* press = slot->gameObject()->GetComponent<BagSlotPress>()) press->SetEnabled(false);
+        if (count > 0) {
+            slot->gameObject()->name = std::to_string(code);
+            ++s;
+        }
+    }
+    if (KestUtils* timers = KestUtils::Instance())
+        timers->DoBeforeTime_Once(0.2f, [self = Ref<BagPanel>(this)] {
+            if (self) self->FillSlots();
+        });
+}
+
+void BagPanel::FillSlots() {
+    Transform* content = Content.get();
+    if (!content) return;
+    int s = 0;
+    for (auto [code, count] : GoodsCounts) {
+        if (count <= 0) continue;
+        if (s >= content->childCount()) {
+            platform::Log::Warning("BagPanel: the grid has fewer slots than owned kinds");
+            return;
+        }
+        Transform* slot = content->GetChild(s++);
+        slot->gameObject()->name = std::to_string(code);
+        Transform* p = slot->Find("p");
+        if (!p) continue;
+        p->gameObject()->SetActive(true);
+        if (auto* icon = At<platform::Image>(p, "icon"))
+            if (platform::Sprite* sprite = IconOf(code, ItemIcons)) icon->SetSprite(sprite);
+        if (auto* text = At<platform::Text>(p, "Text")) text->SetText(platform::Format("x{0}", count));
+        auto* press = slot->gameObject()->GetComponent<BagSlotPress>();
+        if (!press) press = slot->gameObject()->AddComponent<BagSlotPress>();
+        press->panel = Ref<BagPanel>(this);
+        press->code = code;
+        press->SetEnabled(true);
+    }
+}
+
+void BagPanel::UIFit() {
+    GameUIManager* ui = GameUIManager::Instance();
+    const float r = ui ? ui->ratioX : 1;
+    if (r == 1) return;
+    auto* grid = Content ? Content->gameObject()->GetComponent<platform::GridLayoutGroup>() : nullptr;
+    if (r < 1) {
+        if (tip_) tip_->SetLocalScale({r, r, r});
+        if (grid) grid->SetCellSize(grid->cellSize * r);
+    }
+    if (grid) grid->SetSpacing(grid->spacing * r);
+}
+
+void BagPanel::Down(Transform* slot, int code) {
+    Transform* tip = tip_.get();
+    if (!tip || !slot) return;
+    auto* slotRect = dynamic_cast<platform::RectTransform*>(slot);
+    const float above = kTipAbove * (slotRect ? slotRect->rect().height : 0) * slot->lossyScale().y;
+    tip->SetPosition(slot->position() + platform::Vector3(0, above, 0));
+    if (auto* rect = dynamic_cast<platform::RectTransform*>(tip)) {
+        // A box that would rise past 950, or over the title, comes down to the middle.
+        float top = 950;
+        if (auto* title = dynamic_cast<platform::RectTransform*>(Title.get()); title && tip->parent() == title->parent())
+            top = std::min(top, title->localPosition().y - title->rect().height * title->pivot().y - rect->rect().height / 2);
+        float y = rect->anchoredPosition().y;
+        rect->SetAnchoredPosition(y > top ? platform::Vector2{0, 100} : platform::Vector2{0, y});
+    }
+    tip->gameObject()->SetActive(true);
+    auto [name, about] = TipTexts(code);
+    PreData* texts = PreData::Instance();
+    if (auto* t = At<platform::Text>(tip, "text1")) t->SetText(name ? platform::Format(texts->GetText(name)) : "");
+    if (auto* t = At<platform::Text>(tip, "text2")) t->SetText(about ? platform::Format(texts->GetText(about)) : "");
+}
+
+void BagPanel::Up(Transform*, int) {
+    if (tip_) tip_->gameObject()->SetActive(false);
+}
+
+void BagPanel::GuideHammer() {
+    KestUtils* timers = KestUtils::Instance();
+    if (!timers) return;
+    timers->DoBeforeTime("GuideHammer", 0.5f, [self = Ref<BagPanel>(this)](int, int) {
+        if (self) self->OpenHammerGuide();
+    });
+}
+
+void BagPanel::OpenHammerGuide() {
+    BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, false, 0);
+    GuidePanel* guide = GuidePanel::Instance();
+    Transform* hammer = nullptr;
+    if (Content) {
+        platform::OptionalLookup owned;  // a player without hammers has no slot "6"
+        hammer = Content->Find("6");
+    }
+    if (!guide) return;
+    guide->GuideShow(true, true, hammer, true, GuideTipLayout::t1, false, {0, 0, 0},
+                     PreData::Instance()->GetText(10181), false);
+    guide->SkipClick();
+}
+
+}  // namespace Pellora
