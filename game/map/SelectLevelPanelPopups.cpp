@@ -250,6 +250,11 @@ void SelectLevelPanel::Update() {
     PanelsShow();
 }
 
+void SelectLevelPanel::OpenTaskBoard() {
+    AnalyticsServerManager::Instance()->TrackTapActivity("task", gameObject()->name);
+    BaseUIPanel::Instance()->LoadPref(PanelId::TaskPanel, true, false, 0);
+}
+
 bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
     auto* pd = PlayerDataManager::Instance();
     auto open = [this](PanelId id, bool popIn = true, bool noScale = false) {

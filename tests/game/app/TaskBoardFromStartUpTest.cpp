@@ -14,6 +14,7 @@
 #include "game/daily/TaskPanel.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
+#include "game/framework/ScreenFit.h"
 #include "game/engine/InputDetector.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/ingame/GameScreen.h"
@@ -122,6 +123,23 @@ TEST_F(TaskBoardFromStartUp, ReloadingTheMapTwiceAfterOneWinGainsOnce) {
         app.RunFor(3, Frame);
         EXPECT_EQ(Slot(0), "0:4_0_5,2,0") << "reload " << i;
     }
+}
+
+// The map's task button opens the board at any time; below the unlock level it says where it opens.
+TEST_F(TaskBoardFromStartUp, TheMapsTaskButtonOpensTheBoard) {
+    platform::Prefs::SetInt("unlock_level", 5);
+    platform::Prefs::SetInt("last_selected_level", 5);
+    platform::SceneManager::LoadScene("Logo");
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelScreen" && SelectLevelPanel::Instance(); }, 20));
+    app.RunFor(2, Frame);
+    platform::Transform* entry = SelectLevelPanel::Instance()->transform()->Find("Content/UI1/u2/left/btn_task");
+    ASSERT_TRUE(test::Visible(entry));
+    ASSERT_TRUE(driver.Click(test::PathOf(entry)));
+    ASSERT_TRUE(RunUntil([] { return TaskPanel::Instance() != nullptr; }, 2));
+    app.RunFor(1, Frame);
+    EXPECT_TRUE(test::Visible(TaskPanel::Instance()->transform()->Find("bg/board/lock")));
+    EXPECT_EQ(platform::Prefs::GetString("taskArr"), "0:4_0_3,0,0;-1:-1,0,0;-1:-1,0,0") << "the first task is set";
+    Shoot("task_board_from_startup_locked");
 }
 
 }  // namespace
