@@ -153,6 +153,12 @@ def board():
                           image("UI/button_yellow", imageType="Sliced", raycastTarget=True),
                           {"type": "Button", "transition": "Scale"}, {"type": "CanvasGroup"}], [
             node("Image", [rect(sizeDelta=[110, 72], anchoredPosition=[0, 2]), image("Tasks/arrow", preserveAspect=True)])]),
+        node("empty", [rect(sizeDelta=[1240, 300], pivot=[0.5, 0], anchoredPosition=[0, -5])], [
+            node("icon", [rect(sizeDelta=[170, 170], anchoredPosition=[-480, 0]), image("Icons/check", preserveAspect=True)]),
+            node("Text", [rect(sizeDelta=[880, 200], anchoredPosition=[90, 0])] +
+                 text("", 60, color=BROWN, outline=None, bestFit=True, minSize=28, maxSize=60) +
+                 [{"type": "LocalizedText", "textId": 30702}]),
+        ], active=False),
         node("boxs", [rect(sizeDelta=[10, 10], anchoredPosition=[0, -40])], [
             node("box", [rect(sizeDelta=[300, 280]), image("Tasks/chest_easy", preserveAspect=True)], active=False),
             node("box2", [rect(sizeDelta=[300, 280]), image("Tasks/chest_easy_open", preserveAspect=True)], active=False),

@@ -171,6 +171,7 @@ void TaskPanel::Start() {
         }
     } else {
         SetActive(openButton_.get(), false);
+        SetActive(Child(taskBars_ ? taskBars_->parent() : nullptr, "empty"), true);
         NextAnction();
     }
     ShowRefreshButtons();
@@ -473,6 +474,7 @@ void TaskPanel::RelayAfter(Transform* bar) {
     if (auto* rt = Rect(openButton_.get()))
         platform::DOAnchorPosY(rt, ListState == 1 ? ButtonTopY - BarStep * n : CollapsedButtonY, 0.3f);
     if (n <= 1) SetActive(openButton_.get(), false);
+    SetActive(Child(taskBars_ ? taskBars_->parent() : nullptr, "empty"), n == 0);
     chestBar_.Reset();
 }
 
@@ -536,6 +538,7 @@ void TaskPanel::ShowNewTaskBar(int slot) {
     PlaySound("sound_taskClose");
     Transform* bar = BarOf(taskBars_.get(), slot);
     if (!bar) return;
+    SetActive(Child(taskBars_->parent(), "empty"), false);
     SetActive(bar, true);
     if (auto* rt = Rect(bar)) {
         rt->SetAnchoredPosition({-BarSlide, FirstBarY});

@@ -94,6 +94,8 @@ TEST_F(TaskBoardFromStartUp, AWinFinishesATaskAndItsChestFliesIntoTheRewardPanel
     Shoot("task_board_from_startup_reward");
     ASSERT_TRUE(driver.Click("UICanvas/RewardPanel/bg/btn_close"));
     ASSERT_TRUE(RunUntil([] { return TaskPanel::Instance() && !TaskPanel::Instance()->IsBusy; }, 5));
+    app.RunFor(0.5, Frame);
+    Shoot("task_board_from_startup_done");
 
     // Two reloads of the map: the board has nothing new, the stored tasks stay.
     const std::string tasks = platform::Prefs::GetString("taskArr");

@@ -74,6 +74,19 @@ TEST_P(TaskBoardLook, ExpandedCollapsedAndLocked) {
     Run(1);
     Shoot("locked");
     for (const std::string& t : TextsThatDoNotFit(TaskPanel::Instance()->transform())) ADD_FAILURE() << "locked: " << t;
+    TaskPanel::Instance()->OnClose2();
+    Run(0.1);
+
+    // Every task of the day done.
+    pd->SetCurUnlockLevel(40);
+    pd->SetTaskArr("-1:-1,0,0;-1:-1,0,0;-1:-1,0,0");
+    const std::string now = Common::NowText();
+    pd->SetTaskDownCountArr(now + ";" + now + ";" + now + ";-1;-1");
+    Open(PanelId::TaskPanel);
+    Run(1);
+    EXPECT_TRUE(Visible(TaskPanel::Instance()->transform()->Find("bg/board/empty")));
+    Shoot("empty");
+    for (const std::string& t : TextsThatDoNotFit(TaskPanel::Instance()->transform())) ADD_FAILURE() << "empty: " << t;
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, TaskBoardLook, ::testing::Values(kPlainPhone, kNotchedPhone),

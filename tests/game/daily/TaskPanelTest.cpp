@@ -181,6 +181,7 @@ TEST_F(TaskBoardPanel, AFinishedTaskPaysItsChestThroughTheRewardPanelAsItsSlotEm
     EXPECT_TRUE(board->IsBusy);
     Run(1);
     EXPECT_FALSE(Shown("t1/easy")) << "the bar has slid out";
+    EXPECT_TRUE(Shown("empty")) << "no task left today";
     ASSERT_TRUE(driver.Click("UICanvas/RewardPanel/bg/btn_close"));
     Run(0.5);
     EXPECT_FALSE(board->IsBusy) << "collected: the board gives input back";
