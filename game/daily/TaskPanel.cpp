@@ -587,7 +587,6 @@ void TaskPanel::ShowRefreshButtons() {
 }
 
 void TaskPanel::OnRefreshClick(Transform* button) {
-    if (IsBusy) return;
     PlaySound("sound_levelclick");
     refreshButton_ = platform::Ref<Transform>(button);
     if (PlayerDataManager::Instance()->IsRefreshTaskTip()) {

@@ -245,6 +245,17 @@ TEST_F(TaskBoardPanel, AWatchedVideoRefreshesATaskOncePerDay) {
     OpenBoard();
     Run(2);
     EXPECT_TRUE(Shown("t1/easy/TreasureChest/btn_update")) << "the next day";
+    TaskPanel::Instance()->OnClose2();
+    Run(0.1);
+
+    // At the unlock level the board takes taps at once, while its animations never run.
+    pd()->SetCurUnlockLevel(8);
+    TaskPanel* atUnlock = OpenBoard();
+    Run(0.2);
+    ASSERT_TRUE(atUnlock->IsBusy);
+    ASSERT_TRUE(driver.Click(button));
+    Run(3);
+    EXPECT_EQ(pd()->TaskUpdateCount(), 2);
 }
 
 }  // namespace
