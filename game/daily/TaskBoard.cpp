@@ -231,11 +231,7 @@ std::string TaskBoard::CountedWin() { return platform::Prefs::GetString("taskCou
 
 void TaskBoard::SetCountedWin(const std::string& token) { platform::Prefs::SetString("taskCountedWin", token); }
 
-std::string TaskBoard::Joined() const {
-    std::string out;
-    for (size_t i = 0; i < MyTaskArr.size(); ++i) out += (i ? ";" : "") + MyTaskArr[i];
-    return out;
-}
+std::string TaskBoard::Joined() const { return JoinText(MyTaskArr, ';'); }
 
 void TaskBoard::StoreSlots() const { PlayerDataManager::Instance()->SetTaskArr(Joined()); }
 
@@ -248,9 +244,7 @@ void TaskBoard::EmptySlot(int k, const std::string& now) {
     std::vector<std::string> times = SplitText(pd->TaskDownCountArr(), ';');
     while (times.size() <= static_cast<size_t>(k)) times.push_back("-1");
     times[static_cast<size_t>(k)] = now;
-    std::string joined;
-    for (size_t i = 0; i < times.size(); ++i) joined += (i ? ";" : "") + times[i];
-    pd->SetTaskDownCountArr(joined);
+    pd->SetTaskDownCountArr(JoinText(times, ';'));
 }
 
 void TaskBoard::RefreshSlot(int k, const std::string& task, const std::string& now) {
@@ -261,9 +255,7 @@ void TaskBoard::RefreshSlot(int k, const std::string& task, const std::string& n
     StoreSlots();
     while (MyUpdateArr.size() <= static_cast<size_t>(k)) MyUpdateArr.push_back("-1");
     MyUpdateArr[static_cast<size_t>(k)] = now;
-    std::string joined;
-    for (size_t i = 0; i < MyUpdateArr.size(); ++i) joined += (i ? ";" : "") + MyUpdateArr[i];
-    pd->SetTaskUpdateArr(joined);
+    pd->SetTaskUpdateArr(JoinText(MyUpdateArr, ';'));
     pd->SetTaskUpdateCount(pd->TaskUpdateCount() + 1);
 }
 
