@@ -150,6 +150,8 @@ void GameUIManager::Awake() {
     isGameScene = scene && scene->name() == "GameScreen";
     // On the level map the manager holds no HUD: it only samples and runs the shared timers.
     if (isGameScene) FindReferences();
+    // What this level counts toward the tasks starts from nothing.
+    if (isGameScene) TaskCollectDataClear();
     // The bars stay out of view until a level sets them up: the frames before the level is built
     // showed the template's empty counters ("0" on every booster and the shot count).
     if (isGameScene) {

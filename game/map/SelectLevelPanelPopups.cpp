@@ -17,6 +17,7 @@
 #include "game/map/AutoPopupKind.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/map/SelectLevelPanel.h"
+#include "game/map/TaskBoardPort.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
@@ -34,9 +35,11 @@ using platform::Transform;
 
 namespace {
 
-// Highest first. TaskBox, AdGetGold and InstanceZones_End have no popup of their own.
+// Highest first; the task board pays its chests before any greeting. AdGetGold and
+// InstanceZones_End have no popup of their own.
 constexpr std::array kPriority{
-    AutoPopupKind::Regression,       AutoPopupKind::TreasureMapReel,   AutoPopupKind::FreeGold2,
+    AutoPopupKind::TaskBox,          AutoPopupKind::Regression,       AutoPopupKind::TreasureMapReel,
+    AutoPopupKind::FreeGold2,
     AutoPopupKind::InstanceZones,    AutoPopupKind::InstanceZonesReward_Bee, AutoPopupKind::Vote,
     AutoPopupKind::LevelBox,         AutoPopupKind::Season,            AutoPopupKind::Rate,
     AutoPopupKind::Gift,             AutoPopupKind::Sign,              AutoPopupKind::Turn,
@@ -78,6 +81,7 @@ void SelectLevelPanel::QueueArrivalPopups() {
     auto* pd = PlayerDataManager::Instance();
     int days = HomeIntervalDays();
     if (days > 0 && pd->RegressionReward() < days) PanelShowArr.push_back(AutoPopupKind::Regression);
+    if (TaskBoardView().HasNewProgress()) PanelShowArr.push_back(AutoPopupKind::TaskBox);
 
     // The stars are those of the level just played: after a win the selection has already moved
     // on to the next level, which has none yet.
@@ -250,6 +254,11 @@ void SelectLevelPanel::Update() {
     PanelsShow();
 }
 
+void SelectLevelPanel::OpenTaskBoard() {
+    AnalyticsServerManager::Instance()->TrackTapActivity("task", gameObject()->name);
+    BaseUIPanel::Instance()->LoadPref(PanelId::TaskPanel, true, false, 0);
+}
+
 bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
     auto* pd = PlayerDataManager::Instance();
     auto open = [this](PanelId id, bool popIn = true, bool noScale = false) {
@@ -356,7 +365,7 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
             WatchChainPanel(panel);
             return true;
         }
-        case AutoPopupKind::TaskBox:
+        case AutoPopupKind::TaskBox: return open(PanelId::TaskPanel);
         case AutoPopupKind::AdGetGold:
         case AutoPopupKind::InstanceZones_End: return false;
     }

@@ -4,6 +4,6 @@
 
 namespace Pellora {
 
-enum class RewardBoxType : int32_t { box = 0 };
+enum class RewardBoxType : int32_t { box = 0, taskBox = 1 };
 
 }  // namespace Pellora
