@@ -126,6 +126,11 @@ def panel(name, bg_size, children, extra=None, y=0):
             "children": [bg] + (extra or [])}
 
 
+def hidden(n):
+    n["active"] = False
+    return n
+
+
 def body_text(name, value, w, h, pos, size=58, **kw):
     return label(name, value, size, w, h, pos, color=BROWN, outline=None, bestFit=True, minSize=28, maxSize=size, **kw)
 
@@ -271,7 +276,7 @@ def set_panel_level():
               minSize=22, maxSize=42),
         label("Text2", "", 38, 1160, 70, (0, -800), color="#8a6a4a", outline=None, raycastTarget=True, bestFit=True,
               minSize=20, maxSize=38),
-        label("Version", "", 36, 300, 60, (0, 0), active=False),
+        hidden(label("Version", "", 36, 300, 60, (0, 0))),
         node("btn_Version", [rect(anchorMin=[0, 0], anchorMax=[0, 0], sizeDelta=[220, 160], anchoredPosition=[120, 90]),
                              image("UI/white", color="#ffffff00", raycastTarget=True),
                              {"type": "Button", "transition": "None"}]),
@@ -321,12 +326,12 @@ def privacy_panel():
     children = [
         ribbon(""),
         node("BasePanel2", [rect(stretch=True)], [node("Content", [rect(stretch=True)], [close_button("Close")])]),
-        node("icon", [rect(sizeDelta=[220, 220], anchoredPosition=[0, 300]), image("UI/set_privacy")]),
-        button("btn_service", "UI/button_blue", 820, 170, (0, 90), "", "#0b2f6ecc", size=56),
-        button("btn_privacy", "UI/button_blue", 820, 170, (0, -110), "", "#0b2f6ecc", size=56),
-        button("btn_clearData", "UI/button_red", 820, 170, (0, -310), "", "#7a0a14cc", size=56),
+        node("icon", [rect(sizeDelta=[220, 220], anchoredPosition=[0, 240]), image("UI/set_privacy")]),
+        button("btn_service", "UI/button_blue", 820, 170, (0, 30), "", "#0b2f6ecc", size=56),
+        button("btn_privacy", "UI/button_blue", 820, 170, (0, -170), "", "#0b2f6ecc", size=56),
+        button("btn_clearData", "UI/button_red", 820, 170, (0, -370), "", "#7a0a14cc", size=56),
     ]
-    return panel("PrivacyPanel", [1300, 1200], children, y=20)
+    return panel("PrivacyPanel", [1300, 1080], children, y=20)
 
 
 def write(name, doc):

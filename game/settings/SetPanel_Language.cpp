@@ -78,6 +78,11 @@ void SetPanel_Language::Start() {
             },
             AliveToken());
     }
+}
+
+void SetPanel_Language::LateUpdate() {
+    if (!scrollPending_) return;
+    scrollPending_ = false;
     ScrollViewPos();
 }
 

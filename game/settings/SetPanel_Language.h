@@ -35,11 +35,14 @@ protected:
     void Awake() override;
     // The list is filled when the panel starts, once its scroll view knows its content.
     void Start() override;
+    // The list is scrolled once it has been laid out.
+    void LateUpdate() override;
 
 private:
     platform::Ref<platform::Transform> bgRoot;       // "bg"
     platform::Ref<platform::ScrollRect> scrollView;  // "bg/Scroll View"
     int selectedRow = -1;
+    bool scrollPending_ = true;
 };
 
 }  // namespace Pellora

@@ -32,6 +32,25 @@ void SettingsPages::Open(const char* page) { platform::Device::OpenURL(page); }
 namespace {
 std::string Text(int id) { return platform::Format(PreData::Instance()->GetText(id)); }
 
+// Links read as links: each gets the link colour.
+std::string ColourLinks(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size();) {
+        if (s.compare(i, 6, "<link=") == 0) {
+            size_t close = s.find('>', i);
+            if (close == std::string::npos) break;
+            out += s.substr(i, close - i + 1) + "<color=#1e5fc8>";
+            i = close + 1;
+        } else if (s.compare(i, 7, "</link>") == 0) {
+            out += "</color></link>";
+            i += 7;
+        } else {
+            out += s[i++];
+        }
+    }
+    return out;
+}
+
 void OpenSure(const char* mode) {
     BaseUIPanel* panels = BaseUIPanel::Alive();
     if (!panels) return;
@@ -126,9 +145,9 @@ void SetPanel_level::Awake() {
     for (const char* path : {"Text", "Text2"}) {
         auto* link = ComponentAt<platform::Text>(b, path);
         if (!link) continue;
-        link->SetText(std::string(path) == "Text"
-                          ? Text(20255)
-                          : platform::Format("{0} <link=DeleteData>{1}</link>", "v" + platform::Application::version(), Text(20159)));
+        link->SetText(ColourLinks(std::string(path) == "Text" ? Text(20255)
+                                                             : platform::Format("{0} <link=DeleteData>{1}</link>",
+                                                                                "v" + platform::Application::version(), Text(20159))));
         link->onLinkClicked.AddListener([self](const std::string& id) { if (self) self->OnLink(id); }, AliveToken());
     }
 }

@@ -153,9 +153,12 @@ void SurePanel::Init(const std::string& newMode) {
         SetActive(btnQuit.get(), false);
         SetActive(btnQuitReplay.get(), false);
     }
-    if (btnYes) SetLabel(btnYes.get(), 10148);
+    // The table's 10148/10149 read "give up" and "keep playing": beside deleting data or a task
+    // they would invite the wrong tap, so these pages name their answers plainly.
+    bool deleting = mode == "delData" || mode == "delData2";
+    if (btnYes) SetLabel(btnYes.get(), deleting ? 30305 : 30307);
     if (btnNo) {
-        SetLabel(btnNo.get(), 10149);
+        SetLabel(btnNo.get(), 30306);
         Bind(btnNo.get(), &SurePanel::PlainClose);
     }
     SetActive(page, true);

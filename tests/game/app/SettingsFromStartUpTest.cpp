@@ -20,6 +20,8 @@
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "platform/core/Objects.h"
+#include "game/data/DebugAbilities.h"
+#include "game/settings/DebugPanel.h"
 #include "game/settings/PrivacyPanel.h"
 #include "game/settings/SetPanel.h"
 #include "game/settings/SetPanel_Language.h"
@@ -134,6 +136,13 @@ protected:
         platform::Transform* t = panel ? panel->transform()->Find(path) : nullptr;
         return t && t->gameObject()->activeInHierarchy();
     }
+    // What the player's taps changed in the store; the frame-rate sample the map takes by itself
+    // is no choice of theirs.
+    static std::map<std::string, std::string> Changed(const std::map<std::string, std::string>& before) {
+        auto changed = test::ChangedValues(before, test::StoredValues());
+        changed.erase("LevelFPS");
+        return changed;
+    }
     // Kept for looking at when PELLORA_SCREENSHOT_DIR names a folder.
     void Shoot(const char* name) {
         const char* dir = std::getenv("PELLORA_SCREENSHOT_DIR");
@@ -179,7 +188,7 @@ TEST_F(SettingsFromStartUp, PauseSwitchesStoreTheirValuesAndLeaveTheVibrationFla
     OpenPause();
     auto* sound = SetPanel::Instance()->transform()->Find("bg/btn_sound")->gameObject()->GetComponent<platform::Toggle>();
     EXPECT_FALSE(sound->isOn());
-    EXPECT_TRUE(test::ChangedValues(before, test::StoredValues()).empty());
+    EXPECT_TRUE(Changed(before).empty());
 }
 
 // ---------------------------------------------------------------- leaving and replaying a level
@@ -223,6 +232,140 @@ TEST_F(SettingsFromStartUp, AnAdvertisementReplayKeepsOneRocket) {
     ASSERT_TRUE(Tap(sure, "bg/replay/rePlays/btn_replayAd"));
     ASSERT_TRUE(RunUntil([] { return SurePanel::Instance() == nullptr; }, 10)) << "the advertisement completed" << sdk.calls.Describe();
     EXPECT_EQ(Common::RocketItemCount, 1);
+}
+
+// ---------------------------------------------------------------- the map's settings
+
+TEST_F(SettingsFromStartUp, MapSettingsMarkTheVibrationChosenAndOpenTheConfirmDialogOnlyAfterClosing) {
+    StartOnTheMap(9);
+    OpenMapSettings();
+    Shoot("map_settings.png");
+    SetPanel_level* settings = SetPanel_level::Instance();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(TextAt(settings, "bg/btn_login/Text"), PreData::Instance()->GetText(10152)) << "not logged in";
+    ASSERT_TRUE(Tap(settings, "bg/btn_shock"));
+    EXPECT_EQ(platform::Prefs::GetInt("isShock", -9), 0);
+    EXPECT_EQ(platform::Prefs::GetInt("isUseShock", -9), 1);
+    ASSERT_TRUE(Tap(settings, "bg/btn_shock"));
+    EXPECT_EQ(platform::Prefs::GetInt("isShock", -9), 1);
+    EXPECT_EQ(platform::Prefs::GetInt("isUseShock", -9), 1) << "set once, never back";
+    ASSERT_TRUE(Tap(settings, "bg/btn_music"));
+    EXPECT_EQ(platform::Prefs::GetInt("IsMusic", -9), 2);
+
+    // The login button only shows the state.
+    auto before = test::StoredValues();
+    settings->OnLink("Privacy");
+    EXPECT_EQ(platform::Device::lastOpenedURL(), SettingsPages::PrivacyPolicy);
+    settings->OnLink("Service");
+    EXPECT_EQ(platform::Device::lastOpenedURL(), SettingsPages::TermsOfService);
+    EXPECT_EQ(SetPanel_level::Instance(), settings) << "the links leave the panel open";
+
+    // Quit asks first, and only once this panel has gone.
+    ASSERT_TRUE(Tap(settings, "bg/btn_back"));
+    EXPECT_EQ(SurePanel::Instance(), nullptr);
+    ASSERT_TRUE(RunUntil([] { return SurePanel::Instance() != nullptr; }, 2));
+    app.RunFor(0.5, Frame);
+    EXPECT_EQ(SetPanel_level::Instance(), nullptr);
+    EXPECT_EQ(SurePanel::Instance()->Mode(), "quit game");
+    ASSERT_TRUE(Tap(SurePanel::Instance(), "bg/quit/btn_replay")) << "keep playing";
+    ASSERT_TRUE(RunUntil([] { return SurePanel::Instance() == nullptr; }, 2));
+    EXPECT_TRUE(Changed(before).empty());
+}
+
+TEST_F(SettingsFromStartUp, TheHiddenTapsOpenTheDebugPanelOnlyInADebugBuild) {
+    StartOnTheMap(9);
+    OpenMapSettings();
+    SetPanel_level* settings = SetPanel_level::Instance();
+    for (int i = 0; i < SetPanel_level::DebugTitleTaps; ++i) ASSERT_TRUE(Tap(settings, "bg/title"));
+    for (int i = 0; i < SetPanel_level::DebugVersionTaps; ++i) ASSERT_TRUE(Tap(settings, "bg/btn_Version"));
+    app.RunFor(0.5, Frame);
+    EXPECT_EQ(DebugPanel::Instance() != nullptr, kDebugAbilities);
+}
+
+TEST_F(SettingsFromStartUp, RussianFromTheMapSettingsRebuildsTheMapInRussian) {
+    StartOnTheMap(9);
+    OpenMapSettings();
+    int clicks = pd()->LanguageBtnClickCount();
+    ASSERT_TRUE(Tap(SetPanel_level::Instance(), "bg/btn_Language"));
+    ASSERT_TRUE(RunUntil([] { return SetPanel_Language::Instance() != nullptr; }, 2));
+    app.RunFor(0.5, Frame);
+    EXPECT_EQ(pd()->LanguageBtnClickCount(), clicks + 1);
+    EXPECT_EQ(Tracked("language_button_click"), 1);
+    Shoot("language.png");
+    SetPanel_Language* picker = SetPanel_Language::Instance();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(TextAt(picker, "bg/Scroll View/Viewport/Content/1/Text"), "Русский");
+    ASSERT_TRUE(Tap(picker, "bg/Scroll View/Viewport/Content/1/Toggle"));
+    EXPECT_EQ(picker->SelectedRow(), 1);
+    EXPECT_EQ(pd()->SelectLanguage(), "EN") << "nothing stored before the save";
+    ASSERT_TRUE(Tap(picker, "bg/btn_save"));
+    EXPECT_EQ(platform::Prefs::GetString("selectLanguage"), "RU");
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelScreen" && NewSelectLevelPanel::Instance() && !SetPanel_Language::Instance(); }, 10));
+    app.RunFor(3, Frame);
+    BaseUIPanel::Instance()->CloseAllPanel();
+    app.RunFor(0.5, Frame);
+    OpenMapSettings();
+    EXPECT_EQ(TextAt(SetPanel_level::Instance(), "bg/title/Text"), "Настройки");
+    Shoot("map_settings_ru.png");
+}
+
+// ---------------------------------------------------------------- privacy and deleting the data
+
+TEST_F(SettingsFromStartUp, DeletingTheDataAsksTwiceAndCancellingEitherChangesNothing) {
+    StartOnTheMap(9);
+    platform::Prefs::SetInt("curGold", 777);
+    OpenMapSettings();
+    ASSERT_TRUE(Tap(SetPanel_level::Instance(), "bg/btn_privacy"));
+    ASSERT_TRUE(RunUntil([] { return PrivacyPanel::Instance() != nullptr; }, 2));
+    app.RunFor(0.5, Frame);
+    Shoot("privacy.png");
+    PrivacyPanel* privacy = PrivacyPanel::Instance();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(Tap(privacy, "bg/btn_service"));
+        EXPECT_EQ(platform::Device::lastOpenedURL(), SettingsPages::TermsOfService);
+        ASSERT_TRUE(Tap(privacy, "bg/btn_privacy"));
+        EXPECT_EQ(platform::Device::lastOpenedURL(), SettingsPages::PrivacyPolicy);
+    }
+    EXPECT_EQ(PrivacyPanel::Instance(), privacy) << "the links never close the panel";
+
+    auto askFirst = [&] {
+        EXPECT_TRUE(Tap(PrivacyPanel::Instance(), "bg/btn_clearData"));
+        EXPECT_TRUE(RunUntil([] { return SurePanel::Instance() != nullptr; }, 2));
+        app.RunFor(0.5, Frame);
+        EXPECT_EQ(SurePanel::Instance()->Mode(), "delData");
+        return SurePanel::Instance();
+    };
+    auto askSecond = [&] {
+        SurePanel* first = askFirst();
+        EXPECT_TRUE(Tap(first, "bg/delData/btn_yes"));
+        SurePanel* second = SurePanel::Instance();
+        EXPECT_NE(second, first);
+        EXPECT_EQ(second ? second->Mode() : "", "delData2");
+        app.RunFor(0.5, Frame);
+        EXPECT_EQ(SurePanel::Instance(), second) << "the first dialog's close leaves the second in charge";
+        return second;
+    };
+    const auto before = test::StoredValues();
+    ASSERT_TRUE(Tap(askFirst(), "bg/delData/btn_cancel"));
+    app.RunFor(0.5, Frame);
+    for (auto& [key, value] : Changed(before))
+        ADD_FAILURE() << "cancelled at the first question, yet " << key << " = " << value;
+    SurePanel* second = askSecond();
+    ASSERT_NE(second, nullptr);
+    Shoot("delete_second.png");
+    ASSERT_TRUE(Tap(second, "bg/delData/btn_cancel"));
+    app.RunFor(0.5, Frame);
+    for (auto& [key, value] : Changed(before))
+        ADD_FAILURE() << "cancelled at the second question, yet " << key << " = " << value;
+    EXPECT_EQ(PrivacyPanel::Instance(), privacy) << "still open beneath";
+
+    second = askSecond();
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(Tap(second, "bg/delData/btn_yes"));
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "Logo"; }, 5)) << "the game starts over";
+    EXPECT_NE(platform::Prefs::GetInt("curGold", -1), 777);
+    EXPECT_EQ(PlayerDataManager::Instance()->CurUnlockLevel(), 1) << "every value back to its default";
+    ASSERT_TRUE(RunUntil([&] { return LevelReady(); }, 30)) << "a first launch: straight into level 1";
 }
 
 }  // namespace
