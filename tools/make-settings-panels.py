@@ -219,7 +219,7 @@ def sure_panel():
         button("btn_yes", "UI/button_red", 460, 180, (-270, -360), "", "#7a0a14cc"),
         button("btn_cancel", "UI/button_green", 460, 180, (270, -360), "", "#1d6410cc"),
     ])
-    top = node("TopUI", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[360, 130], anchoredPosition=[0, -170]),
+    top = node("TopUI", [rect(sizeDelta=[360, 130], anchoredPosition=[0, 780]),
                          image("Home/counter_bar", imageType="Sliced")], [
         node("life", [rect(stretch=True)], [
             node("icon", [rect(sizeDelta=[120, 120], anchoredPosition=[-130, 0]), image("Icons/heart", preserveAspect=True)]),

@@ -3,6 +3,7 @@
 // picker, the privacy panel and the two-step deletion of the player's data.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -206,6 +207,24 @@ TEST_F(SettingsFromStartUp, QuittingALowerLevelMovesTheMapToTheNextOne) {
     EXPECT_EQ(Tracked("exit_level"), exits + 1);
 }
 
+// A board whose first colour count is 0 (nothing counted yet) still reports a clean ratio.
+TEST_F(SettingsFromStartUp, LeavingBeforeTheFirstCountReportsANumber) {
+    StartLevel(7, 9);
+    GameLogic::Instance()->TotalBubbleCount = 0;
+    GameLogic::Instance()->LastBubbleCount = 0;
+    SurePanel* sure = AskFromPause("bg/btn_back", "quit");
+    ASSERT_NE(sure, nullptr);
+    ASSERT_TRUE(Tap(sure, "bg/quit/btn_quit"));
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelScreen"; }, 10));
+    const platform::SdkCall* exit = sdk.calls.Last("AppAnalytics", "LogEvent", "exit_level");
+    ASSERT_NE(exit, nullptr);
+    const platform::SdkValue* ratio = platform::FindProperty(exit->props, "exit_level_clean_ratio");
+    ASSERT_NE(ratio, nullptr);
+    EXPECT_TRUE(std::isfinite(ratio->AsDouble())) << ratio->ToText();
+    EXPECT_GE(ratio->AsDouble(), 0);
+    EXPECT_LE(ratio->AsDouble(), 100);
+}
+
 TEST_F(SettingsFromStartUp, ReplayListsTheCarriedRocketsAndClearsThem) {
     StartLevel(7, 9);
     Common::RocketItemCount = 3;
@@ -366,6 +385,59 @@ TEST_F(SettingsFromStartUp, DeletingTheDataAsksTwiceAndCancellingEitherChangesNo
     EXPECT_NE(platform::Prefs::GetInt("curGold", -1), 777);
     EXPECT_EQ(PlayerDataManager::Instance()->CurUnlockLevel(), 1) << "every value back to its default";
     ASSERT_TRUE(RunUntil([&] { return LevelReady(); }, 30)) << "a first launch: straight into level 1";
+}
+
+// ---------------------------------------------------------------- a zone level's lives
+
+class ZoneDialog : public SettingsFromStartUp {
+protected:
+    ~ZoneDialog() override {
+        Common::CurGameMode = GameMode::Normal;
+        Common::CurZoneId = InstanceZoneId::Null;
+    }
+    // The dialog as a new, unscored level of the bee zone asks it, with `lives` left.
+    SurePanel* Ask(const char* mode, int lives) {
+        Common::CurGameMode = GameMode::InstanceZones;
+        Common::CurZoneId = InstanceZoneId::Bee;
+        pd()->SetInstanceZoneUnlockLevel(InstanceZoneId::Bee, 3);
+        pd()->SetInstanceZoneSelectedLevel(InstanceZoneId::Bee, 3);
+        pd()->SetInstanceZoneLives(InstanceZoneId::Bee, lives);
+        BaseUIPanel::Instance()->OpenPanel(PanelId::SurePanel, {mode}, true);
+        app.RunFor(0.5, Frame);
+        return SurePanel::Instance();
+    }
+    bool LifeRunOutOpen() {
+        for (auto& [id, go] : BaseUIPanel::Instance()->OpenPanels())
+            if (id == PanelId::Panels) return true;
+        return false;
+    }
+};
+
+TEST_F(ZoneDialog, ReplayingANewLevelSpendsALifeAndTheLastOneOnlyByLeaving) {
+    StartOnTheMap(9);
+    SurePanel* sure = Ask("quit", 2);
+    ASSERT_NE(sure, nullptr);
+    EXPECT_TRUE(Shown(sure, "TopUI")) << "the zone's lives above the dialog";
+    EXPECT_TRUE(Shown(sure, "bg/quit/btn_replay/life"));
+    EXPECT_TRUE(Shown(sure, "bg/quit/btn_quit/life"));
+    Shoot("sure_zone.png");
+    ASSERT_TRUE(Tap(sure, "bg/quit/btn_replay"));
+    ASSERT_TRUE(RunUntil([] { return SurePanel::Instance() == nullptr; }, 10));
+    EXPECT_EQ(pd()->GetInstanceZoneLives(InstanceZoneId::Bee), 1);
+    EXPECT_FALSE(LifeRunOutOpen());
+
+    sure = Ask("quit", 1);
+    ASSERT_NE(sure, nullptr);
+    ASSERT_TRUE(Tap(sure, "bg/quit/btn_replay"));
+    ASSERT_TRUE(RunUntil([&] { return LifeRunOutOpen(); }, 10)) << "no life left to replay with";
+    EXPECT_EQ(SurePanel::Instance(), sure) << "the dialog stays beneath";
+    EXPECT_EQ(pd()->GetInstanceZoneLives(InstanceZoneId::Bee), 1);
+
+    int failed = Tracked("dungeon_failed");
+    sure->QuitWithInterstitial();
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "InstanceZonesScreen"; }, 15)) << "leaving loads the zone map";
+    EXPECT_EQ(pd()->GetInstanceZoneLives(InstanceZoneId::Bee), 0);
+    EXPECT_EQ(Tracked("dungeon_failed"), failed + 1);
 }
 
 }  // namespace
