@@ -259,7 +259,7 @@ def set_panel_level():
         children += switch_row(name, icon, caption, 640 - k * 190)
 
     def icon_button(name, sprite, pos, icon, outline):
-        b = button(name, sprite, 520, 170, pos, "", outline, size=54)
+        b = button(name, sprite, 520, 170, pos, "", outline, size=44)
         b["children"][0]["components"][0] = rect(sizeDelta=[360, 130], anchoredPosition=[40, 6])
         b["children"].append(node("icon", [rect(sizeDelta=[110, 110], anchoredPosition=[-190, 4]), image("UI/set_" + icon)]))
         return b
