@@ -273,6 +273,8 @@ void ShowInterstitialThen(const std::string& reason, std::function<void()> then)
 }  // namespace
 
 void SurePanel::ReplayWithInterstitial() {
+    if (acting_ || IsLeaving()) return;
+    acting_ = true;
     PanelWidgets::PlaySound("sound_levelclick");
     ShowInterstitialThen("SetReplayReplayBtn", [self = platform::Ref<SurePanel>(this)] {
         if (self) self->ReplayLevel("replay");
@@ -280,6 +282,8 @@ void SurePanel::ReplayWithInterstitial() {
 }
 
 void SurePanel::ReplayWithRewardedAd() {
+    if (acting_ || IsLeaving()) return;
+    acting_ = true;
     PanelWidgets::PlaySound("sound_levelclick");
     if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
         analytics->TrackAdClickButton("SurePanel_replay", "reward");
@@ -288,7 +292,10 @@ void SurePanel::ReplayWithRewardedAd() {
         [self = platform::Ref<SurePanel>(this)] {
             if (self) self->ReplayLevel("replayAd");
         },
-        RewardedAdPlace::LoseGetShoot);
+        RewardedAdPlace::LoseGetShoot,
+        [self = platform::Ref<SurePanel>(this)] {
+            if (self) self->acting_ = false;  // not watched: the dialog stays as it was
+        });
 }
 
 void SurePanel::CloseThenReplay() {
@@ -331,7 +338,8 @@ void SurePanel::ReplayLevel(const std::string& reason) {
                 CloseThenReplay();
                 countReplay();
             } else if (data->GetInstanceZoneLives(Common::CurZoneId) <= 1) {
-                // The last life is only spent by leaving.
+                // The last life is only spent by leaving; the dialog stays usable beneath.
+                acting_ = false;
                 BaseUIPanel::Instance()->OpenPanel(PanelId::Panels, {"LifeRunOut"}, true);
                 return;
             } else {
@@ -353,6 +361,8 @@ void SurePanel::ReplayLevel(const std::string& reason) {
 // ---------------------------------------------------------------- quit page
 
 void SurePanel::QuitWithInterstitial() {
+    if (acting_ || IsLeaving()) return;
+    acting_ = true;
     PanelWidgets::PlaySound("sound_levelclick");
     ShowInterstitialThen("SetQuitQuitBtn", [self = platform::Ref<SurePanel>(this)] {
         if (self) self->ConfirmQuitChoice("");
@@ -360,6 +370,8 @@ void SurePanel::QuitWithInterstitial() {
 }
 
 void SurePanel::QuitReplayWithInterstitial() {
+    if (acting_ || IsLeaving()) return;
+    acting_ = true;
     PanelWidgets::PlaySound("sound_levelclick");
     ShowInterstitialThen("SetQuitReplayBtn", [self = platform::Ref<SurePanel>(this)] {
         if (self) self->ConfirmQuitChoice("replay");
@@ -371,6 +383,7 @@ void SurePanel::ConfirmQuitChoice(const std::string& choice) {
     if (IsNewZoneLevel()) {
         InstanceZoneId zone = Common::CurZoneId;
         if (data->GetInstanceZoneLives(zone) <= 1 && choice == "replay") {
+            acting_ = false;
             BaseUIPanel::Instance()->OpenPanel(PanelId::Panels, {"LifeRunOut"}, true);
             return;
         }
@@ -433,11 +446,13 @@ void SurePanel::FinishQuitChoice(const std::string& choice) {
 // ---------------------------------------------------------------- other pages
 
 void SurePanel::PlainClose() {
+    if (acting_ || IsLeaving()) return;
     PanelWidgets::PlaySound("sound_click");
     OnClose();
 }
 
 void SurePanel::ConfirmRefreshTask() {
+    if (acting_ || IsLeaving()) return;
     PanelWidgets::PlaySound("sound_click");
     OnClose();
     PlayerDataManager::Instance()->SetIsRefreshTaskTip(true);
@@ -445,6 +460,7 @@ void SurePanel::ConfirmRefreshTask() {
 }
 
 void SurePanel::ConfirmDeleteData() {
+    if (acting_ || IsLeaving()) return;
     PanelWidgets::PlaySound("sound_click");
     OnClose();
     if (platform::Transform* second = BaseUIPanel::Instance()->LoadPref(PanelId::SurePanel, true))
@@ -452,6 +468,8 @@ void SurePanel::ConfirmDeleteData() {
 }
 
 void SurePanel::DeleteAllData() {
+    if (acting_ || IsLeaving()) return;
+    acting_ = true;
     PanelWidgets::PlaySound("sound_click");
     Common::IsInitialised = false;
     Common::Init();
@@ -463,13 +481,15 @@ void SurePanel::DeleteAllData() {
 }
 
 void SurePanel::QuitApplication() {
+    if (acting_ || IsLeaving()) return;
+    acting_ = true;
     PanelWidgets::PlaySound("sound_levelclick");
     platform::Tweens::KillAll(false);
     platform::Application::Quit();
 }
 
 void SurePanel::OnClose() {
-    if (IsLeaving()) return;
+    if (IsLeaving() || acting_) return;
     BaseUIBase::OnClose();
     // The event belongs to the class: the handler removes itself on the first close it hears.
     std::string closedMode = mode;

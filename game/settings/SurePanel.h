@@ -92,6 +92,8 @@ private:
     std::string mode;
     std::vector<TaskNeedItem> lossItems;
     int shownLives_ = 0;
+    // A choice is under way (an advertisement, a count-down, the close): further taps do nothing.
+    bool acting_ = false;
 };
 
 }  // namespace Pellora

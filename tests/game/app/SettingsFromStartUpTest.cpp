@@ -236,10 +236,14 @@ TEST_F(SettingsFromStartUp, ReplayListsTheCarriedRocketsAndClearsThem) {
     EXPECT_EQ(TextAt(sure, "bg/replay/tip/icons/i1/Text"), "x3");
     int replays = pd()->GetLevelStat(7, LevelStat::RePlayCount);
     ASSERT_TRUE(Tap(sure, "bg/replay/rePlays/btn_replay"));
+    sure->ReplayWithInterstitial();  // a second tap while the first is under way
+    sure->QuitWithInterstitial();
     ASSERT_TRUE(RunUntil([] { return SurePanel::Instance() == nullptr; }, 10)) << "after the interstitial";
-    EXPECT_EQ(Common::RocketItemCount, 0);
-    EXPECT_EQ(pd()->GetLevelStat(7, LevelStat::RePlayCount), replays + 1);
     EXPECT_EQ(Scene(), "GameScreen") << "the level restarts where it is";
+    EXPECT_EQ(Common::RocketItemCount, 0);
+    EXPECT_EQ(pd()->GetLevelStat(7, LevelStat::RePlayCount), replays + 1) << "one replay, counted once";
+    app.RunFor(2, Frame);
+    EXPECT_EQ(Scene(), "GameScreen");
 }
 
 TEST_F(SettingsFromStartUp, AnAdvertisementReplayKeepsOneRocket) {
