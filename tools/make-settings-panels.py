@@ -106,7 +106,9 @@ def localized(text_id):
 
 
 def button(name, sprite, w, h, pos, caption, outline, children=None, active=True, size=64):
-    kids = [label("Text", caption, size, w - 70, h - 40, (0, 6), outline=outline, bestFit=True, minSize=26, maxSize=size)]
+    # One line high: a long word shrinks rather than breaking across two lines.
+    kids = [label("Text", caption, size, w - 70, min(h - 40, size * 1.6), (0, 6), outline=outline, bestFit=True,
+                  minSize=20, maxSize=size)]
     return node(name, [rect(sizeDelta=[w, h], anchoredPosition=list(pos)),
                        image(sprite, imageType="Sliced", raycastTarget=True),
                        {"type": "Button", "transition": "Scale"}], kids + (children or []), active)
@@ -260,7 +262,7 @@ def set_panel_level():
 
     def icon_button(name, sprite, pos, icon, outline):
         b = button(name, sprite, 520, 170, pos, "", outline, size=44)
-        b["children"][0]["components"][0] = rect(sizeDelta=[360, 130], anchoredPosition=[40, 6])
+        b["children"][0]["components"][0] = rect(sizeDelta=[370, 80], anchoredPosition=[45, 6])
         b["children"].append(node("icon", [rect(sizeDelta=[110, 110], anchoredPosition=[-190, 4]), image("UI/set_" + icon)]))
         return b
 

@@ -27,6 +27,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Pellora {
 
@@ -115,6 +116,9 @@ void SurePanel::Init(const std::string& newMode) {
         if (!(config.IsOpen && PlayerDataManager::Instance()->CurUnlockLevel() > config.StartLevel)) {
             SetActive(btnReplayAd.get(), false);
             if (mode == "replay" && btnReplay) btnReplay->SetLocalScale({1.3f, 1.3f, 1.3f});
+            // Alone on its row, the replay button stands in the middle.
+            if (auto* rt = btnReplay ? btnReplay->gameObject()->GetComponent<platform::RectTransform>() : nullptr)
+                rt->SetAnchoredPosition({0, rt->anchoredPosition().y});
         }
         if (platform::Transform* ad = Child(btnReplayAd.get(), "AdPng")) Common::PlayShakeLoop(ad);
         if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
