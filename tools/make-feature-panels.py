@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the small panels that the level map's greeting popups and side buttons open for
-features whose screens are not built yet (free gold, piggy bank, wheel, season, zones, offers...):
+features whose screens are not built yet (free gold, piggy bank, season, zones, offers...):
 the game's dialog box with a ribbon title in the player's language, the feature's picture on a
 glow, an OK button and the close button. Each closes like the back key; a later screen of the
 feature replaces its template.
@@ -28,7 +28,6 @@ PANELS = {
     "Vote/VotePanel": (21005, "Gifts/help", None),
     "Season/SeasonPanel": (20070, "Icons/star", None),
     "sign/Sign2Panel": (21012, "Map/icon_sign", "Sign2Panel"),
-    "TurntablePanel/TurntablePanel": (10032, "Map/icon_wheel", None),
     "piggyBank/PiggyBankPanel": (21006, "Map/icon_piggy", None),
     "RemoveAds/RemoveAdsPanel": (21007, "Map/ad_icon", None),
     "selectLevel/RocketInfoPanel": (21008, "Map/rocket", None),

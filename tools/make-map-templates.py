@@ -149,7 +149,8 @@ def decoration(k):
 
 
 def side_button(name, icon, extra=None, active=True):
-    children = [node("icon", [rect(sizeDelta=[110, 110], anchoredPosition=[0, 4]), image(icon)])]
+    # icon None: the button's pictures come in `extra` (a button that swaps them by state).
+    children = [node("icon", [rect(sizeDelta=[110, 110], anchoredPosition=[0, 4]), image(icon)])] if icon else []
     children += extra or []
     return node(name, [rect(sizeDelta=[160, 164]), image("Map/side_btn", raycastTarget=True), button(),
                        {"type": "LayoutElement", "preferredWidth": 160, "preferredHeight": 164}], children, active)
@@ -174,17 +175,42 @@ def portal_sparks(name, colour, seed):
                         "sprite": "UI/circle", "randomSeed": seed}])
 
 
-def weekend_button():
-    # The weekend zone's portal: a coloured disc behind the icon (purple for the hard zones) and
-    # two sparkle effects around it (they take the disc's colours), drawn on the map's canvas.
-    b = side_button("btn_InstanceZones_weekend", "Map/icon_weekend", [
+def portal_button(name, icon, extra=None):
+    # A zone's portal: a coloured disc behind the icon (purple for the hard zones) and two sparkle
+    # effects around it (they take the disc's colours), drawn on the map's canvas.
+    b = side_button(name, icon, [
         node("Bee", [rect(sizeDelta=[60, 60], anchoredPosition=[-50, 50]), image("Icons/star")], active=False),
         node("UIParticle", [rect(stretch=True), {"type": "UIParticle"}], [node("Portal01", [rect(stretch=True)], [
-            portal_sparks("inner", "#8fe3ff", 21), portal_sparks("outer", "#3a7bff", 22)])]),
-        time_label()], active=False)
+            portal_sparks("inner", "#8fe3ff", 21), portal_sparks("outer", "#3a7bff", 22)])])] + (extra or []) +
+        [time_label()], active=False)
     b["children"].insert(0, node("Bg", [rect(sizeDelta=[134, 134], anchoredPosition=[0, 3]),
                                         image("UI/circle", color="#4aa8ff")]))
     return b
+
+
+def weekend_button():
+    return portal_button("btn_InstanceZones_weekend", "Map/icon_weekend")
+
+
+def treasure_zone_button():
+    # The zone's own mark over the portal: maps 0 to 6, then the football zone's.
+    marks = ["Bubbles/Cover_MapPiece"] * 7 + ["Map/icon_wheel"]
+    return portal_button("btn_InstanceZones_treasureMap", "Map/icon_zone", [
+        node("icons", [rect(sizeDelta=[64, 64], anchoredPosition=[50, 50])],
+             [node("icon%d" % i, [rect(stretch=True), image(m)], active=i == 0) for i, m in enumerate(marks)])])
+
+
+def treasure_map_button():
+    # The map piece at rest with its piece count, a clock face while it is explored or dug.
+    return side_button("btn_treasureMap", None, [
+        node("Image", [rect(sizeDelta=[110, 110], anchoredPosition=[0, 4]), image("Bubbles/Cover_MapPiece")]),
+        node("Image2", [rect(sizeDelta=[110, 110], anchoredPosition=[0, 4]), image("Map/icon_reel")], active=False),
+        node("progress", [rect(sizeDelta=[160, 40], anchoredPosition=[0, -86])], [
+            node("progress", [rect(stretch=True), image("UI/bar_bg", imageType="Sliced"),
+                              {"type": "Slider", "fillRect": "fill", "value": 0}], [
+                node("fill", [rect(stretch=True), image("UI/bar_fill", imageType="Sliced")])]),
+            label("Text", "0/0", 30, 160, 40)], active=False),
+        time_label("Text"), badge(active=False)], active=False)
 
 
 def side_bar(name, anchor_x, pos_x, buttons):
@@ -232,11 +258,16 @@ def map_screen():
     ])
     right = side_bar("right", 1, -30, [
         side_button("btn_shandian", "Map/rocket"),
-        side_button("btn_piggyBank", "Map/icon_piggy", [time_label("Text")]),
-        side_button("btn_treasureMap", "Bubbles/Cover_MapPiece", [time_label("Text"), badge(active=False)], active=False),
+        side_button("btn_piggyBank", "Map/icon_piggy", [
+            time_label("Text"),
+            # "Full", over the button so it stays clear of the countdown under it.
+            node("tip", [rect(sizeDelta=[180, 60], anchoredPosition=[0, 92]),
+                         image("UI/item_bg", imageType="Sliced", color="#b0201ce6")],
+                 [label("Text", "", 34, 170, 56, bestFit=True, minSize=18, maxSize=34)], active=False)]),
+        treasure_map_button(),
         side_button("btn_InstanceZones", "Map/icon_bee", [time_label()], active=False),
         weekend_button(),
-        side_button("btn_InstanceZones_treasureMap", "Map/icon_zone", [time_label()], active=False),
+        treasure_zone_button(),
         side_button("btn_InstanceZones_activity", "Map/icon_wheel", [
             time_label(), node("UIParticle", [rect(stretch=True)], [node("Portal01", [rect(stretch=True)])])],
             active=False),

@@ -16,6 +16,10 @@ namespace Pellora {
 
 class LevelData;
 
+// The swap button's animator triggers, named by the number in decimal: a tap presses it, a new
+// launcher colour lights it (a booster's its own way).
+enum class SwapButtonMode { TOUCH = 1, Colour = 4, BoosterColour = 5 };
+
 class HudPort {
 public:
     virtual ~HudPort() = default;
@@ -42,6 +46,7 @@ public:
     virtual void TopShoottingMode(bool aiming) = 0;  // the top bar while the player aims
     // The swap button's light takes the launcher colour (a booster's with `isSp`).
     virtual void SwapBubbleColorChange(platform::Color colour, float duration, bool isSp) = 0;
+    virtual void SwapBubbleModeChange(SwapButtonMode mode) = 0;  // the swap button's animation
     virtual void ShowLastShootWarring() = 0;                   // the few-shots warning has played
     virtual void ShowAddOrSubShootBubbleText(int change) = 0;  // shots added or taken after a turn
     // ---- feedback
@@ -94,6 +99,7 @@ public:
     void LockCover_Open(InGameButtonSlot) override {}
     void TopShoottingMode(bool) override {}
     void SwapBubbleColorChange(platform::Color, float, bool) override {}
+    void SwapBubbleModeChange(SwapButtonMode) override {}
     void ShowLastShootWarring() override {}
     void ShowAddOrSubShootBubbleText(int) override {}
     void Hapic(HapticType, float, float, float, float) override {}

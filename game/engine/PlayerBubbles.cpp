@@ -114,8 +114,10 @@ void PlayerBubbles::Awake() {
     };
     if (!primaryBubblePivot) primaryBubblePivot = child("primaryBubblePivot");
     if (!secondaryBubblePivot) secondaryBubblePivot = child("secondaryBubblePivot");
-    if (!Shooter)
+    if (!Shooter) {
+        platform::OptionalLookup handedOver;  // a launcher built in code is given its shooter after it wakes
         if (platform::Transform* t = self->Find("Shooter")) Shooter = platform::Ref<Pellora::Shooter>(t->gameObject()->GetComponent<Pellora::Shooter>());
+    }
     if (Shooter) Shooter->PlayerBubbles = platform::Ref<PlayerBubbles>(this);
 }
 
@@ -409,6 +411,7 @@ platform::Routine PlayerBubbles::SpawnNextBubbles(float delay) {
 
 void PlayerBubbles::SwapBubbleInput_SecondaryBubble() {
     if (NumBubblesLeft <= 1) return;
+    Hud().SwapBubbleModeChange(SwapButtonMode::TOUCH);
     SwapBubbles();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/framework/BaseUIPanel.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/core/Objects.h"
 #include "platform/resources/Properties.h"
 #include "platform/tween/TransformTweens.h"
@@ -31,6 +32,7 @@ void BaseUIBase::Awake() {
             this);
     }
     SetPopup(IsPopup);
+    platform::OptionalLookup optional;  // a panel without a content box shrinks whole
     bg_ = platform::Ref<platform::Transform>(transform()->Find("bg"));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/resources/Resources.h"
@@ -126,7 +127,11 @@ platform::Transform* BaseUIPanel::LoadPref(PanelId id, bool popIn, bool noScale,
     if (rect) rect->SetAnchoredPosition({0, 0});
     opened_.push_back({id, platform::Ref<platform::GameObject>(go)});
 
-    platform::Transform* bg = root->Find("bg");
+    platform::Transform* bg = nullptr;
+    {
+        platform::OptionalLookup optional;  // without a content box the whole panel scales
+        bg = root->Find("bg");
+    }
     float scale = 1;
     if (id != PanelId::ShopPanel) {
         float aspect = static_cast<float>(platform::Device::screenWidth()) /

@@ -2,6 +2,7 @@
 
 #include "game/data/PreData.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/resources/Properties.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -10,6 +11,7 @@ namespace Pellora {
 
 void WireCloseButton(BaseUIBase* panel) {
     for (const char* path : {"bg/btn_close", "bg/btn_ok"}) {
+        platform::OptionalLookup either;  // a stand-in has one or both
         platform::Transform* close = panel->transform()->Find(path);
         auto* button = close ? close->gameObject()->GetComponent<platform::Button>() : nullptr;
         if (!button) continue;
@@ -56,6 +58,8 @@ void PlaceholderPanel::Show(const std::vector<std::string>& args) {
         if (platform::Transform* t = transform()->Find("bg/title"))
             if (auto* text = t->gameObject()->GetComponent<platform::Text>())
                 text->SetText(PreData::Instance()->GetText(title->second));
+    // Icons are a stand-in's option, and a key without an icon of its own shows the default one.
+    platform::OptionalLookup optional;
     platform::Transform* icons = transform()->Find("bg/icon");
     if (!icons) return;
     platform::Transform* pick = icons->Find(key.empty() ? "default" : key);

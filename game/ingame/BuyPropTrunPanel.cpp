@@ -112,10 +112,11 @@ void BuyPropTrunPanel::SetRewardPool(PropType kind) {
 
 void BuyPropTrunPanel::Start() {
     node_ = platform::Ref<platform::Transform>(transform()->Find("bg/turn/table"));
-    nodeBG_ = platform::Ref<platform::Transform>(transform()->Find("bg/turn/tableBG"));
+    spin_.SetWheel(node_.get(), transform()->Find("bg/turn/tableBG"));
     light_ = platform::Ref<platform::Transform>(transform()->Find("bg/turn/bg/light"));
+    lights_.SetRing(light_.get());
     pointer_ = platform::Ref<platform::Transform>(transform()->Find("bg/turn/pointer"));
-    BlinkLights(false);
+    lights_.Idle();
     below_ = RandomBelow();
     hooked_ = static_cast<bool>(below_);
     if (!hooked_) {
@@ -166,50 +167,13 @@ void BuyPropTrunPanel::Btn_Again() {
 void BuyPropTrunPanel::StartSpin() {
     if (AudioController* audio = AudioController::Instance()) audio->SoundStop("sound_turn_big");
     PanelWidgets::PlaySound("sound_turn");
-    elapsed_ = 0;
-    state_ = TurnState::Start;
     endAngle_ = -721;
-    brakeAfter_ = 0.5f;
-    BlinkLights(true);
+    spin_.Start(0.5f);
+    lights_.Spinning();
     if (pointer_) {
         platform::DOKill(pointer_.get(), true);
         platform::DOLocalMoveY(pointer_.get(), 12, 0.9f).SetRelative().SetEase(platform::Ease::InOutSine).SetLoops(8, platform::LoopType::Yoyo);
     }
-}
-
-// ---- the light ring: 32 bulb places, lit and dim in turn; one place further swaps them.
-
-void BuyPropTrunPanel::BlinkLights(bool fast) {
-    lightFast_ = fast;
-    lightStep_ = fast ? 0.2f : 1.5f;
-    lightLeft_ = fast ? 31 : -1;
-    lightElapsed_ = 0;
-    lightSteps_ = lightCount_ = lightTurns_ = 0;
-}
-
-void BuyPropTrunPanel::UpdateLights(float dt) {
-    if (!light_ || lightLeft_ == 0) return;
-    lightElapsed_ += dt;
-    while (lightElapsed_ >= lightStep_ && lightLeft_ != 0) {
-        lightElapsed_ -= lightStep_;
-        if (lightLeft_ > 0) --lightLeft_;
-        StepLights();
-    }
-}
-
-void BuyPropTrunPanel::StepLights() {
-    ++lightSteps_;
-    float z = light_->localEulerAngles().z;
-    if (!lightFast_) {
-        ++lightCount_;
-        light_->SetLocalRotation(z + (lightCount_ % 2 == 1 ? -11.25f : 11.25f));
-        return;
-    }
-    // Fast: a turn on every step for the first 16, then on every other one.
-    lightCount_ = lightCount_ >= 17 ? 16 : lightCount_ + 1;
-    if (lightCount_ > 16) return;
-    ++lightTurns_;
-    light_->SetLocalRotation(z + (lightTurns_ % 2 == 1 ? -11.25f : 11.25f));
 }
 
 void BuyPropTrunPanel::PickPrize() {
@@ -221,38 +185,21 @@ void BuyPropTrunPanel::PickPrize() {
     // Unhooked, the offset is a draw of the shared generator, which the level's later draws follow on from.
     float r = hooked_ ? lo + (hi - lo) * static_cast<float>(below_(1000)) / 1000.0f : platform::Random::Range(lo, hi);
     endAngle_ = PrizeWheel::EndAngleFor(picked_, r);
-    state_ = TurnState::Prepared;
+    spin_.Prepare(endAngle_);
 }
 
-float BuyPropTrunPanel::WheelAngle() const { return node_ ? node_->eulerAngles().z : 0; }
-
-void BuyPropTrunPanel::Turn(float degrees) {
-    if (node_) node_->SetRotation(node_->eulerAngles().z + degrees);
-    if (nodeBG_) nodeBG_->SetRotation(nodeBG_->eulerAngles().z + degrees);
-}
+float BuyPropTrunPanel::WheelAngle() const { return spin_.WheelAngle(); }
 
 void BuyPropTrunPanel::Update() {
     float dt = platform::Time::deltaTime();
-    UpdateLights(dt);
-    if (state_ == TurnState::None) return;
-    elapsed_ += dt;
-    if (state_ == TurnState::End) {
-        current_ += (endAngle_ - current_) * std::clamp(dt * 1.8f, 0.0f, 1.0f);
-        if (node_) node_->SetRotation(current_);
-        if (nodeBG_) nodeBG_->SetRotation(current_);
-        if (std::fabs(current_ - endAngle_) <= 1) {
-            state_ = TurnState::None;
+    lights_.Step(dt);
+    switch (spin_.Step(dt)) {
+        case WheelSpin::Event::Braking: PanelWidgets::PlaySound("sound_turnStop"); break;
+        case WheelSpin::Event::Stopped:
             ShowSelection();
-            BlinkLights(false);
-        }
-        return;
-    }
-    float speed = std::min(elapsed_ / kAcceleration, 1.0f);
-    Turn(-dt * speed * static_cast<float>(kVelocity));
-    if (state_ == TurnState::Prepared && elapsed_ > brakeAfter_) {
-        PanelWidgets::PlaySound("sound_turnStop");
-        state_ = TurnState::End;
-        current_ = std::fmod(WheelAngle() - 360.0f, 360.0f);
+            lights_.Idle();
+            break;
+        case WheelSpin::Event::None: break;
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "game/data/GameplayEnums.h"
 #include "game/framework/BaseUI.h"
+#include "game/framework/WheelSpin.h"
 #include "game/ingame/PrizeWheel.h"
 
 namespace platform {
@@ -19,8 +20,6 @@ class Transform;
 }
 
 namespace Pellora {
-
-enum class TurnState : int { None = 0, Start = 1, Prepared = 2, End = 3 };
 
 class BuyPropTrunPanel : public BaseUI<BuyPropTrunPanel> {
 public:
@@ -39,15 +38,15 @@ public:
 
     float EndAngle() const { return endAngle_; }
     void SetEndAngle(float value) { endAngle_ = PrizeWheel::StoredEndAngle(value); }
-    TurnState CurState() const { return state_; }
+    TurnState CurState() const { return spin_.State(); }
     const PrizeWheel::Layout& CurLayout() const { return layout_; }
     int PickedSegment() const { return picked_; }
     const PrizeEntry& WonEntry() const { return won_; }
     // The wheel's angle now (degrees).
     float WheelAngle() const;
     // The light ring: steps taken by the running blink, and whether it is the fast one.
-    int LightSteps() const { return lightSteps_; }
-    bool FastLights() const { return lightFast_; }
+    int LightSteps() const { return lights_.Steps(); }
+    bool FastLights() const { return lights_.Fast(); }
 
     // A seeded draw for the pick and the layout (tests); unset: seeded from the clock.
     static std::function<int(int below)>& RandomBelow();
@@ -67,10 +66,6 @@ private:
     void ShowPrize();
     void CreditPrize();
     void SetCloseEnabled(bool on);
-    void Turn(float degrees);
-    void BlinkLights(bool fast);
-    void UpdateLights(float dt);
-    void StepLights();
     void CountUp(const char* path, int from, int to, bool pulse);
 
     PrizeWheel::Layout layout_ = PrizeWheel::InitialLayout();
@@ -78,23 +73,15 @@ private:
     std::array<std::vector<PrizeEntry>, 4> pools_;
     PrizeEntry won_{};
     int picked_ = 0;
-    TurnState state_ = TurnState::None;
+    WheelSpin spin_{WheelSpinTuning{3000, 1, 1.8f, true}};
+    WheelLights lights_;
     float endAngle_ = -721;
-    float current_ = 0;
-    float elapsed_ = 0;
-    float brakeAfter_ = 2;
     bool closeEnabled_ = false;
     bool prizeShown_ = false;
     // The draw for the layout and the pick: RandomBelow() as it was at Start, else a clock-seeded one.
     std::function<int(int)> below_;
     bool hooked_ = false;
-    platform::Ref<platform::Transform> node_, nodeBG_, light_, pointer_;
-    // the light ring's blink: step length, steps left (-1 forever), the two counters
-    bool lightFast_ = false;
-    float lightStep_ = 1.5f, lightElapsed_ = 0;
-    int lightLeft_ = 0, lightSteps_ = 0, lightCount_ = 0, lightTurns_ = 0;
-    static constexpr float kAcceleration = 1;
-    static constexpr int kVelocity = 3000;
+    platform::Ref<platform::Transform> node_, light_, pointer_;
 };
 
 }  // namespace Pellora

@@ -11,6 +11,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/engine/GameLogic.h"
+#include "game/engine/HudPort.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/engine/Shooter.h"
 #include "game/framework/BaseUIPanel.h"
@@ -544,7 +545,7 @@ void GameUIManager::SwapBubbleColorChange(float r, float g, float b, float /*a*/
         if (duration <= 0) image->SetColor(to);
         else platform::DOColor(image.get(), to, duration);
     }
-    SwapBubbleModeChange(4 + (isSp ? 1 : 0));
+    SwapBubbleModeChange(static_cast<int>(isSp ? SwapButtonMode::BoosterColour : SwapButtonMode::Colour));
 }
 
 void GameUIManager::SwapBubbleModeChange(int mode) {

@@ -22,11 +22,13 @@
 #include "game/ingame/LosePanel1.h"
 #include "game/ingame/LosePanel2.h"
 #include "game/ingame/OpenBox.h"
+#include "game/ingame/PropFullTextAnimation.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/ingame/ScoreStarWidget.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "game/ingame/SurePanel2.h"
 #include "game/ingame/SurprisePanel.h"
+#include "game/ingame/SwapButtonAnimation.h"
 #include "game/services/GameUIPort.h"
 #include "game/services/ServicesComponents.h"
 #include "platform/resources/ComponentRegistry.h"
@@ -79,6 +81,7 @@ void RegisterIngameComponents() {
     platform::ComponentRegistry::Register<FXSoundPlayer>("FXSoundPlayer");
     platform::ComponentRegistry::Register<GuideDemo>("GuideDemo");
     platform::ComponentRegistry::Register<HollowMask>("HollowMask");
+    platform::ComponentRegistry::Register<PropFullTextAnimation>("PropFullTextAnimation");
     platform::ComponentRegistry::Register<ScoreStarWidget>("ScoreStarWidget");
     platform::ComponentRegistry::Register<GameScreen>("GameScreen");
     platform::ComponentRegistry::Register<GameUIManager>("GameUIManager");
@@ -91,6 +94,7 @@ void RegisterIngameComponents() {
     platform::ComponentRegistry::Register<StartEndTipPanel>("StartEndTipPanel");
     platform::ComponentRegistry::Register<SurePanel2>("SurePanel2");
     platform::ComponentRegistry::Register<SurprisePanel>("SurprisePanel");
+    platform::ComponentRegistry::Register<SwapButtonAnimation>("SwapButtonAnimation");
 
     HudPortSlot().Install(GameUIManager::LevelHudPort());
     static LevelScreenItems levelItems;

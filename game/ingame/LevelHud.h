@@ -84,6 +84,9 @@ public:
     void SwapBubbleColorChange(platform::Color c, float duration, bool isSp) override {
         if (GameUIManager* ui = Live().get()) ui->SwapBubbleColorChange(c.r, c.g, c.b, c.a, duration, isSp);
     }
+    void SwapBubbleModeChange(SwapButtonMode mode) override {
+        if (GameUIManager* ui = Live().get()) ui->SwapBubbleModeChange(static_cast<int>(mode));
+    }
     void ShowLastShootWarring() override {
         if (GameUIManager* ui = Live().get()) ui->ShowLastShootWarring();
     }

@@ -13,6 +13,7 @@
 #include "game/ingame/PrizeWheel.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -60,11 +61,6 @@ void SetLocked(platform::Transform* t, bool locked) {
 
 int PlayCount() { return Common::LevelEventInt(Common::BuildLevelEventParams(), 2); }
 
-float Normalized(float degrees) {
-    float a = std::fmod(degrees, 360.0f);
-    return a < 0 ? a + 360.0f : a;
-}
-
 }  // namespace
 
 std::function<int(int, int)>& SurprisePanel::DrawInt() {
@@ -83,7 +79,10 @@ void SurprisePanel::Awake() {
     platform::Transform* root = transform();
     bgRoot = Child(root, "bg");
     platform::Transform* bg = bgRoot.get();
-    btnCost = Child(bg, "btns/btn_cost");
+    {
+        platform::OptionalLookup paidSpin;  // the advertisement pays the spin; a paid one is the template's option
+        btnCost = Child(bg, "btns/btn_cost");
+    }
     btnSpin = Child(bg, "btns/btn_spin");
     btnClose = Child(bg, "btn_close");
     tips = Child(bg, "tips");
@@ -118,7 +117,7 @@ void SurprisePanel::Start() {
     if (GameUIManager* ui = GameUIManager::Instance())
         if (auto* rect = bgRoot ? bgRoot->gameObject()->GetComponent<platform::RectTransform>() : nullptr) ui->UIFit(rect, true);
     node_ = Child(bgRoot.get(), "turn/table");
-    nodeBG_ = Child(bgRoot.get(), "turn/tableBG");
+    spin_.SetWheel(node_.get(), Child(bgRoot.get(), "turn/tableBG"));
     lightsFast_ = false;
     lightTimer_ = 0;
     BuildSlots();
@@ -200,10 +199,8 @@ void SurprisePanel::SetOnFinishCallback(std::function<void()> callback) {
 void SurprisePanel::SpinStart() {
     if (AudioController* audio = AudioController::Instance()) audio->SoundStop("sound_turn_big");
     PanelWidgets::PlaySound("sound_turn");
-    elapsed_ = 0;
-    state_ = TurnState::Start;
     SetEndAngle(-721);
-    minSpinSeconds_ = 0.5f;
+    spin_.Start(0.5f);
     lightsFast_ = true;
     lightStep_ = 0;
     lightTimer_ = 0;
@@ -222,27 +219,20 @@ void SurprisePanel::ChooseStop() {
     // Away from the slot's borders: 5 degrees (plus this frame) to 40 degrees into it.
     float r = platform::Random::Range(platform::Time::deltaTime() + 5.0f, BonusWheel::SlotAngle - 5.0f);
     endAngle_ = PrizeWheel::EndAngleFor(picked_, r);
-    state_ = TurnState::Prepared;
+    spin_.Prepare(endAngle_);
 }
 
-float SurprisePanel::WheelAngle() const { return node_ ? node_->localRotation() : 0; }
-
-void SurprisePanel::Turn(float degrees) {
-    if (node_) node_->SetLocalRotation(node_->localRotation() + degrees);
-    if (nodeBG_) nodeBG_->SetLocalRotation(nodeBG_->localRotation() + degrees);
-}
+float SurprisePanel::WheelAngle() const { return spin_.WheelAngle(); }
 
 void SurprisePanel::Update() {
     float dt = platform::Time::deltaTime();
     StepLights(dt);
-    if (state_ == TurnState::None) return;
-    elapsed_ += dt;
-    if (state_ == TurnState::End) {
-        angle_ += (endAngle_ - angle_) * std::clamp(1.8f * dt, 0.0f, 1.0f);
-        if (node_) node_->SetLocalRotation(angle_);
-        if (nodeBG_) nodeBG_->SetLocalRotation(angle_);
-        if (std::fabs(angle_ - endAngle_) <= 1) {
-            state_ = TurnState::None;
+    switch (spin_.Step(dt)) {
+        case WheelSpin::Event::Braking:
+            PanelWidgets::PlaySound("sound_turnStop");
+            platform::Log::Debug(platform::Format("减速======={0}", spin_.StopDelay()));
+            break;
+        case WheelSpin::Event::Stopped:
             if (onFinish_) {
                 std::function<void()> done = std::move(onFinish_);
                 onFinish_ = nullptr;
@@ -250,18 +240,8 @@ void SurprisePanel::Update() {
                 lightTimer_ = 0;
                 done();
             }
-        }
-        return;
-    }
-    // Clockwise, speeding up over the first second.
-    float factor = std::min(elapsed_ / speedUpSeconds_, 1.0f);
-    Turn(-dt * factor * velocity);
-    if (state_ == TurnState::Prepared && elapsed_ > minSpinSeconds_) {
-        PanelWidgets::PlaySound("sound_turnStop");
-        state_ = TurnState::End;
-        // One turn behind the wheel's angle, so the ease still runs down over a turn or two.
-        angle_ = Normalized(WheelAngle()) - 360.0f;
-        platform::Log::Debug(platform::Format("减速======={0}", minSpinSeconds_));
+            break;
+        case WheelSpin::Event::None: break;
     }
 }
 

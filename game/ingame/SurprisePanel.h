@@ -10,7 +10,7 @@
 #include "game/framework/ArgumentPanel.h"
 #include "game/framework/BaseUI.h"
 #include "game/ingame/BonusWheel.h"
-#include "game/ingame/BuyPropTrunPanel.h"  // TurnState
+#include "game/framework/WheelSpin.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
@@ -40,7 +40,7 @@ public:
 
     float EndAngle() const { return endAngle_; }
     void SetEndAngle(float value) { endAngle_ = PrizeWheel::StoredEndAngle(value); }
-    TurnState CurState() const { return state_; }
+    TurnState CurState() const { return spin_.State(); }
     const std::vector<PrizeEntry>& Slots() const { return slots_; }
     // The slot the stop was chosen in (-1 before a stop choice) and the one granted (-1 before).
     int PickedSlot() const { return picked_; }
@@ -73,7 +73,6 @@ private:
     void Grant();
     void LockButtons(bool locked);
     void StepLights(float dt);
-    void Turn(float degrees);
 
     platform::Ref<platform::Transform> bgRoot;     // "bg"
     platform::Ref<platform::Transform> btnCost;    // "bg/btns/btn_cost"
@@ -85,17 +84,11 @@ private:
     platform::Ref<platform::Transform> light;      // "bg/turn/bg/light"
     platform::Ref<platform::Transform> title;      // "bg/title"
     platform::Ref<platform::Transform> node_;      // "bg/turn/table": the slots
-    platform::Ref<platform::Transform> nodeBG_;    // "bg/turn/tableBG"
     platform::Ref<platform::Transform> mask;       // "mask"
 
-    float speedUpSeconds_ = 1.0f;
-    float minSpinSeconds_ = 2.0f;
-    float angle_ = 0;
-    float elapsed_ = 0;
+    WheelSpin spin_{WheelSpinTuning{3000, 1, 1.8f, false}};
     std::vector<PrizeEntry> slots_;
     std::function<void()> onFinish_;
-    static constexpr float velocity = 3000;  // degrees per second at full speed
-    TurnState state_ = TurnState::None;
     float endAngle_ = -721;
     int picked_ = -1;
     int granted_ = -1;

@@ -4,6 +4,7 @@
 
 #include "game/data/Common.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -24,6 +25,7 @@ void LevelPlayPanel1::Start() {
 void LevelPlayPanel1::OnDestroy() {
     if (btnPlayAd1_)
         if (platform::Transform* ad = btnPlayAd1_->Find("AdPng")) platform::Tweens::Kill(ad);
+    platform::OptionalLookup fading;  // only a template whose rocket slots fade holds "shandian"
     if (bg1_)
         if (platform::Transform* slots = bg1_->Find("shandian"))
             for (int i = 0; i < 2 && i < slots->childCount(); ++i)

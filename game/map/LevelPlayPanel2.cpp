@@ -5,6 +5,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -49,6 +50,7 @@ void LevelPlayPanel2::OnDestroy() {
         if (platform::Transform* icon = reward ? reward->Find("icon") : nullptr) platform::Tweens::Kill(icon);
     if (btnPlayAd2_)
         if (platform::Transform* ad = btnPlayAd2_->Find("AdPng")) platform::Tweens::Kill(ad);
+    platform::OptionalLookup fading;  // only a template whose rocket slots fade holds "shandian"
     if (bg2_)
         if (platform::Transform* slots = bg2_->Find("shandian"))
             for (int i = 0; i < 2 && i < slots->childCount(); ++i)

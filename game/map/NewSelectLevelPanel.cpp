@@ -16,6 +16,7 @@
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/core/Saturating.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
@@ -317,8 +318,10 @@ void NewSelectLevelPanel::ApplyStartLayout() {
             face->gameObject()->SetActive(true);
             platform::DOLocalMoveY(face, TabRaise, 0.2f).SetRelative(true);
         }
-        SetActiveAt(tab, "Image/b1", false);
-        SetActiveAt(tab, "Image/b2", true);
+        if (curTab == PlayTab) {  // only the Play tab has two faces
+            SetActiveAt(tab, "Image/b1", false);
+            SetActiveAt(tab, "Image/b2", true);
+        }
         if (auto* bg = ComponentAt<platform::Image>(tab, "bg")) bg->SetColor(kSelectedBg);
     }
     MoveToPage(curPage, StartTweenSeconds);
@@ -378,8 +381,12 @@ void NewSelectLevelPanel::FitSafeArea() {
 // A page's cards ("items") fit between its title and the tab bar and keep a margin from both
 // screen edges: on a screen taller than 9:16 the page is narrower in canvas units than the cards.
 void NewSelectLevelPanel::FitPageItems(platform::RectTransform* panel) {
-    auto* items = ComponentAt<platform::RectTransform>(panel->transform(), "items");
-    auto* title = ComponentAt<platform::RectTransform>(panel->transform(), "title");
+    platform::RectTransform *items = nullptr, *title = nullptr;
+    {
+        platform::OptionalLookup cardsOnly;  // the map page has no cards
+        items = ComponentAt<platform::RectTransform>(panel->transform(), "items");
+        title = ComponentAt<platform::RectTransform>(panel->transform(), "title");
+    }
     if (!items || !title) return;
     platform::Canvas::ForceUpdateCanvases();
     const platform::Rect area = panel->rect();
@@ -483,7 +490,7 @@ void NewSelectLevelPanel::ChangePanel(int tab) {
 }
 
 bool NewSelectLevelPanel::StartBtnAction() {
-    if (!tabBar || curTab < 0 || curTab >= tabBar->childCount()) return false;
+    if (!tabBar || curTab != PlayTab || curTab >= tabBar->childCount()) return false;  // b2 is the Play tab's
     platform::Transform* b2 = Child(tabBar->GetChild(curTab), "Image/b2");
     if (!b2 || !b2->gameObject()->activeSelf()) return false;
     if (auto* animator = b2->gameObject()->GetComponent<platform::Animator>()) animator->SetEnabled(true);

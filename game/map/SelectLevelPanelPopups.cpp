@@ -20,6 +20,7 @@
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -120,7 +121,10 @@ void SelectLevelPanel::QueueLeavingPopups() {
 }
 
 void SelectLevelPanel::RunAutoPopups() {
-    if (ActiveAt(transform(), "power_move", false)) return;
+    {
+        platform::OptionalLookup optional;  // a map template may hold a blocker of the chain start
+        if (ActiveAt(transform(), "power_move", false)) return;
+    }
     if (PanelShowArr.empty() && !Common::IsBackFromWin && Common::IsNetworkOn) ShowRandomEntryPopup();
     PanelsShow();
     IsFirstPopupPass = false;

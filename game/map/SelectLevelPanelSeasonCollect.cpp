@@ -17,6 +17,7 @@
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Saturating.h"
 #include "platform/core/Transform.h"
@@ -72,7 +73,13 @@ platform::Routine SelectLevelPanel::PlaySeasonCollectStars() {
                                              std::clamp(pd->CurUnlockLevel_Season(), 1, last)});
         const float p = 1.0f / static_cast<float>(n);
         co_await platform::WaitForSeconds(0.2f);
-        if (Transform* item = curLevelItem_.get(); item && !item->Find("CollectVfx")) {
+        Transform* item = curLevelItem_.get();
+        bool haloed = false;
+        if (item) {
+            platform::OptionalLookup once;  // the halo is added by the first collect only
+            haloed = item->Find("CollectVfx") != nullptr;
+        }
+        if (item && !haloed) {
             int target = pd->SeasonCollectTarget();
             size_t index = target == static_cast<int>(SeasonCollectTarget::Football) ? 0 : static_cast<size_t>(std::max(0, target));
             if (index < SeasonVfxs.size())

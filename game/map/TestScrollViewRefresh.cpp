@@ -14,6 +14,7 @@
 #include "game/map/TestScrollView.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -76,6 +77,8 @@ void TestScrollView::RefreshMapItem(Transform* content, int) {
                 SetActive(deco, false);
             }
         }
+        // This page's decoration waits under "decorates" only when no other page held it.
+        platform::OptionalLookup waiting;
         if (decorates)
             if (Transform* mine = decorates->Find(std::to_string(((p % 17) + 17) % 17))) {
                 SetActive(mine, true);

@@ -1,5 +1,7 @@
 #include "platform/core/GameObject.h"
 
+#include <optional>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/NodeLookup.h"
@@ -97,6 +99,9 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
 GameObject* GameObject::Find(std::string_view nameOrPath) {
     size_t slash = nameOrPath.find('/');
     GameObject* found = nullptr;
+    // Roots may share a name: a path that misses under one is still looked for under the next,
+    // and only a miss under all of them is reported below.
+    std::optional<OptionalLookup> quiet(std::in_place);
     Engine::Get().ForEachRoot([&](GameObject* root) {
         if (found || !root->activeInHierarchy()) return;
         if (slash != std::string_view::npos) {
@@ -139,6 +144,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
             if (miss.empty()) whole = true;
             else if (got.size() > reached.size()) reached = got, lacking = miss;
         });
+        quiet.reset();
         if (!whole) {
             Scene* scene = Engine::Get().ActiveScene();
             std::string where = "scene '" + (scene ? scene->name() : std::string()) + "'";

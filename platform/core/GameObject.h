@@ -59,6 +59,11 @@ public:
     // Adds an already constructed component (templates use this). Returns the raw pointer.
     Component* AttachComponent(std::unique_ptr<Component> c);
 
+    // The template this object was built from ("" for a node inside one or made in code); a copy
+    // keeps it, so a lookup that misses can name the template to fix.
+    const std::string& templateSource() const { return templateSource_; }
+    void SetTemplateSource(std::string source) { templateSource_ = std::move(source); }
+
 private:
     friend class Transform;
     friend class Engine;
@@ -94,6 +99,7 @@ private:
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // roots only; children ask their root
     Transform* transform_ = nullptr;
+    std::string templateSource_;
     bool activeSelf_ = true;
     bool pendingDestroy_ = false;
 };

@@ -24,6 +24,7 @@ static GameObject* CloneTree(const GameObject* src, Transform* parent, bool root
     GameObject* go = GameObject::Create(root ? src->name + "(Clone)" : src->name, parent);
     go->tag = src->tag;
     go->layer = src->layer;
+    go->SetTemplateSource(src->templateSource());
     const Transform* st = src->transform();
     bool first = true;
     for (auto& c : src->components()) {

@@ -118,7 +118,31 @@ void NodeLookup::ReportMissing(const std::string& from, std::string_view path) {
     if (NodeHandler()) NodeHandler()(what);
 }
 
+namespace {
+// "a/b/c" from `top` (included) down to `node`.
+std::string PathBetween(const Transform* top, const Transform* node) {
+    std::string path;
+    for (const Transform* t = node; t; t = t->parent()) {
+        path = path.empty() ? t->gameObject()->name : t->gameObject()->name + "/" + path;
+        if (t == top) break;
+    }
+    return path;
+}
+
+// Names the template the lookup started in (the nearest built one above it; a path is fixed
+// there) and how far the path got, since the first missing part is usually the typo.
+void ReportMissingBelow(const Transform* start, const Transform* reached, std::string_view lacking, std::string_view path) {
+    const Transform* top = start;
+    while (top->parent() && top->gameObject()->templateSource().empty()) top = top->parent();
+    const std::string& source = top->gameObject()->templateSource();
+    std::string from = source.empty() ? "object '" + PathBetween(nullptr, start) + "'" : "template '" + source + "'";
+    if (!source.empty() && top != start) from += " below '" + PathBetween(top, start) + "'";
+    NodeLookup::ReportMissing(from + ", where '" + PathBetween(top, reached) + "' has no '" + std::string(lacking) + "'", path);
+}
+}  // namespace
+
 Transform* Transform::Find(std::string_view path) const {
+    const std::string_view whole = path;
     const Transform* cur = this;
     while (!path.empty()) {
         size_t slash = path.find('/');
@@ -131,7 +155,10 @@ Transform* Transform::Find(std::string_view path) const {
                 next = c->transform();
                 break;
             }
-        if (!next) return nullptr;
+        if (!next) {
+            if (!NodeLookup::Quiet()) ReportMissingBelow(this, cur, part, whole);
+            return nullptr;
+        }
         cur = next;
     }
     return const_cast<Transform*>(cur);

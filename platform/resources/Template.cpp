@@ -86,6 +86,7 @@ GameObject* BuildNode(const Properties& node, Transform* parent, const std::stri
         auto tpl = Resources::LoadTemplate(base);
         build.chain.push_back(base);
         if (tpl) go = BuildNode(tpl->Root(), parent, base, depth + 1, build);
+        if (go) go->SetTemplateSource(base);
         build.chain.pop_back();
         if (build.failed) return go;
         if (!go) Log::Warning(source + ": nested template '" + base + "' did not build");
@@ -130,6 +131,7 @@ GameObject* Template::Instantiate(Transform* parent) const {
     Engine::Get().SuspendLifecycle();
     Build build{{source_}};
     GameObject* go = BuildNode(root_, parent, source_, 0, build);
+    if (go) go->SetTemplateSource(source_);
     if (build.failed && go) {
         DestroyImmediate(go);
         go = nullptr;
@@ -162,6 +164,7 @@ void Template::BuildScene(Scene&) const {
     for (auto& r : roots) {
         Build build{{source_}};
         GameObject* go = BuildNode(r, nullptr, source_, 0, build);
+        if (go) go->SetTemplateSource(source_);
         if (build.failed && go) DestroyImmediate(go);
     }
     Engine::Get().ResumeLifecycle();

@@ -13,6 +13,7 @@
 #include "game/settings/SurePanel.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Scene.h"
+#include "platform/core/NodeLookup.h"
 
 namespace Pellora {
 namespace {
@@ -32,6 +33,7 @@ protected:
 };
 
 TEST_F(BackKey, ClosesTheUpperPopupThenTheLowerThenAsksToQuitOnTheMap) {
+    platform::OptionalLookup bareMap;  // the map panel stands without its template
     AddTo<SelectLevelPanel>("SelectLevelPanel");
     auto lower = OpenSettled(PanelId::BagPanel);
     auto upper = OpenSettled(PanelId::HeadPanel);
@@ -53,6 +55,7 @@ TEST_F(BackKey, ClosesTheUpperPopupThenTheLowerThenAsksToQuitOnTheMap) {
 }
 
 TEST_F(BackKey, NoQuitQuestionWhileTheWaitingOverlayIsOpen) {
+    platform::OptionalLookup bareMap;  // the map panel stands without its template
     AddTo<SelectLevelPanel>("SelectLevelPanel");
     ASSERT_NE(Open(PanelId::LoadingPanel), nullptr);
     driver.Back();
@@ -91,6 +94,7 @@ TEST_F(BackKey, OnTheEventMapRunsItsCloseStep) {
 }
 
 TEST_F(BackKey, DoesNothingWhilePaused) {
+    platform::OptionalLookup bareMap;  // the map panel stands without its template
     AddTo<SelectLevelPanel>("SelectLevelPanel");
     auto popup = OpenSettled(PanelId::BagPanel);
     app.SetPaused(true);

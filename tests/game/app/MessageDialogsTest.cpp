@@ -14,6 +14,7 @@
 #include "platform/sdk/TestSdk.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "platform/core/NodeLookup.h"
 
 namespace Pellora {
 namespace {
@@ -190,6 +191,7 @@ TEST_F(Dialogs, UpdatePromptCloseButtonCountsNothing) {
 
 class Rating : public Dialogs {
 protected:
+    platform::OptionalLookup bareMap;  // the map panel stands without its template
     Rating() {
         auto* map = platform::GameObject::Create("SelectLevelPanel")->AddComponent<SelectLevelPanel>();
         // The map's own arrival chain runs and ends first.

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/core/NodeLookup.h"
 
 namespace Pellora {
 namespace {
@@ -61,6 +62,7 @@ platform::GameObject* Box(const char* name, platform::Transform* parent, platfor
 
 class PointerPassThrough : public test::PanelTest {
 protected:
+    platform::OptionalLookup bareShell;  // the home shell stands without its template
     PointerPassThrough() {
         RegisterFrameworkPeripheryComponents();
         shell = Box("shell", canvas->transform(), {1500, 2700});

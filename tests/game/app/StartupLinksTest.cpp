@@ -16,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/sdk/TestSdk.h"
+#include "platform/core/NodeLookup.h"
 
 namespace Pellora {
 namespace {
@@ -53,6 +54,7 @@ TEST_F(StartupLinks, EveryEventOfALowerFolderHasItsListener) {
 // Each screen with a back-key fallback sets it when it wakes.
 TEST_F(StartupLinks, EachScreenSetsItsBackKeyFallback) {
     int before = BaseUIPanel::ScreenBackKeyCount();
+    platform::OptionalLookup bareScreens;  // the screens stand without their templates
     platform::GameObject::Create("SelectLevelPanel")->AddComponent<SelectLevelPanel>();
     platform::GameObject::Create("GameScreen")->AddComponent<GameScreen>();
     platform::GameObject::Create("InstanceZonesManager")->AddComponent<InstanceZonesManager>();

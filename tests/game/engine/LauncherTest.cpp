@@ -2,6 +2,8 @@
 // through the aim, the next bubble brought up, the few-shots warning and shots added at 0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AimScene.h"
 #include "RecordingHud.h"
 #include "game/data/Common.h"
@@ -172,7 +174,9 @@ TEST(Launcher, Swap) {
     EXPECT_EQ(s.launcher->SecondaryBubble(), a);
     EXPECT_TRUE(s.aim.shooter->GetInputEnabled());
     EXPECT_EQ(s.launcher->SwapBubblesCount, 1);
-    // The swap button takes the new launcher colour.
+    // The tap pressed the swap button; its light takes the new launcher colour.
+    ASSERT_FALSE(s.hud.swapModes.empty());
+    EXPECT_EQ(s.hud.swapModes.front(), SwapButtonMode::TOUCH);
     ASSERT_FALSE(swapColours.empty());
     platform::Color want = BubbleSettingColor::GetColor(b->FirstColorOrNull());
     EXPECT_FLOAT_EQ(swapColours.back().r, want.r);
@@ -197,6 +201,8 @@ TEST(Launcher, OneShotLeftHasNoSwap) {
     EXPECT_EQ(s.launcher->CurrentBubble(), only);
     EXPECT_TRUE(s.aim.shooter->GetInputEnabled());
     EXPECT_EQ(s.launcher->SwapBubblesCount, 0);
+    EXPECT_TRUE(std::count(s.hud.swapModes.begin(), s.hud.swapModes.end(), SwapButtonMode::TOUCH) == 0)
+        << "a button that swaps nothing is not pressed";
 
     // The last shot: nothing is left to shoot.
     s.Shoot();

@@ -13,6 +13,7 @@ struct RecordingHud : NullHud {
 
     std::vector<bool> topBar;                  // TopShoottingMode
     std::vector<platform::Color> swapColours;  // SwapBubbleColorChange
+    std::vector<SwapButtonMode> swapModes;     // SwapBubbleModeChange
     int warnings = 0;                          // ShowLastShootWarring
     int shownGoal = -1;                        // GoalProgress
     int coins = 0, pieces = 0, bagShown = 0;   // GetGameCoin, GetGameMapPiece, ShowBagInGame
@@ -23,6 +24,7 @@ struct RecordingHud : NullHud {
 
     void TopShoottingMode(bool aiming) override { topBar.push_back(aiming); }
     void SwapBubbleColorChange(platform::Color c, float, bool) override { swapColours.push_back(c); }
+    void SwapBubbleModeChange(SwapButtonMode mode) override { swapModes.push_back(mode); }
     void ShowLastShootWarring() override { ++warnings; }
     void GoalProgress(int shown, int) override { shownGoal = shown; }
     void GetGameCoin(int n) override { coins += n; }

@@ -16,12 +16,14 @@
 #include "platform/core/Objects.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/WalCommits.h"
+#include "platform/core/NodeLookup.h"
 
 namespace Pellora {
 namespace {
 
 class HomeCreation : public test::MapTest {
 protected:
+    platform::OptionalLookup bareShell;  // the home shell stands without its template
     HomeCreation() {
         CoreStartup::Run();
         Common::CurSegment = PlayerSegment::Pay;

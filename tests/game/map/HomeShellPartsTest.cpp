@@ -21,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/Text.h"
+#include "platform/core/NodeLookup.h"
 
 namespace Pellora {
 namespace {
@@ -179,6 +180,7 @@ TEST_F(HomeParts, HyperlinksGetTheLinkColour) {
     label->AddComponent<platform::RectTransform>();
     auto* text = label->AddComponent<platform::Text>();
     text->SetText("Read the <link=Privacy>privacy policy</link>.");
+    platform::OptionalLookup bareShell;  // the shell stands without its template
     platform::GameObject::Create("Home")->AddComponent<NewSelectLevelPanel>();
     EXPECT_EQ(text->text(), "Read the <link=Privacy><color=#412508>privacy policy</color></link>.");
 }

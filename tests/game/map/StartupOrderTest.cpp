@@ -20,6 +20,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdk/SdkCall.h"
+#include "platform/core/NodeLookup.h"
 
 namespace Pellora {
 namespace {
@@ -72,6 +73,7 @@ TEST_F(StartupOrder, AnInitialisedSocialSdkIsOnlyActivated) {
     sdk.social.Init();
     app.Step(1.0 / 60.0);
     sdk.calls.Clear();
+    platform::OptionalLookup bare;  // no bubble to size the camera by: this start-up has no scene
     platform::GameObject::Create("InitManager")->AddComponent<InitManager>();
     app.Step(1.0 / 60.0);
     EXPECT_EQ(sdk.calls.Count("Social", "Init"), 0);

@@ -7,8 +7,11 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/NodeLookup.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Transform.h"
 #include "platform/render/Sprite.h"
 #include "platform/resources/Resources.h"
+#include "platform/resources/Template.h"
 
 using namespace platform;
 
@@ -46,4 +49,29 @@ TEST(MissingResources, ANodeLookedUpByPathIsNamedWithWhereThePathStops) {
     EXPECT_EQ(GameObject::Find("UICanvas/GameUI"), nullptr);  // there, but switched off
     EXPECT_EQ(GameObject::Find("NoSuchName"), nullptr);  // a bare name is a search, not a path
     EXPECT_EQ(app.missingResources().size(), 2u);
+}
+
+// A path looked up below a node names the template that node was built from (a copy keeps it)
+// and how far the path got; a node made in code is named by its own path.
+TEST(MissingResources, APathBelowANodeNamesItsTemplate) {
+    TestApp app;
+    auto tpl = Template::Parse(R"({"name": "Panel", "children": [{"name": "bg", "children": [{"name": "btns"}]}]})",
+                               "Prefabs/UI/Probe");
+    GameObject* panel = tpl->Instantiate();
+    Transform* bg = panel->transform()->Find("bg");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_NONFATAL_FAILURE(bg->Find("btns/btn_cost"), "node 'btns/btn_cost' in template 'Prefabs/UI/Probe' below 'Panel/bg'");
+    EXPECT_TRUE(app.log().Contains("where 'Panel/bg/btns' has no 'btn_cost'"));
+    GameObject* copy = Instantiate(panel);
+    EXPECT_NONFATAL_FAILURE(copy->transform()->Find("title"), "in template 'Prefabs/UI/Probe', where 'Panel(Clone)' has no 'title'");
+    GameObject* made = GameObject::Create("root");
+    GameObject::Create("bg", made->transform());
+    EXPECT_NONFATAL_FAILURE(made->transform()->Find("bg/icon"), "node 'bg/icon' in object 'root', where 'root/bg' has no 'icon'");
+    EXPECT_EQ(app.missingResources().size(), 3u);
+    {
+        OptionalLookup probe;
+        EXPECT_EQ(bg->Find("btns/btn_cost"), nullptr);
+    }
+    EXPECT_NE(bg->Find("btns"), nullptr);
+    EXPECT_EQ(app.missingResources().size(), 3u);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/app/TestApp.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/core/Objects.h"
 
 using namespace platform;
@@ -158,7 +159,10 @@ TEST_F(Lifecycle, HierarchyPathsAndWorldPositions) {
     bg->transform()->SetLocalRotation(90);
     btn->transform()->SetLocalPosition({1, 0, 0});
     EXPECT_EQ(root->transform()->Find("bg/btn_close"), btn->transform());
-    EXPECT_EQ(root->transform()->Find("bg/missing"), nullptr);
+    {
+        OptionalLookup probe;
+        EXPECT_EQ(root->transform()->Find("bg/missing"), nullptr);
+    }
     Vector3 p = btn->transform()->position();
     EXPECT_NEAR(p.x, 10, 1e-4);
     EXPECT_NEAR(p.y, 2, 1e-4);

@@ -1,0 +1,717 @@
+#include "game/daily/TurntablePanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/base/KestUtils.h"
+#include "game/daily/TurntableRewards.h"
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "game/framework/AudioController.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/framework/InfoShowPanel.h"
+#include "game/framework/PanelWidgets.h"
+#include "game/ingame/GameUIManager.h"
+#include "game/ingame/PanelNodes.h"
+#include "game/map/NewSelectLevelPanel.h"
+#include "game/map/SelectLevelPanel.h"
+#include "game/rewards/ActionsPanel.h"
+#include "game/rewards/RewardPanel.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Sprite.h"
+#include "platform/store/Prefs.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/UiTweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Pellora {
+
+namespace {
+
+using PanelNodes::ButtonOf;
+using PanelNodes::Child;
+using PanelNodes::ComponentAt;
+using PanelNodes::SetActive;
+using PanelNodes::SetText;
+using platform::Transform;
+
+std::string Text(int id) { return PreData::Instance()->GetText(id); }
+
+platform::CanvasGroup* GroupOf(Transform* t) { return t ? t->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr; }
+
+PlayerDataManager* Data() { return PlayerDataManager::Instance(); }
+
+PropType FragmentType(int kind) {
+    return kind == 17 ? PropType::HP : static_cast<PropType>(static_cast<int>(PropType::Fragment_light) + kind - 11);
+}
+
+bool HasCounter(int kind) { return kind == 0 || kind == 7 || (kind >= 1 && kind <= 6) || (kind >= 11 && kind <= 15) || kind == 17; }
+
+// The stored count a prize kind adds to.
+int Stored(int kind) {
+    PlayerDataManager* pd = Data();
+    if (kind == 0) return pd->CurGold();
+    if (kind == 7) return pd->LotteryNums();
+    if (kind >= 1 && kind <= 6) return pd->GetBoosterCount(static_cast<PropType>(kind - 1));
+    if ((kind >= 11 && kind <= 15) || kind == 17) return pd->GetFragmentCount(FragmentType(kind));
+    return 0;
+}
+
+void Store(int kind, int value) {
+    PlayerDataManager* pd = Data();
+    if (kind == 0) pd->SetCurGold(value);
+    else if (kind == 7) pd->SetLotteryNums(value);
+    else if (kind >= 1 && kind <= 6) pd->SetBoosterCount(static_cast<PropType>(kind - 1), value);
+    else if ((kind >= 11 && kind <= 15) || kind == 17) pd->SetFragmentCount(FragmentType(kind), value);
+}
+
+int Used() { return Data()->TurnAdsCount(); }
+int Max() { return Common::DailyAdSpinMax; }
+int Price() { return Common::SpinTicketPrice; }
+
+}  // namespace
+
+TurntablePanel::Edition TurntablePanel::CurEdition() {
+    if (Common::IsFreeEdition) return Edition::Free;
+    return Common::CurSegment == PlayerSegment::Ad ? Edition::Ad : Edition::Pay;
+}
+
+// ---------------------------------------------------------------- set-up
+
+void TurntablePanel::Awake() {
+    BaseUI<TurntablePanel>::Awake();
+    PlayerDataManager* pd = Data();
+    pd->SetLotteryOpenNums(platform::AddSaturating(pd->LotteryOpenNums(), 1));
+    AnalyticsServerManager::Instance()->TrackSpinTableOpen(pd->LotteryOpenNums(), pd->LotteryNums());
+
+    Transform* root = transform();
+    bg_ = Child(root, "bg");
+    Transform* bg = bg_.get();
+    btnSpin_ = Child(bg, "btns/btn_spin");
+    btnAd_ = Child(bg, "btns/btn_ad");
+    btnClose_ = Child(bg, "btn_close");
+    mask_ = Child(bg, "mask");
+    center_ = Child(bg, "turn/center");
+    pointer_ = Child(bg, "turn/pointer");
+    light_ = Child(bg, "turn/bg/light");
+    goldText_ = Child(root, "Content/top/gold/Text");
+    lotteryText_ = Child(root, "Content/top/lottery/Text");
+    bag_ = Child(root, "Content2/btn_bag");
+    adCountText = platform::Ref<platform::Text>(ComponentAt<platform::Text>(btnSpin_.get(), "Text_adCount"));
+    SetText(btnAd_.get(), "Text_adCount", platform::Format("{0}/{1}", Max() - Used(), Max()));
+    SetText(btnAd_.get(), "Text", Text(10158));
+
+    SetText(root, "Content/top/lottery/Text", platform::Format("{0}", pd->LotteryNums()));
+    SetText(root, "Content/top/gold/Text", platform::Format("{0}", pd->CurGold()));
+
+    SetActive(Child(bg, "tips"), false);
+    SetActive(btnAd_.get(), false);
+    todayText = Common::ToDateText(platform::DateTime::Today());
+
+    rewardPool_ = TurntableRewards::RewardPool();
+    TurntableRewards::ReRoll(rewardPool_);
+
+    const Edition edition = CurEdition();
+    if (edition == Edition::Free && btnSpin_)  // the one button takes the middle
+        if (auto* rect = btnSpin_->gameObject()->GetComponent<platform::RectTransform>())
+            rect->SetAnchoredPosition({0, rect->anchoredPosition().y});
+    if (edition != Edition::Free) {
+        SetActive(btnAd_.get(), true);
+        Common::AdSpinCountdownSeconds = 10;
+        adCountText = platform::Ref<platform::Text>(ComponentAt<platform::Text>(btnAd_.get(), "Text_adCount"));
+    }
+    if (edition == Edition::Ad && pd->TurnCountRecoverTime() != "-1") SetText(btnAd_.get(), "Text", Text(20234));
+    SetText(bg, "title/Text", Text(10160));
+    SetText(bg, "mask/title/Text", Text(10160));
+    SetText(root, "Content2/tip/Text", Text(10160));
+    RefreshSpinButtons();
+
+    platform::Ref<TurntablePanel> self(this);
+    auto alive = AliveToken();
+    if (platform::Ref<platform::Button> ad(ButtonOf(btnAd_.get())); ad)
+        ad->onClick.AddListener([self, ad] {
+            if (self) self->OnAdButton(ad.get());
+        }, alive);
+    for (Transform* t : {btnSpin_.get(), center_.get()})
+        if (platform::Ref<platform::Button> button(ButtonOf(t)); button)
+            button->onClick.AddListener([self, button] {
+                if (self) self->OnSpinButton(button.get());
+            }, alive);
+    PanelWidgets::OnTap(btnClose_.get(), this, [self] {
+        if (!self) return;
+        PanelWidgets::PlaySound("sound_click");
+        self->OnClose();
+    });
+}
+
+void TurntablePanel::Start() {
+    if (GameUIManager* ui = GameUIManager::Instance())
+        if (auto* top = ComponentAt<platform::RectTransform>(transform(), "Content/top")) ui->UIFit(top, true);
+    node_ = Child(bg_.get(), "turn/table");
+    spin_.SetWheel(node_.get(), Child(bg_.get(), "turn/tableBG"));
+    lights_.SetRing(light_.get());
+    lights_.Idle();
+    ChooseArrangement();
+}
+
+void TurntablePanel::ChooseArrangement() {
+    PlayerDataManager* pd = Data();
+    const std::string stored = pd->TurnRewardArr();
+    bool drawn = true;
+    if (pd->IsNextTurn()) {
+        pd->SetIsNextTurn(false);
+    } else if (!stored.empty()) {
+        drawn = !TurntableRewards::FromText(stored, rewardRows_);
+        if (drawn) platform::Log::Warning("TurntablePanel: the stored prize rows are not eight rows of three numbers; new ones are drawn");
+    }
+    if (drawn) {
+        rewardRows_ = TurntableRewards::NewRewardData_Ad(rewardPool_);
+        pd->SetTurnRewardArr(TurntableRewards::ToText(rewardRows_));
+    }
+    PaintSectors();
+    hammerSectorIndex_ = TurntableRewards::HammerSector(pd->TurnRewardArr());
+}
+
+void TurntablePanel::PaintSectors() {
+    if (!node_) return;
+    GameUIManager* ui = GameUIManager::Instance();
+    for (int i = 0; i < TurntableRewards::kSectors && i + 1 < node_->childCount(); ++i) {
+        Transform* sector = node_->GetChild(i + 1);
+        const PrizeEntry& row = rewardRows_[static_cast<size_t>(i)];
+        platform::Sprite* sprite = nullptr;
+        bool native = true;
+        if (row.kind == 0) {
+            SelectLevelPanel* map = SelectLevelPanel::Instance();
+            size_t tier = static_cast<size_t>(TurntableRewards::GoldTier(row.amount));
+            if (map && tier < map->Golds.size()) sprite = map->Golds[tier];
+            if (!sprite) sprite = platform::Sprite::Load(tier == 0 ? "Icons/coin" : platform::Format("Icons/coin_pile{0}", tier));
+        } else if (row.kind == 7) {
+            if (ui && !ui->rewardIconPngs2.empty()) sprite = ui->rewardIconPngs2[0];
+            if (!sprite) sprite = platform::Sprite::Load("Icons/gem");
+        } else if ((row.kind >= 11 && row.kind <= 15) || row.kind == 17) {
+            std::vector<platform::Sprite*> icons = Common::GetPropIcons(FragmentType(row.kind));
+            if (!icons.empty()) sprite = icons[0];
+            // Away from a level the level screen's icon lists are not there.
+            static const char* const own[] = {"Icons/fragment_light", "Icons/fragment_mine", "Icons/fragment_wind",
+                                              "Icons/fragment_fire", "Icons/fragment_hammer"};
+            if (!sprite) sprite = platform::Sprite::Load(row.kind == 17 ? "Icons/heart" : own[row.kind - 11]);
+        } else {
+            native = false;
+            if (ui && row.kind >= 0 && row.kind < static_cast<int>(ui->rewardIconPngs.size())) sprite = ui->rewardIconPngs[static_cast<size_t>(row.kind)];
+            static const char* const boosters[] = {"Icons/booster_light", "Icons/booster_thunder", "Icons/booster_wind",
+                                                   "Icons/booster_fire", "Map/rocket", "Icons/lottery_hammer"};
+            if (!sprite && row.kind >= 1 && row.kind <= 6) sprite = platform::Sprite::Load(boosters[row.kind - 1]);
+        }
+        if (auto* image = ComponentAt<platform::Image>(sector, "icon"); image && sprite) {
+            image->SetSprite(sprite);
+            if (native) image->SetNativeSize();
+        }
+        SetText(sector, "icon/Text", platform::Format("{0}", row.amount));
+    }
+}
+
+// ---------------------------------------------------------------- buttons
+
+bool TurntablePanel::CloseInteractable() const {
+    platform::CanvasGroup* group = GroupOf(btnClose_.get());
+    return group ? group->interactable() : !locked_;
+}
+
+void TurntablePanel::SetButtonEnabled(Transform* button, bool on) {
+    if (!button) return;
+    if (platform::CanvasGroup* group = GroupOf(button)) group->SetBlocksRaycasts(on);
+    if (on) Common::ClearImagesGray(button);
+    else Common::SetImagesGray(button, false);
+}
+
+void TurntablePanel::SetCenterRaycasts(bool on) {
+    if (platform::CanvasGroup* group = GroupOf(center_.get())) group->SetBlocksRaycasts(on);
+}
+
+void TurntablePanel::Counter() {
+    if (adCountText) adCountText->SetText(platform::Format("{0}/{1}", Max() - Used(), Max()));
+}
+
+void TurntablePanel::RefreshSpinButtons() {
+    PlayerDataManager* pd = Data();
+    Transform* spinButton = btnSpin_.get();
+    SetText(spinButton, "Ticket/Text", platform::Format("x{0}", Price()));
+    SetActive(Child(spinButton, "Ticket"), true);
+    SetActive(Child(spinButton, "content/ad"), false);
+    SetText(spinButton, "content/Text", Text(10158));
+    const bool spare = Used() < Max();
+    switch (CurEdition()) {
+        case Edition::Free:
+            SetActive(Child(spinButton, "Ticket"), false);
+            if (Transform* ad = Child(spinButton, "content/ad")) {
+                platform::DOKill(ad);
+                SetActive(ad, true);
+            }
+            if (adCountText) adCountText->gameObject()->SetActive(true);
+            if (spare) {
+                Counter();
+                SetButtonEnabled(spinButton, true);
+                SetCenterRaycasts(true);
+            } else {
+                pd->SetTurnStartCountTime("-1");
+                SetButtonEnabled(spinButton, false);
+                SetCenterRaycasts(false);
+            }
+            if (pd->TurnStartCountTime() == "-1") {
+                Counter();
+            } else {
+                SetButtonEnabled(spinButton, false);
+                SetCenterRaycasts(false);
+            }
+            break;
+        case Edition::Pay:
+            SetCenterRaycasts(false);
+            if (spare) {
+                Counter();
+                if (CloseInteractable()) SetButtonEnabled(btnAd_.get(), true);
+            } else {
+                pd->SetTurnStartCountTime("-1");
+                SetButtonEnabled(btnAd_.get(), false);
+            }
+            if (pd->TurnStartCountTime() == "-1") Counter();
+            else SetButtonEnabled(btnAd_.get(), false);
+            break;
+        case Edition::Ad:
+            SetCenterRaycasts(false);
+            if (spare) {
+                SetText(btnAd_.get(), "Text", Text(10158));
+                Counter();
+                if (CloseInteractable()) SetButtonEnabled(btnAd_.get(), true);
+            } else if (pd->TurnCountRecoverTime() == "-1") {
+                pd->SetTurnStartCountTime("-1");
+                pd->SetTurnCountRecoverTime(Common::NowText());
+                SetText(btnAd_.get(), "Text", Text(20234));
+            } else if (CloseInteractable()) {
+                SetButtonEnabled(btnAd_.get(), true);  // it offers the speed-up now
+            }
+            if (pd->TurnStartCountTime() != "-1") SetButtonEnabled(btnAd_.get(), false);
+            break;
+    }
+}
+
+void TurntablePanel::LockControls(bool locked) {
+    locked_ = locked;
+    SetButtonEnabled(btnAd_.get(), !locked);
+    SetButtonEnabled(btnSpin_.get(), !locked);
+    SetCenterRaycasts(!locked);
+    for (Transform* t : {btnClose_.get(), bag_.get()}) {
+        if (!t) continue;
+        if (platform::CanvasGroup* group = GroupOf(t)) {
+            group->SetBlocksRaycasts(!locked);
+            group->SetInteractable(!locked);
+            group->SetAlpha(locked ? 0.6f : 1.0f);
+        }
+        if (platform::Button* button = ButtonOf(t)) button->SetInteractable(!locked);
+    }
+}
+
+void TurntablePanel::OnSpinButton(platform::Button* button) {
+    if (locked_) return;
+    PlayerDataManager* pd = Data();
+    const Edition edition = CurEdition();
+    if (edition != Edition::Free && pd->LotteryNums() >= Price()) {
+        const int price = Price();
+        {
+            // The price, the counts and the prize go into the store together.
+            platform::Prefs::Batch batch;
+            spinSource = "btn_lottery";
+            isAdSpin = false;
+            pd->SetIsNextTurn(true);
+            pd->SetLotteryNums(pd->LotteryNums() - price);
+            pd->SetLotteryCount(platform::AddSaturating(pd->LotteryCount(), 1));
+            BeginSpin();
+        }
+        const int after = pd->LotteryNums();
+        const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
+        AnalyticsServerManager::Instance()->TrackTicketChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1),
+                                                              Common::RealLevel, "lotteryDraw", -price, after + price, after);
+        CountText(lotteryText_.get(), after + price, after);
+        if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
+        StartSpin();
+        return;
+    }
+    if (edition == Edition::Free && Used() < Max()) {
+        platform::Log::Info("TurntablePanel: an advertisement for a spin");
+        AnalyticsServerManager::Instance()->TrackAdClickButton(gameObject()->name, "reward");
+        platform::Ref<TurntablePanel> self(this);
+        Common::ShowRewardedAdForButton(button, "TurntablePanel", [self] {
+            if (self) self->OnFreeAdSpin();
+        }, RewardedAdPlace::Turn_spin);
+        return;
+    }
+    if (edition != Edition::Free) {
+        PanelWidgets::PlaySound("sound_warring");
+        BaseUIPanel::Instance()->LoadPref(PanelId::InfoShowPanel, true);
+        if (InfoShowPanel* info = InfoShowPanel::Instance()) info->ShowText(InfoKind::NoLottery, true, 2.3f);
+    }
+}
+
+void TurntablePanel::OnAdButton(platform::Button* button) {
+    if (locked_) return;
+    platform::Ref<TurntablePanel> self(this);
+    const std::string name = gameObject()->name;
+    if (Used() < Max()) {
+        AnalyticsServerManager::Instance()->TrackAdClickButton(name, "reward");
+        Common::ShowRewardedAdForButton(button, name + "_ad", [self] {
+            if (self) self->OnAdButtonSpin();
+        }, RewardedAdPlace::Turn_spin);
+    } else if (CurEdition() == Edition::Ad) {
+        Common::ShowRewardedAdForButton(button, name + "_ad_SpeedUp", [self] {
+            if (self) self->OnSpeedUp();
+        }, RewardedAdPlace::Turn_cooling);
+    }
+}
+
+void TurntablePanel::OnFreeAdSpin() {
+    if (locked_) return;
+    PlayerDataManager* pd = Data();
+    {
+        platform::Prefs::Batch batch;
+        if (CurEdition() == Edition::Free) {
+            spinSource = "btn_spinAd";
+            pd->SetTurnStartCountTime(Common::NowText());
+        }
+        pd->SetTurnAdsCount(platform::AddSaturating(Used(), 1));
+        pd->SetIsNextTurn(true);
+        pd->SetLotteryCount(platform::AddSaturating(pd->LotteryCount(), 1));
+        pd->SetLotteryAdCount(platform::AddSaturating(pd->LotteryAdCount(), 1));
+        isAdSpin = true;
+        BeginSpin();
+    }
+    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
+    StartSpin();
+}
+
+void TurntablePanel::OnAdButtonSpin() {
+    if (locked_) return;
+    PlayerDataManager* pd = Data();
+    {
+        platform::Prefs::Batch batch;
+        spinSource = "btn_ad";
+        pd->SetIsNextTurn(true);
+        pd->SetLotteryCount(platform::AddSaturating(pd->LotteryCount(), 1));
+        pd->SetLotteryAdCount(platform::AddSaturating(pd->LotteryAdCount(), 1));
+        pd->SetTurnAdsCount(platform::AddSaturating(Used(), 1));
+        isAdSpin = true;
+        BeginSpin();
+    }
+    StartSpin();
+}
+
+void TurntablePanel::OnSpeedUp() {
+    PlayerDataManager* pd = Data();
+    platform::DateTime recover;
+    if (pd->TurnCountRecoverTime() == "-1" || !Common::TryParseDateText(pd->TurnCountRecoverTime(), recover)) return;
+    platform::Prefs::Batch batch;
+    pd->SetTurnStartCountTime(Common::NowText());
+    recover = recover.AddSeconds(-21600);
+    pd->SetTurnCountRecoverTime(Common::ToDateText(recover));
+    if (platform::DateTime::Now().Subtract(recover).TotalSeconds() >= Common::AdSpinCooldownSeconds) {
+        pd->SetTurnCountRecoverTime("-1");
+        pd->SetTurnAdsCount(0);
+        SetText(btnAd_.get(), "Text", Text(10158));
+    }
+    RefreshSpinButtons();
+}
+
+// ---------------------------------------------------------------- the spin
+
+void TurntablePanel::BeginSpin() {
+    PlayerDataManager* pd = Data();
+    pickedSector_ = TurntableRewards::rand(rewardRows_, TurntableRewards::TotalWeight(rewardRows_));
+    float r = platform::Random::Range(5 + platform::Time::deltaTime(), TurntableRewards::kSectorAngle - 5);
+    endAngle_ = TurntableRewards::EndAngleFor(pickedSector_, r);
+    const PrizeEntry row = rewardRows_[static_cast<size_t>(pickedSector_)];
+    if (HasCounter(row.kind)) Store(row.kind, platform::AddSaturating(Stored(row.kind), row.amount));
+    else platform::Log::Warning(platform::Format("TurntablePanel: a prize of kind {0} has no counter; nothing is stored", row.kind));
+    firstHammerWin_ = false;
+    if (hammerSectorIndex_ >= 0 && pickedSector_ == hammerSectorIndex_) {
+        if (pd->GetHammerCount() == 0) {
+            firstHammerWin_ = true;
+            pd->SetGetHammerCount(1);
+            TurntableRewards::UpdateRewardData(rewardRows_);
+            const std::string text = TurntableRewards::ToText(rewardRows_);
+            pd->SetTurnRewardArr(text);
+            platform::Log::Info("UpdateRewardData====" + text);
+        } else {
+            pd->SetGetHammerCount(platform::AddSaturating(pd->GetHammerCount(), 1));
+        }
+    }
+}
+
+void TurntablePanel::StartSpin() {
+    SetActive(mask_.get(), false);
+    Btn_Again();
+    LockControls(true);
+}
+
+void TurntablePanel::Btn_Again() {
+    platform::Ref<TurntablePanel> self(this);
+    platform::Tweens::DelayedCall(0.5f, [self] {
+        if (!self) return;
+        if (AudioController* audio = AudioController::Instance()) audio->SoundStop("sound_turn_big");
+        if (Data()->IsSound())
+            if (AudioController* audio = AudioController::Instance()) audio->SoundPlay("sound_turn", 1, 1, 0.3f, false);
+        self->spin_.Start(3.0f);
+        self->lights_.Spinning();
+        if (Transform* pointer = self->pointer_.get()) {
+            platform::DOKill(pointer, true);
+            platform::DOLocalMoveY(pointer, 12, 0.9f).SetRelative().SetEase(platform::Ease::InOutSine).SetLoops(8, platform::LoopType::Yoyo);
+        }
+    }, false).SetTarget(transform());
+    platform::Tweens::DelayedCall(3.0f, [self] {
+        if (self) self->ChooseResult();
+    }, false).SetTarget(transform());
+    SetOnFinishCallback([self] {
+        if (self) self->OnSpinFinished();
+    });
+    SetActive(Child(node_.get(), "select"), false);
+    SetActive(Child(center_.get(), "Image2"), false);
+    PanelWidgets::PlaySound("sound_click");
+}
+
+// The stop was chosen with the prize when the spin started; from here the wheel heads for it.
+void TurntablePanel::ChooseResult() { spin_.Prepare(endAngle_); }
+
+void TurntablePanel::SetOnFinishCallback(SpinFinishedHandler callback) {
+    if (!callback) return;
+    if (!onFinish_) {
+        onFinish_ = std::move(callback);
+        return;
+    }
+    onFinish_ = [first = std::move(onFinish_), second = std::move(callback)] {
+        first();
+        second();
+    };
+}
+
+void TurntablePanel::Update() {
+    TickTimers();
+    float dt = platform::Time::deltaTime();
+    lights_.Step(dt);
+    switch (spin_.Step(dt)) {
+        case WheelSpin::Event::Braking: PanelWidgets::PlaySound("sound_turnStop"); break;
+        case WheelSpin::Event::Stopped:
+            if (onFinish_) {
+                SpinFinishedHandler done = std::move(onFinish_);
+                onFinish_ = nullptr;
+                lights_.Idle();
+                done();
+            }
+            break;
+        case WheelSpin::Event::None: break;
+    }
+}
+
+void TurntablePanel::OnSpinFinished() {
+    PanelWidgets::PlaySound("sound_turn_select");
+    // The mark turns with the wheel: it goes over the sector that stopped under the pointer.
+    if (Transform* select = Child(node_.get(), "select")) {
+        SetActive(select, true);
+        const float a = TurntableRewards::kSectorAngle * (static_cast<float>(TurntableRewards::SectorAt(endAngle_)) + 0.5f);
+        if (auto* rt = select->gameObject()->GetComponent<platform::RectTransform>()) {
+            const float rad = a * 3.14159265f / 180.0f;
+            rt->SetAnchoredPosition({300 * std::sin(rad), 300 * std::cos(rad)});
+        }
+        select->SetLocalRotation(-a);
+    }
+    SetActive(Child(center_.get(), "Image2"), true);
+    platform::Ref<TurntablePanel> self(this);
+    KestUtils::Instance()->DoBeforeTime_Once(1.0f, [self] {
+        if (self) self->GrantSpinReward();
+    });
+}
+
+void TurntablePanel::GrantSpinReward() {
+    wonSector_ = TurntableRewards::SectorAt(endAngle_);
+    if (wonSector_ != pickedSector_)
+        platform::Log::Warning(platform::Format("TurntablePanel: stopped on sector {0}, stored sector {1}", wonSector_, pickedSector_));
+    const PrizeEntry row = rewardRows_[static_cast<size_t>(pickedSector_ >= 0 ? pickedSector_ : wonSector_)];
+    const std::string result = platform::Format("{0}:{1}", TurntableRewards::Label(row.kind), row.amount);
+    PlayerDataManager* pd = Data();
+    AnalyticsServerManager* analytics = AnalyticsServerManager::Instance();
+    if (isAdSpin) analytics->TrackAdSpinTableStart(pd->LotteryAdCount(), result);
+    analytics->TrackSpinTableStart(pd->LotteryCount(), result);
+    PanelWidgets::PlaySound(row.kind == 0 ? "sound_turn_gold"
+                            : row.kind == 2 || row.kind == 3 || row.kind == 6 ? "sound_turn_big"
+                                                                             : "sound_giftReward");
+    // The first hammer win unlocks too: nothing else would before the next spin.
+    LockControls(false);
+    if (firstHammerWin_) platform::Log::Info("TurntablePanel: the first hammer win");
+    if (Transform* mask = mask_.get()) {
+        SetActive(mask, true);
+        if (platform::CanvasGroup* group = GroupOf(mask)) {
+            group->SetAlpha(0);
+            platform::DOFade(group, 1, 0.2f).SetTarget(mask);
+            platform::DOFade(group, 0, 0.2f).SetDelay(1.5f).SetTarget(mask);
+        }
+    }
+    std::string sourceLabel;
+    if (spinSource == "btn_lottery") {
+        sourceLabel = "Diamonds";
+    } else if (spinSource == "btn_ad") {
+        sourceLabel = "Ad";
+        pd->SetTurnStartCountTime(Common::NowText());
+    }
+    SpinPaid.Invoke(wonSector_);
+    ShowPrize(row, sourceLabel);
+    RefreshSpinButtons();
+}
+
+// The prize is already stored: the fly-in's own credit is taken back in the same batch, so it
+// shows and reports the prize without adding it twice.
+void TurntablePanel::ShowPrize(const PrizeEntry& row, const std::string& sourceLabel) {
+    const bool counted = HasCounter(row.kind);
+    const int stored = counted ? Stored(row.kind) : 0;
+    platform::Prefs::Batch batch;
+    if (counted) Store(row.kind, stored - std::min(row.amount, stored));
+    bool shown = false;
+    if (CurEdition() == Edition::Ad) {
+        platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true);
+        if (auto* panel = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr) {
+            panel->Actions(RewardBoxType::box, "turn_GameEdition_Ad", std::nullopt, "noBox",
+                           {platform::Format("{0};{1}", row.kind, row.amount)}, true, sourceLabel, platform::Vector3::zero());
+            shown = true;
+        }
+    } else {
+        platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::ActionsPanel, false);
+        if (auto* overlay = root ? root->gameObject()->GetComponent<ActionsPanel>() : nullptr) {
+            overlay->PropAction(bag_.get(), row, false, true, gameObject()->name, sourceLabel);
+            platform::Ref<TurntablePanel> self(this);
+            flyInId_ = ActionsPanel::IsClosePanelEnd2().Add([self](bool value) {
+                if (self) self->OnPrizeFlyInEnd(value);
+            }, AliveToken());
+            flyInSubscribed_ = true;
+            shown = true;
+        }
+    }
+    if (counted && Stored(row.kind) != stored) Store(row.kind, stored);
+    if (!shown) {
+        platform::Log::Warning("TurntablePanel: no panel to show the prize in");
+        PrizeShown.Invoke(wonSector_);
+        isAdSpin = false;
+    } else if (CurEdition() == Edition::Ad) {
+        PrizeShown.Invoke(wonSector_);
+    }
+}
+
+void TurntablePanel::OnPrizeFlyInEnd(bool value) {
+    if (flyInSubscribed_) ActionsPanel::IsClosePanelEnd2().Remove(flyInId_);
+    flyInSubscribed_ = false;
+    const PrizeEntry* row = wonSector_ >= 0 ? &rewardRows_[static_cast<size_t>(wonSector_)] : nullptr;
+    if (row && row->kind == 7) LotteryGetAction(row->amount, "");
+    if (row && row->kind == 0) GoldGetAction(row->amount, "", false, true);
+    PrizeShown.Invoke(wonSector_);
+    if (value && Data()->LotteryNums() < Price() && !isAdSpin) OnClose();
+    isAdSpin = false;
+}
+
+// ---------------------------------------------------------------- timers and counters
+
+void TurntablePanel::TickTimers() {
+    PlayerDataManager* pd = Data();
+    platform::Text* label = adCountText.get();
+    if (CurEdition() != Edition::Ad && Used() >= Max()) Common::CheckCountdown(86400, todayText, label, 0);
+    if (pd->TurnStartCountTime() != "-1") {
+        if (Common::CheckCountdown(Common::AdSpinCountdownSeconds, pd->TurnStartCountTime(), label, 0)) {
+            platform::Log::Info("TurntablePanel: the cooldown is over");
+            pd->SetTurnStartCountTime("-1");
+            RefreshSpinButtons();
+        }
+    } else if (CurEdition() == Edition::Ad && pd->TurnCountRecoverTime() != "-1") {
+        if (Common::CheckCountdown(Common::AdSpinCooldownSeconds, pd->TurnCountRecoverTime(), label, 0)) {
+            platform::Prefs::Batch batch;
+            pd->SetTurnStartCountTime("-1");
+            pd->SetTurnCountRecoverTime("-1");
+            pd->SetTurnAdsCount(0);
+            RefreshSpinButtons();
+        }
+    }
+}
+
+void TurntablePanel::CountText(Transform* label, int from, int to) {
+    auto* text = label ? label->gameObject()->GetComponent<platform::Text>() : nullptr;
+    if (!text) return;
+    platform::Ref<platform::Text> ref(text);
+    platform::Tweens::To([from] { return static_cast<float>(from); },
+                         [ref](float v) {
+                             if (ref) ref->SetText(platform::Format("{0}", static_cast<int>(std::lround(v))));
+                         },
+                         static_cast<float>(to), 0.5f)
+        .SetTarget(label);
+}
+
+void TurntablePanel::LotteryGetAction(int amount, const std::string& /*source*/) {
+    Transform* t = lotteryText_.get();
+    if (!t) return;
+    const int stored = Data()->LotteryNums();
+    t->SetLocalScale(platform::Vector3::one());
+    platform::Ref<TurntablePanel> self(this);
+    platform::DOScale(t, 1.2f, 0.15f)
+        .SetEase(platform::Ease::Linear)
+        .SetLoops(2, platform::LoopType::Yoyo)
+        .SetTarget(t)
+        .OnStart([self, stored, amount] {
+            if (self) self->CountText(self->lotteryText_.get(), stored - amount, stored);
+        });
+}
+
+void TurntablePanel::GoldGetAction(int amount, const std::string& /*source*/, bool animate, bool setText) {
+    Transform* t = goldText_.get();
+    if (!t) return;
+    const int stored = Data()->CurGold();
+    if (animate) {
+        t->SetLocalScale(platform::Vector3::one());
+        platform::Ref<TurntablePanel> self(this);
+        platform::DOScale(t, 1.2f, 0.15f)
+            .SetEase(platform::Ease::Linear)
+            .SetLoops(2, platform::LoopType::Yoyo)
+            .SetTarget(t)
+            .OnStart([self, stored, amount] {
+                if (self) self->CountText(self->goldText_.get(), stored - amount, stored);
+            });
+    }
+    if (setText)
+        if (auto* text = t->gameObject()->GetComponent<platform::Text>()) text->SetText(platform::Format("{0}", stored));
+}
+
+// ---------------------------------------------------------------- closing
+
+void TurntablePanel::OnClose() {
+    if (locked_ || !CloseInteractable()) return;
+    BaseUI<TurntablePanel>::OnClose();
+    AnalyticsServerManager::Instance()->TrackPanelClose("Turntable", gameObject()->name);
+    if (AudioController* audio = AudioController::Instance()) audio->SoundStop("sound_turn_big");
+}
+
+void TurntablePanel::OnDestroy() {
+    BaseUI<TurntablePanel>::OnDestroy();
+    if (flyInSubscribed_) ActionsPanel::IsClosePanelEnd2().Remove(flyInId_);
+    flyInSubscribed_ = false;
+    for (Transform* t : {light_.get(), pointer_.get(), goldText_.get(), lotteryText_.get(), mask_.get(), transform(),
+                         Child(btnSpin_.get(), "content/ad")})
+        if (t) platform::DOKill(t);
+    if (platform::CanvasGroup* group = GroupOf(mask_.get())) platform::DOKill(group);
+}
+
+}  // namespace Pellora
