@@ -7,6 +7,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/PanelTestSupport.h"
 #include "game/settings/SurePanel.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
@@ -117,6 +118,18 @@ TEST_F(SurePanelRules, BackingOutOfTheLoseReplayReturnsToTheOffer) {
         panels->CloseAllPanel();
         Run(0.5);
     }
+}
+
+// Quitting the game asks first: "keep playing" only closes, "quit" asks the application to quit.
+TEST_F(SurePanelRules, QuitGameQuitsOnlyOnQuit) {
+    SurePanel* sure = Ask("quit game");
+    Press(sure, "bg/quit/btn_replay");
+    Run(0.5);
+    EXPECT_EQ(SurePanel::Instance(), nullptr);
+    EXPECT_FALSE(platform::Application::quitRequested());
+    sure = Ask("quit game");
+    Press(sure, "bg/quit/btn_quit");
+    EXPECT_TRUE(platform::Application::quitRequested());
 }
 
 }  // namespace
