@@ -1,5 +1,7 @@
 #include "game/settings/SurePanel.h"
 
+#include <limits>
+
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
@@ -245,11 +247,11 @@ void SurePanel::SpendLife(std::function<void()> then) {
 
 std::string SurePanel::InterstitialPlacement() {
     PlayerDataManager* data = PlayerDataManager::Instance();
-    int litLevel = -1;
-    try {
-        litLevel = std::stoi(data->LitAdShowLevel());
-    } catch (...) {
+    constexpr int NoNumber = std::numeric_limits<int>::min();
+    int litLevel = platform::ParseIntOr(data->LitAdShowLevel(), NoNumber);
+    if (litLevel == NoNumber) {
         platform::Log::Warning("SurePanel: litAdShowLevel \"" + data->LitAdShowLevel() + "\" is no level; -1 used");
+        litLevel = -1;
     }
     return data->CurSelectLevel() > litLevel ? "DefaultInterstitial" : "Interstitial_lit";
 }

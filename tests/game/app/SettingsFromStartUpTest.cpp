@@ -435,6 +435,8 @@ TEST_F(ZoneDialog, ReplayingANewLevelSpendsALifeAndTheLastOneOnlyByLeaving) {
     ASSERT_TRUE(Tap(sure, "bg/quit/btn_replay"));
     ASSERT_TRUE(RunUntil([&] { return LifeRunOutOpen(); }, 10)) << "no life left to replay with";
     EXPECT_EQ(SurePanel::Instance(), sure) << "the dialog stays beneath";
+    app.RunFor(0.5, Frame);
+    Shoot("life_run_out.png");
     EXPECT_EQ(pd()->GetInstanceZoneLives(InstanceZoneId::Bee), 1);
 
     int failed = Tracked("dungeon_failed");
