@@ -206,7 +206,7 @@ void Common::WriteResettable() {
     TaskTipText = "";
 
     CurLevelMap = 0;
-    CurDigSeconds = 0;
+    CurDigSeconds = TreasureDigSeconds[0];
     FragmentStartLevel = 35;
     CurZoneInfo.reset();
     CurZoneId = InstanceZoneId::Null;

@@ -240,6 +240,9 @@ public:
     static void PlanFragmentLevels();
     // CurLevelMap when it names a treasure map, else the first map.
     static int CurTreasureMapIndex();
+    // How long an exploration of treasure map `map` lasts: its entry of TreasureDigSeconds, the
+    // one rule every countdown of the exploration reads.
+    static int TreasureMapExploreSeconds(int map);
     static int RollLevelFragmentCount(int level);  // 5..11
     // [filled, box size, boxes completed] of the level box (boxes of 4, from level 5 of 8).
     static std::vector<int> GetLevelBoxProgress(const std::string& phase, int level);

@@ -44,13 +44,6 @@ bool ElapsedSeconds(const std::string& startText, int& out) {
     return true;
 }
 
-template <size_t N>
-int EntryOr(const std::array<int, N>& values, int index, int fallback, const char* what) {
-    if (index >= 0 && index < static_cast<int>(N)) return values[static_cast<size_t>(index)];
-    Log::Warning(Format("{0}: no entry {1}; using {2}", what, index, fallback));
-    return fallback;
-}
-
 // The images under a root whose objects are active, the root's own first.
 std::vector<platform::Image*> ActiveImages(platform::Transform* root) {
     std::vector<platform::Image*> images;
@@ -179,7 +172,9 @@ void Common::ScheduleNotifications(bool clearFirst) {
     if (clearFirst) Notifications().ClearAllNotifications();
     PlayerDataManager* pd = PlayerDataManager::Instance();
     int map = CurLevelMap;
-    CurDigSeconds = pd->GetTreasureMapOpenCount(map) > 0 ? EntryOr(TreasureDigSeconds, map, 30, "TreasureDigSeconds") : 30;
+    // The table's time, as the map and the panel read it; a shorter first map here alone made the
+    // exploration's length depend on which of them wrote last.
+    CurDigSeconds = TreasureMapExploreSeconds(map);
     int excavateSeconds = TreasureTimings[0];
 
     int remaining = -1;

@@ -223,6 +223,14 @@ int Common::CurTreasureMapIndex() {
     return CurLevelMap >= 0 && CurLevelMap < static_cast<int>(TreasureMapPieces.size()) ? CurLevelMap : 0;
 }
 
+int Common::TreasureMapExploreSeconds(int map) {
+    if (map < 0 || map >= static_cast<int>(TreasureDigSeconds.size())) {
+        Log::Warning(Format("Common: treasure map {0} has no explore time; the first map's is used", map));
+        map = 0;
+    }
+    return std::max(1, TreasureDigSeconds[static_cast<size_t>(map)]);
+}
+
 void Common::PlanFragmentLevels() {
     PlayerDataManager& pd = *PlayerDataManager::Instance();
     if (CurGameMode != GameMode::Normal || pd.CurSelectLevel() < FragmentStartLevel) return;

@@ -22,6 +22,7 @@
 #include "game/ingame/HollowMask.h"
 #include "game/ingame/InGameBoosterButton.h"
 #include "game/ingame/PanelNodes.h"
+#include "game/ingame/TreasureMapGuidePort.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Format.h"
@@ -596,9 +597,9 @@ void GuidePanel::CloseEsc(bool quiet, platform::GameObject* closer) {
         }
         default: break;
     }
-    if (closer && closer->name == "skip") {
-        // The treasure-map walk-through's second step lives with the map; it listens to the
-        // guide event.
+    if (closer && closer->name == "skip" && PlayerDataManager::Instance()->GuideOnceStrs().rfind("TreasureMap", 0) == 0) {
+        // The skip over a treasure-map hint starts the walk the hint points at.
+        TreasureMapGuides().TreasureMapGuide2();
     }
     if (Common::CurGuide != GuideType::LightBombGet && Common::CurGuide != GuideType::FireBallGet)
         Common::CurGuide = GuideType::Null;
