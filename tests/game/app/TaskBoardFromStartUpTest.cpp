@@ -12,6 +12,7 @@
 #include "../ingame/LevelBot.h"
 #include "game/base/TextLists.h"
 #include "game/daily/TaskPanel.h"
+#include "game/framework/BaseUIPanel.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/framework/ScreenFit.h"
@@ -22,6 +23,7 @@
 #include "game/map/LevelPlayPanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardPanel.h"
+#include "game/settings/SurePanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Scene.h"
@@ -142,6 +144,34 @@ TEST_F(TaskBoardFromStartUp, TheMapsTaskButtonOpensTheBoard) {
     EXPECT_TRUE(test::Visible(TaskPanel::Instance()->transform()->Find("bg/board/lock")));
     EXPECT_EQ(platform::Prefs::GetString("taskArr"), "0:4_0_3,0,0;-1:-1,0,0;-1:-1,0,0") << "the first task is set";
     Shoot("task_board_from_startup_locked");
+}
+
+// The first refresh of a task asks the confirm dialog first; its yes goes on to the video, and the
+// watched video gives the slot a new task.
+TEST_F(TaskBoardFromStartUp, TheFirstRefreshAsksTheConfirmDialogAndItsYesRefreshes) {
+    platform::Prefs::SetInt("unlock_level", 20);
+    platform::Prefs::SetInt("last_selected_level", 20);
+    platform::Prefs::SetString("taskArr", "0:1_2_30,12,0;-1:-1,0,0;-1:-1,0,0");
+    platform::SceneManager::LoadScene("Logo");
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelScreen" && SelectLevelPanel::Instance(); }, 20));
+    app.RunFor(7, Frame);  // the advertisements load
+    ASSERT_FALSE(PlayerDataManager::Instance()->IsRefreshTaskTip());
+    platform::SceneManager::LoadScene("LevelScreen");  // back to a map without its greetings
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelScreen" && SelectLevelPanel::Instance(); }, 5));
+    BaseUIPanel::Instance()->OpenPanel(PanelId::TaskPanel, {}, true);
+    ASSERT_TRUE(RunUntil([] { return TaskPanel::Instance() != nullptr; }, 2));
+    app.RunFor(2, Frame);
+    ASSERT_FALSE(TaskPanel::Instance()->IsBusy);
+    sdk.ads.SetShowOutcome(platform::AdShowOutcome::Completed);
+
+    ASSERT_TRUE(driver.Click("UICanvas/TaskPanel/bg/board/t1/easy/TreasureChest/btn_update"));
+    ASSERT_TRUE(RunUntil([] { return SurePanel::Instance() != nullptr; }, 2));
+    EXPECT_EQ(Slot(0), "0:1_2_30,12,0") << "nothing changes before the answer";
+    app.RunFor(0.5, Frame);
+    ASSERT_TRUE(driver.Click("UICanvas/" + SurePanel::Instance()->gameObject()->name + "/bg/refreshTask/btn_yes"));
+    ASSERT_TRUE(RunUntil([&] { return Slot(0) != "0:1_2_30,12,0"; }, 5)) << Slot(0);
+    EXPECT_TRUE(PlayerDataManager::Instance()->IsRefreshTaskTip());
+    EXPECT_EQ(PlayerDataManager::Instance()->TaskUpdateCount(), 1);
 }
 
 }  // namespace
