@@ -157,10 +157,12 @@ TEST_F(TaskBoardFromStartUp, TheFirstRefreshAsksTheConfirmDialogAndItsYesRefresh
     app.RunFor(7, Frame);  // the advertisements load
     ASSERT_FALSE(PlayerDataManager::Instance()->IsRefreshTaskTip());
     platform::SceneManager::LoadScene("LevelScreen");  // back to a map without its greetings
+    app.RunFor(0.5, Frame);
     ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelScreen" && SelectLevelPanel::Instance(); }, 5));
     BaseUIPanel::Instance()->OpenPanel(PanelId::TaskPanel, {}, true);
     ASSERT_TRUE(RunUntil([] { return TaskPanel::Instance() != nullptr; }, 2));
     app.RunFor(2, Frame);
+    ASSERT_NE(TaskPanel::Instance(), nullptr);
     ASSERT_FALSE(TaskPanel::Instance()->IsBusy);
     sdk.ads.SetShowOutcome(platform::AdShowOutcome::Completed);
 
