@@ -9,6 +9,10 @@ void NullRewards::OpenLevelBoxReward(const std::string&, const std::vector<std::
     BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false);
 }
 
+void NullRewards::OpenTreasureChest() { BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false); }
+platform::Transform* NullRewards::OpenLevelBox(int) { return BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false); }
+platform::Transform* NullRewards::OpenLevelGift() { return BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true); }
+
 PELLORA_PORT(RewardsPort, NullRewards)
 RewardsPort& Rewards() { return RewardsPortSlot().Get(); }
 

@@ -126,7 +126,8 @@ TEST(AudioClipNames, EveryClipTheCodePlaysExists) {
     for (const char* known : {"sound_click", "sound_blocker_firebomb", "music_gameBg2", "sound_unlucky",
                               "sound_swap_vertical", "sound_starcomplete2", "sound_star3", "music_selectBg"})
         EXPECT_TRUE(names.count(known)) << known;
-    EXPECT_FALSE(names.count("sound_turn_big"));
+    // The big win is stopped in three places and played in one (the reward panel's chest).
+    EXPECT_EQ(std::count_if(uses.begin(), uses.end(), [](const Use& u) { return u.name == "sound_turn_big"; }), 1);
     EXPECT_GT(names.size(), 70u);
 }
 
