@@ -135,8 +135,9 @@ def scroll(children, top_gap=520, vertical=True):
 
 def title_bar(close=True):
     kids = [
-        node("ribbon", [rect(sizeDelta=[1100, 220]), image("UI/title_ribbon", imageType="Sliced")]),
-        txt("Text", 90, 820, 150, (0, 14), outline="#7a0a14cc"),
+        # Narrow enough to leave the close button its room on a 9:19.5 screen.
+        node("ribbon", [rect(sizeDelta=[840, 220]), image("UI/title_ribbon", imageType="Sliced")]),
+        txt("Text", 90, 660, 150, (0, 14), outline="#7a0a14cc"),
         # The ad-free note under the ribbon, shown only to an ad-free player.
         node("Image", [rect(sizeDelta=[120, 120], anchoredPosition=[-380, -190]), image("Shop/no_ads", preserveAspect=True)], active=False),
         node("Text2", [rect(sizeDelta=[760, 110], anchoredPosition=[60, -190])] +

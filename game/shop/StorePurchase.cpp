@@ -79,18 +79,22 @@ void Ask(const std::string& source, const StorePurchase::Product& product, Store
     });
 }
 
-}  // namespace
-
-void StorePurchase::Declare(const std::vector<Product>& products) {
+void Remember(const std::vector<StorePurchase::Product>& products) {
     auto& declared = Shared().declared;
     for (const auto& p : products) {
         if (p.id.empty()) continue;
-        auto same = [&](const Product& d) { return d.id == p.id; };
+        auto same = [&](const StorePurchase::Product& d) { return d.id == p.id; };
         if (std::find_if(declared.begin(), declared.end(), same) == declared.end()) declared.push_back(p);
     }
+}
+
+}  // namespace
+
+void StorePurchase::Declare(const std::vector<Product>& products) {
+    Remember(products);
     platform::PurchaseStore& store = platform::Sdk::Store();
     bool missing = !store.IsInitialized();
-    for (const auto& p : declared) missing = missing || !store.FindProduct(p.id);
+    for (const auto& p : Shared().declared) missing = missing || !store.FindProduct(p.id);
     if (missing) store.Initialize(Definitions(), [](bool ok) {
         if (!ok) platform::Log::Warning("StorePurchase: the store did not start; prices stay hidden");
     });
@@ -113,11 +117,7 @@ bool StorePurchase::Buy(const Product& product, const std::string& source, float
         return true;
     }
     // The store learns the product first; the purchase waits for it.
-    Declare({product});
-    if (store.IsInitialized() && store.FindProduct(product.id)) {
-        Ask(source, product, std::move(grant), std::move(done));
-        return true;
-    }
+    Remember({product});
     store.Initialize(Definitions(), [source, product, grant = std::move(grant), done = std::move(done)](bool ok) {
         if (ok && platform::Sdk::Store().FindProduct(product.id)) {
             Ask(source, product, grant, done);

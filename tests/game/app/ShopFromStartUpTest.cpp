@@ -23,6 +23,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/TestDriver.h"
 #include "app/GameRegistration.h"
 #include "game/services/IpResolutionServerManager.h"
@@ -119,8 +120,14 @@ TEST_P(ShopFromStartUp, TheShopTabShowsTheShopAndAConfirmedPurchaseStoresTheRows
     EXPECT_EQ(RewardPanel::Instance()->CurShowData2(), (std::vector<std::string>{"0;1000"}));
     EXPECT_EQ(platform::Prefs::GetInt("curGold", 0), 1500) << "stored before the goods fly";
     app.RunFor(3, Frame);
-    EXPECT_EQ(platform::Prefs::GetInt("curGold", 0), 1500) << "exactly the row's gold, once";
     Shoot("shop_bought");
+    // The player collects; the gold flies to the shell's counter, which ends on the stored value.
+    if (RewardPanel* reward = RewardPanel::Instance()) reward->OnCollectButton();
+    ASSERT_TRUE(app.RunUntil([] { return RewardPanel::Instance() == nullptr; }, 5, Frame));
+    app.RunFor(4, Frame);
+    EXPECT_EQ(platform::Prefs::GetInt("curGold", 0), 1500) << "exactly the row's gold, once";
+    auto* counter = driver.Find(std::string(kShell) + "/TopUI/top/gold/Text")->GetComponent<platform::Text>();
+    EXPECT_EQ(counter->text(), "1500");
 }
 
 TEST_P(ShopFromStartUp, TheFreeEditionsShopTabShowsTheFreeShop) {
