@@ -112,6 +112,32 @@ TEST_F(ShopPurchase, GoodsAndFlagsOnlyInTheStoresConfirmationAndOnce) {
     }
 }
 
+// The store may answer after the shop has gone: the money was taken, so the goods are stored.
+TEST_F(ShopPurchase, AConfirmationAfterTheShopClosedStillStoresTheGoods) {
+    const std::string product = ProductOf(9);
+    sdk.store.QueueOutcome(product, platform::PurchaseOutcome::Pending);
+    ShopPanel* shop = OpenShop();
+    Tap(shop, "shop9");
+    Run(0.2);
+    platform::DestroyImmediate(shop->gameObject());
+    const int gold = pd()->CurGold();
+    sdk.store.FinishPending(product, true);
+    Run(0.2);
+    EXPECT_EQ(platform::Prefs::GetInt("curGold", 0), gold + 1000);
+    EXPECT_FALSE(StorePurchase::IsPending());
+}
+
+// The local store is the truth: a cloud upload that fails after a purchase is only logged.
+TEST_F(ShopPurchase, AFailedCloudSaveAfterAPurchaseIsLogged) {
+    pd()->SetIsLogin(true);
+    ShopPanel* shop = OpenShop();
+    Tap(shop, "shop9");
+    Run(1);
+    EXPECT_EQ(sdk.calls.Count("Store", "Purchase"), 1);
+    EXPECT_TRUE(app.log().Contains("the cloud save failed after a purchase")) << sdk.calls.Describe();
+    pd()->SetIsLogin(false);
+}
+
 // A season pass bought during a level is stored all the same; the shop closes over the level.
 TEST_F(ShopPurchase, ASeasonPassBoughtInALevelIsStored) {
     platform::GameObject::Create("GameScreen")->AddComponent<GameScreen>();
