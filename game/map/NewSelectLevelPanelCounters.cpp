@@ -136,9 +136,8 @@ void NewSelectLevelPanel::UpdateUIShow() {
 void NewSelectLevelPanel::Shop_FreeTipUpdate() {
     if (!tabBar || ShopTab >= tabBar->childCount()) return;
     platform::Transform* badge = tabBar->GetChild(ShopTab)->Find("Image/tip");
-    // An ad-free player has no ad track to nag about.
-    const bool show = Common::IsFreeEdition && !PlayerDataManager::Instance()->IsRemoveAdsPlayer() &&
-                      (FreeShop().IsCanAdRewardGet() || FreeShop().IsCanFreeGet());
+    // Only the free edition's shop page is the free shop.
+    const bool show = Common::IsFreeEdition && (FreeShop().IsCanAdRewardGet() || FreeShop().IsCanFreeGet());
     Common::FreeShopTipShown = true;
     if (badge) badge->gameObject()->SetActive(show);
 }

@@ -142,6 +142,11 @@ TEST_P(ShopFromStartUp, TheFreeEditionsShopTabShowsTheFreeShop) {
     ExpectPageKeepsToTheBars(page->transform(), "bg/ribbon");
     EXPECT_EQ(test::TextsThatDoNotFit(page->transform()), std::vector<std::string>{});
     Shoot("free_shop_page");
+    // Both of the day's free claims taken, and no track step reached: the badge goes out.
+    page->OnFreeSlotButton(nullptr, 0);
+    page->OnFreeSlotButton(nullptr, 1);
+    app.RunFor(0.5, Frame);
+    EXPECT_FALSE(driver.Find(std::string(kShell) + "/UI/tab3/Image/tip")->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ShopFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
