@@ -57,7 +57,7 @@ def button(name, sprite, w, h, pos, children, group=False):
     return node(name, comps, children)
 
 
-def buy_button(pos=(470, -40), w=330):
+def buy_button(pos=(470, -40), w=360):
     return button("btn_buy", "UI/button_green", w, 150, pos, [txt("Text", 60, w - 50, 110, (0, 6), outline="#1d6410cc")])
 
 
@@ -101,8 +101,11 @@ def pack_row(name, with_gems=True, with_time=False):
 
 
 def gold_row(name, i):
-    kids = [goods("s1", "Icons/coin_pile%d" % (1 + min(2, (i - 9) // 2)), (-420, 20), 170, 360),
-            buy_button((470, 0)), ad_badge((600, 80))]
+    # The amount stands large beside the coins.
+    coins = node("s1", [rect(sizeDelta=[190, 190], anchoredPosition=[-540, 0]),
+                        image("Icons/coin_pile%d" % (1 + min(2, (i - 9) // 2)), preserveAspect=True)], [
+        txt("Text", 90, 420, 130, (330, 0), color="#c8501a", outline="#fff3d6cc", alignment="MiddleLeft")])
+    kids = [coins, buy_button((450, 0), 380), ad_badge((600, 80))]
     if name.endswith("_8"):
         kids = [node("icon", [rect(sizeDelta=[180, 180], anchoredPosition=[-540, 0]), image("Shop/no_ads", preserveAspect=True)]),
                 txt("Text", 54, 560, 200, (-90, 0), color=BROWN, outline=None),

@@ -23,6 +23,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TestDriver.h"
 #include "app/GameRegistration.h"
@@ -110,6 +111,9 @@ TEST_P(ShopFromStartUp, TheShopTabShowsTheShopAndAConfirmedPurchaseStoresTheRows
     ExpectPageKeepsToTheBars(shop->transform(), "bg/title/ribbon");
     EXPECT_EQ(test::TextsThatDoNotFit(shop->transform()), std::vector<std::string>{});
     Shoot("shop_page");
+    shop->transform()->Find("bg/Scroll View")->gameObject()->GetComponent<platform::ScrollRect>()->SetVerticalNormalizedPosition(0);
+    app.RunFor(0.5, Frame);
+    Shoot("shop_page_end");
 
     platform::Transform* buy = shop->Row("shop9") ? shop->Row("shop9")->Find("btn_buy") : nullptr;
     ASSERT_NE(buy, nullptr);
@@ -142,6 +146,10 @@ TEST_P(ShopFromStartUp, TheFreeEditionsShopTabShowsTheFreeShop) {
     ExpectPageKeepsToTheBars(page->transform(), "bg/ribbon");
     EXPECT_EQ(test::TextsThatDoNotFit(page->transform()), std::vector<std::string>{});
     Shoot("free_shop_page");
+    page->transform()->Find("bg/Scroll View")->gameObject()->GetComponent<platform::ScrollRect>()->SetVerticalNormalizedPosition(0);
+    app.RunFor(0.5, Frame);
+    EXPECT_EQ(test::TextsThatDoNotFit(page->transform()), std::vector<std::string>{});
+    Shoot("free_shop_goods");
     // Both of the day's free claims taken, and no track step reached: the badge goes out.
     page->OnFreeSlotButton(nullptr, 0);
     page->OnFreeSlotButton(nullptr, 1);
