@@ -249,7 +249,9 @@ def free_panel():
     bg["children"][1]["components"][0]["anchoredPosition"] = [0, -200]
     return node("ShopPanel_Free", [rect(stretch=True), image(color="#000000a8", raycastTarget=True),
                                    {"type": "ShopPanel_Free", "GoldPngs": ["Icons/coin_pile1", "Icons/coin_pile2", "Icons/coin_pile3"],
-                                    "PropPngs": [], "DiamondsPngs": ["Icons/gem"], "BoxPngs": ["Chests/sign_body"]}], [bg])
+                                    "PropPngs": ["Icons/booster_light", "Icons/booster_thunder", "Icons/booster_wind",
+                                                 "Icons/booster_fire", "Rewards/hammer", "Rewards/hammer"],
+                                    "DiamondsPngs": ["Icons/gem"], "BoxPngs": ["Chests/sign_body"]}], [bg])
 
 
 def main():
