@@ -126,8 +126,8 @@ def season_row():
     ])
 
 
-def scroll(children, top_gap=520, vertical=True):
-    return node("Scroll View", [rect(stretch=True, sizeDelta=[-60, -top_gap], anchoredPosition=[0, -50]),
+def scroll(children, top_gap=520, drop=50, vertical=True):
+    return node("Scroll View", [rect(stretch=True, sizeDelta=[-60, -top_gap], anchoredPosition=[0, -drop]),
                                 {"type": "ScrollRect", "content": "Viewport/Content", "viewport": "Viewport",
                                  "horizontal": False, "vertical": vertical, "movementType": "Elastic"}], [
         node("Viewport", [rect(stretch=True), {"type": "RectMask2D"}, image("UI/white", color="#00000001", raycastTarget=True)], [
@@ -155,19 +155,21 @@ def title_bar(close=True):
 
 def shop_panel():
     rows = [season_row()] + [pack_row("Item1_%d" % i) for i in range(1, 8)] + [gold_row("Item2_%d" % i, i) for i in range(8, 15)]
+    # The hidden original the panel copies for each open stage offer.
+    stage_offer = pack_row("Item4", with_gems=False, with_time=True)
+    stage_offer["active"] = False
     bg = node("bg", [rect(stretch=True), image("Home/splash_bg", raycastTarget=True)], [
         node("Image", [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, 420], anchoredPosition=[0, -300]),
                        image("UI/glow", color="#fff1a055")]),
         title_bar(),
         scroll(rows),
-        pack_row("Item4", with_gems=False, with_time=True),
+        stage_offer,
         node("btn_more", [rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], sizeDelta=[620, 170], anchoredPosition=[0, 130]),
                           image("UI/button_yellow", raycastTarget=True, imageType="Sliced"), {"type": "Button", "transition": "Scale"}], [
             node("Text", [rect(sizeDelta=[540, 120], anchoredPosition=[0, 6])] +
                  text("", 64, outline="#9a5a00cc", bestFit=True, minSize=30, maxSize=64) + [{"type": "LocalizedText", "textId": 30402}])],
              active=False),
     ])
-    bg["children"][3]["active"] = False
     return node("ShopPanel", [rect(stretch=True), image(color="#000000a8", raycastTarget=True), {"type": "ShopPanel"}], [bg])
 
 
@@ -243,10 +245,9 @@ def free_panel():
                         image("UI/title_ribbon", imageType="Sliced")], [
             node("Text", [rect(sizeDelta=[820, 150], anchoredPosition=[0, 14])] +
                  text("", 90, outline="#7a0a14cc", bestFit=True, minSize=40, maxSize=90) + [{"type": "LocalizedText", "textId": 30403}])]),
-        scroll([track, slots, goods2], top_gap=560),
+        scroll([track, slots, goods2], top_gap=560, drop=200),
         top,
     ])
-    bg["children"][1]["components"][0]["anchoredPosition"] = [0, -200]
     return node("ShopPanel_Free", [rect(stretch=True), image(color="#000000a8", raycastTarget=True),
                                    {"type": "ShopPanel_Free", "GoldPngs": ["Icons/coin_pile1", "Icons/coin_pile2", "Icons/coin_pile3"],
                                     "PropPngs": ["Icons/booster_light", "Icons/booster_thunder", "Icons/booster_wind",
