@@ -2,6 +2,8 @@
 #include "game/ingame/IngameComponents.h"
 #include "game/map/MapComponents.h"
 #include "game/map/TaskBoardPort.h"
+#include "platform/core/Component.h"
+#include "platform/resources/ComponentRegistry.h"
 
 namespace Pellora::test {
 
@@ -10,6 +12,9 @@ namespace {
 class NoNewTaskProgress final : public TaskBoardPort {
     bool HasNewProgress() override { return false; }
 };
+// The home shell's shop page is the shop's own panel, a folder above the map: the map's tests
+// build the page's objects with a plain component in the panel's place.
+class ShopPageStandIn final : public platform::Component {};
 }  // namespace
 
 void RegisterAllPanelComponents() {
@@ -17,6 +22,8 @@ void RegisterAllPanelComponents() {
     RegisterMapComponents();
     static NoNewTaskProgress taskBoard;
     TaskBoardPortSlot().Install(taskBoard);
+    platform::ComponentRegistry::Register<ShopPageStandIn>("ShopPanel");
+    platform::ComponentRegistry::Register<ShopPageStandIn>("ShopPanel_Free");
 }
 
 }  // namespace Pellora::test
