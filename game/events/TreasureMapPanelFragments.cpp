@@ -451,8 +451,8 @@ void TreasureMapPanel::OpenTreasureReward(Transform* from) {
         platform::Log::Warning("TreasureMapPanel: the reward panel did not open; the chest's rewards wait unshown");
         return;
     }
-    if (Common::IsFreeEdition) reward->isFreeEdition = true;
-    reward->Actions(RewardBoxType::box, "treasureMap", std::nullopt, "", rewardList, true, "Free",
+    if (Common::IsFreeEdition) reward->IsFree_CurReward(true);
+    reward->Actions(RewardBoxType::treasureMap, "treasureMap", std::nullopt, "", rewardList, true, "Free",
                     from ? from->position() : platform::Vector3::zero());
     if (flyInSubscribed_) return;
     flyInSubscribed_ = true;
