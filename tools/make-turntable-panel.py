@@ -161,10 +161,12 @@ def template():
         node("top", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[1477, 220], anchoredPosition=[0, -150])],
              [counter("gold", "Icons/coin", -200), counter("lottery", "Icons/gem", 250)])])
     content2 = node("Content2", [rect(stretch=True)], [
-        node("btn_bag", [rect(anchorMin=[0, 0], anchorMax=[0, 0], sizeDelta=[200, 200], anchoredPosition=[170, 200]),
-                         image("Map/icon_bag", preserveAspect=True, raycastTarget=True),
-                         {"type": "Button", "transition": "Scale"}, group()]),
-        node("tip", [rect(anchorMin=[0, 0], anchorMax=[0, 0], sizeDelta=[500, 120], anchoredPosition=[420, 200]),
+        # where the map's own bag button sits, above the home shell's tab bar
+        node("btn_bag", [rect(anchorMin=[0, 0], anchorMax=[0, 0], sizeDelta=[160, 164], anchoredPosition=[140, 500]),
+                         image("Map/side_btn", raycastTarget=True),
+                         {"type": "Button", "transition": "Scale"}, group()],
+             [node("icon", [rect(sizeDelta=[110, 110], anchoredPosition=[0, 4]), image("Map/icon_bag")])]),
+        node("tip", [rect(anchorMin=[0, 0], anchorMax=[0, 0], sizeDelta=[500, 120], anchoredPosition=[400, 500]),
                      image("Map/tip_bubble", imageType="Sliced")],
              [node("Text", [rect(stretch=True, offsetMin=[20, 10], offsetMax=[-20, -10])] +
                    text("", 44, bestFit=True, minSize=24, maxSize=44))], active=False)])

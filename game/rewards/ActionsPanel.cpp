@@ -1,5 +1,7 @@
 #include "game/rewards/ActionsPanel.h"
 
+#include <iterator>
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -80,9 +82,14 @@ platform::Sprite* IconOf(int kind) {
     }
     if (ui && kind >= 0 && kind < static_cast<int>(ui->rewardIconPngs.size()) && ui->rewardIconPngs[kind])
         return ui->rewardIconPngs[kind];
-    static const char* const names[] = {"Icons/coin", "Icons/booster_light", "Icons/booster_thunder",
-                                        "Icons/booster_wind", "Icons/booster_fire"};
-    return platform::Sprite::Load(kind >= 0 && kind < 5 ? names[kind] : "Icons/star");
+    // The shared icons by kind code, as the bag shows them (the map's HUD manager holds no tables).
+    static const char* const names[] = {
+        "Icons/coin", "Icons/booster_light", "Icons/booster_thunder", "Icons/booster_wind", "Icons/booster_fire",
+        "Map/rocket", "Icons/hammer", "Icons/gem", "Bubbles/Cover_MapPiece", "Home/head_0", "Icons/star",
+        "Icons/fragment_light", "Icons/fragment_mine", "Icons/fragment_wind", "Icons/fragment_fire",
+        "Icons/fragment_hummer", "Icons/fragment_head", "Icons/heart", "Map/icon_zone"};
+    constexpr int count = static_cast<int>(std::size(names));
+    return platform::Sprite::Load(kind >= 0 && kind < count ? names[kind] : "Icons/star");
 }
 
 }  // namespace
