@@ -1,6 +1,7 @@
 #include "game/daily/DailyComponents.h"
 
 #include "game/daily/Sign2Panel.h"
+#include "game/daily/SignRewardPanel.h"
 #include "game/daily/TurntablePanel.h"
 #include "game/data/SignInPort.h"
 #include "platform/resources/ComponentRegistry.h"
@@ -21,6 +22,8 @@ class SignPanelSprites final : public SignInPort {
 
 void RegisterDailyComponents() {
     platform::ComponentRegistry::Register<Sign2Panel>("Sign2Panel");
+    platform::ComponentRegistry::Register<SignDayData>("SignDayData");
+    platform::ComponentRegistry::Register<SignRewardPanel>("SignRewardPanel");
     platform::ComponentRegistry::Register<TurntablePanel>("TurntablePanel");
     static SignPanelSprites signIn;
     SignInPortSlot().Install(signIn);
