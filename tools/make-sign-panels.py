@@ -148,7 +148,7 @@ def calendar():
 
 
 def result():
-    gold_bar = node("gold", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[430, 120], anchoredPosition=[0, -200])], [
+    gold_bar = node("gold", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[430, 120], anchoredPosition=[0, -330])], [
         node("bar", [rect(sizeDelta=[360, 96], anchoredPosition=[20, 0]), image("Home/counter_bar", imageType="Sliced")]),
         node("gold", [rect(sizeDelta=[130, 130], anchoredPosition=[-175, 0]), image("Icons/coin")]),
         node("Text", [rect(sizeDelta=[240, 90], anchoredPosition=[10, 0])] + text("0", 60, outline="#00000080")),
@@ -158,21 +158,21 @@ def result():
     golds = node("golds", [rect(sizeDelta=[10, 10])],
                  [node("coin", [rect(sizeDelta=[90, 90])], [node("Image", [rect(sizeDelta=[90, 90]), image("Icons/coin")])],
                        active=False)])
-    bg = node("bg", [rect(sizeDelta=[1300, 1300]), image("UI/panel", imageType="Sliced", raycastTarget=True)] +
-              text("", 64, color="#7a4a1a", outline=None, bestFit=True, minSize=30, maxSize=64) , [
+    bg = node("bg", [rect(sizeDelta=[1300, 1300]), image("UI/panel", imageType="Sliced", raycastTarget=True)], [
+        # the challenge's day and what became of it
+        node("Text", [rect(sizeDelta=[1100, 200], anchoredPosition=[0, 380])] +
+             text("", 60, color="#7a4a1a", outline=None, bestFit=True, minSize=30, maxSize=60)),
         node("light", [rect(sizeDelta=[1000, 800], anchoredPosition=[0, 120]), image("UI/glow", color="#fff1a0aa")]),
         node("title", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[1000, 210], anchoredPosition=[0, -10]),
                        image("UI/title_ribbon", imageType="Sliced")],
              [label("Text", "", 80, 760, 150, (0, 14), outline="#7a0a14cc", bestFit=True, minSize=40, maxSize=80)]),
-        node("gold1", [rect(sizeDelta=[420, 420], anchoredPosition=[0, 60]), image("Icons/coin_pile3", preserveAspect=True)]),
+        node("gold1", [rect(sizeDelta=[380, 380], anchoredPosition=[0, 40]), image("Icons/coin_pile3", preserveAspect=True)]),
         node("gold2", [rect(sizeDelta=[500, 130], anchoredPosition=[0, -230])],
              [node("Text", [rect(sizeDelta=[500, 130])] + text("+0", 96, color="#ffe27a", outline="#7a3b12ee"))]),
         button("btn_collect", "UI/button_green", [560, 190], [0, -450], [
             node("Text", [rect(sizeDelta=[480, 140], anchoredPosition=[0, 6])] +
                  text("", 72, outline="#1d6410cc", bestFit=True, minSize=32, maxSize=72))]),
     ])
-    # the date line sits between the title and the coins
-    bg["components"][2]["alignment"] = "UpperCenter"
     close = node("btn_close", [rect(sizeDelta=[150, 150], anchoredPosition=[560, 560]),
                                image("Icons/close", preserveAspect=True, raycastTarget=True),
                                {"type": "Button", "transition": "Scale"}, group()], active=False)

@@ -110,9 +110,8 @@ void SignRewardPanel::UpdateUI(const std::string& result) {
     Sound(win ? "sound_win" : "sound_lose");
     SetText(Title.get(), "Text", Text(win ? 20288 : LoseTitleText));
     if (!Common::SignChallengeData.empty())
-        if (auto* line = Bg ? Bg->gameObject()->GetComponent<platform::Text>() : nullptr)
-            line->SetText(platform::Format("{0} {1}\n{2}", Common::GetMonthText(DatePart(1)), DatePart(2),
-                                           Text(win ? 20289 : LoseTitleText)));
+        SetText(Bg.get(), "Text", platform::Format("{0} {1}\n{2}", Common::GetMonthText(DatePart(1)), DatePart(2),
+                                                   Text(win ? 20289 : LoseTitleText)));
     SetText(Btn_collect.get(), "Text", Text(win ? 20154 : 10015));
     platform::Ref<SignRewardPanel> self(this);
     if (win) {

@@ -271,15 +271,41 @@ TEST_F(SignCalendar, TodaysChallengeFromTheGreetingToTheSignedDay) {
     EXPECT_EQ(platform::Prefs::GetString("monthSignLevel", ""), "000000001000000");
 
     app.RunFor(1, Frame);
+    const std::filesystem::path shots = testing::TempDir();
+    EXPECT_TRUE(driver.Screenshot((shots / "sign_result_win.png").string()));
     ASSERT_TRUE(driver.Click(SignRewardPanel::Instance()->transform()->Find("bg/btn_collect")->gameObject()));
     ASSERT_TRUE(app.RunUntil([] { return SignRewardPanel::Instance() == nullptr && Sign2Panel::Instance(); }, 5, Frame));
     app.RunFor(1, Frame);
     panel = Sign2Panel::Instance();
     EXPECT_TRUE(Shown(Cell(panel, 2, 15), "finish")) << "the calendar shows the day signed";
+    EXPECT_TRUE(driver.Screenshot((shots / "sign_calendar_signed.png").string()));
     EXPECT_EQ(PlayerDataManager::Instance()->CurGold(), gold + goal) << "the claim only showed the gold";
     EXPECT_EQ(platform::Prefs::GetInt("monthSignDays", 0), 1) << "signed once";
     ASSERT_TRUE(driver.Click(panel->transform()->Find("bg/btn_close")->gameObject()));
     ASSERT_TRUE(app.RunUntil([] { return Scene() == "LevelScreen" && SelectLevelPanel::Instance(); }, 30, Frame));
+}
+
+// A missed day plays only after a completed rewarded ad; a skipped one starts nothing and the
+// day stays chosen for another try.
+TEST_F(SignCalendar, AMissedDayPlaysAfterACompletedAd) {
+    ASSERT_NO_FATAL_FAILURE(ToMap());
+    Sign2Panel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(driver.Click(Cell(panel, 2, 3)->gameObject()));
+    platform::GameObject* play = panel->PageNode(2)->Find("btn_play")->gameObject();
+    sdk.ads.SetShowOutcome(platform::AdShowOutcome::Skipped);
+    ASSERT_TRUE(driver.Click(play));
+    app.RunFor(1, Frame);
+    EXPECT_NE(Common::CurGameMode, GameMode::SignChallenge);
+    EXPECT_EQ(Scene(), "LevelScreen");
+    EXPECT_EQ(panel->SelectedDay(2), Cell(panel, 2, 3));
+
+    sdk.ads.SetShowOutcome(platform::AdShowOutcome::Completed);
+    ASSERT_TRUE(driver.Click(play));
+    ASSERT_TRUE(app.RunUntil([] { return Common::CurGameMode == GameMode::SignChallenge; }, 3, Frame));
+    ASSERT_EQ(Common::SignChallengeData.size(), 3u);
+    EXPECT_EQ(std::any_cast<int>(Common::SignChallengeData[2]), 3);
+    ASSERT_TRUE(app.RunUntil([] { return Scene() == "GameScreen"; }, 30, Frame));
 }
 
 // The test clock crosses midnight into the new year, then goes back a day: each opening pages
