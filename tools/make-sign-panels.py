@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the monthly sign-in calendar and the sign-challenge result: their art (Sprites/Sign/:
-day cell, today ring, selection frame, progress nodes) and their templates
-(Prefabs/UI/sign/Sign2Panel.json, Prefabs/UI/sign/New/SignRewardPanel.json). A calendar page is
+"""Writes the monthly sign-in calendar, the sign-challenge result, the seven-day sign-in and its
+extras: their art (Sprites/Sign/: day cell, today ring, selection frame, progress nodes, the
+seven-day card) and their templates (Prefabs/UI/sign/Sign2Panel.json,
+Prefabs/UI/sign/New/SignRewardPanel.json, Prefabs/UI/sign/SignPanel.json, SignPanel2.json). A calendar page is
 1350 wide; its day grid "page/content" is 1300 x 700 with its pivot at the top left, so the
 cells' local positions count right and down from the grid's corner.
 
@@ -180,6 +181,114 @@ def result():
                 [bg, close, gold_bar, golds])
 
 
+REWARD_ICONS = ["Icons/coin", "Icons/booster_light", "Icons/booster_thunder", "Icons/booster_wind",
+                "Icons/booster_fire", "Map/rocket", "Icons/lottery_hammer", "Icons/gem"]
+
+
+def day_card():
+    return svg(360, 400, '  <rect x="6" y="12" width="348" height="384" rx="34" fill="#b8742e"/>\n'
+                         '  <rect x="6" y="6" width="348" height="382" rx="34" fill="url(#g)" stroke="#a85a10" stroke-width="6"/>\n'
+                         '  <rect x="30" y="20" width="200" height="26" rx="13" fill="#ffffff" fill-opacity="0.5"/>\n',
+               '    <linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fff6dc"/>'
+               '<stop offset="1" stop-color="#ffd88a"/></linearGradient>\n')
+
+
+def seven_day_cell(i):
+    last = i == 6
+    w, h = (1140, 330) if last else (360, 400)
+    x = 0 if last else (i % 3 - 1) * 380
+    y = -600 if last else (180 if i < 3 else -230)
+    slots = [node(f"s{k}", [rect(sizeDelta=[150, 150], anchoredPosition=[(k - 0.5) * 170 if not last else (k - 0.5) * 260, 10])], [
+        node("icon", [rect(sizeDelta=[130, 130]), image("Icons/coin", preserveAspect=True)]),
+        node("Text", [rect(sizeDelta=[200, 70], anchoredPosition=[0, -80])] + text("x0", 50, outline="#7a3b12cc"))])
+        for k in range(2)]
+    return node(f"day{i + 1}", [rect(sizeDelta=[w, h], anchoredPosition=[x, y]),
+                                image("Sign/day_card", imageType="Sliced", raycastTarget=True),
+                                {"type": "Button", "transition": "Scale"}, group()], [
+        node("top", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[w - 40, 90], anchoredPosition=[0, -50])], [
+            node("icon", [rect(stretch=True), image("UI/info_bar", imageType="Sliced")]),
+            node("Text", [rect(stretch=True)] + text("", 50, outline="#5a2a0ecc", bestFit=True, minSize=26, maxSize=50))]),
+        node("show1", [rect(stretch=True)], active=False),
+        node("show2", [rect(stretch=True)], [
+            node("icons", [rect(sizeDelta=[w - 40, 200], anchoredPosition=[0, -10])], slots),
+            node("Text", [rect(sizeDelta=[w - 30, 80], anchoredPosition=[0, -h / 2 + 60])] +
+                 text("", 44, color="#7a3b12", outline=None, bestFit=True, minSize=24, maxSize=44), active=False),
+            node("complete", [rect(sizeDelta=[110, 110], anchoredPosition=[w / 2 - 40, h / 2 - 40]),
+                              image("Map/badge_check", preserveAspect=True)], active=False)]),
+    ])
+
+
+def close_button():
+    return node("btn_close", [rect(anchorMin=[1, 1], anchorMax=[1, 1], sizeDelta=[150, 150], anchoredPosition=[-40, -40]),
+                              image("Icons/close", preserveAspect=True, raycastTarget=True),
+                              {"type": "Button", "transition": "Scale"}, group()])
+
+
+def ribbon_title():
+    return node("title", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[1000, 210], anchoredPosition=[0, -10]),
+                          image("UI/title_ribbon", imageType="Sliced")],
+                [label("Text", "", 80, 760, 150, (0, 14), outline="#7a0a14cc", bestFit=True, minSize=40, maxSize=80)])
+
+
+def seven_day():
+    btns = node("btns", [rect(sizeDelta=[1200, 200], anchoredPosition=[0, -860])], [
+        button("btn_sign", "UI/button_green", [520, 180], [-290, 0], [
+            node("Text", [rect(sizeDelta=[440, 130], anchoredPosition=[0, 6])] +
+                 text("", 70, outline="#1d6410cc", bestFit=True, minSize=32, maxSize=70))]),
+        button("btn_ad", "UI/button_yellow", [520, 180], [290, 0], [
+            node("ad", [rect(sizeDelta=[100, 76], anchoredPosition=[-180, 6]), image("Map/ad_icon", preserveAspect=True)]),
+            node("Text", [rect(sizeDelta=[340, 84], anchoredPosition=[50, 6])] +
+                 text("", 60, outline="#7a3b12cc", bestFit=True, minSize=22, maxSize=60)),
+            label("x2", "x2", 50, 120, 70, (230, 85), color="#ffe27a", outline="#7a3b12ee")])])
+    effects = node("effects", [rect(sizeDelta=[10, 10])], [
+        node("Light", [rect(sizeDelta=[420, 420]), image("UI/glow", color="#fff1a080")], active=False),
+        node("gold star", [rect(sizeDelta=[110, 110], anchoredPosition=[-140, 150]), image("Bubbles/Sparkle", color="#fffbe0dd")],
+             active=False)])
+    bg = node("bg", [rect(sizeDelta=[1300, 2100]), image("UI/panel", imageType="Sliced", raycastTarget=True)], [
+        ribbon_title(),
+        node("sign", [rect(sizeDelta=[1200, 1400], anchoredPosition=[0, 300])], [seven_day_cell(i) for i in range(7)]),
+        effects,
+        # the countdown sits above the buttons and shows only with the extras
+        node("countDownTime", [rect(sizeDelta=[10, 10])], [node("Text", [rect(sizeDelta=[10, 10])] + text("", 10, outline=None)),
+                                                           node("Text2", [rect(sizeDelta=[10, 10])] + text("", 10, outline=None))],
+             active=False),
+        btns, close_button()])
+    return node("SignPanel", [rect(stretch=True), image(color="#000000b4", raycastTarget=True),
+                              {"type": "SignPanel", "DayBgPngs": ["UI/info_bar", "Map/button_crimson"],
+                               "RewardIconPngs": REWARD_ICONS}], [bg])
+
+
+def extras():
+    def slot(i):
+        return node(f"slot{i + 1}", [rect(sizeDelta=[270, 560], anchoredPosition=[(i - 1.5) * 290, 0]),
+                                     image("Sign/day_card", imageType="Sliced")], [
+            label("Text", str(i + 1), 56, 200, 80, (0, 220), outline="#5a2a0ecc"),
+            node("icon", [rect(sizeDelta=[160, 160], anchoredPosition=[0, 70]), image("Icons/coin", preserveAspect=True)]),
+            label("Text_nums", "x0", 54, 240, 80, (0, -50), outline="#7a3b12cc"),
+            node("btn_sign", [rect(sizeDelta=[230, 130], anchoredPosition=[0, -190]),
+                              image("UI/button_green", imageType="Sliced", raycastTarget=True),
+                              {"type": "Button", "transition": "Scale"}, group()], [
+                node("Image", [rect(sizeDelta=[80, 62], anchoredPosition=[-70, 4]), image("Map/ad_icon", preserveAspect=True)]),
+                node("Text", [rect(sizeDelta=[140, 100], anchoredPosition=[36, 4])] +
+                     text("", 48, outline="#1d6410cc", bestFit=True, minSize=24, maxSize=48))]),
+            node("complete", [rect(sizeDelta=[140, 140], anchoredPosition=[80, 180]), image("Map/badge_check", preserveAspect=True)],
+                 active=False)])
+    bg = node("bg", [rect(sizeDelta=[1300, 1300]), image("UI/panel", imageType="Sliced", raycastTarget=True)], [
+        ribbon_title(),
+        node("sign2", [rect(sizeDelta=[1200, 800], anchoredPosition=[0, 40])], [
+            node("tip", [rect(sizeDelta=[1100, 100], anchoredPosition=[0, 360])],
+                 [node("Text", [rect(stretch=True)] + text("", 50, color="#7a3b12", outline=None, bestFit=True, minSize=26, maxSize=50))]),
+            node("ads", [rect(sizeDelta=[1160, 560], anchoredPosition=[0, -40])], [slot(i) for i in range(4)])]),
+        node("countDownTime", [rect(sizeDelta=[1100, 110], anchoredPosition=[0, -500])], [
+            node("Text2", [rect(sizeDelta=[640, 90], anchoredPosition=[-200, 0])] +
+                 text("", 48, color="#7a3b12", outline=None, bestFit=True, minSize=24, maxSize=48, alignment="MiddleRight")),
+            node("Text", [rect(sizeDelta=[400, 90], anchoredPosition=[330, 0])] +
+                 text("", 60, outline="#5a2a0ecc", alignment="MiddleLeft"))]),
+        close_button()])
+    return node("SignPanel2", [rect(stretch=True), image(color="#000000b4", raycastTarget=True),
+                               {"type": "SignPanel2", "RewardIconPngs": REWARD_ICONS}], [bg])
+
+
 def main():
     write("Sprites/Sign/day_cell.svg", day_cell())
     write("Sprites/Sign/today_ring.svg", ring("#2fa8ff", 8))
@@ -188,6 +297,9 @@ def main():
     write("Sprites/Sign/node_on.svg", progress_node("#1a8ae0", "#8ad8ff"))
     write_template(os.path.join(ROOT, "Prefabs/UI/sign/Sign2Panel.json"), calendar())
     write_template(os.path.join(ROOT, "Prefabs/UI/sign/New/SignRewardPanel.json"), result())
+    write("Sprites/Sign/day_card.svg", day_card())
+    write_template(os.path.join(ROOT, "Prefabs/UI/sign/SignPanel.json"), seven_day())
+    write_template(os.path.join(ROOT, "Prefabs/UI/sign/SignPanel2.json"), extras())
 
 
 if __name__ == "__main__":

@@ -1,6 +1,8 @@
 #include "game/daily/DailyComponents.h"
 
 #include "game/daily/Sign2Panel.h"
+#include "game/daily/SignPanel.h"
+#include "game/daily/SignPanel2.h"
 #include "game/daily/SignRewardPanel.h"
 #include "game/daily/TurntablePanel.h"
 #include "game/data/SignInPort.h"
@@ -24,6 +26,8 @@ void RegisterDailyComponents() {
     platform::ComponentRegistry::Register<Sign2Panel>("Sign2Panel");
     platform::ComponentRegistry::Register<SignDayData>("SignDayData");
     platform::ComponentRegistry::Register<SignRewardPanel>("SignRewardPanel");
+    platform::ComponentRegistry::Register<SignPanel>("SignPanel");
+    platform::ComponentRegistry::Register<SignPanel2>("SignPanel2");
     platform::ComponentRegistry::Register<TurntablePanel>("TurntablePanel");
     static SignPanelSprites signIn;
     SignInPortSlot().Install(signIn);

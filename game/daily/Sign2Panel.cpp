@@ -15,6 +15,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/Loading.h"
 #include "game/framework/PanelWidgets.h"
+#include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/PanelNodes.h"
 #include "game/map/ScrollPageTool.h"
@@ -639,7 +640,7 @@ std::vector<std::string> FormatRewardsForAnalytics(const std::vector<std::string
 
 void Sign2Panel::CloseCalendar() {
     PanelWidgets::PlaySound("sound_click");
-    if (GameUIManager::Instance() && Common::CurGameMode == GameMode::SignChallenge) {
+    if (GameScreen::Instance()) {
         platform::Tweens::KillAll();
         IsJumpClose = true;
         if (Loading* loading = Loading::Instance()) loading->ChangScene("out", "LevelScreen");
@@ -652,12 +653,13 @@ void Sign2Panel::CloseCalendar() {
 void Sign2Panel::OnClose() {
     platform::CanvasGroup* g = GroupOf(Btn_close.get());
     if (g && !g->interactable()) return;
-    platform::Ref<Sign2Panel> self(this);
-    BaseUIBase::OnClose([self](bool isEnd) { if (self) self->OnCalendarClosed(isEnd); });
+    const bool jump = IsJumpClose;
+    BaseUIBase::OnClose([jump](bool isEnd) { OnCalendarClosed(isEnd, jump); });
 }
 
-void Sign2Panel::OnCalendarClosed(bool isEnd) {
-    if (isEnd && !IsJumpClose)
+// The panel may be gone when its close ends, so what it decided travels with the callback.
+void Sign2Panel::OnCalendarClosed(bool isEnd, bool jumpClose) {
+    if (isEnd && !jumpClose)
         if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
 }
 

@@ -96,7 +96,7 @@ private:
     void OpenChestReward(const std::vector<std::string>& list);
     void BounceChest(int i);
     bool IsFirstSignMonth(const platform::DateTime& date) const;
-    void OnCalendarClosed(bool isEnd);
+    static void OnCalendarClosed(bool isEnd, bool jumpClose);
     bool IsToday(platform::Transform* cell) const;
     platform::Transform* PlayButton(int p) const;
     void SetPlayAd(int p, bool missedDay);
