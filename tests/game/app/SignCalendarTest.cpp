@@ -147,6 +147,16 @@ TEST_F(SignCalendar, ThreeMonthPagesOnAWeekdayGrid) {
     ASSERT_TRUE(driver.Click(Cell(panel, 2, 3)->gameObject()));
     EXPECT_EQ(panel->SelectedDay(2), Cell(panel, 2, 3));
     EXPECT_TRUE(Shown(panel->PageNode(2), "btn_play/ad"));
+
+    // The page's back button turns the pager, and the pager tells the calendar its page.
+    EXPECT_FALSE(Shown(panel->PageNode(2), "title/btn_next"));
+    ASSERT_TRUE(driver.Click(panel->PageNode(2)->Find("title/btn_prev")->gameObject()));
+    app.RunFor(1, Frame);
+    EXPECT_EQ(panel->CurPage(), 1);
+    EXPECT_FALSE(Shown(panel->PageNode(2), "btn_play")) << "the page left hides its play button";
+    EXPECT_TRUE(Shown(panel->PageNode(1), "btn_play"));
+    EXPECT_TRUE(Shown(panel->PageNode(1), "btn_play/ad"));
+    EXPECT_TRUE(Shown(panel->PageNode(1), "title/btn_next"));
 }
 
 // Every day up to today signed: the pager moves to the latest earlier page with an open day.
@@ -219,6 +229,14 @@ TEST_F(SignCalendar, TheResultStoresTheGoldAtOnce) {
         EXPECT_EQ(sdk.calls.Count("AppAnalytics", "LogEvent", "get_coins"), events + c.events);
         app.RunFor(0.3, Frame);
         EXPECT_EQ(Shown(root, "btn_close"), c.close);
+        if (c.close) {
+            ASSERT_TRUE(driver.Click(root->Find("btn_close")->gameObject()));
+            app.RunFor(0.5, Frame);
+            EXPECT_NE(Sign2Panel::Instance(), nullptr) << "a loss leads back to the calendar";
+            EXPECT_EQ(SignRewardPanel::Instance(), nullptr);
+            CloseEverything();
+            continue;
+        }
         CloseEverything();
         platform::DestroyImmediate(root->gameObject());
     }
