@@ -27,7 +27,6 @@ PANELS = {
     "InstanceZones/InstanceZonesPanel": (21004, "Map/icon_zone", None),
     "Vote/VotePanel": (21005, "Gifts/help", None),
     "Season/SeasonPanel": (20070, "Icons/star", None),
-    "sign/Sign2Panel": (21012, "Map/icon_sign", "Sign2Panel"),
     "piggyBank/PiggyBankPanel": (21006, "Map/icon_piggy", None),
     "RemoveAds/RemoveAdsPanel": (21007, "Map/ad_icon", None),
     "selectLevel/RocketInfoPanel": (21008, "Map/rocket", None),

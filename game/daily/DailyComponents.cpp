@@ -2,6 +2,9 @@
 
 #include "game/base/TextLists.h"
 #include "game/daily/Sign2Panel.h"
+#include "game/daily/SignPanel.h"
+#include "game/daily/SignPanel2.h"
+#include "game/daily/SignRewardPanel.h"
 #include "game/daily/TurntablePanel.h"
 #include "game/daily/TaskBoard.h"
 #include "game/daily/TaskPanel.h"
@@ -54,6 +57,10 @@ class StoredTaskBoard final : public TaskBoardPort {
 
 void RegisterDailyComponents() {
     platform::ComponentRegistry::Register<Sign2Panel>("Sign2Panel");
+    platform::ComponentRegistry::Register<SignDayData>("SignDayData");
+    platform::ComponentRegistry::Register<SignRewardPanel>("SignRewardPanel");
+    platform::ComponentRegistry::Register<SignPanel>("SignPanel");
+    platform::ComponentRegistry::Register<SignPanel2>("SignPanel2");
     platform::ComponentRegistry::Register<TurntablePanel>("TurntablePanel");
     platform::ComponentRegistry::Register<TaskPanel>("TaskPanel");
     static SignPanelSprites signIn;

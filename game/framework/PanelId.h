@@ -68,10 +68,12 @@ enum class PanelId : int32_t {
     Sign2Panel = 56,
     SignRewardPanel = 57,
     TaskPanel = 58,
+    // The seven-day sign-in: nothing in the game opens it; --open-panel and tests do.
+    SevenDaySignPanel = 59,
 };
 
 // Number of ids; ids from here on have no template.
-inline constexpr int PanelIdCount = 59;
+inline constexpr int PanelIdCount = 60;
 
 // The full template path ("Prefabs/UI/setting/SetPanel"); "" for a value that is no id. Two ids
 // (SignPanel and Sign2Panel) share one template.
@@ -101,7 +103,7 @@ struct EnumTable<PanelId> {
         PELLORA_PANEL_M(StageRewardPanel), PELLORA_PANEL_M(FreeGold2Panel),
         PELLORA_PANEL_M(SetPanel_Language), PELLORA_PANEL_M(InfoShowPanel), PELLORA_PANEL_M(AdLoadingPanel),
         PELLORA_PANEL_M(FestivalPanel), PELLORA_PANEL_M(Sign2Panel), PELLORA_PANEL_M(SignRewardPanel),
-        PELLORA_PANEL_M(TaskPanel)};
+        PELLORA_PANEL_M(TaskPanel), PELLORA_PANEL_M(SevenDaySignPanel)};
 };
 #undef PELLORA_PANEL_M
 

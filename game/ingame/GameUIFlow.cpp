@@ -8,6 +8,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/engine/GameLogic.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameUIManager.h"
@@ -20,8 +21,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/Template.h"
+#include "platform/store/Prefs.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -264,8 +267,13 @@ void GameUIManager::WinResult() {
     CloseGuidePanel();
     ResultStr = "win";
     if (Common::CurGameMode == GameMode::SignChallenge) {
-        // The sign-in reward panel takes the win over once the daily features build it.
-        BaseUIPanel::Instance()->LoadPref(PanelId::SignRewardPanel, false);
+        // The day's mark and the level's gold are stored together before the result shows them:
+        // a kill at any point leaves both or neither.
+        platform::Prefs::Batch batch;
+        MarkSignChallengeWon();
+        GameLogic* logic = GameLogic::Instance();
+        BaseUIPanel::Instance()->OpenPanel(PanelId::SignRewardPanel, {std::to_string(logic ? logic->GoalParam : 0), "win"},
+                                           false);
     } else {
         BaseUIPanel::Instance()->LoadPref(PanelId::ResultPanel, true);
         if (ResultPanel* result = ResultPanel::Instance()) result->Init("win", curStarCount);
@@ -278,6 +286,34 @@ void GameUIManager::WinResult() {
             guide->GuideShow(false, false, nullptr, false, GuideTipLayout::t6, false, {}, CurLevelGuideStr, false);
     }
     if (!CurLevelBox.empty()) PlayerDataManager::Instance()->SetCurlevelGift(CurLevelBox);
+}
+
+void GameUIManager::MarkSignChallengeWon() {
+    const auto& info = Common::SignChallengeData;
+    const int* year = info.size() > 2 ? std::any_cast<int>(&info[0]) : nullptr;
+    const int* month = year ? std::any_cast<int>(&info[1]) : nullptr;
+    const int* day = month ? std::any_cast<int>(&info[2]) : nullptr;
+    if (!day) {
+        platform::Log::Warning("sign challenge won without a calendar day; no day is signed");
+        return;
+    }
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    std::string mask = data->GetMonthSignDayMask(*year, *month);
+    if (*day < 1 || *day > static_cast<int>(mask.size())) {
+        platform::Log::Warning(platform::Format("sign challenge: day {0} is outside {1}-{2}", *day, *year, *month));
+        return;
+    }
+    // A day is signed once: a second win of the same day (a repeated call) counts nothing more.
+    if (mask[static_cast<size_t>(*day - 1)] == '2') return;
+    data->SetMonthSignDays(platform::AddSaturating(data->MonthSignDays(), 1));
+    std::string won = data->MonthSignLevel();
+    if (won.size() != 15) won = std::string(15, '0');
+    const int level = Common::SignChallengeDay;
+    if (level >= 1 && level <= 15) won[static_cast<size_t>(level - 1)] = '1';
+    if (won.find('0') == std::string::npos) won = std::string(15, '0');
+    data->SetMonthSignLevel(won);
+    mask[static_cast<size_t>(*day - 1)] = '2';
+    data->SetMonthSignDayMask(*year, *month, mask);
 }
 
 void GameUIManager::Lose() {

@@ -110,6 +110,9 @@ public:
     void ShowTextMove(platform::Transform* target, bool isAdd);
     bool IsCanShowAd() const;
     void Win();
+    // The won sign-in challenge signs its calendar day: the day's mark, the signed count and
+    // the level's place in the cycle of fifteen.
+    static void MarkSignChallengeWon();
     void Lose();
     // The win once any interstitial before it is over: the result screen (the sign-in reward in a
     // challenge), a gift's text again, the level box stored.

@@ -119,7 +119,10 @@ void NewSelectLevelPanel::ApplyDailyReset() {
     AnalyticsServerManager::Instance()->TrackRetention(data->LifeTime());
     data->SetSignTime("-1");
     data->SetSignDouble(0);
-    if (data->SignDays() <= 6) data->SetIsFirstOpenSign(false);
+    // Every new day greets with the calendar again, a finished seven-day run included, and the
+    // extras' ad slots start over.
+    data->SetIsFirstOpenSign(false);
+    data->SetSignAds(0);
     data->SetFreeGoldCount(0);
     data->SetFreeGoldStartCountTime("-1");
     data->SetShopFree_freeBox("0,-1;0,-1;0,-1;0,-1;0,-1;0,-1");

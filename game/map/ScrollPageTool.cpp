@@ -120,6 +120,7 @@ void ScrollPageTool::ChangePage(int page, bool animate) {
     } else if (scrollRect) {
         scrollRect->SetHorizontalNormalizedPosition(position);
     }
+    PageChanged.Invoke(curPage);
 }
 
 void ScrollPageTool::SetButtonStatus(bool enable) {

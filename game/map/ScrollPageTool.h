@@ -5,6 +5,7 @@
 // calendar pages its months with it and is told the page after every change.
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/resources/Fields.h"
@@ -30,6 +31,7 @@ public:
     void InitManager(int pageCount, int startPage, bool animate);
     // The grid variant: pages of columns x rows cells; resizeContent fits the grid to them.
     void InitManager(int itemCount, platform::Vector2 gridSize, bool resizeContent, int startPage);
+    // Raises PageChanged, also when the page stays (set-up, a swipe that snaps back).
     void ChangePage(int page, bool animate);
     int GetPageNum() const { return curPage; }
     void SetButtonStatus(bool enable);
@@ -45,6 +47,9 @@ public:
     platform::Ref<platform::Text> pageNumText;         // "pageNumText"
     platform::Ref<platform::GridLayoutGroup> itemConnect;  // "itemConnect"
     int m_dragNum = 1;
+
+    // The page after every set-up, button, call or swipe; the calendar shows it.
+    platform::Event<int> PageChanged;
 
     // ---- state (read by tests)
     bool buttonPageEnable = true;

@@ -27,13 +27,14 @@ TEST(PanelIdPaths, TableEntriesAndOutOfRange) {
                    Case{PanelId::InfoShowPanel, "Prefabs/UI/common/InfoShowPanel"},
                    Case{PanelId::Sign2Panel, "Prefabs/UI/sign/Sign2Panel"},
                    Case{PanelId::SignRewardPanel, "Prefabs/UI/sign/New/SignRewardPanel"},
-                   Case{PanelId::TaskPanel, "Prefabs/UI/task/TaskPanel"}}) {
+                   Case{PanelId::TaskPanel, "Prefabs/UI/task/TaskPanel"},
+                   Case{PanelId::SevenDaySignPanel, "Prefabs/UI/sign/SignPanel"}}) {
         SCOPED_TRACE(EnumName(c.id));
         EXPECT_EQ(BaseUIPanel::GetPrefabPath(c.id), c.path);
     }
-    EXPECT_EQ(BaseUIPanel::GetPrefabPath(static_cast<PanelId>(59)), "");
+    EXPECT_EQ(BaseUIPanel::GetPrefabPath(static_cast<PanelId>(60)), "");
     EXPECT_EQ(BaseUIPanel::GetPrefabPath(static_cast<PanelId>(-1)), "");
-    EXPECT_EQ(Members<PanelId>().size(), 59u);
+    EXPECT_EQ(Members<PanelId>().size(), 60u);
 }
 
 class PanelTemplates : public test::PanelTest {};

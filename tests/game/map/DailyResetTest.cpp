@@ -45,6 +45,7 @@ protected:
         pd()->SetSignTime("01/14/2026 08:00:00");
         pd()->SetSignDouble(1);
         pd()->SetSignDays(3);
+        pd()->SetSignAds(4);
         pd()->SetIsFirstOpenSign(true);
         pd()->SetFreeGoldCount(2);
         pd()->SetFreeGoldStartCountTime("01/14/2026 09:00:00");
@@ -76,6 +77,7 @@ TEST_F(HomeCreation, ANewDayResetsExactlyTheDailyValues) {
         {"signTime", "-1"},
         {"signDouble", "0"},
         {"isFirstOpenSign", "0"},
+        {"signAds", "0"},
         {"freeGoldCount", "0"},
         {"freeGoldStartCountTime", "-1"},
         {"shopFree_freeBox", "0,-1;0,-1;0,-1;0,-1;0,-1;0,-1"},
@@ -98,6 +100,20 @@ TEST_F(HomeCreation, ANewDayResetsExactlyTheDailyValues) {
     EXPECT_EQ(test::ChangedValues(dirtied, test::StoredValues()), (std::map<std::string, std::string>{}));
 }
 
+// A finished seven-day run still lets the next day greet with the calendar and offer the extras.
+TEST_F(HomeCreation, ANewDayAfterACompleteSignRunGreetsAgain) {
+    for (int days : {6, 7}) {
+        SCOPED_TRACE(days);
+        DirtyTheDailyValues();
+        pd()->SetSignDays(days);
+        LastCheck(1);
+        ASSERT_TRUE(Open()->IsNewDay);
+        EXPECT_FALSE(pd()->IsFirstOpenSign());
+        EXPECT_EQ(pd()->SignAds(), 0);
+        EXPECT_EQ(pd()->SignDays(), days) << "the run's count is the seven-day sign's own";
+    }
+}
+
 // The day's values reach the store as one commit: a crash leaves the old day or the new one.
 TEST_F(HomeCreation, ANewDayIsOneCommit) {
     LastCheck(1);
@@ -109,9 +125,8 @@ TEST_F(HomeCreation, ANewDayIsOneCommit) {
     EXPECT_EQ(platform::test::WalCommits(platform::Prefs::FilePath()), 1);
 }
 
-// For the ad segment the wheel's ad counter and its times are kept; the sign-in first-open flag
-// is kept once the sign-in has passed its sixth day.
-TEST_F(HomeCreation, AdSegmentKeepsTheWheelAndALongSignInKeepsItsFlag) {
+// For the ad segment the wheel's ad counter and its times are kept.
+TEST_F(HomeCreation, AdSegmentKeepsTheWheel) {
     DirtyTheDailyValues();
     pd()->SetSignDays(7);
     Common::CurSegment = PlayerSegment::Ad;
@@ -119,7 +134,7 @@ TEST_F(HomeCreation, AdSegmentKeepsTheWheelAndALongSignInKeepsItsFlag) {
     auto before = test::StoredValues();
     Open();
     auto changed = test::ChangedValues(before, test::StoredValues());
-    for (const char* kept : {"turnAdsCount", "turnTime", "turnStartCountTime", "isFirstOpenSign"})
+    for (const char* kept : {"turnAdsCount", "turnTime", "turnStartCountTime"})
         EXPECT_EQ(changed.count(kept), 0u) << kept;
     EXPECT_EQ(changed["signTime"], "-1");
 }
