@@ -232,6 +232,8 @@ void RewardPanel::Actions(RewardBoxType kind, const std::string& source, std::op
                 isChestStyle = true;
                 OpenChest(effect ? effect->Find("Chest") : nullptr, true);
             } else {
+                // A plain list has no chest.
+                if (platform::Transform* c = effect ? effect->Find("Chest") : nullptr) Show(c, false);
                 ShowBtn();
             }
             break;
