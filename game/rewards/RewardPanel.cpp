@@ -200,7 +200,8 @@ void RewardPanel::Actions(RewardBoxType kind, const std::string& source, std::op
                 Show(bgTra->Find("Image"), false);
                 Show(bgTra->Find("bgPng2"), true);
             }
-            if (platform::Image* img = ImageOf(transform())) img->SetEnabled(false);
+            // The backdrop goes clear but keeps taking taps: a tap anywhere collects.
+            if (platform::Image* img = ImageOf(transform())) img->SetColor({0, 0, 0, 0});
             if (curTypeStr == "level_box" || curTypeStr == "instanceZonesReward") {
                 if (curTypeStr == "instanceZonesReward") boxSkinName = "c_3";
                 else if (boxSkinName.empty()) boxSkinName = "a_1";
@@ -377,7 +378,7 @@ void RewardPanel::BoxOpenShow(int level, const std::string& reason, const std::s
     }
     storedAhead_ = true;
     boxPending_ = true;
-    if (platform::Image* img = ImageOf(transform())) img->SetEnabled(false);
+    if (platform::Image* img = ImageOf(transform())) img->SetColor({0, 0, 0, 0.55f});
     Show(bgTra.get(), false);
     Show(boxStageTra.get(), true);
     if (boxStageTra)

@@ -32,6 +32,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace Pellora {
@@ -114,6 +115,10 @@ bool RewardPanel::ContainsGold() const {
 void RewardPanel::ShowGroup(platform::Transform* group) {
     if (!group) return;
     Show(group, true);
+    // A collect button alone stands in the middle.
+    platform::Transform* ad = ChildAt(group, 0);
+    if (auto* collect = ChildAt(group, 1) ? ChildAt(group, 1)->gameObject()->GetComponent<platform::RectTransform>() : nullptr)
+        collect->SetAnchoredPosition({ad && ad->gameObject()->activeSelf() ? 230.0f : 0.0f, collect->anchoredPosition().y});
     group->SetLocalScale({0, 0, 0});
     platform::DOScale(group, 1.0f, 0.3f).SetTarget(group);
 }
@@ -150,8 +155,8 @@ void RewardPanel::ShowBtn() {
         WireOnce(ChildAt(btnsTra.get(), 0), [](RewardPanel& p, platform::Button* b) { p.OnAdDouble(b); });
     } else if ((curTypeStr == "treasureMap" || curTypeStr == "instanceZonesReward") && btns2Tra) {
         Show(hintTextTra.get(), false);
-        ShowGroup(btns2Tra.get());
         if (!adsAllowed) Show(ChildAt(btns2Tra.get(), 0), false);
+        ShowGroup(btns2Tra.get());
         SetLabel(ChildAt(btns2Tra.get(), 1), 20154);
         SetLabel(ChildAt(btns2Tra.get(), 0), 20205);
         WireOnce(ChildAt(btns2Tra.get(), 1), collect);
@@ -161,8 +166,8 @@ void RewardPanel::ShowBtn() {
                  !Common::IsFreeEdition)) &&
                btns3Tra) {
         Show(hintTextTra.get(), false);
-        ShowGroup(btns3Tra.get());
         if (data->CurSelectLevel() == 12 || !adsAllowed) Show(ChildAt(btns3Tra.get(), 0), false);
+        ShowGroup(btns3Tra.get());
         SetLabel(ChildAt(btns3Tra.get(), 1), 20154);
         WireOnce(ChildAt(btns3Tra.get(), 1), collect);
         WireOnce(ChildAt(btns3Tra.get(), 0), [](RewardPanel& p, platform::Button* b) { p.OnAdGoodsDouble(b); });
