@@ -270,7 +270,8 @@ def level_scene():
         node("btn_set", [rect([150, 150]), image("UI/gear", raycast=True), {"type": "Button", "transition": "Scale"}]),
     ])
     top["children"][3]["components"][0]["sizeDelta"] = [150, 150]
-    top_ui = node("TopUI", [rect([0, 300], [0, 0], [[0, 1], [1, 1]], [0.5, 1])], [
+    # The shell's bar is also the currency bar that rewards count up.
+    top_ui = node("TopUI", [rect([0, 300], [0, 0], [[0, 1], [1, 1]], [0.5, 1]), {"type": "TopUI", "optional": True}], [
         node("bar", [rect(stretch=True), image("Home/top_bar", sliced=True)]),
         node("topHolder", [rect([1537, 220], [0, -30])], []),
     ])

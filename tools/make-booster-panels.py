@@ -58,29 +58,47 @@ def actions_panel():
         node("glow", [rect(sizeDelta=[520, 520]), image("UI/glow")]),
         node("icon", [rect(sizeDelta=[260, 260]), image("Icons/coin", preserveAspect=True)]),
         label("Text", "+1", 90, 400, 120, (0, -190), color="#fff06a", outline="#1a1030")])
+    # One copy per reward slot: the item's icon (with the avatar's picture under it), a holder for
+    # the zone map's reel, and the amount.
+    item = lambda i: node("item%d" % i, [rect(sizeDelta=[220, 220])], [
+        node("icon", [rect(sizeDelta=[180, 180]), image("Icons/star", preserveAspect=True)], [
+            node("head", [rect(stretch=True), image("Home/head_0", preserveAspect=True)], active=False)]),
+        node("icon2", [rect(sizeDelta=[180, 180])]),
+        label("Text", "+1", 64, 240, 80, (0, -110), color="#fff06a", outline="#1a1030")], active=False)
+    star = lambda i: node("star%d" % i, [rect(sizeDelta=[150, 150], anchoredPosition=[(i - 1) * 200, 200]),
+                                         image("Icons/star", preserveAspect=True)], active=False)
+    reel = node("Reel", [rect(sizeDelta=[200, 200])], [
+        node("bg", [rect(sizeDelta=[200, 200]), image("UI/glow")]),
+        node("map", [rect(sizeDelta=[150, 150]), image("Bubbles/Cover_MapPiece", preserveAspect=True)]),
+        node("vfx1", [rect(sizeDelta=[10, 10])], [node("sparkle", [rect(sizeDelta=[160, 160]),
+                                                                   image("Bubbles/Sparkle", color="#fffbe0cc")])])],
+                active=False)
     bg = node("bg", [rect(stretch=True)], [
         group("golds"), group("golds1"), group("golds2"),
-        node("stars", [rect(stretch=True)]),
-        node("props", [rect(stretch=True)]),
+        node("stars", [rect(stretch=True)], [star(i) for i in range(3)], active=False),
+        node("props", [rect(stretch=True)], [item(i) for i in range(8)], active=False),
         node("prop2", [rect(stretch=True)], [prize], active=False),
         node("ball", [rect(stretch=True)], [node("b1", [rect(sizeDelta=[200, 100]), {"type": "CanvasGroup"}],
                                                 [label("Text", "+1", 70, 200, 100)])], active=False),
+        node("base", [rect(sizeDelta=[10, 10])], [reel], active=False),
     ])
-    counter = lambda name, icon, x, extra: node(name, [rect(sizeDelta=[380, 120], anchoredPosition=[x, 0]),
-                                                       image("UI/info_bar", imageType="Sliced")],
-                                                [node(icon[0], [rect(sizeDelta=[110, 110], anchoredPosition=[-150, 0]),
-                                                                image(icon[1], preserveAspect=True)]),
-                                                 label("Text", "0", 60, 240, 100, (40, 0))] + extra)
-    vfxs = node("vfxs", [rect(sizeDelta=[10, 10], anchoredPosition=[-150, 0])],
+    # The copies look like the home screen's counters, over which they are laid when it is open.
+    counter = lambda name, icon, x, extra: node(name, [rect(sizeDelta=[430, 120], anchoredPosition=[x, 0])], [
+        node("bar", [rect(sizeDelta=[360, 96], anchoredPosition=[20, 0]), image("Home/counter_bar", imageType="Sliced")]),
+        node(icon[0], [rect(sizeDelta=[130, 130], anchoredPosition=[-175, 0]), image(icon[1], preserveAspect=True)]),
+        label("Text", "0", 60, 240, 90, (10, 0), outline="#00000080")] + extra)
+    vfxs = node("vfxs", [rect(sizeDelta=[10, 10], anchoredPosition=[-175, 0])],
                 [node("hit", [rect(sizeDelta=[220, 220]), image("UI/glow")], active=False)])
-    # The bar lies where the wheel and the level screen show theirs.
     top = node("Content", [rect(stretch=True)], [
         node("top", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[900, 140], anchoredPosition=[0, -260]),
-                     {"type": "CanvasGroup"}],
-             [counter("gold", ("gold", "Icons/coin"), -220, [vfxs]), counter("lottery", ("icon", "Icons/gem"), 220, [])])])
+                     {"type": "CanvasGroup"},
+                     {"type": "UIScaleConstraint", "enabled": False, "target": "../../", "targetSize": [1537, 2732],
+                      "ScaleClamp": [0.7, 1]}],
+             [counter("gold", ("gold", "Icons/coin"), -230, [vfxs]), counter("lottery", ("icon", "Icons/gem"), 230, [])])])
     bag = node("Content2", [rect(stretch=True)], [
         node("btn_bag", [rect(anchorMin=[1, 0], anchorMax=[1, 0], sizeDelta=[160, 160], anchoredPosition=[-140, 160]),
-                         image("UI/badge_round", preserveAspect=True)])])
+                         image("UI/badge_round", preserveAspect=True)], [
+            node("icon", [rect(sizeDelta=[110, 110]), image("Home/tab_bag", preserveAspect=True)])])])
     # a see-through backdrop: the screen below stays in view and takes its taps
     return node("ActionsPanel", [rect(stretch=True), image(color="#00000000"), {"type": "ActionsPanel"}], [bg, top, bag])
 

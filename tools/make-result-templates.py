@@ -127,11 +127,14 @@ def result_panel():
                 node("AdPng", [rect(sizeDelta=[100, 80], anchoredPosition=[-180, 6]), image("Map/ad_icon")])]),
         ]),
     ], active=False)
+    # The currency bar of a zone's result: only its lives show.
+    counter = lambda name, icon, active=True: node(name, [rect(sizeDelta=[200, 100], anchoredPosition=[0, 0])], [
+        node("icon", [rect(sizeDelta=[90, 90], anchoredPosition=[-60, 0]), image(icon)]),
+        label("Text", "5", 60, 100, 90, (40, 0))], active=active)
     top = node("TopUI", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[600, 120], anchoredPosition=[0, -120]),
-                         image("UI/info_bar", imageType="Sliced")], [
-        node("life", [rect(sizeDelta=[200, 100], anchoredPosition=[0, 0])], [
-            node("icon", [rect(sizeDelta=[90, 90], anchoredPosition=[-60, 0]), image("Icons/heart")]),
-            label("Text", "5", 60, 100, 90, (40, 0))])], active=False)
+                         image("UI/info_bar", imageType="Sliced"), {"type": "TopUI", "optional": True}], [
+        node("top", [rect(stretch=True)], [counter("gold", "Icons/coin", False), counter("lottery", "Icons/gem", False),
+                                           counter("life", "Icons/heart")])], active=False)
     treasure = node("treasureMap", [rect(sizeDelta=[1000, 170], anchoredPosition=[0, -850]),
                                     image("UI/info_bar", imageType="Sliced")], [
         node("progress", [rect(sizeDelta=[760, 50], anchoredPosition=[-40, 10]), image("UI/bar_bg", imageType="Sliced"),

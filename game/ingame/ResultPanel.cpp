@@ -21,6 +21,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/RewardsPort.h"
 #include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/board/BubbleFactory.h"
@@ -512,8 +513,8 @@ void ResultPanel::ReportLevelEnd() {
 
 void ResultPanel::UpdateUI(int lives) {
     if (!topBar || !topBar->gameObject()->activeSelf()) return;
-    // The currency bar's lives animation belongs to the rewards folder; the count is shown here.
-    SetText(topBar.get(), "life/Text", std::to_string(lives));
+    // `lives` is the change just stored: the bar counts up (or down) to the stored lives.
+    Rewards().CountLives(topBar.get(), lives);
 }
 
 }  // namespace Pellora

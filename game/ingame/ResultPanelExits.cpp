@@ -10,7 +10,9 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/Loading.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/RewardsPort.h"
 #include "game/ingame/ResultPanel.h"
+#include "game/ingame/RewardsPort.h"
 #include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
@@ -270,6 +272,8 @@ void ResultPanel::ReplayAfterLose() {
             for (platform::Transform* t : {loseCloseButton.get(), loseReplayButton.get(), loseReplayAdButton.get()})
                 if (auto* b = t ? t->gameObject()->GetComponent<platform::Button>() : nullptr) b->SetInteractable(false);
             data->SetInstanceZoneLives(Common::CurZoneId, lives - 1);
+            // The count only shows the spent life: the restart does not wait for it.
+            if (topBar && topBar->gameObject()->activeSelf()) Rewards().CountLives(topBar.get(), -1);
             CloseAndRestart();
         }
     }

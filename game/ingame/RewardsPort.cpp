@@ -2,6 +2,10 @@
 
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelId.h"
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/ingame/PanelNodes.h"
+#include "platform/core/Format.h"
 
 namespace Pellora {
 
@@ -12,6 +16,10 @@ void NullRewards::OpenLevelBoxReward(const std::string&, const std::vector<std::
 void NullRewards::OpenTreasureChest() { BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false); }
 platform::Transform* NullRewards::OpenLevelBox(int) { return BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false); }
 platform::Transform* NullRewards::OpenLevelGift() { return BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true); }
+void NullRewards::CountLives(platform::Transform* bar, int) {
+    PanelNodes::SetText(bar, "top/life/Text",
+                        platform::Format("{0}", PlayerDataManager::Instance()->GetInstanceZoneLives(Common::CurZoneId)));
+}
 
 PELLORA_PORT(RewardsPort, NullRewards)
 RewardsPort& Rewards() { return RewardsPortSlot().Get(); }

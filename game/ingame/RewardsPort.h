@@ -38,6 +38,8 @@ public:
     virtual void CloseBuyPanel() = 0;
     // Closes an open item tip (a new level starts).
     virtual void CloseGoodsTip() = 0;
+    // Counts the zone's stored lives on a currency bar from (stored - delta) to stored.
+    virtual void CountLives(platform::Transform* bar, int delta) = 0;
 };
 
 class NullRewards : public RewardsPort {
@@ -50,6 +52,7 @@ public:
     bool FlyPrize(BuyPropTrunPanel&, const PrizeEntry&, std::function<void(bool)>) override { return false; }
     void CloseBuyPanel() override {}
     void CloseGoodsTip() override {}
+    void CountLives(platform::Transform* bar, int delta) override;  // writes the stored lives
 };
 
 RewardsPort& Rewards();

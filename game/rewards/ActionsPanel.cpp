@@ -1,30 +1,39 @@
 #include "game/rewards/ActionsPanel.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
+#include "game/base/EnumNames.h"
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
 #include "game/framework/AudioController.h"
+#include "game/framework/UIScaleConstraint.h"
 #include "game/ingame/BuyPropTrunPanel.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/PanelNodes.h"
 #include "game/ingame/PrizeWheel.h"
+#include "game/map/NewSelectLevelPanel.h"
+#include "game/map/SelectLevelPanel.h"
+#include "game/rewards/TopUI.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
-#include "platform/core/Log.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
 #include "platform/core/Saturating.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Sprite.h"
+#include "platform/store/Prefs.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -37,22 +46,33 @@ namespace {
 using platform::Transform;
 using platform::Vector3;
 
-constexpr const char* kTimerTags[] = {"goldsAction", "goldsAction2", "turn_gold", "Prop2End", "PropAction"};
-
 platform::CanvasGroup* GroupOf(Transform* t) { return t ? t->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr; }
+platform::RectTransform* RectOf(Transform* t) { return t ? t->gameObject()->GetComponent<platform::RectTransform>() : nullptr; }
+platform::Image* ImageOf(Transform* t) { return t ? t->gameObject()->GetComponent<platform::Image>() : nullptr; }
+void SetActive(Transform* t, bool on) {
+    if (t) t->gameObject()->SetActive(on);
+}
 
 bool SoundOn() { return PlayerDataManager::Instance()->IsSound(); }
 
-// The level's draws stay as seeded: the coins' scatter has its own generator.
+// The level's draws stay as seeded: the flights' scatter has its own generator.
 platform::SystemRandom& Scatter() {
     static platform::SystemRandom rng(28);
     return rng;
 }
 
 float Range(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(Scatter().NextDouble()); }
+int RangeInt(int lo, int hiExcluded) { return lo + static_cast<int>(Scatter().NextDouble() * (hiExcluded - lo)) % (hiExcluded - lo); }
+
+// Kinds 11-16 are the fragments of the four boosters, the hammer and the avatar, in that order.
+PropType FragmentOf(int kind) { return static_cast<PropType>(static_cast<int>(PropType::Fragment_light) + kind - 11); }
 
 // The icon of a reward kind: the level screen's tables, else the shared icons.
 platform::Sprite* IconOf(int kind) {
+    if (kind >= 11 && kind <= 17) {
+        std::vector<platform::Sprite*> icons = Common::GetPropIcons(kind == 17 ? PropType::HP : FragmentOf(kind));
+        if (!icons.empty() && icons[0]) return icons[0];
+    }
     GameUIManager* ui = GameUIManager::Instance();
     if (kind == 7) {
         if (ui && !ui->rewardIconPngs2.empty() && ui->rewardIconPngs2[0]) return ui->rewardIconPngs2[0];
@@ -67,53 +87,119 @@ platform::Sprite* IconOf(int kind) {
 
 }  // namespace
 
+platform::Event<int>& ActionsPanel::GoldShown() {
+    static platform::Event<int> event;
+    return event;
+}
+
+platform::Event<int>& ActionsPanel::DiamondsShown() {
+    static platform::Event<int> event;
+    return event;
+}
+
+platform::Event<const std::string&>& ActionsPanel::FlightLanded() {
+    static platform::Event<const std::string&> event;
+    return event;
+}
+
 int ActionsPanel::CoinCount(int goldNum) {
     if (goldNum <= 99) return std::clamp(goldNum, 0, 5);
     return goldNum < 300 ? 10 : 20;
 }
 
-Transform* ActionsPanel::Child(const char* path) const { return transform()->Find(path); }
+ActionsPanel::Entry ActionsPanel::ParseEntry(const std::string& text) {
+    Entry e;
+    const size_t semi = text.find(';');
+    if (semi == std::string::npos || !platform::TryParseInt(text.substr(0, semi), e.kind) ||
+        !platform::TryParseInt(text.substr(semi + 1), e.amount)) {
+        platform::Log::Warning(platform::Format("ActionsPanel: \"{0}\" is not a \"kind;amount\" entry; it flies nowhere", text));
+        return Entry{};
+    }
+    return e;
+}
+
+void ActionsPanel::After(const char* tag, float seconds, std::function<void()> action) {
+    std::string own = platform::Format("{0}#{1}", tag, serial_);
+    timerTags_.push_back(own);
+    KestUtils::Instance()->DoBeforeTime(own, seconds, [action = std::move(action)](int, int) { action(); });
+}
 
 void ActionsPanel::Awake() {
     BaseUI<ActionsPanel>::Awake();
-    goldsTra_ = platform::Ref<Transform>(Child("bg/golds"));
-    prop2Tra_ = platform::Ref<Transform>(Child("bg/prop2"));
-    topTra_ = platform::Ref<Transform>(Child("Content/top"));
-    content2Tra_ = platform::Ref<Transform>(Child("Content2"));
-    goldTra_ = platform::Ref<Transform>(Child("Content/top/gold"));
-    lotteryTra_ = platform::Ref<Transform>(Child("Content/top/lottery"));
-    bagBtnTra_ = platform::Ref<Transform>(Child("Content2/btn_bag"));
-    shownPrizeTra_ = platform::Ref<Transform>(Child("bg/prop2/p1"));
-    goldVfxsTra_ = platform::Ref<Transform>(Child("Content/top/gold/vfxs"));
-    goldIconTra_ = platform::Ref<Transform>(Child("Content/top/gold/gold"));
+    static int serials = 0;
+    serial_ = ++serials;
+    Transform* t = transform();
+    auto find = [t](const char* path) { return platform::Ref<Transform>(t->Find(path)); };
+    bgTra = find("bg");
+    goldsTra = find("bg/golds");
+    golds1Tra = find("bg/golds1");
+    golds2Tra = find("bg/golds2");
+    starsTra = find("bg/stars");
+    propsTra = find("bg/props");
+    prop2Tra = find("bg/prop2");
+    ballTra = find("bg/ball");
+    topTra = find("Content/top");
+    content2Tra = find("Content2");
+    goldTra = find("Content/top/gold");
+    lotteryTra = find("Content/top/lottery");
+    bagBtnTra = find("Content2/btn_bag");
+    shownPrizeTra = find("bg/prop2/p1");
+    if (!bgTra || !topTra || !goldTra || !lotteryTra || !propsTra)
+        platform::Log::Error("ActionsPanel: the template lacks bg, bg/props or Content/top/{gold,lottery}");
+    curTypeStr.clear();
     PlayerDataManager* data = PlayerDataManager::Instance();
-    PanelNodes::SetText(transform(), "Content/top/gold/Text", platform::Format("{0}", data->CurGold()));
-    PanelNodes::SetText(transform(), "Content/top/lottery/Text", platform::Format("{0}", data->LotteryNums()));
+    PanelNodes::SetText(goldTra.get(), "Text", platform::Format("{0}", data->CurGold()));
+    PanelNodes::SetText(lotteryTra.get(), "Text", platform::Format("{0}", data->LotteryNums()));
 }
 
-void ActionsPanel::Start() {
+void ActionsPanel::Start() { AlignToScreen(); }
+
+void ActionsPanel::AlignToScreen() {
+    if (aligned_) return;
+    aligned_ = true;
+    // Laid out now: a fly-in started in the frame the overlay opened reads these positions.
+    platform::Canvas::ForceUpdateCanvases();
     if (GameUIManager* ui = GameUIManager::Instance())
-        if (topTra_ && topTra_->parent())
-            ui->UIFit(topTra_->parent()->gameObject()->GetComponent<platform::RectTransform>(), true);
+        if (topTra && topTra->parent()) ui->UIFit(RectOf(topTra->parent()), true);
+    platform::Canvas::ForceUpdateCanvases();
+    // The copies lie exactly over the screen's own counters, so the goods seem to land on them.
+    if (NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance()) {
+        struct Pair {
+            Transform* mine;
+            const char* theirs;
+        };
+        for (Pair p : {Pair{goldTra.get(), "TopUI/top/gold"}, Pair{lotteryTra.get(), "TopUI/top/lottery"}})
+            if (Transform* theirs = shell->transform()->Find(p.theirs); theirs && p.mine) {
+                p.mine->SetPosition(theirs->position());
+                p.mine->SetLocalScale(theirs->localScale());
+            }
+        // Items land in the shell's own bag tab, which needs no copy drawn over it.
+        if (Transform* bag = shell->transform()->Find("UI/tab4/Image"); bag && bagBtnTra) {
+            bagBtnTra->SetPosition(bag->position());
+            for (auto* image : bagBtnTra->gameObject()->GetComponentsInChildren<platform::Image>(true)) image->SetEnabled(false);
+        }
+    } else if (GameScreen::Instance()) {
+        if (auto* constraint = topTra ? topTra->gameObject()->GetComponent<UIScaleConstraint>() : nullptr)
+            constraint->SetEnabled(true);
+    }
 }
 
 // ---------------------------------------------------------------- gold
 
 void ActionsPanel::GoldActions(int goldNum, float delay, Transform* fromGroup, Vector3 fromPosition, bool isShowUI) {
-    if (topTra_) topTra_->gameObject()->SetActive(isShowUI);
-    if (content2Tra_) content2Tra_->gameObject()->SetActive(isShowUI);
-    if (auto* group = GroupOf(topTra_.get())) {
+    AlignToScreen();
+    SetActive(topTra.get(), isShowUI);
+    SetActive(content2Tra.get(), isShowUI);
+    if (auto* group = GroupOf(topTra.get())) {
         group->SetAlpha(0);
         platform::DOFade(group, 1, 0.5f);
     }
-    PanelNodes::SetText(transform(), "Content/top/gold/Text",
-                        platform::Format("{0}", PlayerDataManager::Instance()->CurGold() - goldNum));
-    Transform* source = goldsTra_.get();
+    PanelNodes::SetText(goldTra.get(), "Text", platform::Format("{0}", PlayerDataManager::Instance()->CurGold() - goldNum));
+    Transform* source = goldsTra.get();
     if (fromGroup) {
         source = fromGroup;
         source->SetPosition(fromPosition);
     }
-    tempGolds_ = platform::Ref<Transform>(source);
     if (source) {
         if (auto* group = GroupOf(source)) {
             group->SetAlpha(0);
@@ -122,40 +208,42 @@ void ActionsPanel::GoldActions(int goldNum, float delay, Transform* fromGroup, V
         source->gameObject()->SetActive(true);
     }
     platform::Ref<ActionsPanel> self(this);
-    KestUtils::Instance()->DoBeforeTime("goldsAction", delay, [self, goldNum](int, int) {
-        if (self) self->CoinFlight(goldNum);
+    platform::Ref<Transform> from(source);
+    After("goldsAction", delay, [self, from, goldNum] {
+        if (self) self->CoinFlight(goldNum, from.get());
     });
 }
 
-void ActionsPanel::CoinFlight(int goldNum) {
-    if (topTra_) topTra_->gameObject()->SetActive(true);
+void ActionsPanel::CoinFlight(int goldNum, Transform* source) {
+    SetActive(topTra.get(), true);
     const int n = CoinCount(goldNum);
-    Transform* source = tempGolds_.get();
     Transform* coinTemplate = source && source->childCount() > 0 ? source->GetChild(0) : nullptr;
-    Transform* vfxs = goldVfxsTra_.get();
-    Transform* goldIcon = goldIconTra_.get();
+    Transform* vfxs = PanelNodes::Child(goldTra.get(), "vfxs");
+    Transform* goldIcon = PanelNodes::Child(goldTra.get(), "gold");
+    platform::Ref<ActionsPanel> self(this);
     if (coinTemplate && goldIcon) {
         Transform* holder = coinTemplate->parent();
+        const int first = holder->childCount(), firstVfx = vfxs ? vfxs->childCount() : 0;
         for (int i = 0; i < n; ++i) {
             platform::Instantiate(coinTemplate->gameObject(), holder);
             if (vfxs && vfxs->childCount() > 0) platform::Instantiate(vfxs->GetChild(0)->gameObject(), vfxs);
         }
-        platform::Ref<ActionsPanel> self(this);
+        // The last coin leaves first, 0.1 s before the next.
         for (int i = n; i >= 1; --i) {
-            if (i >= holder->childCount()) continue;
-            Transform* k = holder->GetChild(i);
+            Transform* k = holder->GetChild(first + i - 1);
             Vector3 from = k->position();
             Vector3 p1{from.x + Range(-0.9f, 0.9f), from.y - 0.5f, from.z};
             platform::Ref<Transform> coin(k);
             const float wait = static_cast<float>(n - i) * 0.1f;
+            const int vfx = firstVfx + i - 1;
             KestUtils::Instance()->DoBeforeTime_Once(wait, [coin] {
                 if (coin) coin->gameObject()->SetActive(true);
             });
             platform::DOPath(k, std::vector<Vector3>{p1, goldIcon->position()}, 0.5f, platform::PathType::CatmullRom)
                 .SetEase(platform::Ease::InQuad)
                 .SetDelay(wait)
-                .OnComplete([self, coin, i] {
-                    if (self && coin) self->CoinArrived(coin.get(), i);
+                .OnComplete([self, coin, vfx] {
+                    if (self && coin) self->CoinArrived(coin.get(), vfx);
                 });
             if (k->childCount() > 0)
                 platform::DOScale(k->GetChild(0), k->GetChild(0)->localScale().x * 0.5f, 0.5f)
@@ -165,19 +253,31 @@ void ActionsPanel::CoinFlight(int goldNum) {
     }
     const float d = static_cast<float>(n - 1) * 0.1f;
     GoldCountUp(goldNum, 0.5f, d);
-    platform::Ref<ActionsPanel> self(this);
-    // The screen below shows the stored gold; none of these adds to it.
-    KestUtils::Instance()->DoBeforeTime_Once(d + 0.7f, [goldNum] {
-        if (GameScreen::Instance())
-            if (BuyPropTrunPanel* wheel = BuyPropTrunPanel::Instance()) wheel->GoldGetAction(goldNum, "", false, true);
-    });
+    // Not killed with the overlay: it only shows what is stored.
+    KestUtils::Instance()->DoBeforeTime(KestUtils::DefTag, d + 0.7f, [goldNum](int, int) { ScreenCounters(goldNum); });
     KestUtils::Instance()->DoBeforeTime_Once(d + 0.5f, [self] {
-        if (self && self->topTra_)
-            if (auto* group = GroupOf(self->topTra_.get())) platform::DOFade(group, 0, 0.2f).SetDelay(0.25f);
+        if (self)
+            if (auto* group = GroupOf(self->topTra.get())) platform::DOFade(group, 0, 0.2f).SetDelay(0.25f);
     });
-    KestUtils::Instance()->DoBeforeTime("goldsAction2", d + 1.0f, [self](int, int) {
-        if (self && Instance()) self->OnClose();
+    After("goldsAction2", d + 1.0f, [self] {
+        if (self) self->EndOfGold();
     });
+}
+
+void ActionsPanel::ScreenCounters(int goldNum) {
+    GoldShown().Invoke(goldNum);
+    if (GameScreen::Instance()) {
+        if (BuyPropTrunPanel* wheel = BuyPropTrunPanel::Instance()) wheel->GoldGetAction(goldNum, "", false, true);
+    } else if (NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance()) {
+        shell->GoldGetAction(goldNum, "", false, false, true);
+    }
+    if (TopUI* bar = TopUI::Instance()) bar->GoldGetAction(goldNum, nullptr, false, true);
+}
+
+void ActionsPanel::EndOfGold() {
+    const std::string source = curTypeStr;
+    OnClose();
+    FlightLanded().Invoke(source);
 }
 
 void ActionsPanel::CoinArrived(Transform* coin, int index) {
@@ -189,31 +289,30 @@ void ActionsPanel::CoinArrived(Transform* coin, int index) {
             });
         }
     coin->gameObject()->SetActive(false);
-    if (Transform* vfxs = goldVfxsTra_.get())
+    if (Transform* vfxs = PanelNodes::Child(goldTra.get(), "vfxs"))
         if (index < vfxs->childCount()) vfxs->GetChild(index)->gameObject()->SetActive(true);
-    if (Transform* icon = goldIconTra_.get()) {
+    if (Transform* icon = PanelNodes::Child(goldTra.get(), "gold")) {
         platform::DOKill(icon);
         icon->SetLocalScale(Vector3::one());
-        if (auto* rt = icon->gameObject()->GetComponent<platform::RectTransform>())
-            rt->SetAnchoredPosition({rt->anchoredPosition().x, 0});
+        if (auto* rt = RectOf(icon)) rt->SetAnchoredPosition({rt->anchoredPosition().x, 0});
         platform::DOLocalMoveY(icon, 10, 0.1f).SetRelative().SetLoops(2, platform::LoopType::Yoyo);
         platform::DOScale(icon, 1.2f, 0.1f).SetLoops(2, platform::LoopType::Yoyo);
     }
 }
 
 void ActionsPanel::GoldCountUp(int goldNum, float delay, float duration) {
-    auto* text = PanelNodes::ComponentAt<platform::Text>(goldTra_.get(), "Text");
+    auto* text = PanelNodes::ComponentAt<platform::Text>(goldTra.get(), "Text");
     if (!text) return;
     const int to = PlayerDataManager::Instance()->CurGold(), from = to - goldNum;
     platform::DOCounter(text, from, to, std::max(duration, 0.0f), false).SetEase(platform::Ease::Linear).SetDelay(delay);
 }
 
 void ActionsPanel::LotteryCountUp(int amount) {
-    if (!lotteryTra_) return;
-    auto* text = PanelNodes::ComponentAt<platform::Text>(lotteryTra_.get(), "Text");
+    if (!lotteryTra) return;
+    auto* text = PanelNodes::ComponentAt<platform::Text>(lotteryTra.get(), "Text");
     const int to = PlayerDataManager::Instance()->LotteryNums(), from = to - amount;
     platform::Ref<platform::Text> ref(text);
-    platform::DOScale(lotteryTra_.get(), 1.2f, 0.15f)
+    platform::DOScale(lotteryTra.get(), 1.2f, 0.15f)
         .SetEase(platform::Ease::Linear)
         .SetLoops(2, platform::LoopType::Yoyo)
         .OnStart([ref, from, to] {
@@ -221,58 +320,332 @@ void ActionsPanel::LotteryCountUp(int amount) {
         });
 }
 
+void ActionsPanel::CloseIfNoGold(int, int) {
+    if (goldItemIndices.empty()) OnClose();
+}
+
+// ---------------------------------------------------------------- stars and the "+n" label
+
+void ActionsPanel::StarsAction(int starNum) {
+    AlignToScreen();
+    Transform* stars = starsTra.get();
+    if (!stars) return;
+    const int n = std::clamp(starNum, 0, stars->childCount());
+    for (int i = 0; i < n; ++i) SetActive(stars->GetChild(i), true);
+    platform::Ref<ActionsPanel> self(this);
+    After("starsAction", 1.0f, [self, n] {
+        if (!self || !self->starsTra) return;
+        Transform* stars = self->starsTra.get();
+        SetActive(stars, true);
+        // The level map's gold counter, else the overlay's own copy.
+        Transform* aim = nullptr;
+        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) aim = map->transform()->Find("Content/top/gold/Text");
+        if (!aim) aim = PanelNodes::Child(self->goldTra.get(), "Text");
+        Vector3 t = aim ? stars->InverseTransformPoint(aim->position()) : Vector3::zero();
+        t.z = 0;
+        for (int i = 0; i < n; ++i) {
+            Transform* star = stars->GetChild(i);
+            SetActive(star, true);
+            Vector3 at = star->localPosition();
+            Vector3 p1{at.x + static_cast<float>(RangeInt(-250, 250)), at.y + static_cast<float>(RangeInt(-100, 300)), 0};
+            platform::Ref<Transform> ref(star);
+            platform::DOLocalPath(star, std::vector<Vector3>{p1, t}, Range(0.7f, 1.1f), platform::PathType::CatmullRom)
+                .SetEase(platform::Ease::InCubic)
+                .SetDelay(0.05f)
+                .OnComplete([ref] { SetActive(ref.get(), false); });
+        }
+        self->After("starsAction2", 1.2f, [self] {
+            if (self) self->OnClose();
+        });
+    });
+}
+
+void ActionsPanel::BallMove(int n) {
+    AlignToScreen();
+    Transform* ball = ballTra.get();
+    Transform* b1 = PanelNodes::Child(ball, "b1");
+    if (!b1) return;
+    SetActive(ball, true);
+    PanelNodes::SetText(b1, "Text", platform::Format("+{0}", n));
+    Vector3 at = Vector3::zero();
+    if (GameUIManager* ui = GameUIManager::Instance(); ui && ui->numBubblesText)
+        at = ball->InverseTransformPoint(ui->numBubblesText->transform()->position());
+    at.z = 0;
+    b1->SetLocalPosition(at);
+    platform::Ref<ActionsPanel> self(this);
+    platform::Ref<Transform> label(b1);
+    if (auto* group = GroupOf(b1)) {
+        group->SetAlpha(0);
+        platform::DOFade(group, 1, 0.2f);
+        platform::DOFade(group, 0, 0.2f).SetDelay(0.5f).OnComplete([self, label] {
+            SetActive(label.get(), false);
+            if (self) self->OnClose();
+        });
+    }
+    platform::DOLocalMoveY(b1, 150, 0.2f).SetRelative();
+}
+
+// ---------------------------------------------------------------- goods from the reward panel
+
+void ActionsPanel::CommonStart(const std::vector<std::string>& giftData, Transform* InitTransform,
+                               const std::string& source, bool isShowUI, bool clearIndices) {
+    AlignToScreen();
+    SetActive(topTra.get(), isShowUI);
+    SetActive(content2Tra.get(), isShowUI);
+    curTypeStr = source;
+    const int g0 = PlayerDataManager::Instance()->CurGold();
+    if (clearIndices) {
+        goldItemIndices.clear();
+        diamondItemIndices.clear();
+    }
+    for (size_t i = 0; i < giftData.size(); ++i) {
+        const Entry e = ParseEntry(giftData[i]);
+        if (e.kind == 0) goldItemIndices.push_back(static_cast<int>(i));
+        if (e.kind == 7) diamondItemIndices.push_back(static_cast<int>(i));
+    }
+    Transform* groups[] = {goldsTra.get(), golds1Tra.get(), golds2Tra.get()};
+    for (size_t k = 0; k < goldItemIndices.size(); ++k) {
+        const int g = goldItemIndices[k];
+        const int a = ParseEntry(giftData[static_cast<size_t>(g)]).amount;
+        if (k < 3) {
+            Transform* slot = InitTransform && g < InitTransform->childCount() ? InitTransform->GetChild(g) : nullptr;
+            Transform* rise = slot && slot->childCount() > 0 ? slot->GetChild(0) : slot;
+            GoldActions(a, 0.3f, groups[k], rise ? rise->position() : Vector3::zero(), isShowUI);
+        }
+        PanelNodes::SetText(goldTra.get(), "Text", platform::Format("{0}", g0 - a));
+    }
+}
+
+Vector3 ActionsPanel::BagPoint() const {
+    if (!propsTra || !bagBtnTra) return Vector3::zero();
+    Vector3 p = propsTra->InverseTransformPoint(bagBtnTra->position());
+    p.z = 0;
+    return p;
+}
+
+void ActionsPanel::GiftActions(const std::vector<std::string>& giftData, Transform* InitTransform,
+                               const std::string& source, bool isShowUI) {
+    CommonStart(giftData, InitTransform, source, isShowUI, false);
+    const int lotteryAtStart = PlayerDataManager::Instance()->LotteryNums();
+    SetActive(propsTra.get(), true);
+    const Vector3 target = BagPoint();
+    if (propsTra)
+        for (int g : goldItemIndices)
+            if (g < propsTra->childCount()) SetActive(propsTra->GetChild(g), false);
+    platform::Ref<ActionsPanel> self(this);
+    platform::Ref<Transform> row(InitTransform);
+    KestUtils::Instance()->DoBeforeTime_Once(0.1f, [self, row, giftData, target, lotteryAtStart] {
+        if (self) self->ItemFlight(giftData, row.get(), target, true, lotteryAtStart);
+    });
+}
+
+void ActionsPanel::GoodsActions(const std::vector<std::string>& giftData, Transform* InitTransform,
+                                const std::string& source, bool isShowUI) {
+    CommonStart(giftData, InitTransform, source, isShowUI, true);
+    SetActive(propsTra.get(), true);
+    ItemFlight(giftData, InitTransform, BagPoint(), false, PlayerDataManager::Instance()->LotteryNums());
+}
+
+void ActionsPanel::ItemFlight(const std::vector<std::string>& giftData, Transform* InitTransform, Vector3 bagTarget,
+                              bool gift, int lotteryAtStart) {
+    Transform* props = propsTra.get();
+    int flying = 0;
+    size_t e = 0;
+    const int slots = InitTransform ? InitTransform->childCount() : 0;
+    platform::Ref<ActionsPanel> self(this);
+    for (int i = 0; props && i < std::max(slots, props->childCount()); ++i) {
+        Transform* copy = i < props->childCount() ? props->GetChild(i) : nullptr;
+        Transform* slot = i < slots ? InitTransform->GetChild(i) : nullptr;
+        // An inactive slot uses up no entry: the next active slot shows the next one.
+        if (!slot || !slot->gameObject()->activeSelf() || e >= giftData.size()) {
+            SetActive(copy, false);
+            continue;
+        }
+        const Entry entry = ParseEntry(giftData[e++]);
+        if (!copy) {
+            platform::Log::Warning(platform::Format("ActionsPanel: no copy for reward slot {0}", i));
+            continue;
+        }
+        SetActive(copy, true);
+        copy->SetPosition(slot->position());
+        copy->SetLocalScale(Vector3::one());
+        Transform* icon = copy->Find("icon");
+        if (Transform* slotIcon = slot->Find("icon"); slotIcon && icon) {
+            if (auto* rt = RectOf(icon); rt && RectOf(slotIcon)) rt->SetSizeDelta(RectOf(slotIcon)->rect().size());
+            icon->SetLocalRotation(slotIcon->localRotation());
+        }
+        SetActive(icon, true);
+        SetActive(PanelNodes::Child(copy, "icon2"), false);
+        SetActive(PanelNodes::Child(copy, "Text"), true);
+        if (icon && icon->childCount() > 0) SetActive(icon->GetChild(0), false);
+        PanelNodes::SetText(copy, "Text", platform::Format("+{0}", entry.amount));
+        platform::Ref<Transform> ref(copy);
+        const int a = entry.amount;
+        if (entry.kind < 0 || entry.kind == 0) {
+            SetActive(copy, false);  // gold rises as coins instead
+            continue;
+        }
+        if (entry.kind == 7) {
+            PanelNodes::SetText(lotteryTra.get(), "Text", platform::Format("{0}", lotteryAtStart - a));
+            if (auto* image = ImageOf(icon)) {
+                image->SetSprite(IconOf(7));
+                image->SetNativeSize();
+            }
+            Transform* text = PanelNodes::Child(lotteryTra.get(), "Text");
+            const Vector3 to = text ? text->position() : copy->position();
+            ++flying;
+            if (gift) {
+                platform::DOScale(copy, 0.5f, 0.3f).SetDelay(0.5f);
+                platform::DOMove(copy, to, 0.7f).SetDelay(0.5f).OnComplete([self, ref, a] {
+                    if (self && ref) self->DiamondLanded(ref.get(), a, true);
+                });
+            } else {
+                After("PropAction", 0.5f, [self, ref, to, a] {
+                    if (!self || !ref) return;
+                    platform::DOScale(ref.get(), 0.3f, 0.3f).SetDelay(0.2f);
+                    platform::DOMove(ref.get(), to, 0.7f).OnComplete([self, ref, a] {
+                        if (self && ref) self->DiamondLanded(ref.get(), a, false);
+                    });
+                });
+            }
+            continue;
+        }
+        if (entry.kind == 9) {
+            if (icon && icon->childCount() > 0) {
+                SetActive(icon->GetChild(0), true);
+                if (auto* image = ImageOf(icon->GetChild(0))) image->SetSprite(Common::GetHeadSprite(a));
+            }
+            SetActive(PanelNodes::Child(copy, "Text"), false);
+        } else if (entry.kind == 18 && gift) {
+            ShowZoneMap(copy);
+        } else if (auto* image = ImageOf(icon)) {
+            image->SetSprite(IconOf(entry.kind));
+        }
+        ++flying;
+        platform::DOLocalMove(copy, bagTarget, 0.5f).SetDelay(0.5f);
+        platform::DOScale(copy, 0.3f, 0.3f).SetDelay(0.7f).OnComplete([self, ref, gift] {
+            if (self && ref) self->ItemLanded(ref.get(), gift);
+        });
+    }
+    // A list with nothing to fly still ends, so the screen below gets its input back.
+    if (flying == 0 && goldItemIndices.empty())
+        After("PropAction", 1.0f, [self] {
+            if (self) self->OnClose();
+        });
+}
+
+void ActionsPanel::ShowZoneMap(Transform* copy) {
+    SetActive(PanelNodes::Child(copy, "Text"), false);
+    SetActive(PanelNodes::Child(copy, "icon"), false);
+    Transform* holder = PanelNodes::Child(copy, "icon2");
+    SetActive(holder, true);
+    InstanceZoneId zone = InstanceZoneId::Null;
+    TryParseEnum(PlayerDataManager::Instance()->InstanceZones_treasureMap(), zone);
+    // No zone named: the reel takes the first zone's look, as the reward panel shows it.
+    const size_t row = zone == InstanceZoneId::Null ? 0 : static_cast<size_t>(zone);
+    Transform* reelTemplate = PanelNodes::Child(bgTra.get(), "base/Reel");
+    if (!holder || !reelTemplate) return;
+    platform::GameObject* reel = platform::Instantiate(reelTemplate->gameObject(), holder);
+    reel->transform()->SetLocalPosition(Vector3::zero());
+    reel->transform()->SetLocalScale({0.7f, 0.7f, 0.7f});
+    std::string bg;
+    if (auto rows = PreData::Instance()->InstanceZones(); rows && row < rows->size())
+        if (auto it = (*rows)[row].find("Bg"); it != (*rows)[row].end()) bg = it->second;
+    if (auto* image = ImageOf(reel->transform()->Find("bg")))
+        image->SetColor(bg == "1-1" ? platform::Color{200 / 255.0f, 35 / 255.0f, 1, 1} : platform::Color{0, 1, 0, 1});
+    reel->SetActive(true);
+}
+
+void ActionsPanel::ItemLanded(Transform* copy, bool gift) {
+    SetActive(copy, false);
+    const std::string source = curTypeStr;
+    if (goldItemIndices.empty()) OnClose();
+    if (!gift) FlightLanded().Invoke(source);
+}
+
+void ActionsPanel::DiamondLanded(Transform* copy, int amount, bool gift) {
+    if (gift && goldItemIndices.empty()) OnClose();
+    SetActive(copy, false);
+    if (!GameScreen::Instance()) {
+        if (NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance()) shell->LotteryGetAction(amount, "", false, true, false);
+        DiamondsShown().Invoke(amount);
+    }
+    LotteryCountUp(amount);
+    if (!gift) {
+        platform::Ref<ActionsPanel> self(this);
+        After("LotteryEnd", 0.55f, [self] {
+            if (self) self->CloseIfNoGold(1, 1);
+        });
+        FlightLanded().Invoke(curTypeStr);
+    }
+}
+
 // ---------------------------------------------------------------- a wheel's prize
 
 void ActionsPanel::PropAction(Transform* target, const PrizeEntry& prize, bool isShowUI, bool flyPrize,
                               const std::string& callerName, const std::string& prizeSource) {
+    PropAction(target, std::vector<int>{prize.kind, prize.amount}, isShowUI, flyPrize, callerName, prizeSource);
+}
+
+void ActionsPanel::PropAction(Transform* target, const std::vector<int>& propData, bool isShowUI, bool flyPrize,
+                              const std::string& callerName, const std::string& prizeSource) {
+    if (propData.size() < 2) {
+        platform::Log::Warning("ActionsPanel: a prize needs a kind and an amount; the overlay closes");
+        platform::Ref<ActionsPanel> self(this);
+        After("Prop2End", 0.8f, [self] {
+            if (self) self->OnClose();
+        });
+        return;
+    }
+    const int kind = propData[0], amount = propData[1];
+    AlignToScreen();
+    // Stored before anything moves: an overlay closed or killed early loses nothing.
+    StorePrize(kind, amount, callerName, prizeSource);
+
     target_ = platform::Ref<Transform>(target);
-    if (topTra_) topTra_->gameObject()->SetActive(isShowUI);
-    if (content2Tra_) content2Tra_->gameObject()->SetActive(isShowUI);
-    if (prop2Tra_) prop2Tra_->gameObject()->SetActive(true);
-    Transform* p1 = shownPrizeTra_.get();
-    if (p1)
-        if (auto* rt = p1->gameObject()->GetComponent<platform::RectTransform>()) rt->SetAnchoredPosition({0, 60});
-    const int kind = prize.kind, amount = prize.amount;
-    if (p1 && kind != 9)
-        if (Transform* icon = p1->Find("icon"))
-            if (auto* image = icon->gameObject()->GetComponent<platform::Image>()) {
-                platform::Sprite* sprite = IconOf(kind);
-                if (kind >= 11 && kind <= 17) {
-                    const PropType type = kind == 17 ? PropType::HP
-                                                     : static_cast<PropType>(static_cast<int>(PropType::Fragment_light) + kind - 11);
-                    std::vector<platform::Sprite*> icons = Common::GetPropIcons(type);
-                    if (!icons.empty() && icons[0]) sprite = icons[0];
-                }
-                image->SetSprite(sprite);
-            }
+    SetActive(topTra.get(), isShowUI);
+    SetActive(content2Tra.get(), isShowUI);
+    SetActive(prop2Tra.get(), true);
+    Transform* p1 = shownPrizeTra.get();
+    if (auto* rt = RectOf(p1)) rt->SetAnchoredPosition({0, 60});
+    if (kind != 9)
+        if (auto* image = ImageOf(PanelNodes::Child(p1, "icon"))) {
+            image->SetSprite(IconOf(kind));
+            if (kind == 7) image->SetNativeSize();
+        }
     PanelNodes::SetText(p1, "Text", platform::Format("+{0}", amount));
 
     platform::Ref<ActionsPanel> self(this);
-    KestUtils* timers = KestUtils::Instance();
     if (kind == 0) {
-        timers->DoBeforeTime("turn_gold", 0.5f, [self, amount, isShowUI](int, int) {
+        After("turn_gold", 0.5f, [self, amount, isShowUI] {
             if (!self) return;
-            Transform* shown = self->shownPrizeTra_.get();
+            Transform* shown = self->shownPrizeTra.get();
             if (auto* group = GroupOf(shown)) platform::DOFade(group, 0, 0.1f);
-            self->GoldActions(amount, 0.3f, self->goldsTra_.get(), shown ? shown->position() : Vector3::zero(), isShowUI);
+            self->GoldActions(amount, 0.3f, self->goldsTra.get(), shown ? shown->position() : Vector3::zero(), isShowUI);
         });
     } else if (kind == 7 || flyPrize) {
         if (p1) p1->SetLocalScale({1.5f, 1.5f, 1});
-        timers->DoBeforeTime("PropAction", 1.2f, [self, kind, amount](int, int) {
+        After("PropAction", 1.2f, [self, kind, amount] {
             if (self) self->FlyPrize(kind, amount);
         });
     } else {
-        timers->DoBeforeTime("Prop2End", 0.8f, [self](int, int) {
-            if (self && Instance()) self->OnClose();
+        After("Prop2End", 0.8f, [self] {
+            if (self) self->OnClose();
         });
     }
+}
 
-    // The grant comes first: an overlay closed early loses nothing.
+void ActionsPanel::StorePrize(int kind, int amount, const std::string& callerName, const std::string& prizeSource) {
     PlayerDataManager* data = PlayerDataManager::Instance();
     AnalyticsServerManager* analytics = AnalyticsServerManager::Instance();
     const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
     const std::string mode = Common::LevelEventText(params, 0);
     const int level = Common::LevelEventInt(params, 1);
+    auto booster = [&](PropType type, int before, int after) {
+        analytics->TrackBoosterChange(mode, level, Common::RealLevel, type, prizeSource, callerName, after - before, before,
+                                      after);
+    };
+    platform::Prefs::Batch batch;
     if (kind == 0) {
         const int before = data->CurGold();
         data->SetCurGold(platform::AddSaturating(before, amount));
@@ -285,26 +658,46 @@ void ActionsPanel::PropAction(Transform* target, const PrizeEntry& prize, bool i
         const PropType type = static_cast<PropType>(kind - 1);
         const int before = data->GetBoosterCount(type);
         data->SetBoosterCount(type, platform::AddSaturating(before, amount));
-        analytics->TrackBoosterChange(mode, level, Common::RealLevel, type, prizeSource, callerName, amount, before,
-                                      data->GetBoosterCount(type));
-    } else if ((kind >= 11 && kind <= 17)) {
-        // Fragments of the four boosters, the hammer and the avatar (in that order), and lives.
-        const PropType type = kind == 17 ? PropType::HP
-                                         : static_cast<PropType>(static_cast<int>(PropType::Fragment_light) + kind - 11);
+        booster(type, before, data->GetBoosterCount(type));
+    } else if (kind == 8) {
+        const int map = Common::CurTreasureMapIndex();
+        const int before = data->GetTreasureMapFragmentCount(map);
+        data->SetTreasureMapFragmentCount(map, platform::AddSaturating(before, amount));
+        booster(PropType::TreasureFragmentNums, before, data->GetTreasureMapFragmentCount(map));
+    } else if (kind == 9) {
+        const std::array<int, 2> head = Common::SplitHeadId(amount);
+        std::string mask = head[0] == 0 ? data->Head_common() : head[0] == 1 ? data->Head_rare() : data->Head_limit();
+        if (head[0] < 0 || head[0] > 2 || head[1] < 0 || head[1] >= static_cast<int>(mask.size())) {
+            platform::Log::Warning(platform::Format("ActionsPanel: avatar {0} is outside the avatar lists", amount));
+            return;
+        }
+        mask[static_cast<size_t>(head[1])] = '1';
+        if (head[0] == 0) data->SetHead_common(mask);
+        else if (head[0] == 1) data->SetHead_rare(mask);
+        else data->SetHead_limit(mask);
+        const int owned = Common::CountOwnedHeads();
+        analytics->TrackGetNewAvatar(amount, owned, callerName);
+        booster(PropType::Avatar, owned - 1, owned);
+    } else if (kind >= 11 && kind <= 16) {
+        const PropType type = FragmentOf(kind);
         const int before = data->GetFragmentCount(type);
         data->SetFragmentCount(type, platform::AddSaturating(before, amount));
-        analytics->TrackBoosterChange(mode, level, Common::RealLevel, type, prizeSource, callerName, amount, before,
-                                      data->GetFragmentCount(type));
-    } else if (kind != 9) {
-        platform::Log::Warning(platform::Format("ActionsPanel: a prize of kind {0} has no counter; nothing is credited", kind));
+        booster(type, before, data->GetFragmentCount(type));
+    } else if (kind == 18) {
+        // One map whatever the amount, as every other reward of it counts.
+        const int before = data->GetFragmentCount(PropType::InstanceZones_treasureMap);
+        data->SetFragmentCount(PropType::InstanceZones_treasureMap, platform::AddSaturating(before, 1));
+        booster(PropType::InstanceZones_treasureMap, before, before + 1);
+    } else {
+        // Lives (17) and kind 10 are shown, never credited, as in every other reward.
+        platform::Log::Warning(platform::Format("ActionsPanel: a prize of kind {0} has no stored counter; nothing is credited", kind));
     }
 }
 
 void ActionsPanel::FlyPrize(int kind, int amount) {
-    Transform* p1 = shownPrizeTra_.get();
+    Transform* p1 = shownPrizeTra.get();
     if (!p1) return;
-    Transform* diamonds = kind == 7 ? PanelNodes::Child(lotteryTra_.get(), "Text") : nullptr;
-    Vector3 to = diamonds ? diamonds->position() : bagBtnTra_ ? bagBtnTra_->position() : p1->position();
+    Transform* diamonds = kind == 7 ? PanelNodes::Child(lotteryTra.get(), "Text") : nullptr;
     platform::Ref<ActionsPanel> self(this);
     platform::DOScale(p1, 0.5f, 0.4f).OnComplete([self] {
         if (!self) return;
@@ -313,28 +706,48 @@ void ActionsPanel::FlyPrize(int kind, int amount) {
         if (SoundOn())
             if (AudioController* audio = AudioController::Instance()) audio->SoundPlay("sound_add", 1, 0.95f);
     });
-    platform::DOMove(p1, to, 0.5f).OnComplete([self, kind, amount] {
+    auto landed = [self, kind, amount] {
         if (!self) return;
-        KestUtils::Instance()->DoBeforeTime("Prop2End", 0.8f, [self](int, int) {
-            if (self && Instance()) self->OnClose();
+        self->After("Prop2End", 0.8f, [self] {
+            if (self) self->OnClose();
         });
-        PanelNodes::SetActive(self->shownPrizeTra_.get(), false);
-        if (kind == 7) self->LotteryCountUp(amount);
-    });
+        SetActive(self->shownPrizeTra.get(), false);
+        if (kind != 7) return;
+        if (NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance())
+            shell->LotteryGetAction(amount, "TurntablePanel", false, false, true);
+        DiamondsShown().Invoke(amount);
+        self->LotteryCountUp(amount);
+    };
+    if (diamonds)
+        platform::DOMove(p1, diamonds->position(), 0.5f).OnComplete(landed);
+    else
+        platform::DOLocalMove(p1, BagPoint(), 0.5f).OnComplete(landed);
 }
 
 // ---------------------------------------------------------------- closing
 
 void ActionsPanel::OnClose() {
-    if (!IsLeaving()) BaseUI<ActionsPanel>::OnClose2();
+    // A second close of the same overlay does nothing: its handlers heard the first.
+    if (IsLeaving()) return;
+    BaseUI<ActionsPanel>::OnClose2();
+    if (curTypeStr == "level_box")
+        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+}
+
+void ActionsPanel::OnDisable() {
+    if (SelectLevelPanel* map = SelectLevelPanel::Instance())
+        if (auto* group = map->gameObject()->GetComponent<platform::CanvasGroup>()) group->SetBlocksRaycasts(true);
+    if (NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance()) shell->IsCanOperation(true);
 }
 
 void ActionsPanel::OnDestroy() {
     BaseUI<ActionsPanel>::OnDestroy();
-    // At teardown the timers may be gone already: none is made (or used after release) to stop them.
+    // Every timer this overlay started, and none of another overlay's. At teardown the timers
+    // may be gone already: none is made to stop them.
     if (!platform::FindObjectsOfType<KestUtils>(true).empty())
         if (KestUtils* timers = KestUtils::Instance())
-            for (const char* tag : kTimerTags) timers->KillDoBeforeTime(tag);
+            for (const std::string& tag : timerTags_) timers->KillDoBeforeTime(tag);
+    timerTags_.clear();
 }
 
 }  // namespace Pellora

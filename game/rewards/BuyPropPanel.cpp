@@ -164,7 +164,9 @@ void BuyPropPanel::BuyWithGold() {
         return;
     }
     if (auto* group = gameObject()->GetComponent<platform::CanvasGroup>()) group->SetInteractable(false);
-    platform::Prefs::Batch purchase;
+    // The price and the booster are stored together, before any counter moves: a kill at any
+    // point leaves either both or neither.
+    platform::Prefs::Batch batch;
     const int before = data->CurGold();
     data->SetCurGold(before - GoldPrice);
     const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
@@ -201,9 +203,11 @@ void BuyPropPanel::ExchangeFragments() {
     if (owned < spent) return;  // the button takes no taps then; a stray call spends nothing
     PanelWidgets::PlaySound("sound_click");
     if (auto* group = gameObject()->GetComponent<platform::CanvasGroup>()) group->SetInteractable(false);
-    platform::Prefs::Batch exchange;
-    data->SetFragmentCount(row.fragment, owned - spent);
-    GrantBooster("BuyPropPanel_Fragment", "Fragment");
+    {
+        platform::Prefs::Batch batch;
+        data->SetFragmentCount(row.fragment, owned - spent);
+        GrantBooster("BuyPropPanel_Fragment", "Fragment");
+    }
     const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
     AnalyticsServerManager::Instance()->TrackBoosterChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1),
                                                            Common::RealLevel, row.fragment, "Fragment",

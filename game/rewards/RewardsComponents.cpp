@@ -9,6 +9,7 @@
 #include "game/rewards/BuyPropPanel.h"
 #include "game/rewards/GoodsTipsPanel.h"
 #include "game/rewards/RewardPanel.h"
+#include "game/rewards/TopUI.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Format.h"
@@ -66,8 +67,8 @@ class RewardPanels final : public NullRewards {
                             "PropTrun");
         auto id = std::make_shared<platform::Event<bool>::Id>();
         // However the overlay closes, the wheel hears of it.
-        *id = ActionsPanel::IsClosePanelEnd2().Add([id, flownIn](bool isEnd) {
-            ActionsPanel::IsClosePanelEnd2().Remove(*id);
+        *id = ActionsPanel::MyCallDelegate().Add([id, flownIn](bool isEnd) {
+            ActionsPanel::MyCallDelegate().Remove(*id);
             flownIn(isEnd);
         });
         return true;
@@ -77,6 +78,10 @@ class RewardPanels final : public NullRewards {
     }
     void CloseGoodsTip() override {
         if (GoodsTipsPanel* tip = GoodsTipsPanel::Instance()) tip->OnClose();
+    }
+    void CountLives(platform::Transform* bar, int delta) override {
+        if (TopUI* top = bar ? bar->gameObject()->GetComponent<TopUI>() : nullptr) top->LifeGetAction(delta, nullptr);
+        else NullRewards::CountLives(bar, delta);
     }
 };
 
@@ -89,6 +94,7 @@ void RegisterRewardsComponents() {
     platform::ComponentRegistry::Register<GoodsTipsPanel>("GoodsTipsPanel");
     platform::ComponentRegistry::Register<ActionsPanel>("ActionsPanel");
     platform::ComponentRegistry::Register<BuyPropPanel>("BuyPropPanel");
+    platform::ComponentRegistry::Register<TopUI>("TopUI");
 }
 
 }  // namespace Pellora

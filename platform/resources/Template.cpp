@@ -57,7 +57,10 @@ void ApplyComponents(GameObject* go, const Properties& node, const std::string& 
             continue;
         }
         if (!ComponentRegistry::Has(type)) {
-            Log::Warning(source + ": unknown component type '" + type + "' on '" + go->name + "'");
+            // "optional": a component of a folder above the template's own, absent from programs
+            // that do not link that folder.
+            if (!cp.GetBool("optional", false))
+                Log::Warning(source + ": unknown component type '" + type + "' on '" + go->name + "'");
             continue;
         }
         Component* c = overrideExisting ? ComponentRegistry::Get(go, type) : nullptr;

@@ -18,6 +18,7 @@
 #include "game/ingame/BuyPropTrunPanel.h"
 #include "game/ingame/InGameBoosterButton.h"
 #include "game/ingame/LevelSceneFixture.h"
+#include "game/map/MapTestSupport.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/BuyPropPanel.h"
 #include "game/rewards/RewardsComponents.h"
@@ -225,6 +226,31 @@ TEST_F(BoosterPurchase, TheOverlayCreditsAPrizeAtOnceAndClosesWhenItsFlightEnds)
 TEST_F(BoosterPurchase, AGoldFlyInSendsCoinsByTheAmount) {
     for (auto [gold, coins] : {std::pair{0, 0}, {1, 1}, {99, 5}, {100, 10}, {299, 10}, {300, 20}, {5000, 20}})
         EXPECT_EQ(ActionsPanel::CoinCount(gold), coins) << gold;
+}
+
+}  // namespace
+}  // namespace Pellora::test
+
+namespace Pellora::test {
+namespace {
+
+// A gold purchase stores the price and the booster in the same moment: a kill right after the
+// tap, before any counter or panel moves, finds both stored or neither.
+TEST_F(BoosterPurchase, ThePriceAndTheBoosterAreStoredTogetherAtTheTap) {
+    const int price = Common::BoosterPack3Price, count = Common::BoosterPack3Count;
+    Common::BoosterPack3Price = 120;
+    Common::BoosterPack3Count = 2;
+    BuyPropPanel* panel = PressWithNoneOwned(PropType::Booster_Wind);
+    ASSERT_NE(panel, nullptr);
+    pd()->SetCurGold(panel->GoldPrice + 7);
+    const auto before = StoredValues();
+    ASSERT_FALSE(before.empty());
+    panel->BuyWithGold();
+    const auto changed = ChangedValues(before, StoredValues());
+    EXPECT_EQ(changed.count("curGold") ? changed.at("curGold") : "", "7");
+    EXPECT_EQ(changed.count("num_boosters_2") ? changed.at("num_boosters_2") : "", "2");
+    Common::BoosterPack3Price = price;
+    Common::BoosterPack3Count = count;
 }
 
 }  // namespace

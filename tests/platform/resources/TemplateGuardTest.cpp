@@ -121,3 +121,21 @@ TEST_F(TemplateGuard, ASceneKeepsItsGoodRoots) {
 }
 
 }  // namespace
+
+// An unknown component is reported; one marked optional (a higher folder's, in a program that does
+// not link it) is skipped quietly. Either way the node builds.
+TEST_F(TemplateGuard, AnUnknownComponentIsReportedUnlessOptional) {
+    for (bool optional : {false, true}) {
+        SCOPED_TRACE(optional);
+        Resources::ClearCache();
+        Write("U", std::string(R"({"name":"U","components":[{"type":"NoSuchBar")") + (optional ? R"(,"optional":true)" : "") +
+                       R"(}],"children":[{"name":"top"}]})");
+        LogCapture log;
+        auto tpl = Resources::LoadTemplate("T/U");
+        ASSERT_NE(tpl, nullptr);
+        GameObject* go = tpl->Instantiate();
+        ASSERT_NE(go, nullptr);
+        EXPECT_NE(go->transform()->Find("top"), nullptr);
+        EXPECT_EQ(log.Count(LogLevel::Warning), optional ? 0 : 1);
+    }
+}

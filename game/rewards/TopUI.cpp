@@ -1,0 +1,189 @@
+#include "game/rewards/TopUI.h"
+
+#include "game/base/KestUtils.h"
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/ingame/GameUIManager.h"
+#include "game/ingame/PanelNodes.h"
+#include "game/map/NewSelectLevelPanel.h"
+#include "game/framework/UIScaleConstraint.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/UiTweens.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Pellora {
+
+namespace {
+
+using platform::Transform;
+
+platform::Ref<TopUI>& CurrentBar() {
+    static platform::Ref<TopUI> bar;
+    return bar;
+}
+
+platform::Text* TextOf(Transform* counter) { return PanelNodes::ComponentAt<platform::Text>(counter, "Text"); }
+
+void Show(platform::Text* text, int value) {
+    if (text) text->SetText(platform::Format("{0}", value));
+}
+
+}  // namespace
+
+TopUI* TopUI::Instance() {
+    platform::Ref<TopUI>& bar = CurrentBar();
+    if (!bar)
+        for (TopUI* other : platform::FindObjectsOfType<TopUI>(true))
+            if (other != nullptr) {
+                bar = platform::Ref<TopUI>(other);
+                break;
+            }
+    return bar.get();
+}
+
+void TopUI::Awake() {
+    if (!CurrentBar()) CurrentBar() = platform::Ref<TopUI>(this);
+    Transform* t = transform();
+    Top = platform::Ref<Transform>(t->Find("top"));
+    Gold = platform::Ref<Transform>(t->Find("top/gold"));
+    Lottery = platform::Ref<Transform>(t->Find("top/lottery"));
+    Life = platform::Ref<Transform>(t->Find("top/life"));
+    if (!Top || !Gold || !Lottery)
+        platform::Log::Error(platform::Format("TopUI: \"{0}\" lacks top/gold or top/lottery", gameObject()->name));
+}
+
+void TopUI::Start() {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    Show(TextOf(Gold.get()), data->CurGold());
+    Show(TextOf(Lottery.get()), data->LotteryNums());
+    if (Life) {
+        if (Common::CurGameMode == GameMode::InstanceZones)
+            Show(TextOf(Life.get()), data->GetInstanceZoneLives(Common::CurZoneId));
+        else
+            Life->gameObject()->SetActive(false);
+    }
+    platform::Ref<TopUI> self(this);
+    KestUtils::Instance()->DoBeforeTime("UIUpdate", 0.05f, [self](int, int) {
+        if (self) self->SyncWithMapCounters();
+    });
+}
+
+void TopUI::SyncWithMapCounters() {
+    Transform* top = Top.get();
+    if (!top) return;
+    // The home shell's own bar: the shell fits and lays it out itself.
+    NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance();
+    if (shell && shell->transform()->Find("TopUI/top") == top) return;
+    if (GameUIManager* ui = GameUIManager::Instance())
+        if (Transform* parent = top->parent()) ui->UIFit(parent->gameObject()->GetComponent<platform::RectTransform>(), true);
+    if (!shell) return;
+    if (auto* constraint = top->gameObject()->GetComponent<UIScaleConstraint>()) constraint->SetEnabled(false);
+    top->SetLocalScale(platform::Vector3::one());
+    struct Pair {
+        Transform* mine;
+        const char* shellCounter;
+    };
+    for (Pair p : {Pair{Gold.get(), "TopUI/top/gold"}, Pair{Lottery.get(), "TopUI/top/lottery"}}) {
+        Transform* theirs = shell->transform()->Find(p.shellCounter);
+        if (!p.mine || !theirs) continue;
+        auto* mine = p.mine->gameObject()->GetComponent<platform::RectTransform>();
+        auto* source = theirs->gameObject()->GetComponent<platform::RectTransform>();
+        if (!mine || !source) continue;
+        mine->SetAnchorMin({0, 1});
+        mine->SetAnchorMax({0, 1});
+        mine->SetAnchoredPosition(source->anchoredPosition());
+        p.mine->SetLocalScale(theirs->localScale());
+    }
+}
+
+void TopUI::GoldGetAction(int delta, TopUIEndCallback onEnd, bool animate, bool setText) {
+    CountAction(Gold.get(), &TopUI::GoldCountTween, PlayerDataManager::Instance()->CurGold(), delta, std::move(onEnd),
+                animate, setText);
+}
+
+void TopUI::LotteryGetAction(int delta, TopUIEndCallback onEnd, bool animate, bool setText) {
+    CountAction(Lottery.get(), &TopUI::LotteryCountTween, PlayerDataManager::Instance()->LotteryNums(), delta,
+                std::move(onEnd), animate, setText);
+}
+
+void TopUI::CountAction(Transform* counter, platform::Tween TopUI::*field, int stored, int delta, TopUIEndCallback onEnd,
+                        bool animate, bool setText) {
+    platform::Text* text = TextOf(counter);
+    if (!text) return;
+    const int from = stored - delta;
+    if (animate) {
+        Transform* label = text->transform();
+        platform::Ref<TopUI> self(this);
+        platform::Ref<platform::Text> ref(text);
+        label->SetLocalScale(platform::Vector3::one());
+        platform::DOScale(label, 1.2f, 0.15f)
+            .SetEase(platform::Ease::Linear)
+            .SetLoops(2, platform::LoopType::Yoyo)
+            .SetTarget(text)
+            .OnStart([self, ref, field, from, stored, onEnd] {
+                if (!self || !ref) return;
+                self.get()->*field = platform::DOCounter(ref.get(), from, stored, 0.5f, false)
+                                         .SetTarget(ref.get())
+                                         .OnComplete([self, field, onEnd] {
+                                             if (self) self.get()->*field = platform::Tween();
+                                             if (onEnd) onEnd(true);
+                                         });
+            });
+    }
+    if (setText) {
+        Show(text, stored);
+        if (onEnd) onEnd(true);
+    }
+}
+
+void TopUI::LifeGetAction(int delta, TopUIEndCallback onEnd) {
+    Transform* life = Life.get();
+    platform::Text* text = TextOf(life);
+    if (!life || !text) {
+        platform::Log::Warning("TopUI: no life counter to count");
+        return;
+    }
+    const int stored = PlayerDataManager::Instance()->GetInstanceZoneLives(Common::CurZoneId), from = stored - delta;
+    platform::Ref<TopUI> self(this);
+    platform::Ref<platform::Text> ref(text);
+    Transform* label = text->transform();
+    label->SetLocalScale(platform::Vector3::one());
+    platform::DOScale(label, 1.2f, 0.2f)
+        .SetEase(platform::Ease::Linear)
+        .SetLoops(2, platform::LoopType::Yoyo)
+        .SetTarget(text)
+        .OnStart([self, ref, from, stored] {
+            if (!self || !ref) return;
+            self->LifeCountTween = platform::DOCounter(ref.get(), from, stored, 0.5f, false)
+                                       .SetTarget(ref.get())
+                                       .OnComplete([self] {
+                                           if (self) self->LifeCountTween = platform::Tween();
+                                       });
+        });
+    life->SetLocalScale(platform::Vector3::one());
+    platform::DOScale(life, 1.4f, 0.25f).SetLoops(2, platform::LoopType::Yoyo).SetTarget(text).OnComplete([self, onEnd] {
+        if (self && onEnd) onEnd(true);
+    });
+}
+
+void TopUI::OnDestroy() {
+    // Kills without completing: a count cut short runs no callback.
+    for (Transform* counter : {Gold.get(), Lottery.get(), Life.get()})
+        if (platform::Text* text = TextOf(counter)) platform::DOKill(text);
+    for (platform::Tween* t : {&GoldCountTween, &LotteryCountTween, &LifeCountTween}) {
+        t->Kill(false);
+        *t = platform::Tween();
+    }
+    // Only this bar's own entry goes: another open bar stays the Instance.
+    if (CurrentBar().get() == this) CurrentBar().Reset();
+}
+
+}  // namespace Pellora
