@@ -107,7 +107,9 @@ private:
     void ShowGroup(platform::Transform* group);
     void WireOnce(platform::Transform* button, std::function<void(RewardPanel&, platform::Button*)> onTap);
     void CountLabel(int index, int from, int to);
-    void FlyGoods(bool isShowUI, bool watchEnd);
+    enum class FlyKind { Goods, Gift };
+    enum class EndHandler { None, A, B };  // what the overlay's end does for the screens below
+    void FlyGoods(FlyKind kind, bool isShowUI, EndHandler handler);
     void BlockLevelMap();
     void Fade(platform::Transform* target);
     void CloseRow9();

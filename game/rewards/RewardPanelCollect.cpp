@@ -13,7 +13,9 @@
 #include "game/data/RewardedAdPlace.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
+#include "game/data/OnceGuideType.h"
 #include "game/ingame/GuidePanel.h"
+#include "game/ingame/ResultPanel.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/rewards/ActionsPanel.h"
@@ -419,36 +421,42 @@ void RewardPanel::BlockLevelMap() {
     }
 }
 
-void RewardPanel::FlyGoods(bool isShowUI, bool /*watchEnd*/) {
-    // The overlay shows stored values: coins fly to the gold copy, diamonds count up there.
-    int gold = 0, diamonds = 0;
-    for (const std::string& entry : curShowData2) {
-        int kind = 0, amount = 0;
-        if (!RewardCredit::ParseRewardItem(entry, kind, amount)) continue;
-        if (kind == 0) gold += amount;
-        if (kind == 7) diamonds += amount;
-    }
-    if (gold <= 0 && diamonds <= 0) {
+void RewardPanel::FlyGoods(FlyKind kind, bool isShowUI, EndHandler handler) {
+    platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::ActionsPanel, false);
+    auto* overlay = root ? root->gameObject()->GetComponent<ActionsPanel>() : nullptr;
+    if (!overlay) {
         // Nothing flies: the map takes taps again at once.
         if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->GiveInputBack();
         return;
     }
-    platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::ActionsPanel, false);
-    auto* overlay = root ? root->gameObject()->GetComponent<ActionsPanel>() : nullptr;
-    if (!overlay) {
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->GiveInputBack();
-        return;
-    }
-    // However the overlay ends, the map gets its input back.
+    // However the overlay ends, the map gets its input back; the handlers act on the screens
+    // that are there when it ends, and outlive this panel.
     auto id = std::make_shared<platform::Event<bool>::Id>();
-    *id = ActionsPanel::IsClosePanelEnd2().Add([id](bool) {
-        ActionsPanel::IsClosePanelEnd2().Remove(*id);
+    *id = ActionsPanel::MyCallDelegate().Add([id, handler, source = curTypeStr](bool isEnd) {
+        ActionsPanel::MyCallDelegate().Remove(*id);
         if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->GiveInputBack();
+        if (!isEnd) return;
+        if (handler == EndHandler::A) {
+            if (ResultPanel* result = ResultPanel::Instance())
+                if (auto* group = result->gameObject()->GetComponent<platform::CanvasGroup>()) {
+                    platform::DOFade(group, 1, 0.3f).SetTarget(group);
+                    group->SetInteractable(true);
+                }
+            if (source == "instanceZonesReward") return;  // the zone screen leaves on its own
+            if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
+            if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateTreasureMap();
+        } else if (handler == EndHandler::B && source == "vote") {
+            PlayerDataManager* data = PlayerDataManager::Instance();
+            if (data->IsNew_GetHead() && data->GuideOnceStrs_finish().find("Head_First") == std::string::npos &&
+                Common::CountOwnedHeads() >= 3) {
+                Common::FinishOnceGuide(OnceGuideType::Head_First);
+                if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->HeadGuide();
+                if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelShowArr.clear();
+            }
+        }
     });
-    if (diamonds > 0) overlay->LotteryCountUp(diamonds);
-    const platform::Vector3 from = rewardRow ? rewardRow->position() : platform::Vector3::zero();
-    if (gold > 0) overlay->GoldActions(gold, 0.1f, rewardRow.get(), from, isShowUI);
-    else overlay->GoldActions(0, 0.6f, rewardRow.get(), from, isShowUI);
+    if (kind == FlyKind::Gift) overlay->GiftActions(curShowData2, rewardRow.get(), curTypeStr, isShowUI);
+    else overlay->GoodsActions(curShowData2, rewardRow.get(), curTypeStr, isShowUI);
 }
 
 void RewardPanel::Fade(platform::Transform* target) {
@@ -478,7 +486,7 @@ void RewardPanel::CollectRewards() {
     auto contains = [&](const char* part) { return s.find(part) != std::string::npos; };
     if (s == "sign") {
         BlockLevelMap();
-        FlyGoods(false, false);
+        FlyGoods(FlyKind::Goods, false, EndHandler::None);
         if (!Common::IsFreeEdition || data->SignDouble() == 1) {
             KestUtils::Instance()->DoBeforeTime("panelShow", 1.2f, [](int, int) {
                 if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
@@ -491,7 +499,7 @@ void RewardPanel::CollectRewards() {
         AnalyticsServerManager::Instance()->TrackGiftBoxOpen(data->GiftOpenCount(), Join(names));
         if (adRewardTaken && !names.empty()) AnalyticsServerManager::Instance()->TrackAdGiftBoxOpen(data->GiftAdCount(), names.back());
         BlockLevelMap();
-        FlyGoods(false, false);
+        FlyGoods(FlyKind::Gift, false, EndHandler::None);
         if (Common::SelectedLevel != 24)
             KestUtils::Instance()->DoBeforeTime("panelShow", 1.2f, [](int, int) {
                 if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
@@ -500,7 +508,7 @@ void RewardPanel::CollectRewards() {
     } else if (s == "taskBox") {
         data->SetTaskCompleteCount(data->TaskCompleteCount() + 1);
         BlockLevelMap();
-        FlyGoods(false, false);
+        FlyGoods(FlyKind::Gift, false, EndHandler::None);
         KestUtils::Instance()->DoBeforeTime("panelShow", 1.2f, [](int, int) {
             if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
         });
@@ -510,7 +518,7 @@ void RewardPanel::CollectRewards() {
         if (s == "treasureMap") AnalyticsServerManager::Instance()->TrackGetReward(s + ":" + Join(GetRewardItemNames()));
         if (bgTra) Show(bgTra->Find("tip1"), false);
         BlockLevelMap();
-        FlyGoods(true, true);
+        FlyGoods(FlyKind::Gift, true, EndHandler::A);
         Fade(transform());
     } else if (contains("season") || s == "freeGlod" || s == "giveGlod" || s == "vote" || s == "head_Fragment") {
         if (hasAvatarReward) {
@@ -520,13 +528,13 @@ void RewardPanel::CollectRewards() {
             if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->GiveInputBack();
         } else {
             BlockLevelMap();
-            FlyGoods(true, true);
+            FlyGoods(FlyKind::Goods, true, EndHandler::B);
         }
         Fade(bgTra.get());
     } else if (s == "StarterBundlePanel" || s == "SpecialHelpPanel" || s == "Sign2Panel" || contains("StageRewardPanel") ||
                contains("FreeGold2Panel")) {
         BlockLevelMap();
-        FlyGoods(true, false);
+        FlyGoods(FlyKind::Gift, true, EndHandler::None);
         Fade(transform());
     } else {
         CloseRow9();

@@ -432,3 +432,31 @@ TEST_F(RewardPanelFlow, ShowingTheButtonsTwiceWiresThemOnce) {
 
 }  // namespace
 }  // namespace Pellora::test
+
+namespace Pellora::test {
+namespace {
+
+// The first login and the second sign-in give their goods as kind-to-amount pairs: shown in the
+// row for their count and stored like any list.
+TEST_F(RewardPanelFlow, TheDictionaryFormIsShownAndStoredLikeAList) {
+    pd()->SetCurGold(0);
+    pd()->SetLotteryNums(0);
+    for (const char* source : {"loginFisrt", "sign2"}) {
+        SCOPED_TRACE(source);
+        const int gold = pd()->CurGold(), diamonds = pd()->LotteryNums();
+        auto* p = Open(PanelId::RewardPanel, false)->GetComponent<RewardPanel>();
+        p->Actions(RewardBoxType::box, source, std::map<int, int>{{0, 100}, {7, 2}}, "noBox", {}, false, "", Vector3::zero());
+        EXPECT_EQ(ActiveRow(p), "r2");
+        EXPECT_EQ(p->CurShowData2(), (std::vector<std::string>{"0;100", "7;2"}));
+        EXPECT_EQ(pd()->CurGold(), gold + 100);
+        EXPECT_EQ(pd()->LotteryNums(), diamonds + 2);
+        ASSERT_TRUE(PressCollect(p));
+        Run(3);
+        if (ActionsPanel* overlay = ActionsPanel::Instance()) overlay->OnClose2();
+        Run(0.5);
+        EXPECT_TRUE(Closed());
+    }
+}
+
+}  // namespace
+}  // namespace Pellora::test
