@@ -14,6 +14,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/GuidePanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/services/AdServerManager.h"
@@ -217,7 +218,22 @@ void RewardPanel::Actions(RewardBoxType kind, const std::string& source, std::op
         case RewardBoxType::levelPassBox: {
             PlayerDataManager* data = PlayerDataManager::Instance();
             if (Common::CurGameMode == GameMode::Normal) {
-                if (data->CurUnlockLevel() == 13) PanelWidgets::PlaySound("sound_turn_big");
+                // The chest of the hammer's level and of the wheel's level point at them.
+                auto hint = [](int textId) {
+                    return [textId](RewardPanel&) {
+                        if (GuidePanel::Instance()) return;
+                        BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, true);
+                        if (GuidePanel* guide = GuidePanel::Instance())
+                            guide->GuideShow(false, false, nullptr, false, GuideTipLayout::t6, false, {},
+                                             PreData::Instance()->GetText(textId), false);
+                    };
+                };
+                if (data->CurUnlockLevel() == 13) {
+                    PanelWidgets::PlaySound("sound_turn_big");
+                    StartTimer("hammerText", 1.2f, hint(20121));
+                } else if (data->CurUnlockLevel() == 21 && !Common::IsFreeEdition) {
+                    StartTimer("lotteryText", 1.2f, hint(20122));
+                }
             }
             if (hintTextTra) hintTextTra->SetLocalPosition(hintTextTra->localPosition() + platform::Vector3{0, 400, 0});
             ChooseRow(n);

@@ -437,6 +437,8 @@ void RewardPanel::FlyGoods(FlyKind kind, bool isShowUI, EndHandler handler) {
         if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->GiveInputBack();
         if (!isEnd) return;
         if (handler == EndHandler::A) {
+            if (ResultPanel::Instance())
+                if (GuidePanel* guide = GuidePanel::Instance()) guide->GuideT6Down(true);
             if (ResultPanel* result = ResultPanel::Instance())
                 if (auto* group = result->gameObject()->GetComponent<platform::CanvasGroup>()) {
                     platform::DOFade(group, 1, 0.3f).SetTarget(group);
