@@ -65,6 +65,8 @@ public:
     void OnAdGoodsDouble(platform::Button* button);
     void ShowDoubledGold();
     void DoubleAllRewards();
+    // A booster bought in a level: its picture flies to the launcher, then it is picked.
+    void FlyBoosterToLauncher(PropType booster);
     void GrantAdExtraReward();
     // The rows [kind, amount, weight] of "Data/AdExtra" for a source and the player's segment.
     static std::vector<std::vector<float>> LoadAdExtraRewards(const std::string& source);

@@ -15,6 +15,7 @@
 #include "game/framework/PanelWidgets.h"
 #include "game/data/OnceGuideType.h"
 #include "game/ingame/GuidePanel.h"
+#include "game/ingame/InGameBoosterButton.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/map/SelectLevelPanel.h"
@@ -495,6 +496,30 @@ void RewardPanel::CollectRewards() {
             });
         }
         Fade(bgTra.get());
+    } else if (s == "buyProp") {
+        // The bought booster's picture flies to the launcher once the panel has faded; the booster
+        // (stored by the buy panel) is then picked on the bottom bar.
+        PropType booster = PropType::Booster_Light;
+        platform::Transform* prop = actionsTra ? actionsTra->Find("prop") : nullptr;
+        Show(prop, true);
+        for (const std::string& entry : curShowData2) {
+            int kind = 0, amount = 0;
+            if (!RewardCredit::ParseRewardItem(entry, kind, amount) || kind < 1 || kind > 6) continue;
+            booster = static_cast<PropType>(kind - 1);
+            if (auto* icon = prop ? prop->Find("icon") : nullptr)
+                if (auto* img = icon->gameObject()->GetComponent<platform::Image>())
+                    if (kind < static_cast<int>(rewardIconPngs.size()) && rewardIconPngs[static_cast<size_t>(kind)])
+                        img->SetSprite(rewardIconPngs[static_cast<size_t>(kind)]);
+        }
+        if (auto* img = gameObject()->GetComponent<platform::Image>()) platform::DOFade(img, 0, 0.2f).SetTarget(img);
+        auto* group = bgTra ? bgTra->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr;
+        if (!group) {
+            FlyBoosterToLauncher(booster);
+        } else {
+            platform::DOFade(group, 0, 0.2f).SetTarget(group).OnComplete([self = platform::Ref<RewardPanel>(this), booster] {
+                if (self) self->FlyBoosterToLauncher(booster);
+            });
+        }
     } else if (s == "gift_levelEnd") {
         data->SetGiftOpenCount(data->GiftOpenCount() + 1);
         std::vector<std::string> names = GetGiftItemNames();
@@ -541,6 +566,27 @@ void RewardPanel::CollectRewards() {
     } else {
         CloseRow9();
     }
+}
+
+void RewardPanel::FlyBoosterToLauncher(PropType booster) {
+    platform::Transform* icon = actionsTra ? actionsTra->Find("prop/icon") : nullptr;
+    platform::GameObject* launcher = platform::GameObject::Find("Launcher");
+    auto land = [self = platform::Ref<RewardPanel>(this), booster, icon = platform::Ref<platform::Transform>(icon)] {
+        if (icon) Show(icon.get(), false);
+        if (!self) return;
+        self->curTypeStr.clear();
+        self->CloseRow9();
+        // The four launcher boosters have a button on the bottom bar; the others none.
+        if (booster <= PropType::Booster_Fire)
+            if (InGameBoosterButton* button = InGameBoosterButton::Find(booster)) button->Button_Pressed(false);
+    };
+    if (!icon || !launcher) {
+        land();
+        return;
+    }
+    const platform::Vector3 target = icon->parent()->InverseTransformPoint(launcher->transform()->position());
+    platform::DOScale(icon, 0.9f, 0.3f).SetTarget(icon);
+    platform::DOLocalMove(icon, {target.x, target.y, 0}, 0.3f).SetTarget(icon).OnComplete(land);
 }
 
 void RewardPanel::CloseRow9() {
