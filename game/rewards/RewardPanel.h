@@ -67,6 +67,8 @@ public:
     void DoubleAllRewards();
     // A booster bought in a level: its picture flies to the launcher, then it is picked.
     void FlyBoosterToLauncher(PropType booster);
+    // The first-login reward's coins fly to the home gold counter, then the panel closes.
+    void FlyLoginGold();
     void GrantAdExtraReward();
     // The rows [kind, amount, weight] of "Data/AdExtra" for a source and the player's segment.
     static std::vector<std::vector<float>> LoadAdExtraRewards(const std::string& source);

@@ -496,6 +496,16 @@ void RewardPanel::CollectRewards() {
             });
         }
         Fade(bgTra.get());
+    } else if (s == "loginFisrt") {
+        if (auto* img = gameObject()->GetComponent<platform::Image>()) platform::DOFade(img, 0, 0.2f).SetTarget(img);
+        auto* group = bgTra ? bgTra->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr;
+        if (!group) {
+            FlyLoginGold();
+        } else {
+            platform::DOFade(group, 0, 0.2f).SetTarget(group).OnComplete([self = platform::Ref<RewardPanel>(this)] {
+                if (self) self->FlyLoginGold();
+            });
+        }
     } else if (s == "buyProp") {
         // The bought booster's picture flies to the launcher once the panel has faded; the booster
         // (stored by the buy panel) is then picked on the bottom bar.
@@ -566,6 +576,39 @@ void RewardPanel::CollectRewards() {
     } else {
         CloseRow9();
     }
+}
+
+void RewardPanel::FlyLoginGold() {
+    platform::Transform* golds = actionsTra ? actionsTra->Find("golds") : nullptr;
+    Show(golds, true);
+    NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
+    platform::Transform* counter = home ? home->transform()->Find("TopUI/top/gold/Text") : nullptr;
+    const platform::Vector3 target =
+        golds && counter ? golds->InverseTransformPoint(counter->position()) : platform::Vector3{0, 1000, 0};
+    const std::string reason = gameObject()->name + "_" + curTypeStr;
+    for (int i = 0; golds && i < golds->childCount(); ++i) {
+        platform::Transform* coin = golds->GetChild(i);
+        Show(coin, true);
+        coin->SetLocalScale({2, 2, 2});
+        const platform::Vector3 from = coin->localPosition();
+        const platform::Vector3 bend{from.x + static_cast<float>(platform::Random::Range(-200, 200)),
+                                     from.y + static_cast<float>(platform::Random::Range(-200, 200)), 0};
+        platform::DOLocalPath(coin, std::vector<platform::Vector3>{bend, target}, platform::Random::Range(0.7f, 1.1f),
+                              platform::PathType::CatmullRom, platform::PathMode::TopDown2D, 10)
+            .SetEase(platform::Ease::InCubic)
+            .SetDelay(0.05f)
+            .SetTarget(coin)
+            .OnComplete([coin = platform::Ref<platform::Transform>(coin), first = i == 0, reason] {
+                if (coin) Show(coin.get(), false);
+                // The first-login gold was stored when the panel opened; the counter counts it up.
+                if (first)
+                    if (NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance()) shell->GoldGetAction(100, reason, false, true, false);
+            });
+    }
+    StartTimer("goldsAction", 1.1f, [](RewardPanel& p) {
+        p.curTypeStr.clear();
+        p.CloseRow9();
+    });
 }
 
 void RewardPanel::FlyBoosterToLauncher(PropType booster) {
