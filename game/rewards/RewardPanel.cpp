@@ -420,8 +420,6 @@ void RewardPanel::OpenPendingBox() {
     Actions(RewardBoxType::treasureMap, pendingReason_, std::nullopt, "", pendingGiftData_, true, pendingType_, at);
 }
 
-void RewardPanel::Update() {}
-
 // ---------------------------------------------------------------- item display
 
 void RewardPanel::ShowRewardItems(bool credit) {
