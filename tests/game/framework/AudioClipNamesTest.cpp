@@ -122,12 +122,13 @@ TEST(AudioClipNames, EveryClipTheCodePlaysExists) {
         }
     }
     // The reading itself works: names from calls, a catalogue table, a ternary, a switch's returns
-    // and built names are all found, and a name only stopped is not.
+    // and built names are all found.
     for (const char* known : {"sound_click", "sound_blocker_firebomb", "music_gameBg2", "sound_unlucky",
                               "sound_swap_vertical", "sound_starcomplete2", "sound_star3", "music_selectBg"})
         EXPECT_TRUE(names.count(known)) << known;
-    // The big win is stopped in three places and played in one (the reward panel's chest).
-    EXPECT_EQ(std::count_if(uses.begin(), uses.end(), [](const Use& u) { return u.name == "sound_turn_big"; }), 1);
+    // A name inside a stop call is no play (every clip the game stops it also plays somewhere).
+    const std::string stop = R"(if (audio) audio->SoundStop("sound_x", 0.2f);)";
+    EXPECT_TRUE(kNotPlaying.count(EnclosingCall(stop, stop.find("\"sound_x\""))));
     EXPECT_GT(names.size(), 70u);
 }
 
