@@ -167,7 +167,8 @@ void RewardPanel::Actions(RewardBoxType kind, const std::string& source, std::op
         // Stored before anything is shown; nested in the caller's batch when it holds one.
         platform::Prefs::Batch batch;
         if (!storedAhead_) RewardCredit::CreditRewardItems(curTypeStr, curRewardSource, curShowData2, curIsPropNumsAdd);
-        if (curTypeStr == "treasureMap") {
+        // The treasure box dug up on the map is used up with its goods.
+        if (kind == RewardBoxType::treasureMap && curTypeStr == "treasureMap") {
             PlayerDataManager::Instance()->SetTreasureMapBox(-1);
             PlayerDataManager::Instance()->SetTreasureMapTime(Common::CurTreasureMapIndex(), "-1");
         }
