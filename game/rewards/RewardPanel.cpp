@@ -145,6 +145,7 @@ void RewardPanel::Actions(RewardBoxType kind, const std::string& source, std::op
         return;
     }
     presented_ = true;
+    lastRequest_ = Request{kind, source, props, mode, rewards, flag, text, startPosition};
     if (isFreeEdition || AdDoubleOffer) isFreeCurReward = true;
     curTypeStr = source;
     rewardIndex_ = kind;

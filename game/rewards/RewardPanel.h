@@ -80,6 +80,19 @@ public:
     using BaseUI<RewardPanel>::OnClose;
     void OnClose() override;
 
+    // What the one Actions call asked for.
+    struct Request {
+        RewardBoxType kind = RewardBoxType::box;
+        std::string source;
+        std::optional<std::map<int, int>> props;  // kind to amount
+        std::string mode;
+        std::vector<std::string> rewards;  // "{kind};{amount}"
+        bool flag = false;
+        std::string text;
+        platform::Vector3 startPosition;
+    };
+    const std::optional<Request>& LastRequest() const { return lastRequest_; }
+
     // ---- state a caller or a test reads
     const std::string& CurTypeStr() const { return curTypeStr; }
     const std::vector<std::string>& CurShowData2() const { return curShowData2; }
@@ -167,6 +180,7 @@ private:
     bool adRunning_ = false;
     bool buttonsShown_ = false;
     std::vector<std::string> timers_;  // tags of the timers this panel started
+    std::optional<Request> lastRequest_;
 };
 
 }  // namespace Pellora
