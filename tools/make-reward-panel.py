@@ -160,7 +160,7 @@ def slot(i, x, y):
         node("frame", [rect(sizeDelta=[SLOT - 10, SLOT - 10]), image("UI/item_bg", imageType="Sliced")]),
         node("icon", [rect(sizeDelta=[170, 170], anchoredPosition=[0, 14]), image("Icons/coin", preserveAspect=True)], [head]),
         node("icon2", [rect(sizeDelta=[170, 170], anchoredPosition=[0, 14])], active=False),
-        label("Text", "+0", 60, SLOT + 40, 80, (0, -SLOT // 2 - 10), color="#ffffff", outline="#5a3212cc",
+        label("Text", "+0", 60, SLOT + 40, 80, (0, -SLOT // 2 - 10), color=BROWN, outline=None,
               bestFit=True, minSize=30, maxSize=60),
     ])
 
@@ -191,11 +191,11 @@ def reward_area():
 
 
 def chest(body, lid, y=0):
-    return node("Chest", [rect(sizeDelta=[420, 360], anchoredPosition=[0, y]), {"type": "CanvasGroup"}], [
-        node("Box", [rect(sizeDelta=[420, 360])], [
-            node("Main", [rect(sizeDelta=[420, 360])], [
-                node("body", [rect(sizeDelta=[400, 260], anchoredPosition=[0, -50]), image(body, preserveAspect=True)]),
-                node("lid", [rect(sizeDelta=[420, 200], anchoredPosition=[0, 90]), image(lid, preserveAspect=True)]),
+    return node("Chest", [rect(sizeDelta=[340, 290], anchoredPosition=[0, y]), {"type": "CanvasGroup"}], [
+        node("Box", [rect(sizeDelta=[340, 290])], [
+            node("Main", [rect(sizeDelta=[340, 290])], [
+                node("body", [rect(sizeDelta=[320, 210], anchoredPosition=[0, -40]), image(body, preserveAspect=True)]),
+                node("lid", [rect(sizeDelta=[340, 160], anchoredPosition=[0, 72]), image(lid, preserveAspect=True)]),
                 node("OpenVFX", [rect(sizeDelta=[600, 600]), image("Rewards/rays")], active=False)])])])
 
 
@@ -218,7 +218,7 @@ def effect(name):
     elif name in ("box", "treasureMap", "levelPassBox"):
         art = {"box": ("Chests/sign_body", "Chests/sign_lid"), "treasureMap": ("Chests/treasure1_body", "Chests/treasure1_lid"),
                "levelPassBox": ("Chests/levelpass_body", "Chests/levelpass_lid")}[name]
-        kids = [chest(*art, y=-330), rewards_holder(120)]
+        kids = [chest(*art, y=-290), rewards_holder(280)]
         if name == "treasureMap":
             kids.append(node("spine_box", [rect(sizeDelta=[10, 10])]))
     else:
@@ -245,15 +245,18 @@ def show_area():
     return node("show", [rect(sizeDelta=[1100, 1300])],
                 [result(t) for t in BOX_TYPES]
                 + [group("btns", ""), group("btns2", ""), group("btns3", ""),
-                   hidden(label("Text", "", 46, 1000, 90, (0, -600), color="#fff6d8", outline="#3a1c08cc")),
+                   hidden(label("Text", "", 46, 1000, 90, (0, -600), color=BROWN, outline=None, bestFit=True, minSize=24,
+                                maxSize=46)),
                    extra])
 
 
 def panel():
     bg = node("bg", [rect(sizeDelta=[1150, 1500]), {"type": "CanvasGroup"}], [
-        node("vfx_light", [rect(sizeDelta=[1300, 1300], anchoredPosition=[0, 120]), image("Rewards/rays", color="#ffffffb0")]),
         node("Image", [rect(sizeDelta=[1150, 1400], anchoredPosition=[0, -40]), image("UI/panel", imageType="Sliced")]),
-        node("bgPng2", [rect(sizeDelta=[1300, 1300]), image("UI/glow", color="#ffe9a0c0"), {"type": "CanvasGroup"}],
+        node("vfx_light", [rect(sizeDelta=[900, 900], anchoredPosition=[0, 280]), image("Rewards/rays", color="#ffffff90")]),
+        node("bgPng2", [rect(sizeDelta=[1150, 1400], anchoredPosition=[0, -40]), image("UI/panel", imageType="Sliced"),
+                        {"type": "CanvasGroup"}],
+             [node("glow", [rect(sizeDelta=[1100, 1100], anchoredPosition=[0, 100]), image("UI/glow", color="#ffd86080")])],
              active=False),
         node("title", [rect(sizeDelta=[980, 210], anchoredPosition=[0, 690]), image("UI/title_ribbon", imageType="Sliced")],
              [label("Text", "", 80, 760, 150, (0, 14), outline="#7a0a14cc", bestFit=True, minSize=40, maxSize=80)],

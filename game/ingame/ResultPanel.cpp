@@ -156,9 +156,10 @@ void ResultPanel::Update() {
             if (AudioController* audio = AudioController::Instance()) audio->BGMStop(0);
     }
     UpdateTreasure();
-    // The level box's reward panel has gone: the box flow is over.
-    if (levelBoxState == 1 && BaseUIPanel::Alive() && !BaseUIPanel::Alive()->IsPanelOpen(PanelId::RewardPanel) &&
-        starsDone) {
+    // The level box's reward panel has gone: the box flow is over. Not before the box was handed
+    // over: the stars end a moment before the buttons that hand it over.
+    if (levelBoxState == 1 && levelBoxHandedOver_ && BaseUIPanel::Alive() &&
+        !BaseUIPanel::Alive()->IsPanelOpen(PanelId::RewardPanel) && starsDone) {
         levelBoxState = 2;
         OpenStageReward();
     }

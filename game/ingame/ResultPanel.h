@@ -121,6 +121,7 @@ private:
     bool starsDone = false;
     std::vector<int> levelBoxProgress;
     int levelBoxState = 0;
+    bool levelBoxHandedOver_ = false;  // the full box went to the reward panel
     int treasureChestState = 0;
     bool musicStopped_ = false;
     bool stageRewardOpened_ = false;

@@ -245,6 +245,7 @@ void ResultPanel::GrantLevelBox() {
     std::vector<std::string> rewards = Common::RollRewards(RewardRollKind::LevelPassBox, levelBoxProgress[2] - 1);
     std::string source = "levelPassBox";
     if (Common::CurGameMode == GameMode::InstanceZones) source += "_" + std::string(EnumName(Common::CurZoneId));
+    levelBoxHandedOver_ = true;
     Rewards().OpenLevelBoxReward(source, rewards);
     // Update() sees the reward panel go and ends the box flow.
     if (!BaseUIPanel::Instance()->IsPanelOpen(PanelId::RewardPanel)) {

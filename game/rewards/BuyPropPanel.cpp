@@ -25,7 +25,6 @@
 #include "platform/render/Sprite.h"
 #include "platform/store/Prefs.h"
 #include "platform/tween/Tweens.h"
-#include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"

@@ -14,6 +14,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/GuidePanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/services/AdServerManager.h"
@@ -145,6 +146,7 @@ void RewardPanel::Actions(RewardBoxType kind, const std::string& source, std::op
         return;
     }
     presented_ = true;
+    lastRequest_ = Request{kind, source, props, mode, rewards, flag, text, startPosition};
     if (isFreeEdition || AdDoubleOffer) isFreeCurReward = true;
     curTypeStr = source;
     rewardIndex_ = kind;
@@ -167,7 +169,8 @@ void RewardPanel::Actions(RewardBoxType kind, const std::string& source, std::op
         // Stored before anything is shown; nested in the caller's batch when it holds one.
         platform::Prefs::Batch batch;
         if (!storedAhead_) RewardCredit::CreditRewardItems(curTypeStr, curRewardSource, curShowData2, curIsPropNumsAdd);
-        if (curTypeStr == "treasureMap") {
+        // The treasure box dug up on the map is used up with its goods.
+        if (kind == RewardBoxType::treasureMap && curTypeStr == "treasureMap") {
             PlayerDataManager::Instance()->SetTreasureMapBox(-1);
             PlayerDataManager::Instance()->SetTreasureMapTime(Common::CurTreasureMapIndex(), "-1");
         }
@@ -201,7 +204,8 @@ void RewardPanel::Actions(RewardBoxType kind, const std::string& source, std::op
                 Show(bgTra->Find("Image"), false);
                 Show(bgTra->Find("bgPng2"), true);
             }
-            if (platform::Image* img = ImageOf(transform())) img->SetEnabled(false);
+            // The backdrop goes clear but keeps taking taps: a tap anywhere collects.
+            if (platform::Image* img = ImageOf(transform())) img->SetColor({0, 0, 0, 0});
             if (curTypeStr == "level_box" || curTypeStr == "instanceZonesReward") {
                 if (curTypeStr == "instanceZonesReward") boxSkinName = "c_3";
                 else if (boxSkinName.empty()) boxSkinName = "a_1";
@@ -217,7 +221,22 @@ void RewardPanel::Actions(RewardBoxType kind, const std::string& source, std::op
         case RewardBoxType::levelPassBox: {
             PlayerDataManager* data = PlayerDataManager::Instance();
             if (Common::CurGameMode == GameMode::Normal) {
-                if (data->CurUnlockLevel() == 13) PanelWidgets::PlaySound("sound_turn_big");
+                // The chest of the hammer's level and of the wheel's level point at them.
+                auto hint = [](int textId) {
+                    return [textId](RewardPanel&) {
+                        if (GuidePanel::Instance()) return;
+                        BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, true);
+                        if (GuidePanel* guide = GuidePanel::Instance())
+                            guide->GuideShow(false, false, nullptr, false, GuideTipLayout::t6, false, {},
+                                             PreData::Instance()->GetText(textId), false);
+                    };
+                };
+                if (data->CurUnlockLevel() == 13) {
+                    PanelWidgets::PlaySound("sound_turn_big");
+                    StartTimer("hammerText", 1.2f, hint(20121));
+                } else if (data->CurUnlockLevel() == 21 && !Common::IsFreeEdition) {
+                    StartTimer("lotteryText", 1.2f, hint(20122));
+                }
             }
             if (hintTextTra) hintTextTra->SetLocalPosition(hintTextTra->localPosition() + platform::Vector3{0, 400, 0});
             ChooseRow(n);
@@ -233,6 +252,8 @@ void RewardPanel::Actions(RewardBoxType kind, const std::string& source, std::op
                 isChestStyle = true;
                 OpenChest(effect ? effect->Find("Chest") : nullptr, true);
             } else {
+                // A plain list has no chest.
+                if (platform::Transform* c = effect ? effect->Find("Chest") : nullptr) Show(c, false);
                 ShowBtn();
             }
             break;
@@ -376,7 +397,7 @@ void RewardPanel::BoxOpenShow(int level, const std::string& reason, const std::s
     }
     storedAhead_ = true;
     boxPending_ = true;
-    if (platform::Image* img = ImageOf(transform())) img->SetEnabled(false);
+    if (platform::Image* img = ImageOf(transform())) img->SetColor({0, 0, 0, 0.55f});
     Show(bgTra.get(), false);
     Show(boxStageTra.get(), true);
     if (boxStageTra)
@@ -401,8 +422,6 @@ void RewardPanel::OpenPendingBox() {
     Show(bgTra.get(), true);
     Actions(RewardBoxType::treasureMap, pendingReason_, std::nullopt, "", pendingGiftData_, true, pendingType_, at);
 }
-
-void RewardPanel::Update() {}
 
 // ---------------------------------------------------------------- item display
 

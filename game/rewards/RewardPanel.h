@@ -65,6 +65,10 @@ public:
     void OnAdGoodsDouble(platform::Button* button);
     void ShowDoubledGold();
     void DoubleAllRewards();
+    // A booster bought in a level: its picture flies to the launcher, then it is picked.
+    void FlyBoosterToLauncher(PropType booster);
+    // The first-login reward's coins fly to the home gold counter, then the panel closes.
+    void FlyLoginGold();
     void GrantAdExtraReward();
     // The rows [kind, amount, weight] of "Data/AdExtra" for a source and the player's segment.
     static std::vector<std::vector<float>> LoadAdExtraRewards(const std::string& source);
@@ -75,6 +79,19 @@ public:
     // The back key collects.
     using BaseUI<RewardPanel>::OnClose;
     void OnClose() override;
+
+    // What the one Actions call asked for.
+    struct Request {
+        RewardBoxType kind = RewardBoxType::box;
+        std::string source;
+        std::optional<std::map<int, int>> props;  // kind to amount
+        std::string mode;
+        std::vector<std::string> rewards;  // "{kind};{amount}"
+        bool flag = false;
+        std::string text;
+        platform::Vector3 startPosition;
+    };
+    const std::optional<Request>& LastRequest() const { return lastRequest_; }
 
     // ---- state a caller or a test reads
     const std::string& CurTypeStr() const { return curTypeStr; }
@@ -90,7 +107,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -107,7 +123,9 @@ private:
     void ShowGroup(platform::Transform* group);
     void WireOnce(platform::Transform* button, std::function<void(RewardPanel&, platform::Button*)> onTap);
     void CountLabel(int index, int from, int to);
-    void FlyGoods(bool isShowUI, bool watchEnd);
+    enum class FlyKind { Goods, Gift };
+    enum class EndHandler { None, A, B };  // what the overlay's end does for the screens below
+    void FlyGoods(FlyKind kind, bool isShowUI, EndHandler handler);
     void BlockLevelMap();
     void Fade(platform::Transform* target);
     void CloseRow9();
@@ -162,6 +180,7 @@ private:
     bool adRunning_ = false;
     bool buttonsShown_ = false;
     std::vector<std::string> timers_;  // tags of the timers this panel started
+    std::optional<Request> lastRequest_;
 };
 
 }  // namespace Pellora

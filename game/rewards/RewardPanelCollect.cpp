@@ -13,7 +13,10 @@
 #include "game/data/RewardedAdPlace.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
+#include "game/data/OnceGuideType.h"
 #include "game/ingame/GuidePanel.h"
+#include "game/ingame/InGameBoosterButton.h"
+#include "game/ingame/ResultPanel.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/rewards/ActionsPanel.h"
@@ -32,6 +35,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace Pellora {
@@ -114,6 +118,10 @@ bool RewardPanel::ContainsGold() const {
 void RewardPanel::ShowGroup(platform::Transform* group) {
     if (!group) return;
     Show(group, true);
+    // A collect button alone stands in the middle.
+    platform::Transform* ad = ChildAt(group, 0);
+    if (auto* collect = ChildAt(group, 1) ? ChildAt(group, 1)->gameObject()->GetComponent<platform::RectTransform>() : nullptr)
+        collect->SetAnchoredPosition({ad && ad->gameObject()->activeSelf() ? 230.0f : 0.0f, collect->anchoredPosition().y});
     group->SetLocalScale({0, 0, 0});
     platform::DOScale(group, 1.0f, 0.3f).SetTarget(group);
 }
@@ -150,8 +158,8 @@ void RewardPanel::ShowBtn() {
         WireOnce(ChildAt(btnsTra.get(), 0), [](RewardPanel& p, platform::Button* b) { p.OnAdDouble(b); });
     } else if ((curTypeStr == "treasureMap" || curTypeStr == "instanceZonesReward") && btns2Tra) {
         Show(hintTextTra.get(), false);
-        ShowGroup(btns2Tra.get());
         if (!adsAllowed) Show(ChildAt(btns2Tra.get(), 0), false);
+        ShowGroup(btns2Tra.get());
         SetLabel(ChildAt(btns2Tra.get(), 1), 20154);
         SetLabel(ChildAt(btns2Tra.get(), 0), 20205);
         WireOnce(ChildAt(btns2Tra.get(), 1), collect);
@@ -161,8 +169,8 @@ void RewardPanel::ShowBtn() {
                  !Common::IsFreeEdition)) &&
                btns3Tra) {
         Show(hintTextTra.get(), false);
-        ShowGroup(btns3Tra.get());
         if (data->CurSelectLevel() == 12 || !adsAllowed) Show(ChildAt(btns3Tra.get(), 0), false);
+        ShowGroup(btns3Tra.get());
         SetLabel(ChildAt(btns3Tra.get(), 1), 20154);
         WireOnce(ChildAt(btns3Tra.get(), 1), collect);
         WireOnce(ChildAt(btns3Tra.get(), 0), [](RewardPanel& p, platform::Button* b) { p.OnAdGoodsDouble(b); });
@@ -414,36 +422,44 @@ void RewardPanel::BlockLevelMap() {
     }
 }
 
-void RewardPanel::FlyGoods(bool isShowUI, bool /*watchEnd*/) {
-    // The overlay shows stored values: coins fly to the gold copy, diamonds count up there.
-    int gold = 0, diamonds = 0;
-    for (const std::string& entry : curShowData2) {
-        int kind = 0, amount = 0;
-        if (!RewardCredit::ParseRewardItem(entry, kind, amount)) continue;
-        if (kind == 0) gold += amount;
-        if (kind == 7) diamonds += amount;
-    }
-    if (gold <= 0 && diamonds <= 0) {
+void RewardPanel::FlyGoods(FlyKind kind, bool isShowUI, EndHandler handler) {
+    platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::ActionsPanel, false);
+    auto* overlay = root ? root->gameObject()->GetComponent<ActionsPanel>() : nullptr;
+    if (!overlay) {
         // Nothing flies: the map takes taps again at once.
         if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->GiveInputBack();
         return;
     }
-    platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::ActionsPanel, false);
-    auto* overlay = root ? root->gameObject()->GetComponent<ActionsPanel>() : nullptr;
-    if (!overlay) {
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->GiveInputBack();
-        return;
-    }
-    // However the overlay ends, the map gets its input back.
+    // However the overlay ends, the map gets its input back; the handlers act on the screens
+    // that are there when it ends, and outlive this panel.
     auto id = std::make_shared<platform::Event<bool>::Id>();
-    *id = ActionsPanel::IsClosePanelEnd2().Add([id](bool) {
-        ActionsPanel::IsClosePanelEnd2().Remove(*id);
+    *id = ActionsPanel::MyCallDelegate().Add([id, handler, source = curTypeStr](bool isEnd) {
+        ActionsPanel::MyCallDelegate().Remove(*id);
         if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->GiveInputBack();
+        if (!isEnd) return;
+        if (handler == EndHandler::A) {
+            if (ResultPanel::Instance())
+                if (GuidePanel* guide = GuidePanel::Instance()) guide->GuideT6Down(true);
+            if (ResultPanel* result = ResultPanel::Instance())
+                if (auto* group = result->gameObject()->GetComponent<platform::CanvasGroup>()) {
+                    platform::DOFade(group, 1, 0.3f).SetTarget(group);
+                    group->SetInteractable(true);
+                }
+            if (source == "instanceZonesReward") return;  // the zone screen leaves on its own
+            if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
+            if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateTreasureMap();
+        } else if (handler == EndHandler::B && source == "vote") {
+            PlayerDataManager* data = PlayerDataManager::Instance();
+            if (data->IsNew_GetHead() && data->GuideOnceStrs_finish().find("Head_First") == std::string::npos &&
+                Common::CountOwnedHeads() >= 3) {
+                Common::FinishOnceGuide(OnceGuideType::Head_First);
+                if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->HeadGuide();
+                if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelShowArr.clear();
+            }
+        }
     });
-    if (diamonds > 0) overlay->LotteryCountUp(diamonds);
-    const platform::Vector3 from = rewardRow ? rewardRow->position() : platform::Vector3::zero();
-    if (gold > 0) overlay->GoldActions(gold, 0.1f, rewardRow.get(), from, isShowUI);
-    else overlay->GoldActions(0, 0.6f, rewardRow.get(), from, isShowUI);
+    if (kind == FlyKind::Gift) overlay->GiftActions(curShowData2, rewardRow.get(), curTypeStr, isShowUI);
+    else overlay->GoodsActions(curShowData2, rewardRow.get(), curTypeStr, isShowUI);
 }
 
 void RewardPanel::Fade(platform::Transform* target) {
@@ -473,20 +489,54 @@ void RewardPanel::CollectRewards() {
     auto contains = [&](const char* part) { return s.find(part) != std::string::npos; };
     if (s == "sign") {
         BlockLevelMap();
-        FlyGoods(false, false);
+        FlyGoods(FlyKind::Goods, false, EndHandler::None);
         if (!Common::IsFreeEdition || data->SignDouble() == 1) {
             KestUtils::Instance()->DoBeforeTime("panelShow", 1.2f, [](int, int) {
                 if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
             });
         }
         Fade(bgTra.get());
+    } else if (s == "loginFisrt") {
+        if (auto* img = gameObject()->GetComponent<platform::Image>()) platform::DOFade(img, 0, 0.2f).SetTarget(img);
+        auto* group = bgTra ? bgTra->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr;
+        if (!group) {
+            FlyLoginGold();
+        } else {
+            platform::DOFade(group, 0, 0.2f).SetTarget(group).OnComplete([self = platform::Ref<RewardPanel>(this)] {
+                if (self) self->FlyLoginGold();
+            });
+        }
+    } else if (s == "buyProp") {
+        // The bought booster's picture flies to the launcher once the panel has faded; the booster
+        // (stored by the buy panel) is then picked on the bottom bar.
+        PropType booster = PropType::Booster_Light;
+        platform::Transform* prop = actionsTra ? actionsTra->Find("prop") : nullptr;
+        Show(prop, true);
+        for (const std::string& entry : curShowData2) {
+            int kind = 0, amount = 0;
+            if (!RewardCredit::ParseRewardItem(entry, kind, amount) || kind < 1 || kind > 6) continue;
+            booster = static_cast<PropType>(kind - 1);
+            if (auto* icon = prop ? prop->Find("icon") : nullptr)
+                if (auto* img = icon->gameObject()->GetComponent<platform::Image>())
+                    if (kind < static_cast<int>(rewardIconPngs.size()) && rewardIconPngs[static_cast<size_t>(kind)])
+                        img->SetSprite(rewardIconPngs[static_cast<size_t>(kind)]);
+        }
+        if (auto* img = gameObject()->GetComponent<platform::Image>()) platform::DOFade(img, 0, 0.2f).SetTarget(img);
+        auto* group = bgTra ? bgTra->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr;
+        if (!group) {
+            FlyBoosterToLauncher(booster);
+        } else {
+            platform::DOFade(group, 0, 0.2f).SetTarget(group).OnComplete([self = platform::Ref<RewardPanel>(this), booster] {
+                if (self) self->FlyBoosterToLauncher(booster);
+            });
+        }
     } else if (s == "gift_levelEnd") {
         data->SetGiftOpenCount(data->GiftOpenCount() + 1);
         std::vector<std::string> names = GetGiftItemNames();
         AnalyticsServerManager::Instance()->TrackGiftBoxOpen(data->GiftOpenCount(), Join(names));
         if (adRewardTaken && !names.empty()) AnalyticsServerManager::Instance()->TrackAdGiftBoxOpen(data->GiftAdCount(), names.back());
         BlockLevelMap();
-        FlyGoods(false, false);
+        FlyGoods(FlyKind::Gift, false, EndHandler::None);
         if (Common::SelectedLevel != 24)
             KestUtils::Instance()->DoBeforeTime("panelShow", 1.2f, [](int, int) {
                 if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
@@ -495,7 +545,7 @@ void RewardPanel::CollectRewards() {
     } else if (s == "taskBox") {
         data->SetTaskCompleteCount(data->TaskCompleteCount() + 1);
         BlockLevelMap();
-        FlyGoods(false, false);
+        FlyGoods(FlyKind::Gift, false, EndHandler::None);
         KestUtils::Instance()->DoBeforeTime("panelShow", 1.2f, [](int, int) {
             if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
         });
@@ -505,7 +555,7 @@ void RewardPanel::CollectRewards() {
         if (s == "treasureMap") AnalyticsServerManager::Instance()->TrackGetReward(s + ":" + Join(GetRewardItemNames()));
         if (bgTra) Show(bgTra->Find("tip1"), false);
         BlockLevelMap();
-        FlyGoods(true, true);
+        FlyGoods(FlyKind::Gift, true, EndHandler::A);
         Fade(transform());
     } else if (contains("season") || s == "freeGlod" || s == "giveGlod" || s == "vote" || s == "head_Fragment") {
         if (hasAvatarReward) {
@@ -515,17 +565,71 @@ void RewardPanel::CollectRewards() {
             if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->GiveInputBack();
         } else {
             BlockLevelMap();
-            FlyGoods(true, true);
+            FlyGoods(FlyKind::Goods, true, EndHandler::B);
         }
         Fade(bgTra.get());
     } else if (s == "StarterBundlePanel" || s == "SpecialHelpPanel" || s == "Sign2Panel" || contains("StageRewardPanel") ||
                contains("FreeGold2Panel")) {
         BlockLevelMap();
-        FlyGoods(true, false);
+        FlyGoods(FlyKind::Gift, true, EndHandler::None);
         Fade(transform());
     } else {
         CloseRow9();
     }
+}
+
+void RewardPanel::FlyLoginGold() {
+    platform::Transform* golds = actionsTra ? actionsTra->Find("golds") : nullptr;
+    Show(golds, true);
+    NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
+    platform::Transform* counter = home ? home->transform()->Find("TopUI/top/gold/Text") : nullptr;
+    const platform::Vector3 target =
+        golds && counter ? golds->InverseTransformPoint(counter->position()) : platform::Vector3{0, 1000, 0};
+    const std::string reason = gameObject()->name + "_" + curTypeStr;
+    for (int i = 0; golds && i < golds->childCount(); ++i) {
+        platform::Transform* coin = golds->GetChild(i);
+        Show(coin, true);
+        coin->SetLocalScale({2, 2, 2});
+        const platform::Vector3 from = coin->localPosition();
+        const platform::Vector3 bend{from.x + static_cast<float>(platform::Random::Range(-200, 200)),
+                                     from.y + static_cast<float>(platform::Random::Range(-200, 200)), 0};
+        platform::DOLocalPath(coin, std::vector<platform::Vector3>{bend, target}, platform::Random::Range(0.7f, 1.1f),
+                              platform::PathType::CatmullRom, platform::PathMode::TopDown2D, 10)
+            .SetEase(platform::Ease::InCubic)
+            .SetDelay(0.05f)
+            .SetTarget(coin)
+            .OnComplete([coin = platform::Ref<platform::Transform>(coin), first = i == 0, reason] {
+                if (coin) Show(coin.get(), false);
+                // The first-login gold was stored when the panel opened; the counter counts it up.
+                if (first)
+                    if (NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance()) shell->GoldGetAction(100, reason, false, true, false);
+            });
+    }
+    StartTimer("goldsAction", 1.1f, [](RewardPanel& p) {
+        p.curTypeStr.clear();
+        p.CloseRow9();
+    });
+}
+
+void RewardPanel::FlyBoosterToLauncher(PropType booster) {
+    platform::Transform* icon = actionsTra ? actionsTra->Find("prop/icon") : nullptr;
+    platform::GameObject* launcher = platform::GameObject::Find("Launcher");
+    auto land = [self = platform::Ref<RewardPanel>(this), booster, icon = platform::Ref<platform::Transform>(icon)] {
+        if (icon) Show(icon.get(), false);
+        if (!self) return;
+        self->curTypeStr.clear();
+        self->CloseRow9();
+        // The four launcher boosters have a button on the bottom bar; the others none.
+        if (booster <= PropType::Booster_Fire)
+            if (InGameBoosterButton* button = InGameBoosterButton::Find(booster)) button->Button_Pressed(false);
+    };
+    if (!icon || !launcher) {
+        land();
+        return;
+    }
+    const platform::Vector3 target = icon->parent()->InverseTransformPoint(launcher->transform()->position());
+    platform::DOScale(icon, 0.9f, 0.3f).SetTarget(icon);
+    platform::DOLocalMove(icon, {target.x, target.y, 0}, 0.3f).SetTarget(icon).OnComplete(land);
 }
 
 void RewardPanel::CloseRow9() {

@@ -21,6 +21,7 @@
 #include "game/map/MapTestSupport.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/BuyPropPanel.h"
+#include "game/rewards/RewardPanel.h"
 #include "game/rewards/RewardsComponents.h"
 #include "game/services/AdServerManager.h"
 #include "platform/core/Objects.h"
@@ -91,6 +92,15 @@ TEST_F(BoosterPurchase, GoldBuysTheBoosterOfTheButtonThatOpenedThePanel) {
     EXPECT_EQ(pd()->CurGold(), 5);
     EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Wind), Common::BoosterPack3Count);
     EXPECT_EQ(BuyPropPanel::Instance(), nullptr);
+    // The reward panel shows the bought booster and stores none of it; its collect flies the
+    // picture to the launcher and closes.
+    RewardPanel* reward = RewardPanel::Instance();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->CurTypeStr(), "buyProp");
+    reward->OnCollectButton();
+    app.RunFor(1.5);
+    EXPECT_EQ(RewardPanel::Instance(), nullptr);
+    EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Wind), Common::BoosterPack3Count);
 }
 
 // A hundred fragments a booster: too few leave the exchange grey and untappable.

@@ -3,6 +3,7 @@
 // before anything moves, however the player taps, skips or closes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,11 +12,14 @@
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
 #include "game/framework/PanelTestSupport.h"
+#include "game/ingame/GuidePanel.h"
 #include "game/map/MapTestSupport.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AdServerManager.h"
+#include "platform/core/Objects.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/sdk/TestAdMediation.h"
@@ -428,6 +432,72 @@ TEST_F(RewardPanelFlow, ShowingTheButtonsTwiceWiresThemOnce) {
     auto* collect = At(p, "bg/show/btns/btn_collect")->gameObject()->GetComponent<platform::Button>();
     EXPECT_EQ(collect->onClick.GetListenerCount(), 1);
     EXPECT_EQ(At(p, "bg/show/btns/btn_ad")->gameObject()->GetComponent<platform::Button>()->onClick.GetListenerCount(), 1);
+}
+
+}  // namespace
+}  // namespace Pellora::test
+
+namespace Pellora::test {
+namespace {
+
+// The first login and the second sign-in give their goods as kind-to-amount pairs: shown in the
+// row for their count and stored like any list.
+TEST_F(RewardPanelFlow, TheDictionaryFormIsShownAndStoredLikeAList) {
+    pd()->SetCurGold(0);
+    pd()->SetLotteryNums(0);
+    for (const char* source : {"loginFisrt", "sign2"}) {
+        SCOPED_TRACE(source);
+        const int gold = pd()->CurGold(), diamonds = pd()->LotteryNums();
+        auto* p = Open(PanelId::RewardPanel, false)->GetComponent<RewardPanel>();
+        p->Actions(RewardBoxType::box, source, std::map<int, int>{{0, 100}, {7, 2}}, "noBox", {}, false, "", Vector3::zero());
+        EXPECT_EQ(ActiveRow(p), "r2");
+        EXPECT_EQ(p->CurShowData2(), (std::vector<std::string>{"0;100", "7;2"}));
+        EXPECT_EQ(pd()->CurGold(), gold + 100);
+        EXPECT_EQ(pd()->LotteryNums(), diamonds + 2);
+        ASSERT_TRUE(PressCollect(p));
+        Run(3);
+        if (ActionsPanel* overlay = ActionsPanel::Instance()) overlay->OnClose2();
+        Run(0.5);
+        EXPECT_TRUE(Closed());
+    }
+}
+
+}  // namespace
+}  // namespace Pellora::test
+
+namespace Pellora::test {
+namespace {
+
+// The level-pass chest of the hammer's level and, outside the free edition, of the wheel's level
+// points at them 1.2 s after it opens; other levels show no hint.
+TEST_F(RewardPanelFlow, TheLevelPassChestHintsAtTheHammerAndTheWheel) {
+    struct Case {
+        int unlock;
+        bool freeEdition;
+        int hint;  // text id, 0: none
+    };
+    for (const Case& c : {Case{13, false, 20121}, Case{21, false, 20122}, Case{21, true, 0}, Case{15, false, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.unlock << (c.freeEdition ? " free" : ""));
+        Common::IsFreeEdition = c.freeEdition;
+        pd()->SetCurUnlockLevel(c.unlock);
+        RewardPanel* p = Present(RewardBoxType::levelPassBox, "levelPassBox", {"0;60", "6;1"}, "", true, "Free");
+        ASSERT_NE(p, nullptr);
+        Run(1.1);
+        EXPECT_EQ(GuidePanel::Instance(), nullptr);
+        Run(0.2);
+        EXPECT_EQ(GuidePanel::Instance() != nullptr, c.hint != 0);
+        if (GuidePanel* guide = GuidePanel::Instance()) {
+            std::vector<std::string> shown;
+            for (platform::Text* t : guide->gameObject()->GetComponentsInChildren<platform::Text>(false)) shown.push_back(t->text());
+            EXPECT_NE(std::find(shown.begin(), shown.end(), PreData::Instance()->GetText(c.hint)), shown.end());
+            guide->GuideT6Down(true);
+        }
+        p->CollectRewards();
+        Run(2);
+        if (ActionsPanel* overlay = ActionsPanel::Instance()) overlay->OnClose2();
+        if (GuidePanel* guide = GuidePanel::Instance()) platform::DestroyImmediate(guide->gameObject());
+        Run(0.5);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,132 @@
+// From start-up to the reward panel and back: a player at level 12 wins it, the result screen's
+// full level box opens the reward panel, whose goods are stored as it opens and fly to the
+// counters; back on the map the level box saved from a gift waits on its stage, is stored as it
+// appears and opened by a tap, and after the collect the map takes taps again.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "../ingame/LevelBot.h"
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/engine/GameLogic.h"
+#include "game/engine/InputDetector.h"
+#include "game/engine/PlayerBubbles.h"
+#include "game/ingame/GameScreen.h"
+#include "game/ingame/ResultPanel.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/map/LevelPlayPanel.h"
+#include "game/map/SelectLevelPanel.h"
+#include "game/rewards/ActionsPanel.h"
+#include "game/rewards/RewardCredit.h"
+#include "game/rewards/RewardPanel.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TestDriver.h"
+#include "tests/game/app/StartUpGame.h"
+
+namespace Pellora {
+namespace {
+
+class RewardPanelFromStartUp : public test::StartUpGame {
+protected:
+    std::string Scene() { return platform::SceneManager::GetActiveScene()->name(); }
+    bool RunUntil(const std::function<bool()>& done, double seconds) { return app.RunUntil(done, seconds, Frame); }
+    PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
+    std::string PathOf(platform::Transform* t) {
+        std::string path;
+        for (; t; t = t->parent()) path = t->gameObject()->name + (path.empty() ? "" : "/" + path);
+        return path;
+    }
+    bool Click(platform::Transform* t) { return t && t->gameObject()->activeInHierarchy() && driver.Click(PathOf(t)); }
+    // Whatever way out the reward shows: a collect button, else a tap on the panel.
+    bool Collect(RewardPanel* panel) {
+        for (const char* path : {"bg/show/btns/btn_collect", "bg/show/btns2/btn_collect", "bg/show/btns3/btn_collect"})
+            if (Click(panel->transform()->Find(path))) return true;
+        return Click(panel->transform());
+    }
+    int Gold(const std::vector<std::string>& items) {
+        int sum = 0;
+        for (const std::string& item : items) {
+            int kind = 0, amount = 0;
+            if (RewardCredit::ParseRewardItem(item, kind, amount) && kind == 0) sum += amount;
+        }
+        return sum;
+    }
+    void Shoot(const char* name) {
+        const char* dirEnv = std::getenv("PELLORA_SCREENSHOT_DIR");
+        std::filesystem::path dir = dirEnv && *dirEnv ? dirEnv : testing::TempDir();
+        EXPECT_TRUE(driver.Screenshot((dir / name).string()));
+    }
+
+    platform::TestDriver driver{app};
+};
+
+TEST_F(RewardPanelFromStartUp, ALevelBoxAndASavedGiftArePaidOnceAndTheMapComesBack) {
+    pd()->SetCurUnlockLevel(12);
+    pd()->SetCurSelectLevel(12);
+    platform::SceneManager::LoadScene("Logo");
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelScreen" && SelectLevelPanel::Instance(); }, 20));
+    app.RunFor(1, Frame);
+    SelectLevelPanel::Instance()->StartGame(12);
+    ASSERT_TRUE(RunUntil([] { return LevelPlayPanel::Instance() != nullptr; }, 5));
+    app.RunFor(0.5, Frame);
+    ASSERT_TRUE(Click(LevelPlayPanel::Instance()->transform()->Find("bg/plays/btn_play")));
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "GameScreen" && GameLogic::Instance() && GameLogic::Instance()->GameStarted; }, 10));
+
+    // ---- the win fills the level box
+    {
+        auto* launcher = platform::FindObjectOfType<PlayerBubbles>();
+        auto* input = platform::FindObjectOfType<InputDetector>();
+        ASSERT_TRUE(launcher && input);
+        Testing::LevelBot bot(app, *GameLogic::Instance(), *launcher, *input);
+        ASSERT_TRUE(RunUntil([&] { return bot.Ready(); }, 10));
+        ASSERT_TRUE(bot.Play(300).won);
+    }
+    ASSERT_TRUE(RunUntil([] { return ResultPanel::Instance() != nullptr; }, 5));
+    const int goldAtResult = pd()->CurGold();
+    ASSERT_TRUE(RunUntil([] { return RewardPanel::Instance() != nullptr; }, 10))
+        << "the full level box opens the reward panel; box state " << ResultPanel::Instance()->LevelBoxState() << " unlock "
+        << pd()->CurUnlockLevel();
+    RewardPanel* box = RewardPanel::Instance();
+    EXPECT_EQ(box->CurTypeStr(), "levelPassBox");
+    const std::vector<std::string> boxItems = box->CurShowData2();
+    ASSERT_FALSE(boxItems.empty());
+    EXPECT_EQ(pd()->CurGold(), goldAtResult + Gold(boxItems)) << "stored as it opens";
+    app.RunFor(2.5, Frame);
+    Shoot("reward_level_box_from_startup.png");
+    ASSERT_TRUE(Collect(box));
+    app.RunFor(0.1, Frame);
+    Collect(box);  // a second tap changes nothing
+    ASSERT_TRUE(RunUntil([] { return RewardPanel::Instance() == nullptr && ActionsPanel::Instance() == nullptr; }, 10));
+    EXPECT_EQ(pd()->CurGold(), goldAtResult + Gold(boxItems)) << "the fly-in only shows it";
+
+    // ---- a treasure box picked up in the level waits on the map
+    pd()->SetCurlevelGift("2;Gift_TreasureBoxB");
+    app.RunFor(1, Frame);
+    ResultPanel* result = ResultPanel::Instance();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(Click(result->transform()->Find("bg/Win/btn_close")));
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelScreen" && RewardPanel::Instance(); }, 15)) << "the level box popup";
+    RewardPanel* gift = RewardPanel::Instance();
+    EXPECT_EQ(pd()->CurlevelGift(), "0;null") << "the box is used up as it appears";
+    const int goldOnStage = pd()->CurGold();
+    app.RunFor(0.5, Frame);
+    Shoot("reward_map_level_box_stage.png");
+    ASSERT_TRUE(Click(gift->transform()->Find("show/boxOpen1/btn_open")));
+    EXPECT_EQ(gift->CurTypeStr(), "level_box");
+    EXPECT_EQ(pd()->CurGold(), goldOnStage) << "the tap stores nothing more";
+    app.RunFor(3, Frame);
+    Shoot("reward_map_level_box.png");
+    ASSERT_TRUE(Collect(gift));
+    ASSERT_TRUE(RunUntil([] { return RewardPanel::Instance() == nullptr && ActionsPanel::Instance() == nullptr; }, 10));
+    EXPECT_EQ(pd()->CurGold(), goldOnStage);
+    ASSERT_TRUE(RunUntil([] { return SelectLevelPanel::Instance() && SelectLevelPanel::Instance()->CatchesInput(); }, 5))
+        << "the map takes taps again";
+}
+
+}  // namespace
+}  // namespace Pellora
