@@ -20,6 +20,7 @@
 #include "game/map/SelectLevelPanel.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardCredit.h"
+#include "game/daily/TaskPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
@@ -110,7 +111,11 @@ TEST_F(RewardPanelFromStartUp, ALevelBoxAndASavedGiftArePaidOnceAndTheMapComesBa
     ResultPanel* result = ResultPanel::Instance();
     ASSERT_NE(result, nullptr);
     ASSERT_TRUE(Click(result->transform()->Find("bg/Win/btn_close")));
-    ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelScreen" && RewardPanel::Instance(); }, 15)) << "the level box popup";
+    // The task board, moved by the win, opens first on the map; closing it lets the box follow.
+    ASSERT_TRUE(RunUntil([&] {
+        if (TaskPanel* board = TaskPanel::Instance(); board && !board->IsBusy) board->OnClose2();
+        return Scene() == "LevelScreen" && RewardPanel::Instance();
+    }, 20)) << "the level box popup";
     RewardPanel* gift = RewardPanel::Instance();
     EXPECT_EQ(pd()->CurlevelGift(), "0;null") << "the box is used up as it appears";
     const int goldOnStage = pd()->CurGold();
