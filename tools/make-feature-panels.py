@@ -26,7 +26,6 @@ PANELS = {
                       {"default": "Map/level_box", "Regression": "Gifts/pet"}, None),
     "InstanceZones/InstanceZonesPanel": (21004, "Map/icon_zone", None),
     "Vote/VotePanel": (21005, "Gifts/help", None),
-    "Season/SeasonPanel": (20070, "Icons/star", None),
     "sign/Sign2Panel": (21012, "Map/icon_sign", "Sign2Panel"),
     "piggyBank/PiggyBankPanel": (21006, "Map/icon_piggy", None),
     "RemoveAds/RemoveAdsPanel": (21007, "Map/ad_icon", None),
