@@ -246,6 +246,7 @@ def map_screen():
                  [label("Text", "", 34, 220, 60, bestFit=True, minSize=18, maxSize=34)], active=False),
             time_label("Text")]),
         side_button("btn_adGetGold", "Map/icon_freegold", [time_label(), badge(active=False)]),
+        side_button("btn_task", "Tasks/chest_easy"),
         side_button("btn_festival", "Map/icon_festival", [
             label("Text", "", 34, 200, 56, (0, -86)),
             # The festival's own mark on the gift, one per festival kind.

@@ -63,6 +63,7 @@ constexpr std::array<const char*, PanelIdCount> kPaths{
     "Prefabs/UI/Festival/FestivalPanel",  // 55 FestivalPanel
     "Prefabs/UI/sign/Sign2Panel",  // 56 Sign2Panel
     "Prefabs/UI/sign/New/SignRewardPanel",  // 57 SignRewardPanel
+    "Prefabs/UI/task/TaskPanel",  // 58 TaskPanel
 };
 }  // namespace
 

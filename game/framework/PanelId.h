@@ -67,10 +67,11 @@ enum class PanelId : int32_t {
     FestivalPanel = 55,
     Sign2Panel = 56,
     SignRewardPanel = 57,
+    TaskPanel = 58,
 };
 
 // Number of ids; ids from here on have no template.
-inline constexpr int PanelIdCount = 58;
+inline constexpr int PanelIdCount = 59;
 
 // The full template path ("Prefabs/UI/setting/SetPanel"); "" for a value that is no id. Two ids
 // (SignPanel and Sign2Panel) share one template.
@@ -99,7 +100,8 @@ struct EnumTable<PanelId> {
         PELLORA_PANEL_M(VotePanel), PELLORA_PANEL_M(StarterBundlePanel), PELLORA_PANEL_M(SpecialHelpPanel),
         PELLORA_PANEL_M(StageRewardPanel), PELLORA_PANEL_M(FreeGold2Panel),
         PELLORA_PANEL_M(SetPanel_Language), PELLORA_PANEL_M(InfoShowPanel), PELLORA_PANEL_M(AdLoadingPanel),
-        PELLORA_PANEL_M(FestivalPanel), PELLORA_PANEL_M(Sign2Panel), PELLORA_PANEL_M(SignRewardPanel)};
+        PELLORA_PANEL_M(FestivalPanel), PELLORA_PANEL_M(Sign2Panel), PELLORA_PANEL_M(SignRewardPanel),
+        PELLORA_PANEL_M(TaskPanel)};
 };
 #undef PELLORA_PANEL_M
 

@@ -1,5 +1,6 @@
 #include "game/ingame/GameUIManager.h"
 #include "game/board/ColorBlindController.h"
+#include "game/ingame/FreeShopPort.h"
 #include "game/ingame/LevelHud.h"
 
 #include <algorithm>
@@ -150,6 +151,8 @@ void GameUIManager::Awake() {
     isGameScene = scene && scene->name() == "GameScreen";
     // On the level map the manager holds no HUD: it only samples and runs the shared timers.
     if (isGameScene) FindReferences();
+    // What this level counts toward the tasks starts from nothing.
+    if (isGameScene) TaskCollectDataClear();
     // The bars stay out of view until a level sets them up: the frames before the level is built
     // showed the template's empty counters ("0" on every booster and the shot count).
     if (isGameScene) {
@@ -343,6 +346,7 @@ void GameUIManager::ShopFree_adRewardCount() {
     if (!Common::IsFreeEdition) return;
     PlayerDataManager* data = PlayerDataManager::Instance();
     data->SetShopFree_adRewardCount(platform::AddSaturating(data->ShopFree_adRewardCount(), 1));
+    FreeShop().AdRewardUpdate();
 }
 
 void GameUIManager::SoundPlay(const std::string& name, float volume, float pitch) const {

@@ -17,6 +17,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Transform.h"
 #include "platform/resources/Properties.h"
 #include "platform/tween/Ease.h"
@@ -296,6 +297,14 @@ void InGameBoosterButton::Report(const std::string& reason, int change, int befo
                                                            gameObject()->name, change, before, after);
 }
 
+namespace {
+// Each booster used in the level counts toward the tasks that ask for its kind.
+void CountTaskUse(PropType kind) {
+    const int i = static_cast<int>(kind);
+    if (i >= 0 && i < 4) Common::TaskBoosterUses[static_cast<size_t>(i)] = platform::AddSaturating(Common::TaskBoosterUses[static_cast<size_t>(i)], 1);
+}
+}  // namespace
+
 void InGameBoosterButton::Button_Pressed(bool isFree) {
     GameScreen* screen = GameScreen::Instance();
     PlayerBubbles* launcher = Launcher();
@@ -325,8 +334,10 @@ void InGameBoosterButton::Button_Pressed(bool isFree) {
                 if (kind == PropType::Booster_Fire) data->SetIZ_total_free_fire_cost(data->IZ_total_free_fire_cost() + 1);
             }
             if (screen) screen->ApplyBooster(kind, true);
+            CountTaskUse(kind);
         } else if (isFree) {
             if (screen) screen->ApplyBooster(kind, true);
+            CountTaskUse(kind);
         } else if (count < 1) {
             // The rewards side shows this booster in it.
             if (BaseUIPanel* panels = BaseUIPanel::Instance())
@@ -334,6 +345,7 @@ void InGameBoosterButton::Button_Pressed(bool isFree) {
             UpdateAmount(count, true);
         } else {
             if (screen) screen->ApplyBooster(kind, false);
+            CountTaskUse(kind);
             isTrigger = true;
             data->SetBoosterCount(kind, count - 1);
             Report("game_use", -1, count, count - 1);

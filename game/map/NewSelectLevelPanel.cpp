@@ -183,8 +183,7 @@ void NewSelectLevelPanel::RegisterHyperlinks() {
                 out += s[i++];
             }
         }
-        // The privacy, service and data-deletion pages the links name are not built: a click
-        // does nothing.
+        // The settings panel answers its own privacy, service and delete-data links.
         text->SetText(out);
     }
 }

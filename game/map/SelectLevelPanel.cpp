@@ -303,6 +303,7 @@ void SelectLevelPanel::BindButtons() {
     Bind("Content/UI1/u2/right/btn_shandian", &SelectLevelPanel::OpenRocketInfo, false);
     Bind("Content/UI1/u2/right/btn_piggyBank", &SelectLevelPanel::OpenPiggyBank, true);
     Bind("Content/UI1/u2/left/btn_sign", &SelectLevelPanel::OpenSign, true);
+    Bind("Content/UI1/u2/left/btn_task", &SelectLevelPanel::OpenTaskBoard, false);
     Bind("Content/UI1/u2/left/btn_turn", &SelectLevelPanel::OpenTurntable, true);
     Bind("Content/UI1/u2/left/btn_adGetGold", &SelectLevelPanel::OpenFreeGold, true);
     Bind("Content/UI1/u1/season", &SelectLevelPanel::OpenSeason, true);

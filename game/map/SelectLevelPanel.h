@@ -265,6 +265,7 @@ private:
     void OpenRocketInfo();
     void OpenPiggyBank();
     void OpenSign();
+    void OpenTaskBoard();
     void OpenFreeGold();
     void OpenSeason();
     platform::Transform* OpenSeasonPanel();  // null when it did not open

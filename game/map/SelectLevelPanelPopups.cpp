@@ -14,9 +14,11 @@
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GuidePanel.h"
+#include "game/ingame/RewardsPort.h"
 #include "game/map/AutoPopupKind.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/map/SelectLevelPanel.h"
+#include "game/map/TaskBoardPort.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
@@ -34,9 +36,11 @@ using platform::Transform;
 
 namespace {
 
-// Highest first. TaskBox, AdGetGold and InstanceZones_End have no popup of their own.
+// Highest first; the task board pays its chests before any greeting. AdGetGold and
+// InstanceZones_End have no popup of their own.
 constexpr std::array kPriority{
-    AutoPopupKind::Regression,       AutoPopupKind::TreasureMapReel,   AutoPopupKind::FreeGold2,
+    AutoPopupKind::TaskBox,          AutoPopupKind::Regression,       AutoPopupKind::TreasureMapReel,
+    AutoPopupKind::FreeGold2,
     AutoPopupKind::InstanceZones,    AutoPopupKind::InstanceZonesReward_Bee, AutoPopupKind::Vote,
     AutoPopupKind::LevelBox,         AutoPopupKind::Season,            AutoPopupKind::Rate,
     AutoPopupKind::Gift,             AutoPopupKind::Sign,              AutoPopupKind::Turn,
@@ -78,6 +82,7 @@ void SelectLevelPanel::QueueArrivalPopups() {
     auto* pd = PlayerDataManager::Instance();
     int days = HomeIntervalDays();
     if (days > 0 && pd->RegressionReward() < days) PanelShowArr.push_back(AutoPopupKind::Regression);
+    if (TaskBoardView().HasNewProgress()) PanelShowArr.push_back(AutoPopupKind::TaskBox);
 
     // The stars are those of the level just played: after a win the selection has already moved
     // on to the next level, which has none yet.
@@ -250,6 +255,11 @@ void SelectLevelPanel::Update() {
     PanelsShow();
 }
 
+void SelectLevelPanel::OpenTaskBoard() {
+    AnalyticsServerManager::Instance()->TrackTapActivity("task", gameObject()->name);
+    BaseUIPanel::Instance()->LoadPref(PanelId::TaskPanel, true, false, 0);
+}
+
 bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
     auto* pd = PlayerDataManager::Instance();
     auto open = [this](PanelId id, bool popIn = true, bool noScale = false) {
@@ -290,7 +300,15 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
             return panel != nullptr;
         }
         case AutoPopupKind::Vote: return open(PanelId::VotePanel);
-        case AutoPopupKind::LevelBox: return open(PanelId::RewardPanel, false);
+        case AutoPopupKind::LevelBox: {
+            std::vector<std::string> gift = SplitText(pd->CurlevelGift(), ';');
+            int level = 0;
+            if (gift.empty() || !platform::TryParseInt(gift[0], level))
+                platform::Log::Warning("SelectLevelPanel: the saved level gift '" + pd->CurlevelGift() + "' names no box level");
+            Transform* panel = Rewards().OpenLevelBox(level);
+            if (panel) WatchChainPanel(panel);
+            return panel != nullptr;
+        }
         case AutoPopupKind::Season:
             if (SeasonFirstPopup) {
                 GiveInputBack();
@@ -307,7 +325,11 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
         case AutoPopupKind::Rate:
             if (pd->CurUnlockLevel() > 100) pd->SetRateShowCount(pd->CurUnlockLevel() / 100);
             return open(PanelId::RatePanel);
-        case AutoPopupKind::Gift: return open(PanelId::RewardPanel);
+        case AutoPopupKind::Gift: {
+            Transform* panel = Rewards().OpenLevelGift();
+            if (panel) WatchChainPanel(panel);
+            return panel != nullptr;
+        }
         case AutoPopupKind::Sign: return open(PanelId::SignPanel);
         case AutoPopupKind::Turn: return open(PanelId::TurntablePanel);
         case AutoPopupKind::PiggyBank: return open(PanelId::PiggyBankPanel);
@@ -356,7 +378,7 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
             WatchChainPanel(panel);
             return true;
         }
-        case AutoPopupKind::TaskBox:
+        case AutoPopupKind::TaskBox: return open(PanelId::TaskPanel);
         case AutoPopupKind::AdGetGold:
         case AutoPopupKind::InstanceZones_End: return false;
     }

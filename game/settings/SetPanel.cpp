@@ -1,12 +1,95 @@
 #include "game/settings/SetPanel.h"
 
-#include "game/framework/PlaceholderPanel.h"
+#include "game/board/BubbleSettingColor.h"
+#include "game/data/DebugAbilities.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/engine/GameLogic.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/framework/PanelWidgets.h"
+#include "game/ingame/PanelNodes.h"
+#include "game/settings/SettingSwitches.h"
+#include "game/settings/SurePanel.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
 
 namespace Pellora {
 
+using PanelNodes::Child;
+
 void SetPanel::Awake() {
     BaseUI<SetPanel>::Awake();
-    WireCloseButton(this);
+    bgRoot = Child(transform(), "bg");
+    platform::Transform* b = bgRoot.get();
+    btnContinue = Child(b, "btn_continue");
+    bool admin = AdminModeAllowed();
+    if (admin && btnContinue && btnContinue->childCount() > 0)
+        if (auto* image = btnContinue->GetChild(0)->gameObject()->GetComponent<platform::Image>())
+            image->SetColor(BubbleSettingColor::Purpel);
+    btnMusic = SettingSwitches::Find(b, "btn_music");
+    btnSound = SettingSwitches::Find(b, "btn_sound");
+    btnTip = SettingSwitches::Find(b, "btn_tip");
+    btnShock = SettingSwitches::Find(b, "btn_shock");
+    btnColor = SettingSwitches::Find(b, "btn_color");
+
+    // Shown before any handler listens, so opening stores and plays nothing.
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    if (btnMusic) btnMusic->SetIsOnWithoutNotify(data->IsMusic());
+    if (btnSound) btnSound->SetIsOnWithoutNotify(data->IsSound());
+    if (btnTip) btnTip->SetIsOnWithoutNotify(data->IsShowDots());
+    if (btnShock) btnShock->SetIsOnWithoutNotify(data->IsShock());
+    if (btnColor) btnColor->SetIsOnWithoutNotify(data->IsColorBlindMode());
+    for (platform::Toggle* t : {btnMusic.get(), btnSound.get(), btnShock.get(), btnColor.get()}) SettingSwitches::ShowImages(t);
+    PanelNodes::SetActive(btnContinue.get(), admin);
+
+    platform::Ref<SetPanel> self(this);
+    if (btnTip) btnTip->onValueChanged.AddListener([](bool v) { SettingSwitches::Dots(v); }, AliveToken());
+    PanelWidgets::OnTap(Child(b, "btn_back"), this, [self] {
+        if (self) self->CloseThenAsk("quit");
+    });
+    PanelWidgets::OnTap(Child(b, "btn_replay"), this, [self] {
+        if (self) self->CloseThenAsk("replay");
+    });
+    PanelWidgets::OnTap(btnContinue.get(), this, [self] {
+        if (!self || self->IsLeaving()) return;
+        PanelWidgets::PlaySound("sound_levelclick");
+        self->OnClose([](bool gone) {
+            if (gone && AdminModeAllowed())
+                if (GameLogic* logic = GameLogic::Instance()) logic->Admin_PassLevel();
+        });
+    });
+    PanelWidgets::OnTap(Child(b, "btn_close"), this, [self] {
+        if (!self || self->IsLeaving()) return;
+        PanelWidgets::PlaySound("sound_click");
+        self->OnClose();
+    });
+    if (btnMusic) btnMusic->onValueChanged.AddListener([self](bool v) { if (self) SettingSwitches::Music(self->btnMusic.get(), v); }, AliveToken());
+    if (btnSound) btnSound->onValueChanged.AddListener([self](bool v) { if (self) SettingSwitches::Sound(self->btnSound.get(), v); }, AliveToken());
+    if (btnShock) btnShock->onValueChanged.AddListener([self](bool v) { if (self) SettingSwitches::Shock(self->btnShock.get(), v); }, AliveToken());
+    if (btnColor) btnColor->onValueChanged.AddListener([self](bool v) { if (self) SettingSwitches::ColorBlind(self->btnColor.get(), v); }, AliveToken());
+
+    PanelWidgets::SetTextId(Child(b, "title"), 10021);
+    PanelWidgets::SetTextId(Child(b, "btn_replay"), 10015);
+    PanelWidgets::SetTextId(Child(b, "btn_back"), 10019);
+}
+
+void SetPanel::CloseThenAsk(const char* mode) {
+    if (IsLeaving()) return;
+    PanelWidgets::PlaySound("sound_levelclick");
+    std::string m = mode;
+    OnClose([m](bool gone) {
+        if (!gone) return;
+        BaseUIPanel* panels = BaseUIPanel::Alive();
+        if (!panels) return;
+        if (platform::Transform* t = panels->LoadPref(PanelId::SurePanel, true))
+            if (auto* sure = t->gameObject()->GetComponent<SurePanel>()) sure->Init(m);
+    });
+}
+
+void SetPanel::OnDisable() {
+    if (bgRoot) platform::DOKill(bgRoot.get());
 }
 
 }  // namespace Pellora

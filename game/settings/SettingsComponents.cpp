@@ -3,7 +3,10 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/services/DebugPanelPort.h"
 #include "game/settings/DebugPanel.h"
+#include "game/settings/PrivacyPanel.h"
 #include "game/settings/SetPanel.h"
+#include "game/settings/SetPanel_Language.h"
+#include "game/settings/SetPanel_level.h"
 #include "game/settings/SurePanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/ComponentRegistry.h"
@@ -25,6 +28,9 @@ class OpenDebugPanel final : public DebugPanelPort {
 void RegisterSettingsComponents() {
     platform::ComponentRegistry::Register<SurePanel>("SurePanel");
     platform::ComponentRegistry::Register<SetPanel>("SetPanel");
+    platform::ComponentRegistry::Register<SetPanel_level>("SetPanel_level");
+    platform::ComponentRegistry::Register<SetPanel_Language>("SetPanel_Language");
+    platform::ComponentRegistry::Register<PrivacyPanel>("PrivacyPanel");
     platform::ComponentRegistry::Register<DebugPanel>("DebugPanel");
     static OpenDebugPanel debugPanel;
     DebugPanelPortSlot().Install(debugPanel);

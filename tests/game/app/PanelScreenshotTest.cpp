@@ -64,11 +64,13 @@ TEST_F(PanelScreenshot, QuitQuestionOnAMinimalPanel) {
     platform::Color32 face = At(bg, {-380, 0});
     EXPECT_GT(face.r, 200) << "the cream panel face";
     EXPECT_GT(face.g, 180);
-    platform::Color32 close = At(sure->transform()->Find("bg/btn_close")->gameObject(), {0, -30});
+    platform::Color32 close = At(sure->transform()->Find("bg/quit/btn_close")->gameObject(), {0, -30});
     EXPECT_GT(close.r, 150);
     EXPECT_LT(close.g, 100);
-    platform::Color32 yes = At(sure->transform()->Find("bg/btn_yes")->gameObject(), {-90, -20});
-    EXPECT_GT(yes.g, yes.r);
+    platform::Color32 quit = At(sure->transform()->Find("bg/quit/btn_quit")->gameObject(), {-150, -20});
+    EXPECT_GT(quit.r, quit.g) << "quitting is the red button";
+    platform::Color32 stay = At(sure->transform()->Find("bg/quit/btn_replay")->gameObject(), {-150, -20});
+    EXPECT_GT(stay.g, stay.r) << "staying is the green one";
     test::ExpectNoWarnings(app);
 }
 

@@ -26,13 +26,14 @@ TEST(PanelIdPaths, TableEntriesAndOutOfRange) {
                    Case{PanelId::LoadingPanel, "Prefabs/UI/LoadingPanel"},
                    Case{PanelId::InfoShowPanel, "Prefabs/UI/common/InfoShowPanel"},
                    Case{PanelId::Sign2Panel, "Prefabs/UI/sign/Sign2Panel"},
-                   Case{PanelId::SignRewardPanel, "Prefabs/UI/sign/New/SignRewardPanel"}}) {
+                   Case{PanelId::SignRewardPanel, "Prefabs/UI/sign/New/SignRewardPanel"},
+                   Case{PanelId::TaskPanel, "Prefabs/UI/task/TaskPanel"}}) {
         SCOPED_TRACE(EnumName(c.id));
         EXPECT_EQ(BaseUIPanel::GetPrefabPath(c.id), c.path);
     }
-    EXPECT_EQ(BaseUIPanel::GetPrefabPath(static_cast<PanelId>(58)), "");
+    EXPECT_EQ(BaseUIPanel::GetPrefabPath(static_cast<PanelId>(59)), "");
     EXPECT_EQ(BaseUIPanel::GetPrefabPath(static_cast<PanelId>(-1)), "");
-    EXPECT_EQ(Members<PanelId>().size(), 58u);
+    EXPECT_EQ(Members<PanelId>().size(), 59u);
 }
 
 class PanelTemplates : public test::PanelTest {};

@@ -64,7 +64,7 @@ TEST_F(PanelOnHalfWidthScreen, ScalesByRootWidthOverReferenceExceptShopAndNoScal
 }
 
 TEST_F(PanelOnNineSixteen, UnknownIdOpensNothing) {
-    EXPECT_EQ(panels->LoadPref(static_cast<PanelId>(58)), nullptr);
+    EXPECT_EQ(panels->LoadPref(static_cast<PanelId>(59)), nullptr);
     EXPECT_TRUE(app.log().Contains("no panel id"));
 }
 

@@ -82,7 +82,7 @@ TEST_F(PopupChain, OpensTheQueuedKindOfHighestPriority) {
         {{K::Rocket, K::NewUpdate}, PanelId::NewUpdatePanel, {K::Rocket}},
         {{K::Festival, K::Rocket}, PanelId::RocketInfoPanel, {K::Festival}},
         {{K::Rate, K::Rate}, PanelId::RatePanel, {K::Rate}},
-        {{K::TaskBox, K::Rate, K::InstanceZones}, PanelId::InstanceZonesPanel, {K::TaskBox, K::Rate}},
+        {{K::Rate, K::TaskBox, K::InstanceZones}, PanelId::TaskPanel, {K::Rate, K::InstanceZones}},
         {{K::Gift, K::Sign}, PanelId::RewardPanel, {K::Sign}},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,45 @@
+#include "game/settings/PrivacyPanel.h"
+
+#include "game/framework/BaseUIPanel.h"
+#include "game/framework/PanelWidgets.h"
+#include "game/ingame/PanelNodes.h"
+#include "game/settings/SettingsPages.h"
+#include "game/settings/SurePanel.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+
+namespace Pellora {
+
+using PanelNodes::Child;
+
+void PrivacyPanel::Awake() {
+    BaseUI<PrivacyPanel>::Awake();
+    platform::Transform* b = Child(transform(), "bg");
+    platform::Ref<PrivacyPanel> self(this);
+    PanelWidgets::OnTap(Child(b, "btn_service"), this, [] {
+        PanelWidgets::PlaySound("sound_levelclick");
+        SettingsPages::Open(SettingsPages::TermsOfService);
+    });
+    PanelWidgets::OnTap(Child(b, "btn_privacy"), this, [] {
+        PanelWidgets::PlaySound("sound_levelclick");
+        SettingsPages::Open(SettingsPages::PrivacyPolicy);
+    });
+    PanelWidgets::OnTap(Child(b, "btn_clearData"), this, [] {
+        PanelWidgets::PlaySound("sound_levelclick");
+        BaseUIPanel* panels = BaseUIPanel::Alive();
+        if (!panels) return;
+        if (platform::Transform* t = panels->LoadPref(PanelId::SurePanel, true, false, 0))
+            if (auto* sure = t->gameObject()->GetComponent<SurePanel>()) sure->Init("delData");
+    });
+    PanelWidgets::OnTap(Child(b, "BasePanel2/Content/Close"), this, [self] {
+        if (!self || self->IsLeaving()) return;
+        PanelWidgets::PlaySound("sound_click");
+        self->OnClose();
+    });
+    PanelWidgets::SetTextId(Child(b, "title"), 20156);
+    PanelWidgets::SetTextId(Child(b, "btn_service"), 20157);
+    PanelWidgets::SetTextId(Child(b, "btn_privacy"), 20158);
+    PanelWidgets::SetTextId(Child(b, "btn_clearData"), 20159);
+}
+
+}  // namespace Pellora

@@ -1,0 +1,136 @@
+// The confirm dialog's rules that need no running level: the interstitial's placement, the map
+// level after leaving, the loss list's slots, the two-step deletion's panel in charge and the
+// lose flow's way back.
+#include <gtest/gtest.h>
+
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/framework/PanelTestSupport.h"
+#include "game/settings/SurePanel.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+
+namespace Pellora::test {
+namespace {
+
+class SurePanelRules : public PanelTest {
+protected:
+    ~SurePanelRules() override { Common::RocketItemCount = 0; }
+    SurePanel* Ask(const std::string& mode) {
+        Open(PanelId::SurePanel);
+        SurePanel* sure = SurePanel::Instance();
+        if (sure) sure->Init(mode);
+        Run(0.5);
+        return sure;
+    }
+    bool Shown(SurePanel* sure, const char* path) {
+        platform::Transform* t = sure->transform()->Find(path);
+        return t && t->gameObject()->activeInHierarchy();
+    }
+    void Press(SurePanel* sure, const char* path) {
+        sure->transform()->Find(path)->gameObject()->GetComponent<platform::Button>()->onClick.Invoke();
+    }
+};
+
+// "DefaultInterstitial" only past the stored level; a stored text that is no number counts as -1.
+TEST_F(SurePanelRules, InterstitialPlacement) {
+    struct Case { int level; const char* lit; const char* placement; };
+    for (auto c : {Case{7, "6", "DefaultInterstitial"}, Case{6, "6", "Interstitial_lit"}, Case{5, "6", "Interstitial_lit"},
+                   Case{1, "-1", "DefaultInterstitial"}, Case{1, "x", "DefaultInterstitial"}}) {
+        SCOPED_TRACE(testing::Message() << c.level << " vs " << c.lit);
+        PlayerDataManager::Instance()->SetCurSelectLevel(c.level);
+        PlayerDataManager::Instance()->SetLitAdShowLevel(c.lit);
+        EXPECT_EQ(SurePanel::InterstitialPlacement(), c.placement);
+    }
+}
+
+// After the last level the map starts again from the beginning.
+TEST_F(SurePanelRules, NextMapLevelWrapsAfterTheLast) {
+    struct Case { int level, max, next; };
+    for (auto c : {Case{7, 9, 8}, Case{8, 9, 9}, Case{9, 9, 9}, Case{200, 200, 200}, Case{1, 200, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.level << " of " << c.max);
+        EXPECT_EQ(SurePanel::NextMapLevel(c.level, c.max), c.next);
+    }
+}
+
+// Each mode shows only its own page and names its question.
+TEST_F(SurePanelRules, EachModeShowsItsPage) {
+    struct Case { const char* mode; const char* page; };
+    for (auto c : {Case{"replay", "bg/replay"}, Case{"loseReplay", "bg/replay"}, Case{"quit", "bg/quit"},
+                   Case{"quit game", "bg/quit"}, Case{"refreshTask", "bg/refreshTask"}, Case{"delData", "bg/delData"},
+                   Case{"delData2", "bg/delData"}}) {
+        SCOPED_TRACE(c.mode);
+        SurePanel* sure = Ask(c.mode);
+        ASSERT_NE(sure, nullptr);
+        for (const char* page : {"bg/replay", "bg/quit", "bg/refreshTask", "bg/delData"})
+            EXPECT_EQ(Shown(sure, page), std::string(page) == c.page) << page;
+        sure->OnClose2();
+        Run(0.1);
+    }
+}
+
+TEST_F(SurePanelRules, ReplayWithoutTheRocketFeatureOffersNoAdvertisement) {
+    PlayerDataManager::Instance()->SetCurUnlockLevel(2);
+    SurePanel* sure = Ask("replay");
+    EXPECT_FALSE(Shown(sure, "bg/replay/rePlays/btn_replayAd"));
+    EXPECT_FLOAT_EQ(sure->transform()->Find("bg/replay/rePlays/btn_replay")->localScale().x, 1.3f);
+}
+
+TEST_F(SurePanelRules, RefreshingATaskRemembersTheQuestionWasAnswered) {
+    SurePanel* sure = Ask("refreshTask");
+    EXPECT_FALSE(PlayerDataManager::Instance()->IsRefreshTaskTip());
+    Press(sure, "bg/refreshTask/btn_no");
+    Run(0.5);
+    EXPECT_FALSE(PlayerDataManager::Instance()->IsRefreshTaskTip()) << "cancelled";
+    sure = Ask("refreshTask");
+    Press(sure, "bg/refreshTask/btn_yes");
+    Run(0.5);
+    EXPECT_TRUE(PlayerDataManager::Instance()->IsRefreshTaskTip());
+    EXPECT_EQ(SurePanel::Instance(), nullptr);
+}
+
+// The first dialog is still closing while the second is open: the second stays the Instance.
+TEST_F(SurePanelRules, TheSecondDeletionQuestionStaysInCharge) {
+    SurePanel* first = Ask("delData");
+    Press(first, "bg/delData/btn_yes");
+    SurePanel* second = SurePanel::Instance();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->Mode(), "delData2");
+    Run(0.5);
+    EXPECT_EQ(SurePanel::Instance(), second);
+    EXPECT_TRUE(Shown(second, "bg/delData"));
+}
+
+// Closing "loseReplay" without replaying returns to the continue offer; "replay" does not.
+TEST_F(SurePanelRules, BackingOutOfTheLoseReplayReturnsToTheOffer) {
+    struct Case { const char* mode; bool offer; };
+    for (auto c : {Case{"loseReplay", true}, Case{"replay", false}}) {
+        SCOPED_TRACE(c.mode);
+        SurePanel* sure = Ask(c.mode);
+        sure->OnClose();
+        Run(0.5);
+        bool offer = false;
+        for (auto& [id, go] : panels->OpenPanels()) offer |= id == PanelId::LosePanel1;
+        EXPECT_EQ(offer, c.offer);
+        panels->CloseAllPanel();
+        Run(0.5);
+    }
+}
+
+// Quitting the game asks first: "keep playing" only closes, "quit" asks the application to quit.
+TEST_F(SurePanelRules, QuitGameQuitsOnlyOnQuit) {
+    SurePanel* sure = Ask("quit game");
+    Press(sure, "bg/quit/btn_replay");
+    Run(0.5);
+    EXPECT_EQ(SurePanel::Instance(), nullptr);
+    EXPECT_FALSE(platform::Application::quitRequested());
+    sure = Ask("quit game");
+    Press(sure, "bg/quit/btn_quit");
+    EXPECT_TRUE(platform::Application::quitRequested());
+}
+
+}  // namespace
+}  // namespace Pellora::test
