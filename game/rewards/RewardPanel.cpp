@@ -20,6 +20,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Sprite.h"
@@ -488,7 +489,12 @@ void RewardPanel::FillSlot(platform::Transform* slot, int kind, int amount, bool
         if (!TryParseEnum(PlayerDataManager::Instance()->InstanceZones_treasureMap(), zone)) zone = static_cast<InstanceZoneId>(0);
         curZoneId = zone;
         if (platform::Transform* reel = bgTra ? bgTra->Find("base/Reel") : nullptr; reel && icon2) {
-            if (icon2->Find("Reel(copy)")) platform::DestroyImmediate(icon2->Find("Reel(copy)")->gameObject());
+            platform::Transform* old = nullptr;
+            {
+                platform::OptionalLookup quiet;  // only a slot shown before has its copy
+                old = icon2->Find("Reel(copy)");
+            }
+            if (old) platform::DestroyImmediate(old->gameObject());
             platform::GameObject* copy = platform::Instantiate(reel->gameObject(), icon2);
             copy->name = "Reel(copy)";
             copy->transform()->SetLocalPosition({0, 0, 0});

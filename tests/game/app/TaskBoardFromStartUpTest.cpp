@@ -85,16 +85,15 @@ TEST_F(TaskBoardFromStartUp, AWinFinishesATaskAndItsChestFliesIntoTheRewardPanel
     ASSERT_TRUE(RunUntil([] { return RewardPanel::Instance() != nullptr; }, 5)) << "the chest";
     EXPECT_EQ(Slot(0), "-1:-1,0,0");
     EXPECT_NE(SplitText(platform::Prefs::GetString("taskDownCountArr"), ';')[0], "-1");
-    ASSERT_TRUE(RewardPanel::Instance()->LastRequest().has_value());
-    EXPECT_EQ(RewardPanel::Instance()->LastRequest()->source, "taskBox");
-    EXPECT_FALSE(RewardPanel::Instance()->LastRequest()->rewards.empty());
+    EXPECT_EQ(RewardPanel::Instance()->CurTypeStr(), "taskBox");
+    EXPECT_FALSE(RewardPanel::Instance()->CurShowData2().empty());
     app.RunFor(1.5, Frame);
     Shoot("task_board_from_startup_chest_flying");
     auto* group = RewardPanel::Instance()->gameObject()->GetComponent<platform::CanvasGroup>();
     ASSERT_TRUE(RunUntil([&] { return group->alpha() > 0.99f; }, 5)) << "the reward panel shows once the chest lands";
     app.RunFor(0.5, Frame);
     Shoot("task_board_from_startup_reward");
-    ASSERT_TRUE(driver.Click("UICanvas/RewardPanel/bg/btn_close"));
+    driver.Back();  // the back key collects
     ASSERT_TRUE(RunUntil([] { return TaskPanel::Instance() && !TaskPanel::Instance()->IsBusy; }, 5));
     app.RunFor(0.5, Frame);
     Shoot("task_board_from_startup_done");

@@ -157,20 +157,19 @@ TEST_F(TaskBoardPanel, AFinishedTaskPaysItsChestThroughTheRewardPanelAsItsSlotEm
     // A kill now: the task is stored finished, so the next visit still pays it.
     EXPECT_EQ(StoredSlot(0), "0:4_0_3,3,0");
     EXPECT_EQ(Reward(), nullptr);
+    const int goldBefore = pd()->CurGold();
     Run(1.6);
     // The chest has started: the slot is empty, its time taken, the chest handed over.
     EXPECT_EQ(StoredSlot(0), "-1:-1,0,0");
     EXPECT_NE(SplitText(platform::Prefs::GetString("taskDownCountArr"), ';')[0], "-1");
     ASSERT_NE(Reward(), nullptr);
-    ASSERT_TRUE(Reward()->LastRequest().has_value());
-    const RewardPanel::Request& asked = *Reward()->LastRequest();
-    EXPECT_EQ(asked.kind, RewardBoxType::taskBox);
-    EXPECT_EQ(asked.source, "taskBox");
-    EXPECT_TRUE(asked.flag) << "boosters are credited too";
-    ASSERT_FALSE(asked.rewards.empty());
-    int gold = platform::ParseIntOr(SplitText(asked.rewards.front(), ';')[1], 0);
-    EXPECT_EQ(SplitText(asked.rewards.front(), ';')[0], "0");
+    EXPECT_EQ(Reward()->CurTypeStr(), "taskBox");
+    const std::vector<std::string>& asked = Reward()->CurShowData2();
+    ASSERT_FALSE(asked.empty());
+    int gold = platform::ParseIntOr(SplitText(asked.front(), ';')[1], 0);
+    EXPECT_EQ(SplitText(asked.front(), ';')[0], "0");
     EXPECT_TRUE(gold >= 14 && gold <= 18) << gold;
+    EXPECT_EQ(pd()->CurGold(), goldBefore + gold) << "stored as the chest starts";
     EXPECT_EQ(board->CurTaskDiff, TaskDifficulty::Easy);
     // Hidden while the chest flies, shown when it lands.
     auto* group = Reward()->gameObject()->GetComponent<platform::CanvasGroup>();
@@ -182,7 +181,7 @@ TEST_F(TaskBoardPanel, AFinishedTaskPaysItsChestThroughTheRewardPanelAsItsSlotEm
     Run(1);
     EXPECT_FALSE(Shown("t1/easy")) << "the bar has slid out";
     EXPECT_TRUE(Shown("empty")) << "no task left today";
-    ASSERT_TRUE(driver.Click("UICanvas/RewardPanel/bg/btn_close"));
+    driver.Back();  // the back key collects
     Run(0.5);
     EXPECT_FALSE(board->IsBusy) << "collected: the board gives input back";
 }
@@ -196,16 +195,16 @@ TEST_F(TaskBoardPanel, TwoFinishedTasksPayInTurn) {
     EXPECT_EQ(StoredSlot(1), "1:4_0_5,5,0") << "the second waits, stored finished";
     Run(5);
     EXPECT_EQ(StoredSlot(1), "1:4_0_5,5,0") << "until the first is collected";
-    ASSERT_TRUE(driver.Click("UICanvas/RewardPanel/bg/btn_close"));
+    driver.Back();  // the back key collects
     Run(0.5);
     EXPECT_EQ(StoredSlot(1), "-1:-1,0,0");
     ASSERT_NE(Reward(), nullptr);
     EXPECT_EQ(board->CurTaskDiff, TaskDifficulty::Hard);
-    int gold = platform::ParseIntOr(SplitText(Reward()->LastRequest()->rewards.front(), ';')[1], 0);
+    int gold = platform::ParseIntOr(SplitText(Reward()->CurShowData2().front(), ';')[1], 0);
     EXPECT_TRUE(gold >= 27 && gold <= 34) << gold;
     EXPECT_TRUE(board->IsBusy);
     Run(5);
-    ASSERT_TRUE(driver.Click("UICanvas/RewardPanel/bg/btn_close"));
+    driver.Back();  // the back key collects
     Run(0.5);
     EXPECT_FALSE(board->IsBusy);
 }

@@ -63,7 +63,10 @@ TEST_F(HomeParts, RegularEditionKeepsTheRegularShop) {
     Arrive();
     platform::Transform* page = Find("Pages/3")->transform();
     ASSERT_EQ(page->childCount(), 1);
-    EXPECT_EQ(page->Find("ShopPanel/bg/Scroll View/Viewport/Content/free_item_ad"), nullptr);
+    {
+        platform::OptionalLookup quiet;
+        EXPECT_EQ(page->Find("ShopPanel/bg/Scroll View/Viewport/Content/free_item_ad"), nullptr);
+    }
     EXPECT_NE(page->Find("ShopPanel/bg/title/btn_close"), nullptr) << "the shop's own panel";
 }
 
