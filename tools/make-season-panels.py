@@ -93,7 +93,9 @@ def cell(name, x, paid):
             node("dim", [rect(stretch=True), image("UI/white", color="#00000066")]),
             node("check", [rect(sizeDelta=[150, 150], anchoredPosition=[0, 0]), image("Icons/check", preserveAspect=True)])],
              active=False),
-        button("btn_Get", "UI/button_green", [300, 110], [0, -150], [
+        # only a look: the tap goes to the cell itself, which carries the claim
+        node("btn_Get", [rect(sizeDelta=[300, 110], anchoredPosition=[0, -150]),
+                         image("UI/button_green", imageType="Sliced")], [
             label("Text", "", 50, 280, 90, bestFit=True, minSize=24, maxSize=50)], active=False),
     ]
     if paid:

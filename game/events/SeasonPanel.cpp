@@ -631,9 +631,16 @@ void SeasonPanel::PayUpdateShow(bool animate) {
         PlayUnlockAnimation();
     }
     if (!PassOwned()) return;
+    ownedShown_ = true;
     if (auto* group = Get<platform::CanvasGroup>(buyButton.get())) group->SetBlocksRaycasts(false);
     SetActive(Child(buyButton.get(), "btn_Get"), false);
     SetLabel(Child(buyButton.get(), "Text"), TextById(20142));
+}
+
+// A pass bought in the shop while the window is open: the store's confirmation only sets the
+// flag, so the window notices it here and plays the unlock as the diamond unlock does.
+void SeasonPanel::Update() {
+    if (!ownedShown_ && PassOwned()) PayUpdateShow(true);
 }
 
 void SeasonPanel::BuySeasonPass() {

@@ -71,6 +71,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDisable() override;
 
 private:
@@ -114,6 +115,7 @@ private:
     platform::Ref<platform::Transform> mask;         // "mask"
     bool avatarCallbackSet_ = false;
     bool unlockRedrawn_ = false;
+    bool ownedShown_ = false;  // the pass's owned look is up
 };
 
 }  // namespace Pellora
