@@ -90,8 +90,7 @@ def cell(name, x, paid):
         node("show1", [rect(stretch=True), image("Season/cell_pay" if paid else "Season/cell_free", imageType="Sliced")]),
         node("show2", [rect(stretch=True)], [reward_layout(n) for n in range(1, MAX_REWARDS + 1)]),
         node("complete", [rect(stretch=True)], [
-            node("dim", [rect(stretch=True), image("UI/white", color="#00000066")]),
-            node("check", [rect(sizeDelta=[150, 150], anchoredPosition=[0, 0]), image("Icons/check", preserveAspect=True)])],
+            node("check", [rect(sizeDelta=[110, 110], anchoredPosition=[190, 100]), image("Icons/check", preserveAspect=True)])],
              active=False),
         # only a look: the tap goes to the cell itself, which carries the claim
         node("btn_Get", [rect(sizeDelta=[300, 110], anchoredPosition=[0, -150]),
@@ -128,12 +127,12 @@ def level_row(i, count):
 def header():
     side = lambda name, x, sprite: node(name, [rect(sizeDelta=[520, 300], anchoredPosition=[x, 0])], [
         node("show1", [rect(stretch=True)], [
-            node("Image", [rect(sizeDelta=[460, 120], anchoredPosition=[0, -60]), image(sprite, imageType="Sliced")], [
+            node("Image", [rect(sizeDelta=[460, 110], anchoredPosition=[0, -100]), image(sprite, imageType="Sliced")], [
                 label("Text", "", 54, 440, 100, bestFit=True, minSize=26, maxSize=54)])])])
     return node("header", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[1300, HEADER - 20],
                                 anchoredPosition=[0, -HEADER / 2])], [
-        node("pass", [rect(sizeDelta=[260, 170], anchoredPosition=[-360, 90]), image("Season/pass")]),
-        node("star", [rect(sizeDelta=[150, 150], anchoredPosition=[360, 90]), image("Icons/star", preserveAspect=True)]),
+        node("pass", [rect(sizeDelta=[240, 150], anchoredPosition=[-360, 70]), image("Season/pass")]),
+        node("star", [rect(sizeDelta=[150, 150], anchoredPosition=[360, 70]), image("Icons/star", preserveAspect=True)]),
         side("pay", -360, "UI/button_yellow"), side("free", 360, "UI/button_green")])
 
 
@@ -148,7 +147,7 @@ def season_panel():
     content = node("Content", [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, height])], [
         header(),
         node("items", [rect(stretch=True)], [level_row(i, count) for i in range(count)])])
-    scroll = node("Scroll View", [rect(stretch=True, offsetMin=[40, 330], offsetMax=[-40, -600]),
+    scroll = node("Scroll View", [rect(stretch=True, offsetMin=[40, 330], offsetMax=[-40, -520]),
                                   image("UI/white", color="#00000000", raycastTarget=True),
                                   {"type": "ScrollRect", "content": "Viewport/Content", "horizontal": False,
                                    "vertical": True, "movementType": "Clamped"}], [
@@ -168,17 +167,19 @@ def season_panel():
         node("topIcon", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[170, 170], anchoredPosition=[-560, -90],
                               scale=[0.8, 0.8, 1]), image("Icons/star", preserveAspect=True)]),
         node("time", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[900, 70], anchoredPosition=[0, -230])],
-             [label("Text", "", 44, 900, 70, color="#fff6d8", outline="#5a2a0ecc", bestFit=True, minSize=24, maxSize=44)]),
+             [label("Text", "", 44, 900, 70, color="#a8321a", outline=None, bestFit=True, minSize=24, maxSize=44)]),
         node("Text", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[1200, 80], anchoredPosition=[0, -310])] +
              text("", 42, color="#5a3212", outline=None, bestFit=True, minSize=22, maxSize=42)),
         progress,
-        # the track names over the list, paid on the left
+        # the track names over the list, paid on the left; hidden while the list's own header
+        # row names them
         node("titleLeft", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[520, 80], anchoredPosition=[-360, -550])],
              [node("title_pay", [rect(stretch=True), image("UI/button_yellow", imageType="Sliced")],
-                   [label("Text", "", 46, 500, 70, outline="#7a3b12cc", bestFit=True, minSize=22, maxSize=46)])]),
+                   [label("Text", "", 46, 500, 70, outline="#7a3b12cc", bestFit=True, minSize=22, maxSize=46)])],
+             active=False),
         node("titleRight", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[520, 80], anchoredPosition=[360, -550])],
              [node("title_free", [rect(stretch=True), image("UI/button_green", imageType="Sliced")],
-                   [label("Text", "", 46, 500, 70, bestFit=True, minSize=22, maxSize=46)])]),
+                   [label("Text", "", 46, 500, 70, bestFit=True, minSize=22, maxSize=46)])], active=False),
         scroll,
         node("bottom", [rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], sizeDelta=[1300, 300], anchoredPosition=[0, 170])], [
             node("show", [rect(stretch=True)], active=False)]),
@@ -231,7 +232,7 @@ def unlock_panel():
         node("Text2", [rect(sizeDelta=[1100, 160], anchoredPosition=[0, -100])] +
              text("", 44, color="#7a4a22", outline=None, bestFit=True, minSize=22, maxSize=44)),
         node("time", [rect(sizeDelta=[900, 70], anchoredPosition=[0, -230])], [
-            label("Text", "", 42, 900, 70, color="#fff6d8", outline="#5a2a0ecc", bestFit=True, minSize=22, maxSize=42)]),
+            label("Text", "", 42, 900, 70, color="#a8321a", outline=None, bestFit=True, minSize=22, maxSize=42)]),
         button("btn_buy2", "UI/button_green", [520, 190], [0, -420], [
             node("icon", [rect(sizeDelta=[110, 110], anchoredPosition=[-150, 0]), image("Icons/gem", preserveAspect=True)]),
             label("Text", "", 70, 300, 110, (50, 0), bestFit=True, minSize=30, maxSize=70)]),
