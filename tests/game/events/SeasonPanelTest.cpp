@@ -124,6 +124,23 @@ TEST_F(Season, AClaimOutOfOrderTakesNothing) {
     EXPECT_EQ(RewardPanel::Instance(), nullptr);
 }
 
+// A claim state the game never writes is read as nothing claimed, with a warning.
+TEST_F(Season, AnUnreadableClaimStateIsReadAsNothingClaimed) {
+    for (const char* stored : {"x;y", "3", "-1;2"}) {
+        SCOPED_TRACE(stored);
+        pd().SetIsPaySeason(false);
+        pd().SetCurUnlockLevel_Season(2);
+        pd().SetSeasonPrevLevel(2);
+        pd().SetSeasonCurGetLevel(stored);
+        SeasonPanel* panel = OpenPass();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(app.log().Contains("is unreadable; read as 0;0"));
+        EXPECT_EQ(NextClaim(panel), "free 0");
+        panel->OnClose();
+        Run(0.1);
+    }
+}
+
 // Claim-all takes every reached reward of both tracks in one reward list, one entry per kind.
 TEST_F(Season, ClaimAllMergesKindsAndStoresBothTracks) {
     struct Case { std::vector<std::string> in, out; };
