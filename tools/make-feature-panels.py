@@ -26,7 +26,6 @@ PANELS = {
                       {"default": "Map/level_box", "Regression": "Gifts/pet", "LifeRunOut": "Icons/heart"}, None),
     "InstanceZones/InstanceZonesPanel": (21004, "Map/icon_zone", None),
     "Vote/VotePanel": (21005, "Gifts/help", None),
-    "Season/SeasonPanel": (20070, "Icons/star", None),
     "piggyBank/PiggyBankPanel": (21006, "Map/icon_piggy", None),
     "RemoveAds/RemoveAdsPanel": (21007, "Map/ad_icon", None),
     "selectLevel/RocketInfoPanel": (21008, "Map/rocket", None),

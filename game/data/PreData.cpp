@@ -122,8 +122,14 @@ void PreData::UpdateSeasonData() {
         Log::Warning(platform::Format("season target {0} is unknown; using the Star season", target));
         kind = Pellora::SeasonCollectTarget::Star;
     }
-    const std::string table = "Data/Season_" + std::string(EnumName(kind));
+    std::string table = "Data/Season_" + std::string(EnumName(kind));
     season_ = Shared(CsvTableReader::Instance().ReadTableArrays(table, 2));
+    if ((!season_ || season_->empty()) && kind != Pellora::SeasonCollectTarget::Star) {
+        // A season whose table is missing plays the first season's track rather than none.
+        Log::Warning(table + " has no rows; using the Star season");
+        table = "Data/Season_Star";
+        season_ = Shared(CsvTableReader::Instance().ReadTableArrays(table, 2));
+    }
 
     auto need = std::make_shared<IntLists>();
     auto need2 = std::make_shared<std::vector<int>>();

@@ -1,6 +1,8 @@
 #include "game/events/EventsComponents.h"
 
 #include "game/events/InstanceZonesManager.h"
+#include "game/events/SeasonPanel.h"
+#include "game/events/SeasonPayUnlockPanel.h"
 #include "game/events/TreasureMapPanel.h"
 #include "game/ingame/TreasureMapGuidePort.h"
 #include "platform/resources/ComponentRegistry.h"
@@ -24,6 +26,8 @@ void RegisterEventsComponents() {
     TreasureMapGuidePortSlot().Install(treasureMapGuide);
     platform::ComponentRegistry::Register<InstanceZonesManager>("InstanceZonesManager");
     platform::ComponentRegistry::Register<TreasureMapPanel>("TreasureMapPanel");
+    platform::ComponentRegistry::Register<SeasonPanel>("SeasonPanel");
+    platform::ComponentRegistry::Register<SeasonPayUnlockPanel>("SeasonPayUnlockPanel");
 }
 
 }  // namespace Pellora

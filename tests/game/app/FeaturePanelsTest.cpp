@@ -50,7 +50,6 @@ TEST_F(FeaturePanels, TitledInThePlayersLanguageByTheirArguments) {
         {PanelId::Panels, {"InstanceZonesReward"}, 21003, "default"},
         {PanelId::InstanceZonesPanel, {}, 21004, "default"},
         {PanelId::VotePanel, {}, 21005, "default"},
-        {PanelId::SeasonPanel, {}, 20070, "default"},
         {PanelId::PiggyBankPanel, {}, 21006, "default"},
         {PanelId::RemoveAdsPanel, {}, 21007, "default"},
         {PanelId::RocketInfoPanel, {}, 21008, "default"},

@@ -101,11 +101,21 @@ TEST(PreDataSeason, ListsFromTheTargetsTable) {
     EXPECT_EQ(*pre->SeasonArrNeed2(), std::vector<int>{99});
     EXPECT_EQ(*kept, (std::vector<int>{1, 5}));  // an old reader keeps its list
 
-    PlayerDataManager::Instance()->SetSeasonCollectTarget(1);  // no Bubble_Blue table
+    PlayerDataManager::Instance()->SetSeasonCollectTarget(1);  // no Bubble_Blue table: the first season's
     pre->UpdateSeasonData();
-    EXPECT_TRUE(pre->SeasonArrNeed2()->empty());
-    EXPECT_TRUE(pre->SeasonArrFree()->empty());
-    EXPECT_TRUE(app.log().Contains("Data/Season_Bubble_Blue has no rows"));
+    EXPECT_EQ(*pre->SeasonArrNeed2(), (std::vector<int>{1, 5}));
+    EXPECT_EQ(pre->SeasonArrFree()->at(1), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_TRUE(app.log().Contains("Data/Season_Bubble_Blue has no rows; using the Star season"));
+}
+
+// With no table at all there is no season track, and the game goes on without it.
+TEST(PreDataSeason, NoTableAtAllLeavesTheListsEmpty) {
+    test::ScopedResources res;
+    platform::TestApp app;
+    PlayerDataManager::Instance()->SetSeasonCollectTarget(2);
+    PreData::Instance()->UpdateSeasonData();
+    EXPECT_TRUE(PreData::Instance()->SeasonArrNeed2()->empty());
+    EXPECT_TRUE(app.log().Contains("Data/Season_Star has no rows"));
 }
 
 // Row L of a season table is what the game reads as season level L, so each row is labelled

@@ -3,6 +3,7 @@
 #include "game/ingame/IngameComponents.h"
 #include "game/map/MapComponents.h"
 #include "game/rewards/RewardsComponents.h"
+#include "game/shop/ShopComponents.h"
 
 namespace Pellora::test {
 
@@ -10,6 +11,7 @@ void RegisterAllPanelComponents() {
     RegisterLevelScreenComponents();
     RegisterMapComponents();
     RegisterRewardsComponents();
+    RegisterShopComponents();
     RegisterEventsComponents();
 }
 

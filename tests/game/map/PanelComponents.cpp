@@ -1,4 +1,5 @@
 #include "game/framework/PanelTestSupport.h"
+#include "game/framework/PlaceholderPanel.h"
 #include "game/ingame/IngameComponents.h"
 #include "game/map/MapComponents.h"
 #include "game/map/TaskBoardPort.h"
@@ -24,6 +25,9 @@ void RegisterAllPanelComponents() {
     TaskBoardPortSlot().Install(taskBoard);
     platform::ComponentRegistry::Register<ShopPageStandIn>("ShopPanel");
     platform::ComponentRegistry::Register<ShopPageStandIn>("ShopPanel_Free");
+    // The season pass and its unlock live above the map too: a plain closable panel stands in.
+    platform::ComponentRegistry::Register<PlaceholderPanel>("SeasonPanel");
+    platform::ComponentRegistry::Register<PlaceholderPanel>("SeasonPayUnlockPanel");
 }
 
 }  // namespace Pellora::test

@@ -1,0 +1,97 @@
+// The season pass reached from start-up: a level's items fill the map's season block, whose tap
+// opens the pass, and a tap on the claim cell pays its reward and stores
+// the claim, both still there when the store is reopened as a kill would leave it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/GameRegistration.h"
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "game/events/SeasonPanel.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/map/SelectLevelPanel.h"
+#include "game/services/IpResolutionServerManager.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/TestDriver.h"
+#include "tests/game/app/StartUpGame.h"
+
+namespace Pellora {
+namespace {
+
+class SeasonPassFromStartUp : public test::StartUpGame {
+protected:
+
+    static std::string StoredAfterReopen(const std::string& key) {
+        const std::string dir = std::filesystem::path(platform::Prefs::FilePath()).parent_path().string();
+        platform::Prefs::Close();
+        EXPECT_TRUE(platform::Prefs::Open(dir));
+        return platform::Prefs::GetString(key, "");
+    }
+
+    platform::TestDriver driver{app};
+};
+
+TEST_F(SeasonPassFromStartUp, ALevelsItemsFillTheBlockAndThePassPaysItsFirstReward) {
+    platform::Prefs::SetInt("unlock_level", 40);  // the season block opens past level 30
+    platform::Prefs::SetString("seasonTime", Common::ToDateText(platform::DateTime::Now().AddDays(-2)));
+    auto scene = [] { return platform::SceneManager::GetActiveScene()->name(); };
+    platform::SceneManager::LoadScene("Logo");
+    ASSERT_TRUE(app.RunUntil([&] { return scene() == "Logo"; }, 5, Frame));
+    ASSERT_TRUE(app.RunUntil([&] { return scene() == "LevelScreen" && SelectLevelPanel::Instance(); }, 60, Frame)) << scene();
+    app.RunFor(2, Frame);
+    SelectLevelPanel::Instance()->PanelShowArr.clear();
+    BaseUIPanel::Instance()->CloseAllPanel();
+    app.RunFor(1, Frame);
+
+    // back on the map from a level that brought three items home
+    const std::vector<int> need = *PreData::Instance()->SeasonArrNeed2();
+    ASSERT_GT(need.size(), 2u);
+    PlayerDataManager* pd = PlayerDataManager::Instance();
+    pd->SetCurUnlockLevel_Season(1);
+    pd->SetSeasonCurLevelGetStarNums(need[1] - 1);
+    pd->SetSeasonCollectNums(3);
+    pd->SetSeasonPrevLevel(1);
+    platform::SceneManager::LoadScene("LevelScreen");
+    ASSERT_TRUE(app.RunUntil([&] { return scene() == "LevelScreen" && SelectLevelPanel::Instance(); }, 20, Frame));
+    app.RunFor(2, Frame);
+    // the items went into the block, which reached season level 2 and glows
+    EXPECT_EQ(pd->SeasonCollectNums(), 0);
+    EXPECT_TRUE(pd->IsCanGet_season());
+    if (SeasonPanel::Instance() == nullptr) {
+        SelectLevelPanel::Instance()->PanelShowArr.clear();
+        BaseUIPanel::Instance()->CloseAllPanel();
+        app.RunFor(1, Frame);
+        platform::Transform* block = SelectLevelPanel::Instance()->transform()->Find("Content/UI1/u1/season");
+        ASSERT_NE(block, nullptr);
+        ASSERT_TRUE(driver.Click(block->gameObject())) << "the season block is uncovered";
+    }
+    ASSERT_TRUE(app.RunUntil([] { return SeasonPanel::Instance() != nullptr; }, 5, Frame));
+    app.RunFor(1, Frame);
+    EXPECT_EQ(PlayerDataManager::Instance()->CurUnlockLevel_Season(), 2);
+    SeasonPanel* pass = SeasonPanel::Instance();
+    ASSERT_NE(pass, nullptr);
+    app.RunUntil([&] { return !pass->MaskShown(); }, 10, Frame);  // the level-up presentation, if any
+
+    platform::Transform* cell = pass->Row(0)->Find("free");
+    ASSERT_TRUE(pass->Row(0)->Find("free/btn_Get")->gameObject()->activeInHierarchy());
+    const int gold = PlayerDataManager::Instance()->CurGold();
+    const int firstGold = (*PreData::Instance()->SeasonArrFree())[0][0];
+    ASSERT_GT(firstGold, 0);
+    ASSERT_TRUE(driver.Click(cell->gameObject())) << "the claim cell is uncovered";
+    EXPECT_EQ(PlayerDataManager::Instance()->SeasonCurGetLevel(), "1;0");
+    EXPECT_EQ(PlayerDataManager::Instance()->CurGold(), gold + firstGold);
+    EXPECT_EQ(StoredAfterReopen("seasonCurGetLevel"), "1;0");
+    EXPECT_EQ(platform::Prefs::GetInt("curGold", 0), gold + firstGold);
+    EXPECT_TRUE(BaseUIPanel::Instance()->IsPanelOpen(PanelId::RewardPanel));
+}
+
+}  // namespace
+}  // namespace Pellora
