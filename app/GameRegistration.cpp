@@ -6,6 +6,7 @@
 #include "game/map/MapComponents.h"
 #include "game/rewards/RewardsComponents.h"
 #include "game/services/PanelManagerSteps.h"
+#include "game/shop/ShopComponents.h"
 #include "game/settings/SettingsComponents.h"
 
 namespace Pellora {
@@ -14,6 +15,7 @@ void RegisterGame() {
     RegisterLevelScreenComponents();
     RegisterMapComponents();
     RegisterRewardsComponents();
+    RegisterShopComponents();
     RegisterDailyComponents();
     RegisterEventsComponents();
     RegisterSettingsComponents();

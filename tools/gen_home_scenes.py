@@ -180,21 +180,6 @@ def map_page(name="SelectLevel2", active=True):
     return page
 
 
-def shop_cards(prefix, icon, amounts, prices):
-    cards = []
-    for i, (a, p) in enumerate(zip(amounts, prices)):
-        col, row = i % 2, i // 2
-        cards.append(node("%s%d" % (prefix, i), [rect([640, 500], [-340 + col * 680, 620 - row * 560])], [
-            node("bg", [rect(stretch=True), image("Home/card", sliced=True)]),
-            node("icon", [rect([210, 210], [0, 100]), image(icon)]),
-            node("amount", [rect([560, 100], [0, -60]), text("{:,}".format(a), 76, "#1c3f9e"), shadow("#ffffff", 3)]),
-            node("price", [rect([420, 124], [0, -170]), image("UI/button_yellow", sliced=True)], [
-                node("Text", [rect(stretch=True), text(p, 60), outline("#9a5a00cc", 3)]),
-            ]),
-        ]))
-    return cards
-
-
 def page_title(text_id):
     return node("title", [rect([1200, 240], [0, -420], [[0.5, 1], [0.5, 1]])], [
         node("ribbon", [rect([1100, 220]), image("UI/title_ribbon", sliced=True)]),
@@ -204,22 +189,16 @@ def page_title(text_id):
 
 
 def shop_page():
-    # Child 0 the shop, child 1 the free edition's shop (the shell keeps one of them).
-    regular = node("ShopPanel", [rect(stretch=True)], [
-        node("bg", [rect(stretch=True), image("Home/splash_bg")]),
-        page_title(31003),
-        node("items", [rect([1400, 1800], [0, -80])],
-             shop_cards("pack", "Icons/coin", [500, 1200, 2800, 6500, 15000, 40000],
-                        ["$0.99", "$1.99", "$4.99", "$9.99", "$19.99", "$49.99"])),
-    ])
-    free = node("ShopPanel_Free", [rect(stretch=True)], [
-        node("bg", [rect(stretch=True), image("Home/splash_bg")]),
-        page_title(31003),
-        node("items", [rect([1400, 1800], [0, -80])],
-             shop_cards("pack", "Icons/gem", [20, 60, 150, 400, 900, 2500],
-                        ["$0.99", "$1.99", "$4.99", "$9.99", "$19.99", "$49.99"])),
-    ], active=False)
-    return [regular, free]
+    # Child 0 the shop, child 1 the free edition's free shop (the shell keeps one of them). Both
+    # are the panels' own templates, as pages: no backdrop, no back-key entry.
+    def page(name, active=True):
+        p = {"template": "Prefabs/UI/shop/" + name, "components": [
+            {"type": "Image", "color": "#00000000", "raycastTarget": False},
+            {"type": name, "IsPopup": False}]}
+        if not active:
+            p["active"] = False
+        return p
+    return [page("ShopPanel"), page("ShopPanel_Free", active=False)]
 
 
 def bag_page():

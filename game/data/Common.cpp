@@ -54,6 +54,24 @@ public:
     std::vector<std::string> List(int row, int col, const std::string& fallback) const {
         return SplitText(Text(row, col, fallback), ';');
     }
+    // A list of whole numbers; one bad entry gives the whole fallback list.
+    std::vector<int> IntList(int row, int col, const std::string& fallback) const {
+        auto parse = [](const std::string& text, std::vector<int>& out) {
+            out.clear();
+            for (const std::string& part : SplitText(text, ';')) {
+                int v = 0;
+                if (!platform::TryParseInt(part, v)) return false;
+                out.push_back(v);
+            }
+            return !out.empty();
+        };
+        std::vector<int> out;
+        auto cell = RawCell(grid_.get(), row, col);
+        if (cell && parse(*cell, out)) return out;
+        Warn(row, col, cell, fallback);
+        parse(fallback, out);
+        return out;
+    }
 
 private:
     static void Warn(int row, int col, const std::optional<std::string>& cell, const std::string& fallback) {
@@ -105,7 +123,7 @@ void Common::ReadConfiguration() {
     BoosterPack3Count = t.Int(15, 1, 3);
     BoosterPack4Price = t.Int(16, 1, 450);
     BoosterPack4Count = t.Int(17, 1, 3);
-    ShopCompactSections = t.Text(18, 1, "shop1=shop2=shop3");
+    CompactShopSections = t.Text(18, 1, "1=2=3=4");
     t.Int(21, 1, 0);
     MapTimerSeconds = t.Int(23, 1, 604800);
     RatePromptBaseLevel = t.Int(24, 1, 20);
@@ -113,15 +131,15 @@ void Common::ReadConfiguration() {
     DailyAdSpinMax = t.Int(25, 1, 3);
     AdSpinCooldownSeconds = t.Int(38, 3, 86400);
     TaskBoardUnlockLevel = t.Int(26, 1, 8);
-    FreeShopTrackSteps = t.List(27, 2, "1;3;5;8;12");
-    FreeShopTrackValues = t.List(28, 2, "100;200;300;500;800");
+    FreeSlotDailyLimits = t.IntList(27, 2, "3;3");
+    FreeSlotCooldowns = t.IntList(28, 2, "600;1800");
     PiggyBankDiamondPrice = t.Int(29, 2, 50);
     FreeGoldCooldownSeconds = t.Int(30, 1, 1800);
     BoosterOfferCooldowns = t.List(33, 2, "600;600;900;900");
     GiveGoldTarget = t.Int(31, 2, 300);
     GiveGoldCooldownSeconds = t.Int(32, 2, 3600);
     AdSpinCountdownSeconds = t.Int(34, 2, 300);
-    FreeShopTrackLength = t.Int(35, 2, 12);
+    AdTrackMaxCount = t.Int(35, 2, 10);
     t.Int(36, 1, 0);
     SeasonPassDiamondPrice = t.Int(37, 2, 200);
 }

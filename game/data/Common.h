@@ -70,22 +70,22 @@ public:
     static inline int BoosterPack2Price = 0, BoosterPack2Count = 0;
     static inline int BoosterPack3Price = 0, BoosterPack3Count = 0;
     static inline int BoosterPack4Price = 0, BoosterPack4Count = 0;
-    static inline std::string ShopCompactSections;
+    static inline std::string CompactShopSections;  // the shop's compact rows: table row numbers joined by '='
     static inline int ShotWarningMinLevel = 0;
     static inline int SpinTicketPrice = 0;
     static inline int MapTimerSeconds = 0;
     static inline int RatePromptBaseLevel = 0;
     static inline int DailyAdSpinMax = 0;
     static inline int TaskBoardUnlockLevel = 0;
-    static inline std::vector<std::string> FreeShopTrackSteps;
-    static inline std::vector<std::string> FreeShopTrackValues;
+    static inline std::vector<int> FreeSlotDailyLimits;  // the free shop's two slots: claims a day
+    static inline std::vector<int> FreeSlotCooldowns;    // and seconds between ad claims
     static inline int PiggyBankDiamondPrice = 0;
     static inline int FreeGoldCooldownSeconds = 0;
     static inline int GiveGoldTarget = 0;
     static inline int GiveGoldCooldownSeconds = 0;
     static inline std::vector<std::string> BoosterOfferCooldowns;
     static inline int AdSpinCountdownSeconds = 0;
-    static inline int FreeShopTrackLength = 0;
+    static inline int AdTrackMaxCount = 0;  // the watched-ad count that fills the free shop's track
     static inline int SeasonPassDiamondPrice = 0;
     static inline int AdSpinCooldownSeconds = 0;
 

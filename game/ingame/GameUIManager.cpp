@@ -1,5 +1,6 @@
 #include "game/ingame/GameUIManager.h"
 #include "game/board/ColorBlindController.h"
+#include "game/ingame/FreeShopPort.h"
 #include "game/ingame/LevelHud.h"
 
 #include <algorithm>
@@ -343,6 +344,7 @@ void GameUIManager::ShopFree_adRewardCount() {
     if (!Common::IsFreeEdition) return;
     PlayerDataManager* data = PlayerDataManager::Instance();
     data->SetShopFree_adRewardCount(platform::AddSaturating(data->ShopFree_adRewardCount(), 1));
+    FreeShop().AdRewardUpdate();
 }
 
 void GameUIManager::SoundPlay(const std::string& name, float volume, float pitch) const {

@@ -10,10 +10,12 @@
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/ResultPanel.h"
+#include "game/ingame/RewardsPort.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/store/Prefs.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -113,9 +115,10 @@ void ResultPanel::DigEnd() {
 
 void ResultPanel::GrantChest() {
     treasureChestState = 2;
-    BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false);
+    // The dig ends and the chest's goods are stored together: a kill keeps both or neither.
+    platform::Prefs::Batch batch;
+    Rewards().OpenTreasureChest();
     if (treasureRoot) treasureRoot->gameObject()->SetActive(false);
-    // The chest is in the player's hands: now the dig is over for good.
     PlayerDataManager* data = PlayerDataManager::Instance();
     const int map = Common::CurLevelMap;
     data->SetTreasureMapExploreTime(map, "-1");

@@ -17,6 +17,9 @@ void NullRewards::CountLives(platform::Transform* bar, int) {
     PanelNodes::SetText(bar, "top/life/Text",
                         platform::Format("{0}", PlayerDataManager::Instance()->GetInstanceZoneLives(Common::CurZoneId)));
 }
+void NullRewards::OpenTreasureChest() { BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false); }
+platform::Transform* NullRewards::OpenLevelBox(int) { return BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false); }
+platform::Transform* NullRewards::OpenLevelGift() { return BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true); }
 
 PELLORA_PORT(RewardsPort, NullRewards)
 RewardsPort& Rewards() { return RewardsPortSlot().Get(); }

@@ -23,6 +23,12 @@ public:
     virtual ~RewardsPort() = default;
     // A full level box on the result screen: presented and granted.
     virtual void OpenLevelBoxReward(const std::string& source, const std::vector<std::string>& rewards) = 0;
+    // The result screen's treasure chest: rolled and stored now, opened by the player's tap.
+    virtual void OpenTreasureChest() = 0;
+    // The level map's popups: the level box saved from a gift (stored now, opened by a tap) and
+    // the level gift. The reward panel's root, for the map to watch; null when it did not open.
+    virtual platform::Transform* OpenLevelBox(int boxLevel) = 0;
+    virtual platform::Transform* OpenLevelGift() = 0;
     // The tip of a treasure box picked up from a gift, of grade 1 (box B) or 2 (box C).
     virtual void ShowGoodsTip(int grade) = 0;
     // Credits and shows the wheel's prize on the fly-in overlay and calls `flownIn` once it has
@@ -39,6 +45,9 @@ public:
 class NullRewards : public RewardsPort {
 public:
     void OpenLevelBoxReward(const std::string& source, const std::vector<std::string>& rewards) override;  // opens it by id
+    void OpenTreasureChest() override;                                                                     // opens it by id
+    platform::Transform* OpenLevelBox(int boxLevel) override;                                              // opens it by id
+    platform::Transform* OpenLevelGift() override;                                                         // opens it by id
     void ShowGoodsTip(int) override {}
     bool FlyPrize(BuyPropTrunPanel&, const PrizeEntry&, std::function<void(bool)>) override { return false; }
     void CloseBuyPanel() override {}

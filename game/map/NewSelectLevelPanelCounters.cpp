@@ -8,6 +8,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/ingame/FreeShopPort.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -138,10 +139,10 @@ void NewSelectLevelPanel::UpdateUIShow() {
 void NewSelectLevelPanel::Shop_FreeTipUpdate() {
     if (!tabBar || ShopTab >= tabBar->childCount()) return;
     platform::Transform* badge = tabBar->GetChild(ShopTab)->Find("Image/tip");
-    // The free shop that would light the badge (a watched-ad reward or a free item waiting) is
-    // not built: the badge stays off.
+    // Only the free edition's shop page is the free shop.
+    const bool show = Common::IsFreeEdition && (FreeShop().IsCanAdRewardGet() || FreeShop().IsCanFreeGet());
     Common::FreeShopTipShown = true;
-    if (badge) badge->gameObject()->SetActive(false);
+    if (badge) badge->gameObject()->SetActive(show);
 }
 
 void NewSelectLevelPanel::HeadGuide() {

@@ -14,6 +14,7 @@
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GuidePanel.h"
+#include "game/ingame/RewardsPort.h"
 #include "game/map/AutoPopupKind.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/map/SelectLevelPanel.h"
@@ -290,7 +291,15 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
             return panel != nullptr;
         }
         case AutoPopupKind::Vote: return open(PanelId::VotePanel);
-        case AutoPopupKind::LevelBox: return open(PanelId::RewardPanel, false);
+        case AutoPopupKind::LevelBox: {
+            std::vector<std::string> gift = SplitText(pd->CurlevelGift(), ';');
+            int level = 0;
+            if (gift.empty() || !platform::TryParseInt(gift[0], level))
+                platform::Log::Warning("SelectLevelPanel: the saved level gift '" + pd->CurlevelGift() + "' names no box level");
+            Transform* panel = Rewards().OpenLevelBox(level);
+            if (panel) WatchChainPanel(panel);
+            return panel != nullptr;
+        }
         case AutoPopupKind::Season:
             if (SeasonFirstPopup) {
                 GiveInputBack();
@@ -307,7 +316,11 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
         case AutoPopupKind::Rate:
             if (pd->CurUnlockLevel() > 100) pd->SetRateShowCount(pd->CurUnlockLevel() / 100);
             return open(PanelId::RatePanel);
-        case AutoPopupKind::Gift: return open(PanelId::RewardPanel);
+        case AutoPopupKind::Gift: {
+            Transform* panel = Rewards().OpenLevelGift();
+            if (panel) WatchChainPanel(panel);
+            return panel != nullptr;
+        }
         case AutoPopupKind::Sign: return open(PanelId::SignPanel);
         case AutoPopupKind::Turn: return open(PanelId::TurntablePanel);
         case AutoPopupKind::PiggyBank: return open(PanelId::PiggyBankPanel);

@@ -15,6 +15,7 @@
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/PanelNodes.h"
 #include "game/ingame/StartEndTipPanel.h"
+#include "game/rewards/RewardCredit.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
@@ -22,8 +23,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Sprite.h"
-#include "platform/tween/Tweens.h"
 #include "platform/store/Prefs.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -180,9 +181,14 @@ void BuyPropPanel::BuyWithGold() {
 void BuyPropPanel::GrantBooster(const char* source, const char* currency) {
     const int i = CurPropIndex;
     if (i < 0 || i > 3) return;
+    // The reward panel does not store a bought booster ("buyProp" adds no props): it is stored
+    // here, in the caller's batch with the price, in a level or not.
+    platform::Prefs::Batch batch;
+    if (GameUIManager* ui = GameUIManager::Instance(); ui && ui->isGameScene)
+        ui->AddBoosterNum(amount_, static_cast<PropType>(i), source, currency);
+    else
+        RewardCredit::CreditRewardItem(source, currency, i + 1, amount_, true);
     platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true);
-    // Outside a level the reward panel alone grants the boosters.
-    if (GameUIManager* ui = GameUIManager::Instance(); ui && ui->isGameScene) ui->AddBoosterNum(amount_, static_cast<PropType>(i), source, currency);
     if (auto* reward = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr)
         reward->Actions(RewardBoxType::box, "buyProp", std::nullopt, "noBox", {platform::Format("{0};{1}", i + 1, amount_)},
                         false, "", platform::Vector3::zero());

@@ -1,31 +1,520 @@
+// Entry, presentation and item display of the reward panel. Every item is stored by Actions
+// (or, for a box on the stage, by the tap that opens it) before any timer or tween starts.
 #include "game/rewards/RewardPanel.h"
 
+#include "game/base/EnumNames.h"
+#include "game/base/KestUtils.h"
 #include "game/data/Common.h"
-#include "game/framework/PlaceholderPanel.h"
+#include "game/data/CommonEnums.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "game/data/RewardEnums.h"
+#include "game/data/TableColumns.h"
+#include "game/data/ZoneRow.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/framework/PanelWidgets.h"
+#include "game/ingame/GameUIManager.h"
+#include "game/map/SelectLevelPanel.h"
+#include "game/rewards/RewardCredit.h"
+#include "game/services/AdServerManager.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/NodeLookup.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Sprite.h"
+#include "platform/store/Prefs.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace Pellora {
+namespace {
+
+constexpr std::array<PropType, 6> kFragmentIcons = {PropType::Fragment_light, PropType::Fragment_mine,
+                                                    PropType::Fragment_wind,  PropType::Fragment_fire,
+                                                    PropType::Fragment_hummer, PropType::Fragment_head};
+
+void Show(platform::Transform* t, bool on) {
+    if (t) t->gameObject()->SetActive(on);
+}
+
+void HideChildren(platform::Transform* t) {
+    if (!t) return;
+    for (int i = 0; i < t->childCount(); ++i) Show(t->GetChild(i), false);
+}
+
+platform::Image* ImageOf(platform::Transform* t) { return t ? t->gameObject()->GetComponent<platform::Image>() : nullptr; }
+platform::Text* TextAt(platform::Transform* t) { return t ? t->gameObject()->GetComponent<platform::Text>() : nullptr; }
+
+platform::Sprite* SpriteAt(const std::vector<platform::Sprite*>& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : nullptr;
+}
+
+}  // namespace
 
 const platform::FieldTable<RewardPanel>& RewardPanel::Fields() {
     static const platform::FieldTable<RewardPanel> table{"RewardPanel", {
         platform::Copied<&RewardPanel::isFreeEdition>(),
+        platform::Copied<&RewardPanel::AdDoubleOffer>(),
+        platform::Field<&RewardPanel::rewardIconPngs>("rewardIconPngs"),
+        platform::Field<&RewardPanel::rewardIconPngs2>("rewardIconPngs2"),
     }};
     return table;
 }
 
+platform::Transform* RewardPanel::Child(platform::Transform* from, const char* path) const {
+    platform::Transform* t = from ? from->Find(path) : nullptr;
+    if (!t) platform::Log::Warning(platform::Format("RewardPanel: the template has no '{0}'", path));
+    return t;
+}
+
 void RewardPanel::Awake() {
     BaseUI<RewardPanel>::Awake();
-    WireCloseButton(this);
+    platform::Transform* root = transform();
+    bgTra = Child(root, "bg");
+    boxStageTra = Child(root, "show");
+    actionsTra = Child(root, "actions");
+    titleTra = Child(bgTra.get(), "title");
+    effectsTra = Child(bgTra.get(), "effects");
+    showTra = Child(bgTra.get(), "show");
+    vfxLightTra = Child(bgTra.get(), "vfx_light");
+    rewardArea_ = Child(bgTra.get(), "reward");
+    btnsTra = Child(showTra.get(), "btns");
+    btns2Tra = Child(showTra.get(), "btns2");
+    btns3Tra = Child(showTra.get(), "btns3");
+    hintTextTra = Child(showTra.get(), "Text");
+    HideChildren(effectsTra.get());
+    Show(hintTextTra.get(), false);
+    Show(boxStageTra.get(), false);
+    adRewardTaken = false;
+    // Labels the presentation never changes.
+    PreData* texts = PreData::Instance();
+    auto setText = [&](platform::Transform* from, const char* path, int id) {
+        if (platform::Text* t = TextAt(from ? from->Find(path) : nullptr)) t->SetText(texts->GetText(id));
+    };
+    setText(boxStageTra.get(), "boxOpen1/btn_open/Text", 30200);
+    setText(btnsTra.get(), "btn_ad/texts/Text", 30201);
+    setText(btns3Tra.get(), "btn_ad/texts/Text", 30201);
+    setText(rewardArea_.get(), "reward_ad/btn_get/Text", 30202);
 }
+
+void RewardPanel::Start() {
+    // The first frame keeps the title Actions has just shown (a gift or task box names itself).
+    if (GameUIManager* ui = GameUIManager::Instance()) {
+        const float r = ui->ratioX > 0 ? ui->ratioX : 1;
+        if (actionsTra) actionsTra->SetLocalScale({r, r, r});
+        if (boxStageTra) boxStageTra->SetLocalScale({r, r, r});
+    }
+    const std::string hint = PreData::Instance()->GetText(10051);
+    if (platform::Text* t = TextAt(showTra ? showTra->Find("box/Text") : nullptr)) t->SetText(hint);
+    if (platform::Text* t = TextAt(hintTextTra.get())) t->SetText(hint);
+}
+
+void RewardPanel::OnDestroy() {
+    if (KestUtils* timers = KestUtils::Instance())
+        for (const std::string& tag : timers_) timers->KillDoBeforeTime(tag);
+    BaseUI<RewardPanel>::OnDestroy();
+}
+
+void RewardPanel::StartTimer(const std::string& tag, float seconds, std::function<void(RewardPanel&)> action) {
+    timers_.push_back(tag);
+    KestUtils::Instance()->DoBeforeTime(tag, seconds, [self = platform::Ref<RewardPanel>(this), action](int, int) {
+        if (self && !self->closing_) action(*self);
+    });
+}
+
+void RewardPanel::TakeArguments(const std::vector<std::string>& rewards) {
+    if (Common::IsFreeEdition) IsFree_CurReward(true);
+    Actions(RewardBoxType::box, "StarterBundlePanel", std::nullopt, "noBox", rewards, true, "", platform::Vector3::zero());
+}
+
+// ---------------------------------------------------------------- entry
 
 void RewardPanel::Actions(RewardBoxType kind, const std::string& source, std::optional<std::map<int, int>> props,
                           const std::string& mode, const std::vector<std::string>& rewards, bool flag,
                           const std::string& text, platform::Vector3 startPosition) {
-    lastRequest_ = Request{kind, source, std::move(props), mode, rewards, flag, text, startPosition};
+    if (presented_) {
+        // One panel serves one reward: a second call would show (and store) a second one.
+        platform::Log::Warning("RewardPanel: Actions called again for " + source + "; ignored");
+        return;
+    }
+    presented_ = true;
+    if (isFreeEdition || AdDoubleOffer) isFreeCurReward = true;
+    curTypeStr = source;
+    rewardIndex_ = kind;
+    boxInitPos_ = startPosition;
+    curIsPropNumsAdd = flag;
+    curRewardSource = text;
+    hasShowData_ = props.has_value();
+    curShowData = props.value_or(std::map<int, int>{});
+    curShowData2.clear();
+    // The dictionary form is shown and stored as list entries, in kind order.
+    if (hasShowData_) {
+        for (auto [k, n] : curShowData) curShowData2.push_back(platform::Format("{0};{1}", k, n));
+    } else {
+        for (const std::string& entry : rewards) {
+            int k = 0, n = 0;
+            if (RewardCredit::ParseRewardItem(entry, k, n)) curShowData2.push_back(entry);
+        }
+    }
+    {
+        // Stored before anything is shown; nested in the caller's batch when it holds one.
+        platform::Prefs::Batch batch;
+        if (!storedAhead_) RewardCredit::CreditRewardItems(curTypeStr, curRewardSource, curShowData2, curIsPropNumsAdd);
+        if (curTypeStr == "treasureMap") {
+            PlayerDataManager::Instance()->SetTreasureMapBox(-1);
+            PlayerDataManager::Instance()->SetTreasureMapTime(Common::CurTreasureMapIndex(), "-1");
+        }
+    }
+    const int n = static_cast<int>(curShowData2.size());
+    platform::Transform* effect = effectsTra ? effectsTra->Find(std::string(EnumName(kind))) : nullptr;
+    HideChildren(effectsTra.get());
+    HideChildren(showTra.get());
+    if (rewardArea_ && effect)
+        if (platform::Transform* holder = effect->Find("rewards")) rewardArea_->SetParent(holder, false);
+    Show(effect, true);
+    switch (kind) {
+        case RewardBoxType::gift:
+        case RewardBoxType::taskBox: ShowGiftOrTaskBox(kind); break;
+        case RewardBoxType::freeGoldBox: {
+            ChooseRow(n);
+            ShowRewardItems(false);
+            if (platform::Transform* items = effect ? effect->Find("rewards") : nullptr) items->SetLocalScale({0, 0, 0});
+            if (curTypeStr == "vote" && hintTextTra) hintTextTra->SetLocalPosition(hintTextTra->localPosition() + platform::Vector3{0, 400, 0});
+            StartTimer("freeGoldBoxActionEnd", 1.0f, [](RewardPanel&) { PanelWidgets::PlaySound("sound_giftReward"); });
+            StartTimer("freeGoldBoxAction", 2.0f, [effect = platform::Ref<platform::Transform>(effect)](RewardPanel& p) {
+                if (platform::Transform* items = effect ? effect->Find("rewards") : nullptr)
+                    platform::DOScale(items, 1.0f, 0.3f).SetEase(platform::Ease::OutBack).SetTarget(items);
+                p.ShowBoxResult(RewardBoxType::freeGoldBox);
+                p.ShowBtn();
+            });
+            break;
+        }
+        case RewardBoxType::treasureMap: {
+            if (bgTra) {
+                Show(bgTra->Find("Image"), false);
+                Show(bgTra->Find("bgPng2"), true);
+            }
+            if (platform::Image* img = ImageOf(transform())) img->SetEnabled(false);
+            if (curTypeStr == "level_box" || curTypeStr == "instanceZonesReward") {
+                if (curTypeStr == "instanceZonesReward") boxSkinName = "c_3";
+                else if (boxSkinName.empty()) boxSkinName = "a_1";
+                TreasureMapBox();
+            } else {
+                if (!Common::LastRewardBoxName.empty()) boxSkinName = Common::LastRewardBoxName;
+                ChooseRow(n);
+                ShowRewardItems(false);
+                OpenChest(effect ? effect->Find("Chest") : nullptr, false);
+            }
+            break;
+        }
+        case RewardBoxType::levelPassBox: {
+            PlayerDataManager* data = PlayerDataManager::Instance();
+            if (Common::CurGameMode == GameMode::Normal) {
+                if (data->CurUnlockLevel() == 13) PanelWidgets::PlaySound("sound_turn_big");
+            }
+            if (hintTextTra) hintTextTra->SetLocalPosition(hintTextTra->localPosition() + platform::Vector3{0, 400, 0});
+            ChooseRow(n);
+            ShowRewardItems(false);
+            OpenChest(effect ? effect->Find("Chest") : nullptr, false);
+            break;
+        }
+        default: {
+            PanelWidgets::PlaySound("sound_reward");
+            ChooseRow(n);
+            ShowRewardItems(false);
+            if (mode == "chest") {
+                isChestStyle = true;
+                OpenChest(effect ? effect->Find("Chest") : nullptr, true);
+            } else {
+                ShowBtn();
+            }
+            break;
+        }
+    }
 }
 
-void RewardPanel::TakeArguments(const std::vector<std::string>& rewards) {
-    if (Common::IsFreeEdition) isFreeEdition = true;
-    Actions(RewardBoxType::box, "StarterBundlePanel", std::nullopt, "noBox", rewards, true, "", platform::Vector3::zero());
+void RewardPanel::ChooseRow(int count) {
+    rewardRow.Reset();
+    if (!rewardArea_) return;
+    for (int i = 0; i < rewardArea_->childCount(); ++i) {
+        platform::Transform* c = rewardArea_->GetChild(i);
+        if (c->gameObject()->name != "reward_ad") Show(c, false);
+    }
+    const std::string name = platform::Format("r{0}", count);
+    platform::Transform* row = rewardArea_->Find(name);
+    if (!row) {
+        platform::Log::Warning("RewardPanel: no row group " + name + " for " + curTypeStr);
+        return;
+    }
+    rewardRow = platform::Ref<platform::Transform>(row);
+    Show(row, true);
+    for (int i = 0; i < row->childCount(); ++i) Show(row->GetChild(i), true);
+}
+
+void RewardPanel::SetTitle(int textId) {
+    if (!titleTra) return;
+    Show(titleTra.get(), true);
+    if (platform::Text* t = TextAt(titleTra->Find("Text"))) t->SetText(PreData::Instance()->GetText(textId));
+}
+
+void RewardPanel::ShowGiftOrTaskBox(RewardBoxType type) {
+    const bool gift = type == RewardBoxType::gift;
+    SetTitle(gift ? 10165 : 10166);
+    PlaceAdSlot(gift ? "RewardPanel_giftAd" : "RewardPanel_treasureChestAd");
+    ShowRewardItems(false);
+    platform::Transform* effect = effectsTra ? effectsTra->Find(gift ? "gift" : "taskBox") : nullptr;
+    if (gift && effect) {
+        // A level class below 1 has no gift art: the template's own box stays.
+        SelectLevelPanel* map = SelectLevelPanel::Instance();
+        GameUIManager* ui = GameUIManager::Instance();
+        const int b = ui ? ui->GetCurLevelBoss(Common::RealLevel) : 0;
+        if (map && b >= 1) {
+            if (platform::Sprite* s = SpriteAt(map->GiftPngs, 2 * b - 2))
+                if (platform::Image* img = ImageOf(effect->Find("Image"))) img->SetSprite(s);
+            if (platform::Sprite* s = SpriteAt(map->GiftPngs, 2 * b - 1))
+                if (platform::Image* img = ImageOf(effect->Find("top"))) img->SetSprite(s);
+        }
+    }
+    const std::string name(EnumName(type));
+    StartTimer(name + "ActionEnd", gift ? 1.0f : 0.8f, [](RewardPanel&) { PanelWidgets::PlaySound("sound_giftReward"); });
+    StartTimer(name + "Action", gift ? 2.0f : 1.5f, [type](RewardPanel& p) {
+        p.ShowBoxResult(type);
+        p.ShowBtn();
+    });
+}
+
+void RewardPanel::PlaceAdSlot(const std::string& placement) {
+    const int n = static_cast<int>(curShowData2.size());
+    const bool adReady = AdServerManager::HasInstance() && AdServerManager::Instance()->CheckRewardAdReady("jili_ewai");
+    ChooseRow(adReady ? n + 1 : n);
+    platform::Transform* adSlot = rewardArea_ ? rewardArea_->Find("reward_ad") : nullptr;
+    Show(adSlot, false);
+    if (!adReady || !rewardRow || !adSlot || rewardRow->childCount() == 0) return;
+    platform::Transform* last = rewardRow->GetChild(rewardRow->childCount() - 1);
+    Show(last, false);
+    Show(adSlot, true);
+    adSlot->SetPosition(last->position());
+    if (platform::Transform* get = adSlot->Find("btn_get"))
+        if (auto* button = get->gameObject()->GetComponent<platform::Button>()) {
+            button->onClick.RemoveAllListeners();
+            platform::Ref<platform::Button> held(button);
+            button->onClick.AddListener([self = platform::Ref<RewardPanel>(this), held, placement] {
+                if (self && held) self->ShowExtraItemAd(held.get(), placement);
+            });
+        }
+}
+
+// ---------------------------------------------------------------- chests and the box stage
+
+void RewardPanel::OpenChest(platform::Transform* chest, bool isEndShowChest) {
+    PanelWidgets::PlaySound("sound_chestJump");
+    Common::PendingChestPicture = ChestPictureKind::Null;
+    if (!rewardRow) {
+        ShowBtn();
+        return;
+    }
+    // The items pop out of the chest one after another.
+    const int n = std::min(static_cast<int>(curShowData2.size()), rewardRow->childCount());
+    const platform::Vector3 from = chest ? rewardRow->InverseTransformPoint(chest->position()) : platform::Vector3::zero();
+    for (int i = 0; i < n; ++i) {
+        platform::Transform* slot = rewardRow->GetChild(i);
+        const platform::Vector3 at = slot->localPosition(), scale = slot->localScale();
+        slot->SetLocalPosition(from);
+        slot->SetLocalScale({0, 0, 0});
+        const float delay = 0.01f + static_cast<float>(i) * 0.48f / static_cast<float>(n);
+        platform::DOScale(slot, scale, 0.3f).SetEase(platform::Ease::OutBack).SetDelay(delay).SetTarget(slot);
+        auto move = platform::DOLocalMove(slot, at, 0.3f).SetEase(platform::Ease::OutBack).SetDelay(delay).SetTarget(slot);
+        if (i == n - 1 && isEndShowChest)
+            move.OnComplete([self = platform::Ref<RewardPanel>(this)] {
+                if (self && !self->closing_) self->ShowBtn();
+            });
+    }
+    if (n == 0 && isEndShowChest) ShowBtn();
+    if (!isEndShowChest)
+        StartTimer("treasureMapAction", 1.8f, [chest = platform::Ref<platform::Transform>(chest)](RewardPanel& p) {
+            if (chest) Show(chest.get(), false);
+            p.ShowBtn();
+        });
+}
+
+void RewardPanel::TreasureMapBox() {
+    // Today the box opens its items at once and the buttons follow; the chest skeleton hands over here.
+    treasureBoxTra = platform::Ref<platform::Transform>(effectsTra ? effectsTra->Find("treasureMap") : nullptr);
+    ChooseRow(static_cast<int>(curShowData2.size()));
+    ShowRewardItems(false);
+    if (hintTextTra) hintTextTra->SetLocalPosition(hintTextTra->localPosition() + platform::Vector3{0, 400, 0});
+    OpenChest(treasureBoxTra ? treasureBoxTra->Find("Chest") : nullptr, false);
+}
+
+void RewardPanel::BoxOpenShow(int level, const std::string& reason, const std::string& type) {
+    if (presented_ || boxPending_) return;
+    pendingReason_ = reason;
+    pendingType_ = type;
+    boxLevel = level;
+    if (reason == "treasureMap") {
+        pendingGiftData_ = Common::RollRewards(RewardRollKind::TreasureMap, -1);
+        boxSkinName = Common::LastRewardBoxName;
+    } else {
+        pendingGiftData_ = Common::RollRewards(RewardRollKind::Box, boxLevel - 1);
+        const std::string gift = PlayerDataManager::Instance()->CurlevelGift();
+        if (gift.find("Gift_TreasureBoxC") != std::string::npos) boxSkinName = "b_2";
+        else if (gift.find("Gift_TreasureBoxB") != std::string::npos) boxSkinName = "a_1";
+    }
+    {
+        // Stored as the box appears, so a kill before the tap keeps the box's goods; the tap
+        // only shows them.
+        platform::Prefs::Batch batch;
+        if (reason == "level_box") PlayerDataManager::Instance()->SetCurlevelGift("0;null");
+        RewardCredit::CreditRewardItems(reason, type, pendingGiftData_, true);
+    }
+    storedAhead_ = true;
+    boxPending_ = true;
+    if (platform::Image* img = ImageOf(transform())) img->SetEnabled(false);
+    Show(bgTra.get(), false);
+    Show(boxStageTra.get(), true);
+    if (boxStageTra)
+        if (auto* group = boxStageTra->gameObject()->GetComponent<platform::CanvasGroup>()) group->SetAlpha(1);
+    StartTimer("boxJumpEnd", 0.3f, [](RewardPanel&) { PanelWidgets::PlaySound("sound_boxJump"); });
+    for (const char* path : {"boxOpen1/btn_open", "boxOpen1/spine_box/btn_box"})
+        if (platform::Transform* b = boxStageTra ? boxStageTra->Find(path) : nullptr)
+            if (auto* button = b->gameObject()->GetComponent<platform::Button>()) {
+                button->onClick.RemoveAllListeners();
+                button->onClick.AddListener([self = platform::Ref<RewardPanel>(this)] {
+                    if (self) self->OpenPendingBox();
+                });
+            }
+}
+
+void RewardPanel::OpenPendingBox() {
+    if (!boxPending_) return;
+    boxPending_ = false;
+    platform::Vector3 at = platform::Vector3::zero();
+    if (platform::Transform* box = boxStageTra ? boxStageTra->Find("boxOpen1/spine_box") : nullptr) at = box->position();
+    Show(boxStageTra.get(), false);
+    Show(bgTra.get(), true);
+    Actions(RewardBoxType::treasureMap, pendingReason_, std::nullopt, "", pendingGiftData_, true, pendingType_, at);
+}
+
+void RewardPanel::Update() {}
+
+// ---------------------------------------------------------------- item display
+
+void RewardPanel::ShowRewardItems(bool credit) {
+    if (!rewardRow) return;
+    int entry = 0;
+    for (int i = 0; i < rewardRow->childCount() && entry < static_cast<int>(curShowData2.size()); ++i) {
+        platform::Transform* slot = rewardRow->GetChild(i);
+        if (!slot->gameObject()->activeSelf()) continue;
+        int kind = 0, amount = 0;
+        if (RewardCredit::ParseRewardItem(curShowData2[static_cast<size_t>(entry)], kind, amount)) {
+            FillSlot(slot, kind, amount, true);
+            if (credit) RewardCredit::CreditRewardItem(curTypeStr, curRewardSource, kind, amount, curIsPropNumsAdd);
+        }
+        ++entry;
+    }
+}
+
+void RewardPanel::ShowRewardItem(platform::Transform* slot, int kind, int amount) {
+    if (!slot) return;
+    Show(slot, true);
+    FillSlot(slot, kind, amount, false);
+}
+
+void RewardPanel::FillSlot(platform::Transform* slot, int kind, int amount, bool withZoneReel) {
+    platform::Transform* icon = slot->Find("icon");
+    platform::Transform* icon2 = slot->Find("icon2");
+    platform::Transform* label = slot->Find("Text");
+    Show(icon, true);
+    Show(icon2, false);
+    Show(label, true);
+    if (icon) {
+        icon->SetLocalRotation(0);
+        if (icon->childCount() > 0) Show(icon->GetChild(0), false);
+    }
+    // Copies of the glow and hammer sparks from an earlier fill go first.
+    for (int i = slot->childCount() - 1; i >= 0; --i) {
+        platform::Transform* c = slot->GetChild(i);
+        if (c->gameObject()->name == "Light(copy)" || c->gameObject()->name == "vfx(copy)") platform::DestroyImmediate(c->gameObject());
+    }
+    auto copyBehind = [&](const char* path, const char* name) -> platform::Transform* {
+        platform::Transform* original = bgTra ? bgTra->Find(path) : nullptr;
+        if (!original) return nullptr;
+        platform::GameObject* copy = platform::Instantiate(original->gameObject(), slot);
+        copy->name = name;
+        copy->transform()->SetSiblingIndex(0);
+        copy->transform()->SetLocalPosition({0, 0, 0});
+        copy->SetActive(true);
+        return copy->transform();
+    };
+    platform::Image* image = ImageOf(icon);
+    GameUIManager* ui = GameUIManager::Instance();
+    auto iconOf = [&](int k) {
+        platform::Sprite* s = ui ? SpriteAt(ui->rewardIconPngs, k) : nullptr;
+        return s ? s : SpriteAt(rewardIconPngs, k);
+    };
+    if (kind == 6) {
+        if (image) image->SetSprite(iconOf(6));
+        icon->SetLocalRotation(30);
+        if (platform::Transform* vfx = copyBehind("base/vfx", "vfx(copy)")) vfx->SetLocalScale({1, 1, 1});
+    } else if (kind == 7) {
+        if (image) image->SetSprite(SpriteAt(rewardIconPngs2, 0));
+    } else if (kind == 9) {
+        hasAvatarReward = true;
+        if (icon && icon->childCount() > 0) {
+            platform::Transform* head = icon->GetChild(0);
+            Show(head, true);
+            if (platform::Image* h = ImageOf(head))
+                if (platform::Sprite* s = Common::GetHeadSprite(amount)) h->SetSprite(s);
+        }
+        Show(label, false);
+        copyBehind("base/Light", "Light(copy)");
+    } else if (kind >= 11 && kind <= 17) {
+        PropType prop = kind == 17 ? PropType::HP : kFragmentIcons[static_cast<size_t>(kind - 11)];
+        std::vector<platform::Sprite*> icons = Common::GetPropIcons(prop);
+        platform::Sprite* s = icons.empty() ? nullptr : icons[0];
+        if (image) image->SetSprite(s ? s : SpriteAt(rewardIconPngs, kind));
+    } else if (kind == 18 && withZoneReel) {
+        Show(icon, false);
+        Show(label, false);
+        Show(icon2, true);
+        // The zone whose map this is, as stored before the item was credited.
+        InstanceZoneId zone = InstanceZoneId::Null;
+        if (!TryParseEnum(PlayerDataManager::Instance()->InstanceZones_treasureMap(), zone)) zone = static_cast<InstanceZoneId>(0);
+        curZoneId = zone;
+        if (platform::Transform* reel = bgTra ? bgTra->Find("base/Reel") : nullptr; reel && icon2) {
+            platform::Transform* oldReel = nullptr;
+            {
+                platform::OptionalLookup quiet;  // the slot has no reel before its first zone map
+                oldReel = icon2->Find("Reel(copy)");
+            }
+            if (oldReel) platform::DestroyImmediate(oldReel->gameObject());
+            platform::GameObject* copy = platform::Instantiate(reel->gameObject(), icon2);
+            copy->name = "Reel(copy)";
+            copy->transform()->SetLocalPosition({0, 0, 0});
+            copy->transform()->SetLocalScale({0.7f, 0.7f, 0.7f});
+            copy->SetActive(true);
+            const CsvRow* row = ZoneRow(zone);
+            auto bgCell = row ? row->find("Bg") : decltype(row->end()){};
+            const bool purple = row && bgCell != row->end() && bgCell->second == "1-1";
+            if (platform::Image* bg = ImageOf(copy->transform()->Find("bg")))
+                bg->SetColor(purple ? platform::Color{200 / 255.0f, 35 / 255.0f, 1, 1} : platform::Color{0, 1, 0, 1});
+        }
+    } else {
+        if (image) image->SetSprite(iconOf(kind));
+    }
+    if (platform::Text* t = TextAt(label)) t->SetText(platform::Format("+{0}", amount));
+}
+
+void RewardPanel::ShowBoxResult(RewardBoxType type) {
+    if (showTra) Show(showTra->Find(std::string(EnumName(type))), true);
+    if (!isFreeCurReward) Show(hintTextTra.get(), true);
 }
 
 }  // namespace Pellora

@@ -22,16 +22,34 @@ namespace {
 
 // The reward panels the level screen's panels hand over to.
 class RewardPanels final : public NullRewards {
-    // A full level box on the result screen is presented and granted here.
-    void OpenLevelBoxReward(const std::string& source, const std::vector<std::string>& rewards) override {
+    static RewardPanel* OpenPanel(const char* what, bool freeInFreeEdition = true) {
         platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false);
         auto* panel = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr;
-        if (!panel) {
-            platform::Log::Warning("ResultPanel: the reward panel did not open for the level box");
-            return;
-        }
-        if (Common::IsFreeEdition) panel->isFreeEdition = true;
-        panel->Actions(RewardBoxType::box, source, std::nullopt, "", rewards, true, "Free", platform::Vector3::zero());
+        if (!panel) platform::Log::Warning(std::string("RewardPanel: the reward panel did not open for ") + what);
+        else if (freeInFreeEdition && Common::IsFreeEdition) panel->IsFree_CurReward(true);
+        return panel;
+    }
+    // A full level box on the result screen: the level-pass chest, stored as it opens.
+    void OpenLevelBoxReward(const std::string& source, const std::vector<std::string>& rewards) override {
+        if (RewardPanel* panel = OpenPanel("the level box"))
+            panel->Actions(RewardBoxType::levelPassBox, source, std::nullopt, "", rewards, true, "Free",
+                           platform::Vector3::zero());
+    }
+    void OpenTreasureChest() override {
+        if (RewardPanel* panel = OpenPanel("the treasure chest")) panel->BoxOpenShow(3, "treasureMap", "Chest");
+    }
+    platform::Transform* OpenLevelBox(int boxLevel) override {
+        RewardPanel* panel = OpenPanel("the level box popup");
+        if (!panel) return nullptr;
+        if (Common::IsFreeEdition) panel->AdDoubleOffer = true;
+        panel->BoxOpenShow(boxLevel, "level_box", "");
+        return panel->transform();
+    }
+    platform::Transform* OpenLevelGift() override {
+        RewardPanel* panel = OpenPanel("the level gift", false);
+        if (!panel) return nullptr;
+        panel->Actions(RewardBoxType::gift, "gift_levelEnd", std::nullopt, "", {}, false, "", platform::Vector3::zero());
+        return panel->transform();
     }
     // A treasure box picked up in a level: one tip panel for the level, opened with the first.
     void ShowGoodsTip(int grade) override {

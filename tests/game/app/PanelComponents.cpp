@@ -9,6 +9,7 @@
 #include "game/rewards/RewardsComponents.h"
 #include "game/services/ServicesComponents.h"
 #include "game/settings/SettingsComponents.h"
+#include "game/shop/ShopComponents.h"
 
 namespace Pellora::test {
 
@@ -19,6 +20,7 @@ void RegisterAllPanelComponents() {
     RegisterIngameComponents();
     RegisterMapComponents();
     RegisterRewardsComponents();
+    RegisterShopComponents();
     RegisterDailyComponents();
     RegisterEventsComponents();
     RegisterSettingsComponents();

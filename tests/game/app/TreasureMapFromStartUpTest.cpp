@@ -179,10 +179,9 @@ TEST_P(TreasureMapFromStartUp, PiecesFlyInTheExplorerWalksDigsAndTheChestPays) {
     EXPECT_EQ(pd()->GetTreasureMapPath(0), -1);
     RewardPanel* reward = RewardPanel::Instance();
     ASSERT_NE(reward, nullptr) << "the chest's rewards are presented";
-    ASSERT_TRUE(reward->LastRequest().has_value());
-    EXPECT_FALSE(reward->LastRequest()->rewards.empty());
-    EXPECT_EQ(reward->LastRequest()->rewards, panel->rewardList);
-    EXPECT_EQ(reward->LastRequest()->source, "treasureMap");
+    EXPECT_FALSE(reward->CurShowData2().empty());
+    EXPECT_EQ(reward->CurShowData2(), panel->rewardList);
+    EXPECT_EQ(reward->CurTypeStr(), "treasureMap");
 
     // ---- the map burns away and the four pieces left over start the next one
     driver.Back();

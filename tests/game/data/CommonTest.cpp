@@ -20,7 +20,6 @@ std::string TuningGrid() {
         text += "row" + std::to_string(r);
         for (int c = 1; c <= 3; ++c) {
             std::string v = std::to_string(r * 1000 + c);
-            if (r == 18) v = "shop" + v;
             if (r == 27 || r == 28 || r == 33) v = v + ";" + v;
             text += "," + v;
         }
@@ -48,9 +47,9 @@ TEST_F(CommonTest, StaticConstructionReadsEachRowFromItsColumn) {
     EXPECT_FLOAT_EQ(Common::PiggyBankCapacity, 6001.0f);
     EXPECT_EQ(Common::BoosterPack1Price, 10001);
     EXPECT_EQ(Common::BoosterPack4Count, 17001);
-    EXPECT_EQ(Common::ShopCompactSections, "shop18001");
+    EXPECT_EQ(Common::CompactShopSections, "18001");
     EXPECT_EQ(Common::DailyAdSpinMax, 25001);
-    EXPECT_EQ(Common::FreeShopTrackSteps, (std::vector<std::string>{"27002", "27002"}));
+    EXPECT_EQ(Common::FreeSlotDailyLimits, (std::vector<int>{27002, 27002}));
     EXPECT_EQ(Common::BoosterOfferCooldowns, (std::vector<std::string>{"33002", "33002"}));
     EXPECT_EQ(Common::PiggyBankDiamondPrice, 29002);
     EXPECT_EQ(Common::FreeGoldCooldownSeconds, 30001);
@@ -125,7 +124,8 @@ TEST(CommonShippedTable, EveryRowParses) {
     EXPECT_FALSE(app.log().Contains("ConfigurationText row"));
     EXPECT_EQ(PreData::Instance()->ConfigurationText()->size(), 39u);
     EXPECT_GT(Common::PiggyBankCapacity, 0);
-    EXPECT_EQ(Common::FreeShopTrackSteps.size(), Common::FreeShopTrackValues.size());
+    EXPECT_EQ(Common::FreeSlotDailyLimits.size(), 2u);
+    EXPECT_EQ(Common::FreeSlotCooldowns.size(), 2u);
 }
 
 }  // namespace

@@ -369,8 +369,7 @@ TEST_F(TreasureMap, TheClaimIsOneWriteAtTheTap) {
     panel->ReceiveReward();  // the hint's overlay passes the tap on to the button
     EXPECT_EQ(platform::test::WalCommits(platform::Prefs::FilePath()), 1);
     ASSERT_NE(RewardPanel::Instance(), nullptr);
-    ASSERT_TRUE(RewardPanel::Instance()->LastRequest().has_value());
-    EXPECT_EQ(RewardPanel::Instance()->LastRequest()->rewards, panel->rewardList);
+    EXPECT_EQ(RewardPanel::Instance()->CurShowData2(), panel->rewardList);
     // killed right after the tap: the store holds the claimed chest and the fresh map
     platform::Prefs::Close();
     ASSERT_TRUE(platform::Prefs::Open(app.dataDir()));

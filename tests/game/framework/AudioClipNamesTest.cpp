@@ -129,6 +129,8 @@ TEST(AudioClipNames, EveryClipTheCodePlaysExists) {
     // A name inside a stop call is no play (every clip the game stops it also plays somewhere).
     const std::string stop = R"(if (audio) audio->SoundStop("sound_x", 0.2f);)";
     EXPECT_TRUE(kNotPlaying.count(EnclosingCall(stop, stop.find("\"sound_x\""))));
+    // The big win is stopped in three places and played in two (the reward panel's chest, the wheel).
+    EXPECT_EQ(std::count_if(uses.begin(), uses.end(), [](const Use& u) { return u.name == "sound_turn_big"; }), 2);
     EXPECT_GT(names.size(), 70u);
 }
 

@@ -76,7 +76,8 @@ TEST_P(HomeSafeArea, TopBarTabsTitlesAndCardsKeepToTheSafeArea) {
     if (season) EXPECT_LE(test::WorldBox(season).y1, bar.y0 + 0.5f) << "the season block sits below the top bar";
     Shoot("home_map");
 
-    for (const char* page : {"3/ShopPanel", "4/BagPanel"}) {
+    // The shop page keeps to the bars itself (the shop's tests check it).
+    for (const char* page : {"4/BagPanel"}) {
         SCOPED_TRACE(page);
         NewSelectLevelPanel::Instance()->ChangePanel(page[0] - '0');
         Advance(0.6);

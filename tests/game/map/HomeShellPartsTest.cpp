@@ -56,16 +56,18 @@ TEST_F(HomeParts, FreeEditionShowsTheFreeShop) {
     platform::Transform* page = Find("Pages/3")->transform();
     ASSERT_EQ(page->childCount(), 1);
     EXPECT_EQ(page->GetChild(0)->gameObject()->name, "ShopPanel");
-    auto* icon = Find("Pages/3/ShopPanel/items/pack0/icon")->GetComponent<platform::Image>();
-    EXPECT_EQ(icon->sprite()->name(), "gem");
+    EXPECT_NE(page->Find("ShopPanel/bg/Scroll View/Viewport/Content/free_item_ad"), nullptr) << "the free shop's ad track";
 }
 
 TEST_F(HomeParts, RegularEditionKeepsTheRegularShop) {
     Arrive();
     platform::Transform* page = Find("Pages/3")->transform();
     ASSERT_EQ(page->childCount(), 1);
-    auto* icon = Find("Pages/3/ShopPanel/items/pack0/icon")->GetComponent<platform::Image>();
-    EXPECT_EQ(icon->sprite()->name(), "coin");
+    {
+        platform::OptionalLookup quiet;  // missing on purpose: the regular shop has no ad track
+        EXPECT_EQ(page->Find("ShopPanel/bg/Scroll View/Viewport/Content/free_item_ad"), nullptr);
+    }
+    EXPECT_NE(page->Find("ShopPanel/bg/title/btn_close"), nullptr) << "the shop's own panel";
 }
 
 // Without the free shop the shop badge stays off, and the shell stays on its tab.

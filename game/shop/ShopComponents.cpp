@@ -1,0 +1,37 @@
+#include "game/shop/ShopComponents.h"
+
+#include "game/ingame/FreeShopPort.h"
+#include "game/shop/ShopPanel.h"
+#include "game/shop/ShopPanel_Free.h"
+#include "platform/resources/ComponentRegistry.h"
+
+namespace Pellora {
+
+namespace {
+
+// The free shop as the home shell and the ad counter see it: the page when it is up, else the
+// stored values by the same rules.
+class FreeShopPage final : public FreeShopPort {
+    bool IsCanAdRewardGet() override {
+        ShopPanel_Free* page = ShopPanel_Free::Instance();
+        return page && page->IsSetUp() ? page->IsCanAdRewardGet() : ShopPanel_Free::StoredCanAdRewardGet();
+    }
+    bool IsCanFreeGet() override {
+        ShopPanel_Free* page = ShopPanel_Free::Instance();
+        return page && page->IsSetUp() ? page->IsCanFreeGet() : ShopPanel_Free::StoredCanFreeGet();
+    }
+    void AdRewardUpdate() override {
+        if (ShopPanel_Free* page = ShopPanel_Free::Instance()) page->AdRewardUpdate();
+    }
+};
+
+}  // namespace
+
+void RegisterShopComponents() {
+    static FreeShopPage freeShop;
+    FreeShopPortSlot().Install(freeShop);
+    platform::ComponentRegistry::Register<ShopPanel>("ShopPanel");
+    platform::ComponentRegistry::Register<ShopPanel_Free>("ShopPanel_Free");
+}
+
+}  // namespace Pellora
