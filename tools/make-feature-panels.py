@@ -20,15 +20,12 @@ OK = 10088
 #                 picture sprite, or {first argument: sprite} with "default";
 #                 the panel class when it is not the stand-in's)
 PANELS = {
-    "selectLevel/FreeGoldPanel": (21001, "Map/icon_freegold", None),
-    "selectLevel/FreeGold2Panel": (21001, "Map/icon_freegold", None),
     "common/Panels": ({"": 21003, "Regression": 21002, "InstanceZonesReward": 21003},
                       {"default": "Map/level_box", "Regression": "Gifts/pet"}, None),
     "InstanceZones/InstanceZonesPanel": (21004, "Map/icon_zone", None),
     "Vote/VotePanel": (21005, "Gifts/help", None),
     "Season/SeasonPanel": (20070, "Icons/star", None),
     "sign/Sign2Panel": (21012, "Map/icon_sign", "Sign2Panel"),
-    "piggyBank/PiggyBankPanel": (21006, "Map/icon_piggy", None),
     "RemoveAds/RemoveAdsPanel": (21007, "Map/ad_icon", None),
     "selectLevel/RocketInfoPanel": (21008, "Map/rocket", None),
     "Festival/FestivalPanel": ({"": 21013, "0": 21010, "1": 21011},
