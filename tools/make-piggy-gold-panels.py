@@ -189,9 +189,10 @@ def piggy_bank():
 
 def gold_panel(name, cls, with_progress):
     children = [
-        node("Text_title", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[980, 210], anchoredPosition=[0, -10]),
-                            image("UI/title_ribbon", imageType="Sliced")] + text("", 80, outline="#7a0a14cc",
-                                                                                 bestFit=True, minSize=40, maxSize=80)),
+        node("ribbon", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[980, 210], anchoredPosition=[0, -10]),
+                        image("UI/title_ribbon", imageType="Sliced")]),
+        node("Text_title", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[760, 150], anchoredPosition=[0, 4])]
+             + text("", 80, outline="#7a0a14cc", bestFit=True, minSize=40, maxSize=80)),
         close_button((-30, -30)),
         node("glow", [rect(sizeDelta=[640, 640], anchoredPosition=[0, 200]), image("UI/glow", color="#fff2a0")]),
         icon("coins", "Icons/coin_pile3", 420, (0, 200)),

@@ -245,6 +245,8 @@ void PiggyBankPanel::Refresh() {
     } else {
         PanelNodes::SetActive(adButton.get(), false);
         PanelNodes::SetText(buyButton.get(), "texts/Text", TextById(10044));
+        if (auto* label = PanelNodes::ComponentAt<platform::RectTransform>(buyButton.get(), "texts/Text"))
+            label->SetAnchoredPosition({label->anchoredPosition().x, 0});  // alone on the button: centred
         PanelNodes::SetActive(PanelNodes::Child(buyButton.get(), "texts/Text_gold"), false);
         PanelNodes::SetActive(PanelNodes::Child(buyButton.get(), "diamonds"), false);
     }
