@@ -144,6 +144,27 @@ TEST_P(PiggyBankFromStartUp, TheMapsPiggyButtonOpensTheBankAndADiamondBreakPaysI
     EXPECT_EQ(counter->GetComponent<platform::Text>()->text(), platform::Format("{0}", gold + coins));
 }
 
+// The first hammer break on the second button counts once and reports no booster; a later
+// hammer break reports the hammer it spends.
+TEST_P(PiggyBankFromStartUp, OnlyTheLaterHammerBreaksReportTheHammer) {
+    pd()->SetBoosterCount(PropType::Hammer, 2);
+    ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        pd()->SetPiggyBank(Common::PiggyBankCapacity);
+        PiggyBankPanel* panel = TapThePiggyButton();
+        ASSERT_NE(panel, nullptr);
+        const int reports = sdk.calls.Count("AppAnalytics", "LogEvent", "use_booster");
+        ASSERT_TRUE(driver.Click(panel->transform()->Find("bg/buyPanel/btns/btn_buy2")->gameObject()));
+        EXPECT_EQ(pd()->PiggyBankGetNums_Ad(), 1);
+        EXPECT_EQ(pd()->GetBoosterCount(PropType::Hammer), 1 - round);
+        EXPECT_EQ(sdk.calls.Count("AppAnalytics", "LogEvent", "use_booster"), reports + round);
+        ASSERT_TRUE(RunUntil([] { return ActionsPanel::Instance() == nullptr && PiggyBankPanel::Instance() == nullptr; }, 10));
+        BaseUIPanel::Instance()->CloseAllPanel();
+        app.RunFor(1, Frame);
+    }
+}
+
 // The gold panels as the map's openers show them, drawn for a look.
 TEST_P(PiggyBankFromStartUp, TheGoldPanelsShowTheirOffer) {
     ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
