@@ -12,6 +12,7 @@
 
 #include "app/GameRegistration.h"
 #include "game/data/Common.h"
+#include "game/data/CommonEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/map/SelectLevelPanel.h"
@@ -165,18 +166,36 @@ TEST_P(PiggyBankFromStartUp, OnlyTheLaterHammerBreaksReportTheHammer) {
     }
 }
 
-// The gold panels as the map's openers show them, drawn for a look.
-TEST_P(PiggyBankFromStartUp, TheGoldPanelsShowTheirOffer) {
+// The map's gold button opens the free gold for a regular player and the daily ad gold for one
+// of the Ad segment; the gift gold (free edition, opened when gold runs short) is drawn too.
+TEST_P(PiggyBankFromStartUp, TheMapsGoldButtonOpensTheGoldPanels) {
+    pd()->SetIsFree(false);
     ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
-    for (PanelId id : {PanelId::FreeGoldPanel, PanelId::GiveGoldPanel, PanelId::FreeGold2Panel}) {
-        platform::Transform* root = BaseUIPanel::Instance()->LoadPref(id, true);
-        ASSERT_NE(root, nullptr);
+    ASSERT_FALSE(Common::IsFreeEdition);
+    SelectLevelPanel* map = SelectLevelPanel::Instance();
+    auto tapGold = [&] {
+        platform::Transform* button = map->transform()->Find("Content/UI1/u2/left/btn_adGetGold");
+        ASSERT_TRUE(button && button->gameObject()->activeInHierarchy()) << "the map shows its gold button";
+        driver.Click(button->gameObject());
+    };
+    for (PlayerSegment segment : {PlayerSegment::Pay, PlayerSegment::Ad}) {
+        Common::CurSegment = segment;
+        map->UpdateFreeGold();
+        ASSERT_NO_FATAL_FAILURE(tapGold());
         // the daily panel's free gift opens the reward panel over it at 0.3 s
-        app.RunFor(id == PanelId::FreeGold2Panel ? 0.25 : 0.6, Frame);
+        app.RunFor(0.25, Frame);
+        const PanelId expected = segment == PlayerSegment::Ad ? PanelId::FreeGold2Panel : PanelId::FreeGoldPanel;
+        ASSERT_TRUE(BaseUIPanel::Instance()->IsPanelOpen(expected));
+        platform::Transform* root = expected == PanelId::FreeGoldPanel ? FreeGoldPanel::Instance()->transform()
+                                                                        : driver.Find("UICanvas/FreeGold2Panel")->transform();
         Look(std::string("gold_") + root->gameObject()->name, root);
         BaseUIPanel::Instance()->CloseAllPanel();
         app.RunFor(1, Frame);
     }
+    platform::Transform* gift = BaseUIPanel::Instance()->LoadPref(PanelId::GiveGoldPanel, true);
+    ASSERT_NE(gift, nullptr);
+    app.RunFor(0.6, Frame);
+    Look("gold_GiveGoldPanel", gift);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, PiggyBankFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
