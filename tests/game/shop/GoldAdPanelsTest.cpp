@@ -8,6 +8,7 @@
 #include "ShopTestSupport.h"
 #include "game/ScriptedPorts.h"
 #include "game/data/Common.h"
+#include "game/rewards/ActionsPanel.h"
 #include "game/shop/FreeGold2Panel.h"
 #include "game/shop/GoldAdPanels.h"
 #include "platform/core/Clock.h"
@@ -91,6 +92,7 @@ TEST_F(GoldAdPanels, FreeGoldHoldsItsDailyLimit) {
         Run(0.5);
     }
     EXPECT_EQ(pd()->FreeGoldStartCountTime(), "-1");
+    ASSERT_NE(FreeGoldPanel::Instance(), nullptr) << "the fifth ad's gold still flies";
     EXPECT_FALSE(Shown(root, "bg/btn_ad")) << "the limit holds";
     EXPECT_FALSE(Shown(root, "bg/Text_time"));
     const int gold = pd()->CurGold();
@@ -98,6 +100,18 @@ TEST_F(GoldAdPanels, FreeGoldHoldsItsDailyLimit) {
     EXPECT_EQ(pd()->FreeGoldCount(), 5);
     EXPECT_EQ(pd()->CurGold(), gold);
     EXPECT_EQ(adsShown, 5);
+    // The fifth ad's fly-in ends: the panel goes and the bonus booster is stored and shown.
+    const int boosters = pd()->GetBoosterCount(PropType::Booster_Light) + pd()->GetBoosterCount(PropType::Booster_Fire);
+    RewardRequests().clear();
+    ActionsPanel::MyCallDelegate().Invoke(true);
+    Run(0.5);
+    EXPECT_EQ(FreeGoldPanel::Instance(), nullptr);
+    EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Light) + pd()->GetBoosterCount(PropType::Booster_Fire), boosters + 1);
+    ASSERT_EQ(RewardRequests().size(), 1u);
+    EXPECT_EQ(RewardRequests()[0].source, "freeGoldBox");
+    ActionsPanel::MyCallDelegate().Invoke(true);  // a later fly-in gives no second box
+    Run(0.5);
+    EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Light) + pd()->GetBoosterCount(PropType::Booster_Fire), boosters + 1);
 }
 
 TEST_F(GoldAdPanels, FreeGoldBoxAfterTheFifthAdGivesOneBooster) {

@@ -174,6 +174,22 @@ TEST_F(PiggyBank, TheMoneyBreakWaitsForTheStore) {
     }
 }
 
+// A tap on the break view skips the animation: the panel goes and the stored coins fly at once.
+TEST_F(PiggyBank, ATapOnTheBreakViewSkipsToTheFlyIn) {
+    pd()->SetPiggyBank(60);
+    pd()->SetBoosterCount(PropType::Hammer, 1);
+    PiggyBankPanel* panel = OpenBank();
+    const int gold = StoredGold();
+    Tap(panel, "bg/buyPanel/btns/btn_buy2");
+    Run(0.3);
+    Tap(panel, "bg/show");
+    Run(0.5);
+    EXPECT_EQ(PiggyBankPanel::Instance(), nullptr);
+    EXPECT_NE(ActionsPanel::Instance(), nullptr) << "the coins fly";
+    Run(4);
+    EXPECT_EQ(StoredGold(), gold + 60);
+}
+
 TEST_F(PiggyBank, TooFewDiamondsOrNoHammerChangeNothing) {
     Common::IsFreeEdition = true;
     pd()->SetPiggyBank(100);
