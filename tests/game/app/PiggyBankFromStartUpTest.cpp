@@ -11,11 +11,19 @@
 #include <string>
 
 #include "app/GameRegistration.h"
+#include "game/base/EnumNames.h"
 #include "game/data/Common.h"
 #include "game/data/CommonEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/engine/GameLogic.h"
+#include "game/engine/InputDetector.h"
+#include "game/engine/PlayerBubbles.h"
+#include "game/ingame/ResultPanel.h"
+#include "game/map/LevelPlayPanel.h"
 #include "game/map/SelectLevelPanel.h"
+#include "platform/core/Objects.h"
+#include "tests/game/ingame/LevelBot.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/services/IpResolutionServerManager.h"
 #include "game/shop/GoldAdPanels.h"
@@ -143,6 +151,43 @@ TEST_P(PiggyBankFromStartUp, TheMapsPiggyButtonOpensTheBankAndADiamondBreakPaysI
     platform::GameObject* counter = driver.Find("UICanvas/NewSelectLevelPanel/TopUI/top/gold/Text");
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(counter->GetComponent<platform::Text>()->text(), platform::Format("{0}", gold + coins));
+}
+
+// The won level's piles drop into the pig; the map's piggy button then shows them.
+TEST_P(PiggyBankFromStartUp, AWonLevelsCoinsAreInThePigTheMapOpens) {
+    if (GetParam().language != std::string("EN")) GTEST_SKIP() << "one phone plays the level";
+    pd()->SetCurUnlockLevel(14);
+    pd()->SetCurSelectLevel(14);
+    pd()->SetPiggyBank(0);
+    ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
+    SelectLevelPanel::Instance()->StartGame(14);
+    ASSERT_TRUE(RunUntil([] { return LevelPlayPanel::Instance() != nullptr; }, 5));
+    app.RunFor(0.5, Frame);
+    ASSERT_TRUE(driver.Click(LevelPlayPanel::Instance()->transform()->Find("bg/plays/btn_play")->gameObject()));
+    ASSERT_TRUE(RunUntil([] { return GameLogic::Instance() && GameLogic::Instance()->GameStarted; }, 20));
+    auto* launcher = platform::FindObjectOfType<PlayerBubbles>();
+    auto* input = platform::FindObjectOfType<InputDetector>();
+    ASSERT_TRUE(launcher && input);
+    Testing::LevelBot bot(app, *GameLogic::Instance(), *launcher, *input);
+    ASSERT_TRUE(RunUntil([&] { return bot.Ready(); }, 10));
+    ASSERT_TRUE(bot.Play(400).won);
+    ASSERT_TRUE(RunUntil([] { return ResultPanel::Instance() && ResultPanel::Instance()->StarsDone(); }, 10));
+    app.RunFor(3, Frame);
+    const float inPig = pd()->PiggyBank();
+    EXPECT_GT(inPig, 0) << "the won level's piles landed in the pig";
+    ASSERT_TRUE(driver.Click("UICanvas/ResultPanel/bg/Win/btn_close"));
+    ASSERT_TRUE(RunUntil([] { return SelectLevelPanel::Instance() != nullptr; }, 20));
+    // the map greets after a win (and offers the next level): sent away
+    for (int i = 0; i < 15; ++i) {
+        app.RunFor(1, Frame);
+        if (BaseUIPanel::Instance()->OpenPanels().empty()) break;
+        driver.Back();
+    }
+    ASSERT_TRUE(BaseUIPanel::Instance()->OpenPanels().empty()) << EnumName(BaseUIPanel::Instance()->OpenPanels().front().first);
+    PiggyBankPanel* panel = TapThePiggyButton();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(platform::Format("{0}", inPig),
+              driver.Find("UICanvas/PiggyBankPanel/bg/buyPanel/progress/showGold/Text")->GetComponent<platform::Text>()->text());
 }
 
 // The first hammer break on the second button counts once and reports no booster; a later
