@@ -20,7 +20,9 @@
 #include "game/engine/InputDetector.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/ingame/ResultPanel.h"
+#include "game/ingame/InGameBoosterButton.h"
 #include "game/map/LevelPlayPanel.h"
+#include "game/rewards/BuyPropPanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "platform/core/Objects.h"
 #include "tests/game/ingame/LevelBot.h"
@@ -237,10 +239,32 @@ TEST_P(PiggyBankFromStartUp, TheMapsGoldButtonOpensTheGoldPanels) {
         BaseUIPanel::Instance()->CloseAllPanel();
         app.RunFor(1, Frame);
     }
-    platform::Transform* gift = BaseUIPanel::Instance()->LoadPref(PanelId::GiveGoldPanel, true);
-    ASSERT_NE(gift, nullptr);
+}
+
+// The gift gold as a free-edition player meets it: short of gold for a booster in a level.
+TEST_P(PiggyBankFromStartUp, ShortOfGoldForABoosterOpensTheGiftGold) {
+    pd()->SetCurUnlockLevel(14);
+    pd()->SetCurSelectLevel(14);
+    pd()->SetCurGold(0);
+    ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
+    ASSERT_TRUE(Common::IsFreeEdition);
+    SelectLevelPanel::Instance()->StartGame(14);
+    ASSERT_TRUE(RunUntil([] { return LevelPlayPanel::Instance() != nullptr; }, 5));
+    app.RunFor(0.5, Frame);
+    ASSERT_TRUE(driver.Click(LevelPlayPanel::Instance()->transform()->Find("bg/plays/btn_play")->gameObject()));
+    auto* launcher = static_cast<PlayerBubbles*>(nullptr);
+    ASSERT_TRUE(RunUntil([&] { return (launcher = platform::FindObjectOfType<PlayerBubbles>()) && launcher->CanSwapBubbles(); }, 20));
+    app.RunFor(4, Frame);  // the start tip goes
+    pd()->SetBoosterCount(PropType::Booster_Light, 0);
+    pd()->SetCurGold(0);
+    ASSERT_NE(InGameBoosterButton::Find(PropType::Booster_Light), nullptr);
+    InGameBoosterButton::Find(PropType::Booster_Light)->Button_Pressed(false);
+    ASSERT_TRUE(RunUntil([] { return BuyPropPanel::Instance() != nullptr; }, 3));
+    app.RunFor(0.5, Frame);
+    ASSERT_TRUE(driver.Click(BuyPropPanel::Instance()->transform()->Find("bg/btn_buy")->gameObject()));
+    ASSERT_TRUE(RunUntil([] { return GiveGoldPanel::Instance() != nullptr; }, 2)) << "the gift gold opens";
     app.RunFor(0.6, Frame);
-    Look("gold_GiveGoldPanel", gift);
+    Look("gold_GiveGoldPanel", GiveGoldPanel::Instance()->transform());
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, PiggyBankFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
