@@ -230,10 +230,11 @@ void PiggyBankPanel::Refresh() {
         PanelNodes::SetText(buyButton.get(), "texts/Text", TextById(10043));
         PanelNodes::SetText(buyButton.get(), "texts/Text_gold", platform::Format(TextById(10075), Common::PiggyBankPrice));
         if (Hammers() >= 1 && !firstHammerOnSecond_) {
-            // A hammer owned: the hammer button takes the buy button's place.
-            PanelNodes::SetActive(buyButton.get(), false);
-            PanelNodes::SetActive(hammerButton.get(), true);
+            // A hammer owned: the hammer button takes the buy button's place, shown in a moment.
             PanelNodes::SetText(hammerButton.get(), "texts/Text", TextById(20071));
+            SetTappable(buyButton.get(), false);
+            platform::Ref<PiggyBankPanel> self(this);
+            KestUtils::Instance()->DoBeforeTime("HammerAction", 0.5f, [self](int, int) { if (self) self->ShowHammerHint(); });
         }
         if (pd()->PiggyBankUseNums() > 0) {
             PanelNodes::SetActive(fragmentButton.get(), true);
@@ -252,6 +253,25 @@ void PiggyBankPanel::Refresh() {
     }
     PanelNodes::SetText(breakView.get(), "Text", TextById(10045));
     PanelNodes::SetText(breakView.get(), "gold/Text", platform::Format("{0}", static_cast<int>(std::floor(amount))));
+}
+
+void PiggyBankPanel::ShowHammerHint() {
+    platform::Transform* buy = buyButton.get();
+    platform::Transform* hammer = hammerButton.get();
+    if (!buy || !hammer) return;
+    PanelWidgets::PlaySound("sound_starcomplete0");
+    platform::Ref<PiggyBankPanel> self(this);
+    platform::DOScale(buy, 0.0f, 0.5f).OnComplete([self] {
+        if (!self || self->isBreaking) return;
+        PanelNodes::SetActive(self->buyButton.get(), false);
+        platform::Transform* h = self->hammerButton.get();
+        PanelNodes::SetActive(h, true);
+        h->SetLocalScale({0, 0, 1});
+        platform::DOScale(h, 1.0f, 0.5f).SetEase(platform::Ease::OutBack).OnComplete([self] {
+            if (self) SetTappable(self->hammerButton.get(), true);
+        });
+    });
+    SetTappable(hammer, false);
 }
 
 void PiggyBankPanel::CloseWithClick() {
@@ -426,6 +446,8 @@ void PiggyBankPanel::OnDestroy() {
         k->KillDoBeforeTime("PigEffect");
         k->KillDoBeforeTime("HammerAction");
     }
+    if (buyButton) platform::Tweens::Kill(buyButton.get());
+    if (hammerButton) platform::Tweens::Kill(hammerButton.get());
     if (breakView) {
         if (platform::Transform* pig = breakView->Find("pig")) platform::Tweens::Kill(pig);
         if (platform::Transform* hammer = breakView->Find("hammer")) platform::Tweens::Kill(hammer);

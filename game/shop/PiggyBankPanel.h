@@ -62,6 +62,8 @@ protected:
 
 private:
     void Refresh();
+    // A hammer owned: the buy button gives its place to the hammer button.
+    void ShowHammerHint();
     void Bind(platform::Transform* button, void (PiggyBankPanel::*handler)());
     // After a stored break: the break view and the pig's drop.
     void ShowBreak(int gold);

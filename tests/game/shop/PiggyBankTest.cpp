@@ -113,6 +113,7 @@ TEST_F(PiggyBank, EachOptionPaysItsPriceAndTheGoldInOneWrite) {
         ASSERT_NE(panel, nullptr);
         const int gold = StoredGold(), uses = pd()->PiggyBankUseNums();
         sdk.calls.Clear();
+        Run(1.8);  // a hammer owned: the hammer button takes the buy button's place
         ASSERT_TRUE(platform::test::StartWalCount(platform::Prefs::FilePath()));
         Tap(panel, std::string("bg/buyPanel/btns/") + c.button);
         EXPECT_EQ(platform::test::WalCommits(platform::Prefs::FilePath()), 1) << "price and gold in one write";
