@@ -20,13 +20,10 @@ OK = 10088
 #                 picture sprite, or {first argument: sprite} with "default";
 #                 the panel class when it is not the stand-in's)
 PANELS = {
-    "selectLevel/FreeGoldPanel": (21001, "Map/icon_freegold", None),
-    "selectLevel/FreeGold2Panel": (21001, "Map/icon_freegold", None),
     "common/Panels": ({"": 21003, "Regression": 21002, "InstanceZonesReward": 21003, "LifeRunOut": 30308},
                       {"default": "Map/level_box", "Regression": "Gifts/pet", "LifeRunOut": "Icons/heart"}, None),
     "InstanceZones/InstanceZonesPanel": (21004, "Map/icon_zone", None),
     "Vote/VotePanel": (21005, "Gifts/help", None),
-    "piggyBank/PiggyBankPanel": (21006, "Map/icon_piggy", None),
     "RemoveAds/RemoveAdsPanel": (21007, "Map/ad_icon", None),
     "selectLevel/RocketInfoPanel": (21008, "Map/rocket", None),
     "Festival/FestivalPanel": ({"": 21013, "0": 21010, "1": 21011},

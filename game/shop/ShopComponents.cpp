@@ -1,6 +1,9 @@
 #include "game/shop/ShopComponents.h"
 
 #include "game/ingame/FreeShopPort.h"
+#include "game/shop/FreeGold2Panel.h"
+#include "game/shop/GoldAdPanels.h"
+#include "game/shop/PiggyBankPanel.h"
 #include "game/shop/ShopPanel.h"
 #include "game/shop/ShopPanel_Free.h"
 #include "platform/resources/ComponentRegistry.h"
@@ -32,6 +35,10 @@ void RegisterShopComponents() {
     FreeShopPortSlot().Install(freeShop);
     platform::ComponentRegistry::Register<ShopPanel>("ShopPanel");
     platform::ComponentRegistry::Register<ShopPanel_Free>("ShopPanel_Free");
+    platform::ComponentRegistry::Register<PiggyBankPanel>("PiggyBankPanel");
+    platform::ComponentRegistry::Register<FreeGoldPanel>("FreeGoldPanel");
+    platform::ComponentRegistry::Register<GiveGoldPanel>("GiveGoldPanel");
+    platform::ComponentRegistry::Register<FreeGold2Panel>("FreeGold2Panel");
 }
 
 }  // namespace Pellora

@@ -44,13 +44,10 @@ TEST_F(FeaturePanels, TitledInThePlayersLanguageByTheirArguments) {
         const char* icon;
     };
     const Case cases[] = {
-        {PanelId::FreeGold2Panel, {}, 21001, "default"},
-        {PanelId::FreeGoldPanel, {}, 21001, "default"},
         {PanelId::Panels, {"Regression"}, 21002, "Regression"},
         {PanelId::Panels, {"InstanceZonesReward"}, 21003, "default"},
         {PanelId::InstanceZonesPanel, {}, 21004, "default"},
         {PanelId::VotePanel, {}, 21005, "default"},
-        {PanelId::PiggyBankPanel, {}, 21006, "default"},
         {PanelId::RemoveAdsPanel, {}, 21007, "default"},
         {PanelId::RocketInfoPanel, {}, 21008, "default"},
         {PanelId::FestivalPanel, {"0", "true"}, 21010, "0"},
@@ -81,7 +78,7 @@ TEST_F(FeaturePanels, TitledInThePlayersLanguageByTheirArguments) {
 TEST_F(FeaturePanels, OkAndCloseBothCloseIt) {
     for (const char* button : {"bg/btn_ok", "bg/btn_close"}) {
         SCOPED_TRACE(button);
-        platform::Ref<platform::GameObject> go(Open(PanelId::PiggyBankPanel));
+        platform::Ref<platform::GameObject> go(Open(PanelId::RemoveAdsPanel));
         Run(0.3);
         ASSERT_TRUE(driver.Click(go->transform()->Find(button)->gameObject()));
         Run(0.3);

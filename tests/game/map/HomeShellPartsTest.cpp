@@ -64,7 +64,7 @@ TEST_F(HomeParts, RegularEditionKeepsTheRegularShop) {
     platform::Transform* page = Find("Pages/3")->transform();
     ASSERT_EQ(page->childCount(), 1);
     {
-        platform::OptionalLookup quiet;
+        platform::OptionalLookup quiet;  // missing on purpose: the regular shop has no ad track
         EXPECT_EQ(page->Find("ShopPanel/bg/Scroll View/Viewport/Content/free_item_ad"), nullptr);
     }
     EXPECT_NE(page->Find("ShopPanel/bg/title/btn_close"), nullptr) << "the shop's own panel";
