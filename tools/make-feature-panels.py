@@ -22,9 +22,6 @@ OK = 10088
 PANELS = {
     "selectLevel/FreeGoldPanel": (21001, "Map/icon_freegold", None),
     "selectLevel/FreeGold2Panel": (21001, "Map/icon_freegold", None),
-    "common/Panels": ({"": 21003, "Regression": 21002, "InstanceZonesReward": 21003},
-                      {"default": "Map/level_box", "Regression": "Gifts/pet"}, None),
-    "InstanceZones/InstanceZonesPanel": (21004, "Map/icon_zone", None),
     "Vote/VotePanel": (21005, "Gifts/help", None),
     "Season/SeasonPanel": (20070, "Icons/star", None),
     "sign/Sign2Panel": (21012, "Map/icon_sign", "Sign2Panel"),

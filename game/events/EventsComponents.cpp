@@ -1,6 +1,9 @@
 #include "game/events/EventsComponents.h"
 
+#include "game/events/InstanceZonesData.h"
 #include "game/events/InstanceZonesManager.h"
+#include "game/events/InstanceZonesPanel.h"
+#include "game/events/Panels.h"
 #include "game/events/TreasureMapPanel.h"
 #include "game/ingame/TreasureMapGuidePort.h"
 #include "platform/resources/ComponentRegistry.h"
@@ -22,7 +25,10 @@ public:
 void RegisterEventsComponents() {
     static TreasureMapGuideLink treasureMapGuide;
     TreasureMapGuidePortSlot().Install(treasureMapGuide);
+    platform::ComponentRegistry::Register<InstanceZonesData>("InstanceZonesData");
     platform::ComponentRegistry::Register<InstanceZonesManager>("InstanceZonesManager");
+    platform::ComponentRegistry::Register<InstanceZonesPanel>("InstanceZonesPanel");
+    platform::ComponentRegistry::Register<Panels>("Panels");
     platform::ComponentRegistry::Register<TreasureMapPanel>("TreasureMapPanel");
 }
 

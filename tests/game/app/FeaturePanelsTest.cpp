@@ -46,9 +46,6 @@ TEST_F(FeaturePanels, TitledInThePlayersLanguageByTheirArguments) {
     const Case cases[] = {
         {PanelId::FreeGold2Panel, {}, 21001, "default"},
         {PanelId::FreeGoldPanel, {}, 21001, "default"},
-        {PanelId::Panels, {"Regression"}, 21002, "Regression"},
-        {PanelId::Panels, {"InstanceZonesReward"}, 21003, "default"},
-        {PanelId::InstanceZonesPanel, {}, 21004, "default"},
         {PanelId::VotePanel, {}, 21005, "default"},
         {PanelId::SeasonPanel, {}, 20070, "default"},
         {PanelId::SignPanel, {}, 21012, "default"},

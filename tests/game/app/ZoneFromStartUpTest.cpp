@@ -1,0 +1,197 @@
+// The weekend zone reached as a player reaches it: a profile at level 100 starts the game on a
+// Friday, the map's weekend button opens the entry popup, "enter" changes to the zone's map,
+// the play button with no life left offers one for gold, the passed zone's reward box pays and
+// resets the run, and "close" goes back to the map. Each screen is drawn for a look on a plain
+// phone in English and a notched one in Russian ($PELLORA_SCREENSHOT_DIR, else a temp folder).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/GameRegistration.h"
+#include "game/data/Common.h"
+#include "game/data/InstanceZoneInfo.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/events/InstanceZonesManager.h"
+#include "game/events/InstanceZonesPanel.h"
+#include "game/events/Panels.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/map/SelectLevelPanel.h"
+#include "game/rewards/RewardPanel.h"
+#include "game/services/IpResolutionServerManager.h"
+#include "platform/app/TestApp.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Scene.h"
+#include "platform/device/Device.h"
+#include "platform/net/Net.h"
+#include "platform/sdk/TestSdk.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/TestDriver.h"
+#include "tests/game/framework/ScreenFit.h"
+
+namespace Pellora {
+namespace {
+
+using test::Phone;
+using Z = InstanceZoneId;
+constexpr double Frame = 1.0 / 60.0;
+
+platform::TestApp::Settings FridayOn(const Phone& p) {
+    platform::TestApp::Settings s;
+    s.width = p.width;
+    s.height = p.height;
+    s.start = platform::DateTime(2026, 12, 25, 10, 0, 0);  // a Friday
+    return s;
+}
+
+class ZoneFromStartUp : public ::testing::TestWithParam<Phone> {
+protected:
+    ZoneFromStartUp() {
+        RegisterGame();
+        IpResolutionServerManager::SetSettingsForTests(IpResolutionServerManager::LookupSettings{});
+        platform::Net::ForceReachability(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+        const Phone& p = GetParam();
+        platform::Device::SetSafeArea({0, static_cast<float>(p.homeBar), static_cast<float>(p.width),
+                                       static_cast<float>(p.height - p.notch - p.homeBar)});
+        PlayerDataManager* data = pd();
+        data->SetSelectLanguage(p.language);
+        data->SetCurUnlockLevel(100);
+        data->SetCurSelectLevel(100);
+        data->SetGuideOnceStrs_finish("TreasureMap1,InstanceZones_First");
+    }
+    ~ZoneFromStartUp() override {
+        platform::Net::ForceReachability(std::nullopt);
+        platform::Device::ResetForTests();
+        IpResolutionServerManager::SetSettingsForTests(std::nullopt);
+    }
+
+    static PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
+    bool RunUntil(const std::function<bool()>& done, double seconds) { return app.RunUntil(done, seconds, Frame); }
+
+    // Starts the game and waits on the map until the greetings (the zone's own popup among
+    // them) have been sent away.
+    void ArriveOnTheMap() {
+        platform::SceneManager::LoadScene("Logo");
+        ASSERT_TRUE(RunUntil([] { return SelectLevelPanel::Instance() != nullptr; }, 30)) << "the map never opened";
+        for (int i = 0; i < 12; ++i) {
+            app.RunFor(1, Frame);
+            if (BaseUIPanel::Instance()->OpenPanels().empty()) return;
+            driver.Back();
+        }
+        ASSERT_TRUE(BaseUIPanel::Instance()->OpenPanels().empty()) << "a greeting would not go";
+    }
+    bool Tap(platform::Transform* root, const char* path) {
+        platform::Transform* t = root ? root->Find(path) : nullptr;
+        EXPECT_NE(t, nullptr) << path;
+        return t && driver.Click(t->gameObject());
+    }
+    void Look(const char* step, platform::Transform* panel) {
+        const char* dir = std::getenv("PELLORA_SCREENSHOT_DIR");
+        auto file = std::filesystem::path(dir && *dir ? dir : testing::TempDir()) /
+                    (std::string("zone_") + step + "_" + GetParam().name + ".png");
+        EXPECT_TRUE(driver.Screenshot(file.string()));
+        if (panel)
+            for (const std::string& bad : test::TextsThatDoNotFit(panel)) ADD_FAILURE() << step << ": " << bad;
+    }
+
+    platform::TestApp app{FridayOn(GetParam())};
+    platform::TestSdk sdk = platform::TestSdk::Install();
+    platform::TestDriver driver{app, Frame};
+};
+
+TEST_P(ZoneFromStartUp, EnterBuyALifeClaimTheBoxAndLeave) {
+    ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
+    const std::string weekend = pd()->InstanceZones_weekend();
+    Z zone = Z::Null;
+    ASSERT_TRUE(TryParseEnum(weekend, zone)) << "a weekend zone is open on a Friday at level 100";
+
+    // ---- the map's weekend button opens the entry popup for that zone
+    platform::Transform* button = SelectLevelPanel::Instance()->transform()->Find("Content/UI1/u2/right/btn_InstanceZones_weekend");
+    ASSERT_TRUE(button && button->gameObject()->activeInHierarchy());
+    driver.Click(button->gameObject());
+    ASSERT_TRUE(RunUntil([] { return InstanceZonesPanel::Instance() != nullptr; }, 2));
+    app.RunFor(0.8, Frame);
+    InstanceZonesPanel* entry = InstanceZonesPanel::Instance();
+    EXPECT_EQ(entry->zone, zone);
+    Look("1_entry", entry->transform());
+    const int enters = pd()->IZonesPanelEnterTimes();
+
+    // ---- enter: the zone's map, the run started with the table's lives
+    ASSERT_TRUE(Tap(entry->transform(), "bg/btn_enter"));
+    ASSERT_TRUE(RunUntil([] { return InstanceZonesManager::Instance() != nullptr; }, 6)) << "the zone map never opened";
+    app.RunFor(1.5, Frame);
+    InstanceZoneInfo table;
+    ASSERT_TRUE(InstanceZoneInfo::FromRow(zone, table));
+    EXPECT_EQ(pd()->IZonesPanelEnterTimes(), enters + 1);
+    EXPECT_EQ(pd()->GetInstanceZoneLives(zone), table.Life);
+    EXPECT_EQ(pd()->GetInstanceZoneState(zone), "Playing");
+    EXPECT_EQ(pd()->GetInstanceZoneChallengeTimes(zone), 1);
+    EXPECT_EQ(Common::CurGameMode, GameMode::InstanceZones);
+    InstanceZonesManager* screen = InstanceZonesManager::Instance();
+    Look("2_zone_map", screen->transform());
+
+    // ---- no life left: play offers a life; gold buys it at 100
+    pd()->SetInstanceZoneLives(zone, 0);
+    Common::CurZoneInfo->Life = 0;
+    pd()->SetCurGold(1000);
+    ASSERT_TRUE(Tap(screen->transform(), "btn_play"));
+    ASSERT_TRUE(RunUntil([] { return Panels::Instance() != nullptr; }, 2)) << "no life offer";
+    app.RunFor(0.8, Frame);
+    Look("3_life_run_out", Panels::Instance()->transform());
+    ASSERT_TRUE(Tap(Panels::Instance()->transform(), "bg/lifeRunOut/btns/btn_GetLife_Gold"));
+    EXPECT_EQ(platform::Prefs::GetInt("curGold"), 900);
+    EXPECT_EQ(pd()->GetInstanceZoneLives(zone), 1);
+    EXPECT_EQ(pd()->GetInstanceZoneGoldLifeBuys(zone), 1);
+    ASSERT_TRUE(RunUntil([] { return Panels::Instance() == nullptr; }, 2));
+
+    // ---- the zone passed: the reward box opens on the zone map and pays at the tap
+    pd()->SetInstanceZonePassed(zone, 1);
+    screen->UpdateUI(0);
+    ASSERT_TRUE(RunUntil([] { return Panels::Instance() != nullptr; }, 2)) << "no reward box";
+    app.RunFor(0.8, Frame);
+    Look("4_reward_box", Panels::Instance()->transform());
+    ASSERT_TRUE(Tap(Panels::Instance()->transform(), "bg/instanceZonesReward/btn_ok"));
+    ASSERT_NE(RewardPanel::Instance(), nullptr) << "the box's rewards are presented";
+    ASSERT_TRUE(RewardPanel::Instance()->LastRequest().has_value());
+    EXPECT_FALSE(RewardPanel::Instance()->LastRequest()->rewards.empty());
+    EXPECT_EQ(pd()->GetInstanceZonePassed(zone), 0);
+    EXPECT_EQ(pd()->GetInstanceZoneState(zone), "Null");
+    EXPECT_EQ(pd()->GetInstanceZoneLives(zone), -9);
+    EXPECT_EQ(pd()->GetInstanceZoneGoldLifeBuys(zone), 0);
+    EXPECT_EQ(pd()->GetInstanceZoneTimeLimit(zone), "0");
+    EXPECT_EQ(pd()->InstanceZones_weekend(), "");
+    EXPECT_EQ(Common::VoteSource, "InstanceZones_Reward");
+    EXPECT_FALSE(Common::CurZoneInfo);
+}
+
+TEST_P(ZoneFromStartUp, CloseGoesBackToTheMapKeepingTheRun) {
+    ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
+    Z zone = Z::Null;
+    ASSERT_TRUE(TryParseEnum(pd()->InstanceZones_weekend(), zone));
+    platform::Transform* button = SelectLevelPanel::Instance()->transform()->Find("Content/UI1/u2/right/btn_InstanceZones_weekend");
+    ASSERT_NE(button, nullptr);
+    driver.Click(button->gameObject());
+    ASSERT_TRUE(RunUntil([] { return InstanceZonesPanel::Instance() != nullptr; }, 2));
+    app.RunFor(0.8, Frame);
+    ASSERT_TRUE(Tap(InstanceZonesPanel::Instance()->transform(), "bg/btn_enter"));
+    ASSERT_TRUE(RunUntil([] { return InstanceZonesManager::Instance() != nullptr; }, 6));
+    app.RunFor(1, Frame);
+
+    // ---- close: back on the map, the run kept
+    const int exits = pd()->IZonesExitTimes();
+    ASSERT_TRUE(Tap(InstanceZonesManager::Instance()->transform(), "TopUI/top/btn_close"));
+    ASSERT_TRUE(RunUntil([] { return SelectLevelPanel::Instance() != nullptr && InstanceZonesManager::Instance() == nullptr; }, 6));
+    EXPECT_EQ(pd()->IZonesExitTimes(), exits + 1);
+    EXPECT_EQ(Common::CurGameMode, GameMode::Normal);
+    EXPECT_FALSE(Common::CurZoneInfo);
+    EXPECT_EQ(pd()->GetInstanceZoneState(zone), "Playing");
+    EXPECT_EQ(Common::VoteZone, InstanceZoneKey::Null);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ZoneFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Pellora
