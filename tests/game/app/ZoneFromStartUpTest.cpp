@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "../ingame/LevelBot.h"
 #include "app/GameRegistration.h"
 #include "game/data/Common.h"
 #include "game/data/InstanceZoneInfo.h"
@@ -17,7 +18,16 @@
 #include "game/events/InstanceZonesManager.h"
 #include "game/events/InstanceZonesPanel.h"
 #include "game/events/Panels.h"
+#include "game/engine/GameLogic.h"
+#include "game/engine/InputDetector.h"
+#include "game/engine/PlayerBubbles.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/ingame/GameScreen.h"
+#include "game/ingame/LosePanel1.h"
+#include "game/ingame/LosePanel2.h"
+#include "game/ingame/ResultPanel.h"
+#include "game/map/LevelPlayPanel.h"
+#include "platform/core/Objects.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/IpResolutionServerManager.h"
@@ -94,6 +104,43 @@ protected:
         EXPECT_TRUE(driver.Screenshot(file.string()));
         if (panel)
             for (const std::string& bad : test::TextsThatDoNotFit(panel)) ADD_FAILURE() << step << ": " << bad;
+    }
+
+    std::string Scene() { return platform::SceneManager::GetActiveScene()->name(); }
+    bool LevelReady() {
+        GameScreen* screen = GameScreen::Instance();
+        return Scene() == "GameScreen" && screen && screen->Level() && GameLogic::Instance() &&
+               GameLogic::Instance()->GameStarted;
+    }
+    // Enters the map's weekend zone through its popup; the zone's id.
+    Z EnterTheWeekendZone() {
+        Z zone = Z::Null;
+        EXPECT_TRUE(TryParseEnum(pd()->InstanceZones_weekend(), zone));
+        platform::Transform* button =
+            SelectLevelPanel::Instance()->transform()->Find("Content/UI1/u2/right/btn_InstanceZones_weekend");
+        if (!button) return Z::Null;
+        driver.Click(button->gameObject());
+        EXPECT_TRUE(RunUntil([] { return InstanceZonesPanel::Instance() != nullptr; }, 2));
+        app.RunFor(0.8, Frame);
+        EXPECT_TRUE(Tap(InstanceZonesPanel::Instance()->transform(), "bg/btn_enter"));
+        EXPECT_TRUE(RunUntil([] { return InstanceZonesManager::Instance() != nullptr; }, 6));
+        app.RunFor(1, Frame);
+        return zone;
+    }
+    // From the start dialog into the level, then the bot plays it (`lose`: with one shot left).
+    bool PlayTheLevel(bool lose) {
+        if (!RunUntil([] { return LevelPlayPanel::Instance() != nullptr; }, 6)) return false;
+        app.RunFor(0.6, Frame);
+        if (!Tap(LevelPlayPanel::Instance()->transform(), "bg/plays/btn_play")) return false;
+        if (!RunUntil([&] { return LevelReady(); }, 10)) return false;
+        auto* launcher = platform::FindObjectOfType<PlayerBubbles>();
+        auto* input = platform::FindObjectOfType<InputDetector>();
+        if (!launcher || !input) return false;
+        Testing::LevelBot bot(app, *GameLogic::Instance(), *launcher, *input);
+        if (!RunUntil([&] { return bot.Ready(); }, 10)) return false;
+        if (lose) launcher->NumBubblesLeft = 1;
+        Testing::LevelBot::Result played = bot.Play(300);
+        return lose ? played.lost : played.won;
     }
 
     platform::TestApp app{FridayOn(GetParam())};
@@ -188,6 +235,50 @@ TEST_P(ZoneFromStartUp, CloseGoesBackToTheMapKeepingTheRun) {
     EXPECT_FALSE(Common::CurZoneInfo);
     EXPECT_EQ(pd()->GetInstanceZoneState(zone), "Playing");
     EXPECT_EQ(Common::VoteZone, InstanceZoneKey::Null);
+}
+
+// The zone's levels played by the bot: a won level unlocks the next, which starts by itself; a
+// level lost on purpose costs one life.
+TEST_P(ZoneFromStartUp, TheBotWinsAZoneLevelAndALostOneCostsALife) {
+    if (GetParam().notch) GTEST_SKIP() << "one phone plays; the screens are looked at on both above";
+    ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
+    const Z zone = EnterTheWeekendZone();
+    ASSERT_NE(InstanceZonesManager::Instance(), nullptr);
+    const int lives = pd()->GetInstanceZoneLives(zone);
+
+    ASSERT_TRUE(Tap(InstanceZonesManager::Instance()->transform(), "btn_play"));
+    ASSERT_TRUE(PlayTheLevel(false)) << "zone level 1 is won";
+    ASSERT_TRUE(RunUntil([] { return ResultPanel::Instance() != nullptr; }, 5));
+    EXPECT_EQ(pd()->GetInstanceZoneUnlockLevel(zone), 2);
+    EXPECT_GT(pd()->GetInstanceZoneLevelStat(zone, 1, LevelStat::Score), 0);
+    EXPECT_EQ(Common::RealLevel, Common::ResolveNextLevel(100 + 15 * (static_cast<int>(zone) - 1), Common::GameConfiguration()))
+        << "zone level 1 plays the zone's first map level";
+    ASSERT_TRUE(RunUntil([] { return ResultPanel::Instance()->StarsDone(); }, 6));
+    app.RunFor(1, Frame);
+    ASSERT_TRUE(Tap(ResultPanel::Instance()->transform(), "bg/Win/btn_close"));
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "InstanceZonesScreen" && InstanceZonesManager::Instance(); }, 10))
+        << "back on the zone's map";
+    EXPECT_EQ(pd()->GetInstanceZoneLives(zone), lives) << "a won level costs no life";
+    EXPECT_EQ(pd()->GetInstanceZoneChallengeTimes(zone), 1) << "the same run";
+    EXPECT_EQ(pd()->GetInstanceZoneSelectedLevel(zone), 2);
+
+    // Level 2's start dialog opens by itself; that one is lost.
+    ASSERT_TRUE(PlayTheLevel(true)) << "zone level 2 is lost";
+    for (int i = 0; i < 3 && !ResultPanel::Instance(); ++i) {
+        app.RunFor(1, Frame);
+        if (LosePanel1::Instance()) Tap(LosePanel1::Instance()->transform(), "bg/btn_close");
+        app.RunFor(1, Frame);
+        if (LosePanel2::Instance()) Tap(LosePanel2::Instance()->transform(), "bg/btn_close");
+    }
+    ASSERT_TRUE(RunUntil([] { return ResultPanel::Instance() != nullptr; }, 5));
+    app.RunFor(1, Frame);
+    ASSERT_TRUE(Tap(ResultPanel::Instance()->transform(), "bg/Lose/btn_close"));
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "InstanceZonesScreen" && InstanceZonesManager::Instance(); }, 10));
+    app.RunFor(0.5, Frame);
+    EXPECT_EQ(pd()->GetInstanceZoneLives(zone), lives - 1) << "the lost level cost one life";
+    ASSERT_TRUE(Common::CurZoneInfo);
+    EXPECT_EQ(Common::CurZoneInfo->Life, lives - 1);
+    EXPECT_EQ(pd()->GetInstanceZoneUnlockLevel(zone), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ZoneFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
