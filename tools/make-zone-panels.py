@@ -6,6 +6,8 @@ returning bonus and try-again (Prefabs/UI/common/Panels), and the zone map scene
 
     tools/make-zone-panels.py      rewrites those files under resources/
 """
+import copy
+import json
 import os
 
 from ui_nodes import rect, image, text, node, write_template
@@ -157,6 +159,23 @@ def counter(name, icon, pos):
     ])
 
 
+PLATES = ["Map/plate", "Map/plate_current", "Map/plate", "Map/node_locked", "Map/node_locked_boss"]
+
+
+def zone_pages():
+    """The level map's path pages, each with the zone's reward box (shown above the last level)."""
+    with open(os.path.join(RES, "Prefabs", "UI", "selectLevel", "SelectLevel2.json"), encoding="utf-8") as f:
+        level_map = json.load(f)
+    page_holder = next(c for c in level_map["children"] if c["name"] == "map")
+    scroll = next(c for c in page_holder["children"] if c["name"] == "scroll")
+    pages = copy.deepcopy(scroll["children"])
+    for page in pages:
+        content = page["children"][0]
+        content.setdefault("children", []).append(
+            node("box", [rect(sizeDelta=[112, 110]), image("Map/level_box", preserveAspect=True)], active=False))
+    return pages
+
+
 def zone_screen():
     top = node("top", [rect(anchorMin=[0, 1], anchorMax=[1, 1], sizeDelta=[-60, 220], anchoredPosition=[0, -150])], [
         counter("gold", "Icons/coin", (-400, 0)),
@@ -169,10 +188,9 @@ def zone_screen():
     top_ui = node("TopUI", [rect(anchorMin=[0, 1], anchorMax=[1, 1], sizeDelta=[0, 300], pivot=[0.5, 1]),
                             {"type": "TopUI", "optional": True}], [
         node("bar", [rect(stretch=True), image("Home/top_bar", imageType="Sliced")]), top])
-    path = node("levels", [rect(anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=[1300, 1500], anchoredPosition=[0, 80])], [
-        picture("box", "Map/level_box", 300, (0, 560)),
-        node("path", [rect(sizeDelta=[40, 1000], anchoredPosition=[0, 0]), image("Map/path_seg", imageType="Sliced")]),
-        picture("node", "Map/plate_current", 260, (0, -520)),
+    path = node("levels", [rect(stretch=True, offsetMin=[0, 700], offsetMax=[0, -330])], [
+        node("scroll", [rect(stretch=True), image("UI/white", color="#00000000", raycastTarget=True),
+                        {"type": "TestScrollView2", "totalLevel": 15, "btnTypePng": PLATES}], zone_pages()),
     ])
     play = node("btn_play", [rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], sizeDelta=[620, 220], anchoredPosition=[0, 420]),
                              image("UI/button_green", imageType="Sliced", raycastTarget=True), {"type": "Button", "transition": "Scale"}], [
@@ -200,7 +218,7 @@ def main():
     ui = os.path.join(RES, "Prefabs", "UI")
     write_template(os.path.join(ui, "InstanceZones", "InstanceZonesPanel.json"), entry_panel(), indent=2)
     write_template(os.path.join(ui, "common", "Panels.json"), panels(), indent=2)
-    write_template(os.path.join(RES, "Scenes", "InstanceZonesScreen.json"), zone_screen(), indent=1)
+    write_template(os.path.join(RES, "Scenes", "InstanceZonesScreen.json"), zone_screen(), compact=True)
 
 
 if __name__ == "__main__":

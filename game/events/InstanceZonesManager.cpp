@@ -11,6 +11,8 @@
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/Loading.h"
+#include "game/map/TestScrollView2.h"
+#include "game/base/KestUtils.h"
 #include "game/rewards/TopUI.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/GameObject.h"
@@ -95,6 +97,14 @@ void InstanceZonesManager::Start() {
         BaseUIPanel::Instance()->LoadPref(PanelId::VotePanel, true, false, 0);
         if (auto* a = AnalyticsServerManager::Instance()) a->TrackFeedbackClick(std::string(EnumName(Common::VoteZone)));
     });
+
+    if (TestScrollView2* path = TestScrollView2::Instance(); path && Common::CurZoneInfo) {
+        path->totalLevel = static_cast<int>(Common::CurZoneInfo->Level.size());
+        path->zoneDifficulty = Common::CurZoneInfo->Difficulty;
+        KestUtils::Instance()->DoBeforeTime_Once(0.12f, [] {
+            if (TestScrollView2* p = TestScrollView2::Instance()) p->ChangeLevel(0);
+        });
+    }
 
     // Back from a won level whose next level is not played yet: straight on.
     if (Common::IsBackFromWin && pd->GetInstanceZoneLevelStat(Common::CurZoneId, frontierLevel, LevelStat::Score) == 0)
