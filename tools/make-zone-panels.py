@@ -70,9 +70,12 @@ def portal():
 def entry_panel():
     portal2 = node("InstanceZones2", [rect(sizeDelta=[520, 520], anchoredPosition=[0, 210])], [
         picture("Bg", "UI/glow", 520, color="#ffb340"),
+        # One picture per treasure map, then the football zone's.
         node("icons", [rect(sizeDelta=[360, 360])], [picture(str(i), "Map/icon_reel" if i % 2 else "Map/icon_zone", 360,
-                                                              active=i == 0) for i in range(7)]),
+                                                              active=i == 0) for i in range(7)] +
+             [picture("7", "Map/icon_festival", 360, active=False)]),
         node("UIParticle", [rect(sizeDelta=[420, 420])], [node("Portal01", [rect(sizeDelta=[420, 420])])]),
+        picture("Bee", "Map/icon_bee", 300, active=False),
     ], active=False)
     reward = node("targetReward", [rect(sizeDelta=[900, 200], anchoredPosition=[0, -140])], [
         words("Text", 56, 560, 90, (-120, 0), color="#6b3a12", outline=None),
