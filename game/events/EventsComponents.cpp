@@ -6,6 +6,7 @@
 #include "game/events/Panels.h"
 #include "game/events/TreasureMapPanel.h"
 #include "game/ingame/TreasureMapGuidePort.h"
+#include "game/map/ZoneScreenPort.h"
 #include "platform/resources/ComponentRegistry.h"
 
 namespace Pellora {
@@ -20,9 +21,19 @@ public:
     }
 };
 
+// A tap on the zone's level path starts the level on the zone's map.
+class ZoneScreenLink final : public ZoneScreenPort {
+public:
+    void StartGame(int level) override {
+        if (InstanceZonesManager* screen = InstanceZonesManager::Instance()) screen->StartGame(level);
+    }
+};
+
 }  // namespace
 
 void RegisterEventsComponents() {
+    static ZoneScreenLink zoneScreen;
+    ZoneScreenPortSlot().Install(zoneScreen);
     static TreasureMapGuideLink treasureMapGuide;
     TreasureMapGuidePortSlot().Install(treasureMapGuide);
     platform::ComponentRegistry::Register<InstanceZonesData>("InstanceZonesData");

@@ -12,6 +12,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/events/InstanceZonesManager.h"
 #include "game/events/Panels.h"
+#include "game/map/TestScrollView2.h"
 #include "game/framework/PanelTestSupport.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/DateTime.h"
@@ -125,6 +126,22 @@ TEST_F(ZoneMapScreen, ALevelStartHandsTheMapLevelToTheStartDialog) {
     EXPECT_EQ(pd().GetInstanceZoneSelectedLevel(Z::Weekend0), 3);
     EXPECT_EQ(Common::SelectedLevel, 102);
     EXPECT_EQ(Common::CurGameMode, GameMode::InstanceZones);
+}
+
+// A tap on the path's current level starts it on the zone's map, as the play button does.
+TEST_F(ZoneMapScreen, ATapOnThePathsLevelStartsIt) {
+    pd().SetInstanceZoneTimeLimit(Z::Weekend0, "0");
+    ASSERT_NE(Open(), nullptr);
+    Run(2);  // the arrival's fade is over
+    TestScrollView2* path = TestScrollView2::Instance();
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->totalLevel, 15);
+    platform::Transform* slot = path->PageObject(0)->GetChild(0)->Find("lvs")->GetChild(1);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(driver.Click(slot->Find("lv")->gameObject()));
+    Run(0.2);
+    EXPECT_TRUE(panels->IsPanelOpen(PanelId::LevelPlayPanel1) || panels->IsPanelOpen(PanelId::LevelPlayPanel2));
+    EXPECT_EQ(Common::SelectedLevel, 100);
 }
 
 // Feedback given here drops the feedback key to -1: the button's refresh reads no mark then.
