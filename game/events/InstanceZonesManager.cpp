@@ -1,6 +1,7 @@
 #include "game/events/InstanceZonesManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "game/data/Common.h"
@@ -11,6 +12,8 @@
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/Loading.h"
+#include "game/ingame/GuidePanel.h"
+#include "game/data/OnceGuideType.h"
 #include "game/map/TestScrollView2.h"
 #include "game/base/KestUtils.h"
 #include "game/rewards/TopUI.h"
@@ -106,6 +109,10 @@ void InstanceZonesManager::Start() {
         });
     }
 
+    KestUtils::Instance()->DoBeforeTime_Once(0.15f, [self] {
+        if (self) self->ShowFirstVisitGuide();
+    });
+
     // Back from a won level whose next level is not played yet: straight on.
     if (Common::IsBackFromWin && pd->GetInstanceZoneLevelStat(Common::CurZoneId, frontierLevel, LevelStat::Score) == 0)
         StartGame(frontierLevel);
@@ -127,6 +134,24 @@ void InstanceZonesManager::FitSafeArea() {
     move(Find(topUi.get(), "top"), -top);
     move(playButton.get(), bottom);
     move(voteButton.get(), bottom);
+}
+
+void InstanceZonesManager::ShowFirstVisitGuide() {
+    auto* pd = PlayerDataManager::Instance();
+    const std::string name(EnumName(OnceGuideType::InstanceZones_First));
+    if (pd->GuideOnceStrs_finish().find(name) != std::string::npos || !pd->GuideOnceStrs().empty()) return;
+    Transform* lives = Find(topUi.get(), "top/life");
+    if (!lives) return;
+    Common::SetPendingOnceGuide(OnceGuideType::InstanceZones_First);
+    if (!GuidePanel::Instance()) BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, false, 0);
+    GuidePanel* guide = GuidePanel::Instance();
+    if (!guide) return;
+    guide->GuideShow(true, false, lives, false, GuideTipLayout::t1, false, {}, PreData::Instance()->GetText(20180), true);
+    auto handler = std::make_shared<int>(0);
+    *handler = GuidePanel::MyCallDelegate_Guide().Add([handler](bool done) {
+        GuidePanel::MyCallDelegate_Guide().Remove(*handler);
+        if (done) Common::FinishOnceGuide(OnceGuideType::InstanceZones_First);
+    });
 }
 
 void InstanceZonesManager::Update() {

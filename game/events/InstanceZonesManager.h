@@ -39,6 +39,8 @@ protected:
 
 private:
     void FitSafeArea();
+    // The first visit points at the lives once.
+    void ShowFirstVisitGuide();
     platform::Ref<platform::Transform> topUi, playButton, closeButton, voteButton, Gold, Lottery;
     platform::Ref<platform::Text> goldText, lotteryText, timeText;
     bool leaving_ = false;

@@ -12,6 +12,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/events/InstanceZonesManager.h"
 #include "game/events/Panels.h"
+#include "game/ingame/GuidePanel.h"
 #include "game/map/TestScrollView2.h"
 #include "game/framework/PanelTestSupport.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -126,6 +127,20 @@ TEST_F(ZoneMapScreen, ALevelStartHandsTheMapLevelToTheStartDialog) {
     EXPECT_EQ(pd().GetInstanceZoneSelectedLevel(Z::Weekend0), 3);
     EXPECT_EQ(Common::SelectedLevel, 102);
     EXPECT_EQ(Common::CurGameMode, GameMode::InstanceZones);
+}
+
+// The first visit points at the lives once; the guide's end marks it done.
+TEST_F(ZoneMapScreen, TheFirstVisitPointsAtTheLivesOnce) {
+    pd().SetGuideOnceStrs_finish("");
+    pd().SetGuideOnceStrs("");
+    pd().SetInstanceZoneTimeLimit(Z::Weekend0, "0");
+    ASSERT_NE(Open(), nullptr);
+    Run(0.5);
+    ASSERT_NE(GuidePanel::Instance(), nullptr);
+    EXPECT_EQ(pd().GuideOnceStrs(), "InstanceZones_First");
+    GuidePanel::MyCallDelegate_Guide().Invoke(true);
+    EXPECT_EQ(pd().GuideOnceStrs_finish(), "InstanceZones_First");
+    EXPECT_EQ(pd().GuideOnceStrs(), "");
 }
 
 // A tap on the path's current level starts it on the zone's map, as the play button does.
