@@ -224,6 +224,8 @@ void InstanceZonesManager::BtnClose() {
     Common::CurGameMode = GameMode::Normal;
     Common::CurZoneInfo.reset();
     Common::SelectedLevel = 0;
+    // A zone level won just before must not start the map's level on arrival.
+    Common::IsBackFromWin = false;
     Common::VoteZone = InstanceZoneKey::Null;
     Closing.Invoke();
     platform::Tweens::KillAll(false);

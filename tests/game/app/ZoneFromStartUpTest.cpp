@@ -279,6 +279,15 @@ TEST_P(ZoneFromStartUp, TheBotWinsAZoneLevelAndALostOneCostsALife) {
     ASSERT_TRUE(Common::CurZoneInfo);
     EXPECT_EQ(Common::CurZoneInfo->Life, lives - 1);
     EXPECT_EQ(pd()->GetInstanceZoneUnlockLevel(zone), 2);
+
+    // Close: back on the map after a won zone level, and no map level starts by itself.
+    app.RunFor(1.5, Frame);  // the arrival's fade is over
+    ASSERT_TRUE(Tap(InstanceZonesManager::Instance()->transform(), "TopUI/top/btn_close"));
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelScreen" && SelectLevelPanel::Instance(); }, 10));
+    app.RunFor(2, Frame);
+    EXPECT_EQ(LevelPlayPanel::Instance(), nullptr);
+    EXPECT_EQ(pd()->GetInstanceZoneLives(zone), lives - 1) << "the run stays";
+    EXPECT_EQ(pd()->GetInstanceZoneState(zone), "Playing");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ZoneFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
