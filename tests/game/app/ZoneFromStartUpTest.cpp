@@ -290,6 +290,50 @@ TEST_P(ZoneFromStartUp, TheBotWinsAZoneLevelAndALostOneCostsALife) {
     EXPECT_EQ(pd()->GetInstanceZoneState(zone), "Playing");
 }
 
+// The zone's last level won by the bot passes the zone: back on the zone's map the reward box
+// opens, pays at the tap and ends the run; close goes back to the map.
+TEST_P(ZoneFromStartUp, TheLastLevelWonPassesTheZoneAndTheBoxEndsTheRun) {
+    if (GetParam().notch) GTEST_SKIP() << "one phone plays; the screens are looked at on both above";
+    ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
+    Z zone = Z::Null;
+    ASSERT_TRUE(TryParseEnum(pd()->InstanceZones_weekend(), zone));
+    InstanceZoneInfo table;
+    ASSERT_TRUE(InstanceZoneInfo::FromRow(zone, table));
+    const int last = static_cast<int>(table.Level.size());
+    pd()->SetInstanceZoneUnlockLevel(zone, last);  // the run has come to its last level
+    pd()->SetInstanceZoneSelectedLevel(zone, last);
+    ASSERT_EQ(EnterTheWeekendZone(), zone);
+    ASSERT_TRUE(Tap(InstanceZonesManager::Instance()->transform(), "btn_play"));
+    ASSERT_TRUE(PlayTheLevel(false)) << "the last zone level is won";
+    EXPECT_EQ(Common::RealLevel, Common::ResolveNextLevel(table.Level.back(), Common::GameConfiguration()));
+    ASSERT_TRUE(RunUntil([] { return ResultPanel::Instance() != nullptr; }, 5));
+    EXPECT_EQ(pd()->GetInstanceZonePassed(zone), 1);
+    ASSERT_TRUE(RunUntil([] { return ResultPanel::Instance()->StarsDone(); }, 6));
+    app.RunFor(1, Frame);
+    ASSERT_TRUE(Tap(ResultPanel::Instance()->transform(), "bg/Win/btn_close"));
+    ASSERT_TRUE(RunUntil([] { return Panels::Instance() != nullptr; }, 10)) << "the reward box on the zone's map";
+    app.RunFor(1.5, Frame);
+    const int succeeded = pd()->IZonesSucceedTimes();
+    ASSERT_TRUE(Tap(Panels::Instance()->transform(), "bg/instanceZonesReward/box"));
+    EXPECT_EQ(pd()->IZonesSucceedTimes(), succeeded + 1);
+    EXPECT_EQ(pd()->GetInstanceZonePassed(zone), 0);
+    EXPECT_EQ(pd()->GetInstanceZoneState(zone), "Null");
+    EXPECT_EQ(pd()->GetInstanceZoneLives(zone), -9);
+    EXPECT_EQ(pd()->GetInstanceZoneUnlockLevel(zone), 1);
+    EXPECT_EQ(pd()->GetInstanceZoneSelectedLevel(zone), 1);
+    EXPECT_EQ(pd()->GetInstanceZoneTimeLimit(zone), "0");
+    EXPECT_EQ(pd()->GetInstanceZonePanelShow(zone), 0);
+    EXPECT_EQ(pd()->InstanceZones_weekend(), "");
+    ASSERT_NE(RewardPanel::Instance(), nullptr);
+    ASSERT_TRUE(RewardPanel::Instance()->LastRequest().has_value());
+    EXPECT_EQ(RewardPanel::Instance()->LastRequest()->source, "instanceZonesReward");
+    RewardPanel::Instance()->OnClose();
+    app.RunFor(1, Frame);
+    ASSERT_TRUE(Tap(InstanceZonesManager::Instance()->transform(), "TopUI/top/btn_close"));
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelScreen" && SelectLevelPanel::Instance(); }, 10));
+    EXPECT_EQ(Common::VoteSource, "InstanceZones_Reward");
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, ZoneFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
                          [](const auto& info) { return std::string(info.param.name); });
 
