@@ -20,9 +20,6 @@ OK = 10088
 #                 picture sprite, or {first argument: sprite} with "default";
 #                 the panel class when it is not the stand-in's)
 PANELS = {
-    "common/Panels": ({"": 21003, "Regression": 21002, "InstanceZonesReward": 21003, "LifeRunOut": 30308},
-                      {"default": "Map/level_box", "Regression": "Gifts/pet", "LifeRunOut": "Icons/heart"}, None),
-    "InstanceZones/InstanceZonesPanel": (21004, "Map/icon_zone", None),
     "Vote/VotePanel": (21005, "Gifts/help", None),
     "RemoveAds/RemoveAdsPanel": (21007, "Map/ad_icon", None),
     "selectLevel/RocketInfoPanel": (21008, "Map/rocket", None),

@@ -1,15 +1,68 @@
 #include "game/events/InstanceZonesManager.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
+
 #include "game/data/Common.h"
+#include "game/data/InstanceZoneInfo.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "game/events/InstanceZoneRun.h"
+#include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/Loading.h"
+#include "game/ingame/GuidePanel.h"
+#include "game/data/OnceGuideType.h"
+#include "game/map/TestScrollView2.h"
+#include "game/base/KestUtils.h"
+#include "game/rewards/TopUI.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/device/Device.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace Pellora {
+
+namespace {
+
+using platform::Transform;
+
+void Click(const char* clip) {
+    if (PlayerDataManager::Instance()->IsSound())
+        if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(clip);
+}
+
+Transform* Find(Transform* root, const char* path) {
+    platform::OptionalLookup quiet;  // a bare zone scene has none of the screen's parts
+    return root ? root->Find(path) : nullptr;
+}
+
+platform::Text* TextAt(Transform* t) { return t ? t->gameObject()->GetComponent<platform::Text>() : nullptr; }
+
+template <class F>
+void OnTap(Transform* t, F f) {
+    if (auto* b = t ? t->gameObject()->GetComponent<platform::Button>() : nullptr) b->onClick.AddListener(f);
+}
+
+}  // namespace
 
 void InstanceZonesManager::Awake() {
     AdoptInstance(this);
     Common::CurScene = SceneName::InstanceZonesScreen;
     if (Instance() != this) return;
+    if (!Loading::Instance()) Loading::Create(transform());
+    if (Loading* fader = Loading::Instance()) fader->ChangScene("in", "");
+    if (AudioController* audio = AudioController::Instance()) {
+        audio->BGMPlay("music_selectBg", 1, 0);
+        if (!PlayerDataManager::Instance()->IsMusic()) audio->BGMPause();
+    }
     // With no popup open the back key leaves the event map.
     platform::Ref<InstanceZonesManager> self(this);
     BaseUIPanel::SetScreenBackKey(this, {[self](BaseUIPanel&) {
@@ -18,11 +71,188 @@ void InstanceZonesManager::Awake() {
     }, {}});
 }
 
-void InstanceZonesManager::OnDestroy() { ReleaseInstance(this); }
+void InstanceZonesManager::Start() {
+    Transform* root = transform();
+    topUi = platform::Ref<Transform>(Find(root, "TopUI"));
+    Transform* top = Find(topUi.get(), "top");
+    Gold = platform::Ref<Transform>(Find(top, "gold"));
+    Lottery = platform::Ref<Transform>(Find(top, "lottery"));
+    goldText = platform::Ref<platform::Text>(TextAt(Find(Gold.get(), "Text")));
+    lotteryText = platform::Ref<platform::Text>(TextAt(Find(Lottery.get(), "Text")));
+    closeButton = platform::Ref<Transform>(Find(top, "btn_close"));
+    playButton = platform::Ref<Transform>(Find(root, "btn_play"));
+    voteButton = platform::Ref<Transform>(Find(root, "btn_vote"));
+    timeText = platform::Ref<platform::Text>(TextAt(Find(playButton.get(), "time/Text")));
+    if (timeText) timeText->SetText("12:34:56");
+
+    FitSafeArea();
+    Common::SetFeedbackPanelForZone(Common::CurZoneId);
+    auto* pd = PlayerDataManager::Instance();
+    frontierLevel = pd->GetInstanceZoneUnlockLevel(Common::CurZoneId);
+    UpdateUI(0);
+
+    if (auto* label = TextAt(Find(playButton.get(), "Text"))) label->SetText(PreData::Instance()->GetText(10008));
+    platform::Ref<InstanceZonesManager> self(this);
+    OnTap(playButton.get(), [self] { if (self) self->StartGame(self->frontierLevel); });
+    OnTap(closeButton.get(), [self] { if (self) self->BtnClose(); });
+    OnTap(voteButton.get(), [] {
+        Click("sound_levelclick");
+        BaseUIPanel::Instance()->LoadPref(PanelId::VotePanel, true, false, 0);
+        if (auto* a = AnalyticsServerManager::Instance()) a->TrackFeedbackClick(std::string(EnumName(Common::VoteZone)));
+    });
+
+    if (TestScrollView2* path = TestScrollView2::Instance(); path && Common::CurZoneInfo) {
+        path->totalLevel = static_cast<int>(Common::CurZoneInfo->Level.size());
+        path->zoneDifficulty = Common::CurZoneInfo->Difficulty;
+        KestUtils::Instance()->DoBeforeTime_Once(0.12f, [] {
+            if (TestScrollView2* p = TestScrollView2::Instance()) p->ChangeLevel(0);
+        });
+    }
+
+    KestUtils::Instance()->DoBeforeTime_Once(0.15f, [self] {
+        if (self) self->ShowFirstVisitGuide();
+    });
+
+    // Back from a won level whose next level is not played yet: straight on.
+    if (Common::IsBackFromWin && pd->GetInstanceZoneLevelStat(Common::CurZoneId, frontierLevel, LevelStat::Score) == 0)
+        StartGame(frontierLevel);
+}
+
+void InstanceZonesManager::FitSafeArea() {
+    // The bar grows under a notch and the play button rises over a home bar.
+    const float H = static_cast<float>(platform::Device::screenHeight());
+    auto* self = transform()->gameObject()->GetComponent<platform::RectTransform>();
+    if (H <= 0 || !self) return;
+    const float unitsPerPixel = self->rect().height / H;
+    const platform::Rect safe = platform::Device::safeArea();
+    const float top = std::max(0.0f, H - (safe.y + safe.height)) * unitsPerPixel;
+    const float bottom = std::max(0.0f, safe.y) * unitsPerPixel;
+    auto move = [](Transform* t, float dy) {
+        if (auto* r = t ? t->gameObject()->GetComponent<platform::RectTransform>() : nullptr)
+            r->SetAnchoredPosition({r->anchoredPosition().x, r->anchoredPosition().y + dy});
+    };
+    move(Find(topUi.get(), "top"), -top);
+    move(playButton.get(), bottom);
+    move(voteButton.get(), bottom);
+}
+
+void InstanceZonesManager::ShowFirstVisitGuide() {
+    auto* pd = PlayerDataManager::Instance();
+    const std::string name(EnumName(OnceGuideType::InstanceZones_First));
+    if (pd->GuideOnceStrs_finish().find(name) != std::string::npos || !pd->GuideOnceStrs().empty()) return;
+    Transform* lives = Find(topUi.get(), "top/life");
+    if (!lives) return;
+    Common::SetPendingOnceGuide(OnceGuideType::InstanceZones_First);
+    if (!GuidePanel::Instance()) BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, false, 0);
+    GuidePanel* guide = GuidePanel::Instance();
+    if (!guide) return;
+    guide->GuideShow(true, false, lives, false, GuideTipLayout::t1, false, {}, PreData::Instance()->GetText(20180), true);
+    auto handler = std::make_shared<int>(0);
+    *handler = GuidePanel::MyCallDelegate_Guide().Add([handler](bool done) {
+        GuidePanel::MyCallDelegate_Guide().Remove(*handler);
+        if (done) Common::FinishOnceGuide(OnceGuideType::InstanceZones_First);
+    });
+}
+
+void InstanceZonesManager::Update() {
+    refreshTimer += platform::Time::deltaTime();
+    if (refreshTimer >= 10) {
+        refreshTimer = 0;
+        RefreshVoteButton();
+    }
+    if (!Common::CurZoneInfo || leaving_) return;
+    const InstanceZoneId zone = Common::CurZoneId;
+    const std::string start = PlayerDataManager::Instance()->GetInstanceZoneTimeLimit(zone);
+    if (start == "0") return;
+    if (!Common::CheckCountdown(static_cast<int>(Common::CurZoneInfo->Time), start, timeText.get(), 0)) return;
+    if (timeText) timeText->SetText("00:00:00");
+    InstanceZoneRun::TimeOut(zone);
+    BtnClose();
+}
+
+void InstanceZonesManager::OnDestroy() {
+    if (AudioController* audio = AudioController::Instance(); audio && Instance() == this) audio->BGMStop(0);
+    ReleaseInstance(this);
+}
+
+void InstanceZonesManager::StartGame(int level) {
+    Click("sound_levelclick");
+    if (!Common::CurZoneInfo) return;
+    const int lives = Common::CurZoneInfo->Life;
+    if (lives == 0) {
+        BaseUIPanel::Instance()->OpenPanel(PanelId::Panels, {"LifeRunOut"});
+        return;
+    }
+    if (lives < 0) return;
+    const InstanceZoneId zone = Common::CurZoneId;
+    auto* pd = PlayerDataManager::Instance();
+    const int count = static_cast<int>(Common::CurZoneInfo->Level.size());
+    Common::IsBackFromWin = false;
+    Common::LastLevelSeasonGain = 0;
+    Common::PendingSeasonGain = 0;
+    Common::RocketItemCount = 0;
+    Common::LoseAdContinueCount = 0;
+    Common::LoseGoldContinueCount = 0;
+    Common::LosePanelShowCount = 0;
+    Common::ShotWarningShown = false;
+    Common::SwapCount = 0;
+    Common::MapPiecesThisLevel = 0;
+    Common::LevelItems.clear();
+    Common::RealLevel = -1;
+    // The start dialog plays the map level behind the zone level.
+    Common::SelectedLevel = Common::CurZoneInfo->MapLevel(level);
+    pd->SetInstanceZoneSelectedLevel(zone, level);
+    Common::PlayedFrontierLevel =
+        level == frontierLevel && !(level == count && pd->GetInstanceZoneLevelStat(zone, level, LevelStat::Score) >= 1);
+    const auto& config = Common::GameConfiguration();
+    bool streak = level == frontierLevel && frontierLevel >= config.StartLevel && config.IsOpen && Common::IsNetworkOn;
+    BaseUIPanel::Instance()->LoadPref(streak ? PanelId::LevelPlayPanel2 : PanelId::LevelPlayPanel1, true, true, 0);
+}
 
 void InstanceZonesManager::BtnClose() {
+    if (leaving_) return;
+    leaving_ = true;
+    Click("sound_click");
+    auto* pd = PlayerDataManager::Instance();
+    const InstanceZoneId zone = Common::CurZoneId;
+    pd->SetIZonesExitTimes(pd->IZonesExitTimes() + 1);
+    if (auto* a = AnalyticsServerManager::Instance()) {
+        std::string name = Common::CurZoneInfo ? Common::CurZoneInfo->Name : std::string(EnumName(zone));
+        a->TrackExitDungeon(name, pd->GetInstanceZoneAppearCount(zone), pd->GetInstanceZoneSelectedLevel(zone),
+                            Common::RealLevel, pd->GetInstanceZoneLives(zone), pd->IZonesExitTimes());
+    }
+    Common::CurGameMode = GameMode::Normal;
+    Common::CurZoneInfo.reset();
+    Common::SelectedLevel = 0;
+    // A zone level won just before must not start the map's level on arrival.
+    Common::IsBackFromWin = false;
+    Common::VoteZone = InstanceZoneKey::Null;
     Closing.Invoke();
-    if (platform::SceneManager::IsRegistered("LevelScreen")) platform::SceneManager::LoadScene("LevelScreen");
+    platform::Tweens::KillAll(false);
+    if (Loading* fader = Loading::Instance()) fader->ChangScene("out", "LevelScreen");
+    else if (platform::SceneManager::IsRegistered("LevelScreen")) platform::SceneManager::LoadScene("LevelScreen");
+}
+
+void InstanceZonesManager::UpdateUI(int livesGained) {
+    auto* pd = PlayerDataManager::Instance();
+    if (goldText) goldText->SetText(std::to_string(pd->CurGold()));
+    if (lotteryText) lotteryText->SetText(std::to_string(pd->LotteryNums()));
+    if (livesGained > 0)
+        if (TopUI* bar = topUi ? topUi->gameObject()->GetComponent<TopUI>() : nullptr) bar->LifeGetAction(livesGained, {});
+    if (pd->GetInstanceZonePassed(Common::CurZoneId) == 1 && !BaseUIPanel::Instance()->IsPanelOpen(PanelId::Panels))
+        BaseUIPanel::Instance()->OpenPanel(PanelId::Panels, {"InstanceZonesReward"});
+    RefreshVoteButton();
+}
+
+void InstanceZonesManager::RefreshVoteButton() {
+    if (!voteButton) return;
+    auto* pd = PlayerDataManager::Instance();
+    const int key = static_cast<int>(Common::VoteZone);
+    const std::string& marks = pd->FeedBackType();
+    // The key is dropped (-1) once feedback is given here: no mark to read, so no button.
+    const bool open = key >= 0 && static_cast<size_t>(key) < marks.size() && marks[static_cast<size_t>(key)] == '0';
+    voteButton->gameObject()->SetActive(open && Common::IsNetworkReachable() &&
+                                        pd->GetInstanceZoneUnlockLevel(Common::CurZoneId) >= 2);
 }
 
 }  // namespace Pellora

@@ -1,21 +1,49 @@
 #pragma once
-// The event-zone map. This stand-in holds what the framework asks of it: its Instance and the
-// close step the back key runs when no popup is open there.
+// The map of one event zone: its level path, lives, countdown, play and close buttons. Starts
+// the zone's levels, runs the countdown (its end resets the run and leaves) and opens the
+// life offer or the reward box of the zone.
 #include "game/base/StaticInstance.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+class Text;
+class Transform;
+}  // namespace platform
 
 namespace Pellora {
 
 class InstanceZonesManager : public platform::Component, public StaticInstance<InstanceZonesManager> {
 public:
+    // Starts zone level `level` (from 1): the life offer instead when no life is left.
+    void StartGame(int level);
     // Leaves the event-zone map for the level map.
     virtual void BtnClose();
+    // The counters; `livesGained` lives counted up on the bar; the reward box of a passed zone.
+    void UpdateUI(int livesGained);
+    // Shown while the network is up, the zone's second level is open and this kind of zone has
+    // no feedback yet.
+    void RefreshVoteButton();
+
     platform::Event<> Closing;  // raised by BtnClose before it leaves
+
+    int frontierLevel = 1;
+    float refreshTimer = 0;
 
 protected:
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
+
+private:
+    void FitSafeArea();
+    // The first visit points at the lives once.
+    void ShowFirstVisitGuide();
+    platform::Ref<platform::Transform> topUi, playButton, closeButton, voteButton, Gold, Lottery;
+    platform::Ref<platform::Text> goldText, lotteryText, timeText;
+    bool leaving_ = false;
 };
 
 }  // namespace Pellora

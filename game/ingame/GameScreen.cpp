@@ -16,6 +16,7 @@
 #include "game/board/LevelDataLoader.h"
 #include "game/board/LevelUtils.h"
 #include "game/data/Common.h"
+#include "game/data/InstanceZoneInfo.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScroll.h"
@@ -223,8 +224,11 @@ void GameScreen::Start() {
 int GameScreen::CurrentLevelNumber() const {
     PlayerDataManager* pd = PlayerDataManager::Instance();
     switch (Common::CurGameMode) {
-        // The zone's own level list is not read yet: the selected zone level is the level.
-        case GameMode::InstanceZones: return pd->GetInstanceZoneSelectedLevel(Common::CurZoneId);
+        // A zone level plays the map level its zone lists for it.
+        case GameMode::InstanceZones: {
+            const int level = pd->GetInstanceZoneSelectedLevel(Common::CurZoneId);
+            return Common::CurZoneInfo ? Common::CurZoneInfo->MapLevel(level) : level;
+        }
         case GameMode::SignChallenge: return Common::SignChallengeDay;
         case GameMode::Normal:
         default: return pd->CurSelectLevel();
@@ -348,6 +352,16 @@ void GameScreen::LoadLevelData(int level) {
         Log::Error("level 1 has no level file either; an empty level is played");
         data = std::make_shared<LevelData>();
         data->Rows = 1;
+    }
+    // A zone level's change of kind 0 gives it more shots; the loaded level is shared, so a copy.
+    if (Common::CurGameMode == GameMode::InstanceZones && Common::CurZoneInfo) {
+        const size_t at = static_cast<size_t>(std::max(1, PlayerDataManager::Instance()->GetInstanceZoneSelectedLevel(Common::CurZoneId))) - 1;
+        const auto& changes = Common::CurZoneInfo->LevelDataChange;
+        if (at < changes.size() && changes[at].size() >= 2 && changes[at][0] == 0 && changes[at][1] != 0) {
+            auto changed = std::make_shared<LevelData>(*data);
+            changed->NumBubbles = std::max(1, changed->NumBubbles + changes[at][1]);
+            data = changed;
+        }
     }
     levelData = data;
 }

@@ -10,6 +10,7 @@
 #include "game/data/CloudSaveManager.h"
 #include "game/data/Common.h"
 #include "game/data/CsvTableReader.h"
+#include "game/data/InstanceZoneInfo.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
@@ -56,8 +57,8 @@ std::string Text(int id) { return PreData::Instance()->GetText(id); }
 }  // namespace
 
 int ResultPanelZoneLevelCount(InstanceZoneId zone) {
-    const CsvRow* row = ZoneRow(zone);
-    return row ? std::max(1, platform::ParseIntOr(Cell(*row, InstanceZoneColumn::Level), 1)) : 1;
+    InstanceZoneInfo info;
+    return InstanceZoneInfo::FromRow(zone, info) && !info.Level.empty() ? static_cast<int>(info.Level.size()) : 1;
 }
 
 int ResultPanelZoneDifficulty(InstanceZoneId zone) {

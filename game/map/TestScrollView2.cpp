@@ -1,4 +1,5 @@
 #include "game/map/TestScrollView2.h"
+#include "game/map/ZoneScreenPort.h"
 
 #include <cmath>
 
@@ -82,8 +83,9 @@ void TestScrollView2::InitPages() {
 void TestScrollView2::OnSlotClick(Transform* slot) {
     platform::Log::Info(platform::Format("zone slot {0} clicked", slot->gameObject()->name));
     int level = std::atoi(slot->gameObject()->name.c_str());
-    // Starting it is the zone screen's (lives and the start dialog), which is not built yet.
     PlayerDataManager::Instance()->SetInstanceZoneSelectedLevel(Common::CurZoneId, level);
+    // Starting it is the zone screen's (lives and the start dialog).
+    ZoneScreen().StartGame(level);
 }
 
 void TestScrollView2::RefreshMapItem(Transform* content, int) {

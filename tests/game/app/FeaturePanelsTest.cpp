@@ -44,9 +44,6 @@ TEST_F(FeaturePanels, TitledInThePlayersLanguageByTheirArguments) {
         const char* icon;
     };
     const Case cases[] = {
-        {PanelId::Panels, {"Regression"}, 21002, "Regression"},
-        {PanelId::Panels, {"InstanceZonesReward"}, 21003, "default"},
-        {PanelId::InstanceZonesPanel, {}, 21004, "default"},
         {PanelId::VotePanel, {}, 21005, "default"},
         {PanelId::RemoveAdsPanel, {}, 21007, "default"},
         {PanelId::RocketInfoPanel, {}, 21008, "default"},

@@ -101,10 +101,11 @@ TEST_F(PopupChain, OpensTheQueuedKindOfHighestPriority) {
 // Closing one popup opens the next, and the end of the queue gives the map its taps back.
 TEST_F(PopupChain, EachCloseOpensTheNextUntilTheInputComesBack) {
     map()->SetCatchInput(false);
-    map()->PanelShowArr = {K::Rocket, K::Regression};
+    // The first popup is one this program can close (the event folder's popups are not linked here).
+    map()->PanelShowArr = {K::Rocket, K::Vote};
     map()->PanelsShow();
     Run(0.2);
-    EXPECT_TRUE(panels().IsPanelOpen(PanelId::Panels));
+    EXPECT_TRUE(panels().IsPanelOpen(PanelId::VotePanel));
     EXPECT_FALSE(map()->CatchesInput());
     panels().CloseAllPanel();
     Run(0.5);

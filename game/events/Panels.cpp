@@ -1,0 +1,242 @@
+#include "game/events/Panels.h"
+
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "game/events/InstanceZonesManager.h"
+#include "game/framework/AudioController.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/framework/InfoShowPanel.h"
+#include "game/framework/Loading.h"
+#include "game/ingame/ResultPanel.h"
+#include "game/map/NewSelectLevelPanel.h"
+#include "game/rewards/RewardBoxType.h"
+#include "game/rewards/RewardPanel.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace Pellora {
+
+namespace {
+
+using platform::Transform;
+
+void Sound(const char* clip) {
+    if (PlayerDataManager::Instance()->IsSound())
+        if (AudioController* audio = AudioController::Instance()) audio->SoundPlay(clip);
+}
+
+void SetText(Transform* root, const char* path, const std::string& value) {
+    Transform* t = root ? (path[0] ? root->Find(path) : root) : nullptr;
+    if (auto* text = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr) text->SetText(value);
+}
+
+std::string Text(int id) { return PreData::Instance()->GetText(id); }
+
+platform::Button* ButtonOf(Transform* t) { return t ? t->gameObject()->GetComponent<platform::Button>() : nullptr; }
+
+void Show(Transform* t, bool on) {
+    if (t) t->gameObject()->SetActive(on);
+}
+
+}  // namespace
+
+const platform::FieldTable<Panels>& Panels::Fields() {
+    static const platform::FieldTable<Panels> table{"Panels", {
+        platform::Field<&Panels::basePrice>("basePrice"),
+        platform::Field<&Panels::priceStep>("priceStep"),
+    }};
+    return table;
+}
+
+void Panels::Awake() {
+    BaseUI<Panels>::Awake();
+    Transform* root = transform();
+    bg = platform::Ref<Transform>(root->Find("bg"));
+    tryAgainPage = platform::Ref<Transform>(root->Find("bg/tryAgain"));
+    regressionPage = platform::Ref<Transform>(root->Find("bg/regression"));
+    lifeRunOutPage = platform::Ref<Transform>(root->Find("bg/lifeRunOut"));
+    rewardPage = platform::Ref<Transform>(root->Find("bg/instanceZonesReward"));
+    tip = platform::Ref<Transform>(root->Find("tip"));
+    Show(tip.get(), false);
+}
+
+void Panels::TakeArguments(const std::vector<std::string>& args) {
+    PanelsMode mode = PanelsMode::TryAgain;
+    const std::string page = args.empty() ? "" : args[0];
+    if (page == "LifeRunOut") mode = PanelsMode::LifeRunOut;
+    else if (page == "InstanceZonesReward") mode = PanelsMode::InstanceZonesReward;
+    else if (page == "Regression") mode = PanelsMode::Regression;
+    else if (page != "TryAgain") platform::Log::Warning("Panels: page \"" + page + "\" is none: try-again shown");
+    ShowPanel(mode);
+}
+
+void Panels::ShowPanel(PanelsMode mode) {
+    for (Transform* page : {tryAgainPage.get(), regressionPage.get(), lifeRunOutPage.get(), rewardPage.get()}) Show(page, false);
+    platform::Ref<Panels> self(this);
+    auto tap = [this](Transform* t, std::function<void()> f) {
+        if (auto* b = ButtonOf(t)) b->onClick.AddListener(std::move(f), AliveToken());
+    };
+    auto close = [self] {
+        Sound("sound_click");
+        if (self) self->OnClose();
+    };
+    switch (mode) {
+        case PanelsMode::TryAgain: {
+            currentPage = tryAgainPage;
+            Show(tryAgainPage.get(), true);
+            btnOk = platform::Ref<Transform>(tryAgainPage ? tryAgainPage->Find("btn_ok") : nullptr);
+            btnClose = platform::Ref<Transform>(tryAgainPage ? tryAgainPage->Find("btn_close") : nullptr);
+            SetText(tryAgainPage.get(), "title/Text", Text(20148));
+            SetText(tryAgainPage.get(), "Text", Text(20149));
+            SetText(btnOk.get(), "Text", Text(10148));
+            tap(btnOk.get(), close);
+            tap(btnClose.get(), close);
+            break;
+        }
+        case PanelsMode::Regression: {
+            // The bonus is stored by the map before this page opens and spent by the next level
+            // start: the page only shows it.
+            currentPage = regressionPage;
+            Show(regressionPage.get(), true);
+            btnOk = platform::Ref<Transform>(regressionPage ? regressionPage->Find("btn_ok") : nullptr);
+            btnClose = platform::Ref<Transform>(regressionPage ? regressionPage->Find("btn_close") : nullptr);
+            SetText(regressionPage.get(), "title/Text", Text(20153));
+            SetText(btnOk.get(), "Text", Text(20154));
+            SetText(regressionPage.get(), "bubble/Text",
+                    platform::Format("+{0}", PlayerDataManager::Instance()->RegressionReward()));
+            SetText(tip.get(), "Text", Text(20155));
+            Show(tip.get(), true);
+            auto collect = [self] {
+                if (!self) return;
+                Sound("sound_giftReward");
+                self->currentPage = {};
+                self->OnClose();
+            };
+            tap(btnOk.get(), collect);
+            tap(btnClose.get(), collect);
+            break;
+        }
+        case PanelsMode::LifeRunOut: {
+            currentPage = lifeRunOutPage;
+            Show(lifeRunOutPage.get(), true);
+            zone = Common::CurZoneId;
+            const ZoneLifePrices prices = InstanceZoneRun::LoadLifePrices();
+            basePrice = prices.baseNums;
+            priceStep = prices.addNums;
+            Transform* page = lifeRunOutPage.get();
+            Transform* gold = page ? page->Find("btns/btn_GetLife_Gold") : nullptr;
+            Transform* ad = page ? page->Find("btns/btn_GetLife_Ad") : nullptr;
+            Transform* giveUp = page ? page->Find("btns/btn_GiveUp") : nullptr;
+            btnClose = platform::Ref<Transform>(page ? page->Find("btn_close") : nullptr);
+            Show(ad, PlayerDataManager::Instance()->GetInstanceZoneAdLifeBuys(zone) <= 0);
+            SetText(page, "title/Text", Text(20183));
+            SetText(page, "Text", Text(20184));
+            SetText(gold, "life/Text", "+1");
+            SetText(ad, "life/Text", "+1");
+            SetText(gold, "Text", Text(10008));
+            SetText(gold, "Text2", std::to_string(InstanceZoneRun::NextGoldLifePrice(zone, prices)));
+            SetText(ad, "Text", Text(10008));
+            SetText(giveUp, "Text", Text(20185));
+            tap(btnClose.get(), close);
+            tap(gold, [self] { if (self) self->BuyLifeWithGold(); });
+            tap(ad, [self] { if (self) self->BuyLifeWithAd(); });
+            tap(giveUp, [self] { if (self) self->GiveUp(); });
+            break;
+        }
+        case PanelsMode::InstanceZonesReward: {
+            currentPage = rewardPage;
+            Show(rewardPage.get(), true);
+            btnOk = platform::Ref<Transform>(rewardPage ? rewardPage->Find("btn_ok") : nullptr);
+            SetText(rewardPage.get(), "title/Text", Text(20181));
+            SetText(rewardPage.get(), "Text", Text(20182));
+            SetText(btnOk.get(), "Text", Text(10088));
+            if (Common::CurZoneId != InstanceZoneId::Null) {
+                zone = Common::CurZoneId;
+            } else if (NewSelectLevelPanel::Instance()) {
+                auto* pd = PlayerDataManager::Instance();
+                for (int z = 0; z <= static_cast<int>(InstanceZoneId::ActFootball); ++z)
+                    if (pd->GetInstanceZonePassed(static_cast<InstanceZoneId>(z)) == 1) {
+                        zone = static_cast<InstanceZoneId>(z);
+                        break;
+                    }
+            }
+            Common::SetFeedbackPanelForZone(zone);
+            tap(btnOk.get(), [self] { if (self) self->ClaimReward(); });
+            tap(rewardPage ? rewardPage->Find("box") : nullptr, [self] { if (self) self->ClaimReward(); });
+            break;
+        }
+    }
+}
+
+void Panels::LifeBought() {
+    if (InstanceZonesManager* screen = InstanceZonesManager::Instance()) screen->UpdateUI(1);
+    if (ResultPanel* result = ResultPanel::Instance()) result->UpdateUI(1);
+    OnClose();
+}
+
+void Panels::BuyLifeWithGold() {
+    Sound("sound_levelclick");
+    const ZoneLifeBuy result = InstanceZoneRun::BuyLifeWithGold(zone, {basePrice, priceStep}, gameObject()->name);
+    if (result == ZoneLifeBuy::Bought) return LifeBought();
+    if (result != ZoneLifeBuy::NoGold) return;
+    if (Common::IsFreeEdition) {
+        BaseUIPanel::Instance()->LoadPref(PanelId::InfoShowPanel, true);
+        if (InfoShowPanel* info = InfoShowPanel::Instance()) info->ShowText(InfoKind::NoGold, true, 2.3f);
+    } else {
+        BaseUIPanel::Instance()->OpenPanel(PanelId::ShopPanel, {"small"}, false);
+        if (auto* a = AnalyticsServerManager::Instance())
+            a->TrackOpenShopcart(PlayerDataManager::Instance()->GetInstanceZoneSelectedLevel(zone), "lifeRunOut");
+    }
+}
+
+void Panels::BuyLifeWithAd() {
+    Sound("sound_levelclick");
+    Transform* ad = lifeRunOutPage ? lifeRunOutPage->Find("btns/btn_GetLife_Ad") : nullptr;
+    platform::Ref<Panels> self(this);
+    const InstanceZoneId z = zone;
+    Common::ShowRewardedAdForButton(ButtonOf(ad), "lifeRunOut", [self, z] {
+        // The life is the player's once the ad is watched, whether or not the popup is still up.
+        if (InstanceZoneRun::GrantAdLife(z, "Panels") != ZoneLifeBuy::Bought) return;
+        if (self) self->LifeBought();
+    }, RewardedAdPlace::InstanceZonesLife);
+}
+
+void Panels::GiveUp() {
+    Sound("sound_levelclick");
+    gaveUp = true;
+    InstanceZoneRun::GiveUp(zone);
+    platform::Tweens::KillAll(false);
+    if (Loading* fader = Loading::Instance()) fader->ChangScene("out", "LevelScreen");
+    else if (platform::SceneManager::IsRegistered("LevelScreen")) platform::SceneManager::LoadScene("LevelScreen");
+}
+
+void Panels::ClaimReward() {
+    if (claimed_) return;
+    claimed_ = true;
+    Sound("sound_levelclick");
+    IsJumpClose = true;
+    for (Transform* t : {btnOk.get(), rewardPage ? rewardPage->Find("box") : nullptr})
+        if (auto* b = ButtonOf(t)) b->SetInteractable(false);
+    InstanceZoneRun::ClaimReward(zone, [](const std::vector<std::string>& rewards) {
+        Transform* t = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false, false, 0);
+        if (RewardPanel* panel = t ? t->gameObject()->GetComponent<RewardPanel>() : nullptr)
+            panel->Actions(RewardBoxType::box, "instanceZonesReward", std::nullopt, "", rewards, true, "Free",
+                           platform::Vector3::zero());
+    });
+    currentPage = {};
+    OnClose();
+}
+
+void Panels::OnClose() {
+    // Closed unclaimed, the reward page leaves the box due: the next visit opens it again.
+    BaseUI<Panels>::OnClose();
+}
+
+}  // namespace Pellora
