@@ -227,7 +227,7 @@ void Panels::ClaimReward() {
     InstanceZoneRun::ClaimReward(zone, [](const std::vector<std::string>& rewards) {
         Transform* t = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false, false, 0);
         if (RewardPanel* panel = t ? t->gameObject()->GetComponent<RewardPanel>() : nullptr)
-            panel->Actions(RewardBoxType::box, "instanceZonesReward", std::nullopt, "", rewards, true, "Free",
+            panel->Actions(RewardBoxType::treasureMap, "instanceZonesReward", std::nullopt, "", rewards, true, "Free",
                            platform::Vector3::zero());
     });
     currentPage = {};
