@@ -199,10 +199,15 @@ TEST_P(ZoneFromStartUp, EnterBuyALifeClaimTheBoxAndLeave) {
     ASSERT_TRUE(RunUntil([] { return Panels::Instance() != nullptr; }, 2)) << "no reward box";
     app.RunFor(0.8, Frame);
     Look("4_reward_box", Panels::Instance()->transform());
+    const int goldBeforeBox = pd()->CurGold();
     ASSERT_TRUE(Tap(Panels::Instance()->transform(), "bg/instanceZonesReward/btn_ok"));
     ASSERT_NE(RewardPanel::Instance(), nullptr) << "the box's rewards are presented";
     ASSERT_TRUE(RewardPanel::Instance()->LastRequest().has_value());
     EXPECT_FALSE(RewardPanel::Instance()->LastRequest()->rewards.empty());
+    int boxGold = 0;
+    for (const std::string& entry : RewardPanel::Instance()->CurShowData2())
+        if (entry.rfind("0;", 0) == 0) boxGold += std::stoi(entry.substr(2));
+    EXPECT_EQ(pd()->CurGold(), goldBeforeBox + boxGold) << "the box's gold is stored as it opens";
     EXPECT_EQ(pd()->GetInstanceZonePassed(zone), 0);
     EXPECT_EQ(pd()->GetInstanceZoneState(zone), "Null");
     EXPECT_EQ(pd()->GetInstanceZoneLives(zone), -9);
