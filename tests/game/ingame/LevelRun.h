@@ -69,14 +69,10 @@ inline LevelRunResult PlayAuthoredLevel(int level, const std::string& file = "",
     LevelRunResult out;
     if (!app.RunUntil([] { return GameScreen::Instance() && GameScreen::Instance()->Level(); }, 2, frame)) return out;
     GameScreen* screen = GameScreen::Instance();
-    if (!file.empty() || seed != 0 || setup.budget > 0) {
+    if (!file.empty() || seed != 0) {
         auto data = file.empty() ? screen->levelData
                                  : LevelDataLoader::LoadLevelDataAt(std::string(LevelDataLoader::LevelFolder) + file);
         if (!data) return out;
-        if (setup.budget > 0) {
-            data = std::make_shared<LevelData>(*data);
-            data->NumBubbles = setup.budget;
-        }
         screen->OnGameRestarted();
         // The board's seed is drawn from the shared generator as the level is built.
         if (seed != 0) platform::Random::InitState(seed);
@@ -95,6 +91,8 @@ inline LevelRunResult PlayAuthoredLevel(int level, const std::string& file = "",
         out.stars[1] = data->Star2Score;
         out.stars[2] = data->Star3Score;
     }
+    // The board stays the one the level drew: only the count of shots changes.
+    if (setup.budget > 0) launcher->NumBubblesLeft = setup.budget;
     out.budget = launcher->NumBubblesLeft;
     out.play = bot.Play(maxSeconds);
     if (out.play.won || out.play.lost) out.ended = app.RunUntil([] { return LevelEndScreenOpen(); }, 30, frame);
