@@ -525,8 +525,9 @@ LAST_MAP_LEVEL = 94
 # and 12; the gift level's test plays it on ten boards): kept as they are.
 KEPT_LAYOUTS = {8, 12, 94}
 # Levels whose rule-of-thumb budget other tests lean on (the HUD's booster flights on level 14,
-# the gift level won on each of ten boards).
-KEPT_BUDGETS = {14, 94}
+# the gift level won on each of ten boards), and the dark levels past the map, which no node
+# kind places.
+KEPT_BUDGETS = {14, 94, 95, 96}
 
 
 def layout_key(level):
@@ -598,6 +599,8 @@ def tuned(number, level):
     finals = sorted(pre + 500 * (budget - shots) for _, won, shots, pre in fig["human"] if won and shots <= budget)
     best = sorted(pre + 500 * (budget - shots) for _, won, shots, pre in fig["perfect"] if won and shots <= budget)
     every = sorted(finals + best)
+    if not every:  # neither bot won on this budget: nothing to set the stars by
+        return budget, level["Star1Score"], level["Star2Score"], level["Star3Score"]
     star1 = max(100, floor100(0.9 * every[0]))
     # Three stars: what the better quarter of the human-like bot's wins reaches, and clearly
     # more than a bare win.
