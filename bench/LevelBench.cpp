@@ -5,15 +5,25 @@
 // one profile of the whole game through every level in order, so the offers and popups that
 // progress brings (the starter bundle from level 20) are met and closed as a player would; it
 // fails when a level does not end.
+//
+// PELLORA_LEVEL_TABLE=n instead plays every level with the perfect bot and the human-like bot on
+// n boards each (seeds 1..n; the perfect bot also on the fresh start's board) and prints, per
+// level, the win rate, shots used, shots left and stars of both, then a summary by stretch of the
+// map and by node kind. PELLORA_LEVEL_BUDGET=k plays on k shots instead of each level's own (how
+// many shots a level takes, for tools/make-levels.py); PELLORA_LEVEL_SHARD=i/m plays every m-th
+// level from the i-th, so that a measurement can run as m processes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/GameRegistration.h"
+#include "game/map/LevelBossData.h"
 #include "game/services/IpResolutionServerManager.h"
 #include "platform/resources/Resources.h"
 #include "tests/game/ingame/LevelRun.h"
@@ -68,9 +78,140 @@ void PlayInOrder(benchmark::State& state, int lastLevel) {
     if (!notEnded.empty()) state.SkipWithError(("levels not ended:" + notEnded).c_str());
 }
 
+int EnvInt(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text ? std::atoi(text) : fallback;
+}
+
+struct ModeFigures {
+    int plays = 0, wins = 0, shots = 0, left = 0, stars = 0;
+    void Add(const Pellora::Testing::LevelRunResult& r) {
+        ++plays;
+        if (!r.play.won) return;
+        ++wins;
+        shots += r.play.shots;
+        left += r.budget - r.play.shots;
+        for (int t : r.stars) stars += r.score >= t ? 1 : 0;
+    }
+    void Add(const ModeFigures& o) {
+        plays += o.plays, wins += o.wins, shots += o.shots, left += o.left, stars += o.stars;
+    }
+    // win %, then shots, shots left and stars over the wins
+    std::string Text() const {
+        char line[96];
+        double w = wins ? wins : 1;
+        std::snprintf(line, sizeof line, "%5.1f%% %5.1f %5.1f %4.2f", plays ? 100.0 * wins / plays : 0.0, shots / w,
+                      left / w, stars / w);
+        return line;
+    }
+};
+
+const char* KindName(int level) {
+    switch (level > 0 ? Pellora::LevelBossData::GetCurLevelBoss(level) : -1) {
+        case 0: return "hard";
+        case 1: return "boss";
+        default: return "normal";
+    }
+}
+
+const char* StretchName(int level) {
+    return level <= 10 ? "1-10" : level <= 30 ? "11-30" : level <= 60 ? "31-60" : level <= 94 ? "61-94" : "95+";
+}
+
+struct Summary {
+    std::vector<std::pair<std::string, std::pair<ModeFigures, ModeFigures>>> rows;
+    void Add(const std::string& key, const ModeFigures& perfect, const ModeFigures& human) {
+        for (auto& [k, v] : rows)
+            if (k == key) {
+                v.first.Add(perfect);
+                v.second.Add(human);
+                return;
+            }
+        rows.push_back({key, {perfect, human}});
+    }
+};
+Summary& TheSummary() {
+    static Summary s;
+    return s;
+}
+
+const char* TableHead = "%-18s %-6s | perfect  win%%  shots  left stars | human   win%%  shots  left stars\n";
+
+void PlayTable(benchmark::State& state, int level, std::string file, int seeds, int budget) {
+    ModeFigures perfect, human;
+    std::string name = file.empty() ? std::to_string(level) : file;
+    for (auto _ : state) {
+        Pellora::Testing::BotSetup setup;
+        setup.budget = budget;
+        for (int seed = 0; seed <= seeds; ++seed) {
+            auto r = Pellora::Testing::PlayAuthoredLevel(level, file, 600, seed, {}, setup);
+            perfect.Add(r);
+            std::printf("figure %s perfect %d %d %d %d %d\n", name.c_str(), seed, r.play.won ? 1 : 0, r.play.shots,
+                        r.score - 500 * (r.budget - r.play.shots), r.budget);
+        }
+        for (int seed = 1; seed <= seeds; ++seed) {
+            setup.human = Pellora::Testing::LevelBot::Human{};
+            setup.human->seed = static_cast<std::uint64_t>(seed);
+            auto r = Pellora::Testing::PlayAuthoredLevel(level, file, 600, seed, {}, setup);
+            human.Add(r);
+            std::printf("figure %s human %d %d %d %d %d\n", name.c_str(), seed, r.play.won ? 1 : 0, r.play.shots,
+                        r.score - 500 * (r.budget - r.play.shots), r.budget);
+        }
+    }
+    const char* kind = file.empty() ? KindName(level) : "sign";
+    std::printf("table %-12s %-6s |         %s |         %s\n", name.c_str(), kind, perfect.Text().c_str(),
+                human.Text().c_str());
+    std::fflush(stdout);
+    if (file.empty()) {
+        TheSummary().Add(std::string("stretch ") + StretchName(level), perfect, human);
+        TheSummary().Add(std::string("kind ") + kind, perfect, human);
+    } else {
+        TheSummary().Add("sign-in challenge", perfect, human);
+    }
+    state.counters["perfect_won"] = perfect.plays ? double(perfect.wins) / perfect.plays : 0;
+    state.counters["human_won"] = human.plays ? double(human.wins) / human.plays : 0;
+}
+
+void PrintSummary(benchmark::State& state) {
+    for (auto _ : state) {
+    }
+    std::printf(TableHead, "summary", "");
+    for (const auto& [key, v] : TheSummary().rows)
+        std::printf("summary %-18s |         %s |         %s\n", key.c_str(), v.first.Text().c_str(),
+                    v.second.Text().c_str());
+}
+
+int RegisterTable(int seeds) {
+    const int budget = std::max(0, EnvInt("PELLORA_LEVEL_BUDGET", 0));
+    int shard = 0, shards = 1;
+    if (const char* text = std::getenv("PELLORA_LEVEL_SHARD"))
+        if (std::sscanf(text, "%d/%d", &shard, &shards) != 2 || shards < 1 || shard < 0 || shard >= shards) {
+            std::fprintf(stderr, "PELLORA_LEVEL_SHARD=%s is no i/m; playing every level\n", text);
+            shard = 0, shards = 1;
+        }
+    std::printf(TableHead, "table", "kind");
+    int index = 0;
+    auto add = [&](const std::string& name, int level, const std::string& file) {
+        if (index++ % shards != shard) return;
+        benchmark::RegisterBenchmark(("Table/" + name).c_str(), PlayTable, level, file, seeds, budget)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    };
+    for (int level = 1; platform::Resources::Exists("Data/Levels/" + std::to_string(level)); ++level)
+        add(std::to_string(level), level, std::string());
+    for (int day = 1;; ++day) {
+        std::string file = "SignChallenge/" + std::to_string(day);
+        if (!platform::Resources::Exists("Data/Levels/" + file)) break;
+        add(file, 1, file);
+    }
+    benchmark::RegisterBenchmark("Table/Summary", PrintSummary)->Iterations(1);
+    return 0;
+}
+
 // PELLORA_LEVEL_SEEDS=n plays every level on n boards (shared-generator seeds 1..n) instead of
 // the one its fresh start draws.
 int Register() {
+    if (int seeds = EnvInt("PELLORA_LEVEL_TABLE", 0); seeds > 0) return RegisterTable(seeds);
     const char* seedsText = std::getenv("PELLORA_LEVEL_SEEDS");
     const int seeds = seedsText ? std::max(0, std::atoi(seedsText)) : 0;
     auto add = [&](const std::string& name, int level, const std::string& file) {

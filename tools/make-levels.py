@@ -7,12 +7,26 @@ resources/Data/Levels/SignChallenge/ (challenge levels 1-15), and checks them.
 
 Each level is described by one row of the tables at the end: size, colours, the pattern the
 colours are laid in, the shape of the field, the extras (random cells, mixed bubbles, crystals,
-coins) and the goal. Everything else (shot count, star thresholds, launcher presets) follows from
-the board by the rules in `finish()`. The output is deterministic: the same tables give the same
-files. The file format is described in resources/Data/Levels/README.md.
+coins) and the goal. Launcher presets follow from the board by the rules in `finish()`.
+
+Shot budgets and star thresholds come from play: tools/measure-levels has the perfect and the
+human-like test bot play every level on a fixed set of seeds and records the shots each took in
+tools/level-figures.json; `tuned()` picks the budget that lets the human-like bot win the share of
+boards its place on the map asks for (ordinary, hard and boss nodes, falling over each stretch),
+never fewer shots than the perfect bot needs, and star thresholds above a bare win. A level whose
+layout changed since it was measured keeps the old rule of thumb and `--check` names it. The
+tutorial levels (every level that shows a tutorial or first brings in a blocker kind) keep their
+rule-of-thumb budgets: their tutorials are written around them. The output is deterministic: the
+same tables and figures give the same files. The file format is described in
+resources/Data/Levels/README.md.
+
+    python3 tools/make-levels.py --record-figures LINES --seeds N   # tools/measure-levels' steps
+    python3 tools/make-levels.py --table LINES
 """
 import functools
+import hashlib
 import json
+import math
 import random
 import sys
 from pathlib import Path
@@ -162,11 +176,14 @@ def build(plan, seed):
         r, c = rng.choice(plain(0.2))
         other = rng.choice([LETTER[x] for x in colours if LETTER[x] != cells[r][c]])
         cells[r][c] = cells[r][c] + "+" + other
+    # Collectables sit in the lower rows, where a drop brings them down; "high" hangs them near
+    # the top, where they take play to reach.
+    low = 0.15 if plan.get("high") else 0.45
     crystals = plan.get("crystals", 0)
-    for (r, c) in rng.sample(plain(0.45), crystals):
+    for (r, c) in rng.sample(plain(low), crystals):
         cells[r][c] += "@Cover_Crystal"
     coins = plan.get("coins", 0)
-    for (r, c) in rng.sample(plain(0.4), coins):
+    for (r, c) in rng.sample(plain(low if plan.get("high") else 0.4), coins):
         cells[r][c] = "Blocker_Coin"
     # Bombs go off when a shot lands next to them or a blast reaches them; they hang from colour
     # bubbles like any cell and need not be cleared.
@@ -191,9 +208,7 @@ def build(plan, seed):
     return cells
 
 
-def finish(number, plan, cells):
-    rows, colours = plan["rows"], plan["colours"]
-    colour_cells = sum(1 for row in cells for t in row if t != "." and not t.startswith("Blocker_"))
+def rule_of_thumb(plan, colour_cells):
     # Shots: a generous budget early, tighter as the levels go on and as colours are added.
     ratio = plan["ratio"]
     shots = max(14, min(48, round(colour_cells / ratio)))
@@ -202,6 +217,13 @@ def finish(number, plan, cells):
     star1 = int(round(colour_cells * 12, -2))
     star2 = int(round(colour_cells * 20 + 500 * 0.15 * shots, -2))
     star3 = int(round(colour_cells * 28 + 500 * 0.30 * shots, -2))
+    return shots, star1, star2, star3
+
+
+def finish(number, plan, cells):
+    rows, colours = plan["rows"], plan["colours"]
+    colour_cells = sum(1 for row in cells for t in row if t != "." and not t.startswith("Blocker_"))
+    shots, star1, star2, star3 = rule_of_thumb(plan, colour_cells)
     goal, goal_param = "Bubbles", 0
     if plan.get("crystals"):
         goal, goal_param = "Crystals", plan["crystals"] - (1 if plan["crystals"] >= 6 else 0)
@@ -327,21 +349,21 @@ NORMAL = [
     dict(rows=7, colours=C3b, pattern="patches", ratio=2.6, random=3, preset=1),
     dict(rows=8, colours=C3, pattern="stripes", shape="funnel", ratio=2.6, crystals=3),
     dict(rows=8, colours=C4, pattern="patches", ratio=2.8),
-    dict(rows=8, colours=C3b, pattern="columns", ratio=2.8, coins=3),
+    dict(rows=10, colours=C3b, pattern="stripes", ratio=2.8, coins=8, high=True),
     dict(rows=9, colours=C4, pattern="patches", ratio=2.9, mixed=3),
     dict(rows=9, colours=C4b, pattern="diagonal", shape="diamond", ratio=2.9, groups=2),
     dict(rows=9, colours=C4, pattern="patches", ratio=3.0, crystals=5, firebombs=2),
-    dict(rows=10, colours=C4b, pattern="patches", ratio=3.1, random=5),
+    dict(rows=11, colours=C4b, pattern="patches", shape="honeycomb", ratio=3.1, random=5, variant=1100),
     dict(rows=10, colours=C4, pattern="columns", shape="pillars", ratio=3.1, mixed=4),
     dict(rows=10, colours=C4b, pattern="patches", ratio=3.2, coins=5),
     dict(rows=11, colours=C5, pattern="patches", ratio=3.2, firebombs=3, rowbombs=1),
     dict(rows=11, colours=C4, pattern="diagonal", shape="zigzag", ratio=3.3, randmix=3, random=3),
-    dict(rows=11, colours=C5b, pattern="patches", ratio=3.3, crystals=6),
+    dict(rows=12, colours=C5b, pattern="patches", ratio=3.3, crystals=8, high=True),
     dict(rows=12, colours=C5, pattern="patches", ratio=3.4, mixed=5),
     dict(rows=12, colours=C5b, pattern="stripes", shape="honeycomb", ratio=3.4, random=4),
-    dict(rows=12, colours=C5, pattern="patches", ratio=3.5, coins=6),
+    dict(rows=13, colours=C5, pattern="patches", ratio=3.5, coins=8, high=True),
     dict(rows=12, colours=C5b, pattern="patches", ratio=3.5, groups=3, rowbombs=2),
-    dict(rows=13, colours=C5, pattern="diagonal", shape="diamond", ratio=3.6, crystals=7),
+    dict(rows=14, colours=C5, pattern="diagonal", ratio=3.6, crystals=9, high=True),
     dict(rows=13, colours=C5b, pattern="patches", ratio=3.6, random=6, banProbability=50),
     dict(rows=13, colours=C5, pattern="diagonal", ratio=3.7, mixed=6),
     dict(rows=14, colours=C5b, pattern="patches", shape="pillars", ratio=3.7, coins=7),
@@ -350,7 +372,7 @@ NORMAL = [
     dict(rows=15, colours=C6, pattern="patches", ratio=3.9, mixed=4, randmix=2),
     dict(rows=15, colours=C6b, pattern="columns", shape="honeycomb", ratio=4.0, groups=3, random=4),
     dict(rows=15, colours=C6, pattern="patches", ratio=4.0, coins=8),
-    dict(rows=16, colours=C6b, pattern="patches", ratio=4.1, crystals=9, mixed=3),
+    dict(rows=16, colours=C6b, pattern="patches", ratio=4.1, crystals=10, mixed=3, high=True),
     dict(rows=16, colours=C6, pattern="patches", shape="zigzag", ratio=4.2, mixed=5, random=5, groups=2,
          banProbability=60),
 ]
@@ -455,9 +477,13 @@ def cover_plans():
     plans = []
     for i, (_, intro) in enumerate(COVER_INTRO):
         colours = [C5, C5b][i % 2]
-        plans.append(dict(rows=12 + (i % 3), colours=colours, pattern=PATTERNS_CYCLE[i % 4],
-                          shape=SHAPES_CYCLE[i % 6], ratio=3.3, covers=[intro]))
+        plans.append(dict(dict(rows=12 + (i % 3), colours=colours, pattern=PATTERNS_CYCLE[i % 4],
+                               shape=SHAPES_CYCLE[i % 6], ratio=3.3, covers=[intro]), **COVER_TWEAKS.get(i, {})))
     return plans
+
+
+# Cover levels whose cycle's shape let one shot drop the board.
+COVER_TWEAKS = {5: dict(shape="full")}
 
 
 COVER_LEVELS = cover_plans()
@@ -485,9 +511,140 @@ def tutorial_levels():
     return {name: FIRST_BLOCKER_LEVEL + 2 * i for i, (name, _) in enumerate(INTRO)}
 
 
-def all_levels():
+# ---------------------------------------------------------------- budgets and stars from play
+
+FIGURES = ROOT / "tools" / "level-figures.json"
+TUNED_FIELDS = ("NumBubbles", "Star1Score", "Star2Score", "Star3Score")
+STRETCHES = [(1, 10), (11, 30), (31, 60), (61, 94)]
+# Share of boards the human-like bot should win, by node kind: at the start of a stretch and how
+# much it falls by the stretch's end (each stretch also starts a little lower than the last).
+TARGETS = {"normal": (0.93, 0.15), "hard": (0.68, 0.20), "boss": (0.50, 0.20)}
+FEWEST_SHOTS = 4  # after the tutorials no map level is won in fewer
+LAST_MAP_LEVEL = 94
+# Levels whose layout other tests lean on (the aim tests bounce shots off the outlines of levels 8
+# and 12; the gift level's test plays it on ten boards): kept as they are.
+KEPT_LAYOUTS = {8, 12, 94}
+# Levels whose rule-of-thumb budget other tests lean on (the HUD's booster flights on level 14,
+# the gift level won on each of ten boards), and the dark levels past the map, which no node
+# kind places.
+KEPT_BUDGETS = {14, 94, 95, 96}
+
+
+def layout_key(level):
+    """What play depends on: everything but the budget and the stars."""
+    fields = {k: v for k, v in level.items() if k not in TUNED_FIELDS}
+    return hashlib.sha1(json.dumps(fields, sort_keys=True).encode()).hexdigest()[:16]
+
+
+@functools.lru_cache(maxsize=None)
+def figures():
+    if not FIGURES.exists():
+        return {}
+    return json.loads(FIGURES.read_text())
+
+
+@functools.lru_cache(maxsize=None)
+def node_kinds():
+    """Map node kinds from Data/LevelData200 (column 1: -1 normal, 0 hard, 1 boss)."""
+    kinds = {}
+    lines = (ROOT / "resources" / "Data" / "LevelData200.csv").read_text().splitlines()[1:]
+    for line in lines:
+        cols = line.split(",")
+        if len(cols) > 1 and cols[0].isdigit():
+            kinds[int(cols[0])] = {"0": "hard", "1": "boss"}.get(cols[1].strip(), "normal")
+    return kinds
+
+
+@functools.lru_cache(maxsize=None)
+def tutorial_set():
+    _, _, levels = read_guide()
+    return {int(v) for v in levels[1:] if v.isdigit()} | set(tutorial_levels().values())
+
+
+def stretch_of(number):
+    for i, (first, last) in enumerate(STRETCHES):
+        if first <= number <= last:
+            return i, (number - first) / (last - first)
+    return len(STRETCHES) - 1, 1.0  # past the map: as its last stretch ends
+
+
+def target_share(number):
+    kind = node_kinds().get(number, "normal")
+    top, fall = TARGETS[kind]
+    i, x = stretch_of(number)
+    return round(top - fall * x - 0.01 * i, 3)
+
+
+def floor100(v):
+    return int(v // 100 * 100)
+
+
+def tuned(number, level):
+    """Budget and stars from the measured figures, or None when there are none for this layout."""
+    fig = figures().get(str(number))
+    if not fig or fig["layout"] != layout_key(level):
+        return None
+    huge = 10 ** 6
+    human = sorted(shots if won else huge for _, won, shots, _ in fig["human"])
+    perfect = [shots for _, won, shots, _ in fig["perfect"] if won]
+    need = math.ceil(target_share(number) * len(human) - 1e-9)
+    budget = human[max(need, 1) - 1]
+    if budget >= huge:  # the human-like bot wins too few boards: as many shots as its slowest win
+        budget = max([h for h in human if h < huge] or [fig["budget"]])
+    # The perfect bot wins the fresh start's board (the one CI plays) with shots to spare, and
+    # at least half the other boards.
+    fresh = [shots for seed, won, shots, _ in fig["perfect"] if won and seed == 0]
+    budget = max(budget, (fresh or [0])[0] + 2, fig.get("ci", 0) + 2, sorted(perfect)[len(perfect) // 2] if perfect else 0)
+    # Scores of the wins on that budget: each shot left pays 500 at the end.
+    finals = sorted(pre + 500 * (budget - shots) for _, won, shots, pre in fig["human"] if won and shots <= budget)
+    best = sorted(pre + 500 * (budget - shots) for _, won, shots, pre in fig["perfect"] if won and shots <= budget)
+    every = sorted(finals + best)
+    if not every:  # neither bot won on this budget: nothing to set the stars by
+        return budget, level["Star1Score"], level["Star2Score"], level["Star3Score"]
+    star1 = max(100, floor100(0.9 * every[0]))
+    # Three stars: what the better quarter of the human-like bot's wins reaches, and clearly
+    # more than a bare win.
+    top = finals[min(len(finals) - 1, int(0.75 * len(finals)))] if finals else every[-1]
+    star3 = max(floor100(top), floor100(star1 * 1.5))
+    star2 = floor100((star1 + star3) / 2)
+    return budget, star1, max(star2, star1 + 100), max(star3, star2 + 200)
+
+
+def apply_figures(number, level, notes):
+    if number in tutorial_set() or number in KEPT_BUDGETS:
+        return level
+    values = tuned(number, level)
+    if values is None:
+        notes.append("level %d: no figures for its layout; run tools/measure-levels" % number)
+        return level
+    return dict(level, **dict(zip(TUNED_FIELDS, values)))
+
+
+def record_figures(lines_path, seeds):
+    """Folds tools/measure-levels' lines into tools/level-figures.json."""
+    runs = {}
+    for line in Path(lines_path).read_text().splitlines():
+        _, name, mode, seed, won, shots, pre, budget = line.split()
+        entry = runs.setdefault(name, {"perfect": [], "human": [], "budget": int(budget)})
+        entry[mode].append([int(seed), int(won), int(shots), int(pre)])
+    out = {}
+    for path, level in all_levels(tuning=False):
+        name = str(path.relative_to(LEVELS).with_suffix(""))
+        if name in figures() and name not in runs:  # a measurement of some levels keeps the rest
+            out[name] = figures()[name]
+        if name in runs:
+            r = runs[name]
+            out[name] = {"layout": layout_key(level), "seeds": seeds, "budget": r["budget"],
+                         "perfect": sorted(r["perfect"]), "human": sorted(r["human"])}
+    FIGURES.write_text("{\n" + ",\n".join("  %s: %s" % (json.dumps(k), json.dumps(v)) for k, v in out.items()) + "\n}\n")
+    print("recorded figures of %d levels" % len(out))
+
+
+def all_levels(tuning=True, notes=None):
+    notes = [] if notes is None else notes
     for i, plan in enumerate(NORMAL + BLOCKER_LEVELS + COVER_LEVELS + GIFT_LEVELS + DARK_LEVELS, 1):
-        yield LEVELS / ("%d.json" % i), finish(i, plan, build(plan, 1000 + i))
+        level = finish(i, plan, build(plan, plan.get("variant", 1000) + i))
+        yield LEVELS / ("%d.json" % i), apply_figures(i, level, notes) if tuning else level
     for i, plan in enumerate(CHALLENGE, 1):
         yield LEVELS / "SignChallenge" / ("%d.json" % i), finish(i, dict(plan, challenge=True), build(plan, 5000 + i))
 
@@ -512,10 +669,95 @@ def first_level_with(kind):
     return 0
 
 
-def main():
-    checking = "--check" in sys.argv[1:]
-    failures = []
+def read_runs(lines_path):
+    runs = {}
+    for line in Path(lines_path).read_text().splitlines():
+        _, name, mode, seed, won, shots, pre, budget = line.split()
+        entry = runs.setdefault(name, {"perfect": [], "human": [], "budget": int(budget)})
+        entry[mode].append([int(seed), int(won), int(shots), int(pre), int(budget)])
+    return runs
+
+
+def record_ci(lines_path):
+    """The perfect bot's shots on the fresh start's board as CI plays it (the level bench's lines)."""
+    data = figures()
+    for line in Path(lines_path).read_text().splitlines():
+        parts = line.split()
+        if len(parts) >= 5 and parts[0] == "level" and parts[1] in data and parts[2] == "won":
+            data[parts[1]]["ci"] = int(parts[4])
+    FIGURES.write_text("{\n" + ",\n".join("  %s: %s" % (json.dumps(k), json.dumps(v)) for k, v in data.items()) + "\n}\n")
+
+
+def print_table(lines_path):
+    """Both bots on each level's own budget, per level and by stretch and node kind."""
+    runs = read_runs(lines_path)
+
+    def figures_of(rows, stars):
+        wins = [(shots, budget, pre + 500 * (budget - shots)) for _, won, shots, pre, budget in rows if won]
+        n = len(wins) or 1
+        got = sum(sum(score >= t for t in stars) for _, _, score in wins)
+        return [len(rows), len(wins), sum(s for s, _, _ in wins), sum(b - s for s, b, _ in wins), got]
+
+    def text(f):
+        n = f[1] or 1
+        return "%5.0f%% %5.1f %5.1f %4.2f" % (100.0 * f[1] / max(f[0], 1), f[2] / n, f[3] / n, f[4] / n)
+
+    head = "%-16s %-6s %6s | perfect  win  shots  left stars | human    win  shots  left stars"
+    print(head % ("level", "kind", "budget"))
+    groups = {}
     for path, level in all_levels():
+        name = str(path.relative_to(LEVELS).with_suffix(""))
+        if name not in runs:
+            continue
+        stars = (level["Star1Score"], level["Star2Score"], level["Star3Score"])
+        p, h = figures_of(runs[name]["perfect"], stars), figures_of(runs[name]["human"], stars)
+        if name.isdigit():
+            number = int(name)
+            kind = node_kinds().get(number, "normal")
+            stretch = "%d-%d" % STRETCHES[stretch_of(number)[0]] if number <= STRETCHES[-1][1] else "95-96"
+            keys = ["stretch " + stretch, "kind " + kind] + (["after tutorials " + kind] if number not in tutorial_set() else [])
+        else:
+            kind, keys = "sign", ["sign-in challenge"]
+        for k in keys:
+            g = groups.setdefault(k, [[0] * 5, [0] * 5])
+            g[0] = [a + b for a, b in zip(g[0], p)]
+            g[1] = [a + b for a, b in zip(g[1], h)]
+        print("%-16s %-6s %6d |        %s |        %s" % (name, kind, level["NumBubbles"], text(p), text(h)))
+    print()
+    print("%-23s  | perfect  win  shots  left stars | human    win  shots  left stars" % "summary")
+    for k, (p, h) in groups.items():
+        print("%-23s  |        %s |        %s" % (k, text(p), text(h)))
+
+
+def fewest_shots_problems():
+    """Levels past the tutorials that the perfect bot won in fewer than FEWEST_SHOTS shots."""
+    problems = []
+    for name, fig in figures().items():
+        if not name.isdigit() or int(name) in tutorial_set() or int(name) in KEPT_LAYOUTS | KEPT_BUDGETS \
+                or int(name) > LAST_MAP_LEVEL:
+            continue
+        quick = [shots for _, won, shots, _ in fig["perfect"] if won and shots < FEWEST_SHOTS]
+        if quick:
+            problems.append("level %s: the perfect bot won in %d shots" % (name, min(quick)))
+    return problems
+
+
+def main():
+    args = sys.argv[1:]
+    if "--record-ci" in args:
+        record_ci(args[args.index("--record-ci") + 1])
+        return 0
+    if "--table" in args:
+        print_table(args[args.index("--table") + 1])
+        return 0
+    if "--record-figures" in args:
+        seeds = int(args[args.index("--seeds") + 1]) if "--seeds" in args else 0
+        record_figures(args[args.index("--record-figures") + 1], seeds)
+        return 0
+    checking = "--check" in args
+    failures = []
+    notes = []
+    for path, level in all_levels(notes=notes):
         text = dump(level)
         name = str(path.relative_to(ROOT))
         failures += check(json.loads(text), name)
@@ -525,6 +767,10 @@ def main():
         else:
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_text(text)
+    failures += notes if checking else []
+    for note in ([] if checking else notes):
+        print(note, file=sys.stderr)
+    failures += fewest_shots_problems()
     for f in failures:
         print(f, file=sys.stderr)
     if not checking and not failures:

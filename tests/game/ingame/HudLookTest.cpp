@@ -119,7 +119,9 @@ TEST_F(HudLook916, StartTipShowsTheGoalAndAWinShowsTheStars) {
     Run(1);
     pd()->SetCurSelectLevel(10);
     pd()->SetCurUnlockLevel(10);
-    ui->AddScore(3400);
+    // To halfway between the second star and the third (MidLevel scored 2600).
+    const LevelData ten = Level(10);
+    ui->AddScore((ten.Star2Score + ten.Star3Score) / 2 - 2600);
     Run(2);
     ASSERT_EQ(ui->curStarCount, 2);
     ui->Win();

@@ -7,9 +7,15 @@
 // that pops up over the level (the starter bundle, the ad-free offer) is closed with its close
 // button as a player would; anything else that keeps it from shooting for a minute ends the play
 // and is named in the result.
+//
+// A human-like mode (SetHuman) plays with the same aim code as a new player would: it reads only
+// the group its shot would join (not what falls below it), now and then settles for any cell that
+// touches its colour, swaps only when the launcher colour matches nothing, and lets go off its
+// aim by an error drawn from a seeded normal distribution.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,6 +66,19 @@ public:
     // Shots are aimed with the mouse through the window's input instead of the scripted pointer.
     void UseMouse(bool on) { mouse_ = on; }
 
+    struct Human {
+        std::uint64_t seed = 1;
+        double aimErrorDegrees = 2.5;  // standard deviation of the aim error
+        double plainMatchShare = 0.3;  // turns that take any touching colour instead of the best group
+    };
+    // Plays as a human-like player from now on; every draw comes from `h.seed`.
+    void SetHuman(const Human& h) {
+        human_ = true;
+        humanSettings_ = h;
+        rng_ = h.seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull;
+    }
+    bool IsHuman() const { return human_; }
+
     // Plays until the level is won or lost, or `maxSeconds` of game time have passed.
     Result Play(double maxSeconds = 600) {
         Result r;
@@ -109,6 +128,15 @@ public:
     // Value of landing a bubble of `colour` in a cell: a group of three or more pops (the more and
     // the higher on the board, the better: higher groups cut more loose); two of a kind set one up.
     static int Evaluate(const BubbleGrid& grid, int row, int column, ColorType colour) {
+        return Score(Group(grid, row, column, colour), std::max(grid.RowCount - row, 0));
+    }
+    static int Score(int group, int height) {
+        if (group >= 3) return 1000 + group * 20 + height * 5;
+        if (group == 2) return 100 + height;
+        return height / 2;
+    }
+    // The same-coloured bubbles a bubble of `colour` landing in the cell would join, itself counted.
+    static int Group(const BubbleGrid& grid, int row, int column, ColorType colour) {
         std::vector<CellIndex> stack{{row, column}}, seen{{row, column}};
         int group = 1;
         while (!stack.empty()) {
@@ -130,10 +158,7 @@ public:
                 ++group;
             }
         }
-        int height = std::max(grid.RowCount - row, 0);
-        if (group >= 3) return 1000 + group * 20 + height * 5;
-        if (group == 2) return 100 + height;
-        return height / 2;
+        return group;
     }
 
     // The offers that pop up over a level by design; the bot turns them down.
@@ -197,7 +222,20 @@ private:
     struct Choice {
         float degrees = 90;
         int score = -1;
+        std::vector<float> touching;  // aims whose landing cell touches the colour (human mode)
     };
+
+    // splitmix64: a small seeded source of its own, so the bot's draws never disturb the game's.
+    std::uint64_t Next() {
+        std::uint64_t z = (rng_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    double Uniform() { return (static_cast<double>(Next() >> 11) + 0.5) * (1.0 / 9007199254740992.0); }
+    double Normal() {  // Box-Muller
+        return std::sqrt(-2.0 * std::log(Uniform())) * std::cos(2.0 * 3.14159265358979 * Uniform());
+    }
 
     Choice Best(ColorType colour) {
         Choice best;
@@ -209,15 +247,26 @@ private:
             shooter->TraceAimPath({std::cos(rad), std::sin(rad)}, true);
             const ShooterData& d = shooter->GetShooterData();
             if (!d.HitTouched || d.Row < 0 || d.Column < 0) continue;
-            int score = Evaluate(*grid, d.Row, d.Column, colour);
+            int score = 0;
+            if (human_) {
+                // A player sees the group the shot joins, not how much would fall below it.
+                int group = Group(*grid, d.Row, d.Column, colour);
+                score = group >= 3 ? 1000 + group * 20 : group == 2 ? 100 : 0;
+                if (group >= 2) best.touching.push_back(deg);
+            } else {
+                score = Evaluate(*grid, d.Row, d.Column, colour);
+            }
             // Prefer the aim nearest to straight up among equals: fewer bounces, less to go wrong.
-            if (score > best.score || (score == best.score && std::fabs(deg - 90) < std::fabs(best.degrees - 90)))
-                best = {deg, score};
+            if (score > best.score || (score == best.score && std::fabs(deg - 90) < std::fabs(best.degrees - 90))) {
+                best.degrees = deg;
+                best.score = score;
+            }
         }
         return best;
     }
 
     void TakeTurn() {
+        if (human_) return TakeHumanTurn();
         Choice now = Best(launcher_.CurColorBubbleType);
         if (Bubble* next = launcher_.SecondaryBubble()) {
             Choice swapped = Best(next->FirstColorOrNull());
@@ -232,6 +281,30 @@ private:
             }
         }
         Aim(now.degrees);
+    }
+
+    void Swap() {
+        platform::GameObject* button = mouse_ ? platform::GameObject::Find("BubbleSwitchButton") : nullptr;
+        if (button)
+            platform::TestDriver(app_, Frame).Click(button);
+        else
+            input_.Button_SwapSecondaryBubble();
+        for (int i = 0; i < 40 && !Ready(); ++i) app_.Step(Frame);
+    }
+
+    void TakeHumanTurn() {
+        Choice now = Best(launcher_.CurColorBubbleType);
+        if (now.score < 100)
+            if (Bubble* next = launcher_.SecondaryBubble())
+                if (Best(next->FirstColorOrNull()).score >= 100) {
+                    Swap();
+                    now = Best(launcher_.CurColorBubbleType);
+                }
+        float degrees = now.degrees;
+        if (!now.touching.empty() && Uniform() < humanSettings_.plainMatchShare)
+            degrees = now.touching[static_cast<std::size_t>(Uniform() * now.touching.size()) % now.touching.size()];
+        degrees += static_cast<float>(Normal() * humanSettings_.aimErrorDegrees);
+        Aim(std::clamp(degrees, 15.0f, 165.0f));
     }
 
     // Pointer down above the launcher along the aim, held long enough to show the aim, let go.
@@ -258,6 +331,9 @@ private:
     PlayerBubbles& launcher_;
     InputDetector& input_;
     bool mouse_ = false;
+    bool human_ = false;
+    Human humanSettings_;
+    std::uint64_t rng_ = 0;
 };
 
 }  // namespace Pellora::Testing

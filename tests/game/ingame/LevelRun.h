@@ -3,6 +3,7 @@
 // the level scene as the game loads it. For tests and the level benchmark (no test framework).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "LevelBot.h"
@@ -25,6 +26,16 @@ struct LevelRunResult {
     bool opened = false;
     LevelBot::Result play;
     bool ended = false;  // the result screen (or the sign-in reward) or the lose offer opened
+    int budget = 0;      // shots the launcher started with
+    int score = 0;       // the level's score once it ended, the pay for shots left included
+    int stars[3] = {0, 0, 0};  // the level's star thresholds
+};
+
+// How the bot plays a level: perfect (the default) or human-like, and on the level's own budget
+// or on `budget` shots instead (to measure how many shots a level takes).
+struct BotSetup {
+    std::optional<LevelBot::Human> human;
+    int budget = 0;
 };
 
 // The screen that ends a played level is up.
@@ -40,7 +51,8 @@ inline bool LevelEndScreenOpen() {
 // `atEnd`, when set, runs once the level's end screen is up (or has failed to come), before the
 // profile goes.
 inline LevelRunResult PlayAuthoredLevel(int level, const std::string& file = "", double maxSeconds = 600,
-                                        int seed = 0, const std::function<void()>& atEnd = {}) {
+                                        int seed = 0, const std::function<void()>& atEnd = {},
+                                        const BotSetup& setup = {}) {
     platform::TestApp::Settings settings;
     settings.width = 540;
     settings.height = 960;
@@ -71,10 +83,20 @@ inline LevelRunResult PlayAuthoredLevel(int level, const std::string& file = "",
     auto* input = platform::FindObjectOfType<InputDetector>();
     if (!logic || !launcher || !input) return out;
     LevelBot bot(app, *logic, *launcher, *input);
+    if (setup.human) bot.SetHuman(*setup.human);
     if (!app.RunUntil([&] { return bot.Ready(); }, 10, frame)) return out;
     out.opened = true;
+    if (const auto& data = GameScreen::Instance()->levelData) {
+        out.stars[0] = data->Star1Score;
+        out.stars[1] = data->Star2Score;
+        out.stars[2] = data->Star3Score;
+    }
+    // The board stays the one the level drew: only the count of shots changes.
+    if (setup.budget > 0) launcher->NumBubblesLeft = setup.budget;
+    out.budget = launcher->NumBubblesLeft;
     out.play = bot.Play(maxSeconds);
     if (out.play.won || out.play.lost) out.ended = app.RunUntil([] { return LevelEndScreenOpen(); }, 30, frame);
+    out.score = logic->GameState.Score;
     if (atEnd) atEnd();
     return out;
 }

@@ -1,7 +1,10 @@
 // The gift level played by the bot on ten boards: won each time, with each of its gifts applied.
 // (Every level on ten boards: PELLORA_LEVEL_SEEDS=10 build/release/bench/bench_LevelBench.)
+// The human-like bot: the same seed plays the same game, and it takes more shots than the
+// perfect bot over a few boards.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -44,6 +47,32 @@ TEST(LevelSeeds, TheGiftLevelIsWonWithEveryGiftApplied) {
     EXPECT_EQ(boards.size(), 10u);
 }
 
+TEST(LevelSeeds, TheHumanLikeBotRepeatsItsGameOnASeedAndPlaysWorseThanThePerfectOne) {
+    constexpr int kLevel = 50;
+    Testing::BotSetup perfect;
+    perfect.budget = 150;  // room to finish: the shots taken are what is compared
+    int perfectShots = 0, humanShots = 0;
+    std::set<int> humanGames;
+    for (int seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(seed);
+        LevelRunResult p = PlayAuthoredLevel(kLevel, "", 600, seed, {}, perfect);
+        Testing::BotSetup human = perfect;
+        human.human = Testing::LevelBot::Human{};
+        human.human->seed = static_cast<std::uint64_t>(seed);
+        LevelRunResult h = PlayAuthoredLevel(kLevel, "", 600, seed, {}, human);
+        LevelRunResult again = PlayAuthoredLevel(kLevel, "", 600, seed, {}, human);
+        ASSERT_TRUE(p.play.won);
+        ASSERT_TRUE(h.play.won);
+        EXPECT_EQ(p.budget, 150);
+        EXPECT_EQ(again.play.shots, h.play.shots);
+        EXPECT_EQ(again.score, h.score);
+        perfectShots += p.play.shots;
+        humanShots += h.play.shots;
+        humanGames.insert(h.play.shots * 100000 + h.score);
+    }
+    EXPECT_GT(humanShots, perfectShots);
+    EXPECT_GT(humanGames.size(), 1u);  // seeds give different games
+}
 
 }  // namespace
 }  // namespace Pellora::test
