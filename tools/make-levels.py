@@ -592,9 +592,10 @@ def tuned(number, level):
     if budget >= huge:  # the human-like bot wins too few boards: as many shots as its slowest win
         budget = max([h for h in human if h < huge] or [fig["budget"]])
     # The perfect bot wins the fresh start's board (the one CI plays) with shots to spare, and
-    # at least half the other boards.
+    # every board it can win at all: a level played in order on a long-used profile meets another
+    # board than the fresh start's, and must still be winnable.
     fresh = [shots for seed, won, shots, _ in fig["perfect"] if won and seed == 0]
-    budget = max(budget, (fresh or [0])[0] + 2, fig.get("ci", 0) + 2, sorted(perfect)[len(perfect) // 2] if perfect else 0)
+    budget = max(budget, (fresh or [0])[0] + 2, fig.get("ci", 0) + 2, max(perfect) + 1 if perfect else 0)
     # Scores of the wins on that budget: each shot left pays 500 at the end.
     finals = sorted(pre + 500 * (budget - shots) for _, won, shots, pre in fig["human"] if won and shots <= budget)
     best = sorted(pre + 500 * (budget - shots) for _, won, shots, pre in fig["perfect"] if won and shots <= budget)
