@@ -25,7 +25,6 @@ PANELS = {
     "common/Panels": ({"": 21003, "Regression": 21002, "InstanceZonesReward": 21003, "LifeRunOut": 30308},
                       {"default": "Map/level_box", "Regression": "Gifts/pet", "LifeRunOut": "Icons/heart"}, None),
     "InstanceZones/InstanceZonesPanel": (21004, "Map/icon_zone", None),
-    "Vote/VotePanel": (21005, "Gifts/help", None),
     "Season/SeasonPanel": (20070, "Icons/star", None),
     "sign/Sign2Panel": (21012, "Map/icon_sign", "Sign2Panel"),
     "piggyBank/PiggyBankPanel": (21006, "Map/icon_piggy", None),

@@ -49,7 +49,6 @@ TEST_F(FeaturePanels, TitledInThePlayersLanguageByTheirArguments) {
         {PanelId::Panels, {"Regression"}, 21002, "Regression"},
         {PanelId::Panels, {"InstanceZonesReward"}, 21003, "default"},
         {PanelId::InstanceZonesPanel, {}, 21004, "default"},
-        {PanelId::VotePanel, {}, 21005, "default"},
         {PanelId::SeasonPanel, {}, 20070, "default"},
         {PanelId::SignPanel, {}, 21012, "default"},
         {PanelId::PiggyBankPanel, {}, 21006, "default"},
