@@ -37,7 +37,7 @@ def head_slot(i, sprite):
     return node(str(i), [rect(sizeDelta=[SLOT, SLOT], anchoredPosition=[x, -40]), image(sprite, raycastTarget=True),
                          {"type": "Button", "transition": "Scale"}], [
         hidden(node("lock", [rect(sizeDelta=[110, 110], anchoredPosition=[70, -70]), image("Icons/lock")])),
-        hidden(node("new", [rect(sizeDelta=[70, 70], anchoredPosition=[85, 85]), image("UI/badge_round")])),
+        hidden(node("new", [rect(sizeDelta=[70, 70], anchoredPosition=[85, 85]), image("Home/badge")])),
         hidden(node("select", [rect(sizeDelta=[100, 100], anchoredPosition=[-80, -80]), image("Icons/check")])),
     ])
 
@@ -65,11 +65,11 @@ def head_panel():
                  [head_group(name, i, sprites) for i, (name, sprites) in enumerate(HEADS.items())])])])
     preview = node("Head", [rect(sizeDelta=[380, 380], anchoredPosition=[0, 590]), image("UI/glow")], [
         node("icon", [rect(sizeDelta=[300, 300]), image("Home/head_0", preserveAspect=True)])])
-    exchange = node("btn_exchange", [rect(sizeDelta=[620, 180], anchoredPosition=[0, -760]),
+    exchange = node("btn_exchange", [rect(sizeDelta=[680, 180], anchoredPosition=[0, -760]),
                                      image("UI/button_yellow", imageType="Sliced", raycastTarget=True),
                                      {"type": "Button", "transition": "Scale"}], [
-        label("Text", "", 60, 330, 110, (-110, 6), outline="#7a4a0acc", bestFit=True, minSize=24, maxSize=60),
-        node("Text2", [rect(sizeDelta=[150, 100], anchoredPosition=[200, 6])] +
+        label("Text", "", 60, 340, 110, (-135, 6), outline="#7a4a0acc", bestFit=True, minSize=24, maxSize=60),
+        node("Text2", [rect(sizeDelta=[150, 100], anchoredPosition=[225, 6])] +
              text("", 56, outline="#7a4a0acc", alignment="MiddleLeft"), [
             node("icon", [rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], sizeDelta=[80, 80], anchoredPosition=[-45, 0]),
                           image("Icons/fragment_head", preserveAspect=True)])])])
@@ -81,7 +81,8 @@ def head_panel():
                 hidden(exchange),
                 close_button(), tip]
     doc = panel("HeadPanel", [1300, 1900], children, y=-40)
-    top = node("UI", [rect(stretch=True)], [
+    # Kept inside the safe area, below a notch.
+    top = node("UI", [rect(stretch=True), {"type": "SafeArea"}], [
         node("top", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[1440, 200], anchoredPosition=[0, -100])], [
             node("Fragment_head", [rect(sizeDelta=[360, 110], anchoredPosition=[0, 0]),
                                    image("Home/counter_bar", imageType="Sliced")], [
@@ -184,7 +185,8 @@ def debug_panel():
                 node("Text", [rect(stretch=True, offsetMin=[60, 260], offsetMax=[-60, -220])] +
                      text("", 34, color="#33425c", outline=None, alignment="LowerLeft", fontStyle="Normal")),
                 field,
-                button("btn_ok", "UI/button_green", 360, 140, (260, -340), "OK", "#1d6410cc", size=56)]
+                button("btn_ok", "UI/button_green", 360, 140, (260, -340), "", "#1d6410cc", size=56)]
+    children[-1]["children"][0]["components"].append(localized(10088))  # "OK"
     doc = panel("DebugPanel", [1300, 1100], children)
     doc["children"][0]["children"][0]["children"][0]["components"].append(localized(31401))
     return doc

@@ -243,6 +243,38 @@ TEST_P(AccountPanelsFromStartUp, SigningInSaysTheServiceFailedAndPaysNothing) {
     EXPECT_EQ(pd()->CurGold(), gold);
     EXPECT_FALSE(pd()->IsLoginFirst());
     EXPECT_EQ(platform::SceneManager::GetActiveScene()->name(), "LevelScreen");
+
+    // Were a service to answer: the welcome gold and its mark are stored together, once.
+    login->OnSaveRead(true);
+    EXPECT_EQ(platform::Prefs::GetInt("curGold", -1), gold + LoginPanel::WelcomeGold);
+    EXPECT_EQ(platform::Prefs::GetInt("isLoginFirst", -1), 1);
+    ASSERT_TRUE(RunUntil([] { return LoginPanel::Instance() == nullptr && SelectLevelPanel::Instance(); }, 5))
+        << "the map reloads";
+    app.RunFor(1, Frame);
+    BaseUIPanel::Instance()->LoadPref(PanelId::LoginPanel, true);
+    ASSERT_NE(LoginPanel::Instance(), nullptr);
+    LoginPanel::Instance()->OnSaveRead(true);
+    EXPECT_EQ(platform::Prefs::GetInt("curGold", -1), gold + LoginPanel::WelcomeGold) << "paid once";
+}
+
+TEST_P(AccountPanelsFromStartUp, FeedbackWithoutAZoneIsSentAsNullAndStillPays) {
+    ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
+    const std::string answers = pd()->FeedBackType();
+    BaseUIPanel::Instance()->LoadPref(PanelId::VotePanel, true);
+    ASSERT_NE(VotePanel::Instance(), nullptr);
+    app.RunFor(0.5, Frame);
+    auto* field =
+        VotePanel::Instance()->transform()->Find("bg/InputField")->gameObject()->GetComponent<platform::InputField>();
+    field->SetCharacterLimit(0);
+    field->SetText(std::string(90, 'a') + std::string(10, 'b') + "tail");
+    ASSERT_TRUE(Tap(VotePanel::Instance(), "bg/btn_sumbit"));
+    const std::string sent = LastEvent("feedback_submit");
+    EXPECT_NE(sent.find("feedback_source=Null"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("feedback_content=" + std::string(90, 'a') + std::string(10, 'b') + " "), std::string::npos)
+        << "cut to 100: " << sent;
+    EXPECT_NE(sent.find("star_num=3"), std::string::npos) << "untouched stars give all three: " << sent;
+    EXPECT_EQ(platform::Prefs::GetString("feedBackType", answers), answers) << "no mark changes";
+    EXPECT_NE(RewardPanel::Instance(), nullptr);
 }
 
 TEST_P(AccountPanelsFromStartUp, ThePlayerCardSaysNoRankIsKnown) {
