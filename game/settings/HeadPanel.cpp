@@ -14,6 +14,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -152,8 +154,16 @@ void HeadPanel::PreviewLockedHead(HeadGroup group, platform::Transform* slot, in
     if (platform::Image* icon = ImageOf(Child(head.get(), "icon")))
         if (platform::Sprite* s = Common::GetHeadSprite(id)) icon->SetSprite(s);
     if (platform::Transform* tip = Child(bg.get(), "tip")) {
+        // Pops up, stays about a second and a half, then shrinks away.
+        platform::DOKill(tip);
         tip->gameObject()->SetActive(true);
         PanelWidgets::SetTextId(tip, 20168);
+        tip->SetLocalScale({0, 0, 0});
+        platform::DOScale(tip, 1.0f, 0.5f).SetEase(platform::Ease::OutBack);
+        platform::Ref<platform::Transform> shown(tip);
+        platform::DOScale(tip, 0.0f, 0.2f).SetDelay(1.5f).SetEase(platform::Ease::InBack).OnComplete([shown] {
+            if (shown) shown->gameObject()->SetActive(false);
+        });
     }
     ShowSelect(false);
     if (group == HeadGroup::LIMIT) ShowSelect(true);
@@ -227,6 +237,11 @@ void HeadPanel::ConfirmHeadSelect() {
     if (home && openedHeadId != previewHeadId) home->IsChangeHead = true;
     OnClose();
     AnalyticsServerManager::Instance()->TrackTapSave(home && home->IsChangeHead);
+}
+
+void HeadPanel::OnDestroy() {
+    if (platform::Transform* tip = Child(bg.get(), "tip")) platform::DOKill(tip);
+    BaseUI<HeadPanel>::OnDestroy();
 }
 
 void HeadPanel::OnClose() {

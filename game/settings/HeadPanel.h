@@ -26,6 +26,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void BuildHeadGroup(HeadGroup group, platform::Transform* heads, const std::string& mask);

@@ -166,6 +166,11 @@ TEST_P(AccountPanelsFromStartUp, TheAvatarPickerMarksSeenAvatarsAndExchangesFrag
     EXPECT_EQ(TextAt(panel, "bg/btn_exchange/Text2"), "500");
     EXPECT_FALSE(exchange->gameObject()->GetComponent<platform::Button>()->interactable());
     Look(panel, "avatar_locked");
+    platform::Transform* tip = panel->transform()->Find("bg/tip");
+    EXPECT_TRUE(tip->gameObject()->activeSelf()) << "the locked avatar's tip";
+    EXPECT_EQ(TextAt(panel, "bg/tip/Text"), Text(20168));
+    app.RunFor(1.5, Frame);
+    EXPECT_FALSE(tip->gameObject()->activeSelf()) << "gone after about a second and a half";
     EXPECT_TRUE(Tap(panel, "bg/btn_exchange"));
     EXPECT_EQ(pd()->GetFragmentCount(PropType::Fragment_head), 499) << "too few fragments buy nothing";
     EXPECT_EQ(pd()->Head_rare()[0], '0');
