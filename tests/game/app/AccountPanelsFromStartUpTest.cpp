@@ -10,6 +10,8 @@
 #include <string>
 
 #include "app/GameRegistration.h"
+#include "app/LaunchOptions.h"
+#include "game/data/DebugAbilities.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
@@ -306,6 +308,12 @@ TEST_P(AccountPanelsFromStartUp, ThePlayerCardSaysNoRankIsKnown) {
     ASSERT_TRUE(Tap(RankPanel::Instance(), "bg/btn_loginOut"));
     EXPECT_FALSE(pd()->IsLogin());
     EXPECT_EQ(TextAt(SetPanel_level::Instance(), "bg/btn_login/Text"), Text(10152));
+}
+
+// The settings' hidden taps are gated likewise (SettingsFromStartUpTest).
+TEST(DebugPanelGate, TheCommandLineOpensItOnlyInADebugBuild) {
+    EXPECT_EQ(OpenPanelOnLevelMap("DebugPanel"), kDebugAbilities);
+    StopOpeningPanel();
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, AccountPanelsFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
