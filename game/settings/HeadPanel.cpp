@@ -1,5 +1,8 @@
 #include "game/settings/HeadPanel.h"
 
+#include <algorithm>
+
+#include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
@@ -18,6 +21,8 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace Pellora {
@@ -81,7 +86,35 @@ void HeadPanel::Awake() {
         PanelWidgets::PlaySound("sound_click");
         self->OnClose();
     });
+    ScheduleHeadScroll(hadNew);
     if (hadNew) pd->SetIsNew_GetHead(false);
+}
+
+void HeadPanel::ScheduleHeadScroll(bool hadNew) {
+    auto* scroll = PanelNodes::ComponentAt<platform::ScrollRect>(bg.get(), "Scroll View");
+    if (!scroll) return;
+    platform::Ref<platform::ScrollRect> view(scroll);
+    const int newest = newestNewGroup;
+    KestUtils::Instance()->DoBeforeTime_Once(0.05f, [view] {
+        if (view) view->SetVerticalNormalizedPosition(1);
+    });
+    if (newest < 1 || !hadNew) return;
+    // A new rare or limited avatar: the list moves down to its group.
+    KestUtils::Instance()->DoBeforeTime_Once(0.1f, [view, newest] {
+        if (!view || !view->content() || !view->viewport()) return;
+        platform::Transform* content = view->content()->transform();
+        float above = 0;
+        for (int i = 0; i < newest && i < content->childCount(); ++i)
+            if (auto* r = content->GetChild(i)->gameObject()->GetComponent<platform::RectTransform>()) above += r->size().y;
+        const float room = view->content()->size().y - view->viewport()->size().y;
+        const float target = room > 0 ? std::clamp(1 - above / room, 0.0f, 1.0f) : 1.0f;
+        platform::Tweens::To([view] { return view ? view->verticalNormalizedPosition() : 1.0f; },
+                             [view](float v) {
+                                 if (view) view->SetVerticalNormalizedPosition(v);
+                             },
+                             target, 0.5f)
+            .SetTarget(view.get());
+    });
 }
 
 void HeadPanel::BuildHeadGroup(HeadGroup group, platform::Transform* heads, const std::string& mask) {
@@ -100,6 +133,7 @@ void HeadPanel::BuildHeadGroup(HeadGroup group, platform::Transform* heads, cons
         PanelNodes::SetActive(Child(slot, "new"), digit == '1');
         PanelNodes::SetActive(Child(slot, "select"), false);
         if (digit == '0' && picture) picture->SetColor(kLockedTint);
+        if (digit == '1') newestNewGroup = std::max(newestNewGroup, static_cast<int>(group));
         PanelWidgets::OnTap(slot, this, [self, at, group, id] {
             if (!self || !at || self->IsLeaving()) return;
             // A slot exchanged while the panel is open is owned now; the stored mask decides.

@@ -34,6 +34,7 @@ private:
     void ShowFragmentCount();
     void MarkSeen(HeadGroup group, int id);
     void ShowSelect(bool select);
+    void ScheduleHeadScroll(bool hadNew);
 
     platform::Ref<platform::Transform> bg, head, btnSelect, btnExchange, priceText, markedSlot, previewSlot;
     int previewHeadId = -1;
@@ -42,6 +43,7 @@ private:
     bool isPreviewLocked = false;
     int exchangePrice = 0;
     int openedHeadId = -1;
+    int newestNewGroup = 0;  // highest group holding a new avatar
 };
 
 }  // namespace Pellora

@@ -35,6 +35,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/Text.h"
 #include "tests/game/framework/ScreenFit.h"
@@ -201,6 +202,20 @@ TEST_P(AccountPanelsFromStartUp, TheAvatarPickerMarksSeenAvatarsAndExchangesFrag
     ASSERT_NE(HeadPanel::Instance(), nullptr);
     ASSERT_TRUE(Tap(HeadPanel::Instance(), "bg/btn_select"));
     EXPECT_EQ(pd()->Head_curSelect(), Common::MakeHeadId(HeadGroup::Rare, 0));
+}
+
+TEST_P(AccountPanelsFromStartUp, ANewRareAvatarScrollsItsGroupIntoViewAndClearsTheRedDot) {
+    ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
+    // Just won (the avatar tutorial is another story).
+    pd()->SetHead_rare("1" + std::string(49, '0'));
+    pd()->SetIsNew_GetHead(true);
+    ASSERT_TRUE(Tap(NewSelectLevelPanel::Instance(), "TopUI/top/head"));
+    ASSERT_TRUE(RunUntil([] { return HeadPanel::Instance() != nullptr; }, 2));
+    EXPECT_FALSE(pd()->IsNew_GetHead()) << "opening the picker consumes the red dot";
+    auto* scroll = HeadPanel::Instance()->transform()->Find("bg/Scroll View")->gameObject()->GetComponent<platform::ScrollRect>();
+    app.RunFor(0.8, Frame);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 0.5f) << "then down at the rare avatars";
+    Look(HeadPanel::Instance(), "avatar_new_rare");
 }
 
 TEST_P(AccountPanelsFromStartUp, TheMapAsksForFeedbackAfterAZoneAndMarksTheAnswer) {
