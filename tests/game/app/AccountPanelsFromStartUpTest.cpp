@@ -212,6 +212,11 @@ TEST_P(AccountPanelsFromStartUp, ANewRareAvatarScrollsItsGroupIntoViewAndClearsT
     ASSERT_TRUE(Tap(NewSelectLevelPanel::Instance(), "TopUI/top/head"));
     ASSERT_TRUE(RunUntil([] { return HeadPanel::Instance() != nullptr; }, 2));
     EXPECT_FALSE(pd()->IsNew_GetHead()) << "opening the picker consumes the red dot";
+    // A fresh game owns common avatars 0 and 1; the current one is seen as soon as it is shown.
+    const int current = pd()->Head_curSelect();
+    ASSERT_TRUE(current == 0 || current == 1) << current;
+    EXPECT_EQ(platform::Prefs::GetString("head_common", "")[static_cast<size_t>(current)], '2');
+    EXPECT_EQ(pd()->Head_common()[static_cast<size_t>(1 - current)], '1');
     auto* scroll = HeadPanel::Instance()->transform()->Find("bg/Scroll View")->gameObject()->GetComponent<platform::ScrollRect>();
     app.RunFor(0.8, Frame);
     EXPECT_LT(scroll->verticalNormalizedPosition(), 0.5f) << "then down at the rare avatars";

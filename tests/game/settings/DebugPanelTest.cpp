@@ -15,7 +15,10 @@ namespace {
 class DebugPanelTotals : public PanelTest {
 protected:
     DebugPanelTotals() { DebugPanel::ResetTotalsForTests(); }
-    ~DebugPanelTotals() override { DebugPanel::ResetTotalsForTests(); }
+    ~DebugPanelTotals() override {
+        DebugPanel::ResetTotalsForTests();
+        Common::IsAdminMode = false;  // opening the panel turns it on for the run
+    }
 };
 
 TEST_F(DebugPanelTotals, LevelsAddUpAndShowInTheLog) {
@@ -58,11 +61,15 @@ namespace {
 class DebugPanelLog : public PanelTest {
 protected:
     DebugPanelLog() { DebugPanel::ResetTotalsForTests(); }
-    ~DebugPanelLog() override { DebugPanel::ResetTotalsForTests(); }
+    ~DebugPanelLog() override {
+        DebugPanel::ResetTotalsForTests();
+        Common::IsAdminMode = false;
+    }
 };
 
 TEST_F(DebugPanelLog, KeepsTheLastTwentyOfAHundredLinesAcrossOpenings) {
     ASSERT_NE(Open(PanelId::DebugPanel), nullptr);
+    EXPECT_TRUE(Common::IsAdminMode) << "opening it is the way into admin mode";
     for (int i = 1; i <= 99; ++i) DebugPanel::Instance()->DebugTextShow("line " + std::to_string(i));
     EXPECT_EQ(DebugPanel::Lines().size(), 99u);
     DebugPanel::Instance()->DebugTextShow("line 100");
