@@ -5,6 +5,7 @@
 #include "game/base/EnumNames.h"
 #include "game/base/KestUtils.h"
 #include "game/base/TextLists.h"
+#include "game/data/DebugAbilities.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelId.h"
 #include "game/ingame/PanelNodes.h"
@@ -41,6 +42,7 @@ bool OpenPanelOnLevelMap(const std::string& spec, const std::string& press) {
     std::string name = spec.substr(0, spec.find(':'));
     PanelId id{};
     if (!TryParseEnum(name, id)) return false;
+    if (id == PanelId::DebugPanel && !kDebugAbilities) return false;  // a release build has no debug panel
     std::vector<std::string> args;
     if (auto colon = spec.find(':'); colon != std::string::npos) args = SplitText(spec.substr(colon + 1), ',');
     const char* host = IsLevelDialog(id) ? "GameScreen" : "LevelScreen";

@@ -20,7 +20,6 @@ OK = 10088
 #                 picture sprite, or {first argument: sprite} with "default";
 #                 the panel class when it is not the stand-in's)
 PANELS = {
-    "Vote/VotePanel": (21005, "Gifts/help", None),
     "RemoveAds/RemoveAdsPanel": (21007, "Map/ad_icon", None),
     "selectLevel/RocketInfoPanel": (21008, "Map/rocket", None),
     "Festival/FestivalPanel": ({"": 21013, "0": 21010, "1": 21011},

@@ -29,14 +29,25 @@ public:
     void SetScoreShowText(int shots, float passTime, int maxCombo, int misses, int falls);
     static const ScoreTotals& Totals();
     static void ResetTotalsForTests();
-    const std::vector<std::string>& Lines() const { return lines_; }
+    // The log outlives the panel; from 100 lines on only the last 20 are kept.
+    static const std::vector<std::string>& Lines() { return MutableLines(); }
+    static constexpr size_t LogTrimAt = 100;
+    static constexpr size_t LogKeep = 20;
+
+    // The level jump: a level from 1 to the map's last becomes the unlocked one (with the
+    // opened-chapter count that goes with it); 0, other negatives and larger levels are refused.
+    // -1 means "close" to the caller and changes nothing here.
+    static bool SetDebugLevel(int level);
+    // "btn_ok": -1 in the level field closes; an accepted level reloads the level map.
+    void ApplyDebugSettings();
 
 protected:
     void Awake() override;
 
 private:
+    void ShowLog();
     static ScoreTotals& MutableTotals();
-    std::vector<std::string> lines_;
+    static std::vector<std::string>& MutableLines();
 };
 
 }  // namespace Pellora

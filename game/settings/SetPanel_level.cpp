@@ -124,10 +124,12 @@ void SetPanel_level::Awake() {
             analytics->TrackLanguageButtonClick(data->LanguageBtnClickCount());
     });
 
-    // The login button only shows the state: it takes no taps.
-    if (auto* button = PanelNodes::ButtonOf(btnLogin.get())) button->SetInteractable(false);
-    if (auto* image = btnLogin ? btnLogin->gameObject()->GetComponent<platform::Image>() : nullptr) image->SetRaycastTarget(false);
-    Common::SetImagesGray(btnLogin.get(), false);
+    // Signed out it asks to sign in (which says the service is missing); signed in it shows the card.
+    PanelWidgets::OnTap(btnLogin.get(), this, [] {
+        PanelWidgets::PlaySound("sound_levelclick");
+        if (BaseUIPanel* panels = BaseUIPanel::Alive())
+            panels->LoadPref(PlayerDataManager::Instance()->IsLogin() ? PanelId::RankPanel : PanelId::LoginPanel, true);
+    });
 
     PanelWidgets::OnTap(Child(b, "title"), this, [self] {
         if (self) self->OnTitleTap();

@@ -3,11 +3,14 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/services/DebugPanelPort.h"
 #include "game/settings/DebugPanel.h"
+#include "game/settings/HeadPanel.h"
+#include "game/settings/LoginPanel.h"
 #include "game/settings/PrivacyPanel.h"
 #include "game/settings/SetPanel.h"
 #include "game/settings/SetPanel_Language.h"
 #include "game/settings/SetPanel_level.h"
 #include "game/settings/SurePanel.h"
+#include "game/settings/VotePanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/ComponentRegistry.h"
 
@@ -32,6 +35,10 @@ void RegisterSettingsComponents() {
     platform::ComponentRegistry::Register<SetPanel_Language>("SetPanel_Language");
     platform::ComponentRegistry::Register<PrivacyPanel>("PrivacyPanel");
     platform::ComponentRegistry::Register<DebugPanel>("DebugPanel");
+    platform::ComponentRegistry::Register<HeadPanel>("HeadPanel");
+    platform::ComponentRegistry::Register<VotePanel>("VotePanel");
+    platform::ComponentRegistry::Register<LoginPanel>("LoginPanel");
+    platform::ComponentRegistry::Register<RankPanel>("RankPanel");
     static OpenDebugPanel debugPanel;
     DebugPanelPortSlot().Install(debugPanel);
 }

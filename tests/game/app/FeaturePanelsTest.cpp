@@ -44,7 +44,6 @@ TEST_F(FeaturePanels, TitledInThePlayersLanguageByTheirArguments) {
         const char* icon;
     };
     const Case cases[] = {
-        {PanelId::VotePanel, {}, 21005, "default"},
         {PanelId::RemoveAdsPanel, {}, 21007, "default"},
         {PanelId::RocketInfoPanel, {}, 21008, "default"},
         {PanelId::FestivalPanel, {"0", "true"}, 21010, "0"},

@@ -2,13 +2,18 @@
 // gains stored, reported and counted up on the top bar, the diamond button's gate, the avatar.
 #include <gtest/gtest.h>
 
+#include "game/framework/BaseUIPanel.h"
+#include "platform/core/Objects.h"
+
 #include <climits>
 #include <string>
 
 #include "MapTestSupport.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/framework/BaseUIPanel.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Objects.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
@@ -88,7 +93,9 @@ TEST_F(HomeCounters, CountersAtTheTopOfIntStayThere) {
     ASSERT_TRUE(driver.Click("UICanvas/NewSelectLevelPanel/TopUI/top/head"));
     Advance(0.2);
     ASSERT_EQ(pd->HeadOpenCount(), 6);
-    driver.Back();
+    // The picker's behaviour lives above the map (game/settings): its bare template is taken away.
+    for (auto& [id, panel] : BaseUIPanel::Instance()->OpenPanels())
+        if (id == PanelId::HeadPanel) platform::Destroy(panel);
     Advance(0.5);
     pd->SetCurGold(INT_MAX);
     pd->SetLotteryNums(INT_MAX);
