@@ -102,10 +102,10 @@ TEST_F(PopupChain, OpensTheQueuedKindOfHighestPriority) {
 TEST_F(PopupChain, EachCloseOpensTheNextUntilTheInputComesBack) {
     map()->SetCatchInput(false);
     // The first popup is one this program can close (the event folder's popups are not linked here).
-    map()->PanelShowArr = {K::Rocket, K::Vote};
+    map()->PanelShowArr = {K::Rocket, K::Rate};
     map()->PanelsShow();
     Run(0.2);
-    EXPECT_TRUE(panels().IsPanelOpen(PanelId::VotePanel));
+    EXPECT_TRUE(panels().IsPanelOpen(PanelId::RatePanel));
     EXPECT_FALSE(map()->CatchesInput());
     panels().CloseAllPanel();
     Run(0.5);
