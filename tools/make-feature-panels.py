@@ -35,7 +35,6 @@ PANELS = {
                                {"default": "Map/icon_festival",
                                 "0": ["Map/icon_festival", ("Map/festival_christmas", 200, (150, 140))],
                                 "1": ["Map/icon_festival", ("Map/festival_newyear", 200, (150, 140))]}, None),
-    "shop/StageRewardPanel": (21014, "Map/icon_bag", None),
 }
 
 

@@ -3,6 +3,9 @@
 #include "game/ingame/FreeShopPort.h"
 #include "game/shop/ShopPanel.h"
 #include "game/shop/ShopPanel_Free.h"
+#include "game/shop/SpecialHelpPanel.h"
+#include "game/shop/StageRewardPanel.h"
+#include "game/shop/StarterBundlePanel.h"
 #include "platform/resources/ComponentRegistry.h"
 
 namespace Pellora {
@@ -32,6 +35,9 @@ void RegisterShopComponents() {
     FreeShopPortSlot().Install(freeShop);
     platform::ComponentRegistry::Register<ShopPanel>("ShopPanel");
     platform::ComponentRegistry::Register<ShopPanel_Free>("ShopPanel_Free");
+    platform::ComponentRegistry::Register<StageRewardPanel>("StageRewardPanel");
+    platform::ComponentRegistry::Register<StarterBundlePanel>("StarterBundlePanel");
+    platform::ComponentRegistry::Register<SpecialHelpPanel>("SpecialHelpPanel");
 }
 
 }  // namespace Pellora

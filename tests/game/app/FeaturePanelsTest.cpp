@@ -58,7 +58,6 @@ TEST_F(FeaturePanels, TitledInThePlayersLanguageByTheirArguments) {
         {PanelId::FestivalPanel, {"0", "true"}, 21010, "0"},
         {PanelId::FestivalPanel, {"1"}, 21011, "1"},
         {PanelId::FestivalPanel, {"7"}, 21013, "default"},  // a festival it has no picture for
-        {PanelId::StageRewardPanel, {"20"}, 21014, "default"},
     };
     for (const char* language : {"EN", "DE"}) {
         PlayerDataManager::Instance()->SetSelectLanguage(language);

@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Writes the three purchase offers of the map and the level start: the stage reward
+(Prefabs/UI/shop/StageRewardPanel), the starter bundle (StarterBundlePanel) and the hard-level
+help pack (SpecialHelpPanel). One layout: a ribbon title, a line of text, the value tag, the gold
+and the four boosters of the pack, and the buy button with the price.
+
+    tools/make-offer-panels.py      rewrites the three templates under resources/Prefabs/UI/shop
+"""
+import os
+
+from ui_nodes import rect, image, node, label, ribbon, write_template
+
+UI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Prefabs", "UI")
+BROWN = "#5a3212"
+
+
+def close_button():
+    return node("btn_close", [rect(anchorMin=[1, 1], anchorMax=[1, 1], sizeDelta=[150, 150], anchoredPosition=[-50, -60]),
+                              image("Icons/close", preserveAspect=True, raycastTarget=True),
+                              {"type": "Button", "transition": "Scale"}])
+
+
+def goods(name, sprite, pos, big=False):
+    size = 300 if big else 230
+    kids = [node("icon", [rect(sizeDelta=[size * 0.62, size * 0.62], anchoredPosition=[0, size * 0.1]),
+                          image(sprite, preserveAspect=True)])]
+    if big:
+        # Text is the pack's old worth, crossed out; Text2 what it gives.
+        kids.append(label("Text", "", 40, 260, 56, (0, 128), color="#9a6a4a", outline=None, bestFit=True, minSize=20, maxSize=40))
+        kids.append(node("line", [rect(sizeDelta=[150, 6], anchoredPosition=[0, 128]), image(color="#c83a2acc")]))
+        kids.append(label("Text2", "", 60, 290, 80, (0, -110), color=BROWN, outline=None, bestFit=True, minSize=28, maxSize=60))
+    else:
+        kids.append(label("Text", "", 50, 220, 66, (0, -80), color=BROWN, outline=None, bestFit=True, minSize=24, maxSize=50))
+    return node(name, [rect(sizeDelta=[size, size], anchoredPosition=list(pos)), image("UI/item_bg", imageType="Sliced")], kids)
+
+
+def offer(name, with_ad=False, with_vfx=False):
+    children = [
+        ribbon(""),
+        close_button(),
+        label("Text", "", 54, 1100, 90, (0, 470), color="#7a4a1a", outline=None, bestFit=True, minSize=26, maxSize=54),
+        node("Image2", [rect(sizeDelta=[330, 110], anchoredPosition=[-440, 330]), image("Shop/tag", imageType="Sliced")], [
+            label("Text", "", 44, 280, 80, (-8, 2), outline="#1d6410cc", bestFit=True, minSize=22, maxSize=44)]),
+        goods("icon1", "Icons/coin_pile2", (0, 210), big=True),
+        goods("icon2", "Icons/booster_light", (-420, -150)),
+        goods("icon3", "Icons/booster_thunder", (-140, -150)),
+        goods("icon4", "Icons/booster_wind", (140, -150)),
+        goods("icon5", "Icons/booster_fire", (420, -150)),
+        node("btn_buy", [rect(sizeDelta=[560, 200], anchoredPosition=[0, -470]),
+                         image("UI/button_green", imageType="Sliced", raycastTarget=True),
+                         {"type": "Button", "transition": "Scale"}], [
+            label("Text", "", 64, 480, 120, (0, 8), outline="#1d6410cc", bestFit=True, minSize=30, maxSize=64)]),
+    ]
+    if with_ad:
+        children.append(node("ad", [rect(sizeDelta=[150, 96], anchoredPosition=[250, -400]),
+                                    image("Shop/ad_badge", preserveAspect=True)]))
+    bg = node("bg", [rect(sizeDelta=[1300, 1400], anchoredPosition=[0, 40]),
+                     image("UI/panel", imageType="Sliced", raycastTarget=True)], children)
+    root = [bg]
+    if with_vfx:
+        # A burst behind the pack when the offer greets a passed stage on the result screen.
+        root.insert(0, node("StageRewardVfx", [rect(sizeDelta=[1700, 1700], anchoredPosition=[0, 250]),
+                                               image("UI/glow", color="#fff1a0aa")], active=False))
+    return {"name": name, "components": [rect(stretch=True), image(None, color="#000000b0", raycastTarget=True),
+                                         {"type": name}], "children": root}
+
+
+if __name__ == "__main__":
+    for name, kw in (("StageRewardPanel", {"with_vfx": True}), ("StarterBundlePanel", {"with_ad": True}),
+                     ("SpecialHelpPanel", {})):
+        write_template(os.path.join(UI, "shop", name + ".json"), offer(name, **kw), compact=True)
