@@ -52,8 +52,8 @@ def offer(name, with_ad=False, with_vfx=False):
             label("Text", "", 64, 480, 120, (0, 8), outline="#1d6410cc", bestFit=True, minSize=30, maxSize=64)]),
     ]
     if with_ad:
-        children.append(node("ad", [rect(sizeDelta=[150, 96], anchoredPosition=[250, -400]),
-                                    image("Shop/ad_badge", preserveAspect=True)]))
+        children.append(node("ad", [rect(sizeDelta=[110, 110], anchoredPosition=[300, -400]),
+                                    image("Shop/no_ads", preserveAspect=True)]))
     bg = node("bg", [rect(sizeDelta=[1300, 1400], anchoredPosition=[0, 40]),
                      image("UI/panel", imageType="Sliced", raycastTarget=True)], children)
     root = [bg]
