@@ -2,9 +2,10 @@
 """Writes the three purchase offers of the map and the level start: the stage reward
 (Prefabs/UI/shop/StageRewardPanel), the starter bundle (StarterBundlePanel) and the hard-level
 help pack (SpecialHelpPanel). One layout: a ribbon title, a line of text, the value tag, the gold
-and the four boosters of the pack, and the buy button with the price.
+and the four boosters of the pack, and the buy button with the price. Also the rocket pack for
+gold (selectLevel/BuyLightningPanel) and the rocket's streak panel (selectLevel/RocketInfoPanel).
 
-    tools/make-offer-panels.py      rewrites the three templates under resources/Prefabs/UI/shop
+    tools/make-offer-panels.py      rewrites the five templates under resources/Prefabs/UI
 """
 import os
 
@@ -65,7 +66,51 @@ def offer(name, with_ad=False, with_vfx=False):
                                          {"type": name}], "children": root}
 
 
+def small_panel(name, children):
+    bg = node("bg", [rect(sizeDelta=[1200, 1100], anchoredPosition=[0, 40]),
+                     image("UI/panel", imageType="Sliced", raycastTarget=True)], [ribbon(""), close_button()] + children)
+    return {"name": name, "components": [rect(stretch=True), image(None, color="#000000b0", raycastTarget=True),
+                                         {"type": name}], "children": [bg]}
+
+
+def buy_lightning():
+    return small_panel("BuyLightningPanel", [
+        label("Text", "", 54, 1000, 150, (0, 330), color="#7a4a1a", outline=None, bestFit=True, minSize=26, maxSize=54),
+        node("icon", [rect(sizeDelta=[300, 300], anchoredPosition=[0, 40]), image("Map/rocket", preserveAspect=True)], [
+            label("Text", "", 64, 240, 90, (120, -130), color="#ffffff", outline="#5a3212cc")]),
+        node("btn_buy", [rect(sizeDelta=[560, 200], anchoredPosition=[0, -330]),
+                         image("UI/button_green", imageType="Sliced", raycastTarget=True),
+                         {"type": "Button", "transition": "Scale"}], [
+            label("Text", "", 56, 480, 80, (0, 40), outline="#1d6410cc", bestFit=True, minSize=28, maxSize=56),
+            node("coin", [rect(sizeDelta=[70, 70], anchoredPosition=[-80, -40]), image("Icons/coin")]),
+            label("Text2", "", 60, 220, 80, (40, -40), outline="#1d6410cc")]),
+    ])
+
+
+def rocket_info():
+    bar = node("jindus", [rect(sizeDelta=[800, 70], anchoredPosition=[-40, -60]), image("UI/bar_track", imageType="Sliced")], [
+        node("jindu", [rect(stretch=True, offsetMin=[8, 8], offsetMax=[-8, -8]),
+                       image("UI/bar_fill", imageType="Filled", fillMethod="Horizontal", fillOrigin=0, fillAmount=0)])])
+    show = node("show", [rect(sizeDelta=[160, 160], anchoredPosition=[450, -60]), image("Map/rocket", preserveAspect=True)], [
+        label("Text", "", 56, 200, 80, (40, -70), color="#ffffff", outline="#5a3212cc")])
+    offline = node("offlines", [rect(sizeDelta=[1000, 260], anchoredPosition=[0, 200])], [
+        label("Text", "", 50, 960, 120, (0, 50), color="#7a4a1a", outline=None, bestFit=True, minSize=24, maxSize=50),
+        node("offline", [rect(sizeDelta=[420, 90], anchoredPosition=[0, -70]), image("UI/info_bar", imageType="Sliced")], [
+            label("Text", "", 44, 380, 70, (0, 0), bestFit=True, minSize=22, maxSize=44)])], active=False)
+    return small_panel("RocketInfoPanel", [
+        node("rocket", [rect(sizeDelta=[260, 260], anchoredPosition=[0, 230]), image("Map/rocket", preserveAspect=True)]),
+        label("Text", "", 48, 1000, 160, (0, 50), color="#7a4a1a", outline=None, bestFit=True, minSize=24, maxSize=48),
+        offline, bar, show,
+        node("btn_ok", [rect(sizeDelta=[460, 180], anchoredPosition=[0, -330]),
+                        image("UI/button_green", imageType="Sliced", raycastTarget=True),
+                        {"type": "Button", "transition": "Scale"}], [
+            label("Text", "", 64, 400, 120, (0, 6), outline="#1d6410cc", bestFit=True, minSize=30, maxSize=64)]),
+    ])
+
+
 if __name__ == "__main__":
+    write_template(os.path.join(UI, "selectLevel", "BuyLightningPanel.json"), buy_lightning(), compact=True)
+    write_template(os.path.join(UI, "selectLevel", "RocketInfoPanel.json"), rocket_info(), compact=True)
     for name, kw in (("StageRewardPanel", {"with_vfx": True}), ("StarterBundlePanel", {"with_ad": True}),
                      ("SpecialHelpPanel", {})):
         write_template(os.path.join(UI, "shop", name + ".json"), offer(name, **kw), compact=True)

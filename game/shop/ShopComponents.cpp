@@ -1,6 +1,7 @@
 #include "game/shop/ShopComponents.h"
 
 #include "game/ingame/FreeShopPort.h"
+#include "game/shop/BuyLightningPanel.h"
 #include "game/shop/ShopPanel.h"
 #include "game/shop/ShopPanel_Free.h"
 #include "game/shop/SpecialHelpPanel.h"
@@ -38,6 +39,7 @@ void RegisterShopComponents() {
     platform::ComponentRegistry::Register<StageRewardPanel>("StageRewardPanel");
     platform::ComponentRegistry::Register<StarterBundlePanel>("StarterBundlePanel");
     platform::ComponentRegistry::Register<SpecialHelpPanel>("SpecialHelpPanel");
+    platform::ComponentRegistry::Register<BuyLightningPanel>("BuyLightningPanel");
 }
 
 }  // namespace Pellora

@@ -1,6 +1,7 @@
 // The purchase offers reached from a fresh start as a player reaches them: the map's starter
-// button and its stage-offer button open the real offers, drawn on a plain phone in English and
-// on a notched phone in Russian; a confirmed stage offer is stored once and leaves the map.
+// button and its stage-offer button open the real offers, a hard level's start dialog the help
+// pack, the rocket slot with no rocket left the rocket pack and the map's rocket button the streak
+// panel; drawn on a plain phone in English and on a notched phone in Russian.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,7 +19,10 @@
 #include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/IpResolutionServerManager.h"
+#include "game/shop/BuyLightningPanel.h"
+#include "game/map/RocketInfoPanel.h"
 #include "game/shop/ShopGoods.h"
+#include "game/shop/ShopPanel.h"
 #include "game/shop/SpecialHelpPanel.h"
 #include "game/shop/StageRewardPanel.h"
 #include "game/shop/StarterBundlePanel.h"
@@ -30,6 +34,7 @@
 #include "platform/net/Net.h"
 #include "platform/sdk/TestSdk.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TestDriver.h"
 #include "tests/game/framework/ScreenFit.h"
@@ -166,6 +171,68 @@ TEST_P(PurchaseOffersFromStartUp, AHardLevelsStartDialogOffersTheHelpPackAndClos
     ASSERT_NO_FATAL_FAILURE(Tap(help->Find("bg/btn_close")));
     EXPECT_TRUE(RunUntil([] { return platform::SceneManager::GetActiveScene()->name() == "GameScreen"; }, 5));
     EXPECT_EQ(pd()->Hard_levelCloseCount(), 1);
+}
+
+// No rocket left: the start dialog's slot offers the pack. Short of gold the compact shop opens
+// and nothing is taken; gold equal to the price buys it, leaves 0 and brings the dialog back with
+// the rocket on.
+TEST_P(PurchaseOffersFromStartUp, TheRocketPackIsBoughtForGoldFromTheStartDialog) {
+    pd()->SetBoosterCount(PropType::Booster_Rocket, 0);
+    pd()->SetIsSelect_Rocket(false);
+    ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
+    pd()->SetCurGold(Common::LightningPackPrice - 1);  // the price is read at start-up
+    SelectLevelPanel::Instance()->StartGame(51);
+    ASSERT_TRUE(RunUntil([] { return LevelPlayPanel::Instance() != nullptr; }, 5));
+    app.RunFor(0.5, Frame);
+    ASSERT_NO_FATAL_FAILURE(Tap(LevelPlayPanel::Instance()->transform()->Find("bg/shandian1")));
+    ASSERT_TRUE(RunUntil([] { return BuyLightningPanel::Instance() != nullptr; }, 1));
+    app.RunFor(0.6, Frame);
+    platform::Transform* offer = BuyLightningPanel::Instance()->transform();
+    EXPECT_EQ(TextAt(offer, "bg/icon/Text"), platform::Format("x{0}", Common::LightningPackCount));
+    EXPECT_EQ(TextAt(offer, "bg/btn_buy/Text2"), std::to_string(Common::LightningPackPrice));
+    Look("rocket_pack", offer);
+
+    ASSERT_NO_FATAL_FAILURE(Tap(offer->Find("bg/btn_buy")));
+    app.RunFor(0.5, Frame);
+    ASSERT_NE(ShopPanel::Instance(), nullptr) << "short of gold: the compact shop";
+    EXPECT_EQ(platform::Prefs::GetInt("curGold", 0), Common::LightningPackPrice - 1);
+    EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Rocket), 0);
+    driver.Back();  // the player leaves the shop
+    app.RunFor(0.5, Frame);
+
+    pd()->SetCurGold(Common::LightningPackPrice);
+    ASSERT_NE(BuyLightningPanel::Instance(), nullptr) << "the offer waited under the shop";
+    ASSERT_NO_FATAL_FAILURE(Tap(offer->Find("bg/btn_buy")));
+    EXPECT_EQ(platform::Prefs::GetInt("curGold", -1), 0) << "stored on the tap, before anything moves";
+    EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Rocket), Common::LightningPackCount);
+    EXPECT_TRUE(pd()->IsSelect_Rocket());
+    ASSERT_TRUE(RunUntil([] { return LevelPlayPanel::Instance() != nullptr; }, 1)) << "the start dialog comes back";
+    EXPECT_EQ(BaseUIPanel::Instance()->IsPanelOpen(PanelId::LevelPlayPanel2), true) << "in its own layout";
+}
+
+// The streak panel from the map's rocket button: ContinuityPass counted up to 5; without network
+// the offline notice and no streak.
+TEST_P(PurchaseOffersFromStartUp, TheRocketButtonShowsTheStreakUpToFive) {
+    ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
+    struct Case { int streak; bool online; float fill; const char* label; };
+    const Case cases[] = {{0, true, 0, "x0"}, {3, true, 0.6f, "x3"}, {5, true, 1, "x5"}, {7, true, 1, "x5"}, {7, false, 0, "x0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.streak << (c.online ? " online" : " offline"));
+        pd()->SetContinuityPass(c.streak);
+        Common::IsNetworkOn = c.online;
+        ASSERT_NO_FATAL_FAILURE(Tap(MapButton("btn_shandian")));
+        ASSERT_TRUE(RunUntil([] { return RocketInfoPanel::Instance() != nullptr; }, 1));
+        app.RunFor(0.6, Frame);
+        platform::Transform* info = RocketInfoPanel::Instance()->transform();
+        EXPECT_FLOAT_EQ(info->Find("bg/jindus/jindu")->gameObject()->GetComponent<platform::Image>()->fillAmount(), c.fill);
+        EXPECT_EQ(TextAt(info, "bg/show/Text"), c.label);
+        EXPECT_EQ(info->Find("bg/offlines")->gameObject()->activeSelf(), !c.online);
+        if (c.streak == 3 || !c.online) Look(c.online ? "rocket_streak" : "rocket_offline", info);
+        ASSERT_NO_FATAL_FAILURE(Tap(info->Find("bg/btn_ok")));
+        ASSERT_TRUE(RunUntil([] { return RocketInfoPanel::Instance() == nullptr; }, 1));
+        app.RunFor(0.3, Frame);
+    }
+    Common::IsNetworkOn = true;
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, PurchaseOffersFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
