@@ -3,9 +3,10 @@
 (Prefabs/UI/shop/StageRewardPanel), the starter bundle (StarterBundlePanel) and the hard-level
 help pack (SpecialHelpPanel). One layout: a ribbon title, a line of text, the value tag, the gold
 and the four boosters of the pack, and the buy button with the price. Also the rocket pack for
-gold (selectLevel/BuyLightningPanel) and the rocket's streak panel (selectLevel/RocketInfoPanel).
+gold (selectLevel/BuyLightningPanel), the rocket's streak panel (selectLevel/RocketInfoPanel) and
+the remove-ads offer (RemoveAds/RemoveAdsPanel).
 
-    tools/make-offer-panels.py      rewrites the five templates under resources/Prefabs/UI
+    tools/make-offer-panels.py      rewrites the six templates under resources/Prefabs/UI
 """
 import os
 
@@ -108,7 +109,28 @@ def rocket_info():
     ])
 
 
+def remove_ads():
+    toggle = node("Toggle_tip", [rect(sizeDelta=[96, 96], anchoredPosition=[-330, 0]),
+                                 image("UI/white", color="#ffffff00", raycastTarget=True),
+                                 {"type": "Toggle", "isOn": False, "transition": "None", "graphic": "Background/Checkmark"}], [
+        node("Background", [rect(stretch=True), image("UI/radio_off")], [
+            node("Checkmark", [rect(stretch=True), image("UI/radio_on")])])])
+    return small_panel("RemoveAdsPanel", [
+        node("icon", [rect(sizeDelta=[300, 300], anchoredPosition=[0, 200]), image("Shop/no_ads", preserveAspect=True)]),
+        label("Text", "", 50, 1000, 150, (0, -20), color="#7a4a1a", outline=None, bestFit=True, minSize=24, maxSize=50),
+        node("tip0", [rect(sizeDelta=[800, 100], anchoredPosition=[0, -160])], [
+            toggle,
+            label("Text2", "", 44, 640, 90, (60, 0), color="#7a4a1a", outline=None, alignment="MiddleLeft",
+                  bestFit=True, minSize=22, maxSize=44)]),
+        node("btn_buy", [rect(sizeDelta=[560, 190], anchoredPosition=[0, -350]),
+                         image("UI/button_green", imageType="Sliced", raycastTarget=True),
+                         {"type": "Button", "transition": "Scale"}], [
+            label("Text", "", 60, 480, 120, (0, 6), outline="#1d6410cc", bestFit=True, minSize=28, maxSize=60)]),
+    ])
+
+
 if __name__ == "__main__":
+    write_template(os.path.join(UI, "RemoveAds", "RemoveAdsPanel.json"), remove_ads(), compact=True)
     write_template(os.path.join(UI, "selectLevel", "BuyLightningPanel.json"), buy_lightning(), compact=True)
     write_template(os.path.join(UI, "selectLevel", "RocketInfoPanel.json"), rocket_info(), compact=True)
     for name, kw in (("StageRewardPanel", {"with_vfx": True}), ("StarterBundlePanel", {"with_ad": True}),

@@ -2,6 +2,7 @@
 
 #include "game/ingame/FreeShopPort.h"
 #include "game/shop/BuyLightningPanel.h"
+#include "game/shop/RemoveAdsPanel.h"
 #include "game/shop/ShopPanel.h"
 #include "game/shop/ShopPanel_Free.h"
 #include "game/shop/SpecialHelpPanel.h"
@@ -40,6 +41,7 @@ void RegisterShopComponents() {
     platform::ComponentRegistry::Register<StarterBundlePanel>("StarterBundlePanel");
     platform::ComponentRegistry::Register<SpecialHelpPanel>("SpecialHelpPanel");
     platform::ComponentRegistry::Register<BuyLightningPanel>("BuyLightningPanel");
+    platform::ComponentRegistry::Register<RemoveAdsPanel>("RemoveAdsPanel");
 }
 
 }  // namespace Pellora

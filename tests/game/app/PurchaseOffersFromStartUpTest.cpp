@@ -19,9 +19,10 @@
 #include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/IpResolutionServerManager.h"
-#include "game/shop/BuyLightningPanel.h"
 #include "game/map/RocketInfoPanel.h"
+#include "game/shop/BuyLightningPanel.h"
 #include "game/shop/ShopGoods.h"
+#include "game/shop/RemoveAdsPanel.h"
 #include "game/shop/ShopPanel.h"
 #include "game/shop/SpecialHelpPanel.h"
 #include "game/shop/StageRewardPanel.h"
@@ -233,6 +234,32 @@ TEST_P(PurchaseOffersFromStartUp, TheRocketButtonShowsTheStreakUpToFive) {
         app.RunFor(0.3, Frame);
     }
     Common::IsNetworkOn = true;
+}
+
+// After enough full-screen advertisements a level start offers the removal of ads; ticked and
+// bought, the offer is stored as never again and the player is ad-free.
+TEST_P(PurchaseOffersFromStartUp, ALevelStartOffersTheRemovalOfAds) {
+    ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
+    pd()->SetHard2LevelHelpShown(51, 1);
+    pd()->SetIsRemoveAdsPlayer(false);
+    Common::AdShowCount = Common::AdShowLimit;
+    SelectLevelPanel::Instance()->StartGame(51);
+    ASSERT_TRUE(RunUntil([] { return LevelPlayPanel::Instance() != nullptr; }, 5));
+    app.RunFor(0.5, Frame);
+    ASSERT_NO_FATAL_FAILURE(Tap(LevelPlayPanel::Instance()->transform()->Find("bg/plays/btn_play")));
+    ASSERT_TRUE(RunUntil([] { return RemoveAdsPanel::Instance() != nullptr; }, 10)) << "the level start offers it";
+    app.RunFor(0.6, Frame);
+    platform::Transform* offer = RemoveAdsPanel::Instance()->transform();
+    EXPECT_EQ(TextAt(offer, "bg/title/Text"), PreData::Instance()->GetText(10191));
+    Look("remove_ads", offer);
+    ASSERT_NO_FATAL_FAILURE(Tap(offer->Find("bg/tip0/Toggle_tip")));
+    ASSERT_NO_FATAL_FAILURE(Tap(offer->Find("bg/btn_buy")));
+    ASSERT_TRUE(RunUntil([] { return RemoveAdsPanel::Instance() == nullptr; }, 2));
+    EXPECT_EQ(platform::Prefs::GetInt("IsRemoveAdsPlayer", 0), 1);
+    EXPECT_EQ(platform::Prefs::GetInt("noShowTip_RemoveAds", 0), 1);
+    EXPECT_EQ(Common::AdShowCount, 0);
+    EXPECT_GE(Common::AdShowLimit, 3);
+    EXPECT_LE(Common::AdShowLimit, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, PurchaseOffersFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),

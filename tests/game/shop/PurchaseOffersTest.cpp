@@ -20,6 +20,7 @@
 #include "platform/core/Objects.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
 
 namespace Pellora::test {
 namespace {
@@ -200,6 +201,42 @@ TEST_F(PurchaseOffers, HelpPackGoesOnToTheLevel) {
         EXPECT_TRUE(flying);
         EXPECT_EQ(ActionsPanel::Instance(), nullptr) << "on to the level once the fly-ins ended";
         EXPECT_EQ(fader->nextSceneName(), "GameScreen");
+    }
+}
+
+}  // namespace
+}  // namespace Pellora::test
+
+namespace Pellora::test {
+namespace {
+
+// The remove-ads offer: ad-free only on the store's confirmation; the toggle is stored by every
+// close, the purchase's included.
+TEST_F(PurchaseOffers, RemoveAdsOnlyOnConfirmationAndTheToggleStoredByEveryClose) {
+    struct Case { bool toggle; bool buy; bool confirmed; };
+    const Case cases[] = {{true, true, true}, {false, true, true}, {true, false, false}, {false, false, false}, {true, true, false}};
+    const std::string product = Product(true, 8);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.toggle << c.buy << c.confirmed);
+        panels->CloseAllPanel();
+        Run(3);
+        pd()->SetIsRemoveAdsPlayer(false);
+        pd()->SetNoShowTip_RemoveAds(false);
+        if (c.buy && !c.confirmed) sdk.store.QueueOutcome(product, platform::PurchaseOutcome::Fail, platform::PurchaseFailure::UserCancelled);
+        platform::Ref<platform::Transform> root(panels->LoadPref(PanelId::RemoveAdsPanel, true));
+        Run(0.05);
+        ASSERT_TRUE(root);
+        root->Find("bg/tip0/Toggle_tip")->gameObject()->GetComponent<platform::Toggle>()->SetIsOn(c.toggle);
+        Press(root, c.buy ? "btn_buy" : "btn_close");
+        Run(0.5);
+        EXPECT_EQ(platform::Prefs::GetInt("IsRemoveAdsPlayer", 0), c.buy && c.confirmed ? 1 : 0);
+        if (c.buy && !c.confirmed) {
+            EXPECT_TRUE(root) << "a cancel keeps the offer";
+            EXPECT_EQ(platform::Prefs::GetInt("noShowTip_RemoveAds", 0), 0);
+            continue;
+        }
+        EXPECT_FALSE(root);
+        EXPECT_EQ(platform::Prefs::GetInt("noShowTip_RemoveAds", 0), c.toggle ? 1 : 0);
     }
 }
 
