@@ -29,10 +29,6 @@ PANELS = {
     "Season/SeasonPanel": (20070, "Icons/star", None),
     "sign/Sign2Panel": (21012, "Map/icon_sign", "Sign2Panel"),
     "piggyBank/PiggyBankPanel": (21006, "Map/icon_piggy", None),
-    "Festival/FestivalPanel": ({"": 21013, "0": 21010, "1": 21011},
-                               {"default": "Map/icon_festival",
-                                "0": ["Map/icon_festival", ("Map/festival_christmas", 200, (150, 140))],
-                                "1": ["Map/icon_festival", ("Map/festival_newyear", 200, (150, 140))]}, None),
 }
 
 

@@ -4,9 +4,9 @@
 help pack (SpecialHelpPanel). One layout: a ribbon title, a line of text, the value tag, the gold
 and the four boosters of the pack, and the buy button with the price. Also the rocket pack for
 gold (selectLevel/BuyLightningPanel), the rocket's streak panel (selectLevel/RocketInfoPanel) and
-the remove-ads offer (RemoveAds/RemoveAdsPanel).
+the remove-ads offer (RemoveAds/RemoveAdsPanel) and the festival pack (Festival/FestivalPanel).
 
-    tools/make-offer-panels.py      rewrites the six templates under resources/Prefabs/UI
+    tools/make-offer-panels.py      rewrites the seven templates under resources/Prefabs/UI
 """
 import os
 
@@ -129,7 +129,56 @@ def remove_ads():
     ])
 
 
+def festival():
+    icons = ["Icons/coin", "Icons/booster_light", "Icons/booster_thunder", "Icons/booster_wind", "Icons/booster_fire",
+             "Icons/coin", "Icons/coin", "Icons/gem"]
+
+    def goods(name):
+        slots = []
+        for i in range(5):
+            slots.append(node(str(i), [rect(sizeDelta=[200, 200], anchoredPosition=[-440 + i * 220, 0]),
+                                       image("UI/item_bg", imageType="Sliced")], [
+                node("icon", [rect(sizeDelta=[130, 130], anchoredPosition=[0, 20]), image(icons[min(i, 4)], preserveAspect=True)]),
+                label("Text", "", 46, 190, 60, (0, -70), color=BROWN, outline=None, bestFit=True, minSize=22, maxSize=46)]))
+        return node(name, [rect(sizeDelta=[1100, 220], anchoredPosition=[0, -130])], slots, active=False)
+
+    base = node("base", [rect(stretch=True)], [
+        node("Christmas", [rect(sizeDelta=[420, 380], anchoredPosition=[0, 220]),
+                           image("Map/festival_christmas", preserveAspect=True)], active=False),
+        node("NewYear", [rect(sizeDelta=[420, 380], anchoredPosition=[0, 220]),
+                         image("Map/festival_newyear", preserveAspect=True)], active=False),
+        node("title", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[980, 210], anchoredPosition=[0, -10]),
+                       image("UI/title_ribbon", imageType="Sliced")], [
+            label("Text", "", 84, 760, 150, (0, 14), outline="#7a0a14cc", bestFit=True, minSize=40, maxSize=84)]),
+        close_button(),
+        node("time", [rect(sizeDelta=[420, 90], anchoredPosition=[0, 470]), image("UI/info_bar", imageType="Sliced")], [
+            label("Text", "", 48, 380, 76, (0, 0), bestFit=True, minSize=24, maxSize=48)]),
+    ])
+    children = [
+        base,
+        node("tip", [rect(sizeDelta=[330, 110], anchoredPosition=[-440, 330]), image("Shop/tag", imageType="Sliced")], [
+            label("Text", "", 44, 280, 80, (-8, 2), outline="#1d6410cc", bestFit=True, minSize=22, maxSize=44)]),
+        goods("show/s1"), goods("show/s2"),
+        node("btn_buy", [rect(sizeDelta=[560, 200], anchoredPosition=[0, -430]),
+                         image("UI/button_green", imageType="Sliced", raycastTarget=True),
+                         {"type": "Button", "transition": "Scale"}], [
+            label("Text", "", 64, 480, 120, (0, 8), outline="#1d6410cc", bestFit=True, minSize=30, maxSize=64)]),
+    ]
+    # "show" holds both goods rows.
+    show = node("show", [rect(stretch=True)], [])
+    for c in children[2:4]:
+        c["name"] = c["name"].split("/")[1]
+        show.setdefault("children", []).append(c)
+    children = [children[0], children[1], show, children[4]]
+    bg = node("bg", [rect(sizeDelta=[1300, 1300], anchoredPosition=[0, 40]),
+                     image("UI/panel", imageType="Sliced", raycastTarget=True)], children)
+    return {"name": "FestivalPanel",
+            "components": [rect(stretch=True), image(None, color="#000000b0", raycastTarget=True),
+                           {"type": "FestivalPanel", "rewardIconPngs": icons}], "children": [bg]}
+
+
 if __name__ == "__main__":
+    write_template(os.path.join(UI, "Festival", "FestivalPanel.json"), festival(), compact=True)
     write_template(os.path.join(UI, "RemoveAds", "RemoveAdsPanel.json"), remove_ads(), compact=True)
     write_template(os.path.join(UI, "selectLevel", "BuyLightningPanel.json"), buy_lightning(), compact=True)
     write_template(os.path.join(UI, "selectLevel", "RocketInfoPanel.json"), rocket_info(), compact=True)

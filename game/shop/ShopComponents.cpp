@@ -2,6 +2,7 @@
 
 #include "game/ingame/FreeShopPort.h"
 #include "game/shop/BuyLightningPanel.h"
+#include "game/shop/FestivalPanel.h"
 #include "game/shop/RemoveAdsPanel.h"
 #include "game/shop/ShopPanel.h"
 #include "game/shop/ShopPanel_Free.h"
@@ -42,6 +43,7 @@ void RegisterShopComponents() {
     platform::ComponentRegistry::Register<SpecialHelpPanel>("SpecialHelpPanel");
     platform::ComponentRegistry::Register<BuyLightningPanel>("BuyLightningPanel");
     platform::ComponentRegistry::Register<RemoveAdsPanel>("RemoveAdsPanel");
+    platform::ComponentRegistry::Register<FestivalPanel>("FestivalPanel");
 }
 
 }  // namespace Pellora

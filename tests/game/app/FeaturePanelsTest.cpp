@@ -53,9 +53,6 @@ TEST_F(FeaturePanels, TitledInThePlayersLanguageByTheirArguments) {
         {PanelId::SeasonPanel, {}, 20070, "default"},
         {PanelId::SignPanel, {}, 21012, "default"},
         {PanelId::PiggyBankPanel, {}, 21006, "default"},
-        {PanelId::FestivalPanel, {"0", "true"}, 21010, "0"},
-        {PanelId::FestivalPanel, {"1"}, 21011, "1"},
-        {PanelId::FestivalPanel, {"7"}, 21013, "default"},  // a festival it has no picture for
     };
     for (const char* language : {"EN", "DE"}) {
         PlayerDataManager::Instance()->SetSelectLanguage(language);

@@ -22,6 +22,7 @@
 #include "game/map/RocketInfoPanel.h"
 #include "game/shop/BuyLightningPanel.h"
 #include "game/shop/ShopGoods.h"
+#include "game/shop/FestivalPanel.h"
 #include "game/shop/RemoveAdsPanel.h"
 #include "game/shop/ShopPanel.h"
 #include "game/shop/SpecialHelpPanel.h"
@@ -260,6 +261,35 @@ TEST_P(PurchaseOffersFromStartUp, ALevelStartOffersTheRemovalOfAds) {
     EXPECT_EQ(Common::AdShowCount, 0);
     EXPECT_GE(Common::AdShowLimit, 3);
     EXPECT_LE(Common::AdShowLimit, 5);
+}
+
+// On 31 Dec the map greets with the New Year pack once, then keeps its festival button, which
+// opens the pack again.
+TEST_P(PurchaseOffersFromStartUp, TheFestivalButtonOpensTheNewYearPack) {
+    app.AdvanceClock(350.0 * 86400 + 7200);  // 31 Dec 2026
+    pd()->SetFestivalType("00000000000000000000");
+    pd()->SetFestivalIsOpen("11111111111111111111");
+    platform::SceneManager::LoadScene("Logo");
+    ASSERT_TRUE(RunUntil([] { return SelectLevelPanel::Instance() != nullptr; }, 30));
+    bool greeted = false;
+    for (int i = 0; i < 12; ++i) {
+        app.RunFor(1, Frame);
+        if (FestivalPanel* festival = FestivalPanel::Instance()) greeted = greeted || festival->IsAutoShow();
+        if (BaseUIPanel::Instance()->OpenPanels().empty()) break;
+        driver.Back();
+    }
+    EXPECT_TRUE(greeted) << "the pack greets once by itself";
+    EXPECT_EQ(pd()->FestivalType()[1], '1');
+    SelectLevelPanel* map = SelectLevelPanel::Instance();
+    ASSERT_EQ(map->FestivalBtns.size(), 1u) << "one running festival, one button";
+    ASSERT_NO_FATAL_FAILURE(Tap(map->FestivalBtns[0]->transform()));
+    ASSERT_TRUE(RunUntil([] { return FestivalPanel::Instance() != nullptr; }, 1));
+    app.RunFor(0.6, Frame);
+    FestivalPanel* panel = FestivalPanel::Instance();
+    EXPECT_EQ(panel->Kind(), FestivalKind::NewYear);
+    EXPECT_FALSE(panel->IsAutoShow());
+    EXPECT_EQ(TextAt(panel->transform(), "bg/base/title/Text"), PreData::Instance()->GetText(20272));
+    Look("festival", panel->transform());
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, PurchaseOffersFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),

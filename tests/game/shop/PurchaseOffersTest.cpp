@@ -12,6 +12,7 @@
 #include "game/framework/Loading.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/base/TextLists.h"
+#include "game/shop/FestivalPanel.h"
 #include "game/shop/OfferPanel.h"
 #include "game/shop/ShopGoods.h"
 #include "game/shop/SpecialHelpPanel.h"
@@ -20,6 +21,7 @@
 #include "platform/core/Objects.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 
 namespace Pellora::test {
@@ -238,6 +240,61 @@ TEST_F(PurchaseOffers, RemoveAdsOnlyOnConfirmationAndTheToggleStoredByEveryClose
         EXPECT_FALSE(root);
         EXPECT_EQ(platform::Prefs::GetInt("noShowTip_RemoveAds", 0), c.toggle ? 1 : 0);
     }
+}
+
+}  // namespace
+}  // namespace Pellora::test
+
+namespace Pellora::test {
+namespace {
+
+// On 31 Dec 2026 the New Year pack runs and Christmas is over. The pack's slots all show their
+// own kind's icon (the first included); it is bought once, only on the confirmation, and marked.
+TEST_F(PurchaseOffers, FestivalPackCountsDownAndIsBoughtOnce) {
+    app.AdvanceClock(350.0 * 86400 + 7200);  // 15 Jan 10:00 → 31 Dec 12:00
+    pd()->SetFestivalType("00000000000000000000");
+
+    platform::Ref<platform::Transform> over(panels->OpenPanel(PanelId::FestivalPanel, {"0"}, true));
+    Run(0.5);
+    EXPECT_FALSE(over) << "Christmas is over: the offer closes at once";
+
+    platform::Ref<platform::Transform> root(panels->OpenPanel(PanelId::FestivalPanel, {"1", "true"}, true));
+    Run(0.05);
+    ASSERT_TRUE(root);
+    FestivalPanel* panel = root->gameObject()->GetComponent<FestivalPanel>();
+    EXPECT_TRUE(panel->IsAutoShow());
+    EXPECT_EQ(TextAt(root.get(), "bg/base/time/Text").substr(0, 4), "03D:") << "days and hours above a day";
+    EXPECT_TRUE(Shown(root.get(), "bg/base/NewYear"));
+    EXPECT_FALSE(Shown(root.get(), "bg/base/Christmas"));
+    const std::vector<std::string> goods = panel->RewardList();
+    ASSERT_FALSE(goods.empty());
+    platform::Transform* slots = root->Find("bg/show/s2");
+    for (size_t i = 0; i < goods.size(); ++i) {
+        SCOPED_TRACE(goods[i]);
+        const int kind = std::stoi(goods[i]);
+        auto* icon = slots->GetChild(static_cast<int>(i))->Find("icon")->gameObject()->GetComponent<platform::Image>();
+        EXPECT_EQ(icon->sprite(), panel->rewardIconPngs[static_cast<size_t>(kind)]);
+        EXPECT_EQ(TextAt(slots->GetChild(static_cast<int>(i)), "Text"), "+" + goods[i].substr(goods[i].find(';') + 1));
+    }
+
+    const std::string product = (*PreData::Instance()->Activity())[static_cast<size_t>(10)].at("ShopName");
+    sdk.store.QueueOutcome(product, platform::PurchaseOutcome::Pending);
+    Press(root, "btn_buy");
+    Press(root, "btn_buy");
+    Press(root, "base/btn_close");
+    Run(0.1);
+    EXPECT_TRUE(RewardRequests().empty());
+    EXPECT_EQ(pd()->FestivalType()[1], '0');
+    sdk.store.FinishPending(product, true);
+    Run(0.5);
+    ASSERT_EQ(RewardRequests().size(), 1u);
+    EXPECT_EQ(RewardRequests()[0].source, "NewYear");
+    EXPECT_EQ(RewardRequests()[0].mode, "chest");
+    EXPECT_EQ(RewardRequests()[0].rewards, goods);
+    EXPECT_EQ(pd()->FestivalType()[1], '3');
+    EXPECT_EQ(pd()->SaleBuyCount(), 1);
+    EXPECT_EQ(pd()->SaleCloseCount(), 0);
+    EXPECT_FALSE(root);
 }
 
 }  // namespace
