@@ -4,9 +4,10 @@
 help pack (SpecialHelpPanel). One layout: a ribbon title, a line of text, the value tag, the gold
 and the four boosters of the pack, and the buy button with the price. Also the rocket pack for
 gold (selectLevel/BuyLightningPanel), the rocket's streak panel (selectLevel/RocketInfoPanel) and
-the remove-ads offer (RemoveAds/RemoveAdsPanel) and the festival pack (Festival/FestivalPanel).
+the remove-ads offer (RemoveAds/RemoveAdsPanel), the festival pack (Festival/FestivalPanel) and
+the replay offer of a level (game/GetPropPanel).
 
-    tools/make-offer-panels.py      rewrites the seven templates under resources/Prefabs/UI
+    tools/make-offer-panels.py      rewrites the eight templates under resources/Prefabs/UI
 """
 import os
 
@@ -177,7 +178,32 @@ def festival():
                            {"type": "FestivalPanel", "rewardIconPngs": icons}], "children": [bg]}
 
 
+def get_prop():
+    boosters = ["Icons/booster_light", "Icons/booster_thunder", "Icons/booster_wind", "Icons/booster_fire"]
+    icons = [node("b%d" % i, [rect(sizeDelta=[170, 170], anchoredPosition=[-300 + i * 200, 120]),
+                              image("UI/item_bg", imageType="Sliced")], [
+        node("icon", [rect(sizeDelta=[120, 120]), image(sprite, preserveAspect=True)])]) for i, sprite in enumerate(boosters)]
+    bg = node("bg", [rect(sizeDelta=[1200, 900], anchoredPosition=[0, 40]),
+                     image("UI/panel", imageType="Sliced", raycastTarget=True)], [
+        label("Text", "", 54, 1000, 150, (0, 320), color="#7a4a1a", outline=None, bestFit=True, minSize=26, maxSize=54),
+        node("question", [rect(sizeDelta=[120, 120], anchoredPosition=[0, 300])], active=False),
+    ] + icons + [
+        node("btn_ad", [rect(sizeDelta=[460, 180], anchoredPosition=[-250, -250]),
+                        image("UI/button_blue", imageType="Sliced", raycastTarget=True),
+                        {"type": "Button", "transition": "Scale"}], [
+            node("AdPng", [rect(sizeDelta=[90, 72], anchoredPosition=[-160, 0]), image("Map/ad_icon", preserveAspect=True)]),
+            label("Text", "", 56, 300, 110, (50, 6), outline="#0b2f6ecc", bestFit=True, minSize=26, maxSize=56)]),
+        node("btn_no", [rect(sizeDelta=[460, 180], anchoredPosition=[250, -250]),
+                        image("UI/button_yellow", imageType="Sliced", raycastTarget=True),
+                        {"type": "Button", "transition": "Scale"}], [
+            label("Text", "", 56, 400, 110, (0, 6), outline="#7a4a0acc", bestFit=True, minSize=26, maxSize=56)]),
+    ])
+    return {"name": "GetPropPanel", "components": [rect(stretch=True), image(None, color="#000000b0", raycastTarget=True),
+                                                   {"type": "GetPropPanel"}], "children": [bg]}
+
+
 if __name__ == "__main__":
+    write_template(os.path.join(UI, "game", "GetPropPanel.json"), get_prop(), compact=True)
     write_template(os.path.join(UI, "Festival", "FestivalPanel.json"), festival(), compact=True)
     write_template(os.path.join(UI, "RemoveAds", "RemoveAdsPanel.json"), remove_ads(), compact=True)
     write_template(os.path.join(UI, "selectLevel", "BuyLightningPanel.json"), buy_lightning(), compact=True)
