@@ -183,17 +183,17 @@ def get_prop():
     icons = [node("b%d" % i, [rect(sizeDelta=[170, 170], anchoredPosition=[-300 + i * 200, 120]),
                               image("UI/item_bg", imageType="Sliced")], [
         node("icon", [rect(sizeDelta=[120, 120]), image(sprite, preserveAspect=True)])]) for i, sprite in enumerate(boosters)]
-    bg = node("bg", [rect(sizeDelta=[1200, 900], anchoredPosition=[0, 40]),
+    bg = node("bg", [rect(sizeDelta=[1200, 800], anchoredPosition=[0, 40]),
                      image("UI/panel", imageType="Sliced", raycastTarget=True)], [
         label("Text", "", 54, 1000, 150, (0, 320), color="#7a4a1a", outline=None, bestFit=True, minSize=26, maxSize=54),
         node("question", [rect(sizeDelta=[120, 120], anchoredPosition=[0, 300])], active=False),
     ] + icons + [
-        node("btn_ad", [rect(sizeDelta=[460, 180], anchoredPosition=[-250, -250]),
+        node("btn_ad", [rect(sizeDelta=[460, 180], anchoredPosition=[-250, -170]),
                         image("UI/button_blue", imageType="Sliced", raycastTarget=True),
                         {"type": "Button", "transition": "Scale"}], [
             node("AdPng", [rect(sizeDelta=[90, 72], anchoredPosition=[-160, 0]), image("Map/ad_icon", preserveAspect=True)]),
             label("Text", "", 56, 300, 110, (50, 6), outline="#0b2f6ecc", bestFit=True, minSize=26, maxSize=56)]),
-        node("btn_no", [rect(sizeDelta=[460, 180], anchoredPosition=[250, -250]),
+        node("btn_no", [rect(sizeDelta=[460, 180], anchoredPosition=[250, -170]),
                         image("UI/button_yellow", imageType="Sliced", raycastTarget=True),
                         {"type": "Button", "transition": "Scale"}], [
             label("Text", "", 56, 400, 110, (0, 6), outline="#7a4a0acc", bestFit=True, minSize=26, maxSize=56)]),
