@@ -20,6 +20,7 @@
 #include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
+#include "platform/core/NodeLookup.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
@@ -350,8 +351,14 @@ void LevelPlayPanel::ShanDianBuy(int index) {
 }
 
 void LevelPlayPanel::OpenBuyLightning() {
+    // The offer brings back the dialog of this layout: the streak one has no stars.
+    bool streakLayout = false;
+    {
+        platform::OptionalLookup quiet;
+        streakLayout = !(transform()->Find("stars") || (bg_ && bg_->Find("stars")));
+    }
     platform::Destroy(gameObject());
-    BaseUIPanel::Instance()->LoadPref(PanelId::BuyLightningPanel, true, false, 0);
+    BaseUIPanel::Instance()->OpenPanel(PanelId::BuyLightningPanel, {"0", streakLayout ? "1" : "0"}, true);
 }
 
 bool LevelPlayPanel::OffersHardLevelHelp(bool needsNoScore) {

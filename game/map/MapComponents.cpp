@@ -21,6 +21,7 @@
 #include "game/map/ScrollList.h"
 #include "game/map/ScrollPageTool.h"
 #include "game/map/SelectLevelPanel.h"
+#include "game/map/RocketInfoPanel.h"
 #include "game/map/SuperScrollView.h"
 #include "game/map/TestScrollView.h"
 #include "game/map/TestScrollView2.h"
@@ -88,6 +89,7 @@ void RegisterMapComponents() {
     platform::ComponentRegistry::Register<TestScrollView2>("TestScrollView2");
     platform::ComponentRegistry::Register<LevelPlayPanel1>("LevelPlayPanel1");
     platform::ComponentRegistry::Register<LevelPlayPanel2>("LevelPlayPanel2");
+    platform::ComponentRegistry::Register<RocketInfoPanel>("RocketInfoPanel");
 
     static OpenLevelMap levelMap;
     LevelMapPortSlot().Install(levelMap);

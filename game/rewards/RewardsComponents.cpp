@@ -7,6 +7,7 @@
 #include "game/ingame/RewardsPort.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/BuyPropPanel.h"
+#include "game/rewards/GetPropPanel.h"
 #include "game/rewards/GoodsTipsPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/rewards/TopUI.h"
@@ -95,6 +96,7 @@ void RegisterRewardsComponents() {
     platform::ComponentRegistry::Register<GoodsTipsPanel>("GoodsTipsPanel");
     platform::ComponentRegistry::Register<ActionsPanel>("ActionsPanel");
     platform::ComponentRegistry::Register<BuyPropPanel>("BuyPropPanel");
+    platform::ComponentRegistry::Register<GetPropPanel>("GetPropPanel");
     platform::ComponentRegistry::Register<TopUI>("TopUI");
     RegisterTipAndBagPanels();
 }

@@ -4,8 +4,14 @@
 #include "game/shop/FreeGold2Panel.h"
 #include "game/shop/GoldAdPanels.h"
 #include "game/shop/PiggyBankPanel.h"
+#include "game/shop/BuyLightningPanel.h"
+#include "game/shop/FestivalPanel.h"
+#include "game/shop/RemoveAdsPanel.h"
 #include "game/shop/ShopPanel.h"
 #include "game/shop/ShopPanel_Free.h"
+#include "game/shop/SpecialHelpPanel.h"
+#include "game/shop/StageRewardPanel.h"
+#include "game/shop/StarterBundlePanel.h"
 #include "platform/resources/ComponentRegistry.h"
 
 namespace Pellora {
@@ -39,6 +45,12 @@ void RegisterShopComponents() {
     platform::ComponentRegistry::Register<FreeGoldPanel>("FreeGoldPanel");
     platform::ComponentRegistry::Register<GiveGoldPanel>("GiveGoldPanel");
     platform::ComponentRegistry::Register<FreeGold2Panel>("FreeGold2Panel");
+    platform::ComponentRegistry::Register<StageRewardPanel>("StageRewardPanel");
+    platform::ComponentRegistry::Register<StarterBundlePanel>("StarterBundlePanel");
+    platform::ComponentRegistry::Register<SpecialHelpPanel>("SpecialHelpPanel");
+    platform::ComponentRegistry::Register<BuyLightningPanel>("BuyLightningPanel");
+    platform::ComponentRegistry::Register<RemoveAdsPanel>("RemoveAdsPanel");
+    platform::ComponentRegistry::Register<FestivalPanel>("FestivalPanel");
 }
 
 }  // namespace Pellora

@@ -1,0 +1,110 @@
+#include "game/shop/BuyLightningPanel.h"
+
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/framework/PanelWidgets.h"
+#include "game/map/NewSelectLevelPanel.h"
+#include "game/map/SelectLevelPanel.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "game/shop/ShopPanel.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Transform.h"
+#include "platform/store/Prefs.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace Pellora {
+
+namespace {
+
+void SetLabel(platform::Transform* root, const std::string& path, const std::string& value) {
+    platform::Transform* t = root ? root->Find(path) : nullptr;
+    if (auto* text = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr) text->SetText(value);
+}
+
+}  // namespace
+
+void BuyLightningPanel::TakeArguments(const std::vector<std::string>& args) {
+    if (args.size() > 0) shanDianIndex = platform::ParseIntOr(args[0], 0);
+    if (args.size() > 1) BackPanelIndex = platform::ParseIntOr(args[1], 0);
+}
+
+void BuyLightningPanel::Start() {
+    bgTra = transform()->Find("bg");
+    if (!bgTra) return;
+    titleTra = bgTra->Find("title");
+    buyBtnTra = bgTra->Find("btn_buy");
+    closeBtnTra = bgTra->Find("btn_close");
+    iconTra = bgTra->Find("icon");
+    PreData* pre = PreData::Instance();
+    SetLabel(iconTra.get(), "Text", platform::Format("x{0}", Common::LightningPackCount));
+    SetLabel(titleTra.get(), "Text", pre->GetText(10002));
+    SetLabel(buyBtnTra.get(), "Text", pre->GetText(10004));
+    SetLabel(buyBtnTra.get(), "Text2", platform::Format("{0}", Common::LightningPackPrice));
+    SetLabel(bgTra.get(), "Text", pre->GetText(10003));
+    platform::Ref<BuyLightningPanel> self(this);
+    if (auto* b = buyBtnTra ? buyBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
+        b->onClick.AddListener([self] { if (self) self->BtnBuy(); }, AliveToken());
+    if (auto* b = closeBtnTra ? closeBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
+        b->onClick.AddListener([self] { if (self) self->BtnClose(); }, AliveToken());
+}
+
+void BuyLightningPanel::BtnBuy() {
+    if (leaving_) return;
+    PanelWidgets::PlaySound("sound_levelclick");
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    const int price = Common::LightningPackPrice;
+    if (data->CurGold() < price) {
+        platform::Transform* shop = BaseUIPanel::Instance()->LoadPref(PanelId::ShopPanel, true);
+        if (auto* page = shop ? shop->gameObject()->GetComponent<ShopPanel>() : nullptr) page->ShowPart("small");
+        AnalyticsServerManager::Instance()->TrackOpenShopcart(data->CurSelectLevel(), "BuyLightningPanel");
+        return;
+    }
+    PanelWidgets::PlaySound("sound_gold");
+    const int before = data->CurGold();
+    {
+        // The price, the pack and the rocket switched on for the level: one write.
+        platform::Prefs::Batch batch;
+        data->SetCurGold(before - price);
+        if (shanDianIndex == 0) {
+            const int rockets = data->GetBoosterCount(PropType::Booster_Rocket);
+            data->SetBoosterCount(PropType::Booster_Rocket, rockets + Common::LightningPackCount);
+            data->SetIsSelect_Rocket(true);
+        }
+    }
+    auto params = Common::BuildLevelEventParams();
+    AnalyticsServerManager::Instance()->TrackCoinsChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1),
+                                                         Common::RealLevel, "BuyRocketPanel", -price, before, before - price);
+    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateUIShow();
+    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
+    Leave(true);
+}
+
+void BuyLightningPanel::BtnClose() {
+    if (leaving_) return;
+    PanelWidgets::PlaySound("sound_click");
+    CloseQuietly();
+}
+
+void BuyLightningPanel::CloseQuietly() { Leave(false); }
+
+void BuyLightningPanel::Leave(bool) {
+    if (leaving_) return;
+    leaving_ = true;
+    RemoveBack();
+    const PanelId back = BackPanelIndex != 0 ? PanelId::LevelPlayPanel2 : PanelId::LevelPlayPanel1;
+    auto finish = [self = platform::Ref<BuyLightningPanel>(this), back] {
+        if (!self) return;
+        platform::Destroy(self->gameObject());
+        BaseUIPanel::Instance()->LoadPref(back, true);
+    };
+    if (bgTra) platform::DOScale(bgTra.get(), 0.3f, 0.1f).SetEase(platform::Ease::InBack).OnComplete(finish);
+    else finish();
+}
+
+}  // namespace Pellora

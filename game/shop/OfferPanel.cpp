@@ -1,0 +1,107 @@
+#include "game/shop/OfferPanel.h"
+
+#include <memory>
+
+#include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/framework/Loading.h"
+#include "game/ingame/GameUIManager.h"
+#include "game/map/LevelPlayPanel.h"
+#include "game/rewards/ActionsPanel.h"
+#include "game/services/AdServerManager.h"
+#include "game/shop/ShopGoods.h"
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Text.h"
+
+namespace Pellora {
+
+namespace {
+
+void SetLabel(platform::Transform* root, const std::string& path, const std::string& value) {
+    platform::Transform* t = root ? root->Find(path) : nullptr;
+    if (auto* text = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr) text->SetText(value);
+}
+
+}  // namespace
+
+const CsvRow* OfferPanel::Row(bool shop, int index, const std::string& panel) {
+    auto table = shop ? PreData::Instance()->Shop() : PreData::Instance()->Activity();
+    if (!table || index < 0 || index >= static_cast<int>(table->size())) {
+        platform::Log::Warning(platform::Format("{0}: Data/{1} has no row {2}; the offer sells nothing", panel,
+                                                shop ? "Shop" : "Activity", index));
+        return nullptr;
+    }
+    return &(*table)[static_cast<size_t>(index)];
+}
+
+std::vector<std::string> OfferPanel::Goods(const CsvRow& row, bool withGems) { return ShopGoods::BuildRewardList(row, withGems); }
+
+void OfferPanel::Write(platform::Transform* bg, const CsvRow& row, const Texts& texts) {
+    PreData* pre = PreData::Instance();
+    auto cell = [&row](const char* column) {
+        auto it = row.find(column);
+        return it == row.end() ? std::string() : it->second;
+    };
+    SetLabel(bg, "btn_buy/Text", platform::Format(pre->GetText(10075), cell("Money")));
+    if (texts.title) SetLabel(bg, "title/Text", platform::Format(pre->GetText(texts.title), texts.titleArg));
+    if (texts.line) SetLabel(bg, "Text", pre->GetText(texts.line));
+    SetLabel(bg, "Image2/Text", platform::Format(pre->GetText(20215), texts.value));
+    SetLabel(bg, "icon1/Text", texts.worth);
+    SetLabel(bg, "icon1/Text2", platform::Format(texts.goldFormat, ShopGoods::Amount(row, "Gold")));
+    for (int i = 1; i <= 4; ++i)
+        SetLabel(bg, platform::Format("icon{0}/Text", i + 1), platform::Format("x{0}", ShopGoods::Amount(row, platform::Format("Prop{0}", i).c_str())));
+}
+
+RewardPanel* OfferPanel::ShowGoods(const std::string& source, const std::string& mode, const std::vector<std::string>& goods) {
+    platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true);
+    auto* panel = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr;
+    if (!panel) {
+        platform::Log::Warning(source + ": the reward panel did not open; the goods were not shown");
+        return nullptr;
+    }
+    if (Common::IsFreeEdition) panel->IsFree_CurReward(true);
+    panel->Actions(RewardBoxType::box, source, std::nullopt, mode, goods, true, "Money", platform::Vector3::zero());
+    return panel;
+}
+
+RewardPanelCallback OfferPanel::AfterFlyIns(std::function<void()> then) {
+    return [then = std::move(then)](bool flyInOpen) {
+        if (!flyInOpen) return;
+        auto id = std::make_shared<platform::Event<bool>::Id>(0);
+        *id = ActionsPanel::MyCallDelegate().Add([then, id](bool isEnd) {
+            ActionsPanel::MyCallDelegate().Remove(*id);
+            if (isEnd) then();
+        });
+    };
+}
+
+void OfferPanel::MakeAdFree() {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    if (data->IsRemoveAdsPlayer()) return;
+    data->SetIsRemoveAdsPlayer(true);
+    if (AdServerManager* ads = AdServerManager::Instance(); ads && ads->CheckInit()) ads->RemoveAds(true);
+}
+
+void OfferPanel::StartDeferredStartTip() {
+    GameUIManager* ui = GameUIManager::Instance();
+    if (ui && ui->IsStartShowPanel) ui->StartTargetPanelShow();
+}
+
+void OfferPanel::GoOnToLevel() {
+    LevelPlayPanel* dialog = LevelPlayPanel::Instance();
+    if (dialog && dialog->IsPlayAd) {
+        dialog->PlayAd();
+        return;
+    }
+    Loading* fader = Loading::Instance();
+    if (!fader) fader = Loading::Create(dialog ? dialog->transform()->parent() : nullptr);
+    if (fader) fader->ChangScene("out", "GameScreen");
+    else platform::Log::Warning("SpecialHelpPanel: no scene fader; the level does not start");
+}
+
+}  // namespace Pellora

@@ -1,0 +1,92 @@
+#include "game/shop/RemoveAdsPanel.h"
+
+#include <string>
+
+#include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "game/data/TableColumns.h"
+#include "game/framework/PanelWidgets.h"
+#include "game/map/SelectLevelPanel.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "game/shop/OfferPanel.h"
+#include "game/shop/ShopGoods.h"
+#include "game/shop/StorePurchase.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+namespace Pellora {
+
+namespace {
+
+constexpr int kShopRow = 8;
+
+void SetLabel(platform::Transform* root, const std::string& path, const std::string& value) {
+    platform::Transform* t = root ? root->Find(path) : nullptr;
+    if (auto* text = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr) text->SetText(value);
+}
+
+}  // namespace
+
+void RemoveAdsPanel::Start() {
+    bgTra = transform()->Find("bg");
+    if (!bgTra) return;
+    titleTra = bgTra->Find("title");
+    closeBtnTra = bgTra->Find("btn_close");
+    buyBtnTra = bgTra->Find("btn_buy");
+    toggleTra = bgTra->Find("tip0/Toggle_tip");
+    PreData* pre = PreData::Instance();
+    SetLabel(titleTra.get(), "Text", pre->GetText(10191));
+    SetLabel(bgTra.get(), "Text", pre->GetText(10192));
+    SetLabel(bgTra.get(), "tip0/Text2", pre->GetText(20201));
+    SetLabel(buyBtnTra.get(), "Text", pre->GetText(10193));
+    platform::Ref<RemoveAdsPanel> self(this);
+    if (auto* b = closeBtnTra ? closeBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
+        b->onClick.AddListener([self] { if (self) self->BtnClose(); }, AliveToken());
+    if (auto* b = buyBtnTra ? buyBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
+        b->onClick.AddListener([self] { if (self) self->BtnBuy(); }, AliveToken());
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    data->SetRemoveAdsShowCount(data->RemoveAdsShowCount() + 1);
+}
+
+void RemoveAdsPanel::BtnClose() {
+    if (done_ || StorePurchase::IsPending()) return;
+    PanelWidgets::PlaySound("sound_click");
+    OnClose();
+}
+
+void RemoveAdsPanel::BtnBuy() {
+    if (done_ || StorePurchase::IsPending()) return;
+    const CsvRow* row = OfferPanel::Row(true, kShopRow, "RemoveAdsPanel");
+    if (!row) return;
+    PanelWidgets::PlaySound("sound_levelclick");
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    data->SetRemoveAdsClickCount(data->RemoveAdsClickCount() + 1);
+    AnalyticsServerManager::Instance()->TrackAdRemove(data->RemoveAdsClickCount());
+    auto grant = [] { OfferPanel::MakeAdFree(); };
+    auto done = [self = platform::Ref<RemoveAdsPanel>(this)](bool bought) {
+        if (!bought || !self) return;
+        self->IsJumpClose = true;
+        self->OnClose();
+    };
+    StorePurchase::Buy({Cell(*row, ShopColumn::ShopName), platform::ProductType::NonConsumable}, "RemoveAdsPanel",
+                       ShopGoods::Price(*row), std::move(grant), std::move(done));
+}
+
+void RemoveAdsPanel::OnClose() {
+    if (done_ || StorePurchase::IsPending()) return;
+    done_ = true;
+    auto* toggle = toggleTra ? toggleTra->gameObject()->GetComponent<platform::Toggle>() : nullptr;
+    if (toggle && toggle->isOn()) PlayerDataManager::Instance()->SetNoShowTip_RemoveAds(true);
+    const bool jumped = IsJumpClose;
+    BaseUIBase::OnClose([jumped](bool gone) {
+        if (!gone) return;
+        if (!jumped)
+            if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+        OfferPanel::StartDeferredStartTip();
+    });
+}
+
+}  // namespace Pellora

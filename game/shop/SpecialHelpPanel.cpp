@@ -1,0 +1,67 @@
+#include "game/shop/SpecialHelpPanel.h"
+
+#include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "game/data/TableColumns.h"
+#include "game/framework/PanelWidgets.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "game/shop/OfferPanel.h"
+#include "game/shop/ShopGoods.h"
+#include "game/shop/StorePurchase.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+
+namespace Pellora {
+
+void SpecialHelpPanel::Start() {
+    bgTra = transform()->Find("bg");
+    if (!bgTra) return;
+    titleTra = bgTra->Find("title");
+    closeBtnTra = bgTra->Find("btn_close");
+    buyBtnTra = bgTra->Find("btn_buy");
+    if (const CsvRow* row = OfferPanel::Row(false, rowIndex, "SpecialHelpPanel")) {
+        rewardLists.assign(PreData::Instance()->Activity()->size(), OfferPanel::Goods(*row, false));
+        OfferPanel::Write(bgTra.get(), *row, {20211, "", 20212, "175", "1150", "{0}"});
+    }
+    platform::Ref<SpecialHelpPanel> self(this);
+    if (auto* b = closeBtnTra ? closeBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
+        b->onClick.AddListener([self] { if (self) self->BtnClose(); }, AliveToken());
+    if (auto* b = buyBtnTra ? buyBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
+        b->onClick.AddListener([self] { if (self) self->BtnBuy(); }, AliveToken());
+}
+
+void SpecialHelpPanel::OnClose() {
+    if (done_ || StorePurchase::IsPending()) return;
+    done_ = true;
+    PanelWidgets::PlaySound("sound_click");
+    BaseUIBase::OnClose();
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    data->SetHard_levelCloseCount(data->Hard_levelCloseCount() + 1);
+    AnalyticsServerManager::Instance()->TrackHardLevelClickClose(data->Hard_levelCloseCount());
+    OfferPanel::GoOnToLevel();
+}
+
+void SpecialHelpPanel::BtnBuy() {
+    if (done_ || StorePurchase::IsPending()) return;
+    const CsvRow* row = OfferPanel::Row(false, rowIndex, "SpecialHelpPanel");
+    if (!row) return;
+    PanelWidgets::PlaySound("sound_levelclick");
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    data->SetHard_levelBuyCount(data->Hard_levelBuyCount() + 1);
+    AnalyticsServerManager::Instance()->TrackHardLevelClickPurchase(data->Hard_levelBuyCount());
+    const std::vector<std::string> goods = OfferPanel::Goods(*row, false);
+    auto grant = [goods] {
+        if (RewardPanel* reward = OfferPanel::ShowGoods("SpecialHelpPanel", "chest", goods))
+            reward->RewardEnd(OfferPanel::AfterFlyIns(&OfferPanel::GoOnToLevel));
+    };
+    auto done = [self = platform::Ref<SpecialHelpPanel>(this)](bool bought) {
+        if (!bought || !self || self->done_) return;
+        self->done_ = true;
+        self->BaseUIBase::OnClose();
+    };
+    StorePurchase::Buy({Cell(*row, ActivityColumn::ShopName)}, "SpecialHelpPanel", ShopGoods::Price(*row), std::move(grant),
+                       std::move(done));
+}
+
+}  // namespace Pellora

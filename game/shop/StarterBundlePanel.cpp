@@ -1,0 +1,77 @@
+#include "game/shop/StarterBundlePanel.h"
+
+#include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
+#include "game/data/TableColumns.h"
+#include "game/framework/PanelWidgets.h"
+#include "game/map/SelectLevelPanel.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "game/shop/OfferPanel.h"
+#include "game/shop/ShopGoods.h"
+#include "game/shop/StorePurchase.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+
+namespace Pellora {
+
+void StarterBundlePanel::Start() {
+    bgTra = transform()->Find("bg");
+    if (!bgTra) return;
+    titleTra = bgTra->Find("title");
+    closeBtnTra = bgTra->Find("btn_close");
+    buyBtnTra = bgTra->Find("btn_buy");
+    if (const CsvRow* row = OfferPanel::Row(true, rowIndex, "StarterBundlePanel")) {
+        rewardLists.assign(PreData::Instance()->Shop()->size(), OfferPanel::Goods(*row, true));
+        OfferPanel::Write(bgTra.get(), *row, {20040, "", 20214, "500", "750", "{0}"});
+    }
+    if (platform::Transform* ad = bgTra->Find("ad"))
+        ad->gameObject()->SetActive(!PlayerDataManager::Instance()->IsRemoveAdsPlayer());
+    platform::Ref<StarterBundlePanel> self(this);
+    if (auto* b = closeBtnTra ? closeBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
+        b->onClick.AddListener([self] { if (self) self->BtnClose(); }, AliveToken());
+    if (auto* b = buyBtnTra ? buyBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
+        b->onClick.AddListener([self] { if (self) self->BtnBuy(); }, AliveToken());
+}
+
+void StarterBundlePanel::OnClose() {
+    if (done_ || StorePurchase::IsPending()) return;
+    done_ = true;
+    PanelWidgets::PlaySound("sound_click");
+    BaseUIBase::OnClose([](bool gone) {
+        if (gone) OfferPanel::StartDeferredStartTip();
+    });
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    data->SetStarterCloseCount(data->StarterCloseCount() + 1);
+    AnalyticsServerManager::Instance()->TrackStarterClickClose(data->StarterCloseCount());
+}
+
+void StarterBundlePanel::BtnBuy() {
+    if (done_ || StorePurchase::IsPending()) return;
+    const CsvRow* row = OfferPanel::Row(true, rowIndex, "StarterBundlePanel");
+    if (!row) return;
+    PanelWidgets::PlaySound("sound_levelclick");
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    data->SetStarterBuyCount(data->StarterBuyCount() + 1);
+    AnalyticsServerManager::Instance()->TrackStarterClickPurchase(data->StarterBuyCount());
+    const std::vector<std::string> goods = OfferPanel::Goods(*row, true);
+    const bool removeAds = ShopGoods::Amount(*row, "IsRemoveAd") == 1;
+    platform::Ref<StarterBundlePanel> self(this);
+    auto grant = [self, goods, removeAds] {
+        if (self) self->isBought = true;
+        PlayerDataManager::Instance()->SetBeginnerBox(1);
+        if (removeAds) OfferPanel::MakeAdFree();
+        if (RewardPanel* reward = OfferPanel::ShowGoods("StarterBundlePanel", "chest", goods))
+            reward->RewardEnd(OfferPanel::AfterFlyIns(&OfferPanel::StartDeferredStartTip));
+        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateUIShow();
+    };
+    auto done = [self](bool bought) {
+        if (!bought || !self || self->done_) return;
+        self->done_ = true;
+        self->BaseUIBase::OnClose();
+    };
+    StorePurchase::Buy({Cell(*row, ShopColumn::ShopName)}, "StarterBundlePanel", ShopGoods::Price(*row), std::move(grant),
+                       std::move(done));
+}
+
+}  // namespace Pellora
