@@ -47,6 +47,14 @@ public:
     // A closed box that waits for a tap; its contents are rolled now and stored on the tap.
     void BoxOpenShow(int level, const std::string& reason, const std::string& type);
 
+    // ---- the treasure chest: one item out per second, or sooner on a tap
+    void StartChestItems();
+    void TakeNextChestItem(bool fromTap);
+    void TapChest() { TakeNextChestItem(true); }
+    int ChestItemIndex() const { return chestItemIndex; }
+    bool ChestAutoOpen() const { return chestAutoOpen; }
+    platform::Transform* ChestSpine() const { return chestSpineTra.get(); }
+
     // ---- item display
     void ShowRewardItems(bool credit);
     void ShowRewardItem(platform::Transform* slot, int kind, int amount);
@@ -107,6 +115,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -118,6 +127,8 @@ private:
     void PlaceAdSlot(const std::string& placement);
     void OpenChest(platform::Transform* chest, bool isEndShowChest);
     void TreasureMapBox();
+    void ChestItemUp(platform::Transform* icon, bool first, int step);
+    void EndChestItems();
     void OpenPendingBox();
     void StartTimer(const std::string& tag, float seconds, std::function<void(RewardPanel&)> action);
     void ShowGroup(platform::Transform* group);
@@ -148,6 +159,7 @@ private:
     platform::Ref<platform::Transform> hintTextTra;    // "bg/show/Text"
     platform::Ref<platform::Transform> rewardRow;      // the row group on show, "r{N}"
     platform::Ref<platform::Transform> treasureBoxTra;
+    platform::Ref<platform::Transform> chestSpineTra;  // the chest skeleton of treasureBoxTra
 
     // ---- the reward on show
     std::string curTypeStr;
@@ -166,6 +178,13 @@ private:
     RewardPanelCallback rewardEndCallback;
     RewardBoxType rewardIndex_ = RewardBoxType::box;
     platform::Vector3 boxInitPos_;
+
+    // ---- the treasure chest reveal
+    int chestItemIndex = 0;
+    float chestTimer = 2;
+    bool chestAutoOpen = false;
+    bool chestEnded_ = false;
+    bool popOutRun_ = false;  // a chest pops its items out once
 
     // ---- the box stage
     std::string pendingReason_, pendingType_;
