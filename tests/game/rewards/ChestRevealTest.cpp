@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,12 +14,15 @@
 #include "game/data/PreData.h"
 #include "game/framework/BoxSkeleton.h"
 #include "game/framework/PanelTestSupport.h"
+#include "game/framework/ScreenFit.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
+#include "platform/device/Device.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -219,6 +224,49 @@ TEST_F(ChestReveal, TheHammerAndWheelLevelsHintWhenTheGuideIsOpen) {
         Run(0.5);
     }
 }
+
+}  // namespace
+}  // namespace Pellora::test
+
+namespace Pellora::test {
+namespace {
+
+platform::TestApp::Settings PhoneScreen(const Phone& p) {
+    platform::TestApp::Settings s = ScreenOf(p.width, p.height);
+    return s;
+}
+
+// The chest mid-reveal on a plain and a notched phone (in Russian): the flying item and its amount
+// sit inside the panel box and above the chest, kept as a PNG to look at.
+class ChestOnPhones : public PanelTest, public ::testing::WithParamInterface<Phone> {
+protected:
+    ChestOnPhones() : PanelTest(PhoneScreen(GetParam())) {
+        const Phone& p = GetParam();
+        platform::Device::SetSafeArea({0, static_cast<float>(p.homeBar), static_cast<float>(p.width),
+                                       static_cast<float>(p.height - p.notch - p.homeBar)});
+    }
+    ~ChestOnPhones() override { platform::Device::ResetForTests(); }
+};
+
+TEST_P(ChestOnPhones, MidRevealFitsItsBox) {
+    PlayerDataManager::Instance()->SetSelectLanguage(GetParam().language);
+    auto* p = Open(PanelId::RewardPanel, false)->GetComponent<RewardPanel>();
+    p->Actions(RewardBoxType::treasureMap, "level_box", std::nullopt, "", {"0;150", "7;5", "12;3"}, true, "", {});
+    Run(1.9);
+    ASSERT_EQ(p->ChestItemIndex(), 2);
+    platform::Transform* icon = p->ChestSpine()->parent()->Find("icon");
+    ASSERT_TRUE(Visible(icon->Find("icon"))) << "the second item is on its way up";
+    const Box panel = WorldBox(p->transform()->Find("bg/bgPng2"));
+    EXPECT_TRUE(Inside(WorldBox(icon->Find("Text")), panel)) << "the amount stays on the box";
+    EXPECT_GT(WorldBox(icon->Find("icon")).y0, WorldBox(p->ChestSpine()->Find("body")).y0) << "the item rises over the chest";
+    const char* dir = std::getenv("PELLORA_SCREENSHOT_DIR");
+    const std::filesystem::path out = dir && *dir ? dir : testing::TempDir();
+    EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot(
+        (out / ("chest_mid_reveal_" + std::string(GetParam().name) + ".png")).string()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ChestOnPhones, ::testing::Values(kPlainPhone, kNotchedPhone),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 }  // namespace
 }  // namespace Pellora::test
