@@ -30,6 +30,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "platform/tween/UiTweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -531,6 +532,59 @@ void RewardPanel::BoxOpenShow(int level, const std::string& reason, const std::s
         if (gift.find("Gift_TreasureBoxC") != std::string::npos) boxSkinName = "b_2";
         else if (gift.find("Gift_TreasureBoxB") != std::string::npos) boxSkinName = "a_1";
     }
+    if (platform::Image* img = ImageOf(transform())) img->SetColor({0, 0, 0, 0.55f});
+    Show(bgTra.get(), false);
+    Show(boxStageTra.get(), true);
+    if (boxStageTra)
+        if (auto* group = boxStageTra->gameObject()->GetComponent<platform::CanvasGroup>()) group->SetAlpha(1);
+    StartTimer("boxJumpEnd", 0.3f, [](RewardPanel&) { PanelWidgets::PlaySound("sound_boxJump"); });
+    StoreAndWaitForTap(reason, type);
+}
+
+void RewardPanel::BoxShow2(const std::string& skin, int level, platform::Vector3 position) {
+    if (presented_ || boxPending_) return;
+    boxSkinName = skin;
+    boxLevel = level;
+    if (platform::Image* img = ImageOf(transform())) img->SetColor({0, 0, 0, 0.55f});
+    Show(bgTra.get(), false);
+    Show(boxStageTra.get(), true);
+    if (auto* group = boxStageTra ? boxStageTra->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr) {
+        group->SetAlpha(0);
+        platform::DOFade(group, 1.0f, 0.5f).SetTarget(boxStageTra.get());
+    }
+    platform::Transform* stage = boxStageTra ? boxStageTra->Find("boxOpen1") : nullptr;
+    if (!stage) return;
+    Show(stage, true);
+    Show(stage->Find("light"), false);
+    Show(stage->Find("shadow"), false);
+    // Hidden until the tip's box lands on it.
+    if (platform::Transform* box = stage->Find("spine_box")) {
+        box->SetPosition({position.x, position.y, box->position().z});
+        Show(box, false);
+    }
+}
+
+void RewardPanel::BoxShow3(const std::string& reason, const std::string& type) {
+    if (presented_ || boxPending_) return;
+    platform::Transform* stage = boxStageTra ? boxStageTra->Find("boxOpen1") : nullptr;
+    if (stage) {
+        for (const char* name : {"light", "shadow"})
+            if (platform::Transform* t = stage->Find(name)) {
+                Show(t, true);
+                if (auto* group = t->gameObject()->GetComponent<platform::CanvasGroup>()) {
+                    group->SetAlpha(0);
+                    platform::DOFade(group, 1.0f, 0.3f).SetTarget(t);
+                }
+            }
+        Show(stage->Find("spine_box"), true);
+    }
+    pendingGiftData_ = Common::RollRewards(RewardRollKind::Box, boxLevel - 1);
+    StoreAndWaitForTap(reason, type);
+}
+
+void RewardPanel::StoreAndWaitForTap(const std::string& reason, const std::string& type) {
+    pendingReason_ = reason;
+    pendingType_ = type;
     {
         // Stored as the box appears, so a kill before the tap keeps the box's goods; the tap
         // only shows them.
@@ -540,12 +594,6 @@ void RewardPanel::BoxOpenShow(int level, const std::string& reason, const std::s
     }
     storedAhead_ = true;
     boxPending_ = true;
-    if (platform::Image* img = ImageOf(transform())) img->SetColor({0, 0, 0, 0.55f});
-    Show(bgTra.get(), false);
-    Show(boxStageTra.get(), true);
-    if (boxStageTra)
-        if (auto* group = boxStageTra->gameObject()->GetComponent<platform::CanvasGroup>()) group->SetAlpha(1);
-    StartTimer("boxJumpEnd", 0.3f, [](RewardPanel&) { PanelWidgets::PlaySound("sound_boxJump"); });
     for (const char* path : {"boxOpen1/btn_open", "boxOpen1/spine_box/btn_box"})
         if (platform::Transform* b = boxStageTra ? boxStageTra->Find(path) : nullptr)
             if (auto* button = b->gameObject()->GetComponent<platform::Button>()) {

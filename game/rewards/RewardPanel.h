@@ -46,6 +46,12 @@ public:
     void IsFree_CurReward(bool on) { isFreeCurReward = on; }
     // A closed box that waits for a tap; its contents are rolled now and stored on the tap.
     void BoxOpenShow(int level, const std::string& reason, const std::string& type);
+    // The level gift box tip's pair: the closed box's stage where the tip's box will land, then
+    // the box itself (rolled and stored as it lands; a tap opens it).
+    void BoxShow2(const std::string& skin, int level, platform::Vector3 position);
+    void BoxShow3(const std::string& reason, const std::string& type);
+    const std::string& BoxSkinName() const { return boxSkinName; }
+    int BoxLevel() const { return boxLevel; }
 
     // ---- the treasure chest: one item out per second, or sooner on a tap
     void StartChestItems();
@@ -130,6 +136,7 @@ private:
     void ChestItemUp(platform::Transform* icon, bool first, int step);
     void EndChestItems();
     void OpenPendingBox();
+    void StoreAndWaitForTap(const std::string& reason, const std::string& type);
     void StartTimer(const std::string& tag, float seconds, std::function<void(RewardPanel&)> action);
     void ShowGroup(platform::Transform* group);
     void WireOnce(platform::Transform* button, std::function<void(RewardPanel&, platform::Button*)> onTap);
