@@ -199,6 +199,31 @@ def chest(body, lid, y=0):
                 node("OpenVFX", [rect(sizeDelta=[600, 600]), image("Rewards/rays")], active=False)])])])
 
 
+SKINS = ["treasure1", "treasure2", "zone", "event"]  # a_1, b_2, c_3, d_4
+
+
+def chest_skeleton():
+    """The treasure chest that hands its items out one by one: a skeleton of body, lid and shine,
+    the sparkle over it and the item that flies out."""
+    spine = node("spine_box", [rect(sizeDelta=[400, 340], anchoredPosition=[0, -290]),
+                               {"type": "BoxSkeleton", "initialSkin": "a_1",
+                                "bodySkins": [f"Chests/{k}_body" for k in SKINS],
+                                "lidSkins": [f"Chests/{k}_lid" for k in SKINS]}], [
+        node("shine", [rect(sizeDelta=[640, 640], anchoredPosition=[0, 60]), image("Rewards/rays", color="#fff2b0d0")]),
+        node("body", [rect(sizeDelta=[360, 240], anchoredPosition=[0, -50]), image("Chests/treasure1_body", preserveAspect=True)]),
+        node("lid", [rect(sizeDelta=[380, 180], anchoredPosition=[0, 80]), image("Chests/treasure1_lid", preserveAspect=True)]),
+    ], active=False)
+    star = node("UIVFX_Yellowstar", [rect(sizeDelta=[260, 260]), image("Rewards/sparkle", color="#ffe680")], active=False)
+    item = node("icon", [rect(sizeDelta=[SLOT, SLOT])], [
+        node("icon", [rect(sizeDelta=[170, 170], anchoredPosition=[0, 14]), image("Icons/coin", preserveAspect=True)],
+             [node("head", [rect(sizeDelta=[150, 150]), image("Home/head_0", preserveAspect=True)], active=False)]),
+        node("icon2", [rect(sizeDelta=[170, 170], anchoredPosition=[0, 14])], active=False),
+        label("Text", "+0", 60, SLOT + 40, 80, (0, -SLOT // 2 - 10), outline="#3a1c08cc", bestFit=True, minSize=30,
+              maxSize=60),
+    ], active=False)
+    return [spine, star, item]
+
+
 def rewards_holder(y):
     return node("rewards", [rect(sizeDelta=[1100, 600], anchoredPosition=[0, y])])
 
@@ -220,7 +245,7 @@ def effect(name):
                "levelPassBox": ("Chests/levelpass_body", "Chests/levelpass_lid")}[name]
         kids = [chest(*art, y=-290), rewards_holder(280)]
         if name == "treasureMap":
-            kids.append(node("spine_box", [rect(sizeDelta=[10, 10])]))
+            kids += chest_skeleton()
     else:
         kids = [rewards_holder(0)]
     return node(name, [rect(sizeDelta=[1100, 1300])], kids, active=False)

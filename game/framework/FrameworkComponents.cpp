@@ -8,6 +8,7 @@
 #include "game/framework/AutoKillPooled.h"
 #include "game/framework/BaseScreen.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/BoxSkeleton.h"
 #include "game/framework/FrameworkPeripheryComponents.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PlaceholderPanel.h"
@@ -33,6 +34,7 @@ void RegisterFrameworkComponents() {
     ComponentRegistry::Register<PlaceholderPanel>("PlaceholderPanel");
     ComponentRegistry::Register<BaseScreen>("BaseScreen");
     ComponentRegistry::Register<Popup>("Popup");
+    ComponentRegistry::Register<BoxSkeleton>("BoxSkeleton");
     ComponentRegistry::Register<ObjectPool>("ObjectPool");
     ComponentRegistry::Register<PooledObject>("PooledObject");
     ComponentRegistry::Register<AutoKillPooled>("AutoKillPooled");

@@ -1,8 +1,14 @@
 #include "game/rewards/GoodsTipsPanel.h"
 
+#include <cstdlib>
+
 #include "game/base/EnumNames.h"
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/framework/PanelWidgets.h"
+#include "game/rewards/RewardPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -39,7 +45,10 @@ void GoodsTipsPanel::Awake() {
 }
 
 void GoodsTipsPanel::OnDestroy() {
-    if (KestUtils* timers = KestUtils::Instance()) timers->KillDoBeforeTime("GoodsGet");
+    if (KestUtils* timers = KestUtils::Instance()) {
+        timers->KillDoBeforeTime("GoodsGet");
+        timers->KillDoBeforeTime("GoodsFly");
+    }
     if (goodsTip_) platform::Tweens::Kill(goodsTip_.get(), false);
     BaseUI<GoodsTipsPanel>::OnDestroy();
 }
@@ -97,10 +106,49 @@ void GoodsTipsPanel::ShowGoodsTip(GoodsTipAction action, RewardGrade grade) {
             });
             break;
         case GoodsTipAction::Up: Slide(false, {}); break;
-        default:
-            platform::Log::Warning("GoodsTipsPanel: the box's flight into the reward panel is not built");
+        case GoodsTipAction::Down:
+            Slide(true, [self] {
+                if (self) self->ShowGoodsTip(GoodsTipAction::Open, RewardGrade::Null);
+            });
             break;
+        case GoodsTipAction::Open: FlyIntoRewardPanel(box); break;
     }
+}
+
+void GoodsTipsPanel::FlyIntoRewardPanel(platform::Transform* box) {
+    const std::string gift = PlayerDataManager::Instance()->CurlevelGift();
+    const int level = std::atoi(gift.substr(0, gift.find(';')).c_str());
+    const platform::Vector3 p = transform()->position();
+    platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false);
+    RewardPanel* reward = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr;
+    if (!reward) {
+        platform::Log::Warning("GoodsTipsPanel: no reward panel for the level's box");
+        return;
+    }
+    if (Common::IsFreeEdition) reward->IsFree_CurReward(true);
+    reward->BoxShow2(CurGrade == RewardGrade::Null ? "" : std::string(EnumName(CurGrade)), level, p);
+    transform()->SetSiblingIndex(1000);
+    platform::Ref<GoodsTipsPanel> self(this);
+    platform::Ref<RewardPanel> held(reward);
+    auto land = [self, held] {
+        if (!self) return;
+        if (held) held->BoxShow3("level_box", "");
+        if (self->goodsTip_)
+            if (platform::Transform* b = self->goodsTip_->Find("bg/box")) b->gameObject()->SetActive(false);
+        self->ShowGoodsTip(GoodsTipAction::Up, RewardGrade::Null);
+    };
+    if (!box) {
+        land();
+        return;
+    }
+    box->gameObject()->SetActive(true);
+    platform::DOScale(box, 2.0f, 0.8f).SetDelay(0.3f).SetEase(platform::Ease::InOutBack).SetTarget(box);
+    platform::DOMove(box, {p.x, p.y, box->position().z}, 0.8f).SetDelay(0.3f).SetEase(platform::Ease::InOutBack)
+        .SetTarget(box).OnComplete(land);
+    // Halfway along the flight the box hops.
+    KestUtils::Instance()->DoBeforeTime("GoodsFly", 0.7f, [self](int, int) {
+        if (self) PanelWidgets::PlaySound("sound_boxJump");
+    });
 }
 
 }  // namespace Pellora

@@ -24,8 +24,8 @@ public:
     GoodsTipsPanel() = default;
 
     // Get: 0.3 s later the tip slides down, the box appears, then the tip slides back up.
-    // Up: the tip slides up. (Down and Open, the box's flight into the reward panel at the level
-    // end, belong to the result screen's reward step and are not built yet.)
+    // Up: the tip slides up. Down: it slides down, then Open. Open: the box flies into a reward
+    // panel's box stage, which stores its goods as it lands; a tap there opens it.
     void ShowGoodsTip(GoodsTipAction action, RewardGrade grade);
 
     RewardGrade CurGrade = RewardGrade::Null;
@@ -39,6 +39,7 @@ protected:
 
 private:
     void Slide(bool down, std::function<void()> then);
+    void FlyIntoRewardPanel(platform::Transform* box);
     platform::Ref<platform::Transform> goodsTip_;
 };
 

@@ -12,6 +12,7 @@
 #include "game/data/TableColumns.h"
 #include "game/data/ZoneRow.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/BoxSkeleton.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/GuidePanel.h"
@@ -23,11 +24,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/NodeLookup.h"
 #include "platform/core/Objects.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Sprite.h"
 #include "platform/store/Prefs.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "platform/tween/UiTweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -341,7 +344,10 @@ void RewardPanel::OpenChest(platform::Transform* chest, bool isEndShowChest) {
         ShowBtn();
         return;
     }
-    // The items pop out of the chest one after another.
+    // The items pop out of the chest one after another, once: a second opening event must not
+    // replay them nor stack a second set of buttons.
+    if (popOutRun_) return;
+    popOutRun_ = true;
     const int n = std::min(static_cast<int>(curShowData2.size()), rewardRow->childCount());
     const platform::Vector3 from = chest ? rewardRow->InverseTransformPoint(chest->position()) : platform::Vector3::zero();
     for (int i = 0; i < n; ++i) {
@@ -366,12 +372,150 @@ void RewardPanel::OpenChest(platform::Transform* chest, bool isEndShowChest) {
 }
 
 void RewardPanel::TreasureMapBox() {
-    // Today the box opens its items at once and the buttons follow; the chest skeleton hands over here.
+    // The goods were stored by Actions; the chest only takes them out one by one.
     treasureBoxTra = platform::Ref<platform::Transform>(effectsTra ? effectsTra->Find("treasureMap") : nullptr);
+    Show(treasureBoxTra.get(), true);
+    chestSpineTra = platform::Ref<platform::Transform>(treasureBoxTra ? treasureBoxTra->Find("spine_box") : nullptr);
+    if (platform::Transform* plain = treasureBoxTra ? treasureBoxTra->Find("Chest") : nullptr) Show(plain, false);
+    if (boxSkinName.empty()) boxSkinName = "a_1";
     ChooseRow(static_cast<int>(curShowData2.size()));
     ShowRewardItems(false);
+    Show(rewardRow.get(), false);
     if (hintTextTra) hintTextTra->SetLocalPosition(hintTextTra->localPosition() + platform::Vector3{0, 400, 0});
-    OpenChest(treasureBoxTra ? treasureBoxTra->Find("Chest") : nullptr, false);
+    if (isFreeCurReward && bgTra) {
+        if (auto* tip = bgTra->Find("tip1") ? bgTra->Find("tip1")->gameObject()->GetComponent<platform::RectTransform>() : nullptr)
+            tip->SetAnchoredPosition({0, -950});
+    }
+    BoxSkeleton* skeleton = chestSpineTra ? chestSpineTra->gameObject()->GetComponent<BoxSkeleton>() : nullptr;
+    if (!skeleton) {
+        platform::Log::Warning("RewardPanel: the treasure chest has no skeleton; its items show at once");
+        Show(rewardRow.get(), true);
+        ShowBtn();
+        return;
+    }
+    Show(chestSpineTra.get(), true);
+    skeleton->initialSkin = boxSkinName;
+    skeleton->Initialize();
+    skeleton->Play("Open_2", false);
+    PanelWidgets::PlaySound("sound_chestJump");
+    // A tap anywhere on the panel hurries the next item.
+    WireOnce(transform(), [](RewardPanel& p, platform::Button*) { p.TapChest(); });
+    StartTimer("spineBoxOpen1", 0.35f, [](RewardPanel& p) { p.StartChestItems(); });
+}
+
+void RewardPanel::Update() {
+    if (!chestAutoOpen) return;
+    chestTimer += platform::Time::deltaTime();
+    if (chestTimer >= 1.0f) {
+        chestTimer = 0;
+        TakeNextChestItem(false);
+    }
+}
+
+void RewardPanel::StartChestItems() {
+    if (chestAutoOpen || chestEnded_) return;
+    chestAutoOpen = true;
+    chestTimer = 0;
+    TakeNextChestItem(false);
+}
+
+void RewardPanel::TakeNextChestItem(bool fromTap) {
+    if (!chestAutoOpen) return;
+    if (fromTap) {
+        // A tap right after an item would skip it before the player saw it.
+        if (chestTimer <= 0.55f || chestItemIndex < 1) return;
+        chestTimer = 0;
+    }
+    if (!chestSpineTra || chestItemIndex >= static_cast<int>(curShowData2.size())) return;
+    platform::Transform* holder = chestSpineTra->parent();
+    platform::Transform* star = holder->Find("UIVFX_Yellowstar");
+    platform::Transform* icon = holder->Find("icon");
+    const platform::Vector3 at = chestSpineTra->localPosition();
+    if (star) {
+        Show(star, false);
+        star->SetLocalPosition(at + platform::Vector3{0, 120, 0});
+    }
+    const bool first = chestItemIndex == 0;
+    const int step = chestItemIndex;
+    if (!first) {
+        if (auto* skeleton = chestSpineTra->gameObject()->GetComponent<BoxSkeleton>()) {
+            skeleton->Clear();
+            skeleton->SetSkin(boxSkinName);
+            skeleton->Play("OPen_3", false);
+        }
+        StartTimer("chestSparkle", 0.2f, [step](RewardPanel& p) {
+            if (p.chestItemIndex != step + 1) return;  // a later step took over
+            if (platform::Transform* s = p.chestSpineTra ? p.chestSpineTra->parent()->Find("UIVFX_Yellowstar") : nullptr)
+                Show(s, true);
+            PanelWidgets::PlaySound("sound_boxOpening");
+        });
+    }
+    if (icon) {
+        Show(icon, true);
+        int kind = 0, amount = 0;
+        if (RewardCredit::ParseRewardItem(curShowData2[static_cast<size_t>(chestItemIndex)], kind, amount))
+            FillSlot(icon, kind, amount, true);
+        platform::Tweens::Kill(icon, false);
+        icon->SetLocalPosition(at + platform::Vector3{0, 140, 0});
+        icon->SetLocalScale({0, 0, 0});
+    }
+    ++chestItemIndex;
+    StartTimer("chestItemUp", 0.25f, [icon = platform::Ref<platform::Transform>(icon), first, step](RewardPanel& p) {
+        if (p.chestItemIndex == step + 1) p.ChestItemUp(icon.get(), first, step);
+    });
+}
+
+void RewardPanel::ChestItemUp(platform::Transform* icon, bool first, int step) {
+    if (first) {
+        if (platform::Transform* s = chestSpineTra ? chestSpineTra->parent()->Find("UIVFX_Yellowstar") : nullptr)
+            Show(s, true);
+        PanelWidgets::PlaySound("sound_boxOpening");
+    }
+    if (!icon) {
+        if (chestItemIndex == static_cast<int>(curShowData2.size())) EndChestItems();
+        return;
+    }
+    icon->SetLocalScale({0.8f, 0.8f, 0.8f});
+    platform::DOLocalMoveY(icon, icon->localPosition().y + 420, 0.5f).SetEase(platform::Ease::OutBack).SetTarget(icon);
+    platform::Ref<platform::Transform> held(icon);
+    platform::DOScale(icon, 1.6f, 0.5f).SetTarget(icon).OnComplete([self = platform::Ref<RewardPanel>(this), held, step] {
+        if (!self || !held) return;
+        platform::DOScale(held.get(), 0.0f, 0.1f).SetDelay(0.8f).SetTarget(held.get()).OnComplete([self, step] {
+            if (self && self->chestItemIndex == step + 1 && step + 1 == static_cast<int>(self->curShowData2.size()))
+                self->EndChestItems();
+        });
+    });
+}
+
+void RewardPanel::EndChestItems() {
+    if (chestEnded_ || closing_) return;
+    chestEnded_ = true;
+    chestAutoOpen = false;
+    if (chestSpineTra) {
+        Show(chestSpineTra->parent()->Find("icon"), false);
+        Show(chestSpineTra->parent()->Find("UIVFX_Yellowstar"), false);
+        Show(chestSpineTra.get(), false);
+    }
+    Show(rewardRow.get(), true);
+    ShowRewardItems(false);
+    if (!isFreeCurReward) Show(hintTextTra.get(), true);
+    ShowBtn();
+    if (curTypeStr != "level_box" || Common::CurGameMode != GameMode::Normal) return;
+    // The level boxes of the hammer's and the wheel's levels point at them.
+    auto hint = [](int textId) {
+        return [textId](RewardPanel&) {
+            if (GuidePanel* guide = GuidePanel::Instance())
+                guide->GuideShow(false, false, nullptr, false, GuideTipLayout::t6, false, {},
+                                 PreData::Instance()->GetText(textId), false);
+        };
+    };
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    if (data->CurUnlockLevel() == 6) {
+        PanelWidgets::PlaySound("sound_turn_big");
+        StartTimer("hammerText", 0.2f, hint(20121));
+    } else if (data->CurUnlockLevel() == 21 && !Common::IsFreeEdition) {
+        StartTimer("lotteryText", 0.2f, hint(20122));
+    }
 }
 
 void RewardPanel::BoxOpenShow(int level, const std::string& reason, const std::string& type) {
@@ -388,6 +532,59 @@ void RewardPanel::BoxOpenShow(int level, const std::string& reason, const std::s
         if (gift.find("Gift_TreasureBoxC") != std::string::npos) boxSkinName = "b_2";
         else if (gift.find("Gift_TreasureBoxB") != std::string::npos) boxSkinName = "a_1";
     }
+    if (platform::Image* img = ImageOf(transform())) img->SetColor({0, 0, 0, 0.55f});
+    Show(bgTra.get(), false);
+    Show(boxStageTra.get(), true);
+    if (boxStageTra)
+        if (auto* group = boxStageTra->gameObject()->GetComponent<platform::CanvasGroup>()) group->SetAlpha(1);
+    StartTimer("boxJumpEnd", 0.3f, [](RewardPanel&) { PanelWidgets::PlaySound("sound_boxJump"); });
+    StoreAndWaitForTap(reason, type);
+}
+
+void RewardPanel::BoxShow2(const std::string& skin, int level, platform::Vector3 position) {
+    if (presented_ || boxPending_) return;
+    boxSkinName = skin;
+    boxLevel = level;
+    if (platform::Image* img = ImageOf(transform())) img->SetColor({0, 0, 0, 0.55f});
+    Show(bgTra.get(), false);
+    Show(boxStageTra.get(), true);
+    if (auto* group = boxStageTra ? boxStageTra->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr) {
+        group->SetAlpha(0);
+        platform::DOFade(group, 1.0f, 0.5f).SetTarget(boxStageTra.get());
+    }
+    platform::Transform* stage = boxStageTra ? boxStageTra->Find("boxOpen1") : nullptr;
+    if (!stage) return;
+    Show(stage, true);
+    Show(stage->Find("light"), false);
+    Show(stage->Find("shadow"), false);
+    // Hidden until the tip's box lands on it.
+    if (platform::Transform* box = stage->Find("spine_box")) {
+        box->SetPosition({position.x, position.y, box->position().z});
+        Show(box, false);
+    }
+}
+
+void RewardPanel::BoxShow3(const std::string& reason, const std::string& type) {
+    if (presented_ || boxPending_) return;
+    platform::Transform* stage = boxStageTra ? boxStageTra->Find("boxOpen1") : nullptr;
+    if (stage) {
+        for (const char* name : {"light", "shadow"})
+            if (platform::Transform* t = stage->Find(name)) {
+                Show(t, true);
+                if (auto* group = t->gameObject()->GetComponent<platform::CanvasGroup>()) {
+                    group->SetAlpha(0);
+                    platform::DOFade(group, 1.0f, 0.3f).SetTarget(t);
+                }
+            }
+        Show(stage->Find("spine_box"), true);
+    }
+    pendingGiftData_ = Common::RollRewards(RewardRollKind::Box, boxLevel - 1);
+    StoreAndWaitForTap(reason, type);
+}
+
+void RewardPanel::StoreAndWaitForTap(const std::string& reason, const std::string& type) {
+    pendingReason_ = reason;
+    pendingType_ = type;
     {
         // Stored as the box appears, so a kill before the tap keeps the box's goods; the tap
         // only shows them.
@@ -397,12 +594,6 @@ void RewardPanel::BoxOpenShow(int level, const std::string& reason, const std::s
     }
     storedAhead_ = true;
     boxPending_ = true;
-    if (platform::Image* img = ImageOf(transform())) img->SetColor({0, 0, 0, 0.55f});
-    Show(bgTra.get(), false);
-    Show(boxStageTra.get(), true);
-    if (boxStageTra)
-        if (auto* group = boxStageTra->gameObject()->GetComponent<platform::CanvasGroup>()) group->SetAlpha(1);
-    StartTimer("boxJumpEnd", 0.3f, [](RewardPanel&) { PanelWidgets::PlaySound("sound_boxJump"); });
     for (const char* path : {"boxOpen1/btn_open", "boxOpen1/spine_box/btn_box"})
         if (platform::Transform* b = boxStageTra ? boxStageTra->Find(path) : nullptr)
             if (auto* button = b->gameObject()->GetComponent<platform::Button>()) {

@@ -46,6 +46,20 @@ public:
     void IsFree_CurReward(bool on) { isFreeCurReward = on; }
     // A closed box that waits for a tap; its contents are rolled now and stored on the tap.
     void BoxOpenShow(int level, const std::string& reason, const std::string& type);
+    // The level gift box tip's pair: the closed box's stage where the tip's box will land, then
+    // the box itself (rolled and stored as it lands; a tap opens it).
+    void BoxShow2(const std::string& skin, int level, platform::Vector3 position);
+    void BoxShow3(const std::string& reason, const std::string& type);
+    const std::string& BoxSkinName() const { return boxSkinName; }
+    int BoxLevel() const { return boxLevel; }
+
+    // ---- the treasure chest: one item out per second, or sooner on a tap
+    void StartChestItems();
+    void TakeNextChestItem(bool fromTap);
+    void TapChest() { TakeNextChestItem(true); }
+    int ChestItemIndex() const { return chestItemIndex; }
+    bool ChestAutoOpen() const { return chestAutoOpen; }
+    platform::Transform* ChestSpine() const { return chestSpineTra.get(); }
 
     // ---- item display
     void ShowRewardItems(bool credit);
@@ -107,6 +121,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -118,7 +133,10 @@ private:
     void PlaceAdSlot(const std::string& placement);
     void OpenChest(platform::Transform* chest, bool isEndShowChest);
     void TreasureMapBox();
+    void ChestItemUp(platform::Transform* icon, bool first, int step);
+    void EndChestItems();
     void OpenPendingBox();
+    void StoreAndWaitForTap(const std::string& reason, const std::string& type);
     void StartTimer(const std::string& tag, float seconds, std::function<void(RewardPanel&)> action);
     void ShowGroup(platform::Transform* group);
     void WireOnce(platform::Transform* button, std::function<void(RewardPanel&, platform::Button*)> onTap);
@@ -148,6 +166,7 @@ private:
     platform::Ref<platform::Transform> hintTextTra;    // "bg/show/Text"
     platform::Ref<platform::Transform> rewardRow;      // the row group on show, "r{N}"
     platform::Ref<platform::Transform> treasureBoxTra;
+    platform::Ref<platform::Transform> chestSpineTra;  // the chest skeleton of treasureBoxTra
 
     // ---- the reward on show
     std::string curTypeStr;
@@ -166,6 +185,13 @@ private:
     RewardPanelCallback rewardEndCallback;
     RewardBoxType rewardIndex_ = RewardBoxType::box;
     platform::Vector3 boxInitPos_;
+
+    // ---- the treasure chest reveal
+    int chestItemIndex = 0;
+    float chestTimer = 2;
+    bool chestAutoOpen = false;
+    bool chestEnded_ = false;
+    bool popOutRun_ = false;  // a chest pops its items out once
 
     // ---- the box stage
     std::string pendingReason_, pendingType_;

@@ -124,7 +124,13 @@ TEST_F(RewardPanelFromStartUp, ALevelBoxAndASavedGiftArePaidOnceAndTheMapComesBa
     ASSERT_TRUE(Click(gift->transform()->Find("show/boxOpen1/btn_open")));
     EXPECT_EQ(gift->CurTypeStr(), "level_box");
     EXPECT_EQ(pd()->CurGold(), goldOnStage) << "the tap stores nothing more";
-    app.RunFor(3, Frame);
+    // The chest hands the goods out one by one, then the row and the collect tap follow.
+    app.RunFor(1, Frame);
+    EXPECT_TRUE(gift->ChestAutoOpen());
+    Shoot("reward_map_chest_mid_reveal.png");
+    ASSERT_TRUE(RunUntil([&] { return !gift->ChestAutoOpen(); }, 10));
+    EXPECT_EQ(gift->ChestItemIndex(), static_cast<int>(gift->CurShowData2().size()));
+    app.RunFor(0.5, Frame);
     Shoot("reward_map_level_box.png");
     ASSERT_TRUE(Collect(gift));
     ASSERT_TRUE(RunUntil([] { return RewardPanel::Instance() == nullptr && ActionsPanel::Instance() == nullptr; }, 10));

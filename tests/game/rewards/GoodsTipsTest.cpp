@@ -2,9 +2,14 @@
 // takes no touches and is no popup.
 #include <gtest/gtest.h>
 
+#include "game/data/PlayerDataManager.h"
 #include "game/framework/PanelTestSupport.h"
+#include "game/rewards/ActionsPanel.h"
+#include "game/rewards/RewardPanel.h"
+#include "platform/ui/Button.h"
 #include "game/ingame/RewardsPort.h"
 #include "game/rewards/GoodsTipsPanel.h"
+#include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
 #include "platform/fx/SkeletonAnimation.h"
 #include "platform/render/Sprite.h"
@@ -56,6 +61,46 @@ TEST_F(GoodsTips, AGotBoxSlidesInShowsItselfAndSlidesAway) {
     panel->ShowGoodsTip(GoodsTipAction::Up, RewardGrade::Null);
     EXPECT_EQ(panel->CurGrade, RewardGrade::a_1);
     ExpectNoWarnings(app);
+}
+
+// At the level end the remembered box flies into a reward panel's stage; the goods are stored as
+// it lands (the saved gift used up with them) and a tap opens the chest.
+TEST_F(GoodsTips, OpenFliesTheRememberedBoxIntoTheRewardPanel) {
+    struct Case {
+        int grade;  // 0: no box picked up before
+        const char* skin;
+    };
+    for (const Case& c : {Case{2, "b_2"}, Case{0, ""}}) {
+        SCOPED_TRACE(c.skin);
+        PlayerDataManager::Instance()->SetCurlevelGift("3;Gift_TreasureBoxC");
+        if (c.grade) {
+            Rewards().ShowGoodsTip(c.grade);
+            Run(2.5);
+        } else {
+            Open(PanelId::GoodsTipsPanel, false);
+        }
+        GoodsTipsPanel* panel = GoodsTipsPanel::Instance();
+        ASSERT_NE(panel, nullptr);
+        panel->ShowGoodsTip(GoodsTipAction::Open, RewardGrade::Null);
+        RewardPanel* reward = RewardPanel::Instance();
+        ASSERT_NE(reward, nullptr);
+        EXPECT_EQ(reward->BoxSkinName(), c.skin);
+        EXPECT_EQ(reward->BoxLevel(), 3);
+        EXPECT_EQ(PlayerDataManager::Instance()->CurlevelGift(), "3;Gift_TreasureBoxC") << "nothing stored mid-flight";
+        Run(1.2);
+        EXPECT_EQ(PlayerDataManager::Instance()->CurlevelGift(), "0;null") << "stored as the box lands";
+        EXPECT_FALSE(panel->GoodsTip()->Find("bg/box")->gameObject()->activeSelf());
+        auto* open = reward->transform()->Find("show/boxOpen1/btn_open")->gameObject()->GetComponent<platform::Button>();
+        open->Press();
+        EXPECT_EQ(reward->CurTypeStr(), "level_box");
+        Run(8);
+        reward->CollectRewards();
+        Run(2);
+        if (ActionsPanel* overlay = ActionsPanel::Instance()) overlay->OnClose2();
+        Run(0.5);
+        platform::DestroyImmediate(panel->gameObject());
+        Run(0.1);
+    }
 }
 
 }  // namespace

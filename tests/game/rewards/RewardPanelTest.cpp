@@ -196,7 +196,7 @@ TEST_F(RewardPanelFlow, EverySourceStoresItsItemsOnceAndCloses) {
                 EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Wind), wind);
             };
             expectStored("at once");
-            Run(3.5);  // the box and chest presentations end
+            Run(4.5);  // the box and chest presentations end (a level box hands out one item a second)
             if (leave == Leave::BackDuringFlyIn) {
                 driver.Back();
                 Run(0.1);
