@@ -122,7 +122,7 @@ public:
     bool IsShopPanelShow() const;
     // After every completed rewarded advertisement: counts it toward the free shop's track in
     // the free edition; nothing otherwise.
-    void ShopFree_adRewardCount();
+    static void ShopFree_adRewardCount();  // counts wherever the ad was watched
     // Hides the collection bag when it is shown in a level.
     void Check();
 

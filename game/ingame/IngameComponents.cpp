@@ -57,7 +57,7 @@ class OpenGameUI final : public GameUIPort {
         return ui && !ui->IsShopPanelShow();
     }
     void ShopFree_adRewardCount() override {
-        if (GameUIManager* ui = GameUIManager::Instance()) ui->ShopFree_adRewardCount();
+        GameUIManager::ShopFree_adRewardCount();
     }
 };
 }  // namespace

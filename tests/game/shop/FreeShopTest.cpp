@@ -115,7 +115,7 @@ TEST_F(FreeShopPage, AWatchedAdCountsOnTheOpenPage) {
     pd()->SetShopFree_adRewardCount(1);
     ShopPanel_Free* page = OpenFreeShop();
     ASSERT_FALSE(page->IsCanAdRewardGet());
-    GameUIManager::Instance()->ShopFree_adRewardCount();
+    GameUIManager::ShopFree_adRewardCount();
     EXPECT_EQ(pd()->ShopFree_adRewardCount(), 2);
     EXPECT_EQ(TextAt(page->transform(), "bg/Scroll View/Viewport/Content/free_item_ad/progress/Text"), "2/10");
     EXPECT_TRUE(Shown(page->transform(), "bg/Scroll View/Viewport/Content/free_item_ad/rewards/step0/tip"));
