@@ -16,6 +16,7 @@
 #include "game/data/LevelMapPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/ingame/TipsPort.h"
 #include "game/engine/GameLogic.h"
 #include "game/data/TempProps.h"
 #include "game/framework/AudioController.h"
@@ -347,6 +348,18 @@ void GameUIManager::ShopFree_adRewardCount() {
     PlayerDataManager* data = PlayerDataManager::Instance();
     data->SetShopFree_adRewardCount(platform::AddSaturating(data->ShopFree_adRewardCount(), 1));
     FreeShop().AdRewardUpdate();
+    if (!Tips().IsOpen()) return;
+    // The tip counts the ad towards the track's next step (capped at the track's length).
+    std::shared_ptr<const CsvGrid> grid = PreData::Instance()->AdCountReward();
+    const int count = data->ShopFree_adRewardCount();
+    const int column = grid ? AdCountRewardColumn(*grid, count) : 0;
+    auto threshold = [&](int j) {
+        return grid && j > 0 && j < static_cast<int>((*grid)[0].size()) ? std::atoi((*grid)[0][static_cast<size_t>(j)].c_str()) : 0;
+    };
+    const int lastColumn = grid && !grid->empty() ? static_cast<int>((*grid)[0].size()) - 1 : 0;
+    const int cap = Common::AdTrackMaxCount > 0 ? Common::AdTrackMaxCount : threshold(lastColumn);
+    const int shown = std::min(count, cap);
+    Tips().StartShow(TipItemKind::Ad, {0, shown, threshold(column)}, shown - (cap >= count ? 1 : 0), cap < count);
 }
 
 void GameUIManager::SoundPlay(const std::string& name, float volume, float pitch) const {

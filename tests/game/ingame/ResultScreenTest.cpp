@@ -137,6 +137,29 @@ private:
     PortOverride<TipsPort> over_;
 };
 
+// In the free edition a watched ad counts for the shop's track, and the tip strip shows the count
+// towards the next step's threshold; past the track's length it stays at the length, lit.
+TEST_F(ResultScreen, AWatchedAdShowsTheFreeShopTrackTip) {
+    RecordedTips tips;
+    const bool wasFree = Common::IsFreeEdition;
+    Common::IsFreeEdition = true;
+    pd()->SetShopFree_adRewardCount(2);
+    GameUIManager::ShopFree_adRewardCount();
+    const int cap = Common::AdTrackMaxCount > 0 ? Common::AdTrackMaxCount : 10;
+    pd()->SetShopFree_adRewardCount(cap);
+    GameUIManager::ShopFree_adRewardCount();
+    Common::IsFreeEdition = wasFree;
+    EXPECT_EQ(pd()->ShopFree_adRewardCount(), cap + 1);
+    ASSERT_EQ(tips.shown.size(), 2u);
+    EXPECT_EQ(tips.shown[0].kind, TipItemKind::Ad);
+    EXPECT_EQ(tips.shown[0].data, (std::vector<int>{0, 3, 4})) << "3 ads towards the step at 4";
+    EXPECT_EQ(tips.shown[0].prev, 2);
+    EXPECT_FALSE(tips.shown[0].highlight);
+    EXPECT_EQ(tips.shown[1].data[1], cap);
+    EXPECT_EQ(tips.shown[1].prev, cap);
+    EXPECT_TRUE(tips.shown[1].highlight);
+}
+
 // The pieces are stored at once, and a tip counts the map's pieces up from what it had.
 TEST_F(ResultScreen, FragmentsOfAFrontierWinGoToTheCurrentMap) {
     RecordedTips tips;
