@@ -189,7 +189,6 @@ void TaskPanel::Start() {
 
 void TaskPanel::UpdateTaskUIShow() {
     IsBusy = true;
-    PlayerDataManager* pd = PlayerDataManager::Instance();
     // Every slot's new progress and the mark of the win it counted go to the store together: a
     // kill in between can neither count the win twice nor lose it for one slot only.
     platform::Prefs::Batch batch;

@@ -57,28 +57,6 @@ PlayerBubbles* Launcher() {
     return logic ? dynamic_cast<PlayerBubbles*>(logic->PlayerBubbles()) : nullptr;
 }
 
-// A full charge's label starts just above its button, kept inside its parent's width, so it
-// reads as the button's and not as a word lost in the field.
-void PlaceOverButton(platform::RectTransform* button, Transform* label) {
-    auto* rect = dynamic_cast<platform::RectTransform*>(label);
-    auto* parent = rect ? dynamic_cast<platform::RectTransform*>(rect->parent()) : nullptr;
-    if (!button || !parent) return;
-    platform::DOComplete(label, true);
-    Vector3 corners[4];
-    button->GetWorldCorners(corners);
-    const Vector3 top = parent->InverseTransformPoint((corners[1] + corners[2]) * 0.5f);
-    const platform::Rect area = parent->rect();
-    const platform::Rect own = rect->rect();
-    const float half = own.width * 0.5f;
-    float x = std::clamp(top.x, area.xMin() + half, std::max(area.xMin() + half, area.xMax() - half));
-    float y = top.y + own.height * 0.5f;
-    // Local position through the anchors' reference point (the label anchors at a point).
-    const platform::Vector2 anchorRef{area.xMin() + area.width * rect->anchorMin().x,
-                                      area.yMin() + area.height * rect->anchorMin().y};
-    const platform::Vector2 pivotOffset{(rect->pivot().x - 0.5f) * own.width, (rect->pivot().y - 0.5f) * own.height};
-    rect->SetAnchoredPosition({x - anchorRef.x + pivotOffset.x, y - anchorRef.y + pivotOffset.y});
-}
-
 std::pair<std::string, int> LevelEvent() {
     auto params = Common::BuildLevelEventParams();
     return {Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1)};
