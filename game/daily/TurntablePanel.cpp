@@ -493,17 +493,7 @@ void TurntablePanel::Btn_Again() {
 // The stop was chosen with the prize when the spin started; from here the wheel heads for it.
 void TurntablePanel::ChooseResult() { spin_.Prepare(endAngle_); }
 
-void TurntablePanel::SetOnFinishCallback(SpinFinishedHandler callback) {
-    if (!callback) return;
-    if (!onFinish_) {
-        onFinish_ = std::move(callback);
-        return;
-    }
-    onFinish_ = [first = std::move(onFinish_), second = std::move(callback)] {
-        first();
-        second();
-    };
-}
+void TurntablePanel::SetOnFinishCallback(SpinFinishedHandler callback) { spin_.AddOnFinish(std::move(callback)); }
 
 void TurntablePanel::Update() {
     TickTimers();
@@ -512,9 +502,7 @@ void TurntablePanel::Update() {
     switch (spin_.Step(dt)) {
         case WheelSpin::Event::Braking: PanelWidgets::PlaySound("sound_turnStop"); break;
         case WheelSpin::Event::Stopped:
-            if (onFinish_) {
-                SpinFinishedHandler done = std::move(onFinish_);
-                onFinish_ = nullptr;
+            if (std::function<void()> done = spin_.TakeOnFinish()) {
                 lights_.Idle();
                 done();
             }

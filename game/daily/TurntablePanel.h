@@ -106,7 +106,6 @@ private:
     bool isAdSpin = false;
     bool locked_ = false;
     std::string todayText;
-    SpinFinishedHandler onFinish_;
     platform::Event<bool>::Id flyInId_ = 0;
     bool flyInSubscribed_ = false;
 };

@@ -100,4 +100,22 @@ void WheelLights::Blink() {
     ring_->SetLocalRotation(z + (turns_ % 2 == 1 ? -11.25f : 11.25f));
 }
 
+void WheelSpin::AddOnFinish(std::function<void()> callback) {
+    if (!callback) return;
+    if (!onFinish_) {
+        onFinish_ = std::move(callback);
+        return;
+    }
+    onFinish_ = [first = std::move(onFinish_), second = std::move(callback)] {
+        first();
+        second();
+    };
+}
+
+std::function<void()> WheelSpin::TakeOnFinish() {
+    std::function<void()> done = std::move(onFinish_);
+    onFinish_ = nullptr;
+    return done;
+}
+
 }  // namespace Pellora

@@ -5,6 +5,8 @@
 // Also the light ring that blinks slowly at rest and fast while the wheel turns. The panels keep
 // their own timelines (when the spin starts, when the stop is chosen, what a stop pays); what
 // differs between the wheels is in WheelSpinTuning.
+#include <functional>
+
 #include "platform/core/Ref.h"
 
 namespace platform {
@@ -43,6 +45,10 @@ public:
     // The wheel's rotation now (degrees, in the space the wheel turns in).
     float WheelAngle() const;
 
+    // What the next stop runs, in the order added; the panel takes it when Step says Stopped.
+    void AddOnFinish(std::function<void()> callback);
+    std::function<void()> TakeOnFinish();
+
 private:
     void Turn(float degrees);
     void Set(float degrees);
@@ -54,6 +60,7 @@ private:
     float stopDelay_ = 0;
     float endAngle_ = 0;
     float current_ = 0;
+    std::function<void()> onFinish_;
 };
 
 // The light ring: 32 bulb places lit and dim in turn, so turning it by one place (11.25 degrees)

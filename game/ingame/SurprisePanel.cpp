@@ -184,17 +184,7 @@ void SurprisePanel::Btn_Again() {
     SetActive(Child(center.get(), "Image2"), false);
 }
 
-void SurprisePanel::SetOnFinishCallback(std::function<void()> callback) {
-    if (!callback) return;
-    if (!onFinish_) {
-        onFinish_ = std::move(callback);
-        return;
-    }
-    onFinish_ = [first = std::move(onFinish_), second = std::move(callback)] {
-        first();
-        second();
-    };
-}
+void SurprisePanel::SetOnFinishCallback(std::function<void()> callback) { spin_.AddOnFinish(std::move(callback)); }
 
 void SurprisePanel::SpinStart() {
     if (AudioController* audio = AudioController::Instance()) audio->SoundStop("sound_turn_big");
@@ -233,9 +223,7 @@ void SurprisePanel::Update() {
             platform::Log::Debug(platform::Format("减速======={0}", spin_.StopDelay()));
             break;
         case WheelSpin::Event::Stopped:
-            if (onFinish_) {
-                std::function<void()> done = std::move(onFinish_);
-                onFinish_ = nullptr;
+            if (std::function<void()> done = spin_.TakeOnFinish()) {
                 lightsFast_ = false;
                 lightTimer_ = 0;
                 done();

@@ -88,7 +88,6 @@ private:
 
     WheelSpin spin_{WheelSpinTuning{3000, 1, 1.8f, false}};
     std::vector<PrizeEntry> slots_;
-    std::function<void()> onFinish_;
     float endAngle_ = -721;
     int picked_ = -1;
     int granted_ = -1;
