@@ -38,44 +38,24 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/Text.h"
+#include "tests/game/app/PhoneStartUp.h"
 #include "tests/game/framework/ScreenFit.h"
 
 namespace Pellora {
 namespace {
 
 using test::Phone;
-constexpr double Frame = 1.0 / 60.0;
 
-platform::TestApp::Settings SizeOf(const Phone& p) {
-    platform::TestApp::Settings s;
-    s.width = p.width;
-    s.height = p.height;
-    return s;
-}
-
-class AccountPanelsFromStartUp : public ::testing::TestWithParam<Phone> {
+class AccountPanelsFromStartUp : public test::PhoneStartUp {
 protected:
     AccountPanelsFromStartUp() {
-        RegisterGame();
-        IpResolutionServerManager::SetSettingsForTests(IpResolutionServerManager::LookupSettings{});
-        platform::Net::ForceReachability(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
-        const Phone& p = GetParam();
-        platform::Device::SetSafeArea({0, static_cast<float>(p.homeBar), static_cast<float>(p.width),
-                                       static_cast<float>(p.height - p.notch - p.homeBar)});
-        pd()->SetSelectLanguage(p.language);
         pd()->SetCurUnlockLevel(14);
         pd()->SetCurSelectLevel(14);
     }
     ~AccountPanelsFromStartUp() override {
         Common::VoteZone = InstanceZoneKey::Null;
         Common::VoteSource.clear();
-        platform::Net::ForceReachability(std::nullopt);
-        platform::Device::ResetForTests();
-        IpResolutionServerManager::SetSettingsForTests(std::nullopt);
     }
-
-    static PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
-    bool RunUntil(const std::function<bool()>& done, double seconds) { return app.RunUntil(done, seconds, Frame); }
 
     // Starts the game; `keep` says which greeting to stop at, the others are sent away.
     void ArriveOnTheMap(const std::function<bool()>& keep = [] { return false; }, const char* scene = "Logo") {
@@ -136,9 +116,6 @@ protected:
         for (char32_t c : chars) field->Append(c);
     }
 
-    platform::TestApp app{SizeOf(GetParam())};
-    platform::TestSdk sdk = platform::TestSdk::Install();
-    platform::TestDriver driver{app, Frame};
 };
 
 TEST_P(AccountPanelsFromStartUp, TheAvatarPickerMarksSeenAvatarsAndExchangesFragments) {

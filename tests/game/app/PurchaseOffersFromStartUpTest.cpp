@@ -39,6 +39,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TestDriver.h"
+#include "tests/game/app/PhoneStartUp.h"
 #include "tests/game/framework/ScreenFit.h"
 
 namespace Pellora {
@@ -46,27 +47,11 @@ namespace {
 
 using test::Phone;
 
-constexpr double Frame = 1.0 / 60.0;
-
-platform::TestApp::Settings SizeOf(const Phone& p) {
-    platform::TestApp::Settings s;
-    s.width = p.width;
-    s.height = p.height;
-    return s;
-}
-
-class PurchaseOffersFromStartUp : public ::testing::TestWithParam<Phone> {
+class PurchaseOffersFromStartUp : public test::PhoneStartUp {
 protected:
     PurchaseOffersFromStartUp() {
-        RegisterGame();
-        IpResolutionServerManager::SetSettingsForTests(IpResolutionServerManager::LookupSettings{});
         StorePurchase::ResetForTests();
-        platform::Net::ForceReachability(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
-        const Phone& p = GetParam();
-        platform::Device::SetSafeArea({0, static_cast<float>(p.homeBar), static_cast<float>(p.width),
-                                       static_cast<float>(p.height - p.notch - p.homeBar)});
         PlayerDataManager* data = pd();
-        data->SetSelectLanguage(p.language);
         data->SetCurUnlockLevel(51);
         data->SetCurSelectLevel(51);
         data->SetIsStarterBundlePanelShow(true);  // shown once at a level start: the map keeps its button
@@ -74,25 +59,9 @@ protected:
         data->SetStageRewardTime(Common::NowText());
     }
     ~PurchaseOffersFromStartUp() override {
-        platform::Net::ForceReachability(std::nullopt);
-        platform::Device::ResetForTests();
         StorePurchase::ResetForTests();
-        IpResolutionServerManager::SetSettingsForTests(std::nullopt);
     }
 
-    static PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
-    bool RunUntil(const std::function<bool()>& done, double seconds) { return app.RunUntil(done, seconds, Frame); }
-
-    void ArriveOnTheMap() {
-        platform::SceneManager::LoadScene("Logo");
-        ASSERT_TRUE(RunUntil([] { return SelectLevelPanel::Instance() != nullptr; }, 30)) << "the map never opened";
-        for (int i = 0; i < 12; ++i) {
-            app.RunFor(1, Frame);
-            if (BaseUIPanel::Instance()->OpenPanels().empty()) return;
-            driver.Back();
-        }
-        ASSERT_TRUE(BaseUIPanel::Instance()->OpenPanels().empty()) << "a greeting would not go";
-    }
     platform::Transform* MapButton(const std::string& name) {
         SelectLevelPanel* map = SelectLevelPanel::Instance();
         return map ? map->transform()->Find("Content/UI1/u2/right/" + name) : nullptr;
@@ -114,9 +83,6 @@ protected:
         for (const std::string& bad : test::TextsThatDoNotFit(panel)) ADD_FAILURE() << step << ": " << bad;
     }
 
-    platform::TestApp app{SizeOf(GetParam())};
-    platform::TestSdk sdk = platform::TestSdk::Install();
-    platform::TestDriver driver{app, Frame};
 };
 
 TEST_P(PurchaseOffersFromStartUp, TheMapsOfferButtonsOpenTheOffersAndABoughtStageOfferGoes) {

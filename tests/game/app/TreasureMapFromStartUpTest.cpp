@@ -28,56 +28,23 @@
 #include "platform/sdk/TestSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TestDriver.h"
+#include "tests/game/app/PhoneStartUp.h"
 #include "tests/game/framework/ScreenFit.h"
 
 namespace Pellora {
 namespace {
 
 using test::Phone;
-constexpr double Frame = 1.0 / 60.0;
 
-platform::TestApp::Settings SizeOf(const Phone& p) {
-    platform::TestApp::Settings s;
-    s.width = p.width;
-    s.height = p.height;
-    return s;
-}
-
-class TreasureMapFromStartUp : public ::testing::TestWithParam<Phone> {
+class TreasureMapFromStartUp : public test::PhoneStartUp {
 protected:
     TreasureMapFromStartUp() {
-        RegisterGame();
-        IpResolutionServerManager::SetSettingsForTests(IpResolutionServerManager::LookupSettings{});
-        platform::Net::ForceReachability(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
-        const Phone& p = GetParam();
-        platform::Device::SetSafeArea({0, static_cast<float>(p.homeBar), static_cast<float>(p.width),
-                                       static_cast<float>(p.height - p.notch - p.homeBar)});
         PlayerDataManager* data = pd();
-        data->SetSelectLanguage(p.language);
         data->SetCurUnlockLevel(14);
         data->SetCurSelectLevel(14);
         data->SetGuideOnceStrs_finish("TreasureMap1");  // the first-map walk-through is not what this looks at
     }
-    ~TreasureMapFromStartUp() override {
-        platform::Net::ForceReachability(std::nullopt);
-        platform::Device::ResetForTests();
-        IpResolutionServerManager::SetSettingsForTests(std::nullopt);
-    }
 
-    static PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
-    bool RunUntil(const std::function<bool()>& done, double seconds) { return app.RunUntil(done, seconds, Frame); }
-
-    // Starts the game and waits on the map until the greetings have been sent away.
-    void ArriveOnTheMap() {
-        platform::SceneManager::LoadScene("Logo");
-        ASSERT_TRUE(RunUntil([] { return SelectLevelPanel::Instance() != nullptr; }, 30)) << "the map never opened";
-        for (int i = 0; i < 12; ++i) {
-            app.RunFor(1, Frame);
-            if (BaseUIPanel::Instance()->OpenPanels().empty()) return;
-            driver.Back();
-        }
-        ASSERT_TRUE(BaseUIPanel::Instance()->OpenPanels().empty()) << "a greeting would not go";
-    }
     platform::Transform* MapButton() {
         SelectLevelPanel* map = SelectLevelPanel::Instance();
         return map ? map->transform()->Find("Content/UI1/u2/right/btn_treasureMap") : nullptr;
@@ -115,9 +82,6 @@ protected:
             for (const std::string& bad : test::TextsThatDoNotFit(panel->transform())) ADD_FAILURE() << step << ": " << bad;
     }
 
-    platform::TestApp app{SizeOf(GetParam())};
-    platform::TestSdk sdk = platform::TestSdk::Install();
-    platform::TestDriver driver{app, Frame};
 };
 
 TEST_P(TreasureMapFromStartUp, PiecesFlyInTheExplorerWalksDigsAndTheChestPays) {
