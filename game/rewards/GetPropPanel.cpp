@@ -1,3 +1,4 @@
+#include "game/ingame/PanelNodes.h"
 #include "game/rewards/GetPropPanel.h"
 
 #include <memory>
@@ -16,12 +17,9 @@
 
 namespace Pellora {
 
-namespace {
+using PanelNodes::SetText;
 
-void SetLabel(platform::Transform* root, const std::string& path, const std::string& value) {
-    platform::Transform* t = root ? root->Find(path) : nullptr;
-    if (auto* text = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr) text->SetText(value);
-}
+namespace {
 
 platform::Button* ButtonOf(platform::Transform* t) { return t ? t->gameObject()->GetComponent<platform::Button>() : nullptr; }
 
@@ -33,9 +31,9 @@ void GetPropPanel::Start() {
     AdButton = bg->Find("btn_ad");
     NoButton = bg->Find("btn_no");
     PreData* pre = PreData::Instance();
-    SetLabel(bg, "Text", platform::Format("{0}", pre->GetText(20125)));
-    SetLabel(AdButton.get(), "Text", platform::Format("{0}", pre->GetText(31500)));
-    SetLabel(NoButton.get(), "Text", platform::Format("{0}", pre->GetText(10126)));
+    SetText(bg, "Text", platform::Format("{0}", pre->GetText(20125)));
+    SetText(AdButton.get(), "Text", platform::Format("{0}", pre->GetText(31500)));
+    SetText(NoButton.get(), "Text", platform::Format("{0}", pre->GetText(10126)));
     platform::Ref<GetPropPanel> self(this);
     if (platform::Button* b = ButtonOf(AdButton.get())) b->onClick.AddListener([self] { if (self) self->ReplayAd(); }, AliveToken());
     if (platform::Button* b = ButtonOf(NoButton.get()))

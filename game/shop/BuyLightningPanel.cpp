@@ -1,3 +1,4 @@
+#include "game/ingame/PanelNodes.h"
 #include "game/shop/BuyLightningPanel.h"
 
 #include "game/data/Common.h"
@@ -20,14 +21,7 @@
 
 namespace Pellora {
 
-namespace {
-
-void SetLabel(platform::Transform* root, const std::string& path, const std::string& value) {
-    platform::Transform* t = root ? root->Find(path) : nullptr;
-    if (auto* text = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr) text->SetText(value);
-}
-
-}  // namespace
+using PanelNodes::SetText;
 
 void BuyLightningPanel::TakeArguments(const std::vector<std::string>& args) {
     if (args.size() > 0) shanDianIndex = platform::ParseIntOr(args[0], 0);
@@ -42,11 +36,11 @@ void BuyLightningPanel::Start() {
     closeBtnTra = bgTra->Find("btn_close");
     iconTra = bgTra->Find("icon");
     PreData* pre = PreData::Instance();
-    SetLabel(iconTra.get(), "Text", platform::Format("x{0}", Common::LightningPackCount));
-    SetLabel(titleTra.get(), "Text", pre->GetText(10002));
-    SetLabel(buyBtnTra.get(), "Text", pre->GetText(10004));
-    SetLabel(buyBtnTra.get(), "Text2", platform::Format("{0}", Common::LightningPackPrice));
-    SetLabel(bgTra.get(), "Text", pre->GetText(10003));
+    SetText(iconTra.get(), "Text", platform::Format("x{0}", Common::LightningPackCount));
+    SetText(titleTra.get(), "Text", pre->GetText(10002));
+    SetText(buyBtnTra.get(), "Text", pre->GetText(10004));
+    SetText(buyBtnTra.get(), "Text2", platform::Format("{0}", Common::LightningPackPrice));
+    SetText(bgTra.get(), "Text", pre->GetText(10003));
     platform::Ref<BuyLightningPanel> self(this);
     if (auto* b = buyBtnTra ? buyBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
         b->onClick.AddListener([self] { if (self) self->BtnBuy(); }, AliveToken());

@@ -1,3 +1,4 @@
+#include "game/ingame/PanelNodes.h"
 #include "game/shop/FestivalPanel.h"
 
 #include "game/data/Common.h"
@@ -22,6 +23,8 @@
 #include "platform/ui/Text.h"
 
 namespace Pellora {
+
+using PanelNodes::SetText;
 
 namespace {
 
@@ -48,11 +51,6 @@ int RowOf(FestivalKind kind) {
     for (size_t i = 0; table && i < table->size(); ++i)
         if (Cell((*table)[i], ActivityColumn::FestivalName) == name) return static_cast<int>(i);
     return -1;
-}
-
-void SetLabel(platform::Transform* root, const std::string& path, const std::string& value) {
-    platform::Transform* t = root ? root->Find(path) : nullptr;
-    if (auto* text = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr) text->SetText(value);
 }
 
 void Tint(platform::Transform* t, platform::Color color) {
@@ -93,14 +91,14 @@ void FestivalPanel::ShowPanel(FestivalKind kind, bool autoShow) {
     rowIndex = RowOf(kind);
     if (platform::Transform* t = bgTra->Find("base/time/Text")) countdownText = t->gameObject()->GetComponent<platform::Text>();
     PreData* pre = PreData::Instance();
-    SetLabel(titleTra.get(), "Text", pre->GetText(look->title));
+    SetText(titleTra.get(), "Text", pre->GetText(look->title));
     Tint(titleTra.get(), look->color);
     Tint(closeBtnTra.get(), look->color);
-    SetLabel(bgTra.get(), "tip/Text", platform::Format(pre->GetText(20215), look->value));
+    SetText(bgTra.get(), "tip/Text", platform::Format(pre->GetText(20215), look->value));
     ShowGoods(bgTra->Find(look->goods));
     if (platform::Transform* art = bgTra->Find(look->art)) art->gameObject()->SetActive(true);
     if (const CsvRow* row = OfferPanel::Row(false, rowIndex, "FestivalPanel"))
-        SetLabel(buyBtnTra.get(), "Text", platform::Format(pre->GetText(10075), Cell(*row, ActivityColumn::Money)));
+        SetText(buyBtnTra.get(), "Text", platform::Format(pre->GetText(10075), Cell(*row, ActivityColumn::Money)));
 }
 
 std::vector<std::string> FestivalPanel::RewardList() const {
@@ -124,7 +122,7 @@ void FestivalPanel::ShowGoods(platform::Transform* goods) {
         if (auto* image = icon ? icon->gameObject()->GetComponent<platform::Image>() : nullptr)
             if (kind >= 0 && kind < static_cast<int>(rewardIconPngs.size()) && rewardIconPngs[static_cast<size_t>(kind)])
                 image->SetSprite(rewardIconPngs[static_cast<size_t>(kind)]);
-        SetLabel(slot, "Text", platform::Format("+{0}", amount));
+        SetText(slot, "Text", platform::Format("+{0}", amount));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "game/ingame/PanelNodes.h"
 #include "game/shop/OfferPanel.h"
 
 #include <memory>
@@ -20,14 +21,7 @@
 
 namespace Pellora {
 
-namespace {
-
-void SetLabel(platform::Transform* root, const std::string& path, const std::string& value) {
-    platform::Transform* t = root ? root->Find(path) : nullptr;
-    if (auto* text = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr) text->SetText(value);
-}
-
-}  // namespace
+using PanelNodes::SetText;
 
 const CsvRow* OfferPanel::Row(bool shop, int index, const std::string& panel) {
     auto table = shop ? PreData::Instance()->Shop() : PreData::Instance()->Activity();
@@ -47,14 +41,14 @@ void OfferPanel::Write(platform::Transform* bg, const CsvRow& row, const Texts& 
         auto it = row.find(column);
         return it == row.end() ? std::string() : it->second;
     };
-    SetLabel(bg, "btn_buy/Text", platform::Format(pre->GetText(10075), cell("Money")));
-    if (texts.title) SetLabel(bg, "title/Text", platform::Format(pre->GetText(texts.title), texts.titleArg));
-    if (texts.line) SetLabel(bg, "Text", pre->GetText(texts.line));
-    SetLabel(bg, "Image2/Text", platform::Format(pre->GetText(20215), texts.value));
-    SetLabel(bg, "icon1/Text", texts.worth);
-    SetLabel(bg, "icon1/Text2", platform::Format(texts.goldFormat, ShopGoods::Amount(row, "Gold")));
+    SetText(bg, "btn_buy/Text", platform::Format(pre->GetText(10075), cell("Money")));
+    if (texts.title) SetText(bg, "title/Text", platform::Format(pre->GetText(texts.title), texts.titleArg));
+    if (texts.line) SetText(bg, "Text", pre->GetText(texts.line));
+    SetText(bg, "Image2/Text", platform::Format(pre->GetText(20215), texts.value));
+    SetText(bg, "icon1/Text", texts.worth);
+    SetText(bg, "icon1/Text2", platform::Format(texts.goldFormat, ShopGoods::Amount(row, "Gold")));
     for (int i = 1; i <= 4; ++i)
-        SetLabel(bg, platform::Format("icon{0}/Text", i + 1), platform::Format("x{0}", ShopGoods::Amount(row, platform::Format("Prop{0}", i).c_str())));
+        SetText(bg, platform::Format("icon{0}/Text", i + 1), platform::Format("x{0}", ShopGoods::Amount(row, platform::Format("Prop{0}", i).c_str())));
 }
 
 RewardPanel* OfferPanel::ShowGoods(const std::string& source, const std::string& mode, const std::vector<std::string>& goods) {

@@ -1,3 +1,4 @@
+#include "game/ingame/PanelNodes.h"
 #include "game/shop/RemoveAdsPanel.h"
 
 #include <string>
@@ -19,14 +20,11 @@
 
 namespace Pellora {
 
+using PanelNodes::SetText;
+
 namespace {
 
 constexpr int kShopRow = 8;
-
-void SetLabel(platform::Transform* root, const std::string& path, const std::string& value) {
-    platform::Transform* t = root ? root->Find(path) : nullptr;
-    if (auto* text = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr) text->SetText(value);
-}
 
 }  // namespace
 
@@ -38,10 +36,10 @@ void RemoveAdsPanel::Start() {
     buyBtnTra = bgTra->Find("btn_buy");
     toggleTra = bgTra->Find("tip0/Toggle_tip");
     PreData* pre = PreData::Instance();
-    SetLabel(titleTra.get(), "Text", pre->GetText(10191));
-    SetLabel(bgTra.get(), "Text", pre->GetText(10192));
-    SetLabel(bgTra.get(), "tip0/Text2", pre->GetText(20201));
-    SetLabel(buyBtnTra.get(), "Text", pre->GetText(10193));
+    SetText(titleTra.get(), "Text", pre->GetText(10191));
+    SetText(bgTra.get(), "Text", pre->GetText(10192));
+    SetText(bgTra.get(), "tip0/Text2", pre->GetText(20201));
+    SetText(buyBtnTra.get(), "Text", pre->GetText(10193));
     platform::Ref<RemoveAdsPanel> self(this);
     if (auto* b = closeBtnTra ? closeBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
         b->onClick.AddListener([self] { if (self) self->BtnClose(); }, AliveToken());

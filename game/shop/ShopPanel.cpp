@@ -1,3 +1,4 @@
+#include "game/ingame/PanelNodes.h"
 #include "game/shop/ShopPanel.h"
 
 #include <algorithm>
@@ -30,24 +31,14 @@
 
 namespace Pellora {
 
+using PanelNodes::Child;
+using PanelNodes::SetActive;
+using PanelNodes::SetText;
+using PanelNodes::ComponentAt;
+
 namespace {
 
 constexpr const char* kStagePrefix = "activity_StageReward";
-
-platform::Transform* At(platform::Transform* root, const std::string& path) { return root ? root->Find(path) : nullptr; }
-
-platform::Text* LabelAt(platform::Transform* root, const std::string& path) {
-    platform::Transform* t = At(root, path);
-    return t ? t->gameObject()->GetComponent<platform::Text>() : nullptr;
-}
-
-void SetLabel(platform::Transform* root, const std::string& path, const std::string& text) {
-    if (platform::Text* label = LabelAt(root, path)) label->SetText(text);
-}
-
-void SetShown(platform::Transform* t, bool on) {
-    if (t) t->gameObject()->SetActive(on);
-}
 
 std::string TextOf(int id) { return platform::Format(PreData::Instance()->GetText(id)); }
 std::string TextOf(int id, const std::string& arg) { return platform::Format(PreData::Instance()->GetText(id), arg); }
@@ -133,7 +124,7 @@ platform::Transform* ShopPanel::Row(const std::string& name) const {
 }
 
 void ShopPanel::SetPriceLabel(platform::Transform* row, const CsvRow& data) {
-    SetLabel(row, "btn_buy/Text", TextOf(10075, platform::Format("{0:0.00}", ShopGoods::Price(data))));
+    SetText(row, "btn_buy/Text", TextOf(10075, platform::Format("{0:0.00}", ShopGoods::Price(data))));
 }
 
 void ShopPanel::BuildRows() {
@@ -148,7 +139,7 @@ void ShopPanel::BuildRows() {
     moreBtnTra = platform::Ref<platform::Transform>(bgTra->Find("btn_more"));
     if (scrollViewTra) scrollRect = platform::Ref<platform::ScrollRect>(scrollViewTra->gameObject()->GetComponent<platform::ScrollRect>());
     if (scrollRect && scrollRect->content()) contentTra = platform::Ref<platform::Transform>(scrollRect->content());
-    if (!contentTra) contentTra = platform::Ref<platform::Transform>(At(scrollViewTra.get(), "Viewport/Content"));
+    if (!contentTra) contentTra = platform::Ref<platform::Transform>(Child(scrollViewTra.get(), "Viewport/Content"));
     if (!contentTra) {
         platform::Log::Warning("ShopPanel: the template has no list content");
         return;
@@ -181,51 +172,51 @@ void ShopPanel::BuildRows() {
         const std::string kind = row->gameObject()->name;
         const bool item1 = Contains(kind, "Item1"), item2 = Contains(kind, "Item2"), item3 = Contains(kind, "Item3");
         if (item1) {
-            SetLabel(row, "s1/Text", platform::Format("{0:N0}", ShopGoods::Amount(*data, "Gold")));
-            SetLabel(row, "s6/Text_name", TextOf(20117));
+            SetText(row, "s1/Text", platform::Format("{0:N0}", ShopGoods::Amount(*data, "Gold")));
+            SetText(row, "s6/Text_name", TextOf(20117));
             int gems = ShopGoods::Amount(*data, "Gems");
-            SetLabel(row, "s6/Text", platform::Format("x{0:N0}", gems));
-            SetShown(At(row, "s6"), gems != 0);
+            SetText(row, "s6/Text", platform::Format("x{0:N0}", gems));
+            SetActive(Child(row, "s6"), gems != 0);
             const auto& columns = shopPropColumns[static_cast<size_t>(i)];
             for (int slot = 2; slot <= 5; ++slot) {
                 const size_t k = static_cast<size_t>(slot - 2);
                 // Slots past the row's boosters stay empty: they are hidden.
-                SetShown(At(row, platform::Format("s{0}", slot)), k < columns.size());
+                SetActive(Child(row, platform::Format("s{0}", slot)), k < columns.size());
                 if (k < columns.size())
-                    SetLabel(row, platform::Format("s{0}/Text", slot),
+                    SetText(row, platform::Format("s{0}/Text", slot),
                              platform::Format("x{0}", CellText(*data, platform::Format("Prop{0}", columns[k] - 2).c_str())));
             }
             if (i == 1) {
-                SetLabel(row, "title/Text", TextOf(20040));
-                SetLabel(row, "title/tip/Text2", TextOf(20188));
+                SetText(row, "title/Text", TextOf(20040));
+                SetText(row, "title/tip/Text2", TextOf(20188));
             } else if (i == 4) {
-                SetLabel(row, "title/tip/Text2", TextOf(20048));
-                SetLabel(row, "title/Text", TextOf(20043));
+                SetText(row, "title/tip/Text2", TextOf(20048));
+                SetText(row, "title/Text", TextOf(20043));
             } else if (i == 7) {
-                SetLabel(row, "title/tip/Text2", TextOf(20049));
-                SetLabel(row, "title/Text", TextOf(20046));
+                SetText(row, "title/tip/Text2", TextOf(20049));
+                SetText(row, "title/Text", TextOf(20046));
             } else if (i != 0) {
-                SetLabel(row, "title/Text", TextOf(20039 + i));
-                SetShown(At(row, "title/tip"), false);  // these rows carry no tag
+                SetText(row, "title/Text", TextOf(20039 + i));
+                SetActive(Child(row, "title/tip"), false);  // these rows carry no tag
             }
         } else if (item2) {
             int gold = ShopGoods::Amount(*data, "Gold");
-            SetLabel(row, "s1/Text", platform::Format("{0:N0}", gold));
-            SetShown(At(row, "s1"), gold != 0);
-            if (i == 8) SetLabel(row, "Text", TextOf(20274));
+            SetText(row, "s1/Text", platform::Format("{0:N0}", gold));
+            SetActive(Child(row, "s1"), gold != 0);
+            if (i == 8) SetText(row, "Text", TextOf(20274));
         } else if (item3) {
-            SetLabel(row, "title2/Text", TextOf(20070));
+            SetText(row, "title2/Text", TextOf(20070));
             if (i == 0) {
-                SetLabel(row, "Text", TextOf(20123));
-                SetLabel(row, "time/Text", platform::Format(PreData::Instance()->GetText(20069), SeasonDaysLeft()));
+                SetText(row, "Text", TextOf(20123));
+                SetText(row, "time/Text", platform::Format(PreData::Instance()->GetText(20069), SeasonDaysLeft()));
             }
         }
         if (item1 || item2 || item3) {
             SetPriceLabel(row, *data);
-            SetShown(At(row, "ad"), !adFree && ShopGoods::Amount(*data, "IsRemoveAd") != 0);
+            SetActive(Child(row, "ad"), !adFree && ShopGoods::Amount(*data, "IsRemoveAd") != 0);
         }
         row->gameObject()->name = platform::Format("shop{0}", i);
-        if (platform::Transform* buy = At(row, "btn_buy"))
+        if (platform::Transform* buy = Child(row, "btn_buy"))
             PanelWidgets::OnTap(buy, this, [self = platform::Ref<ShopPanel>(this), button = platform::Ref<platform::Transform>(buy)] {
                 if (self && button) self->BtnBuy(button.get());
             });
@@ -247,7 +238,7 @@ void ShopPanel::BuildStageRows() {
     PlayerDataManager* data = PlayerDataManager::Instance();
     if (data->StageReward().empty()) return;
     const CsvRow* stage = StageRow();
-    platform::Transform* item = At(bgTra.get(), "Item4");
+    platform::Transform* item = Child(bgTra.get(), "Item4");
     if (!stage || !item) {
         platform::Log::Warning("ShopPanel: stage offers are open but there is no Activity row 4 or \"Item4\"");
         return;
@@ -263,23 +254,23 @@ void ShopPanel::BuildStageRows() {
         platform::Transform* row = copy->transform();
         row->SetSiblingIndex(2);
         copy->SetActive(true);
-        SetShown(At(row, "time"), true);
-        stageTimeTexts.emplace_back(LabelAt(row, "time/Text"));
-        SetLabel(row, "title/tip/Text2", TextOf(20215, "200"));
-        SetLabel(row, "title/Text", TextOf(20213, n));
-        SetLabel(row, "s1/Text", platform::Format("{0:N0}", ShopGoods::Amount(*stage, "Gold")));
+        SetActive(Child(row, "time"), true);
+        stageTimeTexts.emplace_back(ComponentAt<platform::Text>(row, "time/Text"));
+        SetText(row, "title/tip/Text2", TextOf(20215, "200"));
+        SetText(row, "title/Text", TextOf(20213, n));
+        SetText(row, "s1/Text", platform::Format("{0:N0}", ShopGoods::Amount(*stage, "Gold")));
         const auto& columns = stagePropColumns[0];
         for (int slot = 2; slot <= 5; ++slot) {
             const size_t k = static_cast<size_t>(slot - 2);
-            SetShown(At(row, platform::Format("s{0}", slot)), k < columns.size());
+            SetActive(Child(row, platform::Format("s{0}", slot)), k < columns.size());
             if (k < columns.size())
-                SetLabel(row, platform::Format("s{0}/Text", slot),
+                SetText(row, platform::Format("s{0}/Text", slot),
                          platform::Format("x{0}", CellText(*stage, platform::Format("Prop{0}", columns[k] - 2).c_str())));
         }
         SetPriceLabel(row, *stage);
-        SetShown(At(row, "ad"), !adFree && ShopGoods::Amount(*stage, "IsRemoveAd") != 0);
+        SetActive(Child(row, "ad"), !adFree && ShopGoods::Amount(*stage, "IsRemoveAd") != 0);
         copy->name = kStagePrefix + n;
-        if (platform::Transform* buy = At(row, "btn_buy"))
+        if (platform::Transform* buy = Child(row, "btn_buy"))
             PanelWidgets::OnTap(buy, this, [self = platform::Ref<ShopPanel>(this), button = platform::Ref<platform::Transform>(buy)] {
                 if (self && button) self->BtnBuy(button.get());
             });
@@ -289,10 +280,10 @@ void ShopPanel::BuildStageRows() {
 void ShopPanel::RefreshTitle() {
     if (!titleTra) return;
     const bool adFree = IsAdFree();
-    SetLabel(titleTra.get(), "Text", TextOf(10087));
-    SetShown(At(titleTra.get(), "Text2"), adFree);
-    SetShown(At(titleTra.get(), "Image"), adFree);
-    SetLabel(titleTra.get(), "Text2", TextOf(adFree ? 10162 : 10128));
+    SetText(titleTra.get(), "Text", TextOf(10087));
+    SetActive(Child(titleTra.get(), "Text2"), adFree);
+    SetActive(Child(titleTra.get(), "Image"), adFree);
+    SetText(titleTra.get(), "Text2", TextOf(adFree ? 10162 : 10128));
 }
 
 void ShopPanel::ApplyAdFreeLayout() {
@@ -300,8 +291,8 @@ void ShopPanel::ApplyAdFreeLayout() {
     auto* view = scrollViewTra ? dynamic_cast<platform::RectTransform*>(scrollViewTra.get()) : nullptr;
     const bool adFree = IsAdFree();
     if (adFree) {
-        for (int i = 0; i < contentTra->childCount(); ++i) SetShown(At(contentTra->GetChild(i), "ad"), false);
-        SetShown(Row("shop8"), false);
+        for (int i = 0; i < contentTra->childCount(); ++i) SetActive(Child(contentTra->GetChild(i), "ad"), false);
+        SetActive(Row("shop8"), false);
     }
     if (!view) return;
     if (IsPage()) {
@@ -333,10 +324,10 @@ void ShopPanel::RefreshWhenEnabled() {
     PlayerDataManager* data = PlayerDataManager::Instance();
     if (platform::Transform* pass = Row("shop0")) {
         const bool show = !data->IsPaySeason() && IsSeasonRunning();
-        SetShown(pass, show);
-        if (show) SetLabel(pass, "time/Text", platform::Format(PreData::Instance()->GetText(20069), SeasonDaysLeft()));
+        SetActive(pass, show);
+        if (show) SetText(pass, "time/Text", platform::Format(PreData::Instance()->GetText(20069), SeasonDaysLeft()));
     }
-    if (data->BeginnerBox() != -1) SetShown(Row("shop1"), false);
+    if (data->BeginnerBox() != -1) SetActive(Row("shop1"), false);
     ApplyAdFreeLayout();
 
     if (data->StageReward().empty()) {
@@ -344,17 +335,17 @@ void ShopPanel::RefreshWhenEnabled() {
         stageStartTimes.clear();
         stageTimeTexts.clear();
         for (int i = 0; contentTra && i < contentTra->childCount(); ++i)
-            if (Contains(contentTra->GetChild(i)->gameObject()->name, kStagePrefix)) SetShown(contentTra->GetChild(i), false);
+            if (Contains(contentTra->GetChild(i)->gameObject()->name, kStagePrefix)) SetActive(contentTra->GetChild(i), false);
         return;
     }
     std::vector<std::string> stored = SplitText(data->StageReward(), ';');
     if (stageIds.empty() || stageIds.size() == stored.size()) return;
     for (int i = 0; contentTra && i < contentTra->childCount(); ++i)
-        if (Contains(contentTra->GetChild(i)->gameObject()->name, kStagePrefix)) SetShown(contentTra->GetChild(i), false);
+        if (Contains(contentTra->GetChild(i)->gameObject()->name, kStagePrefix)) SetActive(contentTra->GetChild(i), false);
     for (int k = static_cast<int>(stageIds.size()) - 1; k >= 0; --k) {
         const std::string id = stageIds[static_cast<size_t>(k)];
         if (std::find(stored.begin(), stored.end(), id) != stored.end()) {
-            SetShown(Row(kStagePrefix + id), true);
+            SetActive(Row(kStagePrefix + id), true);
             continue;
         }
         stageIds.erase(stageIds.begin() + k);
@@ -381,7 +372,7 @@ void ShopPanel::Start() {
         contentTra->GetChild(i)->SetLocalScale({rowScale, rowScale, rowScale});
     // As a page of the home shell there is nothing to close.
     if (IsPage()) {
-        SetShown(closeBtnTra.get(), false);
+        SetActive(closeBtnTra.get(), false);
         ApplyAdFreeLayout();
     }
 }
@@ -401,13 +392,13 @@ void ShopPanel::ShowPart(const std::string& part) {
     if (part != "small" || !contentTra) return;
     for (platform::Transform* t : {titleTra.get(), scrollViewTra.get(), moreBtnTra.get()})
         if (t) t->SetLocalScale({1, 1, 1});
-    SetShown(At(bgTra.get(), "Image"), false);
+    SetActive(Child(bgTra.get(), "Image"), false);
     if (scrollRect) {
         scrollRect->SetVerticalNormalizedPosition(1);
         scrollRect->vertical = false;
     }
-    SetShown(moreBtnTra.get(), true);
-    for (int i = 0; i < contentTra->childCount(); ++i) SetShown(contentTra->GetChild(i), false);
+    SetActive(moreBtnTra.get(), true);
+    for (int i = 0; i < contentTra->childCount(); ++i) SetActive(contentTra->GetChild(i), false);
     const int box = PlayerDataManager::Instance()->BeginnerBox();
     for (const std::string& s : SplitText(Common::CompactShopSections, '=')) {
         const std::string name = "shop" + s;
@@ -417,13 +408,13 @@ void ShopPanel::ShowPart(const std::string& part) {
             continue;
         }
         const bool hidden = (name == "shop1" && box != -1) || (name == "shop4" && box == -1);
-        SetShown(row, !hidden);
+        SetActive(row, !hidden);
     }
     const std::string offers = PlayerDataManager::Instance()->StageReward();
     if (!offers.empty()) {
         // The oldest open offer stands in for row 3; it is the first to run out.
-        SetShown(Row("shop3"), false);
-        SetShown(Row(kStagePrefix + SplitText(offers, ';').front()), true);
+        SetActive(Row("shop3"), false);
+        SetActive(Row(kStagePrefix + SplitText(offers, ';').front()), true);
     }
     ScrollToTop();
 }
@@ -437,21 +428,21 @@ void ShopPanel::ScrollToTop() {
 
 void ShopPanel::ShowMoreRows() {
     PanelWidgets::PlaySound("sound_levelclick");
-    SetShown(moreBtnTra.get(), false);
-    SetShown(At(bgTra.get(), "Image"), true);
+    SetActive(moreBtnTra.get(), false);
+    SetActive(Child(bgTra.get(), "Image"), true);
     if (scrollRect) scrollRect->vertical = true;
-    for (int i = 0; contentTra && i < contentTra->childCount(); ++i) SetShown(contentTra->GetChild(i), true);
+    for (int i = 0; contentTra && i < contentTra->childCount(); ++i) SetActive(contentTra->GetChild(i), true);
     PlayerDataManager* data = PlayerDataManager::Instance();
     // The pass shows only while a season runs and it is not bought, as when the shop opens.
-    SetShown(Row("shop0"), !data->IsPaySeason() && IsSeasonRunning());
-    if (data->BeginnerBox() != -1) SetShown(Row("shop1"), false);
-    SetShown(Row("shop8"), false);
+    SetActive(Row("shop0"), !data->IsPaySeason() && IsSeasonRunning());
+    if (data->BeginnerBox() != -1) SetActive(Row("shop1"), false);
+    SetActive(Row("shop8"), false);
     if (!data->StageReward().empty()) {
         std::vector<std::string> stored = SplitText(data->StageReward(), ';');
         for (int i = 0; contentTra && i < contentTra->childCount(); ++i) {
             const std::string& name = contentTra->GetChild(i)->gameObject()->name;
             if (Contains(name, kStagePrefix))
-                SetShown(contentTra->GetChild(i), std::find(stored.begin(), stored.end(), name.substr(20)) != stored.end());
+                SetActive(contentTra->GetChild(i), std::find(stored.begin(), stored.end(), name.substr(20)) != stored.end());
         }
     }
     ScrollToTop();
@@ -534,17 +525,17 @@ void ShopPanel::Purchase(platform::Transform* button, Entry entry) {
 
 void ShopPanel::ShowBought(const std::string& rowName, bool stageOffer, const std::string& stageId, Entry entry) {
     PlayerDataManager* data = PlayerDataManager::Instance();
-    if (rowName == "shop0") SetShown(Row("shop0"), !data->IsPaySeason() && IsSeasonRunning());
-    if (rowName == "shop8") SetShown(Row("shop8"), false);
+    if (rowName == "shop0") SetActive(Row("shop0"), !data->IsPaySeason() && IsSeasonRunning());
+    if (rowName == "shop8") SetActive(Row("shop8"), false);
     if (rowName == "shop1" && data->BeginnerBox() != -1) {
-        SetShown(Row("shop1"), false);
+        SetActive(Row("shop1"), false);
         std::vector<std::string> sections = SplitText(Common::CompactShopSections, '=');
-        if (!sections.empty()) SetShown(Row("shop" + sections.back()), true);
+        if (!sections.empty()) SetActive(Row("shop" + sections.back()), true);
         if (entry == Entry::Buy)
             if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateUIShow();
     }
     if (stageOffer) {
-        SetShown(Row(kStagePrefix + stageId), false);
+        SetActive(Row(kStagePrefix + stageId), false);
         auto it = std::find(stageIds.begin(), stageIds.end(), stageId);
         if (it != stageIds.end()) {
             const auto k = it - stageIds.begin();
@@ -555,7 +546,7 @@ void ShopPanel::ShowBought(const std::string& rowName, bool stageOffer, const st
     }
     RefreshTitle();
     if (IsAdFree())
-        for (int i = 0; contentTra && i < contentTra->childCount(); ++i) SetShown(At(contentTra->GetChild(i), "ad"), false);
+        for (int i = 0; contentTra && i < contentTra->childCount(); ++i) SetActive(Child(contentTra->GetChild(i), "ad"), false);
     if (entry == Entry::Buy) ApplyAdFreeLayout();
 }
 

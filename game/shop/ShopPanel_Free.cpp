@@ -1,3 +1,4 @@
+#include "game/ingame/PanelNodes.h"
 #include "game/shop/ShopPanel_Free.h"
 
 #include <algorithm>
@@ -31,24 +32,14 @@
 
 namespace Pellora {
 
+using PanelNodes::Child;
+using PanelNodes::SetActive;
+using PanelNodes::SetText;
+using PanelNodes::ComponentAt;
+
 namespace {
 
 constexpr const char* kDefaultFreeBox = "0,-1;0,-1;0,-1;0,-1;0,-1;0,-1";
-
-platform::Transform* At(platform::Transform* root, const std::string& path) { return root ? root->Find(path) : nullptr; }
-
-platform::Text* LabelAt(platform::Transform* root, const std::string& path) {
-    platform::Transform* t = At(root, path);
-    return t ? t->gameObject()->GetComponent<platform::Text>() : nullptr;
-}
-
-void SetLabel(platform::Transform* root, const std::string& path, const std::string& text) {
-    if (platform::Text* label = LabelAt(root, path)) label->SetText(text);
-}
-
-void SetShown(platform::Transform* t, bool on) {
-    if (t) t->gameObject()->SetActive(on);
-}
 
 std::string TextOf(int id) { return platform::Format(PreData::Instance()->GetText(id)); }
 
@@ -134,20 +125,20 @@ void ShopPanel_Free::SetUp() {
     if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
         analytics->TrackAdShowButton(gameObject()->name, "reward");
     bgTra = platform::Ref<platform::Transform>(transform()->Find("bg"));
-    scrollViewTra = platform::Ref<platform::Transform>(At(bgTra.get(), "Scroll View"));
-    contentTra = platform::Ref<platform::Transform>(At(scrollViewTra.get(), "Viewport/Content"));
-    freeSlotsTra = platform::Ref<platform::Transform>(At(contentTra.get(), "goods1"));
-    diamondGoodsTra = platform::Ref<platform::Transform>(At(contentTra.get(), "goods2"));
-    adTrackTra = platform::Ref<platform::Transform>(At(contentTra.get(), "free_item_ad"));
-    progressTra = platform::Ref<platform::Transform>(At(adTrackTra.get(), "progress"));
-    receiveBtnTra = platform::Ref<platform::Transform>(At(adTrackTra.get(), "btn_receive"));
-    stepsTra = platform::Ref<platform::Transform>(At(adTrackTra.get(), "rewards"));
-    titleTextTra = platform::Ref<platform::Transform>(At(adTrackTra.get(), "Text_title"));
-    trackCountdownText = platform::Ref<platform::Text>(LabelAt(adTrackTra.get(), "Text_countDown"));
-    topTra = platform::Ref<platform::Transform>(At(bgTra.get(), "Content"));
-    backBtnTra = platform::Ref<platform::Transform>(At(topTra.get(), "top/btn_back"));
-    goldTra = platform::Ref<platform::Transform>(At(topTra.get(), "top/gold"));
-    lotteryTra = platform::Ref<platform::Transform>(At(topTra.get(), "top/lottery"));
+    scrollViewTra = platform::Ref<platform::Transform>(Child(bgTra.get(), "Scroll View"));
+    contentTra = platform::Ref<platform::Transform>(Child(scrollViewTra.get(), "Viewport/Content"));
+    freeSlotsTra = platform::Ref<platform::Transform>(Child(contentTra.get(), "goods1"));
+    diamondGoodsTra = platform::Ref<platform::Transform>(Child(contentTra.get(), "goods2"));
+    adTrackTra = platform::Ref<platform::Transform>(Child(contentTra.get(), "free_item_ad"));
+    progressTra = platform::Ref<platform::Transform>(Child(adTrackTra.get(), "progress"));
+    receiveBtnTra = platform::Ref<platform::Transform>(Child(adTrackTra.get(), "btn_receive"));
+    stepsTra = platform::Ref<platform::Transform>(Child(adTrackTra.get(), "rewards"));
+    titleTextTra = platform::Ref<platform::Transform>(Child(adTrackTra.get(), "Text_title"));
+    trackCountdownText = platform::Ref<platform::Text>(ComponentAt<platform::Text>(adTrackTra.get(), "Text_countDown"));
+    topTra = platform::Ref<platform::Transform>(Child(bgTra.get(), "Content"));
+    backBtnTra = platform::Ref<platform::Transform>(Child(topTra.get(), "top/btn_back"));
+    goldTra = platform::Ref<platform::Transform>(Child(topTra.get(), "top/gold"));
+    lotteryTra = platform::Ref<platform::Transform>(Child(topTra.get(), "top/lottery"));
     if (!adTrackTra || !freeSlotsTra || !diamondGoodsTra) platform::Log::Warning("ShopPanel_Free: the template lacks a section");
 
     PlayerDataManager* data = PlayerDataManager::Instance();
@@ -211,8 +202,8 @@ void ShopPanel_Free::SetUp() {
     // As a page of the home shell the shell's own bar shows the counters and there is no way back;
     // the page keeps clear of the shell's bars.
     if (!IsPopup) {
-        SetShown(At(topTra.get(), "top"), false);
-        if (auto* ribbon = dynamic_cast<platform::RectTransform*>(At(bgTra.get(), "ribbon"))) ribbon->SetAnchoredPosition({0, -130});
+        SetActive(Child(topTra.get(), "top"), false);
+        if (auto* ribbon = dynamic_cast<platform::RectTransform*>(Child(bgTra.get(), "ribbon"))) ribbon->SetAnchoredPosition({0, -130});
         if (auto* view = dynamic_cast<platform::RectTransform*>(scrollViewTra.get())) {
             view->SetSizeDelta({view->sizeDelta().x, -300});
             view->SetAnchoredPosition({0, -110});
@@ -228,7 +219,7 @@ void ShopPanel_Free::BuildFreeShop() {
     AdRewardUpdate();
     auto* bar = progressTra ? dynamic_cast<platform::RectTransform*>(progressTra.get()) : nullptr;
     const int max = TrackMaxCount();
-    platform::Transform* labels = At(adTrackTra.get(), "targetText");
+    platform::Transform* labels = Child(adTrackTra.get(), "targetText");
     for (int i = 0; i < StepCount; ++i) {
         platform::Transform* step = stepsTra && i < stepsTra->childCount() ? stepsTra->GetChild(i) : nullptr;
         platform::Transform* label = labels && i < labels->childCount() ? labels->GetChild(i) : nullptr;
@@ -248,24 +239,24 @@ void ShopPanel_Free::BuildFreeShop() {
 
     for (int k = 0; freeSlotsTra && k < freeSlotsTra->childCount(); ++k) {
         platform::Transform* slot = freeSlotsTra->GetChild(k);
-        SetShown(At(slot, "btn_buy/tip"), false);
-        SetLabel(slot, "title/Text", k == 0 ? TextOf(20134) : k == 1 ? TextOf(20130) : "");
+        SetActive(Child(slot, "btn_buy/tip"), false);
+        SetText(slot, "title/Text", k == 0 ? TextOf(20134) : k == 1 ? TextOf(20130) : "");
         if (k > 1) continue;
         const size_t ks = static_cast<size_t>(k);
         if (slotCounts[ks] == 0) {
-            SetShown(At(slot, "btn_buy/show/ad"), false);
-            SetShown(At(slot, "btn_buy/tip"), true);
+            SetActive(Child(slot, "btn_buy/show/ad"), false);
+            SetActive(Child(slot, "btn_buy/tip"), true);
         }
-        SetLabel(slot, "btn_buy/show/Text", TextOf(20071));
-        SetShown(At(slot, "btn_buy"), true);
-        SetLabel(slot, "Text_adCount", platform::Format("{0}:{1}", TextOf(20137), slotDailyLimits[ks] - slotCounts[ks]));
-        SetShown(At(slot, "Text_countDown"), false);
+        SetText(slot, "btn_buy/show/Text", TextOf(20071));
+        SetActive(Child(slot, "btn_buy"), true);
+        SetText(slot, "Text_adCount", platform::Format("{0}:{1}", TextOf(20137), slotDailyLimits[ks] - slotCounts[ks]));
+        SetActive(Child(slot, "Text_countDown"), false);
         if (slotTimes[ks] != "-1") {
-            SetShown(At(slot, "btn_buy"), false);
-            SetShown(At(slot, "Text_countDown"), true);
-            (k == 0 ? diamondsCountdownText : chestCountdownText) = platform::Ref<platform::Text>(LabelAt(slot, "Text_countDown"));
+            SetActive(Child(slot, "btn_buy"), false);
+            SetActive(Child(slot, "Text_countDown"), true);
+            (k == 0 ? diamondsCountdownText : chestCountdownText) = platform::Ref<platform::Text>(ComponentAt<platform::Text>(slot, "Text_countDown"));
         }
-        if (platform::Transform* buy = At(slot, "btn_buy")) {
+        if (platform::Transform* buy = Child(slot, "btn_buy")) {
             auto* button = buy->gameObject()->GetComponent<platform::Button>();
             PanelWidgets::OnTap(buy, this, [self = platform::Ref<ShopPanel_Free>(this), b = platform::Ref<platform::Button>(button), k] {
                 if (self) self->OnFreeSlotButton(b.get(), k);
@@ -280,24 +271,24 @@ void ShopPanel_Free::BuildFreeShop() {
         const CsvRow* row = FreeRow(r);
         if (!row) {
             platform::Log::Warning(platform::Format("ShopPanel_Free: good {0} has no Shop_Free row; hidden", g));
-            SetShown(good, false);
+            SetActive(good, false);
             continue;
         }
-        SetLabel(good, "s1/Text", platform::Format("{0:N0}", ShopGoods::Amount(*row, "Gold")));
+        SetText(good, "s1/Text", platform::Format("{0:N0}", ShopGoods::Amount(*row, "Gold")));
         const auto& columns = freePropColumns[static_cast<size_t>(r)];
         for (int slot = 2; slot <= 5; ++slot) {
             const size_t j = static_cast<size_t>(slot - 2);
-            SetShown(At(good, platform::Format("s{0}", slot)), j < columns.size());
+            SetActive(Child(good, platform::Format("s{0}", slot)), j < columns.size());
             if (j >= columns.size()) continue;
             const int kind = columns[j] - 2;
-            SetLabel(good, platform::Format("s{0}/Text", slot), platform::Format("x{0}", CellText(*row, platform::Format("Prop{0}", kind))));
-            if (platform::Transform* holder = At(good, platform::Format("s{0}", slot)))
+            SetText(good, platform::Format("s{0}/Text", slot), platform::Format("x{0}", CellText(*row, platform::Format("Prop{0}", kind))));
+            if (platform::Transform* holder = Child(good, platform::Format("s{0}", slot)))
                 if (auto* image = holder->gameObject()->GetComponent<platform::Image>(); image && kind < static_cast<int>(icons.size()) && icons[static_cast<size_t>(kind)])
                     image->SetSprite(icons[static_cast<size_t>(kind)]);
         }
-        SetLabel(good, "title/Text", TextOf(20131 + g));
-        SetLabel(good, "btn_buy/Text", platform::Format("{0}", CellText(*row, "Money")));
-        if (platform::Transform* buy = At(good, "btn_buy"))
+        SetText(good, "title/Text", TextOf(20131 + g));
+        SetText(good, "btn_buy/Text", platform::Format("{0}", CellText(*row, "Money")));
+        if (platform::Transform* buy = Child(good, "btn_buy"))
             PanelWidgets::OnTap(buy, this, [self = platform::Ref<ShopPanel_Free>(this), g] {
                 if (self) self->BuyWithDiamonds(g);
             });
@@ -362,7 +353,7 @@ platform::Sprite* ShopPanel_Free::GetStepIcon(int kind) const {
 
 void ShopPanel_Free::RefreshStepMarks() {
     const std::string mask = Mask();
-    platform::Transform* labels = At(adTrackTra.get(), "targetText");
+    platform::Transform* labels = Child(adTrackTra.get(), "targetText");
     for (int i = 0; i < StepCount; ++i) {
         if (labels && i < labels->childCount())
             if (auto* text = labels->GetChild(i)->gameObject()->GetComponent<platform::Text>())
@@ -370,11 +361,11 @@ void ShopPanel_Free::RefreshStepMarks() {
         platform::Transform* step = stepsTra && i < stepsTra->childCount() ? stepsTra->GetChild(i) : nullptr;
         if (!step) continue;
         const bool claimed = mask[static_cast<size_t>(i)] == '1';
-        SetShown(At(step, "complete"), claimed);
-        SetShown(At(step, "tip"), !claimed && lastReachedStep >= i);
+        SetActive(Child(step, "complete"), claimed);
+        SetActive(Child(step, "tip"), !claimed && lastReachedStep >= i);
         const auto& kinds = stepRewards[static_cast<size_t>(i)];
         if (kinds.size() == 1)
-            if (auto* image = At(step, "Image") ? At(step, "Image")->gameObject()->GetComponent<platform::Image>() : nullptr) {
+            if (auto* image = Child(step, "Image") ? Child(step, "Image")->gameObject()->GetComponent<platform::Image>() : nullptr) {
                 platform::Sprite* icon = i == 3 ? (BoxPngs.empty() ? nullptr : BoxPngs[0]) : GetStepIcon(kinds.begin()->first);
                 if (icon) image->SetSprite(icon);
             }
@@ -390,10 +381,10 @@ void ShopPanel_Free::AdRewardUpdate() {
     RefreshStepMarks();
     PlayerDataManager* data = PlayerDataManager::Instance();
     if (data->ShopFree_adRewardTime() != "-1") {
-        SetShown(adTrackTra.get(), false);
+        SetActive(adTrackTra.get(), false);
         SetReceiveButton(false);
     } else {
-        SetShown(adTrackTra.get(), true);
+        SetActive(adTrackTra.get(), true);
         SetReceiveButton(claimable);
     }
     const int max = TrackMaxCount();
@@ -401,17 +392,17 @@ void ShopPanel_Free::AdRewardUpdate() {
     if (platform::Transform* bar = progressTra.get()) {
         if (auto* slider = bar->gameObject()->GetComponent<platform::Slider>())
             slider->SetValueWithoutNotify(static_cast<float>(n) / static_cast<float>(max));
-        SetLabel(bar, "Text", platform::Format("{0}/{1}", n, max));
+        SetText(bar, "Text", platform::Format("{0}/{1}", n, max));
     }
     if (titleTextTra)
         if (auto* text = titleTextTra->gameObject()->GetComponent<platform::Text>()) text->SetText(TextOf(20141));
-    SetLabel(receiveBtnTra.get(), "Text", TextOf(20072));
+    SetText(receiveBtnTra.get(), "Text", TextOf(20072));
 }
 
 void ShopPanel_Free::FinishTrackIfDone() {
     if (IsCanAdRewardGet() || lastReachedStep + 1 != static_cast<int>(Mask().size())) return;
     PlayerDataManager::Instance()->SetShopFree_adRewardTime(Common::NowText());
-    SetShown(adTrackTra.get(), false);
+    SetActive(adTrackTra.get(), false);
     SetReceiveButton(false);
 }
 
@@ -492,16 +483,16 @@ void ShopPanel_Free::ClaimFreeSlot(int k) {
     if (count > slotDailyLimits[ks]) return;  // used up today; a late ad answer grants nothing more
     slotCounts[ks] = count;
     if (count == slotDailyLimits[ks]) {
-        SetUsable(At(slot, "btn_buy"), false);
+        SetUsable(Child(slot, "btn_buy"), false);
     } else if (count == 1) {
         RefreshFreeSlots();
     } else {
         slotTimes[ks] = Common::NowText();
-        SetShown(At(slot, "btn_buy"), false);
-        SetShown(At(slot, "Text_countDown"), true);
-        (k == 0 ? diamondsCountdownText : chestCountdownText) = platform::Ref<platform::Text>(LabelAt(slot, "Text_countDown"));
+        SetActive(Child(slot, "btn_buy"), false);
+        SetActive(Child(slot, "Text_countDown"), true);
+        (k == 0 ? diamondsCountdownText : chestCountdownText) = platform::Ref<platform::Text>(ComponentAt<platform::Text>(slot, "Text_countDown"));
     }
-    SetLabel(slot, "Text_adCount", platform::Format("{0}:{1}", TextOf(20137), slotDailyLimits[ks] - count));
+    SetText(slot, "Text_adCount", platform::Format("{0}:{1}", TextOf(20137), slotDailyLimits[ks] - count));
     freeBoxStates[ks] = platform::Format("{0},{1}", count, slotTimes[ks]);
     {
         platform::Prefs::Batch batch;
@@ -519,20 +510,20 @@ void ShopPanel_Free::RefreshFreeSlots() {
         const size_t ks = static_cast<size_t>(k);
         if ((k == 0 ? diamondsCountdownText : chestCountdownText)) continue;
         platform::Transform* slot = Slot(k);
-        SetShown(At(slot, "btn_buy"), true);
-        SetShown(At(slot, "Text_countDown"), false);
-        SetUsable(At(slot, "btn_buy"), slotCounts[ks] < slotDailyLimits[ks]);
+        SetActive(Child(slot, "btn_buy"), true);
+        SetActive(Child(slot, "Text_countDown"), false);
+        SetUsable(Child(slot, "btn_buy"), slotCounts[ks] < slotDailyLimits[ks]);
         if (slotCounts[ks] >= 1) {
-            SetShown(At(slot, "btn_buy/tip"), false);
-            SetShown(At(slot, "btn_buy/show/ad"), true);
+            SetActive(Child(slot, "btn_buy/tip"), false);
+            SetActive(Child(slot, "btn_buy/show/ad"), true);
         }
     }
 }
 
 void ShopPanel_Free::UpdateUITextShow() {
     PlayerDataManager* data = PlayerDataManager::Instance();
-    SetLabel(goldTra.get(), "Text", platform::Format("{0}", data->CurGold()));
-    SetLabel(lotteryTra.get(), "Text", platform::Format("{0}", data->LotteryNums()));
+    SetText(goldTra.get(), "Text", platform::Format("{0}", data->CurGold()));
+    SetText(lotteryTra.get(), "Text", platform::Format("{0}", data->LotteryNums()));
 }
 
 void ShopPanel_Free::BuyWithDiamonds(int g) {
