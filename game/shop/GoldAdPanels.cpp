@@ -72,6 +72,23 @@ void ShowAdState(platform::Transform* adButton, platform::Transform* cooldown, c
     PanelNodes::SetActive(cooldown, cooling && !usedUp);
 }
 
+// Both panels' titles and buttons; only the line under the title (`bodyText`) tells them apart.
+template <class Panel>
+void StartAdPanel(Panel* panel, platform::Transform* bg, platform::Transform* adButton, platform::Transform* closeButton,
+                  int bodyText) {
+    PanelNodes::SetText(bg, "Text", TextById(bodyText));
+    PanelNodes::SetText(bg, "Text_title", TextById(20084));
+    PanelNodes::SetText(adButton, "Text_ad0", TextById(20086));
+    platform::Ref<Panel> self(panel);
+    if (auto* b = PanelNodes::ButtonOf(adButton)) b->onClick.AddListener([self] { if (self) self->OnAdClick(); }, panel->AliveToken());
+    if (auto* b = PanelNodes::ButtonOf(closeButton))
+        b->onClick.AddListener([self] {
+            if (!self) return;
+            PanelWidgets::PlaySound("sound_levelclick");
+            self->OnClose();
+        }, panel->AliveToken());
+}
+
 }  // namespace
 
 // ---- free gold
@@ -97,19 +114,8 @@ void FreeGoldPanel::Awake() {
 }
 
 void FreeGoldPanel::Start() {
-    platform::Transform* bg = background.get();
     ShowCounts();
-    PanelNodes::SetText(bg, "Text", TextById(20085));
-    PanelNodes::SetText(bg, "Text_title", TextById(20084));
-    PanelNodes::SetText(adButton.get(), "Text_ad0", TextById(20086));
-    platform::Ref<FreeGoldPanel> self(this);
-    if (auto* b = PanelNodes::ButtonOf(adButton.get())) b->onClick.AddListener([self] { if (self) self->OnAdClick(); }, AliveToken());
-    if (auto* b = PanelNodes::ButtonOf(closeButton.get()))
-        b->onClick.AddListener([self] {
-            if (!self) return;
-            PanelWidgets::PlaySound("sound_levelclick");
-            self->OnClose();
-        }, AliveToken());
+    StartAdPanel(this, background.get(), adButton.get(), closeButton.get(), 20085);
 }
 
 void FreeGoldPanel::ShowCounts() {
@@ -227,19 +233,8 @@ void GiveGoldPanel::Awake() {
 }
 
 void GiveGoldPanel::Start() {
-    platform::Transform* bg = background.get();
     ShowCounts();
-    PanelNodes::SetText(bg, "Text", TextById(20135));
-    PanelNodes::SetText(bg, "Text_title", TextById(20084));
-    PanelNodes::SetText(adButton.get(), "Text_ad0", TextById(20086));
-    platform::Ref<GiveGoldPanel> self(this);
-    if (auto* b = PanelNodes::ButtonOf(adButton.get())) b->onClick.AddListener([self] { if (self) self->OnAdClick(); }, AliveToken());
-    if (auto* b = PanelNodes::ButtonOf(closeButton.get()))
-        b->onClick.AddListener([self] {
-            if (!self) return;
-            PanelWidgets::PlaySound("sound_levelclick");
-            self->OnClose();
-        }, AliveToken());
+    StartAdPanel(this, background.get(), adButton.get(), closeButton.get(), 20135);
 }
 
 void GiveGoldPanel::ShowCounts() {
