@@ -38,29 +38,14 @@
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/Text.h"
 #include "platform/core/Objects.h"
+#include "tests/game/app/PhoneStartUp.h"
 
 namespace Pellora {
 namespace {
 
-using test::Phone;
-constexpr double Frame = 1.0 / 60.0;
-
-platform::TestApp::Settings ScreenOf(const Phone& p) {
-    platform::TestApp::Settings s;
-    s.width = p.width;
-    s.height = p.height;
-    return s;
-}
-
-class FlyInFromStartUp : public ::testing::TestWithParam<Phone> {
+class FlyInFromStartUp : public test::PhoneStartUp {
 protected:
     FlyInFromStartUp() {
-        RegisterGame();
-        IpResolutionServerManager::SetSettingsForTests(IpResolutionServerManager::LookupSettings{});
-        const Phone& p = GetParam();
-        platform::Device::SetSafeArea({0, static_cast<float>(p.homeBar), static_cast<float>(p.width),
-                                       static_cast<float>(p.height - p.notch - p.homeBar)});
-        platform::Prefs::SetString("selectLanguage", p.language);
         platform::Prefs::SetInt("curGold", 300);
         platform::Prefs::SetInt("lotteryNums", 12);
         // A free-edition player: the buy panel offers its advertisement.
@@ -79,10 +64,7 @@ protected:
         StopOpeningPanel();
         BuyPropTrunPanel::RandomBelow() = nullptr;
         Common::IsFreeEdition = false;
-        platform::Device::ResetForTests();
-        IpResolutionServerManager::SetSettingsForTests(std::nullopt);
     }
-    PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
     void Shot(const std::string& what) {
         const char* dir = std::getenv("PELLORA_SCREENSHOT_DIR");
         auto file = std::filesystem::path(dir && *dir ? dir : testing::TempDir()) /
@@ -115,10 +97,6 @@ protected:
         }
         return row->transform();
     }
-
-    platform::TestApp app{ScreenOf(GetParam())};
-    platform::TestSdk sdk = platform::TestSdk::Install();
-    platform::TestDriver driver{app};
 };
 
 TEST_P(FlyInFromStartUp, OverTheHomeScreen) {

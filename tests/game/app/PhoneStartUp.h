@@ -15,10 +15,12 @@
 #include "game/map/SelectLevelPanel.h"
 #include "game/services/IpResolutionServerManager.h"
 #include "platform/app/TestApp.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
 #include "platform/net/Net.h"
 #include "platform/sdk/TestSdk.h"
+#include "platform/store/Prefs.h"
 #include "platform/ui/TestDriver.h"
 #include "tests/game/framework/ScreenFit.h"
 
@@ -28,14 +30,25 @@ class PhoneStartUp : public ::testing::TestWithParam<Phone> {
 protected:
     static constexpr double Frame = 1.0 / 60.0;
 
-    PhoneStartUp() {
+    // What a fixture needs before the game exists: prefs the registration itself reads, and
+    // the day the app's clock starts on.
+    struct Start {
+        std::function<void()> beforeRegister = {};
+        std::optional<platform::DateTime> clock = {};
+    };
+
+    PhoneStartUp() : PhoneStartUp(Start{}) {}
+    explicit PhoneStartUp(Start start) : app(SettingsOf(start)) {
+        if (start.beforeRegister) start.beforeRegister();
         RegisterGame();
         IpResolutionServerManager::SetSettingsForTests(IpResolutionServerManager::LookupSettings{});
         platform::Net::ForceReachability(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
         const Phone& p = GetParam();
         platform::Device::SetSafeArea({0, static_cast<float>(p.homeBar), static_cast<float>(p.width),
                                        static_cast<float>(p.height - p.notch - p.homeBar)});
-        pd()->SetSelectLanguage(p.language);
+        // Stored, not set through the player data, which loads once on first use: a fixture may
+        // still store prefs of its own for the start-up to read.
+        platform::Prefs::SetString("selectLanguage", p.language);
     }
     ~PhoneStartUp() override {
         platform::Net::ForceReachability(std::nullopt);
@@ -43,6 +56,11 @@ protected:
         IpResolutionServerManager::SetSettingsForTests(std::nullopt);
     }
 
+    static platform::TestApp::Settings SettingsOf(const Start& start) {
+        platform::TestApp::Settings s = ScreenOf(GetParam().width, GetParam().height);
+        if (start.clock) s.start = *start.clock;
+        return s;
+    }
     static PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
     bool RunUntil(const std::function<bool()>& done, double seconds) { return app.RunUntil(done, seconds, Frame); }
 
@@ -58,7 +76,7 @@ protected:
         ASSERT_TRUE(BaseUIPanel::Instance()->OpenPanels().empty()) << "a greeting would not go";
     }
 
-    platform::TestApp app{ScreenOf(GetParam().width, GetParam().height)};
+    platform::TestApp app;
     platform::TestSdk sdk = platform::TestSdk::Install();
     platform::TestDriver driver{app, Frame};
 };

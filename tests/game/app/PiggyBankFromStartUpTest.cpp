@@ -39,58 +39,26 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/Text.h"
+#include "tests/game/app/PhoneStartUp.h"
 #include "tests/game/framework/ScreenFit.h"
 
 namespace Pellora {
 namespace {
 
-using test::Phone;
-constexpr double Frame = 1.0 / 60.0;
-
-platform::TestApp::Settings SizeOf(const Phone& p) {
-    platform::TestApp::Settings s;
-    s.width = p.width;
-    s.height = p.height;
-    return s;
-}
-
-class PiggyBankFromStartUp : public ::testing::TestWithParam<Phone> {
+class PiggyBankFromStartUp : public test::PhoneStartUp {
 protected:
-    PiggyBankFromStartUp() {
-        // A player of a free country (diamond breaks, the gift gold), as the start-up reads it.
-        platform::Prefs::SetString("userGroup", "a");
-        platform::Prefs::SetInt("isFree", 1);
-        RegisterGame();
-        IpResolutionServerManager::SetSettingsForTests(IpResolutionServerManager::LookupSettings{});
-        platform::Net::ForceReachability(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
-        const Phone& p = GetParam();
-        platform::Device::SetSafeArea({0, static_cast<float>(p.homeBar), static_cast<float>(p.width),
-                                       static_cast<float>(p.height - p.notch - p.homeBar)});
+    PiggyBankFromStartUp()
+        : PhoneStartUp({.beforeRegister = [] {
+              // A player of a free country (diamond breaks, the gift gold), as the start-up reads it.
+              platform::Prefs::SetString("userGroup", "a");
+              platform::Prefs::SetInt("isFree", 1);
+          }}) {
         PlayerDataManager* data = pd();
-        data->SetSelectLanguage(p.language);
         data->SetCurUnlockLevel(20);
         data->SetCurSelectLevel(20);
         data->SetCurGold(500);
     }
-    ~PiggyBankFromStartUp() override {
-        platform::Net::ForceReachability(std::nullopt);
-        platform::Device::ResetForTests();
-        IpResolutionServerManager::SetSettingsForTests(std::nullopt);
-    }
 
-    static PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
-    bool RunUntil(const std::function<bool()>& done, double seconds) { return app.RunUntil(done, seconds, Frame); }
-
-    void ArriveOnTheMap() {
-        platform::SceneManager::LoadScene("Logo");
-        ASSERT_TRUE(RunUntil([] { return SelectLevelPanel::Instance() != nullptr; }, 30)) << "the map never opened";
-        for (int i = 0; i < 12; ++i) {
-            app.RunFor(1, Frame);
-            if (BaseUIPanel::Instance()->OpenPanels().empty()) return;
-            driver.Back();
-        }
-        ASSERT_TRUE(BaseUIPanel::Instance()->OpenPanels().empty()) << "a greeting would not go";
-    }
     PiggyBankPanel* TapThePiggyButton() {
         SelectLevelPanel* map = SelectLevelPanel::Instance();
         platform::Transform* button = map ? map->transform()->Find("Content/UI1/u2/right/btn_piggyBank") : nullptr;
@@ -109,10 +77,6 @@ protected:
         if (panel)
             for (const std::string& bad : test::TextsThatDoNotFit(panel)) ADD_FAILURE() << step << ": " << bad;
     }
-
-    platform::TestApp app{SizeOf(GetParam())};
-    platform::TestSdk sdk = platform::TestSdk::Install();
-    platform::TestDriver driver{app, Frame};
 };
 
 TEST_P(PiggyBankFromStartUp, TheMapsPiggyButtonOpensTheBankAndADiamondBreakPaysItsCoins) {

@@ -22,6 +22,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/Text.h"
+#include "tests/game/app/PhoneStartUp.h"
 #include "tests/game/framework/PanelTestSupport.h"
 #include "tests/game/framework/ScreenFit.h"
 
@@ -29,25 +30,12 @@ namespace Pellora {
 namespace {
 
 using test::Phone;
-constexpr double Frame = 1.0 / 60.0;
 constexpr const char* kBagButton = "UICanvas/NewSelectLevelPanel/Pages/2/SelectLevel2/Content2/btn_bag";
 
-class PropBagFromStartUp : public ::testing::TestWithParam<Phone> {
+class PropBagFromStartUp : public test::PhoneStartUp {
 protected:
-    PropBagFromStartUp() {
-        RegisterGame();
-        IpResolutionServerManager::SetSettingsForTests(IpResolutionServerManager::LookupSettings{});
-        const Phone& p = GetParam();
-        platform::Device::SetSafeArea({0, static_cast<float>(p.homeBar), static_cast<float>(p.width),
-                                       static_cast<float>(p.height - p.notch - p.homeBar)});
-    }
-    ~PropBagFromStartUp() override {
-        platform::Device::ResetForTests();
-        IpResolutionServerManager::SetSettingsForTests(std::nullopt);
-    }
     void SetUp() override {
         platform::Prefs::SetInt("unlock_level", 20);
-        platform::Prefs::SetString("selectLanguage", GetParam().language);
         platform::SceneManager::LoadScene("Logo");
         ASSERT_TRUE(app.RunUntil([] { return NewSelectLevelPanel::Instance() != nullptr; }, 30, Frame));
         // The arrival's greetings close one after another.
@@ -81,10 +69,6 @@ protected:
         }
         return out;
     }
-
-    platform::TestApp app{test::ScreenOf(GetParam().width, GetParam().height)};
-    platform::TestSdk sdk = platform::TestSdk::Install();
-    platform::TestDriver driver{app};
 };
 
 TEST_P(PropBagFromStartUp, TheMapsBagButtonAndTheBagTabShowTheBag) {

@@ -30,42 +30,24 @@
 #include "game/services/IpResolutionServerManager.h"
 #include "platform/app/TestApp.h"
 #include "platform/sdk/TestSdk.h"
+#include "tests/game/app/PhoneStartUp.h"
 
 namespace Pellora {
 namespace {
 
 constexpr const char* kShell = "UICanvas/NewSelectLevelPanel";
 
-// The whole game on a phone of the test's choosing (StartUpGame's is the plain one).
-class ShopFromStartUp : public ::testing::TestWithParam<test::Phone> {
+class ShopFromStartUp : public test::PhoneStartUp {
 protected:
-    static constexpr double Frame = 1.0 / 60.0;
-    ShopFromStartUp() {
-        RegisterGame();
-        IpResolutionServerManager::SetSettingsForTests(IpResolutionServerManager::LookupSettings{});
-        StorePurchase::ResetForTests();
-        const test::Phone& p = GetParam();
-        platform::Device::SetSafeArea({0, static_cast<float>(p.homeBar), static_cast<float>(p.width),
-                                       static_cast<float>(p.height - p.notch - p.homeBar)});
-    }
+    ShopFromStartUp() { StorePurchase::ResetForTests(); }
     ~ShopFromStartUp() override {
         Common::IsFreeEdition = false;
-        platform::Device::ResetForTests();
         StorePurchase::ResetForTests();
-        IpResolutionServerManager::SetSettingsForTests(std::nullopt);
-    }
-    static platform::TestApp::Settings Size() {
-        platform::TestApp::Settings s;
-        s.width = GetParam().width;
-        s.height = GetParam().height;
-        return s;
     }
     // From the logo to the home shell, then a tap on the shop tab.
     void OpenShopTab() {
-        const char* language = GetParam().language;
         platform::Prefs::SetInt("unlock_level", 12);
         platform::Prefs::SetInt("curGold", 500);
-        platform::Prefs::SetString("selectLanguage", language);
         platform::SceneManager::LoadScene("Logo");
         ASSERT_TRUE(app.RunUntil([] { return NewSelectLevelPanel::Instance() != nullptr; }, 20, Frame));
         app.RunFor(6, Frame);  // the loading cover lifts
@@ -97,10 +79,6 @@ protected:
             EXPECT_LE(row.x1, screen.x1 + 0.5f) << content->GetChild(i)->gameObject()->name;
         }
     }
-
-    platform::TestApp app{Size()};
-    platform::TestSdk sdk = platform::TestSdk::Install();
-    platform::TestDriver driver{app};
 };
 
 TEST_P(ShopFromStartUp, TheShopTabShowsTheShopAndAConfirmedPurchaseStoresTheRowsGoldOnce) {

@@ -38,6 +38,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TestDriver.h"
+#include "tests/game/app/PhoneStartUp.h"
 #include "tests/game/app/StartUpGame.h"
 #include "tests/game/framework/ScreenFit.h"
 
@@ -387,27 +388,9 @@ TEST_F(TurntableFromMap, TheFreeEditionSpinsForAdsOnlyAndADamagedStoreDrawsNewRo
 
 // The wheel as a player sees it, turning and paying, on a plain phone in English and a notched
 // one in Russian: every text fits, and the pictures are kept to look at.
-class TurntableLook : public ::testing::TestWithParam<test::Phone> {
+class TurntableLook : public test::PhoneStartUp {
 protected:
-    static constexpr double Frame = 1.0 / 60.0;
-    TurntableLook() {
-        RegisterGame();
-        IpResolutionServerManager::SetSettingsForTests(IpResolutionServerManager::LookupSettings{});
-        const test::Phone& p = GetParam();
-        platform::Device::SetSafeArea({0, static_cast<float>(p.homeBar), static_cast<float>(p.width),
-                                       static_cast<float>(p.height - p.notch - p.homeBar)});
-    }
-    ~TurntableLook() override {
-        IpResolutionServerManager::SetSettingsForTests(std::nullopt);
-        platform::Device::ResetForTests();
-        Common::CurSegment = segment_;
-    }
-    static platform::TestApp::Settings Size() {
-        platform::TestApp::Settings s;
-        s.width = GetParam().width;
-        s.height = GetParam().height;
-        return s;
-    }
+    ~TurntableLook() override { Common::CurSegment = segment_; }
     void Shoot(const std::string& what) {
         const char* dir = std::getenv("PELLORA_SCREENSHOT_DIR");
         auto file = std::filesystem::path(dir && *dir ? dir : testing::TempDir()) /
@@ -415,16 +398,12 @@ protected:
         EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot(file.string()));
     }
 
-    platform::TestApp app{Size()};
-    platform::TestSdk sdk = platform::TestSdk::Install();
-    platform::TestDriver driver{app};
     PlayerSegment segment_ = Common::CurSegment;
 };
 
 TEST_P(TurntableLook, TurningAndPayingEveryTextFits) {
     platform::Prefs::SetInt("unlock_level", 30);
     platform::Prefs::SetInt("lotteryNums", 40);
-    platform::Prefs::SetString("selectLanguage", GetParam().language);
     platform::SceneManager::LoadScene("Logo");
     ASSERT_TRUE(app.RunUntil([] { return SelectLevelPanel::Instance() && platform::SceneManager::GetActiveScene()->name() == "LevelScreen"; }, 60, Frame));
     app.RunFor(2, Frame);

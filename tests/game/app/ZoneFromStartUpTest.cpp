@@ -39,59 +39,23 @@
 #include "platform/sdk/TestSdk.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/TestDriver.h"
+#include "tests/game/app/PhoneStartUp.h"
 #include "tests/game/framework/ScreenFit.h"
 
 namespace Pellora {
 namespace {
 
-using test::Phone;
 using Z = InstanceZoneId;
-constexpr double Frame = 1.0 / 60.0;
 
-platform::TestApp::Settings FridayOn(const Phone& p) {
-    platform::TestApp::Settings s;
-    s.width = p.width;
-    s.height = p.height;
-    s.start = platform::DateTime(2026, 12, 25, 10, 0, 0);  // a Friday
-    return s;
-}
-
-class ZoneFromStartUp : public ::testing::TestWithParam<Phone> {
+class ZoneFromStartUp : public test::PhoneStartUp {
 protected:
-    ZoneFromStartUp() {
-        RegisterGame();
-        IpResolutionServerManager::SetSettingsForTests(IpResolutionServerManager::LookupSettings{});
-        platform::Net::ForceReachability(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
-        const Phone& p = GetParam();
-        platform::Device::SetSafeArea({0, static_cast<float>(p.homeBar), static_cast<float>(p.width),
-                                       static_cast<float>(p.height - p.notch - p.homeBar)});
+    ZoneFromStartUp() : PhoneStartUp({.clock = platform::DateTime(2026, 12, 25, 10, 0, 0)}) {  // a Friday
         PlayerDataManager* data = pd();
-        data->SetSelectLanguage(p.language);
         data->SetCurUnlockLevel(100);
         data->SetCurSelectLevel(100);
         data->SetGuideOnceStrs_finish("TreasureMap1,InstanceZones_First");
     }
-    ~ZoneFromStartUp() override {
-        platform::Net::ForceReachability(std::nullopt);
-        platform::Device::ResetForTests();
-        IpResolutionServerManager::SetSettingsForTests(std::nullopt);
-    }
 
-    static PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
-    bool RunUntil(const std::function<bool()>& done, double seconds) { return app.RunUntil(done, seconds, Frame); }
-
-    // Starts the game and waits on the map until the greetings (the zone's own popup among
-    // them) have been sent away.
-    void ArriveOnTheMap() {
-        platform::SceneManager::LoadScene("Logo");
-        ASSERT_TRUE(RunUntil([] { return SelectLevelPanel::Instance() != nullptr; }, 30)) << "the map never opened";
-        for (int i = 0; i < 12; ++i) {
-            app.RunFor(1, Frame);
-            if (BaseUIPanel::Instance()->OpenPanels().empty()) return;
-            driver.Back();
-        }
-        ASSERT_TRUE(BaseUIPanel::Instance()->OpenPanels().empty()) << "a greeting would not go";
-    }
     bool Tap(platform::Transform* root, const char* path) {
         platform::Transform* t = root ? root->Find(path) : nullptr;
         EXPECT_NE(t, nullptr) << path;
@@ -142,10 +106,6 @@ protected:
         Testing::LevelBot::Result played = bot.Play(300);
         return lose ? played.lost : played.won;
     }
-
-    platform::TestApp app{FridayOn(GetParam())};
-    platform::TestSdk sdk = platform::TestSdk::Install();
-    platform::TestDriver driver{app, Frame};
 };
 
 TEST_P(ZoneFromStartUp, EnterBuyALifeClaimTheBoxAndLeave) {
