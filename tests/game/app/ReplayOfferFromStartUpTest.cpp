@@ -1,6 +1,6 @@
 // The replay offer as a player meets it: the newest level started from the map is lost, and the
-// lost result's replay button, on a retry whose draw comes out under the chance, offers a booster
-// for a video. Watched through the test ad network, the restarted level gets the booster; declined,
+// lost result's replay button (or the pause's confirmed replay), on a retry whose draw comes out
+// under the chance, offers a booster for a video. Watched through the test ad network, the restarted level gets the booster; declined,
 // it restarts bare. The draw reads the device clock, so the test holds the clock still at a
 // moment whose draw it knows while the replay is tapped. Drawn on both test phones.
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "game/engine/PlayerBubbles.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameScreen.h"
+#include "game/ingame/GameUIManager.h"
 #include "game/ingame/LosePanel1.h"
 #include "game/ingame/LosePanel2.h"
 #include "game/ingame/ResultPanel.h"
@@ -25,6 +26,8 @@
 #include "game/map/LevelPlayPanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/rewards/GetPropPanel.h"
+#include "game/settings/SetPanel.h"
+#include "game/settings/SurePanel.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Objects.h"
@@ -122,17 +125,31 @@ protected:
         ASSERT_EQ(ResultPanel::Instance()->result(), "lose");
         app.RunFor(0.5, Frame);
     }
-    // The lost result's replay tapped with the clock held at `moment`: true when the offer opened.
-    bool ReplayAt(platform::DateTime moment) {
+    // The replay of `dialog` (the lost result or the pause's confirm dialog) tapped with the clock
+    // held at `moment`: true when the offer opened.
+    template <class Dialog>
+    bool ReplayAt(platform::DateTime moment, const char* button) {
         bool opened = false;
         [&] {
             ASSERT_NO_FATAL_FAILURE(HoldClock(moment));
-            ASSERT_NO_FATAL_FAILURE(Tap(Under(ResultPanel::Instance(), "bg/Lose/rePlays/btn_replay")));
-            opened = RunUntil([] { return GetPropPanel::Instance() || !ResultPanel::Instance(); }, 5) &&
+            ASSERT_NO_FATAL_FAILURE(Tap(Under(Dialog::Instance(), button)));
+            opened = RunUntil([] { return GetPropPanel::Instance() || !Dialog::Instance(); }, 10) &&
                      RunUntil([] { return GetPropPanel::Instance() || LevelReady(); }, 5) && GetPropPanel::Instance();
         }();
         ReleaseClock();
         return opened;
+    }
+    bool ReplayTheLostLevelAt(platform::DateTime moment) {
+        return ReplayAt<ResultPanel>(moment, "bg/Lose/rePlays/btn_replay");
+    }
+    // Mid-level: the pause panel's replay asks the confirm dialog first.
+    void AskToReplayFromThePause() {
+        ASSERT_NO_FATAL_FAILURE(Tap(Under(GameUIManager::Instance(), "TopBar/Normal/Btn_setting")));
+        ASSERT_TRUE(RunUntil([] { return SetPanel::Instance() != nullptr; }, 2)) << "the pause panel";
+        app.RunFor(0.5, Frame);
+        ASSERT_NO_FATAL_FAILURE(Tap(Under(SetPanel::Instance(), "bg/btn_replay")));
+        ASSERT_TRUE(RunUntil([] { return SurePanel::Instance() != nullptr; }, 2)) << "the confirm dialog";
+        app.RunFor(0.5, Frame);
     }
     // The restarted level has shown its start banner and the banner is gone.
     bool RestartedPastItsBanner() {
@@ -161,7 +178,7 @@ TEST_P(ReplayOfferFromStartUp, AWatchedVideoRestartsTheLostLevelWithABooster) {
     int boosters[4];
     for (int i = 0; i < 4; ++i) boosters[i] = pd()->GetBoosterCount(static_cast<PropType>(i));
 
-    ASSERT_TRUE(ReplayAt(kDrawUnder)) << "a third retry whose draw is under the chance is offered a booster";
+    ASSERT_TRUE(ReplayTheLostLevelAt(kDrawUnder)) << "a third retry whose draw is under the chance is offered a booster";
     EXPECT_EQ(pd()->GetLevelStat(kLevel, LevelStat::RePlayCount), 3);
     app.RunFor(0.6, Frame);
     platform::Transform* offer = GetPropPanel::Instance()->transform();
@@ -190,18 +207,21 @@ TEST_P(ReplayOfferFromStartUp, AWatchedVideoRestartsTheLostLevelWithABooster) {
         EXPECT_EQ(pd()->GetBoosterCount(static_cast<PropType>(i)), boosters[i]) << "lent for this play, not stored";
 }
 
-// A retry whose draw is above the chance restarts at once; the next one, under it, is offered
-// the booster, declined, and restarts with none.
+// A retry whose draw is above the chance restarts at once; the next one, asked from the pause
+// with the draw under the chance, is offered the booster, declined, and restarts with none.
 TEST_P(ReplayOfferFromStartUp, AMissedDrawAndADeclinedOfferRestartWithoutABooster) {
     pd()->SetLevelStat(kLevel, LevelStat::RePlayCount, 1);
     ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
     ASSERT_NO_FATAL_FAILURE(StartTheLevelFromTheMap());
     ASSERT_NO_FATAL_FAILURE(LoseTheLevel());
-    EXPECT_FALSE(ReplayAt(kDrawAbove)) << "a draw above the chance offers nothing";
+    EXPECT_FALSE(ReplayTheLostLevelAt(kDrawAbove)) << "a draw above the chance offers nothing";
     ASSERT_TRUE(RestartedPastItsBanner());
+    EXPECT_EQ(pd()->GetLevelStat(kLevel, LevelStat::RePlayCount), 2);
 
-    ASSERT_NO_FATAL_FAILURE(LoseTheLevel());
-    ASSERT_TRUE(ReplayAt(kDrawUnder));
+    app.RunFor(0.5, Frame);
+    ASSERT_NO_FATAL_FAILURE(AskToReplayFromThePause());
+    ASSERT_TRUE(ReplayAt<SurePanel>(kDrawUnder, "bg/replay/rePlays/btn_replay")) << "the confirmed replay is offered it";
+    EXPECT_EQ(pd()->GetLevelStat(kLevel, LevelStat::RePlayCount), 3);
     app.RunFor(0.6, Frame);
     const int shown = sdk.calls.Count("Ads", "ShowAd");
     ASSERT_NO_FATAL_FAILURE(Tap(GetPropPanel::Instance()->transform()->Find("bg/btn_no")));
