@@ -58,7 +58,7 @@ protected:
     }
     ~ReplayOfferFromStartUp() override {
         Common::ReplayPropIndex = -1;
-        platform::Clock::ResetSource();
+        ReleaseClock();  // a failed step may have left it held
     }
 
     static std::string Scene() { return platform::SceneManager::GetActiveScene()->name(); }
