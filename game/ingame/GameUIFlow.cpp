@@ -122,11 +122,13 @@ void GameUIManager::StartTargetPanelShow() {
 
 void GameUIManager::ReplayPropShow() {
     if (Common::ReplayPropIndex == -1) return;
-    KestUtils::Instance()->DoBeforeTime("ReplayPropShow", 0.3f, [](int, int) {
-        // The booster itself is granted by the in-level booster buttons when they take the
-        // bonus row; this keeps the row for them.
+    KestUtils::Instance()->DoBeforeTime("ReplayPropShow", 0.3f, [self = platform::Ref<GameUIManager>(this)](int, int) {
+        if (Common::ReplayPropIndex == -1) return;
+        // The start banner has played its rows by now: this one is played here, or no one would.
         Common::LevelItems.push_back({static_cast<float>(Common::ReplayPropIndex + 1), 1, 10});
         Common::ReplayPropIndex = -1;
+        if (self) self->AddProps_play2();
+        else Common::LevelItems.clear();
     });
 }
 

@@ -7,6 +7,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/PanelWidgets.h"
+#include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
@@ -81,8 +82,12 @@ void RocketInfoPanel::ClosePanel() {
     if (leaving_) return;
     leaving_ = true;
     AnalyticsServerManager::Instance()->TrackPanelClose("rocket", gameObject()->name);
-    // The map's popup chain watches the panel and goes on once it is gone.
-    BaseUIBase::OnClose();
+    // Whoever opened it, the map's popup queue goes on once it is gone: from the button too, so
+    // a popup queued meanwhile is not held back until the next arrival.
+    BaseUIBase::OnClose([](bool gone) {
+        if (!gone) return;
+        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+    });
 }
 
 }  // namespace Pellora

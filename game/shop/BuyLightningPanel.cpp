@@ -13,6 +13,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Transform.h"
 #include "platform/store/Prefs.h"
 #include "platform/tween/TransformTweens.h"
@@ -61,19 +62,26 @@ void BuyLightningPanel::BtnBuy() {
     }
     PanelWidgets::PlaySound("sound_gold");
     const int before = data->CurGold();
+    const int rockets = data->GetBoosterCount(PropType::Booster_Rocket);
+    const bool rocketPack = shanDianIndex == 0;
     {
         // The price, the pack and the rocket switched on for the level: one write.
         platform::Prefs::Batch batch;
         data->SetCurGold(before - price);
-        if (shanDianIndex == 0) {
-            const int rockets = data->GetBoosterCount(PropType::Booster_Rocket);
-            data->SetBoosterCount(PropType::Booster_Rocket, rockets + Common::LightningPackCount);
+        if (rocketPack) {
+            data->SetBoosterCount(PropType::Booster_Rocket, platform::AddSaturating(rockets, Common::LightningPackCount));
             data->SetIsSelect_Rocket(true);
         }
     }
     auto params = Common::BuildLevelEventParams();
-    AnalyticsServerManager::Instance()->TrackCoinsChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1),
-                                                         Common::RealLevel, "BuyRocketPanel", -price, before, before - price);
+    AnalyticsServerManager* analytics = AnalyticsServerManager::Instance();
+    analytics->TrackCoinsChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1), Common::RealLevel,
+                                "BuyRocketPanel", -price, before, before - price);
+    // Reported as any booster bought for gold is.
+    if (rocketPack && Common::LightningPackCount > 0)
+        analytics->TrackBoosterChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1), Common::RealLevel,
+                                      PropType::Booster_Rocket, "Coin", "BuyLightningPanel", Common::LightningPackCount,
+                                      rockets, data->GetBoosterCount(PropType::Booster_Rocket));
     if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateUIShow();
     if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
     Leave(true);

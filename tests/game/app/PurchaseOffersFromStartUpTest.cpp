@@ -174,6 +174,20 @@ TEST_P(PurchaseOffersFromStartUp, TheRocketPackIsBoughtForGoldFromTheStartDialog
     EXPECT_EQ(platform::Prefs::GetInt("curGold", -1), 0) << "stored on the tap, before anything moves";
     EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Rocket), Common::LightningPackCount);
     EXPECT_TRUE(pd()->IsSelect_Rocket());
+    int reports = 0;
+    for (const platform::SdkCall* call : sdk.calls.Find("EventAnalytics", "Track", "get_booster")) {
+        std::string booster, source, change;
+        for (const auto& [key, value] : call->props) {
+            if (key == "booster_name") booster = value.ToText();
+            if (key == "source") source = value.ToText();
+            if (key == "change_num") change = value.ToText();
+        }
+        if (booster == "Booster_Rocket" && source.find("BuyLightningPanel") != std::string::npos) {
+            ++reports;
+            EXPECT_EQ(change, std::to_string(Common::LightningPackCount));
+        }
+    }
+    EXPECT_EQ(reports, 1) << "the rockets bought are reported once";
     ASSERT_TRUE(RunUntil([] { return LevelPlayPanel::Instance() != nullptr; }, 1)) << "the start dialog comes back";
     EXPECT_EQ(BaseUIPanel::Instance()->IsPanelOpen(PanelId::LevelPlayPanel2), true) << "in its own layout";
 }

@@ -7,6 +7,8 @@
 #include "game/ingame/StartEndTipPanel.h"
 #include "game/services/AdServerManager.h"
 #include "platform/core/Random.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
 
 namespace Pellora {
 namespace {
@@ -98,9 +100,14 @@ TEST_F(HudHandOff, StartTipClosesItselfAndThenHandsOverTheReplayBooster) {
     Run(1.1);
     EXPECT_FALSE(Open(PanelId::StartEndTipPanel));
     Run(0.4);
-    ASSERT_EQ(Common::LevelItems.size(), 1u);
-    EXPECT_EQ(Common::LevelItems[0], (std::vector<float>{3, 1, 10}));
+    // Played at once: the banner has played its own rows, so a row left behind would wait for good.
+    EXPECT_TRUE(Common::LevelItems.empty());
     EXPECT_EQ(Common::ReplayPropIndex, -1);
+    Run(0.9);
+    platform::Transform* flying = ui->addBubbles ? ui->addBubbles->Find("icon") : nullptr;
+    ASSERT_NE(flying, nullptr);
+    EXPECT_TRUE(flying->gameObject()->activeSelf()) << "the wind booster flies to its button";
+    EXPECT_EQ(flying->gameObject()->GetComponent<platform::Image>()->sprite(), ui->rewardIconPngs[3]);
 }
 
 // The offer draws leave the shared generator alone: the level's seed keeps deciding the board.

@@ -117,6 +117,41 @@ TEST_F(PopupChain, EachCloseOpensTheNextUntilTheInputComesBack) {
     EXPECT_EQ(panels().BackStackCount(), 0);
 }
 
+// The streak panel opened from the map's rocket button goes on with the queue when it closes, as
+// it does in the chain: a popup queued meanwhile opens; with none the map keeps its taps.
+TEST_F(PopupChain, TheStreakPanelFromItsButtonGoesOnWithTheQueue) {
+    platform::Transform* rocket = map()->transform()->Find("Content/UI1/u2/right/btn_shandian");
+    ASSERT_NE(rocket, nullptr);
+    auto openAndClose = [&](const char* how) {
+        SCOPED_TRACE(how);
+        rocket->gameObject()->GetComponent<platform::Button>()->Press();
+        Run(0.5);
+        ASSERT_TRUE(panels().IsPanelOpen(PanelId::RocketInfoPanel));
+        platform::Transform* panel = panels().OpenPanels().empty() ? nullptr : panels().OpenPanels().back().second->transform();
+        ASSERT_NE(panel, nullptr);
+        if (std::string(how) == "back key") {
+            panels().OnBackKey();
+        } else {
+            platform::Transform* button = panel->Find(std::string("bg/") + how);
+            ASSERT_NE(button, nullptr);
+            button->gameObject()->GetComponent<platform::Button>()->Press();
+        }
+        Run(0.5);
+        EXPECT_FALSE(panels().IsPanelOpen(PanelId::RocketInfoPanel));
+    };
+    for (const char* how : {"btn_ok", "btn_close", "back key"}) {
+        map()->PanelShowArr = {K::Rate};  // queued after the greetings were done
+        openAndClose(how);
+        EXPECT_TRUE(panels().IsPanelOpen(PanelId::RatePanel)) << how;
+        EXPECT_TRUE(map()->PanelShowArr.empty());
+        panels().CloseAllPanel();
+        Run(0.5);
+    }
+    openAndClose("btn_ok");
+    EXPECT_EQ(panels().BackStackCount(), 0) << "nothing queued, nothing opens";
+    EXPECT_TRUE(map()->CatchesInput());
+}
+
 // Whatever a queue holds alone, the chain ends and the map takes taps again.
 TEST_F(PopupChain, NoKindAloneLeavesTheMapWithoutInput) {
     for (const auto& member : EnumTable<AutoPopupKind>::members) {
