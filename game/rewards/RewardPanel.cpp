@@ -2,6 +2,7 @@
 // (or, for a box on the stage, by the tap that opens it) before any timer or tween starts.
 #include "game/rewards/RewardPanel.h"
 
+
 #include "game/base/EnumNames.h"
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
@@ -17,6 +18,7 @@
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/map/SelectLevelPanel.h"
+#include "game/rewards/GoodsTipsPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/services/AdServerManager.h"
 #include "platform/core/Format.h"
@@ -537,6 +539,7 @@ void RewardPanel::BoxOpenShow(int level, const std::string& reason, const std::s
     Show(boxStageTra.get(), true);
     if (boxStageTra)
         if (auto* group = boxStageTra->gameObject()->GetComponent<platform::CanvasGroup>()) group->SetAlpha(1);
+    WearBoxSkin(boxStageTra ? boxStageTra->Find("boxOpen1/spine_box") : nullptr);
     StartTimer("boxJumpEnd", 0.3f, [](RewardPanel&) { PanelWidgets::PlaySound("sound_boxJump"); });
     StoreAndWaitForTap(reason, type);
 }
@@ -557,7 +560,8 @@ void RewardPanel::BoxShow2(const std::string& skin, int level, platform::Vector3
     Show(stage, true);
     Show(stage->Find("light"), false);
     Show(stage->Find("shadow"), false);
-    // Hidden until the tip's box lands on it.
+    // Hidden until the tip's box lands on it; nothing to open before.
+    Show(stage->Find("btn_open"), false);
     if (platform::Transform* box = stage->Find("spine_box")) {
         box->SetPosition({position.x, position.y, box->position().z});
         Show(box, false);
@@ -577,9 +581,22 @@ void RewardPanel::BoxShow3(const std::string& reason, const std::string& type) {
                 }
             }
         Show(stage->Find("spine_box"), true);
+        Show(stage->Find("btn_open"), true);
+        WearBoxSkin(stage->Find("spine_box"));
     }
     pendingGiftData_ = Common::RollRewards(RewardRollKind::Box, boxLevel - 1);
     StoreAndWaitForTap(reason, type);
+}
+
+void RewardPanel::WearBoxSkin(platform::Transform* box) {
+    // A treasure box waits as the chest it will open into; other boxes keep the stage's box.
+    RewardGrade grade = RewardGrade::Null;
+    if (boxSkinName.empty() || !TryParseEnum(boxSkinName, grade) || grade == RewardGrade::Null) return;
+    if (platform::Image* image = box ? ImageOf(box) : nullptr)
+        if (platform::Sprite* s = platform::Sprite::Load(GoodsTipsPanel::BoxSprite(grade))) {
+            image->SetSprite(s);
+            image->SetPreserveAspect(true);
+        }
 }
 
 void RewardPanel::StoreAndWaitForTap(const std::string& reason, const std::string& type) {
