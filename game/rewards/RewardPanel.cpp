@@ -350,6 +350,12 @@ void RewardPanel::OpenChest(platform::Transform* chest, bool isEndShowChest) {
     // replay them nor stack a second set of buttons.
     if (popOutRun_) return;
     popOutRun_ = true;
+    // The lid throws open as the items start to come out; a treasure chest wears its grade.
+    if (auto* skeleton = chest ? chest->gameObject()->GetComponentInChildren<BoxSkeleton>(true) : nullptr) {
+        skeleton->initialSkin = rewardIndex_ == RewardBoxType::treasureMap && !boxSkinName.empty() ? boxSkinName : "a_1";
+        skeleton->Initialize();
+        skeleton->Play("Open_2", false);
+    }
     const int n = std::min(static_cast<int>(curShowData2.size()), rewardRow->childCount());
     const platform::Vector3 from = chest ? rewardRow->InverseTransformPoint(chest->position()) : platform::Vector3::zero();
     for (int i = 0; i < n; ++i) {
