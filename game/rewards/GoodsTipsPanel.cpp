@@ -67,7 +67,12 @@ void GoodsTipsPanel::Slide(bool down, std::function<void()> then) {
     down_ = down;
     float y = tip->localPosition().y + (down ? -by : by);
     auto tween = platform::DOLocalMoveY(tip, y, kSlideSeconds).SetEase(down ? platform::Ease::OutBack : platform::Ease::InBack);
-    if (then) tween.OnComplete(std::move(then));
+    platform::Ref<GoodsTipsPanel> self(this);
+    // Slid away, the tip still hangs half over the screen's top edge: it hides until the next call.
+    tween.OnComplete([self, down, then = std::move(then)] {
+        if (self && !down && !self->down_ && self->goodsTip_) self->goodsTip_->gameObject()->SetActive(false);
+        if (then) then();
+    });
 }
 
 bool GoodsTipsPanel::ShowGoodsTip(GoodsTipAction action, RewardGrade grade) {

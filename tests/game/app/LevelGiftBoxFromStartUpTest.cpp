@@ -31,7 +31,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/TestDriver.h"
-#include "tests/game/app/StartUpGame.h"
+#include "tests/game/app/PhoneStartUp.h"
 
 namespace Pellora {
 namespace {
@@ -51,11 +51,9 @@ int FirstTreasureBoxLevel() {
     return 0;
 }
 
-class LevelGiftBoxFromStartUp : public test::StartUpGame {
+class LevelGiftBoxFromStartUp : public test::PhoneStartUp {
 protected:
     std::string Scene() { return platform::SceneManager::GetActiveScene()->name(); }
-    bool RunUntil(const std::function<bool()>& done, double seconds) { return app.RunUntil(done, seconds, Frame); }
-    PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
     std::string PathOf(platform::Transform* t) {
         std::string path;
         for (; t; t = t->parent()) path = t->gameObject()->name + (path.empty() ? "" : "/" + path);
@@ -81,16 +79,14 @@ protected:
         platform::Prefs::Close();
         ASSERT_TRUE(platform::Prefs::Open(dir));
     }
-    void Shoot(const char* name) {
+    void Shoot(const std::string& name) {
         const char* dirEnv = std::getenv("PELLORA_SCREENSHOT_DIR");
         std::filesystem::path dir = dirEnv && *dirEnv ? dirEnv : testing::TempDir();
-        EXPECT_TRUE(driver.Screenshot((dir / name).string()));
+        EXPECT_TRUE(driver.Screenshot((dir / (name + "_" + GetParam().name + ".png")).string()));
     }
-
-    platform::TestDriver driver{app};
 };
 
-TEST_F(LevelGiftBoxFromStartUp, TheBoxPickedUpFliesIntoTheResultAndOpensThereOnce) {
+TEST_P(LevelGiftBoxFromStartUp, TheBoxPickedUpFliesIntoTheResultAndOpensThereOnce) {
     const int level = FirstTreasureBoxLevel();
     ASSERT_GT(level, 0) << "no level holds a treasure box";
     pd()->SetCurUnlockLevel(level);
@@ -126,8 +122,8 @@ TEST_F(LevelGiftBoxFromStartUp, TheBoxPickedUpFliesIntoTheResultAndOpensThereOnc
     RewardPanel* panel = RewardPanel::Instance();
     ASSERT_NE(panel, nullptr);
     const int goldBefore = pd()->CurGold();
-    app.RunFor(0.6, Frame);
-    Shoot("gift_box_mid_flight.png");
+    app.RunFor(0.75, Frame);  // slid in, halfway along the curve
+    Shoot("gift_box_mid_flight");
     Reopen();
     EXPECT_EQ(platform::Prefs::GetString("curlevelGift", ""), saved) << "a kill mid-flight keeps the box for the map";
     EXPECT_EQ(platform::Prefs::GetInt("curGold", 0), goldBefore);
@@ -138,13 +134,14 @@ TEST_F(LevelGiftBoxFromStartUp, TheBoxPickedUpFliesIntoTheResultAndOpensThereOnc
     EXPECT_EQ(platform::Prefs::GetString("curlevelGift", ""), "0;null");
     const int goldLanded = platform::Prefs::GetInt("curGold", 0);
     app.RunFor(0.6, Frame);
-    Shoot("gift_box_landed.png");
+    Shoot("gift_box_landed");
+    EXPECT_EQ(test::TextsThatDoNotFit(panel->transform()), std::vector<std::string>{});
     ASSERT_TRUE(Click(panel->transform()->Find("show/boxOpen1/btn_open")));
     EXPECT_EQ(panel->CurTypeStr(), "level_box");
     EXPECT_EQ(goldLanded, goldBefore + Gold(panel->CurShowData2())) << "the landing stored the box's goods";
     app.RunFor(1, Frame);
     EXPECT_TRUE(panel->ChestAutoOpen()) << "the chest hands its goods out";
-    Shoot("gift_box_chest_reveal.png");
+    Shoot("gift_box_chest_reveal");
     ASSERT_TRUE(RunUntil([&] { return !panel->ChestAutoOpen(); }, 15));
     app.RunFor(0.5, Frame);
     ASSERT_TRUE(Collect(panel));
@@ -171,6 +168,9 @@ TEST_F(LevelGiftBoxFromStartUp, TheBoxPickedUpFliesIntoTheResultAndOpensThereOnc
     EXPECT_FALSE(boxOnMap) << "the map's level box does not open it again";
     EXPECT_EQ(pd()->CurGold(), goldLanded);
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, LevelGiftBoxFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Pellora

@@ -58,6 +58,7 @@ TEST_F(GoodsTips, AGotBoxSlidesInShowsItselfAndSlidesAway) {
     EXPECT_TRUE(box->gameObject()->activeSelf());
     Run(1.5);  // "Appear" done, slid away
     EXPECT_NEAR(tip->localPosition().y, top, 1e-3f);
+    EXPECT_FALSE(tip->gameObject()->activeSelf()) << "nothing of it hangs over the top edge";
 
     // A second box uses the same panel, and Up alone keeps the grade.
     Rewards().ShowGoodsTip(1);
