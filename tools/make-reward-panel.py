@@ -249,7 +249,9 @@ def effect(name):
     elif name in ("box", "treasureMap", "levelPassBox"):
         art = {"box": ("Chests/sign_body", "Chests/sign_lid"), "treasureMap": ("Chests/treasure1_body", "Chests/treasure1_lid"),
                "levelPassBox": ("Chests/levelpass_body", "Chests/levelpass_lid")}[name]
-        skins = [(f"Chests/{k}_body", f"Chests/{k}_lid") for k in SKINS] if name == "treasureMap" else None
+        # The treasure map's chest by its picture (TreasureMap0, 1, 2 as skins a_1, b_2, c_3), as the
+        # map's chest view shows it before the claim.
+        skins = [(f"Chests/treasure{k}_body", f"Chests/treasure{k}_lid") for k in range(3)] if name == "treasureMap" else None
         kids = [chest(*art, y=-290, skins=skins), rewards_holder(280)]
         if name == "treasureMap":
             kids += chest_skeleton()

@@ -341,6 +341,7 @@ void RewardPanel::PlaceAdSlot(const std::string& placement) {
 
 void RewardPanel::OpenChest(platform::Transform* chest, bool isEndShowChest) {
     PanelWidgets::PlaySound("sound_chestJump");
+    const ChestPictureKind picture = Common::PendingChestPicture;
     Common::PendingChestPicture = ChestPictureKind::Null;
     if (!rewardRow) {
         ShowBtn();
@@ -350,9 +351,10 @@ void RewardPanel::OpenChest(platform::Transform* chest, bool isEndShowChest) {
     // replay them nor stack a second set of buttons.
     if (popOutRun_) return;
     popOutRun_ = true;
-    // The lid throws open as the items start to come out; a treasure chest wears its grade.
+    // The lid throws open as the items start to come out; the treasure map's chest is the one its
+    // chest view showed.
     if (auto* skeleton = chest ? chest->gameObject()->GetComponentInChildren<BoxSkeleton>(true) : nullptr) {
-        skeleton->initialSkin = rewardIndex_ == RewardBoxType::treasureMap && !boxSkinName.empty() ? boxSkinName : "a_1";
+        skeleton->initialSkin = TreasureChestSkin(picture);
         skeleton->Initialize();
         skeleton->Play("Open_2", false);
     }

@@ -168,22 +168,27 @@ TEST_F(ChestReveal, AChestPopsItsItemsOutInTurnOnce) {
 }
 
 // The shop's, the treasure map's and the level-pass chests are one skeleton chest: its lid
-// throws open as the items come out, and a treasure chest wears the grade of its rolled box.
+// throws open as the items come out, and the treasure map's wears the picture of its rolled chest
+// (the one the map's chest view showed).
 TEST_F(ChestReveal, RewardChestsThrowTheirLidOpenInTheirLook) {
     struct Case {
         RewardBoxType kind;
         const char* source;
         const char* mode;
         const char* effect;
-        const char* rolledGrade;
+        ChestPictureKind rolled;
         const char* skin;
         const char* lidPicture;
     };
-    for (const Case& c : {Case{RewardBoxType::box, "shop", "chest", "box", "", "a_1", "Chests/sign_lid"},
-                          Case{RewardBoxType::treasureMap, "treasureMap", "", "treasureMap", "b_2", "b_2", "Chests/treasure2_lid"},
-                          Case{RewardBoxType::levelPassBox, "levelPassBox", "", "levelPassBox", "", "a_1", "Chests/levelpass_lid"}}) {
-        SCOPED_TRACE(c.source);
-        Common::LastRewardBoxName = c.rolledGrade;
+    for (const Case& c : {Case{RewardBoxType::box, "shop", "chest", "box", ChestPictureKind::Null, "a_1", "Chests/sign_lid"},
+                          Case{RewardBoxType::treasureMap, "treasureMap", "", "treasureMap", ChestPictureKind::TreasureMap0,
+                               "a_1", "Chests/treasure0_lid"},
+                          Case{RewardBoxType::treasureMap, "treasureMap", "", "treasureMap", ChestPictureKind::TreasureMap2,
+                               "c_3", "Chests/treasure2_lid"},
+                          Case{RewardBoxType::levelPassBox, "levelPassBox", "", "levelPassBox", ChestPictureKind::LevelPass,
+                               "a_1", "Chests/levelpass_lid"}}) {
+        SCOPED_TRACE(c.lidPicture);
+        Common::PendingChestPicture = c.rolled;
         platform::GameObject* go = Open(PanelId::RewardPanel, false);
         auto* p = go->GetComponent<RewardPanel>();
         p->Actions(c.kind, c.source, std::nullopt, c.mode, {"0;50", "7;5"}, true, "Free", {});
@@ -200,7 +205,6 @@ TEST_F(ChestReveal, RewardChestsThrowTheirLidOpenInTheirLook) {
         Run(0.5);
         EXPECT_GT(lid->localPosition().y, closed + 100) << "the lid stands open";
         EXPECT_GT(main->Find("shine")->localScale().x, 0.9f) << "and the chest shines";
-        Common::LastRewardBoxName = "";
         platform::DestroyImmediate(go);
         Run(0.1);
     }
