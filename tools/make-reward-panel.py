@@ -190,10 +190,16 @@ def reward_area():
     return node("reward", [rect(sizeDelta=[1100, 600])], [row(n) for n in range(0, LARGEST_ROW + 1)] + [ad])
 
 
-def chest(body, lid, y=0):
+def chest(body, lid, y=0, skins=None):
+    """The chest the shop, treasure-map and level-pass rewards open: a skeleton of body, lid and
+    shine whose lid throws open as the items pop out; `skins` are its looks by grade."""
+    skins = skins or [(body, lid)]
+    skeleton = {"type": "BoxSkeleton", "initialSkin": "a_1",
+                "bodySkins": [b for b, _ in skins], "lidSkins": [l for _, l in skins]}
     return node("Chest", [rect(sizeDelta=[340, 290], anchoredPosition=[0, y]), {"type": "CanvasGroup"}], [
         node("Box", [rect(sizeDelta=[340, 290])], [
-            node("Main", [rect(sizeDelta=[340, 290])], [
+            node("Main", [rect(sizeDelta=[340, 290]), skeleton], [
+                node("shine", [rect(sizeDelta=[560, 560], anchoredPosition=[0, 40]), image("Rewards/rays", color="#fff2b0d0")]),
                 node("body", [rect(sizeDelta=[320, 210], anchoredPosition=[0, -40]), image(body, preserveAspect=True)]),
                 node("lid", [rect(sizeDelta=[340, 160], anchoredPosition=[0, 72]), image(lid, preserveAspect=True)]),
                 node("OpenVFX", [rect(sizeDelta=[600, 600]), image("Rewards/rays")], active=False)])])])
@@ -243,7 +249,10 @@ def effect(name):
     elif name in ("box", "treasureMap", "levelPassBox"):
         art = {"box": ("Chests/sign_body", "Chests/sign_lid"), "treasureMap": ("Chests/treasure1_body", "Chests/treasure1_lid"),
                "levelPassBox": ("Chests/levelpass_body", "Chests/levelpass_lid")}[name]
-        kids = [chest(*art, y=-290), rewards_holder(280)]
+        # The treasure map's chest by its picture (TreasureMap0, 1, 2 as skins a_1, b_2, c_3), as the
+        # map's chest view shows it before the claim.
+        skins = [(f"Chests/treasure{k}_body", f"Chests/treasure{k}_lid") for k in range(3)] if name == "treasureMap" else None
+        kids = [chest(*art, y=-290, skins=skins), rewards_holder(280)]
         if name == "treasureMap":
             kids += chest_skeleton()
     else:

@@ -289,7 +289,12 @@ def receive_group():
     s1 = node("s1", [rect(sizeDelta=[MAP_SIZE, MAP_SIZE], anchoredPosition=[0, MAP_Y]), {"type": "CanvasGroup"}], [
         pic("guang", "UI/glow", 1000, 1000, (0, 20), color="#fff2a0"),
         pic("shadow", "TreasureMap/shadow", 520, 130, (0, -220)),
-        node("spineBox", [rect(sizeDelta=[520, 520]), {"type": "CanvasGroup"}], [
+        # The same skeleton chest the reward panel opens, one skin per chest picture.
+        node("spineBox", [rect(sizeDelta=[520, 520]), {"type": "CanvasGroup"},
+                          {"type": "BoxSkeleton", "initialSkin": "a_1",
+                           "bodySkins": [f"Chests/treasure{k}_body" for k in range(3)],
+                           "lidSkins": [f"Chests/treasure{k}_lid" for k in range(3)]}], [
+            pic("shine", "Rewards/rays", 760, 760, (0, 60), color="#fff2b0d0"),
             pic("body", "Chests/treasure0_body", 480, 320, (0, -60)),
             pic("lid", "Chests/treasure0_lid", 512, 224, (0, 150))]),
         node("Chest", [rect(sizeDelta=[560, 560])], [

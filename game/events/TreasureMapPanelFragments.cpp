@@ -9,6 +9,7 @@
 #include "game/events/TreasureMapPanel.h"
 #include "game/events/TreasureMapPanelParts.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/BoxSkeleton.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/ingame/PanelNodes.h"
 #include "game/map/SelectLevelPanel.h"
@@ -378,22 +379,15 @@ void TreasureMapPanel::ShowReceive() {
     if (auto* group = Get<platform::CanvasGroup>(s1)) group->SetAlpha(1);
     if (Transform* box = s1 ? s1->Find("spineBox") : nullptr) {
         if (auto* group = Get<platform::CanvasGroup>(box)) group->SetAlpha(1);
-        // The chest art of the player's chest kind.
-        int art = 0;
-        switch (Common::PendingChestPicture) {
-            case ChestPictureKind::TreasureMap1: art = 1; break;
-            case ChestPictureKind::TreasureMap2: art = 2; break;
-            default: break;
-        }
-        if (auto* body = Get<platform::Image>(box->Find("body")))
-            if (platform::Sprite* s = platform::Sprite::Load(platform::Format("Chests/treasure{0}_body", art))) body->SetSprite(s);
-        if (auto* lid = Get<platform::Image>(box->Find("lid")))
-            if (platform::Sprite* s = platform::Sprite::Load(platform::Format("Chests/treasure{0}_lid", art))) lid->SetSprite(s);
+        // The chest of the player's chest kind, rocking on the spot until it is claimed: the
+        // reward panel opens the same chest in the same skin.
         platform::Tweens::Kill(box);
         box->SetLocalScale({1, 1, 1});
-        platform::DOScale(box, platform::Vector3{1.06f, 0.94f, 1}, 0.45f)
-            .SetEase(platform::Ease::InOutSine)
-            .SetLoops(-1, platform::LoopType::Yoyo);
+        if (auto* skeleton = Get<BoxSkeleton>(box)) {
+            skeleton->initialSkin = TreasureChestSkin(Common::PendingChestPicture);
+            skeleton->Initialize();
+            skeleton->Play("Open_1", true);
+        }
     }
     PanelNodes::SetActive(s1 ? s1->Find("Chest") : nullptr, true);
     if (auto* dim = Get<platform::Image>(mask1.get())) {

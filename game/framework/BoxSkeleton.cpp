@@ -179,4 +179,12 @@ void BoxSkeleton::Apply() {
     }
 }
 
+const char* TreasureChestSkin(ChestPictureKind picture) {
+    switch (picture) {
+        case ChestPictureKind::TreasureMap1: return "b_2";
+        case ChestPictureKind::TreasureMap2: return "c_3";
+        default: return "a_1";
+    }
+}
+
 }  // namespace Pellora

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/CommonEnums.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -78,5 +79,9 @@ private:
     float time_ = 0;
     bool loop_ = false, paused_ = false, ended_ = false, found_ = false;
 };
+
+// The treasure map's chest wears its picture as a skin: TreasureMap0, 1 and 2 are a_1, b_2 and
+// c_3, on the map's chest view and on the reward panel that opens it alike.
+const char* TreasureChestSkin(ChestPictureKind picture);
 
 }  // namespace Pellora

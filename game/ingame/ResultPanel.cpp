@@ -157,6 +157,7 @@ void ResultPanel::Update() {
             if (AudioController* audio = AudioController::Instance()) audio->BGMStop(0);
     }
     UpdateTreasure();
+    UpdateLevelGift();
     // The level box's reward panel has gone: the box flow is over. Not before the box was handed
     // over: the stars end a moment before the buttons that hand it over.
     if (levelBoxState == 1 && levelBoxHandedOver_ && BaseUIPanel::Alive() &&

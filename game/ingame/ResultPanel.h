@@ -55,6 +55,8 @@ public:
     bool StarsDone() const { return starsDone; }
     int LevelBoxState() const { return levelBoxState; }
     int TreasureChestState() const { return treasureChestState; }
+    // The treasure box picked up in the level: 0 not flown, 1 in its reward panel, 2 done.
+    int LevelGiftState() const { return giftBoxState_; }
     bool StageRewardDue() const { return stageRewardDue; }
     // How many stars have landed so far.
     int StarsLanded() const { return starsLanded_; }
@@ -103,6 +105,9 @@ private:
     void SetWinButtons(bool on);
     void OpenStageReward();
     void GrantLevelBox();
+    bool LevelGiftDue() const;
+    void UpdateLevelGift();
+    void StepAside(bool aside);
 
     // ---- treasure dig (ResultPanelTreasure.cpp)
     void SetUpTreasure();
@@ -123,6 +128,7 @@ private:
     int levelBoxState = 0;
     bool levelBoxHandedOver_ = false;  // the full box went to the reward panel
     int treasureChestState = 0;
+    int giftBoxState_ = 0;
     bool musicStopped_ = false;
     bool stageRewardOpened_ = false;
     int starsLanded_ = 0;

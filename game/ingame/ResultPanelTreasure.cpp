@@ -99,7 +99,8 @@ void ResultPanel::UpdateTreasure() {
             treasureSlider->SetValue(static_cast<float>(done / total));
         }
     }
-    if (treasureChestState == 1 && starsDone && (levelBoxState == 0 || levelBoxState == 2)) GrantChest();
+    if (treasureChestState == 1 && starsDone && (levelBoxState == 0 || levelBoxState == 2) && giftBoxState_ != 1)
+        GrantChest();
 }
 
 void ResultPanel::DigEnd() {

@@ -9,6 +9,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/PanelId.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/ingame/RewardsPort.h"
@@ -256,12 +257,56 @@ void ResultPanel::GrantLevelBox() {
 
 void ResultPanel::OpenStageReward() {
     if (!stageRewardDue || stageRewardOpened_ || levelBoxState == 1) return;
+    // The level's treasure box opens first; its end opens the stage reward.
+    if (LevelGiftDue()) return;
     // A dig still running or a chest being handed over opens it when the chest is done.
     if (treasureChestState == 1 || treasureChestState == 2) return;
     if (treasureRoot && treasureRoot->gameObject()->activeSelf()) return;
     stageRewardOpened_ = true;
     int stage = PlayerDataManager::Instance()->CurUnlockLevel() - 1;
     BaseUIPanel::Instance()->OpenPanel(PanelId::StageRewardPanel, {std::to_string(stage)}, true);
+}
+
+// The treasure box picked up in the level: once the stars are done and no other reward is on
+// show, it flies from its tip into a reward panel (which stores it as it lands) while the result
+// steps aside; when that panel has gone the result comes back and the stage reward may follow.
+// Until it lands the saved gift keeps it, so a kill leaves it for the map's level box.
+bool ResultPanel::LevelGiftDue() const {
+    if (giftBoxState_ == 1) return true;
+    if (giftBoxState_ != 0 || resultKind != "win") return false;
+    BaseUIPanel* panels = BaseUIPanel::Alive();
+    const std::string gift = PlayerDataManager::Instance()->CurlevelGift();
+    return panels && panels->IsPanelOpen(PanelId::GoodsTipsPanel) && !gift.empty() && gift != "0;null";
+}
+
+void ResultPanel::UpdateLevelGift() {
+    BaseUIPanel* panels = BaseUIPanel::Alive();
+    if (!starsDone || !panels || giftBoxState_ == 2) return;
+    const bool rewardOpen = panels->IsPanelOpen(PanelId::RewardPanel);
+    if (giftBoxState_ == 1) {
+        if (rewardOpen) return;
+        giftBoxState_ = 2;
+        StepAside(false);
+        OpenStageReward();
+        return;
+    }
+    if (rewardOpen || levelBoxState == 1 || treasureChestState == 1 || treasureChestState == 2 || !LevelGiftDue()) return;
+    if (!Rewards().OpenGoodsTip()) {
+        giftBoxState_ = 2;
+        OpenStageReward();
+        return;
+    }
+    giftBoxState_ = 1;
+    StepAside(true);
+}
+
+void ResultPanel::StepAside(bool aside) {
+    auto* group = gameObject()->GetComponent<platform::CanvasGroup>();
+    if (!group) group = gameObject()->AddComponent<platform::CanvasGroup>();
+    // Hidden buttons take no taps.
+    group->SetBlocksRaycasts(!aside);
+    group->SetInteractable(!aside);
+    platform::DOFade(group, aside ? 0.0f : 1.0f, 0.3f).SetTarget(transform());
 }
 
 }  // namespace Pellora

@@ -31,6 +31,9 @@ public:
     virtual platform::Transform* OpenLevelGift() = 0;
     // The tip of a treasure box picked up from a gift, of grade 1 (box B) or 2 (box C).
     virtual void ShowGoodsTip(int grade) = 0;
+    // At the level's end the tip's box flies into a reward panel, which stores it as it lands.
+    // False when no tip is up or no reward panel opened: the box then waits on the map.
+    virtual bool OpenGoodsTip() = 0;
     // Credits and shows the wheel's prize on the fly-in overlay and calls `flownIn` once it has
     // closed; false when the overlay did not open (the wheel then pays by itself).
     virtual bool FlyPrize(BuyPropTrunPanel& wheel, const PrizeEntry& prize, std::function<void(bool)> flownIn) = 0;
@@ -49,6 +52,7 @@ public:
     platform::Transform* OpenLevelBox(int boxLevel) override;                                              // opens it by id
     platform::Transform* OpenLevelGift() override;                                                         // opens it by id
     void ShowGoodsTip(int) override {}
+    bool OpenGoodsTip() override { return false; }
     bool FlyPrize(BuyPropTrunPanel&, const PrizeEntry&, std::function<void(bool)>) override { return false; }
     void CloseBuyPanel() override {}
     void CloseGoodsTip() override {}

@@ -1,6 +1,7 @@
 #include "game/rewards/GoodsTipsPanel.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "game/base/EnumNames.h"
 #include "game/base/KestUtils.h"
@@ -8,11 +9,14 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
+#include "game/ingame/GameUIManager.h"
+#include "game/ingame/GuidePanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/fx/SkeletonAnimation.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
@@ -25,13 +29,17 @@ namespace Pellora {
 namespace {
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kSlideUnits = 600;  // times the tip's own x scale
+constexpr float kGameCameraHalfHeight = 10.47f;  // the game screen's camera, where none is found
 }  // namespace
 
 std::string GoodsTipsPanel::BoxSprite(RewardGrade grade) {
+    // The same chest as the reward panel's chest skeleton wears for the skin, so the box that
+    // flies in is the one that opens.
     switch (grade) {
+        case RewardGrade::a_1: return "Chests/treasure1_body";
         case RewardGrade::b_2: return "Chests/treasure2_body";
-        case RewardGrade::c_3:
-        case RewardGrade::d_4: return "Chests/treasure1_body";
+        case RewardGrade::c_3: return "Chests/zone_body";
+        case RewardGrade::d_4: return "Chests/event_body";
         default: return "Chests/treasure0_body";
     }
 }
@@ -47,7 +55,6 @@ void GoodsTipsPanel::Awake() {
 void GoodsTipsPanel::OnDestroy() {
     if (KestUtils* timers = KestUtils::Instance()) {
         timers->KillDoBeforeTime("GoodsGet");
-        timers->KillDoBeforeTime("GoodsFly");
     }
     if (goodsTip_) platform::Tweens::Kill(goodsTip_.get(), false);
     BaseUI<GoodsTipsPanel>::OnDestroy();
@@ -57,16 +64,22 @@ void GoodsTipsPanel::Slide(bool down, std::function<void()> then) {
     platform::Transform* tip = goodsTip_.get();
     if (!tip) return;
     float by = kSlideUnits * tip->localScale().x;
+    down_ = down;
     float y = tip->localPosition().y + (down ? -by : by);
     auto tween = platform::DOLocalMoveY(tip, y, kSlideSeconds).SetEase(down ? platform::Ease::OutBack : platform::Ease::InBack);
-    if (then) tween.OnComplete(std::move(then));
+    platform::Ref<GoodsTipsPanel> self(this);
+    // Slid away, the tip still hangs half over the screen's top edge: it hides until the next call.
+    tween.OnComplete([self, down, then = std::move(then)] {
+        if (self && !down && !self->down_ && self->goodsTip_) self->goodsTip_->gameObject()->SetActive(false);
+        if (then) then();
+    });
 }
 
-void GoodsTipsPanel::ShowGoodsTip(GoodsTipAction action, RewardGrade grade) {
+bool GoodsTipsPanel::ShowGoodsTip(GoodsTipAction action, RewardGrade grade) {
     platform::Transform* tip = goodsTip_.get();
     if (!tip) {
         platform::Log::Warning("GoodsTipsPanel: the template has no goodsTip");
-        return;
+        return false;
     }
     tip->gameObject()->SetActive(true);
     transform()->SetSiblingIndex(1000);
@@ -111,27 +124,36 @@ void GoodsTipsPanel::ShowGoodsTip(GoodsTipAction action, RewardGrade grade) {
                 if (self) self->ShowGoodsTip(GoodsTipAction::Open, RewardGrade::Null);
             });
             break;
-        case GoodsTipAction::Open: FlyIntoRewardPanel(box); break;
+        case GoodsTipAction::Open: return FlyIntoRewardPanel(box);
     }
+    return true;
 }
 
-void GoodsTipsPanel::FlyIntoRewardPanel(platform::Transform* box) {
+bool GoodsTipsPanel::FlyIntoRewardPanel(platform::Transform* box) {
     const std::string gift = PlayerDataManager::Instance()->CurlevelGift();
     const int level = std::atoi(gift.substr(0, gift.find(';')).c_str());
     const platform::Vector3 p = transform()->position();
     platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false);
     RewardPanel* reward = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr;
     if (!reward) {
-        platform::Log::Warning("GoodsTipsPanel: no reward panel for the level's box");
-        return;
+        platform::Log::Warning("GoodsTipsPanel: no reward panel for the level's box; it waits on the map");
+        return false;
     }
     if (Common::IsFreeEdition) reward->IsFree_CurReward(true);
     reward->BoxShow2(CurGrade == RewardGrade::Null ? "" : std::string(EnumName(CurGrade)), level, p);
     transform()->SetSiblingIndex(1000);
     platform::Ref<GoodsTipsPanel> self(this);
     platform::Ref<RewardPanel> held(reward);
+    // The box's goods are stored as it lands (BoxShow3); before that the saved gift still holds
+    // it, so a kill mid-flight leaves it for the map's level box.
     auto land = [self, held] {
         if (!self) return;
+        GameUIManager* ui = GameUIManager::Instance();
+        if (ui && !ui->CurLevelGuideStr.empty()) {
+            BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, true);
+            if (GuidePanel* guide = GuidePanel::Instance())
+                guide->GuideShow(false, false, nullptr, false, GuideTipLayout::t6, false, {}, ui->CurLevelGuideStr, false);
+        }
         if (held) held->BoxShow3("level_box", "");
         if (self->goodsTip_)
             if (platform::Transform* b = self->goodsTip_->Find("bg/box")) b->gameObject()->SetActive(false);
@@ -139,16 +161,47 @@ void GoodsTipsPanel::FlyIntoRewardPanel(platform::Transform* box) {
     };
     if (!box) {
         land();
-        return;
+        return true;
     }
     box->gameObject()->SetActive(true);
-    platform::DOScale(box, 2.0f, 0.8f).SetDelay(0.3f).SetEase(platform::Ease::InOutBack).SetTarget(box);
-    platform::DOMove(box, {p.x, p.y, box->position().z}, 0.8f).SetDelay(0.3f).SetEase(platform::Ease::InOutBack)
-        .SetTarget(box).OnComplete(land);
-    // Halfway along the flight the box hops.
-    KestUtils::Instance()->DoBeforeTime("GoodsFly", 0.7f, [self](int, int) {
-        if (self) PanelWidgets::PlaySound("sound_boxJump");
-    });
+    // A tip that went back up after showing the box slides in first, in the time the flight
+    // waits anyway.
+    if (!down_) {
+        platform::Ref<platform::Transform> heldBox(box);
+        Slide(true, [self, heldBox, p, land] {
+            if (self && heldBox) self->Fly(heldBox.get(), p, 0, land);
+        });
+        return true;
+    }
+    Fly(box, p, 0.3f, land);
+    return true;
+}
+
+void GoodsTipsPanel::Fly(platform::Transform* box, platform::Vector3 to, float delay, std::function<void()> landed) {
+    const platform::Vector3 from = box->position();
+    const float unit = WorldUnit();
+    // It swings out to the right and a little up, then curves down onto the stage.
+    std::vector<platform::Vector3> path{{from.x + 1.2f * unit, from.y + 0.2f * unit, from.z}, {to.x, to.y, from.z}};
+    platform::Ref<GoodsTipsPanel> self(this);
+    platform::DOScale(box, 2.0f, 0.8f).SetDelay(delay).SetEase(platform::Ease::InOutBack).SetTarget(box);
+    platform::DOPath(box, std::move(path), 0.8f, platform::PathType::CatmullRom, platform::PathMode::Full3D, 10)
+        .SetDelay(delay)
+        .SetEase(platform::Ease::InOutBack)
+        .SetTarget(box)
+        .OnWaypointChange([self](int waypoint) {
+            if (self && waypoint == 1) PanelWidgets::PlaySound("sound_boxJump");
+        })
+        .OnComplete(std::move(landed));
+}
+
+float GoodsTipsPanel::WorldUnit() const {
+    // The flight's offsets are in the game camera's units: a canvas drawn by that camera spans
+    // twice its half height.
+    const platform::Camera* camera = platform::Camera::main();
+    const float halfHeight = camera && camera->orthographicSize() > 0 ? camera->orthographicSize() : kGameCameraHalfHeight;
+    auto* rect = dynamic_cast<platform::RectTransform*>(transform());
+    const float height = rect ? rect->rect().height * transform()->lossyScale().y : 0;
+    return height > 0 ? height / (2 * halfHeight) : 1;
 }
 
 }  // namespace Pellora

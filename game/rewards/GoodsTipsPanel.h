@@ -7,6 +7,7 @@
 
 #include "game/data/RewardEnums.h"
 #include "game/framework/BaseUI.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
@@ -25,8 +26,9 @@ public:
 
     // Get: 0.3 s later the tip slides down, the box appears, then the tip slides back up.
     // Up: the tip slides up. Down: it slides down, then Open. Open: the box flies into a reward
-    // panel's box stage, which stores its goods as it lands; a tap there opens it.
-    void ShowGoodsTip(GoodsTipAction action, RewardGrade grade);
+    // panel's box stage, which stores its goods as it lands; a tap there opens it. False when
+    // the template has no tip, or Open found no reward panel to fly into.
+    bool ShowGoodsTip(GoodsTipAction action, RewardGrade grade);
 
     RewardGrade CurGrade = RewardGrade::Null;
     platform::Transform* GoodsTip() const { return goodsTip_.get(); }
@@ -39,8 +41,12 @@ protected:
 
 private:
     void Slide(bool down, std::function<void()> then);
-    void FlyIntoRewardPanel(platform::Transform* box);
+    bool FlyIntoRewardPanel(platform::Transform* box);
+    void Fly(platform::Transform* box, platform::Vector3 to, float delay, std::function<void()> landed);
+    // One unit of the game camera, in the panel's world units.
+    float WorldUnit() const;
     platform::Ref<platform::Transform> goodsTip_;
+    bool down_ = false;  // the tip is slid in
 };
 
 }  // namespace Pellora

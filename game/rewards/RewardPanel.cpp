@@ -2,6 +2,7 @@
 // (or, for a box on the stage, by the tap that opens it) before any timer or tween starts.
 #include "game/rewards/RewardPanel.h"
 
+
 #include "game/base/EnumNames.h"
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
@@ -17,6 +18,7 @@
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/map/SelectLevelPanel.h"
+#include "game/rewards/GoodsTipsPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/services/AdServerManager.h"
 #include "platform/core/Format.h"
@@ -339,6 +341,7 @@ void RewardPanel::PlaceAdSlot(const std::string& placement) {
 
 void RewardPanel::OpenChest(platform::Transform* chest, bool isEndShowChest) {
     PanelWidgets::PlaySound("sound_chestJump");
+    const ChestPictureKind picture = Common::PendingChestPicture;
     Common::PendingChestPicture = ChestPictureKind::Null;
     if (!rewardRow) {
         ShowBtn();
@@ -348,6 +351,13 @@ void RewardPanel::OpenChest(platform::Transform* chest, bool isEndShowChest) {
     // replay them nor stack a second set of buttons.
     if (popOutRun_) return;
     popOutRun_ = true;
+    // The lid throws open as the items start to come out; the treasure map's chest is the one its
+    // chest view showed.
+    if (auto* skeleton = chest ? chest->gameObject()->GetComponentInChildren<BoxSkeleton>(true) : nullptr) {
+        skeleton->initialSkin = TreasureChestSkin(picture);
+        skeleton->Initialize();
+        skeleton->Play("Open_2", false);
+    }
     const int n = std::min(static_cast<int>(curShowData2.size()), rewardRow->childCount());
     const platform::Vector3 from = chest ? rewardRow->InverseTransformPoint(chest->position()) : platform::Vector3::zero();
     for (int i = 0; i < n; ++i) {
@@ -537,6 +547,7 @@ void RewardPanel::BoxOpenShow(int level, const std::string& reason, const std::s
     Show(boxStageTra.get(), true);
     if (boxStageTra)
         if (auto* group = boxStageTra->gameObject()->GetComponent<platform::CanvasGroup>()) group->SetAlpha(1);
+    WearBoxSkin(boxStageTra ? boxStageTra->Find("boxOpen1/spine_box") : nullptr);
     StartTimer("boxJumpEnd", 0.3f, [](RewardPanel&) { PanelWidgets::PlaySound("sound_boxJump"); });
     StoreAndWaitForTap(reason, type);
 }
@@ -557,7 +568,8 @@ void RewardPanel::BoxShow2(const std::string& skin, int level, platform::Vector3
     Show(stage, true);
     Show(stage->Find("light"), false);
     Show(stage->Find("shadow"), false);
-    // Hidden until the tip's box lands on it.
+    // Hidden until the tip's box lands on it; nothing to open before.
+    Show(stage->Find("btn_open"), false);
     if (platform::Transform* box = stage->Find("spine_box")) {
         box->SetPosition({position.x, position.y, box->position().z});
         Show(box, false);
@@ -577,9 +589,22 @@ void RewardPanel::BoxShow3(const std::string& reason, const std::string& type) {
                 }
             }
         Show(stage->Find("spine_box"), true);
+        Show(stage->Find("btn_open"), true);
+        WearBoxSkin(stage->Find("spine_box"));
     }
     pendingGiftData_ = Common::RollRewards(RewardRollKind::Box, boxLevel - 1);
     StoreAndWaitForTap(reason, type);
+}
+
+void RewardPanel::WearBoxSkin(platform::Transform* box) {
+    // A treasure box waits as the chest it will open into; other boxes keep the stage's box.
+    RewardGrade grade = RewardGrade::Null;
+    if (boxSkinName.empty() || !TryParseEnum(boxSkinName, grade) || grade == RewardGrade::Null) return;
+    if (platform::Image* image = box ? ImageOf(box) : nullptr)
+        if (platform::Sprite* s = platform::Sprite::Load(GoodsTipsPanel::BoxSprite(grade))) {
+            image->SetSprite(s);
+            image->SetPreserveAspect(true);
+        }
 }
 
 void RewardPanel::StoreAndWaitForTap(const std::string& reason, const std::string& type) {

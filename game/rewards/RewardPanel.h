@@ -137,6 +137,8 @@ private:
     void EndChestItems();
     void OpenPendingBox();
     void StoreAndWaitForTap(const std::string& reason, const std::string& type);
+    // The stage's box shows the chest of `boxSkinName`.
+    void WearBoxSkin(platform::Transform* box);
     void StartTimer(const std::string& tag, float seconds, std::function<void(RewardPanel&)> action);
     void ShowGroup(platform::Transform* group);
     void WireOnce(platform::Transform* button, std::function<void(RewardPanel&, platform::Button*)> onTap);

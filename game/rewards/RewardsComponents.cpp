@@ -57,6 +57,10 @@ class RewardPanels final : public NullRewards {
         if (!GoodsTipsPanel::Instance()) BaseUIPanel::Instance()->LoadPref(PanelId::GoodsTipsPanel, false, true);
         if (GoodsTipsPanel* tip = GoodsTipsPanel::Instance()) tip->ShowGoodsTip(GoodsTipAction::Get, static_cast<RewardGrade>(grade));
     }
+    bool OpenGoodsTip() override {
+        GoodsTipsPanel* tip = GoodsTipsPanel::Instance();
+        return tip && tip->ShowGoodsTip(GoodsTipAction::Open, RewardGrade::Null);
+    }
     // The booster prize wheel pays through the fly-in overlay and closes the buy panel under it.
     bool FlyPrize(BuyPropTrunPanel& wheel, const PrizeEntry& prize, std::function<void(bool)> flownIn) override {
         platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::ActionsPanel, false);

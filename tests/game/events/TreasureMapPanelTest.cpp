@@ -10,6 +10,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/events/TreasureMapPanel.h"
+#include "game/framework/BoxSkeleton.h"
 #include "game/framework/MsgPanel.h"
 #include "game/framework/PanelTestSupport.h"
 #include "game/ingame/GuidePanel.h"
@@ -155,6 +156,13 @@ TEST_F(TreasureMap, AnOpeningAfterTheWalkShowsTheDigLeftOrTheChest) {
         }
         EXPECT_EQ(pd().GetTreasureMapStep(0), "Receive");
         EXPECT_TRUE(ShownIn(panel, "show/receive/btn_receive"));
+        // The chest rocks until it is claimed, in its rolled picture: the reward panel's chest.
+        platform::Transform* box = panel->transform()->Find("bg/s2/show/receive/s1/spineBox");
+        auto* chest = box ? box->gameObject()->GetComponent<BoxSkeleton>() : nullptr;
+        ASSERT_NE(chest, nullptr);
+        EXPECT_EQ(chest->CurrentClip(), "Open_1");
+        EXPECT_TRUE(chest->IsPlaying());
+        EXPECT_EQ(chest->Skin(), TreasureChestSkin(Common::PendingChestPicture));
         platform::DestroyImmediate(panel->gameObject());
     }
 }

@@ -9,6 +9,10 @@
 #include "game/framework/Loading.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/ingame/TipsPort.h"
+#include "game/base/Port.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/core/Objects.h"
+#include "game/ingame/RewardsPort.h"
 #include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Scene.h"
@@ -391,6 +395,72 @@ TEST_F(ResultScreen, TheBackKeyOnAWinGoesOnWithoutAnInterstitial) {
 
 
 // The treasure dig on the result screen of the map the player is on.
+// A treasure box picked up in the level flies into a reward panel once the stars are done, with
+// or without the piggy bank's coins first; the result steps aside meanwhile and the stage reward
+// waits for the box. No saved box, or no tip up: nothing flies.
+TEST_F(ResultScreen, ALevelsTreasureBoxFliesAfterTheStarsAndTheStageRewardWaits) {
+    struct Tip : NullRewards {
+        int flown = 0;
+        bool OpenGoodsTip() override {
+            ++flown;
+            return BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false) != nullptr;
+        }
+    } tip;
+    PortOverride<RewardsPort> over(RewardsPortSlot(), tip);
+    struct Case {
+        const char* what;
+        int selected, unlocked;
+        const char* gift;
+        bool tipUp;
+        int flown;
+    };
+    for (auto c : {Case{"a first pass of a fiftieth level, after the piggy coins", 100, 100, "2;Gift_TreasureBoxB", true, 1},
+                   Case{"a replay, straight after the stars", 15, 20, "3;Gift_TreasureBoxC", true, 1},
+                   Case{"no saved box", 15, 20, "0;null", true, 0},
+                   Case{"no tip up", 15, 20, "3;Gift_TreasureBoxC", false, 0}}) {
+        SCOPED_TRACE(c.what);
+        tip.flown = 0;
+        pd()->SetStageReward("");
+        pd()->SetCurlevelGift(c.gift);
+        if (c.tipUp) panels->LoadPref(PanelId::GoodsTipsPanel, false, true);
+        At(c.selected, c.unlocked);
+        ResultPanel* panel = Open("win", 3);
+        ASSERT_TRUE(panel);
+        Run(0.9);
+        EXPECT_EQ(tip.flown, 0) << "not before the stars are done";
+        ASSERT_TRUE(app.RunUntil([&] { return panel->StarsDone(); }, 10, test::kFrame));
+        Run(1.5);
+        auto closeRewardPanel = [&] {
+            for (const auto& [id, root] : panels->OpenPanels())
+                if (id == PanelId::RewardPanel) platform::DestroyImmediate(root);
+            Run(0.5);
+        };
+        if (panel->LevelBoxState() == 1) {
+            EXPECT_EQ(tip.flown, 0) << "a full level box goes first";
+            closeRewardPanel();
+        }
+        EXPECT_EQ(tip.flown, c.flown);
+        EXPECT_FALSE(panels->IsPanelOpen(PanelId::StageRewardPanel)) << "the stage reward waits for the box";
+        if (c.flown) {
+            EXPECT_EQ(panel->LevelGiftState(), 1);
+            auto* group = panel->gameObject()->GetComponent<platform::CanvasGroup>();
+            ASSERT_TRUE(group);
+            EXPECT_FLOAT_EQ(group->alpha(), 0);
+            EXPECT_FALSE(group->blocksRaycasts());
+            closeRewardPanel();
+            EXPECT_EQ(panel->LevelGiftState(), 2);
+            EXPECT_FLOAT_EQ(group->alpha(), 1);
+            EXPECT_TRUE(group->blocksRaycasts());
+            EXPECT_EQ(tip.flown, 1) << "once";
+        }
+        EXPECT_EQ(panels->IsPanelOpen(PanelId::StageRewardPanel), panel->StageRewardDue());
+        for (PanelId id : {PanelId::StageRewardPanel, PanelId::GoodsTipsPanel, PanelId::ResultPanel})
+            for (const auto& [open, root] : panels->OpenPanels())
+                if (open == id) platform::DestroyImmediate(root);
+        app.Step(test::kFrame);
+    }
+}
+
 class ResultTreasure : public ResultScreen {
 protected:
     ResultTreasure() {

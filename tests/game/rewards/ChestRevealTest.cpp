@@ -23,6 +23,7 @@
 #include "platform/core/Transform.h"
 #include "platform/device/Device.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -164,6 +165,49 @@ TEST_F(ChestReveal, AChestPopsItsItemsOutInTurnOnce) {
     Run(2);
     if (ActionsPanel* overlay = ActionsPanel::Instance()) overlay->OnClose2();
     Run(0.5);
+}
+
+// The shop's, the treasure map's and the level-pass chests are one skeleton chest: its lid
+// throws open as the items come out, and the treasure map's wears the picture of its rolled chest
+// (the one the map's chest view showed).
+TEST_F(ChestReveal, RewardChestsThrowTheirLidOpenInTheirLook) {
+    struct Case {
+        RewardBoxType kind;
+        const char* source;
+        const char* mode;
+        const char* effect;
+        ChestPictureKind rolled;
+        const char* skin;
+        const char* lidPicture;
+    };
+    for (const Case& c : {Case{RewardBoxType::box, "shop", "chest", "box", ChestPictureKind::Null, "a_1", "Chests/sign_lid"},
+                          Case{RewardBoxType::treasureMap, "treasureMap", "", "treasureMap", ChestPictureKind::TreasureMap0,
+                               "a_1", "Chests/treasure0_lid"},
+                          Case{RewardBoxType::treasureMap, "treasureMap", "", "treasureMap", ChestPictureKind::TreasureMap2,
+                               "c_3", "Chests/treasure2_lid"},
+                          Case{RewardBoxType::levelPassBox, "levelPassBox", "", "levelPassBox", ChestPictureKind::LevelPass,
+                               "a_1", "Chests/levelpass_lid"}}) {
+        SCOPED_TRACE(c.lidPicture);
+        Common::PendingChestPicture = c.rolled;
+        platform::GameObject* go = Open(PanelId::RewardPanel, false);
+        auto* p = go->GetComponent<RewardPanel>();
+        p->Actions(c.kind, c.source, std::nullopt, c.mode, {"0;50", "7;5"}, true, "Free", {});
+        platform::Transform* main = go->transform()->Find(std::string("bg/effects/") + c.effect + "/Chest/Box/Main");
+        ASSERT_NE(main, nullptr);
+        auto* skeleton = main->gameObject()->GetComponent<BoxSkeleton>();
+        ASSERT_NE(skeleton, nullptr);
+        platform::Transform* lid = main->Find("lid");
+        const float closed = lid->localPosition().y;
+        Run(0.05);
+        EXPECT_EQ(skeleton->CurrentClip(), "Open_2");
+        EXPECT_EQ(skeleton->Skin(), c.skin);
+        EXPECT_EQ(lid->gameObject()->GetComponent<platform::Image>()->sprite(), platform::Sprite::Load(c.lidPicture));
+        Run(0.5);
+        EXPECT_GT(lid->localPosition().y, closed + 100) << "the lid stands open";
+        EXPECT_GT(main->Find("shine")->localScale().x, 0.9f) << "and the chest shines";
+        platform::DestroyImmediate(go);
+        Run(0.1);
+    }
 }
 
 // The staged level box takes its look from the saved gift; the chest it opens into wears it.

@@ -2,7 +2,11 @@
 // takes no touches and is no popup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/data/PlayerDataManager.h"
+#include "game/framework/AudioController.h"
 #include "game/framework/PanelTestSupport.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardPanel.h"
@@ -14,6 +18,7 @@
 #include "platform/fx/SkeletonAnimation.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Pellora::test {
 namespace {
@@ -53,6 +58,7 @@ TEST_F(GoodsTips, AGotBoxSlidesInShowsItselfAndSlidesAway) {
     EXPECT_TRUE(box->gameObject()->activeSelf());
     Run(1.5);  // "Appear" done, slid away
     EXPECT_NEAR(tip->localPosition().y, top, 1e-3f);
+    EXPECT_FALSE(tip->gameObject()->activeSelf()) << "nothing of it hangs over the top edge";
 
     // A second box uses the same panel, and Up alone keeps the grade.
     Rewards().ShowGoodsTip(1);
@@ -101,6 +107,52 @@ TEST_F(GoodsTips, OpenFliesTheRememberedBoxIntoTheRewardPanel) {
         platform::DestroyImmediate(panel->gameObject());
         Run(0.1);
     }
+}
+
+// The tip's box, slid away after showing itself, slides in again and flies on a curve (out to the
+// right and up first, then down onto the stage), hopping with a sound halfway, and lands on the
+// panel's centre at twice its size.
+TEST_F(GoodsTips, TheBoxSlidesInAndFliesOnACurveOntoTheStage) {
+    PlayerDataManager::Instance()->SetCurlevelGift("2;Gift_TreasureBoxB");
+    Rewards().ShowGoodsTip(1);
+    Run(2.5);
+    GoodsTipsPanel* panel = GoodsTipsPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    platform::Transform* tip = panel->GoodsTip();
+    platform::Transform* box = tip->Find("bg/box");
+    const float top = tip->localPosition().y;
+    ASSERT_TRUE(Rewards().OpenGoodsTip());
+    Run(0.32);
+    EXPECT_NEAR(tip->localPosition().y, top - 600 * tip->localScale().x, 1e-3f) << "slid in";
+    const platform::Vector3 from = box->position();
+    const platform::Vector3 to = panel->transform()->position();
+    const float height = dynamic_cast<platform::RectTransform*>(panel->transform())->rect().height *
+                         panel->transform()->lossyScale().y;
+    // How far the box strays from the straight line.
+    const platform::Vector3 chord{to.x - from.x, to.y - from.y, 0};
+    const float length = std::sqrt(chord.x * chord.x + chord.y * chord.y);
+    float bulge = 0;
+    bool hopped = false;
+    platform::Vector3 last = from;
+    for (int i = 0; i < 60 && box->gameObject()->activeSelf(); ++i) {
+        last = box->position();
+        app.Step(1.0 / 60);
+        const platform::Vector3 b = box->position();
+        bulge = std::max(bulge, std::abs((b.x - from.x) * chord.y - (b.y - from.y) * chord.x) / length);
+        if (AudioController::Instance()->soundPlayingCount("sound_boxJump") > 0) hopped = true;
+    }
+    EXPECT_GT(bulge, 0.02f * height) << "a curve, not a straight flight";
+    EXPECT_TRUE(hopped);
+    EXPECT_FALSE(box->gameObject()->activeSelf()) << "landed and put away";
+    EXPECT_NEAR(last.x, to.x, 0.02f * height);
+    EXPECT_NEAR(last.y, to.y, 0.02f * height);
+    EXPECT_NEAR(box->localScale().x, 2.0f, 1e-3f);
+    EXPECT_EQ(PlayerDataManager::Instance()->CurlevelGift(), "0;null") << "stored as it lands";
+    // The stage's box is the chest the tip showed.
+    RewardPanel* reward = RewardPanel::Instance();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->transform()->Find("show/boxOpen1/spine_box")->gameObject()->GetComponent<platform::Image>()->sprite(),
+              box->gameObject()->GetComponent<platform::Image>()->sprite());
 }
 
 }  // namespace
