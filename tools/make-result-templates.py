@@ -89,12 +89,12 @@ def result_panel():
                 node("happy", [rect(stretch=True), image("Map/icon_piggy", preserveAspect=True)]),
                 node("cry", [rect(stretch=True), image("Map/icon_piggy", preserveAspect=True, color="#b0b0c8")],
                      active=False),
-                node("gold", [rect(sizeDelta=[320, 90], anchoredPosition=[0, -170]), image("UI/info_bar", imageType="Sliced")], [
+                node("gold", [rect(sizeDelta=[320, 90], anchoredPosition=[0, -160]), image("UI/info_bar", imageType="Sliced")], [
                     node("icon", [rect(sizeDelta=[80, 80], anchoredPosition=[-120, 0]), image("Icons/coin")]),
                     label("Text", "0", 54, 220, 80, (30, 0))]),
             ], active=False),
         ]),
-        node("progress_level", [rect(sizeDelta=[900, 140], anchoredPosition=[0, -330])], [
+        node("progress_level", [rect(sizeDelta=[900, 140], anchoredPosition=[0, -350])], [
             node("progress", [rect(sizeDelta=[700, 56], anchoredPosition=[-40, 0]), image("UI/bar_bg", imageType="Sliced"),
                               {"type": "Slider", "fillRect": "fill", "value": 0}], [
                 node("fill", [rect(stretch=True), image("UI/bar_fill", imageType="Sliced")])]),

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LevelSceneFixture.h"
+#include "game/data/Common.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/ScreenFit.h"
 #include "game/ingame/GameUIManager.h"
@@ -38,12 +39,17 @@ protected:
         platform::Device::SetSafeArea({0, static_cast<float>(phone.homeBar), static_cast<float>(phone.width),
                                        static_cast<float>(phone.height - phone.notch - phone.homeBar)});
     }
-    ~ResultLayout() override { platform::Device::ResetForTests(); }
+    ~ResultLayout() override {
+        platform::Device::ResetForTests();
+        Common::PiggyBankCapacity = 0;
+    }
+    static constexpr float kBankCapacity = 1000;  // 100 leaves room in the bank, 1200 fills it
     Phone phone_;
     ResultPanel* OpenWin(int stars, float bank = 1200) {
         PlayerDataManager::Instance()->SetSelectLanguage(phone_.language);
         PlayerDataManager::Instance()->SetCurUnlockLevel(20);
         PlayerDataManager::Instance()->SetPiggyBank(bank);
+        Common::PiggyBankCapacity = kBankCapacity;
         Open(20);
         EXPECT_TRUE(WaitForInput());
         BaseUIPanel::Instance()->LoadPref(PanelId::ResultPanel, true);

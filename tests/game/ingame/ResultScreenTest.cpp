@@ -33,7 +33,10 @@ protected:
         Common::IsBackFromWin = false;
         Common::IsFreeEdition = false;
     }
-    ~ResultScreen() override { Common::IsBackFromWin = false; }
+    ~ResultScreen() override {
+        Common::IsBackFromWin = false;
+        Common::PiggyBankCapacity = 0;
+    }
 
     // The player stands on `unlocked` and has played `selected`.
     void At(int selected, int unlocked) {
