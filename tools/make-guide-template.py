@@ -108,7 +108,7 @@ def tips():
     t6 = node("tip6", [rect(anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], sizeDelta=[0, 620],
                             anchoredPosition=[0, 0]),
                        image("UI/panel", imageType="Sliced", raycastTarget=True)], [
-        label("Text", "", 64, 1300, 300, (0, 60), color=BROWN, outline=None, bestFit=True, minSize=32, maxSize=64),
+        label("Text", "", 64, 1100, 300, (0, 60), color=BROWN, outline=None, bestFit=True, minSize=32, maxSize=64),
         ok_button((0, -170)),
         skip_text((0, -260)),
     ], active=False)
