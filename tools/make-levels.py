@@ -13,7 +13,9 @@ Shot budgets and star thresholds come from play: tools/measure-levels has the pe
 human-like test bot play every level on a fixed set of seeds and records the shots each took in
 tools/level-figures.json; `tuned()` picks the budget that lets the human-like bot win the share of
 boards its place on the map asks for (ordinary, hard and boss nodes, falling over each stretch),
-never fewer shots than the perfect bot needs, and star thresholds above a bare win. A level whose
+with two shots to spare for the perfect bot on the boards CI plays (the fresh start's and the
+in-order run's) and enough for it to win nine boards in ten, and star thresholds above a bare
+win. A level whose
 layout changed since it was measured keeps the old rule of thumb and `--check` names it. The
 tutorial levels (every level that shows a tutorial or first brings in a blocker kind) keep their
 rule-of-thumb budgets: their tutorials are written around them. The output is deterministic: the
@@ -520,6 +522,8 @@ STRETCHES = [(1, 10), (11, 30), (31, 60), (61, 94)]
 # much it falls by the stretch's end (each stretch also starts a little lower than the last).
 TARGETS = {"normal": (0.93, 0.15), "hard": (0.68, 0.20), "boss": (0.50, 0.20)}
 FEWEST_SHOTS = 4  # after the tutorials no map level is won in fewer
+CI_SPARE = 2  # shots the perfect bot has to spare on the boards CI plays
+PERFECT_SHARE = 0.9  # of the measured boards the perfect bot wins on the budget
 LAST_MAP_LEVEL = 94
 # Levels whose layout other tests lean on (the aim tests bounce shots off the outlines of levels 8
 # and 12; the gift level's test plays it on ten boards): kept as they are.
@@ -591,11 +595,16 @@ def tuned(number, level):
     budget = human[max(need, 1) - 1]
     if budget >= huge:  # the human-like bot wins too few boards: as many shots as its slowest win
         budget = max([h for h in human if h < huge] or [fig["budget"]])
-    # The perfect bot wins the fresh start's board (the one CI plays) with shots to spare, and
-    # every board it can win at all: a level played in order on a long-used profile meets another
-    # board than the fresh start's, and must still be winnable.
-    fresh = [shots for seed, won, shots, _ in fig["perfect"] if won and seed == 0]
-    budget = max(budget, (fresh or [0])[0] + 2, fig.get("ci", 0) + 2, max(perfect) + 1 if perfect else 0)
+    # CI plays the fresh start's board and, in the in-order run, the board a long-used profile
+    # meets: on both the perfect bot keeps shots to spare. On the other boards a perfect player may
+    # lose a bad draw, but not often.
+    spare = max([shots for seed, won, shots, _ in fig["perfect"] if won and seed == 0]
+                + [fig.get("ci", 0), fig.get("inorder", 0)]) + CI_SPARE
+    boards = sorted(shots if won else huge for seed, won, shots, _ in fig["perfect"] if seed != 0)
+    floor = boards[max(math.ceil(PERFECT_SHARE * len(boards) - 1e-9), 1) - 1] if boards else 0
+    if floor >= huge:  # the perfect bot loses too many boards: as many shots as its slowest win
+        floor = max(perfect or [0])
+    budget = max(budget, spare, floor)
     # Scores of the wins on that budget: each shot left pays 500 at the end.
     finals = sorted(pre + 500 * (budget - shots) for _, won, shots, pre in fig["human"] if won and shots <= budget)
     best = sorted(pre + 500 * (budget - shots) for _, won, shots, pre in fig["perfect"] if won and shots <= budget)
@@ -679,13 +688,23 @@ def read_runs(lines_path):
     return runs
 
 
-def record_ci(lines_path):
-    """The perfect bot's shots on the fresh start's board as CI plays it (the level bench's lines)."""
+def record_ci(lines_path, keep_max=False):
+    """The perfect bot's shots on the boards CI plays (the level bench's lines): the fresh start's
+    board of each level ("ci") and the board the in-order run meets ("inorder"). A lost level
+    counts the whole budget, so that the next budget grows. With `keep_max` a figure only grows:
+    a budget changes what the later levels of the in-order run draw, and the rounds of
+    tools/measure-levels must settle."""
     data = figures()
     for line in Path(lines_path).read_text().splitlines():
         parts = line.split()
-        if len(parts) >= 5 and parts[0] == "level" and parts[1] in data and parts[2] == "won":
-            data[parts[1]]["ci"] = int(parts[4])
+        if len(parts) < 5 or parts[0] != "level" or parts[2] not in ("won", "lost"):
+            continue
+        name, key = parts[1], "ci"
+        if name.startswith("InOrder/"):
+            name, key = name[len("InOrder/"):], "inorder"
+        if name in data:
+            shots = int(parts[4])
+            data[name][key] = max(shots, data[name].get(key, 0)) if keep_max else shots
     FIGURES.write_text("{\n" + ",\n".join("  %s: %s" % (json.dumps(k), json.dumps(v)) for k, v in data.items()) + "\n}\n")
 
 
@@ -746,7 +765,7 @@ def fewest_shots_problems():
 def main():
     args = sys.argv[1:]
     if "--record-ci" in args:
-        record_ci(args[args.index("--record-ci") + 1])
+        record_ci(args[args.index("--record-ci") + 1], keep_max="--keep-max" in args)
         return 0
     if "--table" in args:
         print_table(args[args.index("--table") + 1])
