@@ -17,8 +17,9 @@ with two shots to spare for the perfect bot on the boards CI plays (the fresh st
 in-order run's) and enough for it to win nine boards in ten, and star thresholds above a bare
 win. A level whose
 layout changed since it was measured keeps the old rule of thumb and `--check` names it. The
-tutorial levels (every level that shows a tutorial or first brings in a blocker kind) keep their
-rule-of-thumb budgets: their tutorials are written around them. The output is deterministic: the
+tutorial levels (every level that shows a tutorial or first brings in a blocker kind) are tuned
+alike; those that bring in a blocker keep their layouts, as their tutorial shows it there. The
+output is deterministic: the
 same tables and figures give the same files. The file format is described in
 resources/Data/Levels/README.md.
 
@@ -528,10 +529,11 @@ LAST_MAP_LEVEL = 94
 # Levels whose layout other tests lean on (the aim tests bounce shots off the outlines of levels 8
 # and 12; the gift level's test plays it on ten boards): kept as they are.
 KEPT_LAYOUTS = {8, 12, 94}
-# Levels whose rule-of-thumb budget other tests lean on (the HUD's booster flights on level 14,
-# the gift level won on each of ten boards), and the dark levels past the map, which no node
-# kind places.
-KEPT_BUDGETS = {14, 94, 95, 96}
+# Levels whose rule-of-thumb budget other tests lean on (the first three levels, which the
+# start-up tests play as a new player meets them; level 5, whose HUD the reference picture of a
+# pop shows; the HUD's booster flights on level 14; the gift level won on each of ten boards), and
+# the dark levels past the map, which no node kind places.
+KEPT_BUDGETS = {1, 2, 3, 5, 14, 94, 95, 96}
 
 
 def layout_key(level):
@@ -621,7 +623,7 @@ def tuned(number, level):
 
 
 def apply_figures(number, level, notes):
-    if number in tutorial_set() or number in KEPT_BUDGETS:
+    if number in KEPT_BUDGETS:
         return level
     values = tuned(number, level)
     if values is None:
