@@ -94,8 +94,16 @@ def shape_zigzag(rows):
     return lambda r, c: not (r >= 2 and (c - r) % 6 == 0)
 
 
+def shape_anchors(rows):
+    # a wide board hanging from three short stems: the player who hits a stem drops a great part
+    # of it, the one who clears what is in front of him shoots on
+    stems = (1, 5, 9)
+    return lambda r, c: r >= 3 or c in stems or (r == 2 and c - 1 in stems)
+
+
 SHAPES = {"full": shape_full, "funnel": shape_funnel, "diamond": shape_diamond, "honeycomb": shape_honeycomb,
-          "pillars": shape_pillars, "zigzag": shape_zigzag}
+          "pillars": shape_pillars, "zigzag": shape_zigzag,
+          "anchors": shape_anchors}
 
 
 # ---------------------------------------------------------------- colour patterns
@@ -350,15 +358,15 @@ NORMAL = [
     dict(rows=6, colours=C3, pattern="stripes", ratio=2.4, preset=3),
     dict(rows=7, colours=C3, pattern="columns", ratio=2.5, preset=2),
     dict(rows=7, colours=C3b, pattern="patches", ratio=2.6, random=3, preset=1),
-    dict(rows=8, colours=C3, pattern="stripes", shape="funnel", ratio=2.6, crystals=3),
+    dict(rows=9, colours=C4, pattern="patches", ratio=2.8, crystals=4, high=True, variant=2),
     dict(rows=8, colours=C4, pattern="patches", ratio=2.8),
     dict(rows=10, colours=C3b, pattern="stripes", ratio=2.8, coins=8, high=True),
     dict(rows=9, colours=C4, pattern="patches", ratio=2.9, mixed=3),
-    dict(rows=9, colours=C4b, pattern="diagonal", shape="diamond", ratio=2.9, groups=2),
+    dict(rows=9, colours=C4b, pattern="diagonal", shape="honeycomb", ratio=2.9, groups=2),
     dict(rows=9, colours=C4, pattern="patches", ratio=3.0, crystals=5, firebombs=2),
     dict(rows=11, colours=C4b, pattern="patches", shape="honeycomb", ratio=3.1, random=5, variant=1100),
     dict(rows=10, colours=C4, pattern="columns", shape="pillars", ratio=3.1, mixed=4),
-    dict(rows=10, colours=C4b, pattern="patches", ratio=3.2, coins=5),
+    dict(rows=11, colours=C5, pattern="patches", ratio=3.2, coins=5, high=True, variant=3),
     dict(rows=11, colours=C5, pattern="patches", ratio=3.2, firebombs=3, rowbombs=1),
     dict(rows=11, colours=C4, pattern="diagonal", shape="zigzag", ratio=3.3, randmix=3, random=3),
     dict(rows=12, colours=C5b, pattern="patches", ratio=3.3, crystals=8, high=True),
@@ -436,6 +444,12 @@ PATTERNS_CYCLE = ["patches", "stripes", "diagonal", "columns"]
 SHAPES_CYCLE = ["full", "funnel", "full", "honeycomb", "full", "pillars"]
 
 
+# Blocker levels whose cycle's bands of colour let a shot or two near the top drop the board (the
+# kind they bring in stays on them, where their tutorial shows it).
+BLOCKER_TWEAKS = {1: dict(pattern="patches", shape="full"), 5: dict(pattern="patches"), 13: dict(pattern="patches", shape="full"),
+                  17: dict(pattern="patches")}
+
+
 def blocker_plans():
     plans = []
     for i, (_, intro) in enumerate(INTRO):
@@ -443,7 +457,7 @@ def blocker_plans():
         rows = 12 + (i % 4)
         base = dict(rows=rows, colours=colours, pattern=PATTERNS_CYCLE[i % 4], shape=SHAPES_CYCLE[i % 6],
                     ratio=3.2 + 0.02 * i)
-        plans.append(dict(base, blockers=[intro]))
+        plans.append(dict(base, blockers=[intro], **BLOCKER_TWEAKS.get(i, {})))
         mix = [intro[:1] + (2,) + intro[2:]]
         for j in (i - 1, i - 3):
             if j >= 0:
@@ -485,8 +499,10 @@ def cover_plans():
     return plans
 
 
-# Cover levels whose cycle's shape let one shot drop the board.
-COVER_TWEAKS = {5: dict(shape="full")}
+# Cover levels whose cycle's shape or bands of colour let one shot drop the board, and the boss
+# node among them, hung from a few anchors so that skill pays.
+COVER_TWEAKS = {1: dict(pattern="patches", shape="anchors"), 5: dict(shape="full"),
+                6: dict(shape="anchors", rows=13), 13: dict(pattern="patches", shape="full")}
 
 
 COVER_LEVELS = cover_plans()
@@ -494,7 +510,7 @@ COVER_LEVELS = cover_plans()
 # Gift bubbles (parameter: gift kind x 10 + size): a rescued pet, boosters, a treasure box, coins
 # and an empty one, hanging from colour bubbles so that they drop and open during play.
 GIFT_LEVELS = [
-    dict(rows=12, colours=C4, pattern="patches", shape="full", ratio=3.0,
+    dict(rows=13, colours=C6, pattern="patches", shape="full", ratio=4.2, variant=7,
          blockers=[B("Blocker_GiftBubble#1", 1, 0.7), B("Blocker_GiftBubble#21", 1, 0.7),
                    B("Blocker_GiftBubble#32", 1, 0.7), B("Blocker_GiftBubble#81", 1, 0.7),
                    B("Blocker_GiftBubble#101", 1, 0.7), B("Blocker_GiftBubble#60", 1, 0.7)]),
@@ -522,18 +538,15 @@ STRETCHES = [(1, 10), (11, 30), (31, 60), (61, 94)]
 # Share of boards the human-like bot should win, by node kind: at the start of a stretch and how
 # much it falls by the stretch's end (each stretch also starts a little lower than the last).
 TARGETS = {"normal": (0.93, 0.15), "hard": (0.68, 0.20), "boss": (0.50, 0.20)}
-FEWEST_SHOTS = 4  # after the tutorials no map level is won in fewer
+FEWEST_SHOTS = 4  # past the first stretch no map level is won in fewer
 CI_SPARE = 2  # shots the perfect bot has to spare on the boards CI plays
 PERFECT_SHARE = 0.9  # of the measured boards the perfect bot wins on the budget
 LAST_MAP_LEVEL = 94
-# Levels whose layout other tests lean on (the aim tests bounce shots off the outlines of levels 8
-# and 12; the gift level's test plays it on ten boards): kept as they are.
-KEPT_LAYOUTS = {8, 12, 94}
 # Levels whose rule-of-thumb budget other tests lean on (the first three levels, which the
 # start-up tests play as a new player meets them; level 5, whose HUD the reference picture of a
-# pop shows; the HUD's booster flights on level 14; the gift level won on each of ten boards), and
-# the dark levels past the map, which no node kind places.
-KEPT_BUDGETS = {1, 2, 3, 5, 14, 94, 95, 96}
+# pop shows; the HUD's booster flights on level 14), and the dark levels past the map, which no
+# node kind places.
+KEPT_BUDGETS = {1, 2, 3, 5, 14, 95, 96}
 
 
 def layout_key(level):
@@ -752,11 +765,10 @@ def print_table(lines_path):
 
 
 def fewest_shots_problems():
-    """Levels past the tutorials that the perfect bot won in fewer than FEWEST_SHOTS shots."""
+    """Map levels past the first stretch that the perfect bot won in fewer than FEWEST_SHOTS shots."""
     problems = []
     for name, fig in figures().items():
-        if not name.isdigit() or int(name) in tutorial_set() or int(name) in KEPT_LAYOUTS | KEPT_BUDGETS \
-                or int(name) > LAST_MAP_LEVEL:
+        if not name.isdigit() or int(name) <= STRETCHES[0][1] or int(name) > LAST_MAP_LEVEL:
             continue
         quick = [shots for _, won, shots, _ in fig["perfect"] if won and shots < FEWEST_SHOTS]
         if quick:
