@@ -444,10 +444,11 @@ PATTERNS_CYCLE = ["patches", "stripes", "diagonal", "columns"]
 SHAPES_CYCLE = ["full", "funnel", "full", "honeycomb", "full", "pillars"]
 
 
-# Blocker levels whose cycle's bands of colour let a shot or two near the top drop the board (the
-# kind they bring in stays on them, where their tutorial shows it).
-BLOCKER_TWEAKS = {1: dict(pattern="patches", shape="full"), 5: dict(pattern="patches"), 13: dict(pattern="patches", shape="full"),
-                  17: dict(pattern="patches")}
+# Blocker levels whose cycle's bands of colour let a shot or two near the top drop the board, and
+# the boss nodes among them, hung from a few anchors so that skill pays (the kind each brings in
+# stays on it, where its tutorial shows it).
+BLOCKER_TWEAKS = {1: dict(pattern="patches", shape="full"), 5: dict(pattern="patches"), 7: dict(shape="anchors"),
+                  12: dict(shape="anchors"), 13: dict(pattern="patches", shape="full"), 17: dict(pattern="patches")}
 
 
 def blocker_plans():
@@ -501,7 +502,7 @@ def cover_plans():
 
 # Cover levels whose cycle's shape or bands of colour let one shot drop the board, and the boss
 # node among them, hung from a few anchors so that skill pays.
-COVER_TWEAKS = {1: dict(pattern="patches", shape="anchors"), 5: dict(shape="full"),
+COVER_TWEAKS = {1: dict(pattern="patches", shape="full", variant=2), 5: dict(shape="full"),
                 6: dict(shape="anchors", rows=13), 13: dict(pattern="patches", shape="full")}
 
 
@@ -538,6 +539,8 @@ STRETCHES = [(1, 10), (11, 30), (31, 60), (61, 94)]
 # Share of boards the human-like bot should win, by node kind: at the start of a stretch and how
 # much it falls by the stretch's end (each stretch also starts a little lower than the last).
 TARGETS = {"normal": (0.93, 0.15), "hard": (0.68, 0.20), "boss": (0.50, 0.20)}
+# The share each node kind's human-like wins should stay within.
+BANDS = {"normal": (0.70, 0.95), "hard": (0.40, 0.70), "boss": (0.25, 0.50)}
 FEWEST_SHOTS = 4  # past the first stretch no map level is won in fewer
 CI_SPARE = 2  # shots the perfect bot has to spare on the boards CI plays
 PERFECT_SHARE = 0.9  # of the measured boards the perfect bot wins on the budget
@@ -608,6 +611,12 @@ def tuned(number, level):
     perfect = [shots for _, won, shots, _ in fig["perfect"] if won]
     need = math.ceil(target_share(number) * len(human) - 1e-9)
     budget = human[max(need, 1) - 1]
+    # Boards won on the same count of shots can carry the share past its band: one shot fewer,
+    # when that stays in the band.
+    low, high = BANDS[node_kinds().get(number, "normal")]
+    share = lambda b: sum(h <= b for h in human) / len(human)
+    if share(budget) > high and low <= share(budget - 1) <= high:
+        budget -= 1
     if budget >= huge:  # the human-like bot wins too few boards: as many shots as its slowest win
         budget = max([h for h in human if h < huge] or [fig["budget"]])
     # CI plays the fresh start's board and, in the in-order run, the board a long-used profile
