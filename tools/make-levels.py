@@ -374,7 +374,7 @@ NORMAL = [
     dict(rows=12, colours=C5b, pattern="stripes", shape="honeycomb", ratio=3.4, random=4),
     dict(rows=13, colours=C5, pattern="patches", ratio=3.5, coins=8, high=True),
     dict(rows=12, colours=C5b, pattern="patches", ratio=3.5, groups=3, rowbombs=2),
-    dict(rows=14, colours=C5, pattern="diagonal", ratio=3.6, crystals=9, high=True),
+    dict(rows=14, colours=C5, pattern="patches", shape="anchors", ratio=3.6, crystals=9, high=True),
     dict(rows=13, colours=C5b, pattern="patches", ratio=3.6, random=6, banProbability=50),
     dict(rows=13, colours=C5, pattern="diagonal", ratio=3.7, mixed=6),
     dict(rows=14, colours=C5b, pattern="patches", shape="pillars", ratio=3.7, coins=7),
@@ -759,7 +759,8 @@ def print_table(lines_path):
             number = int(name)
             kind = node_kinds().get(number, "normal")
             stretch = "%d-%d" % STRETCHES[stretch_of(number)[0]] if number <= STRETCHES[-1][1] else "95-96"
-            keys = ["stretch " + stretch, "kind " + kind] + (["after tutorials " + kind] if number not in tutorial_set() else [])
+            past_first = STRETCHES[0][1] < number <= LAST_MAP_LEVEL
+            keys = ["stretch " + stretch, "kind " + kind] + (["levels 11-94 " + kind] if past_first else [])
         else:
             kind, keys = "sign", ["sign-in challenge"]
         for k in keys:
