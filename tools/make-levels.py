@@ -15,7 +15,7 @@ tools/level-figures.json; `tuned()` picks the budget that lets the human-like bo
 boards its place on the map asks for (ordinary, hard and boss nodes, falling over each stretch),
 with two shots to spare for the perfect bot on the boards CI plays (the fresh start's and the
 in-order run's) and enough for it to win nine boards in ten, and star thresholds above a bare
-win. A level whose
+win; where play on the tuned budget itself missed a share, the budget moves by a shot ("nudge"). A level whose
 layout changed since it was measured keeps the old rule of thumb and `--check` names it. The
 tutorial levels (every level that shows a tutorial or first brings in a blocker kind) are tuned
 alike; those that bring in a blocker keep their layouts, as their tutorial shows it there. The
@@ -24,6 +24,8 @@ same tables and figures give the same files. The file format is described in
 resources/Data/Levels/README.md.
 
     python3 tools/make-levels.py --record-figures LINES --seeds N   # tools/measure-levels' steps
+    python3 tools/make-levels.py --record-ci LINES [--keep-max]
+    python3 tools/make-levels.py --record-nudges LINES
     python3 tools/make-levels.py --table LINES
 """
 import functools
@@ -369,7 +371,7 @@ NORMAL = [
     dict(rows=11, colours=C5, pattern="patches", ratio=3.2, coins=5, high=True, variant=3),
     dict(rows=11, colours=C5, pattern="patches", ratio=3.2, firebombs=3, rowbombs=1),
     dict(rows=11, colours=C4, pattern="diagonal", shape="zigzag", ratio=3.3, randmix=3, random=3),
-    dict(rows=12, colours=C5b, pattern="patches", ratio=3.3, crystals=8, high=True),
+    dict(rows=12, colours=C5b, pattern="patches", shape="anchors", ratio=3.3, crystals=8, high=True, variant=3),
     dict(rows=12, colours=C5, pattern="patches", ratio=3.4, mixed=5),
     dict(rows=12, colours=C5b, pattern="stripes", shape="honeycomb", ratio=3.4, random=4),
     dict(rows=13, colours=C5, pattern="patches", ratio=3.5, coins=8, high=True),
@@ -628,7 +630,8 @@ def tuned(number, level):
     floor = boards[max(math.ceil(PERFECT_SHARE * len(boards) - 1e-9), 1) - 1] if boards else 0
     if floor >= huge:  # the perfect bot loses too many boards: as many shots as its slowest win
         floor = max(perfect or [0])
-    budget = max(budget, spare, floor)
+    # What playing on the tuned budget itself showed (tools/measure-levels' last step).
+    budget = max(max(budget, floor, spare) + fig.get("nudge", 0), spare)
     # Scores of the wins on that budget: each shot left pays 500 at the end.
     finals = sorted(pre + 500 * (budget - shots) for _, won, shots, pre in fig["human"] if won and shots <= budget)
     best = sorted(pre + 500 * (budget - shots) for _, won, shots, pre in fig["perfect"] if won and shots <= budget)
@@ -732,6 +735,24 @@ def record_ci(lines_path, keep_max=False):
     FIGURES.write_text("{\n" + ",\n".join("  %s: %s" % (json.dumps(k), json.dumps(v)) for k, v in data.items()) + "\n}\n")
 
 
+def record_nudges(lines_path):
+    """Each level played on its own budget: one shot more where the perfect bot won too few boards
+    or the human-like bot fell short of its band, one fewer where the human-like bot passed its band
+    and the perfect bot has boards to spare."""
+    data = figures()
+    for name, run in read_runs(lines_path).items():
+        if not name.isdigit() or name not in data or int(name) in KEPT_BUDGETS:
+            continue
+        perfect = [won for seed, won, *_ in run["perfect"] if seed != 0]
+        human = [won for _, won, *_ in run["human"]]
+        p, h = sum(perfect) / max(len(perfect), 1), sum(human) / max(len(human), 1)
+        low, high = BANDS[node_kinds().get(int(name), "normal")]
+        step = 1 if p < PERFECT_SHARE - 1e-9 or h < low - 1e-9 else -1 if h > high + 1e-9 and p >= PERFECT_SHARE + 0.05 - 1e-9 else 0
+        if step:
+            data[name]["nudge"] = data[name].get("nudge", 0) + step
+    FIGURES.write_text("{\n" + ",\n".join("  %s: %s" % (json.dumps(k), json.dumps(v)) for k, v in data.items()) + "\n}\n")
+
+
 def print_table(lines_path):
     """Both bots on each level's own budget, per level and by stretch and node kind."""
     runs = read_runs(lines_path)
@@ -790,6 +811,9 @@ def main():
     args = sys.argv[1:]
     if "--record-ci" in args:
         record_ci(args[args.index("--record-ci") + 1], keep_max="--keep-max" in args)
+        return 0
+    if "--record-nudges" in args:
+        record_nudges(args[args.index("--record-nudges") + 1])
         return 0
     if "--table" in args:
         print_table(args[args.index("--table") + 1])
