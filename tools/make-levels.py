@@ -453,6 +453,11 @@ BLOCKER_TWEAKS = {1: dict(pattern="patches", shape="full"), 5: dict(pattern="pat
                   12: dict(shape="anchors"), 13: dict(pattern="patches", shape="full"), 17: dict(pattern="patches")}
 
 
+# The hard node among the levels that mix the kinds, whose fresh board took the perfect bot about
+# as many shots as the human-like bot needs: hung from a few anchors.
+MIX_TWEAKS = {14: dict(shape="anchors")}
+
+
 def blocker_plans():
     plans = []
     for i, (_, intro) in enumerate(INTRO):
@@ -466,8 +471,8 @@ def blocker_plans():
             if j >= 0:
                 t, _, upper = INTRO[j][1]
                 mix.append((t, 2, upper))
-        plans.append(dict(base, rows=rows + 1, pattern=PATTERNS_CYCLE[(i + 1) % 4], ratio=base["ratio"] + 0.05,
-                          blockers=mix))
+        plans.append(dict(dict(base, rows=rows + 1, pattern=PATTERNS_CYCLE[(i + 1) % 4], ratio=base["ratio"] + 0.05,
+                               blockers=mix), **MIX_TWEAKS.get(i, {})))
     return plans
 
 
