@@ -3,8 +3,8 @@
 // up), shots used and frame times per level. One iteration per level;
 // the wall time of the whole run is what CI keeps under its budget. "Levels/InOrder" then plays
 // one profile of the whole game through every level in order, so the offers and popups that
-// progress brings (the starter bundle from level 20) are met and closed as a player would; it
-// fails when a level does not end.
+// progress brings (the starter bundle from level 20) are met and closed as a player would, each
+// level on a board of its own seed; it fails when a level does not end.
 //
 // PELLORA_LEVEL_TABLE=n instead plays every level with the perfect bot and the human-like bot on
 // n boards each (seeds 1..n; the perfect bot also on the fresh start's board) and prints, per
@@ -25,6 +25,7 @@
 #include "app/GameRegistration.h"
 #include "game/map/LevelBossData.h"
 #include "game/services/IpResolutionServerManager.h"
+#include "platform/core/Random.h"
 #include "platform/resources/Resources.h"
 #include "tests/game/ingame/LevelRun.h"
 
@@ -47,6 +48,8 @@ void PlayLevel(benchmark::State& state, int level, std::string file, int seed) {
                 p.maxFrameMs);
 }
 
+constexpr int InOrderSeedBase = 100;  // clear of the table's seeds 1..n
+
 void PlayInOrder(benchmark::State& state, int lastLevel) {
     int ended = 0, won = 0, offers = 0;
     std::string notEnded;
@@ -55,6 +58,9 @@ void PlayInOrder(benchmark::State& state, int lastLevel) {
         Pellora::IpResolutionServerManager::SetSettingsForTests(Pellora::IpResolutionServerManager::LookupSettings{});
         Pellora::Testing::ProfileRun profile;
         for (int level = 1; level <= lastLevel; ++level) {
+            // Each level's board follows from its own number, not from how the levels before it
+            // were played: a budget tuned on this board stays on it (see tools/make-levels.py).
+            platform::Random::InitState(InOrderSeedBase + level);
             Pellora::Testing::LevelRunResult r = profile.Play(level);
             const auto& p = r.play;
             ended += r.ended;

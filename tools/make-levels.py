@@ -13,14 +13,19 @@ Shot budgets and star thresholds come from play: tools/measure-levels has the pe
 human-like test bot play every level on a fixed set of seeds and records the shots each took in
 tools/level-figures.json; `tuned()` picks the budget that lets the human-like bot win the share of
 boards its place on the map asks for (ordinary, hard and boss nodes, falling over each stretch),
-never fewer shots than the perfect bot needs, and star thresholds above a bare win. A level whose
+with two shots to spare for the perfect bot on the boards CI plays (the fresh start's and the
+in-order run's) and enough for it to win nine boards in ten, and star thresholds above a bare
+win; where play on the tuned budget itself missed a share, the budget moves by a shot ("nudge"). A level whose
 layout changed since it was measured keeps the old rule of thumb and `--check` names it. The
-tutorial levels (every level that shows a tutorial or first brings in a blocker kind) keep their
-rule-of-thumb budgets: their tutorials are written around them. The output is deterministic: the
+tutorial levels (every level that shows a tutorial or first brings in a blocker kind) are tuned
+alike; those that bring in a blocker keep their layouts, as their tutorial shows it there. The
+output is deterministic: the
 same tables and figures give the same files. The file format is described in
 resources/Data/Levels/README.md.
 
     python3 tools/make-levels.py --record-figures LINES --seeds N   # tools/measure-levels' steps
+    python3 tools/make-levels.py --record-ci LINES [--keep-max]
+    python3 tools/make-levels.py --record-nudges LINES
     python3 tools/make-levels.py --table LINES
 """
 import functools
@@ -91,8 +96,16 @@ def shape_zigzag(rows):
     return lambda r, c: not (r >= 2 and (c - r) % 6 == 0)
 
 
+def shape_anchors(rows):
+    # a wide board hanging from three short stems: the player who hits a stem drops a great part
+    # of it, the one who clears what is in front of him shoots on
+    stems = (1, 5, 9)
+    return lambda r, c: r >= 3 or c in stems or (r == 2 and c - 1 in stems)
+
+
 SHAPES = {"full": shape_full, "funnel": shape_funnel, "diamond": shape_diamond, "honeycomb": shape_honeycomb,
-          "pillars": shape_pillars, "zigzag": shape_zigzag}
+          "pillars": shape_pillars, "zigzag": shape_zigzag,
+          "anchors": shape_anchors}
 
 
 # ---------------------------------------------------------------- colour patterns
@@ -347,23 +360,23 @@ NORMAL = [
     dict(rows=6, colours=C3, pattern="stripes", ratio=2.4, preset=3),
     dict(rows=7, colours=C3, pattern="columns", ratio=2.5, preset=2),
     dict(rows=7, colours=C3b, pattern="patches", ratio=2.6, random=3, preset=1),
-    dict(rows=8, colours=C3, pattern="stripes", shape="funnel", ratio=2.6, crystals=3),
+    dict(rows=9, colours=C4, pattern="patches", ratio=2.8, crystals=4, high=True, variant=2),
     dict(rows=8, colours=C4, pattern="patches", ratio=2.8),
     dict(rows=10, colours=C3b, pattern="stripes", ratio=2.8, coins=8, high=True),
     dict(rows=9, colours=C4, pattern="patches", ratio=2.9, mixed=3),
-    dict(rows=9, colours=C4b, pattern="diagonal", shape="diamond", ratio=2.9, groups=2),
+    dict(rows=9, colours=C4b, pattern="diagonal", shape="honeycomb", ratio=2.9, groups=2),
     dict(rows=9, colours=C4, pattern="patches", ratio=3.0, crystals=5, firebombs=2),
     dict(rows=11, colours=C4b, pattern="patches", shape="honeycomb", ratio=3.1, random=5, variant=1100),
     dict(rows=10, colours=C4, pattern="columns", shape="pillars", ratio=3.1, mixed=4),
-    dict(rows=10, colours=C4b, pattern="patches", ratio=3.2, coins=5),
+    dict(rows=11, colours=C5, pattern="patches", ratio=3.2, coins=5, high=True, variant=3),
     dict(rows=11, colours=C5, pattern="patches", ratio=3.2, firebombs=3, rowbombs=1),
     dict(rows=11, colours=C4, pattern="diagonal", shape="zigzag", ratio=3.3, randmix=3, random=3),
-    dict(rows=12, colours=C5b, pattern="patches", ratio=3.3, crystals=8, high=True),
+    dict(rows=12, colours=C5b, pattern="patches", shape="anchors", ratio=3.3, crystals=8, high=True, variant=3),
     dict(rows=12, colours=C5, pattern="patches", ratio=3.4, mixed=5),
     dict(rows=12, colours=C5b, pattern="stripes", shape="honeycomb", ratio=3.4, random=4),
     dict(rows=13, colours=C5, pattern="patches", ratio=3.5, coins=8, high=True),
     dict(rows=12, colours=C5b, pattern="patches", ratio=3.5, groups=3, rowbombs=2),
-    dict(rows=14, colours=C5, pattern="diagonal", ratio=3.6, crystals=9, high=True),
+    dict(rows=14, colours=C5, pattern="patches", shape="anchors", ratio=3.6, crystals=9, high=True),
     dict(rows=13, colours=C5b, pattern="patches", ratio=3.6, random=6, banProbability=50),
     dict(rows=13, colours=C5, pattern="diagonal", ratio=3.7, mixed=6),
     dict(rows=14, colours=C5b, pattern="patches", shape="pillars", ratio=3.7, coins=7),
@@ -433,6 +446,18 @@ PATTERNS_CYCLE = ["patches", "stripes", "diagonal", "columns"]
 SHAPES_CYCLE = ["full", "funnel", "full", "honeycomb", "full", "pillars"]
 
 
+# Blocker levels whose cycle's bands of colour let a shot or two near the top drop the board, and
+# the boss nodes among them, hung from a few anchors so that skill pays (the kind each brings in
+# stays on it, where its tutorial shows it).
+BLOCKER_TWEAKS = {1: dict(pattern="patches", shape="full"), 5: dict(pattern="patches"), 7: dict(shape="anchors"),
+                  12: dict(shape="anchors"), 13: dict(pattern="patches", shape="full"), 17: dict(pattern="patches")}
+
+
+# The hard node among the levels that mix the kinds, whose fresh board took the perfect bot about
+# as many shots as the human-like bot needs: hung from a few anchors.
+MIX_TWEAKS = {14: dict(shape="anchors")}
+
+
 def blocker_plans():
     plans = []
     for i, (_, intro) in enumerate(INTRO):
@@ -440,14 +465,14 @@ def blocker_plans():
         rows = 12 + (i % 4)
         base = dict(rows=rows, colours=colours, pattern=PATTERNS_CYCLE[i % 4], shape=SHAPES_CYCLE[i % 6],
                     ratio=3.2 + 0.02 * i)
-        plans.append(dict(base, blockers=[intro]))
+        plans.append(dict(base, blockers=[intro], **BLOCKER_TWEAKS.get(i, {})))
         mix = [intro[:1] + (2,) + intro[2:]]
         for j in (i - 1, i - 3):
             if j >= 0:
                 t, _, upper = INTRO[j][1]
                 mix.append((t, 2, upper))
-        plans.append(dict(base, rows=rows + 1, pattern=PATTERNS_CYCLE[(i + 1) % 4], ratio=base["ratio"] + 0.05,
-                          blockers=mix))
+        plans.append(dict(dict(base, rows=rows + 1, pattern=PATTERNS_CYCLE[(i + 1) % 4], ratio=base["ratio"] + 0.05,
+                               blockers=mix), **MIX_TWEAKS.get(i, {})))
     return plans
 
 
@@ -482,8 +507,10 @@ def cover_plans():
     return plans
 
 
-# Cover levels whose cycle's shape let one shot drop the board.
-COVER_TWEAKS = {5: dict(shape="full")}
+# Cover levels whose cycle's shape or bands of colour let one shot drop the board, and the boss
+# node among them, hung from a few anchors so that skill pays.
+COVER_TWEAKS = {1: dict(pattern="patches", shape="full", variant=2), 5: dict(shape="full"),
+                6: dict(shape="anchors", rows=13), 13: dict(pattern="patches", shape="full")}
 
 
 COVER_LEVELS = cover_plans()
@@ -491,7 +518,7 @@ COVER_LEVELS = cover_plans()
 # Gift bubbles (parameter: gift kind x 10 + size): a rescued pet, boosters, a treasure box, coins
 # and an empty one, hanging from colour bubbles so that they drop and open during play.
 GIFT_LEVELS = [
-    dict(rows=12, colours=C4, pattern="patches", shape="full", ratio=3.0,
+    dict(rows=13, colours=C6, pattern="patches", shape="full", ratio=4.2, variant=7,
          blockers=[B("Blocker_GiftBubble#1", 1, 0.7), B("Blocker_GiftBubble#21", 1, 0.7),
                    B("Blocker_GiftBubble#32", 1, 0.7), B("Blocker_GiftBubble#81", 1, 0.7),
                    B("Blocker_GiftBubble#101", 1, 0.7), B("Blocker_GiftBubble#60", 1, 0.7)]),
@@ -519,15 +546,17 @@ STRETCHES = [(1, 10), (11, 30), (31, 60), (61, 94)]
 # Share of boards the human-like bot should win, by node kind: at the start of a stretch and how
 # much it falls by the stretch's end (each stretch also starts a little lower than the last).
 TARGETS = {"normal": (0.93, 0.15), "hard": (0.68, 0.20), "boss": (0.50, 0.20)}
-FEWEST_SHOTS = 4  # after the tutorials no map level is won in fewer
+# The share each node kind's human-like wins should stay within.
+BANDS = {"normal": (0.70, 0.95), "hard": (0.40, 0.70), "boss": (0.25, 0.50)}
+FEWEST_SHOTS = 4  # past the first stretch no map level is won in fewer
+CI_SPARE = 2  # shots the perfect bot has to spare on the boards CI plays
+PERFECT_SHARE = 0.9  # of the measured boards the perfect bot wins on the budget
 LAST_MAP_LEVEL = 94
-# Levels whose layout other tests lean on (the aim tests bounce shots off the outlines of levels 8
-# and 12; the gift level's test plays it on ten boards): kept as they are.
-KEPT_LAYOUTS = {8, 12, 94}
-# Levels whose rule-of-thumb budget other tests lean on (the HUD's booster flights on level 14,
-# the gift level won on each of ten boards), and the dark levels past the map, which no node
-# kind places.
-KEPT_BUDGETS = {14, 94, 95, 96}
+# Levels whose rule-of-thumb budget other tests lean on (the first three levels, which the
+# start-up tests play as a new player meets them; level 5, whose HUD the reference picture of a
+# pop shows; the HUD's booster flights on level 14), and the dark levels past the map, which no
+# node kind places.
+KEPT_BUDGETS = {1, 2, 3, 5, 14, 95, 96}
 
 
 def layout_key(level):
@@ -589,13 +618,25 @@ def tuned(number, level):
     perfect = [shots for _, won, shots, _ in fig["perfect"] if won]
     need = math.ceil(target_share(number) * len(human) - 1e-9)
     budget = human[max(need, 1) - 1]
+    # Boards won on the same count of shots can carry the share past its band: one shot fewer,
+    # when that stays in the band.
+    low, high = BANDS[node_kinds().get(number, "normal")]
+    share = lambda b: sum(h <= b for h in human) / len(human)
+    if share(budget) > high and low <= share(budget - 1) <= high:
+        budget -= 1
     if budget >= huge:  # the human-like bot wins too few boards: as many shots as its slowest win
         budget = max([h for h in human if h < huge] or [fig["budget"]])
-    # The perfect bot wins the fresh start's board (the one CI plays) with shots to spare, and
-    # every board it can win at all: a level played in order on a long-used profile meets another
-    # board than the fresh start's, and must still be winnable.
-    fresh = [shots for seed, won, shots, _ in fig["perfect"] if won and seed == 0]
-    budget = max(budget, (fresh or [0])[0] + 2, fig.get("ci", 0) + 2, max(perfect) + 1 if perfect else 0)
+    # CI plays the fresh start's board and, in the in-order run, the board a long-used profile
+    # meets: on both the perfect bot keeps shots to spare. On the other boards a perfect player may
+    # lose a bad draw, but not often.
+    spare = max([shots for seed, won, shots, _ in fig["perfect"] if won and seed == 0]
+                + [fig.get("ci", 0), fig.get("inorder", 0)]) + CI_SPARE
+    boards = sorted(shots if won else huge for seed, won, shots, _ in fig["perfect"] if seed != 0)
+    floor = boards[max(math.ceil(PERFECT_SHARE * len(boards) - 1e-9), 1) - 1] if boards else 0
+    if floor >= huge:  # the perfect bot loses too many boards: as many shots as its slowest win
+        floor = max(perfect or [0])
+    # What playing on the tuned budget itself showed (tools/measure-levels' last step).
+    budget = max(max(budget, floor, spare) + fig.get("nudge", 0), spare)
     # Scores of the wins on that budget: each shot left pays 500 at the end.
     finals = sorted(pre + 500 * (budget - shots) for _, won, shots, pre in fig["human"] if won and shots <= budget)
     best = sorted(pre + 500 * (budget - shots) for _, won, shots, pre in fig["perfect"] if won and shots <= budget)
@@ -612,7 +653,7 @@ def tuned(number, level):
 
 
 def apply_figures(number, level, notes):
-    if number in tutorial_set() or number in KEPT_BUDGETS:
+    if number in KEPT_BUDGETS:
         return level
     values = tuned(number, level)
     if values is None:
@@ -679,13 +720,41 @@ def read_runs(lines_path):
     return runs
 
 
-def record_ci(lines_path):
-    """The perfect bot's shots on the fresh start's board as CI plays it (the level bench's lines)."""
+def record_ci(lines_path, keep_max=False):
+    """The perfect bot's shots on the boards CI plays (the level bench's lines): the fresh start's
+    board of each level ("ci") and the board the in-order run meets ("inorder"). A lost level
+    counts the whole budget, so that the next budget grows. With `keep_max` a figure only grows:
+    a budget changes what the later levels of the in-order run draw, and the rounds of
+    tools/measure-levels must settle."""
     data = figures()
     for line in Path(lines_path).read_text().splitlines():
         parts = line.split()
-        if len(parts) >= 5 and parts[0] == "level" and parts[1] in data and parts[2] == "won":
-            data[parts[1]]["ci"] = int(parts[4])
+        if len(parts) < 5 or parts[0] != "level" or parts[2] not in ("won", "lost"):
+            continue
+        name, key = parts[1], "ci"
+        if name.startswith("InOrder/"):
+            name, key = name[len("InOrder/"):], "inorder"
+        if name in data:
+            shots = int(parts[4])
+            data[name][key] = max(shots, data[name].get(key, 0)) if keep_max else shots
+    FIGURES.write_text("{\n" + ",\n".join("  %s: %s" % (json.dumps(k), json.dumps(v)) for k, v in data.items()) + "\n}\n")
+
+
+def record_nudges(lines_path):
+    """Each level played on its own budget: one shot more where the perfect bot won too few boards
+    or the human-like bot fell short of its band, one fewer where the human-like bot passed its band
+    and the perfect bot has boards to spare."""
+    data = figures()
+    for name, run in read_runs(lines_path).items():
+        if not name.isdigit() or name not in data or int(name) in KEPT_BUDGETS:
+            continue
+        perfect = [won for seed, won, *_ in run["perfect"] if seed != 0]
+        human = [won for _, won, *_ in run["human"]]
+        p, h = sum(perfect) / max(len(perfect), 1), sum(human) / max(len(human), 1)
+        low, high = BANDS[node_kinds().get(int(name), "normal")]
+        step = 1 if p < PERFECT_SHARE - 1e-9 or h < low - 1e-9 else -1 if h > high + 1e-9 and p >= PERFECT_SHARE + 0.05 - 1e-9 else 0
+        if step:
+            data[name]["nudge"] = data[name].get("nudge", 0) + step
     FIGURES.write_text("{\n" + ",\n".join("  %s: %s" % (json.dumps(k), json.dumps(v)) for k, v in data.items()) + "\n}\n")
 
 
@@ -716,7 +785,8 @@ def print_table(lines_path):
             number = int(name)
             kind = node_kinds().get(number, "normal")
             stretch = "%d-%d" % STRETCHES[stretch_of(number)[0]] if number <= STRETCHES[-1][1] else "95-96"
-            keys = ["stretch " + stretch, "kind " + kind] + (["after tutorials " + kind] if number not in tutorial_set() else [])
+            past_first = STRETCHES[0][1] < number <= LAST_MAP_LEVEL
+            keys = ["stretch " + stretch, "kind " + kind] + (["levels 11-94 " + kind] if past_first else [])
         else:
             kind, keys = "sign", ["sign-in challenge"]
         for k in keys:
@@ -731,11 +801,10 @@ def print_table(lines_path):
 
 
 def fewest_shots_problems():
-    """Levels past the tutorials that the perfect bot won in fewer than FEWEST_SHOTS shots."""
+    """Map levels past the first stretch that the perfect bot won in fewer than FEWEST_SHOTS shots."""
     problems = []
     for name, fig in figures().items():
-        if not name.isdigit() or int(name) in tutorial_set() or int(name) in KEPT_LAYOUTS | KEPT_BUDGETS \
-                or int(name) > LAST_MAP_LEVEL:
+        if not name.isdigit() or int(name) <= STRETCHES[0][1] or int(name) > LAST_MAP_LEVEL:
             continue
         quick = [shots for _, won, shots, _ in fig["perfect"] if won and shots < FEWEST_SHOTS]
         if quick:
@@ -746,7 +815,10 @@ def fewest_shots_problems():
 def main():
     args = sys.argv[1:]
     if "--record-ci" in args:
-        record_ci(args[args.index("--record-ci") + 1])
+        record_ci(args[args.index("--record-ci") + 1], keep_max="--keep-max" in args)
+        return 0
+    if "--record-nudges" in args:
+        record_nudges(args[args.index("--record-nudges") + 1])
         return 0
     if "--table" in args:
         print_table(args[args.index("--table") + 1])

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AimScene.h"
+#include "tests/game/board/AimBoards.h"
 #include "game/board/BubbleGrid.h"
 #include "game/data/GameConfiguration.h"
 
@@ -17,22 +18,28 @@ int Bounces(const ShooterData& d) { return static_cast<int>(d.PathPoint.size()) 
 }  // namespace
 
 // For every aim the landing cell is the empty cell nearest to the end of the path and to the
-// last dot, the target handed on is that cell, and the path bounces as often as the table says.
+// last dot, the target handed on is that cell, and the path bounces as often as the table says:
+// on level 1 and on boards of two other outlines.
 TEST(AimPath, LandingCellIsWhereTheDotsEnd) {
     struct Case {
-        const char* level;
+        const char* board;  // level 1 as authored, or one of the aim boards
         float degrees;
         int bounces;
     };
     const Case cases[] = {
-        {"1", 90, 0},  {"1", 60, 1},  {"1", 120, 1}, {"1", 45, 1},  {"1", 135, 1}, {"1", 30, 2},  {"1", 150, 2},
-        {"8", 90, 0},  {"8", 70, 0},  {"8", 100, 0}, {"8", 60, 1},  {"8", 120, 1}, {"8", 40, 1},  {"8", 140, 1},
-        {"12", 90, 0}, {"12", 60, 0}, {"12", 45, 1}, {"12", 135, 1}, {"12", 158, 1}, {"12", 22, 2},
+        {"1", 90, 0},       {"1", 60, 1},       {"1", 120, 1},      {"1", 45, 1},       {"1", 135, 1},
+        {"1", 30, 2},       {"1", 150, 2},      {"lozenge", 90, 0}, {"lozenge", 70, 0}, {"lozenge", 100, 0},
+        {"lozenge", 60, 1}, {"lozenge", 120, 1}, {"lozenge", 40, 1}, {"lozenge", 140, 1}, {"coins", 90, 0},
+        {"coins", 60, 0},   {"coins", 45, 1},   {"coins", 135, 1},  {"coins", 158, 1},  {"coins", 22, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "level " << c.level << " at " << c.degrees << " deg");
+        SCOPED_TRACE(testing::Message() << c.board << " at " << c.degrees << " deg");
         AimScene scene;
-        scene.Build(c.level);
+        const std::string board = c.board;
+        if (board == "1")
+            scene.Build(board);
+        else
+            scene.Build(MakeLevel(board == "lozenge" ? LozengeBoard() : CoinBoard(), AimBoardColours()));
         scene.Aim(c.degrees);
         const ShooterData& d = scene.shooter->GetShooterData();
         ASSERT_FALSE(scene.shooter->IsDotsHidden());

@@ -19,6 +19,7 @@
 #include "game/ingame/GuidePanel.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/ingame/LevelSceneFixture.h"
+#include "tests/game/board/AimBoards.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Time.h"
 #include "platform/ui/TestDriver.h"
@@ -93,20 +94,29 @@ TEST_F(LevelPlay, MouseShotLandsWhereTheDotsEnd) {
     }
 }
 
-// Real flights on authored boards, straight and off one or two walls: the bubble comes to rest
-// in the cell the dots ended at.
+// Real flights, straight and off one or two walls, on level 1 as authored and on two boards of
+// other outlines (a lozenge hanging from the middle of the top row, and a full board with coins
+// in it): the bubble comes to rest in the cell the dots ended at.
 TEST_F(LevelPlay, FlightsLandWhereTheDotsEndOnAuthoredBoards) {
+    const std::vector<std::string>& lozenge = LozengeBoard();
+    const std::vector<std::string>& coins = CoinBoard();
     struct Case {
-        int level;
+        const std::vector<std::string>* board;  // none: level 1 as authored
         float degrees;
         int bounces;
     };
-    const Case cases[] = {{1, 90, 0},  {1, 45, 1},  {1, 135, 1}, {1, 25, 2},  {1, 155, 2},
-                          {8, 100, 0}, {8, 60, 1},  {8, 140, 1}, {8, 24, 2},  {12, 70, 0},
-                          {12, 40, 1}, {12, 158, 2}, {12, 22, 2}};
+    const Case cases[] = {{nullptr, 90, 0},  {nullptr, 45, 1},  {nullptr, 135, 1}, {nullptr, 25, 2},
+                          {nullptr, 155, 2}, {&lozenge, 100, 0}, {&lozenge, 60, 1}, {&lozenge, 140, 1},
+                          {&lozenge, 24, 2}, {&coins, 70, 0},    {&coins, 40, 1},   {&coins, 158, 2},
+                          {&coins, 22, 2}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "level " << c.level << " at " << c.degrees << " deg");
-        OpenLevel(c.level);
+        SCOPED_TRACE(testing::Message() << (c.board == &lozenge ? "lozenge" : c.board ? "coins" : "level 1") << " at "
+                                        << c.degrees << " deg");
+        OpenLevel(1);
+        if (c.board) {
+            Play(*c.board, AimBoardColours());
+            ASSERT_TRUE(app.RunUntil([&] { return bot().Ready(); }, 10, Frame));
+        }
         ShootWithMouse(c.degrees);
         ASSERT_TRUE(aimed.HitTouched);
         EXPECT_EQ(static_cast<int>(aimed.PathPoint.size()) - 2, c.bounces);

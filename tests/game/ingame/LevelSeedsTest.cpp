@@ -20,8 +20,11 @@ using Testing::PlayAuthoredLevel;
 
 constexpr int kGiftLevel = 94;
 
-// Its boosters are stored, its treasure box sets the level box, its pet is rescued.
+// Its boosters are stored, its treasure box sets the level box, its pet is rescued. On shots
+// enough to finish: what is asked of the gifts is the point, not the level's budget.
 TEST(LevelSeeds, TheGiftLevelIsWonWithEveryGiftApplied) {
+    Testing::BotSetup roomy;
+    roomy.budget = 150;
     std::set<int> boards;
     for (int seed = 1; seed <= 10; ++seed) {
         SCOPED_TRACE(seed);
@@ -35,7 +38,7 @@ TEST(LevelSeeds, TheGiftLevelIsWonWithEveryGiftApplied) {
             box = data->CurlevelGift();
             pet = Common::PetRescued;
             if (GameScreen* screen = GameScreen::Instance()) boards.insert(screen->lastSeed);
-        });
+        }, roomy);
         ASSERT_TRUE(r.opened);
         EXPECT_TRUE(r.play.won);
         EXPECT_TRUE(r.ended);
