@@ -526,10 +526,10 @@ GIFT_LEVELS = [
 
 
 # Played in the dark: a dim field (Dark) or none at all but the launcher's light and the lights
-# the bubbles carry (Black).
+# the bubbles carry (Black). The dark one is a boss node, hung from a few anchors.
 DARK_LEVELS = [
-    dict(rows=10, colours=C4, pattern="patches", shape="full", ratio=2.8, light="Dark"),
-    dict(rows=10, colours=C4b, pattern="stripes", shape="funnel", ratio=2.8, light="Black"),
+    dict(rows=12, colours=C5, pattern="patches", shape="anchors", ratio=3.3, light="Dark"),
+    dict(rows=13, colours=C4b, pattern="patches", shape="full", ratio=3.3, light="Black"),
 ]
 
 
@@ -542,7 +542,7 @@ def tutorial_levels():
 
 FIGURES = ROOT / "tools" / "level-figures.json"
 TUNED_FIELDS = ("NumBubbles", "Star1Score", "Star2Score", "Star3Score")
-STRETCHES = [(1, 10), (11, 30), (31, 60), (61, 94)]
+STRETCHES = [(1, 10), (11, 30), (31, 60), (61, 96)]
 # Share of boards the human-like bot should win, by node kind: at the start of a stretch and how
 # much it falls by the stretch's end (each stretch also starts a little lower than the last).
 TARGETS = {"normal": (0.93, 0.15), "hard": (0.68, 0.20), "boss": (0.50, 0.20)}
@@ -551,12 +551,11 @@ BANDS = {"normal": (0.70, 0.95), "hard": (0.40, 0.70), "boss": (0.25, 0.50)}
 FEWEST_SHOTS = 4  # past the first stretch no map level is won in fewer
 CI_SPARE = 2  # shots the perfect bot has to spare on the boards CI plays
 PERFECT_SHARE = 0.9  # of the measured boards the perfect bot wins on the budget
-LAST_MAP_LEVEL = 94
+LAST_MAP_LEVEL = 96  # the configuration's RealMaxLevel: later map levels replay these
 # Levels whose rule-of-thumb budget other tests lean on (the first three levels, which the
 # start-up tests play as a new player meets them; level 5, whose HUD the reference picture of a
-# pop shows; the HUD's booster flights on level 14), and the dark levels past the map, which no
-# node kind places.
-KEPT_BUDGETS = {1, 2, 3, 5, 14, 95, 96}
+# pop shows; the HUD's booster flights on level 14).
+KEPT_BUDGETS = {1, 2, 3, 5, 14}
 
 
 def layout_key(level):
@@ -784,9 +783,9 @@ def print_table(lines_path):
         if name.isdigit():
             number = int(name)
             kind = node_kinds().get(number, "normal")
-            stretch = "%d-%d" % STRETCHES[stretch_of(number)[0]] if number <= STRETCHES[-1][1] else "95-96"
+            stretch = "%d-%d" % STRETCHES[stretch_of(number)[0]] if number <= STRETCHES[-1][1] else "past the map"
             past_first = STRETCHES[0][1] < number <= LAST_MAP_LEVEL
-            keys = ["stretch " + stretch, "kind " + kind] + (["levels 11-94 " + kind] if past_first else [])
+            keys = ["stretch " + stretch, "kind " + kind] + (["levels 11-%d " % LAST_MAP_LEVEL + kind] if past_first else [])
         else:
             kind, keys = "sign", ["sign-in challenge"]
         for k in keys:

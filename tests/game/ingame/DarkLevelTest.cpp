@@ -18,6 +18,22 @@ protected:
         platform::Color32 c = px.At(static_cast<int>(s.x), px.height - 1 - static_cast<int>(s.y));
         return (c.r + c.g + c.b) / 3;
     }
+    // The mean brightness at the bubbles in the upper part of the screen (below the HUD), where
+    // no light reaches on a dark level.
+    int FieldBrightness(const platform::PixelBuffer& px) {
+        int sum = 0, n = 0;
+        for (const auto& row : screen->Level()->Rows)
+            for (const auto& b : row) {
+                if (!b) continue;
+                const platform::Vector3 at = b->transform()->position();
+                const float y = platform::Camera::main()->WorldToScreenPoint(at).y;
+                if (y < 0.58f * px.height || y > 0.88f * px.height) continue;  // above the start banner
+                sum += Brightness(px, at);
+                ++n;
+            }
+        EXPECT_GT(n, 0) << "no bubble in the upper field";
+        return n ? sum / n : 0;
+    }
 };
 
 TEST_F(DarkLevel, TheLightsFollowTheLevelsLightType) {
@@ -48,14 +64,14 @@ TEST_F(DarkLevel, TheFieldIsDarkAwayFromTheLightsAndLitAtTheLauncher) {
     Open(5);
     ASSERT_TRUE(WaitForInput());
     ASSERT_TRUE(render.Capture(lit));
+    const int litField = FieldBrightness(lit);
     Open(95);
     ASSERT_TRUE(WaitForInput());
     ASSERT_TRUE(render.Capture(dark));
     EXPECT_TRUE(render.Screenshot((dir / "dark_95.png").string()));
-    // A bubble of the top row, far from the launcher's light; and the launcher itself.
-    const platform::Vector3 top = At(0, 5) ? At(0, 5)->transform()->position() : platform::Vector3{0, 4, 0};
+    // The bubbles of the upper field, far from the launcher's light; and the launcher itself.
+    EXPECT_LT(FieldBrightness(dark), litField / 4 + 4);
     const platform::Vector3 launcher = logic->launcherLight2d->transform()->position();
-    EXPECT_LT(Brightness(dark, top), Brightness(lit, top) / 4 + 4);
     EXPECT_GT(Brightness(dark, launcher), 40);
     Open(96);
     ASSERT_TRUE(WaitForInput());
