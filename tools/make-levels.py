@@ -510,7 +510,7 @@ def cover_plans():
 # Cover levels whose cycle's shape or bands of colour let one shot drop the board, and the boss
 # node among them, hung from a few anchors so that skill pays.
 COVER_TWEAKS = {1: dict(pattern="patches", shape="full", variant=2), 5: dict(shape="full"),
-                6: dict(shape="anchors", rows=13), 13: dict(pattern="patches", shape="full")}
+                6: dict(shape="anchors", rows=13), 11: dict(variant=3), 13: dict(pattern="patches", shape="full")}
 
 
 COVER_LEVELS = cover_plans()
