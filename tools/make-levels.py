@@ -31,6 +31,7 @@ resources/Data/Levels/README.md.
 import functools
 import hashlib
 import json
+import re
 import math
 import random
 import sys
@@ -691,9 +692,12 @@ def all_levels(tuning=True, notes=None):
 
 
 def write_guide():
-    """Points the blocker columns of Data/Guide at the levels that bring each kind in."""
+    """Points the blocker and cover columns of Data/Guide at the levels that bring each kind in."""
     lines, head, levels = read_guide()
     wanted = tutorial_levels()
+    # each cover kind's card on the cover level that brings it in
+    first_cover = FIRST_BLOCKER_LEVEL + len(BLOCKER_LEVELS)
+    wanted.update({name: first_cover + i for i, (name, _) in enumerate(COVER_INTRO)})
     # kinds first met in the early levels
     wanted.update({"FireBomb": first_level_with("Blocker_FireBomb"), "HorizontalBomb": first_level_with("Blocker_HorizontalBomb")})
     for i, name in enumerate(head):
@@ -811,6 +815,23 @@ def fewest_shots_problems():
     return problems
 
 
+def guide_problems(levels):
+    """Data/Guide columns named after a blocker or cover kind that point at a level without it."""
+    problems = []
+    carried = {}
+    for path, level in levels:
+        if path.parent == LEVELS and path.stem.isdigit():
+            kinds = set(re.findall(r"(?:Blocker|Cover)_([A-Za-z]+)", json.dumps(level["Tiles"])))
+            carried[int(path.stem)] = kinds
+    known = set().union(*carried.values())
+    _, head, row = read_guide()
+    for name, value in zip(head, row):
+        kind = name.replace("Blocker_", "")
+        if kind in known and value.isdigit() and kind not in carried.get(int(value), set()):
+            problems.append("Data/Guide: the %s card shows on level %s, which has no %s" % (name, value, kind))
+    return problems
+
+
 def main():
     args = sys.argv[1:]
     if "--record-ci" in args:
@@ -829,7 +850,8 @@ def main():
     checking = "--check" in args
     failures = []
     notes = []
-    for path, level in all_levels(notes=notes):
+    levels = list(all_levels(notes=notes))
+    for path, level in levels:
         text = dump(level)
         name = str(path.relative_to(ROOT))
         failures += check(json.loads(text), name)
@@ -843,6 +865,8 @@ def main():
     for note in ([] if checking else notes):
         print(note, file=sys.stderr)
     failures += fewest_shots_problems()
+    if checking:
+        failures += guide_problems(levels)
     for f in failures:
         print(f, file=sys.stderr)
     if not checking and not failures:
