@@ -100,12 +100,8 @@ TEST_P(LevelGiftBoxFromStartUp, TheBoxPickedUpFliesIntoTheResultAndOpensThereOnc
     ASSERT_TRUE(Click(LevelPlayPanel::Instance()->transform()->Find("bg/plays/btn_play")));
     ASSERT_TRUE(RunUntil([&] { return Scene() == "GameScreen" && GameLogic::Instance() && GameLogic::Instance()->GameStarted; }, 10));
     {
-        auto* launcher = platform::FindObjectOfType<PlayerBubbles>();
-        auto* input = platform::FindObjectOfType<InputDetector>();
-        ASSERT_TRUE(launcher && input);
-        Testing::LevelBot bot(app, *GameLogic::Instance(), *launcher, *input);
-        ASSERT_TRUE(RunUntil([&] { return bot.Ready(); }, 10));
-        ASSERT_TRUE(bot.Play(300).won);
+        const Testing::LevelBot::Result played = Testing::PlayLevelOnScreen(app, 300);
+        ASSERT_TRUE(played.won) << played.blockedBy;
     }
     ASSERT_NE(GoodsTipsPanel::Instance(), nullptr) << "the level's treasure box was picked up";
     ASSERT_TRUE(RunUntil([] { return ResultPanel::Instance() != nullptr; }, 10));

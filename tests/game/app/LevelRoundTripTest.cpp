@@ -57,13 +57,9 @@ protected:
     PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
     // The bot plays the running level's last shot, so the level is lost.
     void LoseTheRunningLevel() {
-        auto* launcher = platform::FindObjectOfType<PlayerBubbles>();
-        auto* input = platform::FindObjectOfType<InputDetector>();
-        ASSERT_TRUE(launcher && input);
-        Testing::LevelBot bot(app, *GameLogic::Instance(), *launcher, *input);
-        ASSERT_TRUE(RunUntil([&] { return bot.Ready(); }, 10));
-        launcher->NumBubblesLeft = 1;
-        ASSERT_TRUE(bot.Play(60).lost);
+        const Testing::LevelBot::Result played = Testing::PlayLevelOnScreen(app, 60,
+            [](PlayerBubbles& launcher) { launcher.NumBubblesLeft = 1; });
+        ASSERT_TRUE(played.lost) << played.blockedBy;
     }
 
     platform::TestDriver driver{app};
@@ -78,12 +74,7 @@ TEST_F(LevelRoundTrip, WinLevelOneThenLoseLevelTwoAndBackToTheMap) {
 
     // ---- level 1, played by the bot
     {
-        auto* launcher = platform::FindObjectOfType<PlayerBubbles>();
-        auto* input = platform::FindObjectOfType<InputDetector>();
-        ASSERT_TRUE(launcher && input);
-        Testing::LevelBot bot(app, *GameLogic::Instance(), *launcher, *input);
-        ASSERT_TRUE(RunUntil([&] { return bot.Ready(); }, 10));
-        Testing::LevelBot::Result played = bot.Play(300);
+        Testing::LevelBot::Result played = Testing::PlayLevelOnScreen(app, 300);
         ASSERT_TRUE(played.won) << "shots " << played.shots;
     }
     ASSERT_TRUE(RunUntil([] { return ResultPanel::Instance() != nullptr; }, 5));

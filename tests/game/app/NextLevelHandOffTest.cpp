@@ -75,12 +75,8 @@ protected:
     void WinLevelOne() {
         platform::SceneManager::LoadScene("Logo");
         ASSERT_TRUE(RunUntil([&] { return LevelReady(); }, 20)) << "a new player starts in level 1";
-        auto* launcher = platform::FindObjectOfType<PlayerBubbles>();
-        auto* input = platform::FindObjectOfType<InputDetector>();
-        ASSERT_TRUE(launcher && input);
-        Testing::LevelBot bot(app, *GameLogic::Instance(), *launcher, *input);
-        ASSERT_TRUE(RunUntil([&] { return bot.Ready(); }, 10));
-        ASSERT_TRUE(bot.Play(300).won);
+        const Testing::LevelBot::Result played = Testing::PlayLevelOnScreen(app, 300);
+        ASSERT_TRUE(played.won) << played.blockedBy;
         ASSERT_TRUE(RunUntil([] { return ResultPanel::Instance() && ResultPanel::Instance()->StarsDone(); }, 10));
         app.RunFor(1, Frame);
     }

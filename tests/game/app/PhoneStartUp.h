@@ -5,8 +5,11 @@
 // a test SDK. Fixtures of screens reached from start-up derive from it and add their own profile.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "app/GameRegistration.h"
 #include "game/data/PlayerDataManager.h"
@@ -22,6 +25,7 @@
 #include "platform/sdk/TestSdk.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/Text.h"
 #include "tests/game/framework/ScreenFit.h"
 
 namespace Pellora::test {
@@ -74,6 +78,25 @@ protected:
             driver.Back();
         }
         ASSERT_TRUE(BaseUIPanel::Instance()->OpenPanels().empty()) << "a greeting would not go";
+    }
+
+    // A tap on a node that must be on screen.
+    void Tap(platform::Transform* t) {
+        ASSERT_TRUE(t && t->gameObject()->activeInHierarchy());
+        driver.Click(t->gameObject());
+    }
+    static std::string TextAt(platform::Transform* root, const std::string& path) {
+        platform::Transform* t = root ? root->Find(path) : nullptr;
+        auto* text = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr;
+        return text ? text->text() : "<none>";
+    }
+    // A screenshot "<name>_<phone>.png" in $PELLORA_SCREENSHOT_DIR (else the test's temporary
+    // folder) for looking at; a text of `panel` that does not fit fails the test.
+    void Look(const std::string& name, platform::Transform* panel) {
+        const char* dir = std::getenv("PELLORA_SCREENSHOT_DIR");
+        auto file = std::filesystem::path(dir && *dir ? dir : testing::TempDir()) / (name + "_" + GetParam().name + ".png");
+        EXPECT_TRUE(driver.Screenshot(file.string()));
+        for (const std::string& bad : TextsThatDoNotFit(panel)) ADD_FAILURE() << name << ": " << bad;
     }
 
     platform::TestApp app;

@@ -131,12 +131,8 @@ TEST_P(PiggyBankFromStartUp, AWonLevelsCoinsAreInThePigTheMapOpens) {
     app.RunFor(0.5, Frame);
     ASSERT_TRUE(driver.Click(LevelPlayPanel::Instance()->transform()->Find("bg/plays/btn_play")->gameObject()));
     ASSERT_TRUE(RunUntil([] { return GameLogic::Instance() && GameLogic::Instance()->GameStarted; }, 20));
-    auto* launcher = platform::FindObjectOfType<PlayerBubbles>();
-    auto* input = platform::FindObjectOfType<InputDetector>();
-    ASSERT_TRUE(launcher && input);
-    Testing::LevelBot bot(app, *GameLogic::Instance(), *launcher, *input);
-    ASSERT_TRUE(RunUntil([&] { return bot.Ready(); }, 10));
-    ASSERT_TRUE(bot.Play(400).won);
+    const Testing::LevelBot::Result played = Testing::PlayLevelOnScreen(app, 400);
+    ASSERT_TRUE(played.won) << played.blockedBy;
     ASSERT_TRUE(RunUntil([] { return ResultPanel::Instance() && ResultPanel::Instance()->StarsDone(); }, 10));
     app.RunFor(3, Frame);
     const float inPig = pd()->PiggyBank();

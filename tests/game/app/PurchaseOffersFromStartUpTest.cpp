@@ -66,22 +66,7 @@ protected:
         SelectLevelPanel* map = SelectLevelPanel::Instance();
         return map ? map->transform()->Find("Content/UI1/u2/right/" + name) : nullptr;
     }
-    void Tap(platform::Transform* t) {
-        ASSERT_TRUE(t && t->gameObject()->activeInHierarchy());
-        driver.Click(t->gameObject());
-    }
-    static std::string TextAt(platform::Transform* root, const std::string& path) {
-        platform::Transform* t = root ? root->Find(path) : nullptr;
-        auto* text = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr;
-        return text ? text->text() : "<none>";
-    }
-    void Look(const char* step, platform::Transform* panel) {
-        const char* dir = std::getenv("PELLORA_SCREENSHOT_DIR");
-        auto file = std::filesystem::path(dir && *dir ? dir : testing::TempDir()) /
-                    (std::string("offer_") + step + "_" + GetParam().name + ".png");
-        EXPECT_TRUE(driver.Screenshot(file.string()));
-        for (const std::string& bad : test::TextsThatDoNotFit(panel)) ADD_FAILURE() << step << ": " << bad;
-    }
+    void Look(const char* step, platform::Transform* panel) { PhoneStartUp::Look(std::string("offer_") + step, panel); }
 
 };
 

@@ -66,25 +66,10 @@ protected:
         return Scene() == "GameScreen" && GameScreen::Instance() && GameLogic::Instance() &&
                GameLogic::Instance()->GameStarted;
     }
-    void Tap(platform::Transform* t) {
-        ASSERT_TRUE(t && t->gameObject()->activeInHierarchy());
-        driver.Click(t->gameObject());
-    }
     static platform::Transform* Under(platform::Component* panel, const char* path) {
         return panel ? panel->transform()->Find(path) : nullptr;
     }
-    static std::string TextAt(platform::Transform* root, const std::string& path) {
-        platform::Transform* t = root ? root->Find(path) : nullptr;
-        auto* text = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr;
-        return text ? text->text() : "<none>";
-    }
-    void Look(const char* step, platform::Transform* panel) {
-        const char* dir = std::getenv("PELLORA_SCREENSHOT_DIR");
-        auto file = std::filesystem::path(dir && *dir ? dir : testing::TempDir()) /
-                    (std::string("offer_") + step + "_" + GetParam().name + ".png");
-        EXPECT_TRUE(driver.Screenshot(file.string()));
-        for (const std::string& bad : test::TextsThatDoNotFit(panel)) ADD_FAILURE() << step << ": " << bad;
-    }
+    void Look(const char* step, platform::Transform* panel) { PhoneStartUp::Look(std::string("offer_") + step, panel); }
     // The device clock stands at `moment` until Release; then it goes on from there with the frames.
     void HoldClock(platform::DateTime moment) {
         ASSERT_LE(app.Now(), moment) << "the test ran past its moment; the clock must not go back";
@@ -106,13 +91,9 @@ protected:
     // The bot plays the level's last shot; the continue and bundle offers are declined, and the
     // lost result screen waits.
     void LoseTheLevel() {
-        auto* launcher = platform::FindObjectOfType<PlayerBubbles>();
-        auto* input = platform::FindObjectOfType<InputDetector>();
-        ASSERT_TRUE(launcher && input);
-        Testing::LevelBot bot(app, *GameLogic::Instance(), *launcher, *input);
-        ASSERT_TRUE(RunUntil([&] { return bot.Ready(); }, 10));
-        launcher->NumBubblesLeft = 1;
-        ASSERT_TRUE(bot.Play(60).lost);
+        const Testing::LevelBot::Result played = Testing::PlayLevelOnScreen(app, 60,
+            [](PlayerBubbles& launcher) { launcher.NumBubblesLeft = 1; });
+        ASSERT_TRUE(played.lost) << played.blockedBy;
         ASSERT_TRUE(RunUntil([] { return LosePanel1::Instance() != nullptr; }, 5)) << "the continue offer";
         app.RunFor(0.5, Frame);
         ASSERT_NO_FATAL_FAILURE(Tap(Under(LosePanel1::Instance(), "bg/btn_close")));

@@ -80,12 +80,8 @@ TEST_F(RewardPanelFromStartUp, ALevelBoxAndASavedGiftArePaidOnceAndTheMapComesBa
 
     // ---- the win fills the level box
     {
-        auto* launcher = platform::FindObjectOfType<PlayerBubbles>();
-        auto* input = platform::FindObjectOfType<InputDetector>();
-        ASSERT_TRUE(launcher && input);
-        Testing::LevelBot bot(app, *GameLogic::Instance(), *launcher, *input);
-        ASSERT_TRUE(RunUntil([&] { return bot.Ready(); }, 10));
-        ASSERT_TRUE(bot.Play(300).won);
+        const Testing::LevelBot::Result played = Testing::PlayLevelOnScreen(app, 300);
+        ASSERT_TRUE(played.won) << played.blockedBy;
     }
     ASSERT_TRUE(RunUntil([] { return ResultPanel::Instance() != nullptr; }, 5));
     const int goldAtResult = pd()->CurGold();

@@ -56,12 +56,8 @@ protected:
         app.RunFor(0.5, Frame);
         ASSERT_TRUE(driver.Click("UICanvas/" + LevelPlayPanel::Instance()->gameObject()->name + "/bg/plays/btn_play"));
         ASSERT_TRUE(RunUntil([&] { return Scene() == "GameScreen" && GameLogic::Instance() && GameLogic::Instance()->GameStarted; }, 15));
-        auto* launcher = platform::FindObjectOfType<PlayerBubbles>();
-        auto* input = platform::FindObjectOfType<InputDetector>();
-        ASSERT_TRUE(launcher && input);
-        Testing::LevelBot bot(app, *GameLogic::Instance(), *launcher, *input);
-        ASSERT_TRUE(RunUntil([&] { return bot.Ready(); }, 10));
-        ASSERT_TRUE(bot.Play(300).won);
+        const Testing::LevelBot::Result played = Testing::PlayLevelOnScreen(app, 300);
+        ASSERT_TRUE(played.won) << played.blockedBy;
         ASSERT_TRUE(RunUntil([] { return ResultPanel::Instance() && ResultPanel::Instance()->StarsDone(); }, 10));
         app.RunFor(1, Frame);
         ASSERT_TRUE(driver.Click("UICanvas/ResultPanel/bg/Win/btn_close"));

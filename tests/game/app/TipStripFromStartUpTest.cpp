@@ -34,13 +34,9 @@ TEST_F(TipStripFromStartUp, MapPiecesOfAWonLevelSlideInOverTheResult) {
                              20, Frame));
     const int map = Common::CurLevelMap;
     const int before = PlayerDataManager::Instance()->GetTreasureMapFragmentCount(map);
-    auto* launcher = platform::FindObjectOfType<PlayerBubbles>();
-    auto* input = platform::FindObjectOfType<InputDetector>();
-    ASSERT_TRUE(launcher && input);
-    Testing::LevelBot bot(app, *GameLogic::Instance(), *launcher, *input);
-    ASSERT_TRUE(app.RunUntil([&] { return bot.Ready(); }, 10, Frame));
     Common::MapPiecesThisLevel = 2;  // two pieces picked up in the level
-    ASSERT_TRUE(bot.Play(300).won);
+    const Testing::LevelBot::Result played = Testing::PlayLevelOnScreen(app, 300);
+    ASSERT_TRUE(played.won) << played.blockedBy;
     ASSERT_TRUE(app.RunUntil([] { return ResultPanel::Instance() != nullptr; }, 5, Frame));
     ASSERT_TRUE(app.RunUntil([] { return TipPanel::Instance() && TipPanel::Instance()->OnScreen() > 0; }, 2, Frame))
         << "the pieces' tip slides in";

@@ -34,6 +34,7 @@
 #include "game/ingame/StartEndTipPanel.h"
 #include "platform/app/App.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventData.h"
@@ -335,5 +336,27 @@ private:
     Human humanSettings_;
     std::uint64_t rng_ = 0;
 };
+
+// The bot on the level screen that is up: finds its launcher and input, waits until it can shoot
+// (at most ten seconds), lets `beforePlay` set the launcher up and plays at most `maxShots`.
+// Without a level screen, or when the bot never gets ready, nothing is played and `blockedBy`
+// says which.
+inline LevelBot::Result PlayLevelOnScreen(platform::App& app, int maxShots,
+                                          const std::function<void(PlayerBubbles&)>& beforePlay = {}) {
+    LevelBot::Result none;
+    auto* launcher = platform::FindObjectOfType<PlayerBubbles>();
+    auto* input = platform::FindObjectOfType<InputDetector>();
+    if (!launcher || !input || !GameLogic::Instance()) {
+        none.blockedBy = "no level screen";
+        return none;
+    }
+    LevelBot bot(app, *GameLogic::Instance(), *launcher, *input);
+    if (!app.RunUntil([&] { return bot.Ready(); }, 10, LevelBot::Frame)) {
+        none.blockedBy = "the bot never got ready";
+        return none;
+    }
+    if (beforePlay) beforePlay(*launcher);
+    return bot.Play(maxShots);
+}
 
 }  // namespace Pellora::Testing

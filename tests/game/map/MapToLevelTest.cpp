@@ -44,12 +44,7 @@ TEST_F(MapToLevel, TapLevelThreePlayWinAndComeBackToLevelFour) {
     EXPECT_EQ(Common::CurGameMode, GameMode::Normal);
     // The level the map started is played to its win through the game's own aim.
     ASSERT_TRUE(app.RunUntil([] { return GameScreen::Instance() && GameScreen::Instance()->Level(); }, 3));
-    auto* launcher = platform::FindObjectOfType<PlayerBubbles>();
-    auto* input = platform::FindObjectOfType<InputDetector>();
-    ASSERT_TRUE(launcher && input && GameLogic::Instance());
-    Testing::LevelBot bot(app, *GameLogic::Instance(), *launcher, *input);
-    ASSERT_TRUE(app.RunUntil([&] { return bot.Ready(); }, 10));
-    Testing::LevelBot::Result played = bot.Play(300);
+    Testing::LevelBot::Result played = Testing::PlayLevelOnScreen(app, 300);
     ASSERT_TRUE(played.won) << "shots " << played.shots;
     ASSERT_TRUE(app.RunUntil([] { return ResultPanel::Instance() != nullptr; }, 6));
     // The result screen stores the win; its close button leads back to the map.
