@@ -32,6 +32,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/TestDriver.h"
 #include "tests/game/app/PhoneStartUp.h"
+#include "tests/game/app/RewardSteps.h"
 
 namespace Pellora {
 namespace {
@@ -54,17 +55,8 @@ int FirstTreasureBoxLevel() {
 class LevelGiftBoxFromStartUp : public test::PhoneStartUp {
 protected:
     std::string Scene() { return platform::SceneManager::GetActiveScene()->name(); }
-    std::string PathOf(platform::Transform* t) {
-        std::string path;
-        for (; t; t = t->parent()) path = t->gameObject()->name + (path.empty() ? "" : "/" + path);
-        return path;
-    }
-    bool Click(platform::Transform* t) { return t && t->gameObject()->activeInHierarchy() && driver.Click(PathOf(t)); }
-    bool Collect(RewardPanel* panel) {
-        for (const char* path : {"bg/show/btns/btn_collect", "bg/show/btns2/btn_collect", "bg/show/btns3/btn_collect"})
-            if (Click(panel->transform()->Find(path))) return true;
-        return Click(panel->transform());
-    }
+    bool Click(platform::Transform* t) { return test::ClickShown(driver, t); }
+    bool Collect(RewardPanel* panel) { return test::CollectReward(driver, panel); }
     static int Gold(const std::vector<std::string>& items) {
         int sum = 0;
         for (const std::string& item : items) {

@@ -27,6 +27,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TestDriver.h"
+#include "tests/game/app/RewardSteps.h"
 #include "tests/game/app/StartUpGame.h"
 
 namespace Pellora {
@@ -37,18 +38,8 @@ protected:
     std::string Scene() { return platform::SceneManager::GetActiveScene()->name(); }
     bool RunUntil(const std::function<bool()>& done, double seconds) { return app.RunUntil(done, seconds, Frame); }
     PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
-    std::string PathOf(platform::Transform* t) {
-        std::string path;
-        for (; t; t = t->parent()) path = t->gameObject()->name + (path.empty() ? "" : "/" + path);
-        return path;
-    }
-    bool Click(platform::Transform* t) { return t && t->gameObject()->activeInHierarchy() && driver.Click(PathOf(t)); }
-    // Whatever way out the reward shows: a collect button, else a tap on the panel.
-    bool Collect(RewardPanel* panel) {
-        for (const char* path : {"bg/show/btns/btn_collect", "bg/show/btns2/btn_collect", "bg/show/btns3/btn_collect"})
-            if (Click(panel->transform()->Find(path))) return true;
-        return Click(panel->transform());
-    }
+    bool Click(platform::Transform* t) { return test::ClickShown(driver, t); }
+    bool Collect(RewardPanel* panel) { return test::CollectReward(driver, panel); }
     int Gold(const std::vector<std::string>& items) {
         int sum = 0;
         for (const std::string& item : items) {
