@@ -32,7 +32,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/TestDriver.h"
 #include "tests/game/app/PhoneStartUp.h"
-#include "tests/game/app/RewardSteps.h"
+#include "tests/game/app/StartUpSteps.h"
 
 namespace Pellora {
 namespace {
@@ -86,11 +86,7 @@ TEST_P(LevelGiftBoxFromStartUp, TheBoxPickedUpFliesIntoTheResultAndOpensThereOnc
     platform::SceneManager::LoadScene("Logo");
     ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelScreen" && SelectLevelPanel::Instance(); }, 30));
     app.RunFor(1, Frame);
-    SelectLevelPanel::Instance()->StartGame(level);
-    ASSERT_TRUE(RunUntil([] { return LevelPlayPanel::Instance() != nullptr; }, 5));
-    app.RunFor(0.5, Frame);
-    ASSERT_TRUE(Click(LevelPlayPanel::Instance()->transform()->Find("bg/plays/btn_play")));
-    ASSERT_TRUE(RunUntil([&] { return Scene() == "GameScreen" && GameLogic::Instance() && GameLogic::Instance()->GameStarted; }, 10));
+    ASSERT_TRUE(test::StartLevelFromMap(app, driver, level));
     {
         const Testing::LevelBot::Result played = Testing::PlayLevelOnScreen(app, 300);
         ASSERT_TRUE(played.won) << played.blockedBy;

@@ -27,7 +27,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TestDriver.h"
-#include "tests/game/app/RewardSteps.h"
+#include "tests/game/app/StartUpSteps.h"
 #include "tests/game/app/StartUpGame.h"
 
 namespace Pellora {
@@ -63,11 +63,7 @@ TEST_F(RewardPanelFromStartUp, ALevelBoxAndASavedGiftArePaidOnceAndTheMapComesBa
     platform::SceneManager::LoadScene("Logo");
     ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelScreen" && SelectLevelPanel::Instance(); }, 20));
     app.RunFor(1, Frame);
-    SelectLevelPanel::Instance()->StartGame(12);
-    ASSERT_TRUE(RunUntil([] { return LevelPlayPanel::Instance() != nullptr; }, 5));
-    app.RunFor(0.5, Frame);
-    ASSERT_TRUE(Click(LevelPlayPanel::Instance()->transform()->Find("bg/plays/btn_play")));
-    ASSERT_TRUE(RunUntil([&] { return Scene() == "GameScreen" && GameLogic::Instance() && GameLogic::Instance()->GameStarted; }, 10));
+    ASSERT_TRUE(test::StartLevelFromMap(app, driver, 12));
 
     // ---- the win fills the level box
     {
