@@ -37,6 +37,7 @@ class BoosterPurchase : public LevelScene {
 protected:
     void SetUp() override {
         LevelScene::SetUp();
+        Common::StaticConstruct();  // the boosters' prices and pack sizes, as the game reads them
         RegisterRewardsComponents();
         AdServerManager::Instance();
         app.RunFor(7);  // the advertisements load
@@ -93,14 +94,16 @@ TEST_F(BoosterPurchase, GoldBuysTheBoosterOfTheButtonThatOpenedThePanel) {
     EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Wind), Common::BoosterPack3Count);
     EXPECT_EQ(BuyPropPanel::Instance(), nullptr);
     // The reward panel shows the bought booster and stores none of it; its collect flies the
-    // picture to the launcher and closes.
+    // picture to the launcher, closes, and picks the booster on the bottom bar, which takes one
+    // of the pack into the launcher.
     RewardPanel* reward = RewardPanel::Instance();
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->CurTypeStr(), "buyProp");
     reward->OnCollectButton();
     app.RunFor(1.5);
     EXPECT_EQ(RewardPanel::Instance(), nullptr);
-    EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Wind), Common::BoosterPack3Count);
+    EXPECT_TRUE(launcher->IsSpecialBubbleActive() && launcher->curSpecialBubbleType == PropType::Booster_Wind);
+    EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Wind), Common::BoosterPack3Count - 1);
 }
 
 // A hundred fragments a booster: too few leave the exchange grey and untappable.
