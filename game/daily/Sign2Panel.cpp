@@ -21,6 +21,7 @@
 #include "game/map/ScrollPageTool.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardBoxType.h"
+#include "game/rewards/RewardCredit.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
@@ -615,23 +616,8 @@ std::vector<std::string> FormatRewardsForAnalytics(const std::vector<std::string
             platform::Log::Warning("Sign2Panel: a chest reward \"" + r + "\" is not kind;count");
             continue;
         }
-        std::string name;
-        switch (kind) {
-            case 0: name = "Gold"; break;
-            case 7: name = "Tickets"; break;
-            case 8: name = "TreasureFragmentNums"; break;
-            case 9: name = "Avatar"; break;
-            case 11: name = "Fragment_light"; break;
-            case 12: name = "Fragment_mine"; break;
-            case 13: name = "Fragment_wind"; break;
-            case 14: name = "Fragment_fire"; break;
-            case 15: name = "Fragment_hummer"; break;
-            case 16: name = "Fragment_head"; break;
-            case 17: name = "HP"; break;
-            case 18: continue;
-            default: name = std::string(EnumName(static_cast<PropType>(kind - 1)));
-        }
-        out.push_back(platform::Format("{0}:{1}", name, count));
+        if (kind == 18) continue;  // the zone's map pieces are not reported here
+        out.push_back(platform::Format("{0}:{1}", RewardCredit::ItemName(kind), count));
     }
     return out;
 }

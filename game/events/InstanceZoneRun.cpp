@@ -6,6 +6,7 @@
 #include "game/data/CsvTableReader.h"
 #include "game/data/InstanceZoneInfo.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/rewards/RewardCredit.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -71,25 +72,6 @@ void LeaveZone(const std::string& reason) {
     Common::VoteSource = reason;
 }
 
-std::string RewardName(int code) {
-    switch (code) {
-        case 0: return "Gold";
-        case 6: return "Hammer";
-        case 7: return "Tickets";
-        case 8: return "TreasureFragmentNums";
-        case 9: return "Avatar";
-        case 10: return std::string(EnumName(static_cast<PropType>(9)));
-        case 11: return "Fragment_light";
-        case 12: return "Fragment_mine";
-        case 13: return "Fragment_wind";
-        case 14: return "Fragment_fire";
-        case 15: return "Fragment_hummer";
-        case 16: return "Fragment_head";
-        case 17: return "HP";
-        default: return std::string(EnumName(static_cast<PropType>(code - 1)));
-    }
-}
-
 std::string RewardList(const std::vector<std::string>& rewards) {
     std::string out;
     for (const std::string& item : rewards) {
@@ -97,7 +79,7 @@ std::string RewardList(const std::vector<std::string>& rewards) {
         int code = 0;
         if (cut == std::string::npos || !platform::TryParseInt(item.substr(0, cut), code)) continue;
         if (!out.empty()) out += ';';
-        out += RewardName(code) + ":" + item.substr(cut + 1);
+        out += RewardCredit::ItemName(code) + ":" + item.substr(cut + 1);
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/base/EnumNames.h"
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
@@ -86,6 +87,24 @@ void CreditAvatar(const std::string& source, const std::string& payment, int id)
 }
 
 }  // namespace
+
+std::string RewardCredit::ItemName(int kind) {
+    switch (kind) {
+        case 0: return "Gold";
+        case 7: return "Tickets";
+        case 8: return "TreasureFragmentNums";
+        case 9: return "Avatar";
+        case 11: return "Fragment_light";
+        case 12: return "Fragment_mine";
+        case 13: return "Fragment_wind";
+        case 14: return "Fragment_fire";
+        case 15: return "Fragment_hummer";
+        case 16: return "Fragment_head";
+        case 17: return "HP";
+        case 18: return "InstanceZones_treasureMap";
+        default: return std::string(EnumName(static_cast<PropType>(kind - 1)));
+    }
+}
 
 bool RewardCredit::ParseRewardItem(const std::string& item, int& kind, int& amount) {
     const size_t split = item.find(';');

@@ -11,6 +11,9 @@ public:
     // One item of a reward list: "{kind};{amount}". False (and logged) for anything else.
     static bool ParseRewardItem(const std::string& item, int& kind, int& amount);
 
+    // The name analytics reports for an item of `kind` ("Gold", "Fragment_light", "HP", ...).
+    static std::string ItemName(int kind);
+
     // Stores one item for `source` (the reward's source text) paid by `payment` ("Money", "Free",
     // "Ad", "Diamonds", "Fragment" or ""), with its analytics. Boosters (kinds 1..6) and the
     // avatar fragments (11..16) are stored only when `isPropNumsAdd`: other sources store those

@@ -47,24 +47,6 @@ void Show(platform::Transform* t, bool on) {
 platform::Button* ButtonOf(platform::Transform* t) { return t ? t->gameObject()->GetComponent<platform::Button>() : nullptr; }
 platform::Transform* ChildAt(platform::Transform* t, int i) { return t && i < t->childCount() ? t->GetChild(i) : nullptr; }
 
-std::string KindName(int kind) {
-    switch (kind) {
-        case 0: return "Gold";
-        case 7: return "Tickets";
-        case 8: return "TreasureFragmentNums";
-        case 9: return "Avatar";
-        case 11: return "Fragment_light";
-        case 12: return "Fragment_mine";
-        case 13: return "Fragment_wind";
-        case 14: return "Fragment_fire";
-        case 15: return "Fragment_hummer";
-        case 16: return "Fragment_head";
-        case 17: return "HP";
-        case 18: return "InstanceZones_treasureMap";
-        default: return std::string(EnumName(static_cast<PropType>(kind - 1)));
-    }
-}
-
 std::string Join(const std::vector<std::string>& parts) {
     std::string out;
     for (const std::string& p : parts) out += (out.empty() ? "" : ";") + p;
@@ -86,8 +68,8 @@ std::vector<std::string> RewardPanel::GetRewardItemNames() const {
     for (const std::string& entry : curShowData2) {
         int kind = 0, amount = 0;
         if (!RewardCredit::ParseRewardItem(entry, kind, amount)) continue;
-        if (kind == 18) out.push_back(KindName(kind) + ":" + std::string(EnumName(curZoneId)));
-        else out.push_back(platform::Format("{0}:{1}", KindName(kind), amount));
+        if (kind == 18) out.push_back(RewardCredit::ItemName(kind) + ":" + std::string(EnumName(curZoneId)));
+        else out.push_back(platform::Format("{0}:{1}", RewardCredit::ItemName(kind), amount));
     }
     return out;
 }

@@ -136,5 +136,19 @@ TEST_F(RewardCreditInLevel, AListCommitsWithTheCallersBatch) {
     EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Wind), 3);
 }
 
+// Analytics names items by kind: the boosters by their type, the kinds with a name of their own
+// by it, and the zone's map pieces (18) by their own name, not as the wind fragment.
+TEST(RewardItemName, EachKindHasTheNameAnalyticsReports) {
+    struct Case {
+        int kind;
+        const char* name;
+    };
+    for (Case c : {Case{0, "Gold"}, Case{1, "Booster_Light"}, Case{6, "Hammer"}, Case{7, "Tickets"},
+                   Case{13, "Fragment_wind"}, Case{17, "HP"}, Case{18, "InstanceZones_treasureMap"}}) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(RewardCredit::ItemName(c.kind), c.name);
+    }
+}
+
 }  // namespace
 }  // namespace Pellora::test
