@@ -261,6 +261,21 @@ void Common::StaticConstruct() {
     LoadedConfiguration().reset();
 }
 
+void Common::ResetLevelCounters() {
+    IsBackFromWin = false;
+    RealLevel = -1;
+    LastLevelSeasonGain = 0;
+    PendingSeasonGain = 0;
+    RocketItemCount = 0;
+    LoseAdContinueCount = 0;
+    LoseGoldContinueCount = 0;
+    LosePanelShowCount = 0;
+    ShotWarningShown = false;
+    SwapCount = 0;
+    MapPiecesThisLevel = 0;
+    LevelItems.clear();
+}
+
 void Common::Init() {
     if (IsInitialised) return;
     StaticConstruct();

@@ -141,6 +141,8 @@ public:
     static inline int IndexRewarded = -1;
 
     // ---- the level being played
+    // A level started from the map or in a zone: the attempt's counters start again.
+    static void ResetLevelCounters();
     static inline GameMode CurGameMode = GameMode::Normal;
     static inline GameMode LastStartedMode = GameMode::Normal;
     static inline int RealLevel = -1;
@@ -178,8 +180,8 @@ public:
     static inline int ResultMark = 0;  // -1 once a result screen has opened (0 after a data reset)
     static inline bool InterstitialShownBeforeResult = false;  // the interstitial before the result completed
     static inline int LevelEntryMark = -1;                     // -1: an ordinary level start
-    static inline bool WheelBonusUsed = false;
-    static inline int MapPiecesToPlace = 0;                    // treasure-map pieces board building places                 // the bonus wheel paid extra shots in this level
+    static inline bool WheelBonusUsed = false;  // the bonus wheel paid extra shots in this level
+    static inline int MapPiecesToPlace = 0;                    // treasure-map pieces board building places
     // The level started from the map is the frontier: the unlocked level, not the replay of a
     // finished last level.
     static inline bool PlayedFrontierLevel = false;

@@ -187,18 +187,7 @@ void InstanceZonesManager::StartGame(int level) {
     const InstanceZoneId zone = Common::CurZoneId;
     auto* pd = PlayerDataManager::Instance();
     const int count = static_cast<int>(Common::CurZoneInfo->Level.size());
-    Common::IsBackFromWin = false;
-    Common::LastLevelSeasonGain = 0;
-    Common::PendingSeasonGain = 0;
-    Common::RocketItemCount = 0;
-    Common::LoseAdContinueCount = 0;
-    Common::LoseGoldContinueCount = 0;
-    Common::LosePanelShowCount = 0;
-    Common::ShotWarningShown = false;
-    Common::SwapCount = 0;
-    Common::MapPiecesThisLevel = 0;
-    Common::LevelItems.clear();
-    Common::RealLevel = -1;
+    Common::ResetLevelCounters();
     // The start dialog plays the map level behind the zone level.
     Common::SelectedLevel = Common::CurZoneInfo->MapLevel(level);
     pd->SetInstanceZoneSelectedLevel(zone, level);

@@ -372,19 +372,8 @@ void SelectLevelPanel::StartGame(int level) {
     PlayClick();
     Common::CurGameMode = GameMode::Normal;
     Common::LastStartedMode = GameMode::Normal;
-    Common::IsBackFromWin = false;
     Common::SelectedLevel = level;
-    Common::RealLevel = -1;
-    Common::LastLevelSeasonGain = 0;
-    Common::PendingSeasonGain = 0;
-    Common::RocketItemCount = 0;
-    Common::LoseAdContinueCount = 0;
-    Common::LoseGoldContinueCount = 0;
-    Common::LosePanelShowCount = 0;
-    Common::ShotWarningShown = false;
-    Common::SwapCount = 0;
-    Common::MapPiecesThisLevel = 0;
-    Common::LevelItems.clear();
+    Common::ResetLevelCounters();
 
     auto* pd = PlayerDataManager::Instance();
     pd->SetCurSelectLevel(level);
