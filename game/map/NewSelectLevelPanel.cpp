@@ -172,22 +172,8 @@ void NewSelectLevelPanel::RegisterHyperlinks() {
     for (platform::Text* text : platform::FindObjectsOfType<platform::Text>(true)) {
         std::string s = text->text();
         if (s.find("<link=") == std::string::npos || s.find(LinkColor) != std::string::npos) continue;
-        std::string out;
-        for (size_t i = 0; i < s.size();) {
-            if (s.compare(i, 6, "<link=") == 0) {
-                size_t close = s.find('>', i);
-                if (close == std::string::npos) break;
-                out += s.substr(i, close - i + 1) + "<color=" + LinkColor + ">";
-                i = close + 1;
-            } else if (s.compare(i, 7, "</link>") == 0) {
-                out += "</color></link>";
-                i += 7;
-            } else {
-                out += s[i++];
-            }
-        }
         // The settings panel answers its own privacy, service and delete-data links.
-        text->SetText(out);
+        text->SetText(platform::Text::ColourLinks(s, LinkColor));
     }
 }
 

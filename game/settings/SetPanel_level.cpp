@@ -33,23 +33,7 @@ namespace {
 std::string Text(int id) { return platform::Format(PreData::Instance()->GetText(id)); }
 
 // Links read as links: each gets the link colour.
-std::string ColourLinks(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size();) {
-        if (s.compare(i, 6, "<link=") == 0) {
-            size_t close = s.find('>', i);
-            if (close == std::string::npos) break;
-            out += s.substr(i, close - i + 1) + "<color=#1e5fc8>";
-            i = close + 1;
-        } else if (s.compare(i, 7, "</link>") == 0) {
-            out += "</color></link>";
-            i += 7;
-        } else {
-            out += s[i++];
-        }
-    }
-    return out;
-}
+std::string ColourLinks(const std::string& s) { return platform::Text::ColourLinks(s, "#1e5fc8"); }
 
 void OpenSure(const char* mode) {
     BaseUIPanel* panels = BaseUIPanel::Alive();

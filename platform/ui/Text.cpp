@@ -164,4 +164,22 @@ const FieldTable<Text>& Text::Fields() {
     return table;
 }
 
+std::string Text::ColourLinks(const std::string& s, const std::string& colour) {
+    std::string out;
+    for (size_t i = 0; i < s.size();) {
+        if (s.compare(i, 6, "<link=") == 0) {
+            size_t close = s.find('>', i);
+            if (close == std::string::npos) break;
+            out += s.substr(i, close - i + 1) + "<color=" + colour + ">";
+            i = close + 1;
+        } else if (s.compare(i, 7, "</link>") == 0) {
+            out += "</color></link>";
+            i += 7;
+        } else {
+            out += s[i++];
+        }
+    }
+    return out;
+}
+
 }  // namespace platform

@@ -14,6 +14,9 @@ namespace platform {
 // target).
 class Text : public Graphic {
 public:
+    // `markup` with each link's text in `colour` ("#rrggbb"), so links read as links.
+    static std::string ColourLinks(const std::string& markup, const std::string& colour);
+
     enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
     enum class HorizontalWrapMode { Wrap, Overflow };
     enum class VerticalWrapMode { Truncate, Overflow };
