@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "platform/core/AppHost.h"
 #include "platform/core/Application.h"
@@ -43,8 +45,12 @@ KeyCode MapKey(SDL_Keycode k) {
 // With no display a hidden window still gets a renderer through SDL's offscreen video driver
 // (EGL, which Mesa serves in software).
 bool InitVideo(bool shown) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
-    std::string error = SDL_GetError();
+    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    std::string error = "no display";
+    if (display || shown) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+        error = SDL_GetError();
+    }
     if (!shown) {
         const char* before = SDL_GetHint(SDL_HINT_VIDEODRIVER);
         std::string kept = before ? before : "";
