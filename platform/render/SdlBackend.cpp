@@ -57,6 +57,7 @@ std::unique_ptr<RenderBackend> CreateWindowBackend(int width, int height, const 
     auto window = SdlWindow::Open(width, height, title, true);
     if (!window) return nullptr;
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (asked && !*asked) asked = nullptr;
     const bool askedSoftware = asked && strcasecmp(asked, "software") == 0;
     if (!askedSoftware) {
         if (SDL_Renderer* r = SDL_CreateRenderer(window->get(), -1, SDL_RENDERER_ACCELERATED)) {
