@@ -42,6 +42,20 @@ KeyCode MapKey(SDL_Keycode k) {
     }
 }
 
+// SDL's video and its OpenGL library stay up once a window has been made (one more reference,
+// held for the process): SDL would unload the library with its last GL window, and the state
+// Mesa's driver then drops is memory a sanitizer reports as lost (tests make window after
+// window); a second window also finds it loaded.
+void KeepGlLoaded() {
+    static const bool kept = [] {
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        SDL_GL_LoadLibrary(nullptr);
+        SDL_ClearError();
+        return true;
+    }();
+    (void)kept;
+}
+
 // With no display a hidden window still gets a renderer through SDL's offscreen video driver
 // (EGL, which Mesa serves in software).
 bool InitVideo(bool shown) {
@@ -71,6 +85,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, const std::str
     // renderer SDL would make for the purpose (which costs several times as much).
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (!InitVideo(shown)) return nullptr;
+    KeepGlLoaded();
     const Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
     SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, width), std::max(1, height), flags);
     if (!w) {
