@@ -16,7 +16,6 @@
 #include "platform/resources/Resources.h"
 #include "platform/resources/Template.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/TestDriver.h"
 
 using namespace platform;
 
