@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/render/PixelBlend.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/render/SdlWindow.h"
 
@@ -46,30 +47,6 @@ bool ClipTexels(float p0, float p1, float t0, float t1, int size, float c0, floa
     d = e0;
     dw = e1 - e0;
     return true;
-}
-
-uint32_t Div255Pair(uint32_t x) { return ((x + 0x00800080u + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu; }
-uint32_t Div255(uint32_t x) { return (x + 128u + ((x + 128u) >> 8)) >> 8; }
-
-uint32_t Modulate(uint32_t s, Color32 m) {
-    return (Div255((s >> 24) * m.a) << 24) | (Div255(((s >> 16) & 255u) * m.r) << 16) | (Div255(((s >> 8) & 255u) * m.g) << 8) |
-           Div255((s & 255u) * m.b);
-}
-
-// Over() without its early outs, which give the same result at alpha 0 and 255; the
-// compiler vectorises it.
-uint32_t Blend(uint32_t s, uint32_t d) {
-    const uint32_t a = s >> 24, ia = 255 - a;
-    const uint32_t rb = Div255Pair((s & 0x00ff00ffu) * a + (d & 0x00ff00ffu) * ia);
-    const uint32_t g = Div255(((s >> 8) & 255u) * a + ((d >> 8) & 255u) * ia);
-    const uint32_t da = Div255(a * 255u + (d >> 24) * ia);
-    return (da << 24) | rb | (g << 8);
-}
-void BlendRun(uint32_t* __restrict d, const uint32_t* __restrict s, int x0, int x1) {
-    for (int x = x0; x < x1; ++x) d[x] = Blend(s[x], d[x]);
-}
-void BlendRun(uint32_t* __restrict d, const uint32_t* __restrict s, int x0, int x1, Color32 m) {
-    for (int x = x0; x < x1; ++x) d[x] = Blend(Modulate(s[x], m), d[x]);
 }
 
 }  // namespace
@@ -466,13 +443,13 @@ bool SurfaceBackend::BlitDirect(const RectQuad& q, float cx0, float cy0, float c
             if (a1 <= a0) continue;
             uint32_t* dp = drow + g.dst - g.src;  // indexed by source column
             if (mod) {
-                BlendRun(dp, srow, a0, a1, m);
+                PixelBlend::Run(dp, srow, a0, a1, m);
                 continue;
             }
             const int o0 = std::clamp(span.solid0, a0, a1), o1 = std::clamp(span.solid1, o0, a1);
-            BlendRun(dp, srow, a0, o0);
+            PixelBlend::Run(dp, srow, a0, o0);
             if (o1 > o0) std::memcpy(dp + o0, srow + o0, static_cast<size_t>(o1 - o0) * 4);
-            BlendRun(dp, srow, o1, a1);
+            PixelBlend::Run(dp, srow, o1, a1);
         }
     }
     return true;
