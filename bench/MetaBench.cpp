@@ -2,8 +2,10 @@
 // the screen is reached from start-up as a player reaches it, then every round opens it (or
 // starts its motion) again and times each frame of the same stretch, with its median and 99th
 // percentile and the median's ratio to a plain frame-buffer copy (as the map bench reports).
-// One untimed round first warms the caches. PELLORA_SCREENSHOT_DIR=dir writes each screen's last
-// timed frame there, to see that a row shows what it names.
+// One untimed round first warms the caches. Besides the frame times: the SVG rasterisations the
+// timed rounds needed, and the mean share of the screen drawn again each frame (the rest stays as
+// it was). PELLORA_SCREENSHOT_DIR=dir writes each screen's last timed frame there, to see that a
+// row shows what it names.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -164,12 +166,14 @@ void RunScreen(benchmark::State& state, const Screen& screen) {
     }
     game.Draw();
     const double copyUs = FrameCopyMicros(kWidth, kHeight);
+    double redrawn = 0;
     auto round = [&](std::vector<double>* frames) {
         if (!screen.start(game)) return false;
         for (int f = 0; f < screen.frames; ++f) {
             screen.during(game, f);
             const double us = game.TimedStep();
             if (frames) frames->push_back(us);
+            if (frames) redrawn += game.render().stats().redrawn;
         }
         return true;
     };
@@ -180,6 +184,7 @@ void RunScreen(benchmark::State& state, const Screen& screen) {
     screen.end(game);
     std::vector<double> frames;
     int rounds = 0;
+    const int rastersBefore = game.render().stats().svgRasters;
     for (auto _ : state) {
         if (!round(&frames)) {
             state.SkipWithError("the screen did not start again");
@@ -191,18 +196,28 @@ void RunScreen(benchmark::State& state, const Screen& screen) {
         screen.end(game);
         state.ResumeTiming();
     }
+    state.counters["svg_rasters"] = game.render().stats().svgRasters - rastersBefore;
+    state.counters["redrawn"] = frames.empty() ? 0 : redrawn / static_cast<double>(frames.size());
     ReportFrames(state, frames, copyUs);
 }
 
-// A fling up the middle of a scrolling list from its top.
-bool FlingList(Game& g, platform::Transform* view) {
+// A list at its top, at rest.
+bool AtTop(Game& g, platform::Transform* view) {
     platform::ScrollRect* scroll = g.Scroll(view);
     if (!scroll) return false;
     scroll->StopMovement();
     scroll->SetVerticalNormalizedPosition(1);
     g.Run(0.2);
-    g.Fling({kWidth / 2.0f, kHeight * 0.7f}, {kWidth / 2.0f, kHeight * 0.35f}, 5);
     return true;
+}
+
+// A finger flinging the middle of the screen every 40 frames, up and down in turn (a list keeps
+// moving, through the whole stretch).
+void KeepFlinging(Game& g, int frame, float reach = 0.35f) {
+    if (frame % 40 != 0) return;
+    const float a = kHeight * 0.5f + kHeight * reach / 2, b = kHeight * 0.5f - kHeight * reach / 2;
+    const bool up = frame / 40 % 2 == 0;
+    g.Fling({kWidth / 2.0f, up ? a : b}, {kWidth / 2.0f, up ? b : a}, 5);
 }
 
 // The popup a map button opens, popped in from the tap on.
@@ -234,7 +249,8 @@ std::vector<Screen> Screens() {
     };
     s.push_back({.name = "shop_scrolling",
                  .reach = shopTab,
-                 .start = [](Game& g) { return ShopPanel::Instance() && FlingList(g, ShopPanel::Instance()->transform()->Find("bg/Scroll View")); },
+                 .start = [](Game& g) { return ShopPanel::Instance() && AtTop(g, ShopPanel::Instance()->transform()->Find("bg/Scroll View")); },
+                 .during = [](Game& g, int frame) { KeepFlinging(g, frame); },
                  .end = [](Game& g) { g.Run(0.5); }});
     s.push_back({.name = "free_shop",
                  .profile = [] {
@@ -243,8 +259,9 @@ std::vector<Screen> Screens() {
                  },
                  .reach = shopTab,
                  .start = [](Game& g) {
-                     return ShopPanel_Free::Instance() && FlingList(g, ShopPanel_Free::Instance()->transform()->Find("bg/Scroll View"));
+                     return ShopPanel_Free::Instance() && AtTop(g, ShopPanel_Free::Instance()->transform()->Find("bg/Scroll View"));
                  },
+                 .during = [](Game& g, int frame) { KeepFlinging(g, frame); },
                  .end = [](Game& g) { g.Run(0.5); }});
     // The panel shows three goods, then the collect tap sends them flying to the counters.
     s.push_back({.name = "reward_fly_ins",
@@ -306,10 +323,8 @@ std::vector<Screen> Screens() {
                      g.Run(2);
                      return true;
                  },
-                 .start = [](Game& g) {
-                     g.Fling({kWidth / 2.0f, kHeight * 0.7f}, {kWidth / 2.0f, kHeight * 0.4f}, 5);
-                     return true;
-                 },
+                 .start = [](Game&) { return true; },
+                 .during = [](Game& g, int frame) { KeepFlinging(g, frame, 0.3f); },
                  .end = [](Game& g) { g.Run(1); }});
     s.push_back({.name = "paged_map",
                  .profile = [] { NewSelectLevelPanel::UsePagedMap() = true; },
@@ -319,9 +334,9 @@ std::vector<Screen> Screens() {
                      map->ScrollView()->StopMovement();
                      map->ScrollView()->SetVerticalNormalizedPosition(0.5f);
                      g.Run(0.2);
-                     g.Fling({kWidth / 2.0f, kHeight * 0.4f}, {kWidth / 2.0f, kHeight * 0.75f}, 4);
                      return true;
                  },
+                 .during = [](Game& g, int frame) { KeepFlinging(g, frame); },
                  .end = [](Game& g) { g.Run(0.5); }});
     for (Screen& screen : s) {
         auto own = screen.profile;

@@ -65,7 +65,7 @@ std::unique_ptr<GpuBackend> GpuBackend::Target(int width, int height) {
 
 GpuBackend::GpuBackend(std::unique_ptr<SdlWindow> window, SDL_Renderer* renderer, SDL_Texture* target)
     : window_(std::move(window)), renderer_(renderer), target_(target),
-      textures_(std::make_unique<SdlTextureCache>(renderer, false)) {}
+      textures_(std::make_unique<SdlTextureCache>(renderer)) {}
 
 GpuBackend::~GpuBackend() {
     textures_.reset();

@@ -97,6 +97,19 @@ void Run(uint32_t* d, const uint32_t* s, int x0, int x1, Color32 m) {
     for (; x < x1; ++x) d[x] = Blend(Modulate(s[x], m), d[x]);
 }
 
+void Tint(uint32_t* d, const uint32_t* s, int x0, int x1, Color32 m) {
+    int x = x0;
+#if defined(__SSE2__)
+    const Lanes k;
+    const __m128i tint = _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
+    for (; x + 4 <= x1; x += 4) {
+        const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(k.Tint(k.Lo(sp), tint), k.Tint(k.Hi(sp), tint)));
+    }
+#endif
+    for (; x < x1; ++x) d[x] = Modulate(s[x], m);
+}
+
 void Fill(uint32_t* d, int x0, int x1, Color32 c) {
     const uint32_t s = (static_cast<uint32_t>(c.a) << 24) | (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b;
     if (c.a == 0) return;

@@ -18,6 +18,9 @@ uint32_t Modulate(uint32_t s, Color32 m);
 void Run(uint32_t* d, const uint32_t* s, int x0, int x1);
 // d[x] = Blend(Modulate(s[x], m), d[x]).
 void Run(uint32_t* d, const uint32_t* s, int x0, int x1, Color32 m);
+// d[x] = Modulate(s[x], m) for opaque texels under an opaque tint (what Blend of such a pixel
+// gives whatever is under it).
+void Tint(uint32_t* d, const uint32_t* s, int x0, int x1, Color32 m);
 // d[x] = Blend(c, d[x]): a plain colour (a dim, a filled rectangle).
 void Fill(uint32_t* d, int x0, int x1, Color32 c);
 

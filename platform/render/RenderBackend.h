@@ -26,6 +26,8 @@ public:
     virtual int textureCount() const = 0;
     // SVG rasterisations so far (a warm frame should make none).
     virtual int svgRasterCount() const { return 0; }
+    // Share of the last frame's pixels drawn again (1: the whole frame).
+    virtual double redrawnShare() const { return 1; }
 };
 
 }  // namespace platform

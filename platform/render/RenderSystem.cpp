@@ -192,6 +192,7 @@ void RenderSystem::Draw(bool present) {
     stats_.triangles = static_cast<int>(list_.indices.size() / 3);
     stats_.textures = backend_->textureCount();
     stats_.svgRasters = backend_->svgRasterCount();
+    stats_.redrawn = backend_->redrawnShare();
 }
 
 void RenderSystem::BuildFrame(DrawList& list, TextureProvider& textures, Vector2 screen, Color& clear) {

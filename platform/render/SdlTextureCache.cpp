@@ -89,8 +89,9 @@ std::vector<RowSpan> CpuRaster::Spans(SDL_Surface* s) {
     return rows;
 }
 
-SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, bool keepPixels) : renderer_(renderer), keepPixels_(keepPixels) {
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
     textures_.push_back(nullptr);  // id 0: untextured
+    live_.push_back(0);
     pixels_.emplace_back();
 }
 
@@ -106,12 +107,10 @@ SDL_Texture* SdlTextureCache::Texture(TextureId id) const {
 }
 
 const CpuRaster* SdlTextureCache::Pixels(TextureId id) const {
-    return id > 0 && id < static_cast<int>(textures_.size()) && textures_[id] ? &pixels_[id] : nullptr;
+    return id > 0 && id < static_cast<int>(live_.size()) && live_[id] ? &pixels_[id] : nullptr;
 }
 
-int SdlTextureCache::count() const {
-    return static_cast<int>(std::count_if(textures_.begin(), textures_.end(), [](SDL_Texture* t) { return t != nullptr; }));
-}
+int SdlTextureCache::count() const { return static_cast<int>(std::count(live_.begin(), live_.end(), 1)); }
 
 // SVG sprites are rasterised at the integer width they are drawn at, so that a quad shown at
 // its own size is a plain copy; a raster within a pixel of the asked width is reused. A
@@ -167,7 +166,8 @@ const GlyphImage* SdlTextureCache::Glyph(FontFace face, int px, char32_t cp) {
         int page, x, y;
         if (Place(w, h, page, x, y)) {
             SDL_Rect dst{x, y, w, h};
-            SDL_UpdateTexture(textures_[pages_[page].id], &dst, static_cast<uint8_t*>(s->pixels) + top * s->pitch, s->pitch);
+            if (SDL_Texture* t = textures_[pages_[page].id])
+                SDL_UpdateTexture(t, &dst, static_cast<uint8_t*>(s->pixels) + top * s->pitch, s->pitch);
             if (SDL_Surface* copy = pixels_[pages_[page].id].pixels)
                 for (int row = 0; row < h; ++row)
                     std::memcpy(static_cast<uint8_t*>(copy->pixels) + (y + row) * copy->pitch + x * 4,
@@ -212,29 +212,33 @@ TextureId SdlTextureCache::MakeRaster(std::vector<SpriteEntry>& rasters, const S
     SDL_Surface* surf = Rasterise(sprite, width);
     if (!surf) surf = Checker();
     if (grey) Desaturate(surf);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surf);
-    if (!t) {
-        Log::Warning(std::string("cannot make a texture: ") + SDL_GetError());
-        SDL_FreeSurface(surf);
-        return 0;
+    SDL_Texture* t = nullptr;
+    if (renderer_) {
+        t = SDL_CreateTextureFromSurface(renderer_, surf);
+        if (!t) {
+            Log::Warning(std::string("cannot make a texture: ") + SDL_GetError());
+            SDL_FreeSurface(surf);
+            return 0;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SpriteEntry e;
     e.bucket = bucket;
     e.width = width;
     e.lastUsed = frame_;
-    e.bytes = static_cast<size_t>(surf->w) * surf->h * 4 * (keepPixels_ ? 2 : 1);
+    e.bytes = static_cast<size_t>(surf->w) * surf->h * 4;
     e.id = AddTexture(t, surf);
     spriteBytes_ += e.bytes;
     rasters.push_back(e);
     return e.id;
 }
 
-// Takes the texture, and the surface it was made from (kept for the surface path, or freed).
+// Takes the texture (null without a renderer) and the surface it was made from: kept as its
+// pixels without a renderer, else freed.
 TextureId SdlTextureCache::AddTexture(SDL_Texture* t, SDL_Surface* pixels) {
     CpuRaster info;
-    if (pixels && keepPixels_ && pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    if (pixels && !renderer_ && pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
         info = CpuRaster::Of(pixels);
     } else if (pixels) {
         info.w = pixels->w;
@@ -246,8 +250,10 @@ TextureId SdlTextureCache::AddTexture(SDL_Texture* t, SDL_Surface* pixels) {
         id = freeIds_.back();
         freeIds_.pop_back();
         textures_[id] = t;
+        live_[id] = 1;
     } else {
         textures_.push_back(t);
+        live_.push_back(1);
         id = static_cast<TextureId>(textures_.size() - 1);
     }
     if (pixels_.size() < textures_.size()) pixels_.resize(textures_.size());
@@ -256,9 +262,10 @@ TextureId SdlTextureCache::AddTexture(SDL_Texture* t, SDL_Surface* pixels) {
 }
 
 void SdlTextureCache::FreeTexture(TextureId id) {
-    if (id <= 0 || id >= static_cast<int>(textures_.size()) || !textures_[id]) return;
-    SDL_DestroyTexture(textures_[id]);
+    if (id <= 0 || id >= static_cast<int>(live_.size()) || !live_[id]) return;
+    if (textures_[id]) SDL_DestroyTexture(textures_[id]);
     textures_[id] = nullptr;
+    live_[id] = 0;
     if (freed_) freed_();
     if (pixels_[id].pixels) SDL_FreeSurface(pixels_[id].pixels);
     pixels_[id] = {};
@@ -314,14 +321,20 @@ bool SdlTextureCache::Place(int w, int h, int& page, int& x, int& y) {
             pages_.clear();
             glyphs_.clear();
         }
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
-        if (!t) return false;
-        std::vector<uint32_t> zero(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0x00ffffffu);
-        SDL_UpdateTexture(t, nullptr, zero.data(), kAtlasSize * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        SDL_Surface* copy = keepPixels_ ? SDL_CreateRGBSurfaceWithFormat(0, kAtlasSize, kAtlasSize, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
-        if (copy) SDL_FillRect(copy, nullptr, 0x00ffffffu);
+        SDL_Texture* t = nullptr;
+        SDL_Surface* copy = nullptr;
+        if (renderer_) {
+            t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
+            if (!t) return false;
+            std::vector<uint32_t> zero(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0x00ffffffu);
+            SDL_UpdateTexture(t, nullptr, zero.data(), kAtlasSize * 4);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        } else {
+            copy = SDL_CreateRGBSurfaceWithFormat(0, kAtlasSize, kAtlasSize, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!copy) return false;
+            SDL_FillRect(copy, nullptr, 0x00ffffffu);
+        }
         pages_.push_back({AddTexture(t, copy)});
         // Glyphs arrive later: every row may have ink anywhere.
         CpuRaster& info = pixels_[pages_.back().id];

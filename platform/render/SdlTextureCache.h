@@ -20,7 +20,7 @@ struct RowSpan {
 };
 
 // A texture's pixels kept on the CPU side, for the surface path's own blends (null `pixels`:
-// the texture lives on the renderer only).
+// the texture lives on the renderer only, and only its size is known here).
 struct CpuRaster {
     SDL_Surface* pixels = nullptr;  // ARGB8888
     int w = 0, h = 0;
@@ -32,11 +32,12 @@ struct CpuRaster {
     static std::vector<RowSpan> Spans(SDL_Surface* s);
 };
 
-// The textures of one SDL renderer: sprite rasters by size, the glyph atlas and their eviction.
-// With `keepPixels` each texture also keeps its pixels (the surface path blends from them).
+// The textures of one backend: sprite rasters by size, the glyph atlas and their eviction. With
+// an SDL renderer they are its textures; without one (the surface path, whose own loops draw
+// everything) each is only its pixels, kept once.
 class SdlTextureCache {
 public:
-    SdlTextureCache(SDL_Renderer* renderer, bool keepPixels);
+    explicit SdlTextureCache(SDL_Renderer* renderer);
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
@@ -48,9 +49,11 @@ public:
     void NextFrame();
     uint64_t frame() const { return frame_; }
 
-    // Null for 0 or an id that is gone.
+    // Null for 0, an id that is gone, or (Texture) without a renderer.
     SDL_Texture* Texture(TextureId id) const;
     const CpuRaster* Pixels(TextureId id) const;
+    // Bytes of sprite rasters and glyph pages held.
+    size_t bytes() const { return spriteBytes_ + pages_.size() * kPageBytes; }
     int count() const;
     int svgRasters() const { return svgRasters_; }
     // Told whenever a texture is freed: a new one may take the old one's address.
@@ -76,9 +79,11 @@ private:
     SDL_Surface* Rasterise(const Sprite* sprite, int width);
     bool Place(int w, int h, int& page, int& x, int& y);
 
+    static constexpr size_t kPageBytes = 1024u * 1024u * 4u;
+
     SDL_Renderer* renderer_;
-    bool keepPixels_;
     std::vector<SDL_Texture*> textures_;
+    std::vector<uint8_t> live_;
     std::vector<CpuRaster> pixels_;
     std::vector<TextureId> freeIds_;
     std::map<std::pair<const Sprite*, bool>, std::vector<SpriteEntry>> sprites_;

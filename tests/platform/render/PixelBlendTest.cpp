@@ -63,6 +63,15 @@ TEST(PixelBlend, RowsGiveWhatEachPixelGives) {
                 PixelBlend::Run(got.data(), s.data(), x0, n, m);
                 for (int x = x0; x < n; ++x) want[x] = PixelBlend::Blend(PixelBlend::Modulate(s[x], m), d[x]);
                 EXPECT_EQ(got, want) << "tinted row of " << n << " from " << x0 << ", tint alpha " << int(m.a);
+                if (m.a == 255) {
+                    // Opaque texels under an opaque tint: tinted without looking at the target.
+                    std::vector<uint32_t> opaque = s;
+                    for (uint32_t& p : opaque) p |= 0xff000000u;
+                    got = want = d;
+                    PixelBlend::Tint(got.data(), opaque.data(), x0, n, m);
+                    for (int x = x0; x < n; ++x) want[x] = PixelBlend::Blend(PixelBlend::Modulate(opaque[x], m), d[x]);
+                    EXPECT_EQ(got, want) << "tinted opaque row of " << n << " from " << x0;
+                }
                 got = want = d;
                 PixelBlend::Fill(got.data(), x0, n, m);
                 const uint32_t c = (uint32_t(m.a) << 24) | (uint32_t(m.r) << 16) | (uint32_t(m.g) << 8) | m.b;
