@@ -191,6 +191,7 @@ void RenderSystem::Draw(bool present) {
     stats_.vertices = static_cast<int>(list_.vertices.size());
     stats_.triangles = static_cast<int>(list_.indices.size() / 3);
     stats_.textures = backend_->textureCount();
+    stats_.textureBytes = backend_->textureBytes();
     stats_.svgRasters = backend_->svgRasterCount();
     stats_.redrawn = backend_->redrawnShare();
 }

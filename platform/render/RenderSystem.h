@@ -61,6 +61,7 @@ public:
 
     struct Stats {
         int batches = 0, vertices = 0, triangles = 0, textures = 0;
+        size_t textureBytes = 0;
         int svgRasters = 0;  // since the backend was made
         double redrawn = 1;  // share of the frame's pixels drawn again
     };

@@ -18,10 +18,12 @@ namespace {
 
 constexpr int kAtlasSize = 1024;
 constexpr int kMaxAtlasPages = 12;
-constexpr size_t kTextureBudget = 384u << 20;  // bytes of sprite rasters before old ones go
+constexpr size_t kTextureBudget = 32u << 20;  // bytes of sprite rasters before old ones go
 constexpr int kMaxRaster = 4096;
 constexpr int kExact = 1000;      // SpriteEntry::bucket of a raster at an exact width
 constexpr int kWholeFile = 2000;  // of a PNG, loaded as it is
+constexpr int kPlain = 3000;      // of a sprite of one colour throughout: one small raster for every size
+constexpr int kProbe = 64;        // width a large sprite is first rasterised at, to see whether it is plain
 
 int RasterWidth(const Sprite* sprite, float scale) {
     return std::clamp(static_cast<int>(std::lround(sprite->size().x * scale)), 1, kMaxRaster);
@@ -62,7 +64,27 @@ CpuRaster CpuRaster::Of(SDL_Surface* s) {
     t.h = s->h;
     t.rows = Spans(s);
     t.opaque = std::all_of(t.rows.begin(), t.rows.end(), [&](const RowSpan& r) { return r.solid0 == 0 && r.solid1 == s->w; });
+    t.plain = IsPlain(s);
+    if (t.plain) t.colour = *static_cast<const uint32_t*>(s->pixels);
     return t;
+}
+
+void CpuRaster::Free(SDL_Surface* s) {
+    if (!s) return;
+    auto* loaded = static_cast<SDL_Surface*>(s->userdata);
+    SDL_FreeSurface(s);
+    if (loaded) SDL_FreeSurface(loaded);
+}
+
+bool IsPlain(SDL_Surface* s) {
+    if (s->w <= 0 || s->h <= 0) return false;
+    const uint32_t first = *static_cast<const uint32_t*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] != first) return false;
+    }
+    return true;
 }
 
 std::vector<RowSpan> CpuRaster::Spans(SDL_Surface* s) {
@@ -98,8 +120,7 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
 SdlTextureCache::~SdlTextureCache() {
     for (SDL_Texture* t : textures_)
         if (t) SDL_DestroyTexture(t);
-    for (CpuRaster& i : pixels_)
-        if (i.pixels) SDL_FreeSurface(i.pixels);
+    for (CpuRaster& i : pixels_) CpuRaster::Free(i.pixels);
 }
 
 SDL_Texture* SdlTextureCache::Texture(TextureId id) const {
@@ -113,10 +134,12 @@ const CpuRaster* SdlTextureCache::Pixels(TextureId id) const {
 int SdlTextureCache::count() const { return static_cast<int>(std::count(live_.begin(), live_.end(), 1)); }
 
 // SVG sprites are rasterised at the integer width they are drawn at, so that a quad shown at
-// its own size is a plain copy; a raster within a pixel of the asked width is reused. A
-// width is rasterised exactly once it has been asked for in an earlier frame: sizes that
-// change every frame (a scale tween, particles) take a raster of the next 2^(1/8) step up
-// meanwhile, and the renderer stretches it.
+// its own size is a plain copy; a raster within a pixel of the asked width is reused. A sprite
+// seen for the first time is rasterised at its width at once; another width is rasterised
+// exactly once it has been asked for in an earlier frame: sizes that change every frame (a
+// scale tween, particles) take a raster of the next 2^(1/8) step up meanwhile, and the renderer
+// stretches it. A large sprite of one colour throughout (a dim's white square) keeps one small
+// raster for every size.
 TextureId SdlTextureCache::SpriteTexture(const Sprite* sprite, float scale, bool grey) {
     if (!sprite) return 0;
     auto& rasters = sprites_[{sprite, grey}];
@@ -126,6 +149,18 @@ TextureId SdlTextureCache::SpriteTexture(const Sprite* sprite, float scale, bool
     }
     scale = std::max(scale, 1.0f / 64);
     const int width = RasterWidth(sprite, scale);
+    if (!rasters.empty() && rasters.front().bucket == kPlain) return Use(rasters.front());
+    if (rasters.empty() && width > kProbe) {
+        auto known = probed_.find({sprite, grey});
+        if (known == probed_.end() || known->second)
+            if (SDL_Surface* probe = Rasterise(sprite, kProbe)) {
+                if (grey) Desaturate(probe);
+                const bool plain = IsPlain(probe);
+                probed_[{sprite, grey}] = plain;
+                if (plain) return Keep(rasters, probe, kPlain, kProbe);
+                CpuRaster::Free(probe);
+            }
+    }
     SpriteEntry* near = nullptr;
     for (auto& e : rasters)
         if (e.bucket == kExact && std::abs(e.width - width) <= 1 && (!near || std::abs(e.width - width) < std::abs(near->width - width)))
@@ -133,9 +168,17 @@ TextureId SdlTextureCache::SpriteTexture(const Sprite* sprite, float scale, bool
     if (near) return Use(*near);
     const AskKey key{sprite, grey, width};
     auto seen = asked_.find(key);
-    if (seen != asked_.end() && seen->second < frame_) {
-        asked_.erase(seen);
-        return MakeRaster(rasters, sprite, grey, kExact, width);
+    if (rasters.empty() || (seen != asked_.end() && seen->second < frame_)) {
+        if (seen != asked_.end()) asked_.erase(seen);
+        const TextureId id = MakeRaster(rasters, sprite, grey, kExact, width);
+        // The step rasters it stood in for, unless this frame drew one, are not needed now.
+        std::erase_if(rasters, [&](const SpriteEntry& e) {
+            if (e.bucket == kExact || e.lastUsed >= frame_) return false;
+            spriteBytes_ -= e.bytes;
+            FreeTexture(e.id);
+            return true;
+        });
+        return id;
     }
     if (seen == asked_.end()) asked_[key] = frame_;
     int bucket = std::clamp(static_cast<int>(std::ceil(std::log2(scale) * 8 - 1e-4)), -48, 40);
@@ -196,7 +239,7 @@ void SdlTextureCache::NextFrame() {
     if (spriteBytes_ <= kTextureBudget) return;
     for (auto& [key, rasters] : sprites_)
         std::erase_if(rasters, [&](const SpriteEntry& e) {
-            if (frame_ - e.lastUsed <= 2) return false;
+            if (frame_ - e.lastUsed <= 1) return false;
             spriteBytes_ -= e.bytes;
             FreeTexture(e.id);
             return true;
@@ -212,12 +255,17 @@ TextureId SdlTextureCache::MakeRaster(std::vector<SpriteEntry>& rasters, const S
     SDL_Surface* surf = Rasterise(sprite, width);
     if (!surf) surf = Checker();
     if (grey) Desaturate(surf);
+    return Keep(rasters, surf, bucket, width);
+}
+
+// A raster made for a sprite, as a texture (or kept as its pixels without a renderer).
+TextureId SdlTextureCache::Keep(std::vector<SpriteEntry>& rasters, SDL_Surface* surf, int bucket, int width) {
     SDL_Texture* t = nullptr;
     if (renderer_) {
         t = SDL_CreateTextureFromSurface(renderer_, surf);
         if (!t) {
             Log::Warning(std::string("cannot make a texture: ") + SDL_GetError());
-            SDL_FreeSurface(surf);
+            CpuRaster::Free(surf);
             return 0;
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -243,7 +291,7 @@ TextureId SdlTextureCache::AddTexture(SDL_Texture* t, SDL_Surface* pixels) {
     } else if (pixels) {
         info.w = pixels->w;
         info.h = pixels->h;
-        SDL_FreeSurface(pixels);
+        CpuRaster::Free(pixels);
     }
     TextureId id;
     if (!freeIds_.empty()) {
@@ -257,6 +305,8 @@ TextureId SdlTextureCache::AddTexture(SDL_Texture* t, SDL_Surface* pixels) {
         id = static_cast<TextureId>(textures_.size() - 1);
     }
     if (pixels_.size() < textures_.size()) pixels_.resize(textures_.size());
+    if (generations_.size() < textures_.size()) generations_.resize(textures_.size(), 0);
+    ++generations_[id];
     pixels_[id] = std::move(info);
     return id;
 }
@@ -266,8 +316,8 @@ void SdlTextureCache::FreeTexture(TextureId id) {
     if (textures_[id]) SDL_DestroyTexture(textures_[id]);
     textures_[id] = nullptr;
     live_[id] = 0;
-    if (freed_) freed_();
-    if (pixels_[id].pixels) SDL_FreeSurface(pixels_[id].pixels);
+    if (freed_) freed_(id, pixels_[id].pixels);
+    CpuRaster::Free(pixels_[id].pixels);
     pixels_[id] = {};
     freeIds_.push_back(id);
 }
@@ -290,6 +340,27 @@ SDL_Surface* SdlTextureCache::Rasterise(const Sprite* sprite, int width) {
     if (!s) {
         Log::Warning("cannot read sprite " + sprite->path() + ": " + IMG_GetError());
         return nullptr;
+    }
+    return AsArgb(s);
+}
+
+// A loaded image as ARGB8888. A 32-bit one with red and blue the other way round (what SVGs
+// rasterise to) has them swapped where it lies, and the returned surface holds the loaded one
+// in its userdata: a screen-sized background is not held twice while it is made.
+SDL_Surface* SdlTextureCache::AsArgb(SDL_Surface* s) {
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    if (s->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(s)) {
+        if (SDL_Surface* c = SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch, SDL_PIXELFORMAT_ARGB8888)) {
+            for (int y = 0; y < s->h; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+                for (int x = 0; x < s->w; ++x) {
+                    const uint32_t p = row[x];
+                    row[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+                }
+            }
+            c->userdata = s;
+            return c;
+        }
     }
     SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
@@ -341,6 +412,7 @@ bool SdlTextureCache::Place(int w, int h, int& page, int& x, int& y) {
         info.w = info.h = kAtlasSize;
         for (RowSpan& r : info.rows) r = {0, kAtlasSize, 0, 0};
         info.opaque = false;
+        info.plain = false;
     }
     return false;
 }

@@ -16,7 +16,7 @@
 namespace platform {
 namespace {
 
-constexpr size_t kStretchBudget = 64u << 20;  // bytes of stretched copies
+constexpr size_t kStretchBudget = 16u << 20;  // bytes of stretched copies
 constexpr size_t kShapeBudget = 32u << 20;    // of drawn shapes
 
 PixelRect Intersect(PixelRect a, PixelRect b) {
@@ -77,12 +77,9 @@ bool SurfaceBackend::MakeTarget(int width, int height) {
         return false;
     }
     textures_ = std::make_unique<SdlTextureCache>(nullptr);
-    // Stretched copies and shapes are keyed by texture: a new one may take the old one's address
-    // or id. A frame's pieces name textures by id too: the next frame is drawn whole.
-    textures_->OnFree([this] {
-        DropDerived(true);
-        history_ = false;
-    });
+    // Stretched copies and shapes are keyed by the texture's pixels or id: a new one may take
+    // them. (A frame's pieces hash the id's generation too.)
+    textures_->OnFree([this](TextureId id, SDL_Surface* pixels) { DropDerivedOf(id, pixels); });
     history_ = false;
     return true;
 }
@@ -204,7 +201,8 @@ void SurfaceBackend::CollectPieces(const DrawList& list) {
             clip = Intersect(clip, b.clip);
         }
         if (clip.w <= 0 || clip.h <= 0) continue;
-        uint64_t batchHash = Mix(static_cast<uint64_t>(b.texture), Bits(static_cast<float>(clip.x), static_cast<float>(clip.y)));
+        uint64_t batchHash = Mix(static_cast<uint64_t>(b.texture) << 32 | textures_->Generation(b.texture),
+                                 Bits(static_cast<float>(clip.x), static_cast<float>(clip.y)));
         batchHash = Mix(batchHash, Bits(static_cast<float>(clip.w), static_cast<float>(clip.h)));
         const int* idx = list.indices.data() + b.firstIndex;
         const int n = static_cast<int>(b.indexCount);
@@ -345,6 +343,14 @@ bool SurfaceBackend::DrawRect(const RectQuad& q, PixelRect clip, PixelRect visib
     }
     const CpuRaster* info = textures_->Pixels(id);
     if (!info || !info->pixels) return true;  // a texture that is gone
+    if (info->plain && q.u1 > q.u0 && q.v1 > q.v0) {
+        // One colour throughout: whatever its size, every pixel is that colour, tinted.
+        const uint32_t c = PixelBlend::Modulate(info->colour, q.color);
+        const int X0 = static_cast<int>(vx0), Y0 = static_cast<int>(vy0);
+        SoftRaster::Fill(Frame(), {X0, Y0, static_cast<int>(vx1) - X0, static_cast<int>(vy1) - Y0},
+                         Color32{static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 24)}, false);
+        return true;
+    }
     if (BlitDirect(q, vx0, vy0, vx1, vy1, *info)) return true;
     float cx0 = std::max(q.x0, static_cast<float>(clip.x)), cy0 = std::max(q.y0, static_cast<float>(clip.y));
     float cx1 = std::min(q.x1, static_cast<float>(clip.x + clip.w)), cy1 = std::min(q.y1, static_cast<float>(clip.y + clip.h));
@@ -461,6 +467,28 @@ const CpuRaster* SurfaceBackend::Stretched(SDL_Surface* from, const CpuRaster& i
     return &it->second.info;
 }
 
+void SurfaceBackend::DropDerivedOf(TextureId id, SDL_Surface* pixels) {
+    for (auto it = shapes_.begin(); it != shapes_.end();) {
+        if (it->first.tex != id) {
+            ++it;
+            continue;
+        }
+        shapeBytes_ -= static_cast<size_t>(it->second.info.w) * it->second.info.h * 4;
+        SDL_FreeSurface(it->second.info.pixels);
+        it = shapes_.erase(it);
+    }
+    std::erase_if(shapesAsked_, [&](const auto& e) { return e.first.tex == id; });
+    for (auto it = stretched_.begin(); it != stretched_.end();) {
+        if (std::get<0>(it->first) != pixels) {
+            ++it;
+            continue;
+        }
+        stretchBytes_ -= static_cast<size_t>(it->second.info.w) * it->second.info.h * 4;
+        SDL_FreeSurface(it->second.info.pixels);
+        it = stretched_.erase(it);
+    }
+}
+
 void SurfaceBackend::DropDerived(bool all) {
     for (auto it = shapesAsked_.begin(); it != shapesAsked_.end();)
         it = all || textures_->frame() - it->second > 2 ? shapesAsked_.erase(it) : std::next(it);
@@ -474,7 +502,7 @@ void SurfaceBackend::DropDerived(bool all) {
         }
     }
     for (auto it = stretched_.begin(); it != stretched_.end();) {
-        if (all || textures_->frame() - it->second.lastUsed > 2) {
+        if (all || textures_->frame() - it->second.lastUsed > 1) {
             stretchBytes_ -= static_cast<size_t>(it->second.info.w) * it->second.info.h * 4;
             SDL_FreeSurface(it->second.info.pixels);
             it = stretched_.erase(it);

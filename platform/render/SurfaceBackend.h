@@ -40,6 +40,7 @@ public:
     bool SavePng(const std::string& path) override;
     void Poll(AppHost& app, InputSystem& input) override;
     int textureCount() const override { return textures_->count(); }
+    size_t textureBytes() const override { return textures_->bytes() + stretchBytes_ + shapeBytes_; }
     int svgRasterCount() const override { return svgRastersBefore_ + textures_->svgRasters(); }
     double redrawnShare() const override { return redrawn_; }
     // Draws every frame whole: the reference that frames drawn in part are checked against.
@@ -95,6 +96,7 @@ private:
     const CpuRaster* Shape(TextureId id, const SoftRaster::Corner k[4], int ox, int oy, int w, int h, const TexelSource& texels);
     const CpuRaster* Stretched(SDL_Surface* from, const CpuRaster& info, const SDL_Rect& src, const SDL_FRect& dst);
     void DropDerived(bool all);
+    void DropDerivedOf(TextureId id, SDL_Surface* pixels);
     bool BlitDirect(const RectQuad& q, float cx0, float cy0, float cx1, float cy1, const CpuRaster& t);
     PixelTarget Frame() const;
 
@@ -113,7 +115,7 @@ private:
     SoftRaster raster_;
     Color32 clear_;
     // The frame so far and the last one: its pieces' hashes and boxes, and its clear colour; a
-    // frame drawn over by a second list, or after a texture went, is not compared with.
+    // frame drawn over by a second list is not compared with.
     bool framed_ = false;   // Begin came, its list has not
     bool history_ = false;  // the target holds exactly the last frame's list
     Color32 lastClear_;
