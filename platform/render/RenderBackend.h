@@ -29,6 +29,8 @@ public:
     virtual size_t textureBytes() const { return 0; }
     // SVG rasterisations so far (a warm frame should make none).
     virtual int svgRasterCount() const { return 0; }
+    // A new scene is up: what only the last one drew may go now, before the new one's is made.
+    virtual void SceneChanged() {}
     // Share of the last frame's pixels drawn again (1: the whole frame).
     virtual double redrawnShare() const { return 1; }
 };

@@ -12,6 +12,7 @@
 namespace platform {
 
 class RenderBackend;
+class Scene;
 class Sprite;
 
 // Draws a frame: through each camera, the renderers and the items of the draw sources (the
@@ -84,6 +85,7 @@ private:
     std::vector<DrawItem> items_;
     DrawList immediate_;
     Event<> endOfRender_;
+    Event<Scene*>::Id sceneWatch_{};
     Stats stats_;
 };
 

@@ -20,6 +20,9 @@ constexpr int kAtlasSize = 1024;
 constexpr int kMaxAtlasPages = 12;
 constexpr size_t kTextureBudget = 32u << 20;  // bytes of sprite rasters before old ones go
 constexpr int kMaxRaster = 4096;
+constexpr size_t kSmallRaster = 256u << 10;  // bytes of a raster kept through short idle spells
+constexpr size_t kLargeRaster = 1u << 20;    // of one a new scene lets go (a background, a page)
+constexpr uint64_t kStale = 600;             // frames a small raster may idle while over the budget
 constexpr int kExact = 1000;      // SpriteEntry::bucket of a raster at an exact width
 constexpr int kWholeFile = 2000;  // of a PNG, loaded as it is
 constexpr int kPlain = 3000;      // of a sprite of one colour throughout: one small raster for every size
@@ -161,24 +164,27 @@ TextureId SdlTextureCache::SpriteTexture(const Sprite* sprite, float scale, bool
                 CpuRaster::Free(probe);
             }
     }
+    // Within a pixel of the width, and of the height it makes (a tall sprite's height moves by
+    // more than a pixel a pixel of width: it takes its own width).
+    const int reach = sprite->size().y > sprite->size().x * 1.25f ? 0 : 1;
     SpriteEntry* near = nullptr;
     for (auto& e : rasters)
-        if (e.bucket == kExact && std::abs(e.width - width) <= 1 && (!near || std::abs(e.width - width) < std::abs(near->width - width)))
+        if (e.bucket == kExact && std::abs(e.width - width) <= reach && (!near || std::abs(e.width - width) < std::abs(near->width - width)))
             near = &e;
     if (near) return Use(*near);
     const AskKey key{sprite, grey, width};
     auto seen = asked_.find(key);
-    if (rasters.empty() || (seen != asked_.end() && seen->second < frame_)) {
+    if (made_.insert({sprite, grey}).second || (seen != asked_.end() && seen->second < frame_)) {
         if (seen != asked_.end()) asked_.erase(seen);
-        const TextureId id = MakeRaster(rasters, sprite, grey, kExact, width);
-        // The step rasters it stood in for, unless this frame drew one, are not needed now.
+        // The rasters it stands in for, unless this frame drew one, are not needed now: the step
+        // rasters, and large ones of other widths go before it is made, not to be held beside it.
         std::erase_if(rasters, [&](const SpriteEntry& e) {
-            if (e.bucket == kExact || e.lastUsed >= frame_) return false;
+            if (e.lastUsed >= frame_ || (e.bucket == kExact && e.bytes < kSmallRaster)) return false;
             spriteBytes_ -= e.bytes;
             FreeTexture(e.id);
             return true;
         });
-        return id;
+        return MakeRaster(rasters, sprite, grey, kExact, width);
     }
     if (seen == asked_.end()) asked_[key] = frame_;
     int bucket = std::clamp(static_cast<int>(std::ceil(std::log2(scale) * 8 - 1e-4)), -48, 40);
@@ -237,9 +243,24 @@ void SdlTextureCache::NextFrame() {
     for (auto it = asked_.begin(); it != asked_.end();)
         it = frame_ - it->second > 2 ? asked_.erase(it) : std::next(it);
     if (spriteBytes_ <= kTextureBudget) return;
+    // Over the budget: every raster the last frame did not draw goes, but small ones (a
+    // particle's many sizes, cheap to keep and soon drawn again) only once idle for seconds.
     for (auto& [key, rasters] : sprites_)
         std::erase_if(rasters, [&](const SpriteEntry& e) {
-            if (frame_ - e.lastUsed <= 1) return false;
+            if (frame_ - e.lastUsed <= (e.bytes >= kSmallRaster ? 1u : kStale - 1)) return false;
+            spriteBytes_ -= e.bytes;
+            FreeTexture(e.id);
+            return true;
+        });
+}
+
+void SdlTextureCache::LeaveScene() {
+    for (auto& [key, rasters] : sprites_)
+        std::erase_if(rasters, [&](SpriteEntry& e) {
+            if (e.bytes < kLargeRaster) {
+                e.lastUsed = std::min(e.lastUsed, frame_ > kStale ? frame_ - kStale : 0);
+                return false;
+            }
             spriteBytes_ -= e.bytes;
             FreeTexture(e.id);
             return true;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -54,6 +55,9 @@ public:
 
     // A new frame: forgets widths asked for once, and old rasters over the budget.
     void NextFrame();
+    // A new scene: the large sprite rasters (backgrounds, pages) go, the small ones may go as
+    // soon as the budget is passed unless drawn again (the glyph pages stay).
+    void LeaveScene();
     uint64_t frame() const { return frame_; }
 
     // Null for 0, an id that is gone, or (Texture) without a renderer.
@@ -100,6 +104,7 @@ private:
     std::vector<TextureId> freeIds_;
     std::map<std::pair<const Sprite*, bool>, std::vector<SpriteEntry>> sprites_;
     std::map<std::pair<const Sprite*, bool>, bool> probed_;  // looked at: plain or not
+    std::set<std::pair<const Sprite*, bool>> made_;          // rasterised at some time
     using AskKey = std::tuple<const Sprite*, bool, int>;
     std::map<AskKey, uint64_t> asked_;  // exact widths asked for -> the frame
     std::unordered_map<uint64_t, GlyphImage> glyphs_;

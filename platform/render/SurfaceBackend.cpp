@@ -69,9 +69,13 @@ SurfaceBackend::SurfaceBackend(std::unique_ptr<SdlWindow> window) : window_(std:
 
 SurfaceBackend::~SurfaceBackend() { DropTarget(); }
 
-// The target, and the rasters drawn into it (kept as their pixels only).
+// The target, and the rasters drawn into it (kept as their pixels only). In a window whose
+// framebuffer holds pixels as the frame does, the frame is drawn straight into it: nothing is
+// copied to show it.
 bool SurfaceBackend::MakeTarget(int width, int height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* shown = window_ ? window_->Framebuffer() : nullptr;
+    ownsSurface_ = !shown || shown->w != width || shown->h != height;
+    surface_ = ownsSurface_ ? SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888) : shown;
     if (!surface_) {
         Log::Error(std::string("offscreen surface failed: ") + SDL_GetError());
         return false;
@@ -88,7 +92,7 @@ void SurfaceBackend::DropTarget() {
     DropDerived(true);
     if (textures_) svgRastersBefore_ += textures_->svgRasters();
     textures_.reset();
-    if (surface_) SDL_FreeSurface(surface_);
+    if (surface_ && ownsSurface_) SDL_FreeSurface(surface_);
     surface_ = nullptr;
 }
 
@@ -100,6 +104,13 @@ void SurfaceBackend::Begin(Color c) {
     DropDerived(false);
     clear_ = {c.R8(), c.G8(), c.B8(), 255};
     framed_ = true;
+}
+
+// The last scene's large rasters would otherwise stay until the new scene's first frames have
+// made their own beside them.
+void SurfaceBackend::SceneChanged() {
+    textures_->LeaveScene();
+    DropDerived(true);
 }
 
 PixelTarget SurfaceBackend::Frame() const {
@@ -138,14 +149,14 @@ void SurfaceBackend::Submit(const DrawList& list) {
 
 void SurfaceBackend::Present() {
     if (framed_) Submit(DrawList{});
-    if (window_ && window_->Upload(surface_)) window_->Present();
+    if (window_ && (!ownsSurface_ || window_->Upload(surface_))) window_->Present();
 }
 
 // In a window, what the window's framebuffer holds once the frame is uploaded: the picture
 // the player sees.
 bool SurfaceBackend::ReadPixels(PixelBuffer& out) {
     if (framed_) Submit(DrawList{});
-    if (window_) return window_->Upload(surface_) && window_->ReadShown(out);
+    if (window_) return (!ownsSurface_ || window_->Upload(surface_)) && window_->ReadShown(out);
     out.width = surface_->w;
     out.height = surface_->h;
     out.pixels.resize(static_cast<size_t>(out.width) * out.height);
@@ -327,8 +338,8 @@ bool SurfaceBackend::CoversOpaquely(const RectQuad& q, const CpuRaster& t, int o
 }
 
 // `clip` is the quad's own (its batch's, within the target): how a stretched quad is cut to
-// it decides its texels. Only the pixels inside `visible` are drawn. False for what our
-// rasteriser draws instead: a mirrored quad, or a stretch past the budget of kept copies.
+// it decides its texels. Only the pixels inside `visible` are drawn. A mirrored quad, or a
+// stretch past the budget of kept copies, takes the nearest texels.
 bool SurfaceBackend::DrawRect(const RectQuad& q, PixelRect clip, PixelRect visible, TextureId id) {
     // Nothing to see: fully transparent (it may still take taps; drawing is all we skip).
     if (q.color.a == 0) return true;
@@ -362,10 +373,10 @@ bool SurfaceBackend::DrawRect(const RectQuad& q, PixelRect clip, PixelRect visib
     SDL_FRect dst;
     if (info->w <= 0 || !ClipTexels(q.x0, q.x1, q.u0, q.u1, info->w, cx0, cx1, src.x, src.w, dst.x, dst.w) ||
         !ClipTexels(q.y0, q.y1, q.v0, q.v1, info->h, cy0, cy1, src.y, src.h, dst.y, dst.h))
-        return false;
+        return BlitDirect(q, vx0, vy0, vx1, vy1, *info, true);  // mirrored
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return true;
     const CpuRaster* st = Stretched(info->pixels, *info, src, dst);
-    if (!st) return false;
+    if (!st) return BlitDirect(q, vx0, vy0, vx1, vy1, *info, true);
     RectQuad sq{dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, 0, 0, 1, 1, q.color};
     const float sx0 = std::max(sq.x0, vx0), sy0 = std::max(sq.y0, vy0), sx1 = std::min(sq.x1, vx1), sy1 = std::min(sq.y1, vy1);
     if (sx1 > sx0 && sy1 > sy0) BlitDirect(sq, sx0, sy0, sx1, sy1, *st);
@@ -512,13 +523,14 @@ void SurfaceBackend::DropDerived(bool all) {
     }
 }
 
-// Blends a quad drawn at (nearly) the raster's own size into the frame. False when it is
-// stretched or mirrored.
-bool SurfaceBackend::BlitDirect(const RectQuad& q, float cx0, float cy0, float cx1, float cy1, const CpuRaster& t) {
-    if (q.u1 <= q.u0 || q.v1 <= q.v0) return false;
+// Blends an upright quad into the frame, each pixel taking the nearest texel: at (nearly) the
+// raster's own size only (false otherwise), or with `anySize` at any size and either way round
+// (mirrored), which a stretched copy that cannot be kept falls back to.
+bool SurfaceBackend::BlitDirect(const RectQuad& q, float cx0, float cy0, float cx1, float cy1, const CpuRaster& t, bool anySize) {
+    if (!anySize && (q.u1 <= q.u0 || q.v1 <= q.v0)) return false;
     const float sx0 = q.u0 * t.w, sx1 = q.u1 * t.w, sy0 = q.v0 * t.h, sy1 = q.v1 * t.h;
     const float dw = q.x1 - q.x0, dh = q.y1 - q.y0;
-    if (std::fabs((sx1 - sx0) - dw) > 1.01f || std::fabs((sy1 - sy0) - dh) > 1.01f) return false;
+    if (!anySize && (std::fabs((sx1 - sx0) - dw) > 1.01f || std::fabs((sy1 - sy0) - dh) > 1.01f)) return false;
     const int X0 = static_cast<int>(cx0), X1 = static_cast<int>(cx1), Y0 = static_cast<int>(cy0), Y1 = static_cast<int>(cy1);
     const float kx = (sx1 - sx0) / dw, ky = (sy1 - sy0) / dh;
     // Source column of each destination column (nearest; the identity at 1:1).
@@ -537,12 +549,22 @@ bool SurfaceBackend::BlitDirect(const RectQuad& q, float cx0, float cy0, float c
         segs_.push_back({i, cols_[i], j - i});
         i = j;
     }
+    // Short runs (a quad shrunk, grown or mirrored): each row's texels are gathered first.
+    const bool gather = segs_.size() * 8 > static_cast<size_t>(n);
     SDL_Surface* dst = surface_;
     for (int y = Y0; y < Y1; ++y) {
         int sy = std::clamp(static_cast<int>(std::floor(sy0 + (static_cast<float>(y) + 0.5f - q.y0) * ky)), 0, t.h - 1);
         const uint32_t* srow = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(t.pixels->pixels) + sy * t.pixels->pitch);
         uint32_t* drow = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + y * dst->pitch) + X0;
         const RowSpan& span = t.rows[sy];
+        if (span.ink1 <= span.ink0) continue;
+        if (gather) {
+            row_.resize(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i) row_[i] = srow[cols_[i]];
+            if (mod) PixelBlend::Run(drow, row_.data(), 0, n, m);
+            else PixelBlend::Run(drow, row_.data(), 0, n);
+            continue;
+        }
         for (const Segment& g : segs_) {
             // Only the inked part of the row; its opaque run is a plain copy when untinted.
             const int a0 = std::max(span.ink0, g.src), a1 = std::min(span.ink1, g.src + g.len);
@@ -568,5 +590,4 @@ bool SurfaceBackend::BlitDirect(const RectQuad& q, float cx0, float cy0, float c
     return true;
 }
 
-// Draws what waits for SDL: before our loops touch the frame, and at the end of a list.
 }  // namespace platform

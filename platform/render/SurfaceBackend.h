@@ -18,11 +18,13 @@ namespace platform {
 
 class SdlWindow;
 
-// Draws into a surface it owns with its own loops: blends of the rasters it keeps (most of a
-// frame), stretched copies of them, and its own rasteriser for other shapes (no SDL renderer).
-// This is the offscreen picture of tests and screenshots, and a window without a GPU shows the same surface, uploaded once a
-// frame: the two cannot differ. A frame draws again only the part of the last one that its draw
-// list changed (the target keeps the rest), unless that is most of it.
+// Draws a frame with its own loops: blends of the rasters it keeps (most of a frame), stretched
+// copies of them, and its own rasteriser for other shapes (no SDL renderer). This is the
+// offscreen picture of tests and screenshots, and a window without a GPU shows the same
+// picture, drawn into its framebuffer (or into a surface of ours uploaded once a frame, when
+// the framebuffer is laid out otherwise): the two cannot differ. A frame draws again only the
+// part of the last one that its draw list changed (the target keeps the rest), unless that is
+// most of it.
 class SurfaceBackend : public RenderBackend {
 public:
     // Offscreen; null with a diagnostic.
@@ -43,6 +45,7 @@ public:
     size_t textureBytes() const override { return textures_->bytes() + stretchBytes_ + shapeBytes_; }
     int svgRasterCount() const override { return svgRastersBefore_ + textures_->svgRasters(); }
     double redrawnShare() const override { return redrawn_; }
+    void SceneChanged() override;
     // Draws every frame whole: the reference that frames drawn in part are checked against.
     void DrawWholeFrames(bool on) { whole_ = on; }
     TextureId SpriteTexture(const Sprite* sprite, float scale, bool grey) override { return textures_->SpriteTexture(sprite, scale, grey); }
@@ -97,16 +100,18 @@ private:
     const CpuRaster* Stretched(SDL_Surface* from, const CpuRaster& info, const SDL_Rect& src, const SDL_FRect& dst);
     void DropDerived(bool all);
     void DropDerivedOf(TextureId id, SDL_Surface* pixels);
-    bool BlitDirect(const RectQuad& q, float cx0, float cy0, float cx1, float cy1, const CpuRaster& t);
+    bool BlitDirect(const RectQuad& q, float cx0, float cy0, float cx1, float cy1, const CpuRaster& t, bool anySize = false);
     PixelTarget Frame() const;
 
     std::unique_ptr<SdlWindow> window_;  // null: offscreen
     SDL_Surface* surface_ = nullptr;
+    bool ownsSurface_ = true;  // false: the window's framebuffer
     std::unique_ptr<SdlTextureCache> textures_;
     int svgRastersBefore_ = 0;  // by the caches of earlier sizes
     std::vector<DrawVertex> snapped_;
     std::vector<int> cols_;
     std::vector<Segment> segs_;
+    std::vector<uint32_t> row_;
     std::map<StretchKey, Derived> stretched_;
     size_t stretchBytes_ = 0;
     std::map<ShapeKey, Derived> shapes_;
