@@ -6,6 +6,7 @@
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
 #include "game/framework/BaseUIPanel.h"
@@ -170,13 +171,7 @@ std::vector<std::string> SignPanel::BuildDayRewards(int dayIndex, bool grant, bo
     for (int k = 1; k <= 5; ++k) {
         const int count = Cell(row, kProps[k - 1]);
         if (count <= 0) continue;
-        if (grant) {
-            if (GameUIManager* ui = GameUIManager::Instance())
-                ui->AddBoosterNum(count, static_cast<PropType>(k - 1), "sign", buyType);
-            else
-                data->SetBoosterCount(static_cast<PropType>(k - 1),
-                                      platform::AddSaturating(data->GetBoosterCount(static_cast<PropType>(k - 1)), count));
-        }
+        if (grant) Wallet::Grant(static_cast<PropType>(k - 1), count, {.reason = buyType, .source = "sign"});
         list.push_back(platform::Format("{0};{1}", k, count));
     }
     const int lottery = Cell(row, "Lottery");

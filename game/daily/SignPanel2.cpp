@@ -6,6 +6,7 @@
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
@@ -181,8 +182,7 @@ void SignPanel2::OnAdSignResult(Transform* button, RewardResultType result) {
             rewards[kind] = count;
         } else if (kind >= 1 && kind <= 5) {
             const PropType type = static_cast<PropType>(kind - 1);
-            if (GameUIManager* ui = GameUIManager::Instance()) ui->AddBoosterNum(count, type, "SignPanel2", "Ad");
-            else data->SetBoosterCount(type, platform::AddSaturating(data->GetBoosterCount(type), count));
+            Wallet::Grant(type, count, {.reason = "Ad", .source = "SignPanel2"});
             rewards[kind] = count;
         }
         Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true);

@@ -18,6 +18,8 @@ public:
     virtual bool IsSelectLevelPanelOpen() = 0;
     // The home shell redraws its badges. Default: nothing.
     virtual void RefreshHomeShow() = 0;
+    // The level map redraws its buttons and badges. Default: nothing.
+    virtual void RefreshMap() = 0;
     // The home shell's no-network notice follows Common::IsNetworkOn. Default: nothing.
     virtual void ShowNoNetWork() = 0;
     // "Golds" of the level map; null when it is not open or has no such list (the default).

@@ -28,7 +28,7 @@ struct Goods {
 
 // The level a change is reported with.
 struct WalletLevel {
-    std::string type;
+    std::string type{};
     int level = 0;
     int trueLevel = 0;
 };
@@ -37,11 +37,12 @@ struct WalletLevel {
 // `reason` (how they were paid or used: "Money", "Ad", "game_use") and `source` (the reward's
 // source or the panel: "level_box", "BuyPropPanel").
 struct WalletNote {
-    std::string reason;
-    std::string source;
-    std::optional<WalletLevel> level;  // default: the level in play (Common::BuildLevelEventParams)
-    // A move that is no gain or loss of the player's (boosters lent for a level and taken back,
-    // a prize shown again that was reported when it was stored) is stored and announced only.
+    std::string reason{};
+    std::string source{};
+    std::optional<WalletLevel> level{};  // default: the level in play (Common::BuildLevelEventParams)
+    // Moves that analytics is not told of (boosters lent for a level and taken back, the booster
+    // of a level's gift bubble, the map pieces a won level brings, a zone life lost) are stored
+    // and announced only.
     bool unreported = false;
 };
 
@@ -56,6 +57,9 @@ struct WalletMove {
 
 class Wallet {
 public:
+    // The lives of a zone whose run has not started (HP's stored count until the run fills it).
+    static constexpr int NoZoneLives = -9;
+
     static int Balance(Currency currency);
     static int Count(Goods goods);
     static bool HasAvatar(int id);

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "game/data/Common.h"
+#include "game/data/LevelMapPort.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/events/SeasonPanel.h"
 #include "game/framework/BaseUIPanel.h"
@@ -71,19 +73,15 @@ void SeasonPayUnlockPanel::BuyPassWithDiamonds() {
         return;
     }
     paid_ = true;
-    const int after = balance - price;
     {
         platform::Prefs::Batch batch;
-        pd->SetLotteryNums(after);
+        if (price > 0) Wallet::Spend(Currency::Diamonds, price, {.reason = gameObject()->name, .source = "SeasonPayUnlockPanel"});
         pd->SetIsPaySeason(true);
     }
-    const auto params = Common::BuildLevelEventParams();
-    AnalyticsServerManager::Instance()->TrackTicketChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1),
-                                                         Common::RealLevel, gameObject()->name, -price, after + price, after);
-    // The home screen's counter shows the stored balance at once.
-    tempNums2 = after;
-    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateUIShow();
+    // The counters show the stored balance at once, as they hear it.
+    tempNums2 = Wallet::Balance(Currency::Diamonds);
+    LevelMapView().RefreshHomeShow();
+    LevelMapView().RefreshMap();
     if (SeasonPanel* season = SeasonPanel::Instance()) season->PayUpdateShow(true);
     BaseUI<SeasonPayUnlockPanel>::OnClose();
 }

@@ -10,6 +10,7 @@
 
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
 #include "game/framework/BaseUIPanel.h"
@@ -591,11 +592,11 @@ void TreasureMapPanel::SpeedUpByDiamonds() {
     {
         // The price and the run it buys are one write: a kill never charges for nothing.
         platform::Prefs::Batch batch;
-        pd.SetLotteryNums(pd.LotteryNums() - speedUpPrice);
+        Wallet::Spend(Currency::Diamonds, speedUpPrice,
+                      {.reason = "Speedup_Diamonds", .source = "TreasureMapPanel", .unreported = true});
         pd.SetTreasureMapStep(kMap, "SpeedUping");
         pd.SetTreasureMapExploreTime(kMap, "-1");
     }
-    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
     CloseSpeedUpSelect();
     ShowStep(TreasureMapStep::SpeedUping, true);
     RefreshMapButton();

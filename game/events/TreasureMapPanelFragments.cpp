@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "game/data/Common.h"
+#include "game/data/Wallet.h"
 #include "game/events/TreasureMapPanel.h"
 #include "game/events/TreasureMapPanelParts.h"
 #include "game/framework/BaseUIPanel.h"
@@ -132,7 +133,8 @@ void TreasureMapPanel::UpdateFragments() {
         platform::Prefs::Batch batch;
         pd.SetTreasureMapFragmentMask(slotCount, record);
         if (n == need) {
-            pd.SetTreasureMapFragmentCount(kMap, pd.GetTreasureMapFragmentCount(kMap) - need);
+            Wallet::Spend(Goods(PropType::TreasureFragmentNums, kMap), need,
+                          {.reason = "Puzzle", .source = "TreasureMapPanel", .unreported = true});
             pd.SetTreasureMapStep(kMap, "PuzzleSuccess");
         }
     }

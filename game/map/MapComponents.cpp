@@ -39,6 +39,9 @@ class OpenLevelMap final : public LevelMapPort {
     void RefreshHomeShow() override {
         if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
     }
+    void RefreshMap() override {
+        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateUIShow();
+    }
     void ShowNoNetWork() override {
         if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->ShowNoNetWork();
     }

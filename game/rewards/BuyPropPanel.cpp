@@ -7,6 +7,8 @@
 
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/RewardKind.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
 #include "game/framework/BaseUIPanel.h"
@@ -167,12 +169,7 @@ void BuyPropPanel::BuyWithGold() {
     // The price and the booster are stored together, before any counter moves: a kill at any
     // point leaves either both or neither.
     platform::Prefs::Batch batch;
-    const int before = data->CurGold();
-    data->SetCurGold(before - GoldPrice);
-    const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
-    AnalyticsServerManager::Instance()->TrackCoinsChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1),
-                                                         Common::RealLevel, gameObject()->name, -GoldPrice,
-                                                         before, data->CurGold());
+    Wallet::Spend(Currency::Gold, GoldPrice, {.reason = gameObject()->name, .source = "BuyPropPanel"});
     // No currency bar counts down in a level: the grant follows at once.
     GrantBooster("BuyPropPanel", "Coin");
     OnClose();
@@ -184,14 +181,16 @@ void BuyPropPanel::GrantBooster(const char* source, const char* currency) {
     // The reward panel does not store a bought booster ("buyProp" adds no props): it is stored
     // here, in the caller's batch with the price, in a level or not.
     platform::Prefs::Batch batch;
+    const PropType booster = static_cast<PropType>(i);
+    // In a level the launcher also counts what was bought there.
     if (GameUIManager* ui = GameUIManager::Instance(); ui && ui->isGameScene)
-        ui->AddBoosterNum(amount_, static_cast<PropType>(i), source, currency);
+        ui->AddBoosterNum(amount_, booster, source, currency);
     else
-        RewardCredit::CreditRewardItem(source, currency, i + 1, amount_, true);
+        Wallet::Grant(booster, amount_, {.reason = currency, .source = source});
     platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true);
     if (auto* reward = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr)
-        reward->Actions(RewardBoxType::box, "buyProp", std::nullopt, "noBox", {platform::Format("{0};{1}", i + 1, amount_)},
-                        false, "", platform::Vector3::zero());
+        reward->Actions(RewardBoxType::box, "buyProp", std::nullopt, "noBox",
+                        {RewardCredit::Item(*RewardKinds::OfGoods(booster), amount_)}, false, "", platform::Vector3::zero());
 }
 
 void BuyPropPanel::ExchangeFragments() {
@@ -205,13 +204,9 @@ void BuyPropPanel::ExchangeFragments() {
     if (auto* group = gameObject()->GetComponent<platform::CanvasGroup>()) group->SetInteractable(false);
     {
         platform::Prefs::Batch batch;
-        data->SetFragmentCount(row.fragment, owned - spent);
+        Wallet::Spend(row.fragment, spent, {.reason = "Fragment", .source = "BuyPropPanel_Fragment"});
         GrantBooster("BuyPropPanel_Fragment", "Fragment");
     }
-    const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
-    AnalyticsServerManager::Instance()->TrackBoosterChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1),
-                                                           Common::RealLevel, row.fragment, "Fragment",
-                                                           "BuyPropPanel_Fragment", -spent, owned, owned - spent);
     platform::Transform* label = Find("bg/btn_buy2/Text");
     platform::Ref<platform::Text> text(label ? label->gameObject()->GetComponent<platform::Text>() : nullptr);
     platform::Ref<BuyPropPanel> self(this);

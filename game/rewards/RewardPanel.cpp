@@ -170,6 +170,7 @@ void RewardPanel::Actions(RewardBoxType kind, const std::string& source, std::op
             if (RewardCredit::ParseRewardItem(entry, k, n)) curShowData2.push_back(entry);
         }
     }
+    HoldCounters(curShowData2);
     {
         // Stored before anything is shown; nested in the caller's batch when it holds one.
         platform::Prefs::Batch batch;
@@ -613,6 +614,7 @@ void RewardPanel::StoreAndWaitForTap(const std::string& reason, const std::strin
     {
         // Stored as the box appears, so a kill before the tap keeps the box's goods; the tap
         // only shows them.
+        HoldCounters(pendingGiftData_);
         platform::Prefs::Batch batch;
         if (reason == "level_box") PlayerDataManager::Instance()->SetCurlevelGift("0;null");
         RewardCredit::CreditRewardItems(reason, type, pendingGiftData_, true);

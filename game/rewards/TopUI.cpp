@@ -7,6 +7,7 @@
 #include "game/ingame/PanelNodes.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/framework/UIScaleConstraint.h"
+#include "game/framework/WalletCounter.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/NodeLookup.h"
@@ -62,12 +63,12 @@ void TopUI::Awake() {
     }
     if (!Top || !Gold || !Lottery)
         platform::Log::Error(platform::Format("TopUI: \"{0}\" lacks top/gold or top/lottery", gameObject()->name));
+    WalletCounter::On(Gold.get(), Currency::Gold);
+    WalletCounter::On(Lottery.get(), Currency::Diamonds);
 }
 
 void TopUI::Start() {
     PlayerDataManager* data = PlayerDataManager::Instance();
-    Show(TextOf(Gold.get()), data->CurGold());
-    Show(TextOf(Lottery.get()), data->LotteryNums());
     if (Life) {
         if (Common::CurGameMode == GameMode::InstanceZones)
             Show(TextOf(Life.get()), data->GetInstanceZoneLives(Common::CurZoneId));
@@ -108,46 +109,6 @@ void TopUI::SyncWithMapCounters() {
     }
 }
 
-void TopUI::GoldGetAction(int delta, TopUIEndCallback onEnd, bool animate, bool setText) {
-    CountAction(Gold.get(), &TopUI::GoldCountTween, PlayerDataManager::Instance()->CurGold(), delta, std::move(onEnd),
-                animate, setText);
-}
-
-void TopUI::LotteryGetAction(int delta, TopUIEndCallback onEnd, bool animate, bool setText) {
-    CountAction(Lottery.get(), &TopUI::LotteryCountTween, PlayerDataManager::Instance()->LotteryNums(), delta,
-                std::move(onEnd), animate, setText);
-}
-
-void TopUI::CountAction(Transform* counter, platform::Tween TopUI::*field, int stored, int delta, TopUIEndCallback onEnd,
-                        bool animate, bool setText) {
-    platform::Text* text = TextOf(counter);
-    if (!text) return;
-    const int from = stored - delta;
-    if (animate) {
-        Transform* label = text->transform();
-        platform::Ref<TopUI> self(this);
-        platform::Ref<platform::Text> ref(text);
-        label->SetLocalScale(platform::Vector3::one());
-        platform::DOScale(label, 1.2f, 0.15f)
-            .SetEase(platform::Ease::Linear)
-            .SetLoops(2, platform::LoopType::Yoyo)
-            .SetTarget(text)
-            .OnStart([self, ref, field, from, stored, onEnd] {
-                if (!self || !ref) return;
-                self.get()->*field = platform::DOCounter(ref.get(), from, stored, 0.5f, false)
-                                         .SetTarget(ref.get())
-                                         .OnComplete([self, field, onEnd] {
-                                             if (self) self.get()->*field = platform::Tween();
-                                             if (onEnd) onEnd(true);
-                                         });
-            });
-    }
-    if (setText) {
-        Show(text, stored);
-        if (onEnd) onEnd(true);
-    }
-}
-
 void TopUI::LifeGetAction(int delta, TopUIEndCallback onEnd) {
     Transform* life = Life.get();
     platform::Text* text = TextOf(life);
@@ -180,12 +141,9 @@ void TopUI::LifeGetAction(int delta, TopUIEndCallback onEnd) {
 
 void TopUI::OnDestroy() {
     // Kills without completing: a count cut short runs no callback.
-    for (Transform* counter : {Gold.get(), Lottery.get(), Life.get()})
-        if (platform::Text* text = TextOf(counter)) platform::DOKill(text);
-    for (platform::Tween* t : {&GoldCountTween, &LotteryCountTween, &LifeCountTween}) {
-        t->Kill(false);
-        *t = platform::Tween();
-    }
+    if (platform::Text* text = TextOf(Life.get())) platform::DOKill(text);
+    LifeCountTween.Kill(false);
+    LifeCountTween = platform::Tween();
     // Only this bar's own entry goes: another open bar stays the Instance.
     if (CurrentBar().get() == this) CurrentBar().Reset();
 }

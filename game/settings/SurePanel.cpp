@@ -4,6 +4,7 @@
 
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
 #include "game/data/ZoneRow.h"
@@ -232,9 +233,7 @@ void SurePanel::Lock(std::initializer_list<platform::Transform*> buttons) {
 }
 
 void SurePanel::SpendLife(std::function<void()> then) {
-    PlayerDataManager* data = PlayerDataManager::Instance();
-    int lives = data->GetInstanceZoneLives(Common::CurZoneId) - 1;
-    data->SetInstanceZoneLives(Common::CurZoneId, lives);
+    Wallet::Spend(PropType::HP, 1, {.reason = mode, .source = "SurePanel", .unreported = true});
     if (!topUI || !topUI->gameObject()->activeSelf()) {
         then();
         return;

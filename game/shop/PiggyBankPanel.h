@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/framework/BaseUI.h"
+#include "game/framework/CounterHold.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
@@ -64,6 +65,9 @@ private:
     void Refresh();
     // A hammer owned: the buy button gives its place to the hammer button.
     void ShowHammerHint();
+    void ShowHammers();
+    // The gold counters wait for the coins of a break; taken before its gold is stored.
+    void HoldGold();
     void Bind(platform::Transform* button, void (PiggyBankPanel::*handler)());
     // After a stored break: the break view and the pig's drop.
     void ShowBreak(int gold);
@@ -74,6 +78,7 @@ private:
     void OnFlyInEnded(bool value);
     void CloseAfterBreak();
 
+    CounterHold goldHold_;
     platform::Ref<platform::Transform> background;      // "bg"
     platform::Ref<platform::Transform> buyPanel;        // "bg/buyPanel"
     platform::Ref<platform::Transform> closeButton;     // "bg/buyPanel/btn_close"

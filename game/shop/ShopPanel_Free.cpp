@@ -5,7 +5,10 @@
 
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/LevelMapPort.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
+#include "game/framework/WalletCounter.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
 #include "game/framework/BaseUIPanel.h"
@@ -501,7 +504,7 @@ void ShopPanel_Free::ClaimFreeSlot(int k) {
         // The day's first claim is free; every later one was paid with an ad.
         OpenReward(row ? ShopGoods::BuildFreeRewardList(*row) : std::vector<std::string>{}, count == 1 ? "Free" : "Ad");
     }
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateUIShow();
+    LevelMapView().RefreshMap();
     if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->Shop_FreeTipUpdate();
 }
 
@@ -521,9 +524,9 @@ void ShopPanel_Free::RefreshFreeSlots() {
 }
 
 void ShopPanel_Free::UpdateUITextShow() {
-    PlayerDataManager* data = PlayerDataManager::Instance();
-    SetText(goldTra.get(), "Text", platform::Format("{0}", data->CurGold()));
-    SetText(lotteryTra.get(), "Text", platform::Format("{0}", data->LotteryNums()));
+    // The balance listens to the wallet while the shop lives.
+    WalletCounter::On(goldTra.get(), Currency::Gold);
+    WalletCounter::On(lotteryTra.get(), Currency::Diamonds);
 }
 
 void ShopPanel_Free::BuyWithDiamonds(int g) {
@@ -537,20 +540,13 @@ void ShopPanel_Free::BuyWithDiamonds(int g) {
         if (auto* info = root ? root->gameObject()->GetComponent<InfoShowPanel>() : nullptr) info->ShowText(InfoKind::NoLottery, true, 2.3f);
         return;
     }
-    const int before = data->LotteryNums();
     {
+        // The price and the goods are stored together.
         platform::Prefs::Batch batch;
-        data->SetLotteryNums(before - price);
+        Wallet::Spend(Currency::Diamonds, price, {.reason = gameObject()->name, .source = "ShopPanel_Free"});
         OpenReward(ShopGoods::BuildFreeRewardList(*row), "Diamonds");
     }
-    if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance()) {
-        auto params = Common::BuildLevelEventParams();
-        analytics->TrackTicketChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1), Common::RealLevel,
-                                     gameObject()->name, -price, before, before - price);
-    }
-    UpdateUITextShow();
-    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->LotteryGetAction(-price, gameObject()->name, false, true, false);
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateUIShow();
+    LevelMapView().RefreshMap();
 }
 
 void ShopPanel_Free::Update() {
