@@ -237,6 +237,10 @@ void SeasonPanel::BuildSeasonRewardLists() {
 // ---------------------------------------------------------------- first frame
 
 void SeasonPanel::Start() {
+    // A claim's goods landed: the list scrolls to the row that can be claimed next.
+    ActionsPanel::FlightLanded().Listen(this, [this](const std::string& source) {
+        if (source.find("season") != std::string::npos) ScrollViewPos(false, -1);
+    });
     Transform* bgT = panelBg.get();
     SetLabel(Child(bgT, "time/Text"), platform::Format(TextById(20069), DaysLeft(seasonDay)));
     SetLabel(Child(bgT, "titleRight/title_free/Text"), TextById(20071));
