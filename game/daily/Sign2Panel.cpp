@@ -12,14 +12,14 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
+#include "game/data/LevelMapPort.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/Loading.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/GameScreen.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/ingame/PanelNodes.h"
 #include "game/map/ScrollPageTool.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardBoxType.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/rewards/RewardPanel.h"
@@ -575,7 +575,7 @@ void Sign2Panel::RefreshChests(bool animate) {
     const int m = Common::GetDaysInMonth(d.Year(), d.Month());
     const std::array<int, 3> T{7, 14, m};
     Transform* chests = Child(Bg.get(), "Chests");
-    GameUIManager* ui = GameUIManager::Instance();
+    const std::vector<platform::Sprite*>* boxes = LevelScreenView().GameUISprites("BoxPngs");
     static constexpr std::array<std::array<int, 2>, 3> kBox{{{2, 3}, {6, 7}, {4, 5}}};
     for (int i = 0; i < 3 && chests && i < chests->childCount(); ++i) {
         Transform* c = chests->GetChild(i);
@@ -586,7 +586,7 @@ void Sign2Panel::RefreshChests(bool animate) {
         const bool paid = Data()->GetMonthChestRewardFlag(d.Year(), d.Month(), T[static_cast<size_t>(i)]) == "1";
         if (auto* img = ComponentAt<platform::Image>(c, "boxs/chest")) {
             const size_t k = static_cast<size_t>(kBox[static_cast<size_t>(i)][paid ? 1 : 0]);
-            if (ui && k < ui->BoxPngs.size() && ui->BoxPngs[k]) img->SetSprite(ui->BoxPngs[k]);
+            if (boxes && k < boxes->size() && (*boxes)[k]) img->SetSprite((*boxes)[k]);
             // an opened chest fades back so the ones still to win stand out
             img->SetColor(paid ? platform::Color(1, 1, 1, 0.55f) : platform::Color::white());
         }
@@ -633,7 +633,7 @@ void Sign2Panel::CloseCalendar() {
     } else {
         OnClose();
     }
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateUIShow();
+    LevelMapView().RefreshMap();
 }
 
 void Sign2Panel::OnClose() {
@@ -646,7 +646,7 @@ void Sign2Panel::OnClose() {
 // The panel may be gone when its close ends, so what it decided travels with the callback.
 void Sign2Panel::OnCalendarClosed(bool isEnd, bool jumpClose) {
     if (isEnd && !jumpClose)
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+        LevelMapView().ContinuePopups();
 }
 
 }  // namespace Pellora

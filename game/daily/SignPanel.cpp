@@ -9,13 +9,12 @@
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
+#include "game/data/LevelMapPort.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/ingame/PanelNodes.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardBoxType.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -186,7 +185,7 @@ void SignPanel::RefreshDays() {
     SetClickable(Btn_ad.get(), data->SignDouble() == 0 && !RunComplete());
     const int days = std::min(data->SignDays(), Days);
     const int t = RunComplete() ? Days - 1 : days - (signedNow ? 1 : 0);
-    GameUIManager* ui = GameUIManager::Instance();
+    const std::vector<platform::Sprite*>* uiIcons = LevelScreenView().GameUISprites("rewardIconPngs");
     for (int i = 0; i < Days; ++i) {
         Transform* cell = DayCell(i);
         if (!cell) break;
@@ -211,7 +210,7 @@ void SignPanel::RefreshDays() {
             }
             if (auto* img = ComponentAt<platform::Image>(slot, "icon")) {
                 platform::Sprite* s2 = kind < static_cast<int>(RewardIconPngs.size()) ? RewardIconPngs[static_cast<size_t>(kind)] : nullptr;
-                if (!s2 && ui && kind < static_cast<int>(ui->rewardIconPngs.size())) s2 = ui->rewardIconPngs[static_cast<size_t>(kind)];
+                if (!s2 && uiIcons && kind >= 0 && kind < static_cast<int>(uiIcons->size())) s2 = (*uiIcons)[static_cast<size_t>(kind)];
                 if (s2) img->SetSprite(s2);
             }
             SetText(slot, "Text", platform::Format("x{0}", count));
@@ -279,8 +278,8 @@ void SignPanel::BtnSign(Transform* cell, bool) {
             self->RefreshDays();
         }
     });
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateUIShow();
-    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
+    LevelMapView().RefreshMap();
+    LevelMapView().RefreshHomeShow();
 }
 
 void SignPanel::PopComplete(Transform* cell, std::function<void()> done) {
@@ -347,8 +346,8 @@ void SignPanel::GrantDoubleReward() {
     } else {
         finish();
     }
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateUIShow();
-    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
+    LevelMapView().RefreshMap();
+    LevelMapView().RefreshHomeShow();
 }
 
 void SignPanel::OnClose() {
@@ -357,7 +356,7 @@ void SignPanel::OnClose() {
     const bool jump = IsJumpClose;
     BaseUIBase::OnClose([jump](bool isEnd) {
         if (isEnd && !jump)
-            if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+            LevelMapView().ContinuePopups();
     });
     if (GuidePanel* guide = GuidePanel::Instance()) {
         Common::CurGuide = GuideType::Null;

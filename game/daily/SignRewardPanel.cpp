@@ -7,10 +7,10 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/ingame/PanelNodes.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
@@ -201,12 +201,7 @@ void SignRewardPanel::RetryChallenge() {
     Sound("sound_levelclick");
     OnClose([](bool gone) {
         if (!gone) return;
-        GameUIManager* ui = GameUIManager::Instance();
-        if (!ui) return;
-        ui->ReplayGetProp([](bool shown) {
-            if (!shown)
-                if (GameUIManager* u = GameUIManager::Instance()) u->Button_RestartGame();
-        });
+        LevelScreenView().ReplayOrRestart();
     });
 }
 

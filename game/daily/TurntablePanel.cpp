@@ -17,10 +17,7 @@
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/framework/WalletCounter.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/ingame/PanelNodes.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -159,8 +156,7 @@ void TurntablePanel::Awake() {
 }
 
 void TurntablePanel::Start() {
-    if (GameUIManager* ui = GameUIManager::Instance())
-        if (auto* top = ComponentAt<platform::RectTransform>(transform(), "Content/top")) ui->UIFit(top, true);
+    if (auto* top = ComponentAt<platform::RectTransform>(transform(), "Content/top")) LevelScreenView().FitUnderSafeArea(top);
     node_ = Child(bg_.get(), "turn/table");
     spin_.SetWheel(node_.get(), Child(bg_.get(), "turn/tableBG"));
     lights_.SetRing(light_.get());

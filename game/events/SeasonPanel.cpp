@@ -12,12 +12,11 @@
 #include "game/data/OnceGuideType.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/LevelMapPort.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/ingame/PanelNodes.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -283,21 +282,24 @@ void SeasonPanel::ShowCollectTarget() {
     Transform* bgT = panelBg.get();
     Transform* icon = Child(progressBox.get(), "icon");
     Transform* top = Child(bgT, "topIcon");
-    SelectLevelPanel* map = SelectLevelPanel::Instance();
+    const std::vector<platform::Sprite*>* seasonIcons = LevelMapView().LevelMapSprites("SeasonPngs_season");
     int textId = 20230;
     switch (static_cast<SeasonCollectTarget>(Data().SeasonCollectTarget())) {
         case SeasonCollectTarget::Bubble_Blue:
             textId = 20152;
             if (icon && icon->childCount() > 0) SetActive(icon->GetChild(0), false);
-            if (GameUIManager* ui = GameUIManager::Instance()) SetSprite(icon, At(ui->ColorBubblePngs, 2), false);
+            if (LevelScreenView().IsGameUIUp()) {
+                const std::vector<platform::Sprite*>* bubbles = LevelScreenView().GameUISprites("ColorBubblePngs");
+                SetSprite(icon, bubbles ? At(*bubbles, 2) : nullptr, false);
+            }
             if (top) top->SetLocalScale({1, 1, 1});
-            if (map) SetSprite(top, At(map->SeasonPngs_season, 1), false);
+            if (seasonIcons) SetSprite(top, At(*seasonIcons, 1), false);
             break;
         case SeasonCollectTarget::Football:
             textId = 20258;
             if (icon && icon->childCount() > 0) SetActive(icon->GetChild(0), false);
             if (top) top->SetLocalScale({1, 1, 1});
-            if (map) SetSprite(top, At(map->SeasonPngs_season, 2), false);
+            if (seasonIcons) SetSprite(top, At(*seasonIcons, 2), false);
             break;
         default: break;
     }
@@ -521,7 +523,7 @@ void SeasonPanel::ClaimSeasonReward(bool paid, int row) {
         OpenRewards(paid ? "season_pay" : "season_free", paid ? "Money" : "Free");
     }
     AvatarGuideHook();
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->SeasonCanGet(false);
+    LevelMapView().RefreshSeasonBadge();
     RefreshSeasonRows();
     AnalyticsServerManager::Instance()->TrackSeasonGetReward(SeasonName(), SeasonPlays(), freeGetLevel, payGetLevel);
 }
@@ -565,7 +567,7 @@ void SeasonPanel::ClaimAllSeasonRewards() {
         OpenRewards("season_free", "Free");
     }
     AvatarGuideHook();
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->SeasonCanGet(false);
+    LevelMapView().RefreshSeasonBadge();
     RefreshSeasonRows();
     SetActive(getAllButton.get(), false);
 }
@@ -602,7 +604,7 @@ void SeasonPanel::OnAvatarRewardClosed(bool flyInOpen) {
     avatarCallbackSet_ = false;
     IsJumpClose = true;
     OnClose();
-    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->HeadGuide();
+    LevelMapView().AvatarGuide();
 }
 
 // ---------------------------------------------------------------- scrolling, buying, closing
@@ -631,7 +633,7 @@ void SeasonPanel::ScrollViewPos(bool immediate, float row) {
 void SeasonPanel::PayUpdateShow(bool animate) {
     if (animate) {
         Data().SetIsCanGet_season(true);
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->SeasonCanGet(false);
+        LevelMapView().RefreshSeasonBadge();
         PlayUnlockAnimation();
     }
     if (!PassOwned()) return;
@@ -669,7 +671,7 @@ void SeasonPanel::OnClose() {
     RemoveBack();
     OnClose2();
     if (!IsJumpClose)
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+        LevelMapView().ContinuePopups();
 }
 
 void SeasonPanel::OnDisable() {

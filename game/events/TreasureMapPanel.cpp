@@ -13,13 +13,12 @@
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
+#include "game/data/LevelMapPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/MsgPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/ingame/PanelNodes.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -123,7 +122,7 @@ void TreasureMapPanel::SetExploreText(int textId, bool fade) {
 }
 
 void TreasureMapPanel::RefreshMapButton() const {
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateTreasureMap();
+    LevelMapView().RefreshTreasureMap();
 }
 
 // ---------------------------------------------------------------- creation
@@ -529,9 +528,9 @@ void TreasureMapPanel::StartExplore() {
         }
     }
     const int level = pd.CurSelectLevel();
-    SelectLevelPanel* map = SelectLevelPanel::Instance();
     AnalyticsServerManager::Instance()->TrackTreasureMapExplore(
-        level, map ? Common::ResolveNextLevel(level, map->gameConfiguration) : level, "A");
+        level, LevelMapView().IsSelectLevelPanelOpen() ? Common::ResolveNextLevel(level, Common::GameConfiguration()) : level,
+        "A");
 }
 
 void TreasureMapPanel::TreasureMapGuide2() {
@@ -645,7 +644,7 @@ void TreasureMapPanel::Update() {
             // Left alone while the explorer walks: on with the next level.
             idleTime = 0;
             OnClose();
-            if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->StartGame(pd.CurUnlockLevel());
+            LevelMapView().StartLevel(pd.CurUnlockLevel());
             return;
         }
     }
@@ -716,7 +715,7 @@ void TreasureMapPanel::OnClose() {
 
 void TreasureMapPanel::CloseNow() {
     BaseUI<TreasureMapPanel>::OnClose();
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+    LevelMapView().ContinuePopups();
 }
 
 void TreasureMapPanel::CloseGuideIfMine() {

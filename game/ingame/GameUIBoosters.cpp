@@ -260,14 +260,17 @@ void GameUIManager::AddBoosterNum(int num, PropType type, const std::string& buy
     if (num <= 0) return;
     // The booster buttons hear the change themselves (ShowBoosterCount).
     Wallet::Grant(type, num, {.reason = buyType, .source = buy_source});
+    if (buy_source == "BuyPropPanel") CountBoughtBooster(type, num);
+}
+
+void GameUIManager::CountBoughtBooster(PropType type, int num) {
     const int index = static_cast<int>(type);
-    if (isGameScene && buy_source == "BuyPropPanel" && index >= 0 && index <= 3 &&
-        index < static_cast<int>(buttons.size()) && buttons[index])
-        if (PlayerBubbles* launcher = Launcher()) {
-            int* bought[] = {&launcher->BoosterBuy_Bomb, &launcher->BoosterBuy_LevelBlast,
-                             &launcher->BoosterBuy_NuclearBomb, &launcher->BoosterBuy_Lazer};
-            *bought[index] += num;
-        }
+    if (!isGameScene || index < 0 || index > 3 || index >= static_cast<int>(buttons.size()) || !buttons[index]) return;
+    if (PlayerBubbles* launcher = Launcher()) {
+        int* bought[] = {&launcher->BoosterBuy_Bomb, &launcher->BoosterBuy_LevelBlast, &launcher->BoosterBuy_NuclearBomb,
+                         &launcher->BoosterBuy_Lazer};
+        *bought[index] += num;
+    }
 }
 
 void GameUIManager::ShowBoosterCount(PropType type, int count) {

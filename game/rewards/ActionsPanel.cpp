@@ -13,14 +13,12 @@
 #include "game/data/PreData.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/UIScaleConstraint.h"
-#include "game/ingame/GameScreen.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/ingame/PanelNodes.h"
 #include "game/ingame/PrizeWheel.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/data/RewardKind.h"
 #include "game/data/Wallet.h"
+#include "game/data/LevelMapPort.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/framework/WalletCounter.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
@@ -71,12 +69,12 @@ platform::Sprite* IconOf(int code) {
         std::vector<platform::Sprite*> icons = Common::GetPropIcons(RewardKinds::Info(*kind).goods);
         if (!icons.empty() && icons[0]) return icons[0];
     }
-    GameUIManager* ui = GameUIManager::Instance();
-    if (kind == RewardKind::Diamonds && ui && !ui->rewardIconPngs2.empty() && ui->rewardIconPngs2[0])
-        return ui->rewardIconPngs2[0];
-    if (kind != RewardKind::Diamonds && ui && code >= 0 && code < static_cast<int>(ui->rewardIconPngs.size()) &&
-        ui->rewardIconPngs[static_cast<size_t>(code)])
-        return ui->rewardIconPngs[static_cast<size_t>(code)];
+    const std::vector<platform::Sprite*>* icons = LevelScreenView().GameUISprites("rewardIconPngs");
+    const std::vector<platform::Sprite*>* icons2 = LevelScreenView().GameUISprites("rewardIconPngs2");
+    if (kind == RewardKind::Diamonds && icons2 && (*icons2)[0]) return (*icons2)[0];
+    if (kind != RewardKind::Diamonds && icons && code >= 0 && code < static_cast<int>(icons->size()) &&
+        (*icons)[static_cast<size_t>(code)])
+        return (*icons)[static_cast<size_t>(code)];
     // The shared icons, as the bag shows them (the map's HUD manager holds no tables).
     return platform::Sprite::Load(std::string(kind ? RewardKinds::Info(*kind).icon : "Icons/star"));
 }
@@ -162,10 +160,9 @@ void ActionsPanel::AlignToScreen() {
     aligned_ = true;
     // Laid out now: a fly-in started in the frame the overlay opened reads these positions.
     platform::Canvas::ForceUpdateCanvases();
-    if (GameUIManager* ui = GameUIManager::Instance())
-        if (topTra && topTra->parent()) ui->UIFit(RectOf(topTra->parent()), true);
+    if (topTra && topTra->parent()) LevelScreenView().FitUnderSafeArea(RectOf(topTra->parent()));
     platform::Canvas::ForceUpdateCanvases();
-    if (GameScreen::Instance()) {
+    if (LevelScreenView().IsGameScreenOpen()) {
         if (auto* constraint = topTra ? topTra->gameObject()->GetComponent<UIScaleConstraint>() : nullptr)
             constraint->SetEnabled(true);
         return;
@@ -182,11 +179,10 @@ void ActionsPanel::AlignToScreen() {
             p.mine->SetLocalScale(theirs->transform()->localScale());
         }
     // Items land in the shell's own bag tab, which needs no copy drawn over it.
-    if (NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance())
-        if (Transform* bag = shell->transform()->Find("UI/tab4/Image"); bag && bagBtnTra) {
-            bagBtnTra->SetPosition(bag->position());
-            for (auto* image : bagBtnTra->gameObject()->GetComponentsInChildren<platform::Image>(true)) image->SetEnabled(false);
-        }
+    if (Transform* bag = LevelMapView().BagTab(); bag && bagBtnTra) {
+        bagBtnTra->SetPosition(bag->position());
+        for (auto* image : bagBtnTra->gameObject()->GetComponentsInChildren<platform::Image>(true)) image->SetEnabled(false);
+    }
 }
 
 // ---------------------------------------------------------------- gold
@@ -340,7 +336,7 @@ void ActionsPanel::StarsAction(int starNum) {
         SetActive(stars, true);
         // The level map's gold counter, else the overlay's own copy.
         Transform* aim = nullptr;
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) aim = map->transform()->Find("Content/top/gold/Text");
+        aim = LevelMapView().MapGoldText();
         if (!aim) aim = PanelNodes::Child(self->goldTra.get(), "Text");
         Vector3 t = aim ? stars->InverseTransformPoint(aim->position()) : Vector3::zero();
         t.z = 0;
@@ -369,8 +365,7 @@ void ActionsPanel::BallMove(int n) {
     SetActive(ball, true);
     PanelNodes::SetText(b1, "Text", platform::Format("+{0}", n));
     Vector3 at = Vector3::zero();
-    if (GameUIManager* ui = GameUIManager::Instance(); ui && ui->numBubblesText)
-        at = ball->InverseTransformPoint(ui->numBubblesText->transform()->position());
+    if (Transform* shots = LevelScreenView().ShotsCounter()) at = ball->InverseTransformPoint(shots->position());
     at.z = 0;
     b1->SetLocalPosition(at);
     platform::Ref<ActionsPanel> self(this);
@@ -691,15 +686,10 @@ void ActionsPanel::OnClose() {
     // A second close of the same overlay does nothing: its handlers heard the first.
     if (IsLeaving()) return;
     BaseUI<ActionsPanel>::OnClose2();
-    if (curTypeStr == "level_box")
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+    if (curTypeStr == "level_box") LevelMapView().ContinuePopups();
 }
 
-void ActionsPanel::OnDisable() {
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance())
-        if (auto* group = map->gameObject()->GetComponent<platform::CanvasGroup>()) group->SetBlocksRaycasts(true);
-    if (NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance()) shell->IsCanOperation(true);
-}
+void ActionsPanel::OnDisable() { LevelMapView().LetTapsThrough(); }
 
 void ActionsPanel::OnDestroy() {
     BaseUI<ActionsPanel>::OnDestroy();

@@ -11,6 +11,7 @@
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/ingame/BuyPropTrunPanel.h"
@@ -109,10 +110,10 @@ void BuyPropPanel::PropIndex(int index) {
     PlayerDataManager* data = PlayerDataManager::Instance();
     const bool known = index >= 0 && index < 4;
     if (known && data->GetBoosterAdBuyTime(static_cast<PropType>(index)) != "-1") SetAdResting(true);
-    GameUIManager* ui = GameUIManager::Instance();
+    const std::vector<platform::Sprite*>* icons = LevelScreenView().GameUISprites("IconPropPngs");
     if (platform::Transform* icon = Find("bg/icon"))
         if (auto* image = icon->gameObject()->GetComponent<platform::Image>()) {
-            platform::Sprite* sprite = ui && known && index < static_cast<int>(ui->IconPropPngs.size()) ? ui->IconPropPngs[index] : nullptr;
+            platform::Sprite* sprite = icons && known && index < static_cast<int>(icons->size()) ? (*icons)[static_cast<size_t>(index)] : nullptr;
             static const char* const names[] = {"Icons/booster_light", "Icons/booster_thunder", "Icons/booster_wind",
                                                 "Icons/booster_fire"};
             image->SetSprite(sprite ? sprite : platform::Sprite::Load(names[known ? index : 0]));
@@ -182,11 +183,9 @@ void BuyPropPanel::GrantBooster(const char* source, const char* currency) {
     // here, in the caller's batch with the price, in a level or not.
     platform::Prefs::Batch batch;
     const PropType booster = static_cast<PropType>(i);
+    Wallet::Grant(booster, amount_, {.reason = currency, .source = source});
     // In a level the launcher also counts what was bought there.
-    if (GameUIManager* ui = GameUIManager::Instance(); ui && ui->isGameScene)
-        ui->AddBoosterNum(amount_, booster, source, currency);
-    else
-        Wallet::Grant(booster, amount_, {.reason = currency, .source = source});
+    LevelScreenView().CountBoughtBooster(booster, amount_);
     platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true);
     if (auto* reward = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr)
         reward->Actions(RewardBoxType::box, "buyProp", std::nullopt, "noBox",

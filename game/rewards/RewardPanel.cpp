@@ -12,12 +12,12 @@
 #include "game/data/RewardEnums.h"
 #include "game/data/TableColumns.h"
 #include "game/data/ZoneRow.h"
+#include "game/data/LevelMapPort.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/BoxSkeleton.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/ingame/GuidePanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/GoodsTipsPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/services/AdServerManager.h"
@@ -112,8 +112,8 @@ void RewardPanel::Awake() {
 
 void RewardPanel::Start() {
     // The first frame keeps the title Actions has just shown (a gift or task box names itself).
-    if (GameUIManager* ui = GameUIManager::Instance()) {
-        const float r = ui->ratioX > 0 ? ui->ratioX : 1;
+    if (LevelScreenView().IsGameUIUp()) {
+        const float r = LevelScreenView().UiRatio() > 0 ? LevelScreenView().UiRatio() : 1;
         if (actionsTra) actionsTra->SetLocalScale({r, r, r});
         if (boxStageTra) boxStageTra->SetLocalScale({r, r, r});
     }
@@ -299,13 +299,12 @@ void RewardPanel::ShowGiftOrTaskBox(RewardBoxType type) {
     platform::Transform* effect = effectsTra ? effectsTra->Find(gift ? "gift" : "taskBox") : nullptr;
     if (gift && effect) {
         // A level class below 1 has no gift art: the template's own box stays.
-        SelectLevelPanel* map = SelectLevelPanel::Instance();
-        GameUIManager* ui = GameUIManager::Instance();
-        const int b = ui ? ui->GetCurLevelBoss(Common::RealLevel) : 0;
-        if (map && b >= 1) {
-            if (platform::Sprite* s = SpriteAt(map->GiftPngs, 2 * b - 2))
+        const std::vector<platform::Sprite*>* gifts = LevelMapView().LevelMapSprites("GiftPngs");
+        const int b = LevelScreenView().LevelBoss(Common::RealLevel);
+        if (gifts && b >= 1) {
+            if (platform::Sprite* s = SpriteAt(*gifts, 2 * b - 2))
                 if (platform::Image* img = ImageOf(effect->Find("Image"))) img->SetSprite(s);
-            if (platform::Sprite* s = SpriteAt(map->GiftPngs, 2 * b - 1))
+            if (platform::Sprite* s = SpriteAt(*gifts, 2 * b - 1))
                 if (platform::Image* img = ImageOf(effect->Find("top"))) img->SetSprite(s);
         }
     }
@@ -691,9 +690,9 @@ void RewardPanel::FillSlot(platform::Transform* slot, int kind, int amount, bool
         return copy->transform();
     };
     platform::Image* image = ImageOf(icon);
-    GameUIManager* ui = GameUIManager::Instance();
+    const std::vector<platform::Sprite*>* uiIcons = LevelScreenView().GameUISprites("rewardIconPngs");
     auto iconOf = [&](int k) {
-        platform::Sprite* s = ui ? SpriteAt(ui->rewardIconPngs, k) : nullptr;
+        platform::Sprite* s = uiIcons ? SpriteAt(*uiIcons, k) : nullptr;
         return s ? s : SpriteAt(rewardIconPngs, k);
     };
     if (kind == 6) {

@@ -16,11 +16,10 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/data/OnceGuideType.h"
+#include "game/framework/WalletCounter.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/ingame/InGameBoosterButton.h"
 #include "game/ingame/ResultPanel.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/rewards/RewardPanel.h"
@@ -408,10 +407,7 @@ void RewardPanel::OnClose() { CollectRewards(); }
 void RewardPanel::BlockLevelMap() {
     if (bgTra)
         if (auto* group = bgTra->gameObject()->GetComponent<platform::CanvasGroup>()) platform::DOKill(group);
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) {
-        map->SetCatchInput(false);
-        if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->IsCanOperation(false);
-    }
+    LevelMapView().BlockInput();
 }
 
 void RewardPanel::FlyGoods(FlyKind kind, bool isShowUI, EndHandler handler) {
@@ -419,7 +415,7 @@ void RewardPanel::FlyGoods(FlyKind kind, bool isShowUI, EndHandler handler) {
     auto* overlay = root ? root->gameObject()->GetComponent<ActionsPanel>() : nullptr;
     if (!overlay) {
         // Nothing flies: the map takes taps again at once.
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->GiveInputBack();
+        LevelMapView().GiveInputBack();
         return;
     }
     // However the overlay ends, the map gets its input back; the handlers act on the screens
@@ -427,7 +423,7 @@ void RewardPanel::FlyGoods(FlyKind kind, bool isShowUI, EndHandler handler) {
     auto id = std::make_shared<platform::Event<bool>::Id>();
     *id = ActionsPanel::MyCallDelegate().Add([id, handler, source = curTypeStr](bool isEnd) {
         ActionsPanel::MyCallDelegate().Remove(*id);
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->GiveInputBack();
+        LevelMapView().GiveInputBack();
         if (!isEnd) return;
         if (handler == EndHandler::A) {
             if (ResultPanel::Instance())
@@ -438,15 +434,15 @@ void RewardPanel::FlyGoods(FlyKind kind, bool isShowUI, EndHandler handler) {
                     group->SetInteractable(true);
                 }
             if (source == "instanceZonesReward") return;  // the zone screen leaves on its own
-            if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
-            if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateTreasureMap();
+            LevelMapView().RefreshHomeShow();
+            LevelMapView().RefreshTreasureMap();
         } else if (handler == EndHandler::B && source == "vote") {
             PlayerDataManager* data = PlayerDataManager::Instance();
             if (data->IsNew_GetHead() && data->GuideOnceStrs_finish().find("Head_First") == std::string::npos &&
                 Common::CountOwnedHeads() >= 3) {
                 Common::FinishOnceGuide(OnceGuideType::Head_First);
-                if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->HeadGuide();
-                if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelShowArr.clear();
+                LevelMapView().AvatarGuide();
+                LevelMapView().DropPopups();
             }
         }
     });
@@ -484,7 +480,7 @@ void RewardPanel::CollectRewards() {
         FlyGoods(FlyKind::Goods, false, EndHandler::None);
         if (!Common::IsFreeEdition || data->SignDouble() == 1) {
             KestUtils::Instance()->DoBeforeTime("panelShow", 1.2f, [](int, int) {
-                if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+                LevelMapView().ContinuePopups();
             });
         }
         Fade(bgTra.get());
@@ -531,7 +527,7 @@ void RewardPanel::CollectRewards() {
         FlyGoods(FlyKind::Gift, false, EndHandler::None);
         if (Common::SelectedLevel != 24)
             KestUtils::Instance()->DoBeforeTime("panelShow", 1.2f, [](int, int) {
-                if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+                LevelMapView().ContinuePopups();
             });
         Fade(transform());
     } else if (s == "taskBox") {
@@ -539,7 +535,7 @@ void RewardPanel::CollectRewards() {
         BlockLevelMap();
         FlyGoods(FlyKind::Gift, false, EndHandler::None);
         KestUtils::Instance()->DoBeforeTime("panelShow", 1.2f, [](int, int) {
-            if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+            LevelMapView().ContinuePopups();
         });
         Fade(bgTra.get());
     } else if (s == "treasureMap" || s == "level_box" || s == "instanceZonesReward" || s == "turn_GameEdition_Ad" ||
@@ -554,7 +550,7 @@ void RewardPanel::CollectRewards() {
             data->SetIsNew_GetHead(true);
             LevelMapView().RefreshHomeShow();
             // Nothing flies, so nothing else would give the map its input back.
-            if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->GiveInputBack();
+            LevelMapView().GiveInputBack();
         } else {
             BlockLevelMap();
             FlyGoods(FlyKind::Goods, true, EndHandler::B);
@@ -573,8 +569,9 @@ void RewardPanel::CollectRewards() {
 void RewardPanel::FlyLoginGold() {
     platform::Transform* golds = actionsTra ? actionsTra->Find("golds") : nullptr;
     Show(golds, true);
-    NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
-    platform::Transform* counter = home ? home->transform()->Find("TopUI/top/gold/Text") : nullptr;
+    // The coins fly to the gold counter that shows (the home screen's).
+    WalletCounter* shown = WalletCounter::Showing(Currency::Gold);
+    platform::Transform* counter = shown ? shown->transform()->Find("Text") : nullptr;
     const platform::Vector3 target =
         golds && counter ? golds->InverseTransformPoint(counter->position()) : platform::Vector3{0, 1000, 0};
     for (int i = 0; golds && i < golds->childCount(); ++i) {

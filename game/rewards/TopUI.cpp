@@ -3,9 +3,9 @@
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
-#include "game/ingame/GameUIManager.h"
+#include "game/data/LevelMapPort.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/ingame/PanelNodes.h"
-#include "game/map/NewSelectLevelPanel.h"
 #include "game/framework/UIScaleConstraint.h"
 #include "game/framework/WalletCounter.h"
 #include "platform/core/Format.h"
@@ -85,19 +85,19 @@ void TopUI::SyncWithMapCounters() {
     Transform* top = Top.get();
     if (!top) return;
     // The home shell's own bar: the shell fits and lays it out itself.
-    NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance();
-    if (shell && shell->transform()->Find("TopUI/top") == top) return;
-    if (GameUIManager* ui = GameUIManager::Instance())
-        if (Transform* parent = top->parent()) ui->UIFit(parent->gameObject()->GetComponent<platform::RectTransform>(), true);
-    if (!shell) return;
+    Transform* shellTop = LevelMapView().HomeTopBar();
+    if (shellTop == top) return;
+    if (Transform* parent = top->parent())
+        LevelScreenView().FitUnderSafeArea(parent->gameObject()->GetComponent<platform::RectTransform>());
+    if (!shellTop) return;
     if (auto* constraint = top->gameObject()->GetComponent<UIScaleConstraint>()) constraint->SetEnabled(false);
     top->SetLocalScale(platform::Vector3::one());
     struct Pair {
         Transform* mine;
         const char* shellCounter;
     };
-    for (Pair p : {Pair{Gold.get(), "TopUI/top/gold"}, Pair{Lottery.get(), "TopUI/top/lottery"}}) {
-        Transform* theirs = shell->transform()->Find(p.shellCounter);
+    for (Pair p : {Pair{Gold.get(), "gold"}, Pair{Lottery.get(), "lottery"}}) {
+        Transform* theirs = shellTop->Find(p.shellCounter);
         if (!p.mine || !theirs) continue;
         auto* mine = p.mine->gameObject()->GetComponent<platform::RectTransform>();
         auto* source = theirs->gameObject()->GetComponent<platform::RectTransform>();

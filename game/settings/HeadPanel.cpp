@@ -7,11 +7,10 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
+#include "game/data/LevelMapPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/PanelNodes.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -265,10 +264,10 @@ void HeadPanel::ConfirmHeadSelect() {
         return;
     }
     PlayerDataManager::Instance()->SetHead_curSelect(previewHeadId);
-    NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
-    if (home && openedHeadId != previewHeadId) home->IsChangeHead = true;
+    const bool changed = LevelMapView().IsHomeOpen() && openedHeadId != previewHeadId;
+    if (changed) LevelMapView().MarkAvatarChanged();
     OnClose();
-    AnalyticsServerManager::Instance()->TrackTapSave(home && home->IsChangeHead);
+    AnalyticsServerManager::Instance()->TrackTapSave(changed);
 }
 
 void HeadPanel::OnDestroy() {
@@ -280,8 +279,8 @@ void HeadPanel::OnClose() {
     if (IsLeaving()) return;
     BaseUI<HeadPanel>::OnClose();
     // Only a waiting greeting goes on; an empty chain would open the level's start dialog.
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance(); map && !map->PanelShowArr.empty()) map->PanelsShow();
-    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
+    if (LevelMapView().HasPopupsWaiting()) LevelMapView().ContinuePopups();
+    LevelMapView().RefreshHomeShow();
 }
 
 }  // namespace Pellora

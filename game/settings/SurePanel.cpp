@@ -8,6 +8,7 @@
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
 #include "game/data/ZoneRow.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/LevelEndStats.h"
 #include "game/engine/PlayerBubbles.h"
@@ -306,12 +307,7 @@ void SurePanel::ReplayWithRewardedAd() {
 void SurePanel::CloseThenReplay() {
     BaseUIBase::OnClose([](bool gone) {
         if (!gone) return;
-        GameUIManager* ui = GameUIManager::Instance();
-        if (!ui) return;
-        ui->ReplayGetProp([](bool offered) {
-            if (!offered)
-                if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
-        });
+        LevelScreenView().ReplayOrRestart();
     });
 }
 
@@ -415,7 +411,7 @@ void SurePanel::FinishQuitChoice(const std::string& choice) {
     if (choice == "replay") {
         BaseUIBase::OnClose([](bool gone) {
             if (gone)
-                if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
+                LevelScreenView().RestartLevel();
         });
         return;
     }
@@ -425,7 +421,7 @@ void SurePanel::FinishQuitChoice(const std::string& choice) {
     int bubblesAtStart = logic ? logic->TotalBubbleCount : 0;
     PlayerBubbles* launcher = GameScreen::Instance() ? dynamic_cast<PlayerBubbles*>(GameScreen::Instance()->PlayerBubbles.get()) : nullptr;
     int shots = launcher ? launcher->ShootCount : 0;
-    if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_ExitGame();
+    LevelScreenView().ExitLevel();
     PlayerDataManager* data = PlayerDataManager::Instance();
     std::string target = "LevelScreen";
     switch (Common::CurGameMode) {

@@ -8,8 +8,6 @@
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/shop/ShopPanel.h"
 #include "platform/core/Format.h"

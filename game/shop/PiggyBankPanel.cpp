@@ -9,12 +9,12 @@
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
+#include "game/data/LevelMapPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/PanelNodes.h"
 #include "game/map/AutoPopupKind.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -279,7 +279,7 @@ void PiggyBankPanel::OnClose() {
     const bool jump = IsJumpClose;
     BaseUI<PiggyBankPanel>::OnClose([jump](bool) {
         if (jump) return;
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+        LevelMapView().ContinuePopups();
     });
 }
 
@@ -349,7 +349,7 @@ void PiggyBankPanel::ShowBreak(int gold) {
     if (gold < 0 && !isBreaking) goldHold_.Release();  // nothing was paid
     if (gold < 0 || isBreaking) return;
     grantedGold = gold;
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdatePiggyBankShow();
+    LevelMapView().RefreshPiggyBank();
     PanelNodes::SetText(breakView.get(), "gold/Text", platform::Format("{0}", gold));
     PanelNodes::SetActive(buyPanel.get(), false);
     PanelNodes::SetActive(breakView.get(), true);
@@ -422,11 +422,10 @@ void PiggyBankPanel::StartFlyIn(float delay) {
     *id = ActionsPanel::MyCallDelegate().Add([id, first](bool value) {
         ActionsPanel::MyCallDelegate().Remove(*id);
         if (!value) return;
-        SelectLevelPanel* map = SelectLevelPanel::Instance();
-        if (!map) return;
+        if (!LevelMapView().IsSelectLevelPanelOpen()) return;
         if (first == 1 && pd()->IsRate()) return;
-        if (first == 1) map->PanelShowArr.push_back(AutoPopupKind::Rate);
-        map->PanelsShow();
+        if (first == 1) LevelMapView().QueueRatePopup();
+        LevelMapView().ContinuePopups();
     });
 }
 

@@ -11,12 +11,10 @@
 #include "game/framework/WalletCounter.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameUIManager.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/shop/ShopGoods.h"
@@ -267,7 +265,8 @@ void ShopPanel_Free::BuildFreeShop() {
         }
     }
 
-    auto icons = GameUIManager::Instance() ? GameUIManager::Instance()->rewardIconPngs : std::vector<platform::Sprite*>{};
+    const std::vector<platform::Sprite*>* uiIcons = LevelScreenView().GameUISprites("rewardIconPngs");
+    auto icons = uiIcons ? *uiIcons : std::vector<platform::Sprite*>{};
     for (int g = 0; diamondGoodsTra && g < diamondGoodsTra->childCount(); ++g) {
         platform::Transform* good = diamondGoodsTra->GetChild(g);
         const int r = g + 2;
@@ -379,7 +378,7 @@ void ShopPanel_Free::SetReceiveButton(bool on) { SetUsable(receiveBtnTra.get(), 
 
 void ShopPanel_Free::AdRewardUpdate() {
     if (!setUp_) return;
-    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->Shop_FreeTipUpdate();
+    LevelMapView().RefreshFreeShopBadge();
     const bool claimable = IsCanAdRewardGet();
     RefreshStepMarks();
     PlayerDataManager* data = PlayerDataManager::Instance();
@@ -505,7 +504,7 @@ void ShopPanel_Free::ClaimFreeSlot(int k) {
         OpenReward(row ? ShopGoods::BuildFreeRewardList(*row) : std::vector<std::string>{}, count == 1 ? "Free" : "Ad");
     }
     LevelMapView().RefreshMap();
-    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->Shop_FreeTipUpdate();
+    LevelMapView().RefreshFreeShopBadge();
 }
 
 void ShopPanel_Free::RefreshFreeSlots() {
