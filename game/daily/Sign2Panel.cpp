@@ -14,6 +14,7 @@
 #include "game/data/RewardedAdPlace.h"
 #include "game/data/LevelMapPort.h"
 #include "game/data/LevelScreenPort.h"
+#include "game/data/RewardKind.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/Loading.h"
 #include "game/framework/PanelWidgets.h"
@@ -616,7 +617,7 @@ std::vector<std::string> FormatRewardsForAnalytics(const std::vector<std::string
             platform::Log::Warning("Sign2Panel: a chest reward \"" + r + "\" is not kind;count");
             continue;
         }
-        if (kind == 18) continue;  // the zone's map pieces are not reported here
+        if (kind == RewardKinds::Code(RewardKind::ZoneMap)) continue;  // the zone's map pieces are not reported here
         out.push_back(platform::Format("{0}:{1}", RewardCredit::ItemName(kind), count));
     }
     return out;

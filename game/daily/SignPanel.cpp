@@ -11,6 +11,7 @@
 #include "game/data/RewardedAdPlace.h"
 #include "game/data/LevelMapPort.h"
 #include "game/data/LevelScreenPort.h"
+#include "game/data/RewardKind.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/GuidePanel.h"
@@ -56,11 +57,11 @@ int Cell(const CsvRow& row, const char* column) {
 
 // The booster names that a day's combined reward text spells out, by kind.
 int BoosterText(int kind) {
-    switch (kind) {
-        case 1: return 20202;
-        case 2: return 20002;
-        case 3: return 20003;
-        case 4: return 20203;
+    switch (RewardKinds::FromCode(kind).value_or(RewardKind::Star)) {
+        case RewardKind::Booster_Light: return 20202;
+        case RewardKind::Booster_Thunder: return 20002;
+        case RewardKind::Booster_Wind: return 20003;
+        case RewardKind::Booster_Fire: return 20203;
         default: return 0;
     }
 }
@@ -214,7 +215,7 @@ void SignPanel::RefreshDays() {
                 if (s2) img->SetSprite(s2);
             }
             SetText(slot, "Text", platform::Format("x{0}", count));
-            if (kind == 0) combined += std::to_string(count);
+            if (kind == RewardKinds::Code(RewardKind::Gold)) combined += std::to_string(count);
             else if (BoosterText(kind)) combined += "+" + Text(BoosterText(kind));
         }
         const bool several = list.size() > 1;

@@ -179,9 +179,10 @@ void SignPanel2::OnAdSignResult(Transform* button, RewardResultType result) {
     {
         platform::Prefs::Batch batch;
         data->SetSignAds(n);
-        if (kind == 0 || kind == 7) {
+        const std::optional<RewardKind> k = RewardKinds::FromCode(kind);
+        if (k == RewardKind::Gold || k == RewardKind::Diamonds) {
             rewards[kind] = count;
-        } else if (kind >= 1 && kind <= 5) {
+        } else if (k >= RewardKind::Booster_Light && k <= RewardKind::Booster_Rocket) {
             const PropType type = static_cast<PropType>(kind - 1);
             Wallet::Grant(type, count, {.reason = "Ad", .source = "SignPanel2"});
             rewards[kind] = count;

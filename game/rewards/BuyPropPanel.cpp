@@ -44,12 +44,18 @@ struct BoosterRow {
     PropType fragment;
 };
 
+BoosterRow Row(int price, int amount, RewardKind kind, PropType fragment) {
+    return {price, amount, RewardKinds::Info(kind).nameText, RewardKinds::Info(kind).infoText, fragment};
+}
+
+// The four launcher boosters by their PropType: the pack's price and size, the booster's texts
+// (the reward kind's) and the fragment that buys it.
 BoosterRow RowOf(int i) {
-    switch (i) {
-        case 0: return {Common::BoosterPack1Price, Common::BoosterPack1Count, 20001, 10106, PropType::Fragment_light};
-        case 1: return {Common::BoosterPack2Price, Common::BoosterPack2Count, 20002, 10108, PropType::Fragment_mine};
-        case 2: return {Common::BoosterPack3Price, Common::BoosterPack3Count, 20003, 20006, PropType::Fragment_wind};
-        default: return {Common::BoosterPack4Price, Common::BoosterPack4Count, 20004, 20005, PropType::Fragment_fire};
+    switch (static_cast<PropType>(i)) {
+        case PropType::Booster_Light: return Row(Common::BoosterPack1Price, Common::BoosterPack1Count, RewardKind::Booster_Light, PropType::Fragment_light);
+        case PropType::Booster_Thunder: return Row(Common::BoosterPack2Price, Common::BoosterPack2Count, RewardKind::Booster_Thunder, PropType::Fragment_mine);
+        case PropType::Booster_Wind: return Row(Common::BoosterPack3Price, Common::BoosterPack3Count, RewardKind::Booster_Wind, PropType::Fragment_wind);
+        default: return Row(Common::BoosterPack4Price, Common::BoosterPack4Count, RewardKind::Booster_Fire, PropType::Fragment_fire);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "game/data/ZoneRow.h"
 #include "game/data/LevelMapPort.h"
 #include "game/data/LevelScreenPort.h"
+#include "game/data/RewardKind.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/BoxSkeleton.h"
 #include "game/framework/PanelWidgets.h"
@@ -41,10 +42,6 @@
 
 namespace Pellora {
 namespace {
-
-constexpr std::array<PropType, 6> kFragmentIcons = {PropType::Fragment_light, PropType::Fragment_mine,
-                                                    PropType::Fragment_wind,  PropType::Fragment_fire,
-                                                    PropType::Fragment_hummer, PropType::Fragment_head};
 
 void Show(platform::Transform* t, bool on) {
     if (t) t->gameObject()->SetActive(on);
@@ -695,13 +692,14 @@ void RewardPanel::FillSlot(platform::Transform* slot, int kind, int amount, bool
         platform::Sprite* s = uiIcons ? SpriteAt(*uiIcons, k) : nullptr;
         return s ? s : SpriteAt(rewardIconPngs, k);
     };
-    if (kind == 6) {
-        if (image) image->SetSprite(iconOf(6));
+    const std::optional<RewardKind> k = RewardKinds::FromCode(kind);
+    if (k == RewardKind::Hammer) {
+        if (image) image->SetSprite(iconOf(kind));
         icon->SetLocalRotation(30);
         if (platform::Transform* vfx = copyBehind("base/vfx", "vfx(copy)")) vfx->SetLocalScale({1, 1, 1});
-    } else if (kind == 7) {
+    } else if (k == RewardKind::Diamonds) {
         if (image) image->SetSprite(SpriteAt(rewardIconPngs2, 0));
-    } else if (kind == 9) {
+    } else if (k == RewardKind::Avatar) {
         hasAvatarReward = true;
         if (icon && icon->childCount() > 0) {
             platform::Transform* head = icon->GetChild(0);
@@ -711,12 +709,11 @@ void RewardPanel::FillSlot(platform::Transform* slot, int kind, int amount, bool
         }
         Show(label, false);
         copyBehind("base/Light", "Light(copy)");
-    } else if (kind >= 11 && kind <= 17) {
-        PropType prop = kind == 17 ? PropType::HP : kFragmentIcons[static_cast<size_t>(kind - 11)];
-        std::vector<platform::Sprite*> icons = Common::GetPropIcons(prop);
+    } else if (k && (RewardKinds::IsFragment(*k) || *k == RewardKind::Lives)) {
+        std::vector<platform::Sprite*> icons = Common::GetPropIcons(RewardKinds::Info(*k).goods);
         platform::Sprite* s = icons.empty() ? nullptr : icons[0];
         if (image) image->SetSprite(s ? s : SpriteAt(rewardIconPngs, kind));
-    } else if (kind == 18 && withZoneReel) {
+    } else if (k == RewardKind::ZoneMap && withZoneReel) {
         Show(icon, false);
         Show(label, false);
         Show(icon2, true);

@@ -12,6 +12,7 @@
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
 #include "game/data/LevelScreenPort.h"
+#include "game/data/RewardKind.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
@@ -345,10 +346,10 @@ bool ShopPanel_Free::StoredCanFreeGet() {
 
 platform::Sprite* ShopPanel_Free::GetStepIcon(int kind) const {
     auto pick = [](const std::vector<platform::Sprite*>& list, size_t i) { return i < list.size() ? list[i] : nullptr; };
-    switch (kind) {
-        case 0: return pick(GoldPngs, 2);
-        case 6: return pick(PropPngs, 5);
-        case 7: return pick(DiamondsPngs, 0);
+    switch (RewardKinds::FromCode(kind).value_or(RewardKind::Star)) {
+        case RewardKind::Gold: return pick(GoldPngs, 2);
+        case RewardKind::Hammer: return pick(PropPngs, 5);
+        case RewardKind::Diamonds: return pick(DiamondsPngs, 0);
         default: return nullptr;
     }
 }
