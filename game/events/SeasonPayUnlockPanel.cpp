@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/data/Common.h"
-#include "game/data/LevelMapPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
@@ -80,8 +79,6 @@ void SeasonPayUnlockPanel::BuyPassWithDiamonds() {
     }
     // The counters show the stored balance at once, as they hear it.
     tempNums2 = Wallet::Balance(Currency::Diamonds);
-    LevelMapView().RefreshHomeShow();
-    LevelMapView().RefreshMap();
     if (SeasonPanel* season = SeasonPanel::Instance()) season->PayUpdateShow(true);
     BaseUI<SeasonPayUnlockPanel>::OnClose();
 }

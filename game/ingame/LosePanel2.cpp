@@ -5,7 +5,6 @@
 
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
-#include "game/data/LevelMapPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
@@ -168,7 +167,6 @@ void LosePanel2::Grant() {
     }
     if (removeAds)
         if (AdServerManager* ads = AdServerManager::Instance(); ads && ads->CheckInit()) ads->RemoveAds(true);
-    if (LevelMapView().IsSelectLevelPanelOpen()) LevelMapView().RefreshHomeShow();
     RemoveBack();
     Bundle bundle = bundle_;
     auto finish = [self = platform::Ref<LosePanel2>(this), bundle] {

@@ -2,7 +2,6 @@
 #include "game/shop/BuyLightningPanel.h"
 
 #include "game/data/Common.h"
-#include "game/data/LevelMapPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
@@ -72,8 +71,6 @@ void BuyLightningPanel::BtnBuy() {
                           {.reason = "Coin", .source = "BuyLightningPanel"});
         if (rocketPack) data->SetIsSelect_Rocket(true);
     }
-    LevelMapView().RefreshMap();
-    LevelMapView().RefreshHomeShow();
     Leave(true);
 }
 
