@@ -298,7 +298,7 @@ def season_marker_states():
     for i, (dx, dy) in enumerate([(-120, 110), (120, 110), (-130, -90), (130, -90)]):
         sparks[f"spark{i}"] = keys({"time": 0, "x": 0, "y": 0, "scale": 0, "rotate": 0},
                                    {"time": 0.15, "scale": 1.2},
-                                   {"time": length, "x": dx, "y": dy, "scale": 0.3, "rotate": 180, "curve": "smooth"})
+                                   {"time": length, "x": dx, "y": dy, "scale": 0.6, "rotate": 180, "curve": "smooth"})
     return {"defaultState": "unLock",
             "parameters": [{"name": "playSpeed", "type": "Float", "default": 1}],
             "states": [{"name": "unLock", "length": length, "speedParameter": "playSpeed",
@@ -336,6 +336,22 @@ def spark_svg():
             '  <defs>\n    <radialGradient id="g" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff"/>'
             '<stop offset="0.45" stop-color="#fff3a0"/><stop offset="1" stop-color="#ffc43a"/></radialGradient>\n  </defs>\n'
             '  <path d="M48 4 Q54 42 92 48 Q54 54 48 92 Q42 54 4 48 Q42 42 48 4 Z" fill="url(#g)"/>\n</svg>\n')
+
+
+def rays_svg():
+    """Twelve rays round a centre, brighter in than out (two layers: no gradient's opacity)."""
+    import math
+    def ray_paths(r, half):
+        out = []
+        for i in range(12):
+            a = math.radians(i * 30)
+            pts = [(256 + r * math.sin(a - half), 256 - r * math.cos(a - half)), (256 + r * math.sin(a + half), 256 - r * math.cos(a + half))]
+            out.append(f"M256 256 L{pts[0][0]:.1f} {pts[0][1]:.1f} L{pts[1][0]:.1f} {pts[1][1]:.1f} Z")
+        return " ".join(out)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512">\n'
+            f'  <path d="{ray_paths(250, 0.1)}" fill="#ffe680" fill-opacity="0.35"/>\n'
+            f'  <path d="{ray_paths(170, 0.12)}" fill="#fff6c0" fill-opacity="0.6"/>\n'
+            '  <circle cx="256" cy="256" r="70" fill="#fff6c0" fill-opacity="0.5"/>\n</svg>\n')
 
 
 def shard_svg():
@@ -469,7 +485,7 @@ def write_assets():
     write_json(os.path.join(RES, "Animations", "UI", "SeasonMarker.json"), season_marker_states())
     write_json(os.path.join(RES, "Animations", "UI", "SeasonLevelBanner.json"), season_banner_states())
     effects = os.path.join(RES, "Sprites", "Effects")
-    for name, art in (("spark", spark_svg()), ("shard_pink", shard_svg()), ("puff", puff_svg()), ("leaf", leaf_svg()),
+    for name, art in (("spark", spark_svg()), ("rays", rays_svg()), ("shard_pink", shard_svg()), ("puff", puff_svg()), ("leaf", leaf_svg()),
                       ("confetti", confetti_svg())):
         with open(os.path.join(effects, f"{name}.svg"), "w", encoding="utf-8") as f:
             f.write(art)

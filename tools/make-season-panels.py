@@ -114,10 +114,10 @@ def level_row(i, count):
         # the marker's burst (Animations/UI/SeasonMarker): played when the level is passed, and
         # backwards to gather the marker on the new level
         node("unLock", [rect(sizeDelta=[220, 220]), {"type": "Animator", "controller": "UI/SeasonMarker", "enabled": False}], [
-            node("rays", [rect(sizeDelta=[300, 300]), image("Rewards/rays", color="#fff2b0c0")]),
+            node("rays", [rect(sizeDelta=[320, 320]), image("Effects/rays", color="#ffd24a")]),
             node("glow", [rect(sizeDelta=[220, 220]), image("UI/glow", color="#fff3a0c0")]),
             node("ring", [rect(sizeDelta=[200, 200]), image("Map/ring", color="#ffe27a")]),
-        ] + [node(f"spark{i}", [rect(sizeDelta=[60, 60]), image("Effects/spark")]) for i in range(4)], active=False)], active=False)
+        ] + [node(f"spark{i}", [rect(sizeDelta=[80, 80]), image("Effects/spark", color="#ffb020")]) for i in range(4)], active=False)], active=False)
     level = node("level", [rect(sizeDelta=[150, 150], anchoredPosition=[0, 0])], [
         node("lock", [rect(stretch=True), image("Season/badge_locked")], [label("Text", str(i), 60, 140, 100)]),
         node("unLock", [rect(stretch=True), image("Season/badge")], [label("Text", str(i), 60, 140, 100)], active=False),
@@ -204,7 +204,7 @@ def season_panel():
                            {"type": "Button", "transition": "Scale"}, {"type": "CanvasGroup", "alpha": 1}]),
         # the level-up banner
         banner("unLock_level", [
-            node("rays", [rect(sizeDelta=[760, 760], anchoredPosition=[0, 110]), image("Rewards/rays", color="#fff2b0a0")]),
+            node("rays", [rect(sizeDelta=[500, 500], anchoredPosition=[0, 110]), image("Effects/rays", color="#ffd24a")]),
             node("sparks", [rect(sizeDelta=[10, 10], anchoredPosition=[0, 110])],
                  [node(str(i), [rect(sizeDelta=[80, 80]), image("Effects/spark")]) for i in range(5)]),
             node("lock", [rect(stretch=True)], [
