@@ -164,10 +164,10 @@ def piggy_bank():
         # marker sits over the buy button, and the knock flashes there.
         node("bag", [rect(sizeDelta=[170, 170], anchoredPosition=[0, -390]), image("Map/icon_bag", preserveAspect=True),
                      {"type": "CanvasGroup"}], [
-            node("hammer", [rect(sizeDelta=[150, 150], pivot=[0.25, 0.2]), image("Icons/hammer", preserveAspect=True)],
+            node("hammer", [rect(sizeDelta=[150, 150], pivot=[0.8, 0.2]), image("Icons/hammer", preserveAspect=True)],
                  active=False)], active=False),
         node("action", [rect(sizeDelta=[160, 160], anchoredPosition=[0, -390])], [
-            node("hammer", [rect(sizeDelta=[10, 10], anchoredPosition=[150, 60])]),
+            node("hammer", [rect(sizeDelta=[10, 10], anchoredPosition=[110, 40])]),
             node("vfx", [rect(sizeDelta=[360, 360], anchoredPosition=[150, 0]), image("UI/glow", color="#fff2a0")],
                  [sparkle_burst("sparks", 360, 31, count=12)], active=False)],
              active=False),

@@ -422,6 +422,8 @@ void PiggyBankPanel::BreakWithFragments() {
 void PiggyBankPanel::CountDownHammer(int gold) {
     if (gold < 0) return;
     countingDown_ = true;
+    // A hint still knocking gives way.
+    if (auto* group = PanelNodes::ComponentAt<platform::CanvasGroup>(buyPanel.get(), "bag")) platform::DOFade(group, 0, 0.1f);
     if (auto* group = hammerButton ? hammerButton->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr) {
         group->SetAlpha(0.7f);
         group->SetBlocksRaycasts(false);
