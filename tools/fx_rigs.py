@@ -444,20 +444,22 @@ def zone_effect(kind):
                 stream(1.0, (0.3, 0.6), (7, 9), (0.3, 0.6), "UI/glow", "#fff6c060", 72, "Cone", 3.0, 10,
                        at=[0, -5.4], end_size=1.2)]
     if kind == "leaves":
-        return [stream(1.6, (-0.9, -0.5), (8, 10), (0.18, 0.3), "Effects/leaf", "#ffffffd0", 73, "Cone", 3.4, 14,
-                       at=[0, 5.4], color_max="#ffd8a0d0", end_size=0.8)]
+        return [stream(2.5, (-1.6, -1.0), (6, 8), (0.3, 0.45), "Effects/leaf", "#ffffffd0", 73, "Cone", 3.4, 14,
+                       at=[0, 4.6], color_max="#ffd8a0d0", end_size=0.8)]
     if kind == "gold":
-        return [stream(3, (0.05, 0.2), (1.5, 2.5), (0.1, 0.24), "Effects/spark", "#fff3a0e0", 74, "Circle", 3.6,
+        return [stream(6, (0.05, 0.2), (1.5, 2.5), (0.12, 0.28), "Effects/spark", "#fff3a0e0", 74, "Circle", 3.6,
                        end_size=0.1),
-                stream(0.8, (0.05, 0.15), (3, 4), (0.5, 0.9), "UI/glow", "#ffd24a50", 75, "Circle", 3.2, end_size=1.2)]
+                stream(1.2, (0.05, 0.15), (3, 4), (0.5, 0.9), "UI/glow", "#ffd24a50", 75, "Circle", 3.2, end_size=1.2)]
     if kind == "confetti":
-        return [stream(2.4, (-0.9, -0.5), (8, 10), (0.08, 0.16), "Effects/confetti", "#ff5a5ae0", 76, "Cone", 3.4, 14,
-                       at=[0, 5.4], color_max="#4ac8ffe0", end_size=0.9)]
+        return [stream(4, (-1.6, -1.0), (6, 8), (0.12, 0.2), "Effects/confetti", "#ff5a5ae0", 76, "Cone", 3.4, 14,
+                       at=[0, 4.6], color_max="#4ac8ffe0", end_size=0.9)]
     raise ValueError(kind)
 
 
-def zone_effect_node(name, kind, active=True):
-    return particles(name, 14, zone_effect(kind), scale=270, active=active)
+def zone_effect_node(name, kind, scaled=False, active=True):
+    """The effect in world units; the screen scales a created one 270 times, the scene's own
+    comes scaled (`scaled`)."""
+    return particles(name, 14, zone_effect(kind), scale=270 if scaled else None, active=active)
 
 
 # ---------------------------------------------------------------- writing

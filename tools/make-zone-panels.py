@@ -217,10 +217,14 @@ def zone_screen():
                              image("Map/side_btn", preserveAspect=True, raycastTarget=True), {"type": "Button", "transition": "Scale"}], [
         picture("icon", "Gifts/help", 120)], active=False)
     screen = node("InstanceZonesScreen", [rect(stretch=True), {"type": "InstanceZonesData", "instanceZonesType": 0},
-                                          {"type": "InstanceZonesManager"}], [
+                                          {"type": "InstanceZonesManager", "bgPrefab2": [f"Prefabs/UI/InstanceZones/{n}"
+                                                                                         for n, _ in ZONE_EFFECTS]}], [
         node("bg", [rect(stretch=True), image("Map/page_bg_a")]),
-        node("bg2", [rect(stretch=True)], [picture("effect", "UI/glow", 1400, (0, 200), color="#ffffff40")]),
-        path, play, vote, top_ui,
+        path,
+        # the zone's background effect, over the path's pictures and under the buttons: bubbles
+        # rising, unless the zone brings its own
+        node("bg2", [rect(stretch=True)], [zone_effect_node("effect", "bubbles", scaled=True)]),
+        play, vote, top_ui,
     ])
     canvas = {"name": "UICanvas", "layer": 5, "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay"}],
               "children": [screen]}
@@ -229,8 +233,15 @@ def zone_screen():
     return {"roots": [camera, canvas]}
 
 
+# The zones' own background effects, by the second number of their Bg cell; the football
+# zone takes the third and draws its first child.
+ZONE_EFFECTS = [("ZoneBgLeaves", "leaves"), ("ZoneBgGold", "gold"), ("ZoneBgConfetti", "confetti")]
+
+
 def main():
     ui = os.path.join(RES, "Prefabs", "UI")
+    for name, kind in ZONE_EFFECTS:
+        write_template(os.path.join(ui, "InstanceZones", f"{name}.json"), zone_effect_node(name, kind), indent=1)
     write_template(os.path.join(ui, "InstanceZones", "InstanceZonesPanel.json"), entry_panel(), indent=2)
     write_template(os.path.join(ui, "common", "Panels.json"), panels(), indent=2)
     write_template(os.path.join(RES, "Scenes", "InstanceZonesScreen.json"), zone_screen(), compact=True)
