@@ -193,11 +193,13 @@ def piggy_bank():
             fit("Text", "0", 70, 260, 110, (50, 0))]),
         fit("Text", "", 48, 900, 90, (0, -560), color=BROWN, outline=None),
     ])
+    # "bagPos", where the hint's bag shows, scales with the panel: under "bg", not the panel root.
     bg = node("bg", [rect(sizeDelta=[1300, 1400]), image("UI/panel", imageType="Sliced", raycastTarget=True)], [
-        buy_panel, show, node("tips", [rect(sizeDelta=[10, 10])], active=False)])
+        buy_panel, show, node("tips", [rect(sizeDelta=[10, 10])], active=False),
+        node("bagPos", [rect(sizeDelta=[10, 10], anchoredPosition=[520, -300])])])
     return node("PiggyBankPanel", [rect(stretch=True), image(color="#000000a8", raycastTarget=True), {"type": "CanvasGroup"},
                                    {"type": "PiggyBankPanel"}],
-                [bg, node("bagPos", [rect(sizeDelta=[10, 10], anchoredPosition=[520, -300])])])
+                [bg])
 
 
 def gold_panel(name, cls, with_progress):

@@ -173,7 +173,7 @@ void PiggyBankPanel::Awake() {
     hammerButton = at("bg/buyPanel/btns/btn_buy1_2");
     adButton = at("bg/buyPanel/btns/btn_buy2");
     fragmentButton = at("bg/buyPanel/btns/btn_Fragment_hummer");
-    bagPos = at("bagPos");
+    bagPos = at("bg/bagPos");
     tempHammer = at("bg/buyPanel/bag/hammer");
     tempAction = at("bg/buyPanel/action");
     PigPngs = {platform::Sprite::Load("Piggy/pig_whole"), platform::Sprite::Load("Piggy/pig_broken"),

@@ -95,7 +95,7 @@ private:
     platform::Ref<platform::Transform> hammerButton;    // "bg/buyPanel/btns/btn_buy1_2"
     platform::Ref<platform::Transform> adButton;        // "bg/buyPanel/btns/btn_buy2"
     platform::Ref<platform::Transform> fragmentButton;  // "bg/buyPanel/btns/btn_Fragment_hummer"
-    platform::Ref<platform::Transform> bagPos;          // "bagPos"
+    platform::Ref<platform::Transform> bagPos;          // "bg/bagPos": scales with the panel
     platform::Ref<platform::Transform> tempHammer;      // "bg/buyPanel/bag/hammer"
     platform::Ref<platform::Transform> tempAction;      // "bg/buyPanel/action"
     bool firstHammerOnSecond_ = false;

@@ -170,7 +170,7 @@ TEST_F(PiggyBank, TheBagsHammerKnocksOnTheBuyButtonAndTheCountsRunDown) {
     platform::Transform* hammerButton = root->Find("bg/buyPanel/btns/btn_buy1_2");
     ASSERT_TRUE(hammer && buy && hammerButton);
     ASSERT_TRUE(app.RunUntil([&] { return hammer->gameObject()->activeInHierarchy(); }, 1, 1.0 / 60));
-    EXPECT_NEAR((root->Find("bg/buyPanel/bag")->position() - root->Find("bagPos")->position()).magnitude(), 0, 1e-3);
+    EXPECT_NEAR((root->Find("bg/buyPanel/bag")->position() - root->Find("bg/bagPos")->position()).magnitude(), 0, 1e-3);
     EXPECT_NEAR((hammer->position() - root->Find("bg/buyPanel/action/hammer")->position()).magnitude(), 0, 1e-3)
         << "over the buy button";
     Run(0.15);
