@@ -13,8 +13,10 @@ Offsets in the clips are in design units, so a figure moves alike at any size.
     tools/make-rigs.py      writes the pictures and the animation data
 """
 import json
+import math
 import os
 
+from svg_art import svg
 from ui_nodes import rect, image, node
 
 RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
@@ -332,54 +334,49 @@ def season_banner_states():
 
 
 def spark_svg():
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">\n'
-            '  <defs>\n    <radialGradient id="g" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff"/>'
-            '<stop offset="0.45" stop-color="#fff3a0"/><stop offset="1" stop-color="#ffc43a"/></radialGradient>\n  </defs>\n'
-            '  <path d="M48 4 Q54 42 92 48 Q54 54 48 92 Q42 54 4 48 Q42 42 48 4 Z" fill="url(#g)"/>\n</svg>\n')
+    defs = ('    <radialGradient id="g" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff"/>'
+            '<stop offset="0.45" stop-color="#fff3a0"/><stop offset="1" stop-color="#ffc43a"/></radialGradient>\n')
+    return svg(96, 96, '  <path d="M48 4 Q54 42 92 48 Q54 54 48 92 Q42 54 4 48 Q42 42 48 4 Z" fill="url(#g)"/>\n', defs)
 
 
 def rays_svg():
     """Twelve rays round a centre, brighter in than out (two layers: no gradient's opacity)."""
-    import math
     def ray_paths(r, half):
         out = []
         for i in range(12):
             a = math.radians(i * 30)
-            pts = [(256 + r * math.sin(a - half), 256 - r * math.cos(a - half)), (256 + r * math.sin(a + half), 256 - r * math.cos(a + half))]
-            out.append(f"M256 256 L{pts[0][0]:.1f} {pts[0][1]:.1f} L{pts[1][0]:.1f} {pts[1][1]:.1f} Z")
+            x0, y0 = 256 + r * math.sin(a - half), 256 - r * math.cos(a - half)
+            x1, y1 = 256 + r * math.sin(a + half), 256 - r * math.cos(a + half)
+            out.append(f"M256 256 L{x0:.1f} {y0:.1f} L{x1:.1f} {y1:.1f} Z")
         return " ".join(out)
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512">\n'
-            f'  <path d="{ray_paths(250, 0.1)}" fill="#ffe680" fill-opacity="0.35"/>\n'
-            f'  <path d="{ray_paths(170, 0.12)}" fill="#fff6c0" fill-opacity="0.6"/>\n'
-            '  <circle cx="256" cy="256" r="70" fill="#fff6c0" fill-opacity="0.5"/>\n</svg>\n')
+    return svg(512, 512, f'  <path d="{ray_paths(250, 0.1)}" fill="#ffe680" fill-opacity="0.35"/>\n'
+                         f'  <path d="{ray_paths(170, 0.12)}" fill="#fff6c0" fill-opacity="0.6"/>\n'
+                         '  <circle cx="256" cy="256" r="70" fill="#fff6c0" fill-opacity="0.5"/>\n')
 
 
 def shard_svg():
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">\n'
-            '  <defs>\n' + grad("g", "#ffc0d8", "#e0608c") + '  </defs>\n'
-            '  <path d="M14 30 L60 10 L84 52 L40 86 Z" fill="url(#g)" stroke="#7a2040" stroke-width="6" stroke-linejoin="round"/>\n'
-            '  <path d="M28 34 L56 22" stroke="#ffffff" stroke-opacity="0.6" stroke-width="6" stroke-linecap="round"/>\n</svg>\n')
+    return svg(96, 96, '  <path d="M14 30 L60 10 L84 52 L40 86 Z" fill="url(#g)" stroke="#7a2040" stroke-width="6" '
+                       'stroke-linejoin="round"/>\n'
+                       '  <path d="M28 34 L56 22" stroke="#ffffff" stroke-opacity="0.6" stroke-width="6" stroke-linecap="round"/>\n',
+               grad("g", "#ffc0d8", "#e0608c"))
 
 
 def puff_svg():
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">\n'
-            '  <defs>\n    <radialGradient id="g" cx="0.45" cy="0.4" r="0.6"><stop offset="0" stop-color="#ffffff"/>'
-            '<stop offset="1" stop-color="#d6e6f6"/></radialGradient>\n  </defs>\n'
-            '  <path d="M24 92 Q6 88 10 70 Q14 52 34 56 Q36 30 62 30 Q86 28 92 50 Q116 46 118 70 Q120 94 96 94 Z" '
-            'fill="url(#g)" stroke="#9ab4d0" stroke-width="5"/>\n</svg>\n')
+    defs = ('    <radialGradient id="g" cx="0.45" cy="0.4" r="0.6"><stop offset="0" stop-color="#ffffff"/>'
+            '<stop offset="1" stop-color="#d6e6f6"/></radialGradient>\n')
+    return svg(128, 128, '  <path d="M24 92 Q6 88 10 70 Q14 52 34 56 Q36 30 62 30 Q86 28 92 50 Q116 46 118 70 Q120 94 96 94 Z" '
+                         'fill="url(#g)" stroke="#9ab4d0" stroke-width="5"/>\n', defs)
 
 
 def leaf_svg():
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">\n'
-            '  <defs>\n' + grad("g", "#ffe08a", "#f08a2a") + '  </defs>\n'
-            '  <path d="M12 84 Q10 24 84 12 Q86 72 12 84 Z" fill="url(#g)" stroke="#a0501a" stroke-width="5"/>\n'
-            '  <path d="M14 82 Q44 50 80 16" fill="none" stroke="#a0501a" stroke-width="4" stroke-linecap="round"/>\n</svg>\n')
+    return svg(96, 96, '  <path d="M12 84 Q10 24 84 12 Q86 72 12 84 Z" fill="url(#g)" stroke="#a0501a" stroke-width="5"/>\n'
+                       '  <path d="M14 82 Q44 50 80 16" fill="none" stroke="#a0501a" stroke-width="4" stroke-linecap="round"/>\n',
+               grad("g", "#ffe08a", "#f08a2a"))
 
 
 def confetti_svg():
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="96" viewBox="0 0 64 96">\n'
-            '  <rect x="8" y="8" width="48" height="80" rx="10" fill="#ffffff" stroke="#00000033" stroke-width="4"/>\n'
-            '  <rect x="16" y="14" width="12" height="68" rx="6" fill="#ffffff" fill-opacity="0.7"/>\n</svg>\n')
+    return svg(64, 96, '  <rect x="8" y="8" width="48" height="80" rx="10" fill="#ffffff" stroke="#00000033" stroke-width="4"/>\n'
+                       '  <rect x="16" y="14" width="12" height="68" rx="6" fill="#ffffff" fill-opacity="0.7"/>\n')
 
 
 # ---------------------------------------------------------------- particles
