@@ -233,6 +233,8 @@ TEST_F(PiggyBank, TheStrikeBurstsThePig) {
     for (auto* s : systems)
         for (const platform::Particle& p : s->particles()) rise = std::max(rise, p.position.y);
     EXPECT_GT(rise, 100) << "the pieces fly out";
+    Run(1.5);
+    EXPECT_EQ(PiggyBankPanel::Instance(), nullptr) << "the burst over, the panel has gone for the coins' flight";
 }
 
 // The money break: the pig opens only in the store's confirmation; a failure leaves it whole.
