@@ -96,7 +96,9 @@ TEST_F(ZoneMapScreen, EachZoneShowsItsBackgroundEffectUnderWay) {
         int shown = 0;
         for (auto* s : systems) {
             shown += s->particleCount();
-            if (c.created) EXPECT_EQ(s->renderer().sortingLayerName, "Game");
+            if (c.created) {
+                EXPECT_EQ(s->renderer().sortingLayerName, "Game");
+            }
         }
         EXPECT_GT(shown, 0) << "under way from the first frame";
         const platform::Vector3 first = systems[0]->particles().front().position;
