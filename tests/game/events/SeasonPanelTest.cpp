@@ -1,6 +1,7 @@
 // The season pass on its own, on a fixed step: the order of claims on the two tracks and what
-// each stores the moment it is tapped, claim-all and its merge, the days left, the level-up
-// presentation's end, and the diamond unlock that charges once.
+// each stores the moment it is tapped, claims on rows not reached, claim-all with and without
+// the pass and its merge, the days left, the level-up presentation's end, and the diamond unlock
+// that charges once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -168,6 +169,72 @@ TEST_F(Season, ClaimAllMergesKindsAndStoresBothTracks) {
     EXPECT_EQ(RewardPanel::Instance()->CurTypeStr(), "season_free");
     EXPECT_EQ(RewardPanel::Instance()->CurShowData2(), SeasonPanel::MergeRewards(all));
     EXPECT_EQ(NextClaim(panel), "");
+}
+
+// Without the pass claim-all takes only the free track; a pass bought later lets claim-all take
+// the paid track, each of its rewards once, and a third claim-all finds nothing.
+TEST_F(Season, ClaimAllWithoutThePassTakesTheFreeTrackAndTheLaterPassPaysThePaidTrackOnce) {
+    pd().SetIsPaySeason(false);
+    pd().SetCurUnlockLevel_Season(3);
+    pd().SetSeasonCurGetLevel("0;0");
+    pd().SetSeasonPrevLevel(3);
+    pd().SetIsCanGet_season(true);
+    auto track = [](bool paid) {
+        std::vector<std::string> all;
+        for (int level = 0; level < 3; ++level)
+            for (const std::string& r : Rewards(paid, level)) all.push_back(r);
+        return SeasonPanel::MergeRewards(all);
+    };
+    auto goldOf = [](const std::vector<std::string>& rewards) {
+        int gold = 0;
+        for (const std::string& r : rewards)
+            if (r.rfind("0;", 0) == 0) gold += std::stoi(r.substr(2));
+        return gold;
+    };
+    const int gold = pd().CurGold();
+    struct Step { bool pass; const char* stored; std::vector<std::string> rewards; int goldAfter; };
+    const Step steps[] = {{false, "3;0", track(false), gold + goldOf(track(false))},
+                          {true, "3;3", track(true), gold + goldOf(track(false)) + goldOf(track(true))},
+                          {true, "3;3", {}, gold + goldOf(track(false)) + goldOf(track(true))}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.stored + std::string(s.pass ? " with the pass" : " without"));
+        pd().SetIsPaySeason(s.pass);
+        SeasonPanel* panel = OpenPass();
+        ASSERT_NE(panel, nullptr);
+        panel->ClaimAllSeasonRewards();
+        EXPECT_EQ(platform::Prefs::GetString("seasonCurGetLevel", ""), s.stored);
+        RewardPanel* reward = RewardPanel::Instance();
+        EXPECT_EQ(reward ? reward->CurShowData2() : std::vector<std::string>{}, s.rewards);
+        EXPECT_EQ(platform::Prefs::GetInt("curGold", 0), s.goldAfter);
+        EXPECT_EQ(NextClaim(panel), "");
+        if (reward) reward->OnClose2();
+        panel->OnClose();
+        Run(0.5);
+    }
+}
+
+// A claim on a row the season has not reached yet pays nothing and stores nothing, on either
+// track.
+TEST_F(Season, AClaimOnARowNotYetReachedPaysNothing) {
+    struct Case { bool pass; const char* stored; };
+    for (Case c : {Case{false, "2;0"}, Case{true, "2;2"}}) {
+        SCOPED_TRACE(c.stored);
+        pd().SetIsPaySeason(c.pass);
+        pd().SetCurUnlockLevel_Season(2);
+        pd().SetSeasonCurGetLevel(c.stored);
+        pd().SetSeasonPrevLevel(2);
+        SeasonPanel* panel = OpenPass();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(panel->ReachCount(), 2);
+        const int gold = pd().CurGold();
+        panel->ClaimFreeReward();
+        panel->ClaimPayReward();
+        EXPECT_EQ(platform::Prefs::GetString("seasonCurGetLevel", ""), c.stored);
+        EXPECT_EQ(RewardPanel::Instance(), nullptr);
+        EXPECT_EQ(platform::Prefs::GetInt("curGold", 0), gold);
+        panel->OnClose();
+        Run(0.5);
+    }
 }
 
 TEST_F(Season, DaysLeftCountDownTheFifteenDays) {

@@ -569,6 +569,14 @@ TEST_F(ResultZone, GivingUpTheFrontierCostsALife) {
     EXPECT_EQ(pd()->GetInstanceZoneLives(InstanceZoneId::Bee), 3) << "one exit, one life";
 }
 
+// A loss with no life left costs nothing: the lives never go below 0.
+TEST_F(ResultZone, GivingUpWithNoLifeLeftKeepsNoLives) {
+    ZoneAt(3, 3, 0);
+    ResultPanel* panel = Open("lose", 0);
+    panel->OnCloseButton();
+    EXPECT_EQ(pd()->GetInstanceZoneLives(InstanceZoneId::Bee), 0);
+}
+
 TEST_F(ResultZone, ReplayingTheFrontierWithTheLastLifeOpensTheLifeOffer) {
     ZoneAt(3, 3, 1);
     ResultPanel* panel = Open("lose", 0);
