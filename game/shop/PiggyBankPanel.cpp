@@ -336,8 +336,8 @@ void PiggyBankPanel::OnClose() {
     if (AnalyticsServerManager* a = AnalyticsServerManager::Instance()) a->TrackPanelClose("piggyBank", gameObject()->name);
     if (auto* group = gameObject()->GetComponent<platform::CanvasGroup>()) group->SetInteractable(false);
     const bool jump = IsJumpClose;
-    BaseUI<PiggyBankPanel>::OnClose([jump](bool) {
-        if (jump) return;
+    BaseUI<PiggyBankPanel>::OnClose([jump](bool gone) {
+        if (!gone || jump) return;  // the map's next popup once the bank is gone, and only then
         if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
     });
 }
