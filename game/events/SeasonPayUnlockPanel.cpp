@@ -8,6 +8,7 @@
 #include "game/data/PreData.h"
 #include "game/events/SeasonPanel.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/CounterLabel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/PanelNodes.h"
@@ -77,8 +78,7 @@ void SeasonPayUnlockPanel::BuyPassWithDiamonds() {
         if (price > 0) Wallet::Spend(Currency::Diamonds, price, {.reason = gameObject()->name, .source = "SeasonPayUnlockPanel"});
         pd->SetIsPaySeason(true);
     }
-    // The counters show the stored balance at once, as they hear it.
-    tempNums2 = Wallet::Balance(Currency::Diamonds);
+    // The counters count the price off themselves, as they hear it.
     if (SeasonPanel* season = SeasonPanel::Instance()) season->PayUpdateShow(true);
     BaseUI<SeasonPayUnlockPanel>::OnClose();
 }

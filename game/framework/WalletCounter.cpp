@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/framework/CounterHold.h"
+#include "game/framework/CounterLabel.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/NodeLookup.h"
@@ -68,11 +69,18 @@ void WalletCounter::Bind(Currency currency) {
     Show();
 }
 
-platform::Text* WalletCounter::Label() const { return text_.get(); }
+CounterLabel* WalletCounter::Label() const { return text_ ? CounterLabel::On(text_.get()) : nullptr; }
+
+bool WalletCounter::Counting() const {
+    CounterLabel* label = Label();
+    return pulse_.IsActive() || (label && label->Counting());
+}
 
 void WalletCounter::Changed() {
     if (CounterHold::IsHeld(currency_)) return;
-    if (!Counting()) Show();
+    // A price paid or a gain with no flight: the number runs to the stored value from what it shows.
+    shown_ = Wallet::Balance(currency_);
+    if (CounterLabel* label = Label()) label->CountTo(shown_, kCountSeconds);
 }
 
 void WalletCounter::Landed(bool countUp) {
@@ -80,44 +88,32 @@ void WalletCounter::Landed(bool countUp) {
     else Show();
 }
 
-bool WalletCounter::Counting() const { return pulse_.IsActive() || count_.IsActive(); }
-
 void WalletCounter::Show() {
     pulse_.Kill(false);
-    count_.Kill(false);
     shown_ = Wallet::Balance(currency_);
-    if (platform::Text* text = Label()) {
-        platform::DOKill(text);
+    if (platform::Text* text = text_.get()) {
         platform::DOKill(text->transform());
         text->transform()->SetLocalScale(restScale_);
-        text->SetText(platform::Format("{0}", shown_));
     }
+    if (CounterLabel* label = Label()) label->Show(shown_);
 }
 
 void WalletCounter::CountUp() {
-    platform::Text* text = Label();
-    const int to = Wallet::Balance(currency_);
-    if (!text) {
-        shown_ = to;
-        return;
-    }
-    const int from = shown_;
-    shown_ = to;
+    CounterLabel* label = Label();
+    shown_ = Wallet::Balance(currency_);
+    if (!label) return;
     pulse_.Kill(false);
-    count_.Kill(false);
-    platform::Transform* label = text->transform();
-    platform::DOKill(text);
-    platform::DOKill(label);
-    label->SetLocalScale(restScale_);
-    platform::Ref<WalletCounter> self(this);
-    platform::Ref<platform::Text> ref(text);
-    pulse_ = platform::DOScale(label, restScale_.x * 1.2f, 0.15f)
+    platform::Transform* t = label->transform();
+    platform::DOKill(t);
+    t->SetLocalScale(restScale_);
+    platform::Ref<CounterLabel> ref(label);
+    const int to = shown_;
+    pulse_ = platform::DOScale(t, restScale_.x * 1.2f, 0.15f)
                  .SetEase(platform::Ease::Linear)
                  .SetLoops(2, platform::LoopType::Yoyo)
-                 .SetTarget(label)
-                 .OnStart([self, ref, from, to] {
-                     if (!self || !ref) return;
-                     self->count_ = platform::DOCounter(ref.get(), from, to, 0.5f, false).SetTarget(ref.get());
+                 .SetTarget(t)
+                 .OnStart([ref, to] {
+                     if (ref) ref->CountTo(to, kCountSeconds);
                  });
 }
 
@@ -126,9 +122,6 @@ void WalletCounter::OnEnable() {
     if (bound_ && !CounterHold::IsHeld(currency_) && !Counting()) Show();
 }
 
-void WalletCounter::OnDestroy() {
-    pulse_.Kill(false);
-    count_.Kill(false);
-}
+void WalletCounter::OnDestroy() { pulse_.Kill(false); }
 
 }  // namespace Pellora

@@ -1,8 +1,10 @@
 #pragma once
 // A counter on screen that shows one currency of the wallet: the text "Text" under its node. It
-// listens while it lives: a change shows the stored value at once, unless a fly-in holds the
-// currency (CounterHold), in which case the landing shows it or counts up to it. The code that
-// granted never touches it. Several screens asking for a counter on the same node share one.
+// listens while it lives: a change counts it from what it shows to the stored value in half a
+// second, unless a fly-in holds the currency (CounterHold), in which case the landing shows the
+// stored value or counts up to it. The code that granted or spent never touches it. Several
+// screens asking for a counter on the same node share one; its text counts through its
+// CounterLabel.
 #include "game/data/Wallet.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -15,6 +17,8 @@ class Transform;
 }  // namespace platform
 
 namespace Pellora {
+
+class CounterLabel;
 
 class WalletCounter : public platform::Component {
 public:
@@ -35,6 +39,8 @@ public:
     // A pulse, then a count from what it shows to the stored value.
     void CountUp();
 
+    static constexpr float kCountSeconds = 0.5f;
+
 protected:
     void OnEnable() override;
     void OnDestroy() override;
@@ -43,7 +49,7 @@ private:
     void Bind(Currency currency);
     void Changed();
     void Landed(bool countUp);
-    platform::Text* Label() const;
+    CounterLabel* Label() const;
     bool Counting() const;
 
     Currency currency_ = Currency::Gold;
@@ -52,7 +58,7 @@ private:
     unsigned long long shownSince_ = 0;  // when it was last enabled: later screens lie on top
     platform::Ref<platform::Text> text_;  // "Text"
     platform::Vector3 restScale_ = platform::Vector3::one();
-    platform::Tween pulse_, count_;
+    platform::Tween pulse_;
 };
 
 }  // namespace Pellora

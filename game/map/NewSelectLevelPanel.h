@@ -28,6 +28,8 @@ class Transform;
 
 namespace Pellora {
 
+class CounterLabel;
+
 class NewSelectLevelPanel : public platform::Component,
                             public StaticInstance<NewSelectLevelPanel>,
                             public platform::IPointerDownHandler,
@@ -64,6 +66,8 @@ public:
     // ---- counters (the gold and diamond counters listen to the wallet themselves)
     virtual void UpdateUIShow();
     platform::Event<> UIShowUpdated;  // raised by UpdateUIShow
+    // The diamond counter's number ("TopUI/top/lottery/Text"), for a spending counted down on it.
+    CounterLabel* LotteryCount() const;
     void Shop_FreeTipUpdate();
     void HeadGuide();
 

@@ -9,6 +9,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/CounterLabel.h"
 #include "game/ingame/FreeShopPort.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/map/NewSelectLevelPanel.h"
@@ -26,6 +27,8 @@
 #include "platform/ui/Text.h"
 
 namespace Pellora {
+
+CounterLabel* NewSelectLevelPanel::LotteryCount() const { return CounterLabel::On(LotteryText.get()); }
 
 void NewSelectLevelPanel::UpdateUIShow() {
     PlayerDataManager* data = PlayerDataManager::Instance();

@@ -51,8 +51,8 @@ protected:
     platform::TestDriver driver{app};
 };
 
-// A gold grant is stored and reported, and the counter hears it: at once, or (held by a fly-in)
-// when the coins land, counting up from what it showed.
+// A gold grant is stored and reported, and the counter hears it: it runs to the stored gold in
+// half a second, or (held by a fly-in) waits for the coins and counts up from what it showed.
 TEST_F(HomeCounters, GoldGainIsStoredReportedAndCountedUp) {
     Arrive(5);
     ASSERT_NE(shell, nullptr);
@@ -63,6 +63,11 @@ TEST_F(HomeCounters, GoldGainIsStoredReportedAndCountedUp) {
     EXPECT_EQ(Param(c, "change_num"), "50");
     EXPECT_EQ(Param(c, "change_before"), "300");
     EXPECT_EQ(Param(c, "change_after"), "350");
+    Advance(0.25);
+    const int counting = std::stoi(Label("gold")->text());
+    EXPECT_GT(counting, 300) << "no fly-in: the counter runs to the stored gold";
+    EXPECT_LT(counting, 350);
+    Advance(0.5);
     EXPECT_EQ(Label("gold")->text(), "350");
 
     {
@@ -85,7 +90,8 @@ TEST_F(HomeCounters, DiamondSpendIsReportedAsUse) {
     Arrive(5);
     EXPECT_TRUE(Wallet::Spend(Currency::Diamonds, 5, {.reason = "spin"}));
     EXPECT_EQ(PlayerDataManager::Instance()->LotteryNums(), 7);
-    EXPECT_EQ(Label("lottery")->text(), "7");
+    Advance(0.6);
+    EXPECT_EQ(Label("lottery")->text(), "7") << "the counter counts the price off";
     EXPECT_NE(sdk.calls.Last("AppAnalytics", "LogEvent", "use_ticket"), nullptr);
 }
 

@@ -59,10 +59,10 @@ protected:
     }
 };
 
-// The gold and diamond counters follow the wallet: a change shows the stored value at once; while
-// a fly-in holds the currency they keep what they showed, and its landing shows the stored value
-// (coins) or pulses and counts up to it from what they showed (diamonds); a hold that ends
-// without a landing shows the stored value.
+// The gold and diamond counters follow the wallet: a change runs them to the stored value from
+// what they show in half a second; while a fly-in holds the currency they keep what they showed,
+// and its landing shows the stored value (coins) or pulses and counts up to it (diamonds); a hold
+// that ends without a landing shows the stored value.
 TEST_F(CurrencyBar, GoldAndDiamondCountersFollowTheWallet) {
     TopUI* bar = MakeBar();
     EXPECT_EQ(Shown(bar, "gold"), "500");
@@ -84,11 +84,11 @@ TEST_F(CurrencyBar, GoldAndDiamondCountersFollowTheWallet) {
             std::optional<CounterHold> hold;
             if (c.held) hold.emplace(currency);
             Wallet::Grant(currency, delta, {.reason = "test"});
-            EXPECT_EQ(Shown(bar, counter), std::to_string(c.held ? before : before + delta));
+            EXPECT_EQ(Shown(bar, counter), std::to_string(before)) << "a count, a wait or a hold: not at once";
             if (c.then == Then::Show) CounterHold::Landed(currency).Invoke({delta, false});
             if (c.then == Then::Count) CounterHold::Landed(currency).Invoke({delta, true});
             hold.reset();
-            if (c.then == Then::Count) {
+            if (c.then == Then::Count || c.then == Then::Nothing) {
                 // The count starts from what the counter showed (its first frame already a step on).
                 for (int i = 0; i < 20 && Shown(bar, counter) == std::to_string(before); ++i) app.Step(Step);
                 const int first = std::stoi(Shown(bar, counter));
