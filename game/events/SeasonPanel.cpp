@@ -236,6 +236,7 @@ void SeasonPanel::BuildSeasonRewardLists() {
 // ---------------------------------------------------------------- first frame
 
 void SeasonPanel::Start() {
+    KeepUnderHomeTopBar();
     // A claim's goods landed: the list scrolls to the row that can be claimed next.
     ActionsPanel::FlightLanded().Listen(this, [this](const std::string& source) {
         if (source.find("season") != std::string::npos) ScrollViewPos(false, -1);
@@ -276,6 +277,36 @@ void SeasonPanel::Start() {
     }
     PayUpdateShow(false);
     ShowSeasonRows();
+}
+
+void SeasonPanel::KeepUnderHomeTopBar() {
+    Transform* bar = LevelMapView().HomeTopBar();
+    auto* root = Get<platform::RectTransform>(transform());
+    auto* card = Get<platform::RectTransform>(panelBg.get());
+    if (!bar || !root || !card) return;
+    auto* barRect = Get<platform::RectTransform>(bar);
+    if (!barRect) return;
+    // In the panel's own units; the card pops in to `s` about its centre, so its corners are
+    // worked out from its layout rather than read off its (still growing) scale.
+    platform::Vector3 corners[4];
+    barRect->GetWorldCorners(corners);
+    float barBottom = root->InverseTransformPoint(corners[0]).y;
+    for (const platform::Vector3& c : corners) barBottom = std::min(barBottom, root->InverseTransformPoint(c).y);
+    const float s = BaseUIPanel::ContentScale(root);
+    // The parts standing above the card's top edge: the title ribbon and the close button.
+    float over = 0;
+    for (Transform* part : {Child(panelBg.get(), "title"), Child(panelBg.get(), "btn_close")})
+        if (auto* r = Get<platform::RectTransform>(part); r && r->anchorMin().y == 1 && r->anchorMax().y == 1)
+            over = std::max(over, r->anchoredPosition().y + r->sizeDelta().y * (1 - r->pivot().y) * r->localScale().y);
+    const float height = card->sizeDelta().y;
+    const float top = card->anchoredPosition().y + s * (height * (1 - card->pivot().y) + over);
+    constexpr float kGap = 20;
+    if (top <= barBottom - kGap) return;
+    // The list gives up what the card cannot keep between the bar and the screen's bottom.
+    const float newTop = barBottom - kGap, floor = root->rect().yMin() + kGap;
+    const float fitted = std::clamp((newTop - floor) / s - over, 0.0f, height);
+    card->SetSizeDelta({card->sizeDelta().x, fitted});
+    card->SetAnchoredPosition({card->anchoredPosition().x, newTop - s * (fitted * (1 - card->pivot().y) + over)});
 }
 
 void SeasonPanel::ShowCollectTarget() {

@@ -51,7 +51,13 @@ protected:
                 panels->LoadPref(PanelId::SeasonPanel, true);
                 if (!RunUntil([] { return SeasonPanel::Instance() != nullptr; }, 2)) return nullptr;
                 app.RunFor(1.5, Frame);
-                return NewSelectLevelPanel::Instance()->transform()->Find("TopUI/top");
+                {
+                    platform::Transform* top = NewSelectLevelPanel::Instance()->transform()->Find("TopUI/top");
+                    platform::Transform* title = SeasonPanel::Instance()->transform()->Find("bg/title");
+                    EXPECT_LT(test::WorldBox(title).y1, test::WorldBox(top->Find("gold")).y0)
+                        << "the pass's title lies under the home's counters, clear of the goods' landing";
+                    return top;
+                }
             case Screen::ZoneMap: {
                 platform::Transform* button =
                     SelectLevelPanel::Instance()->transform()->Find("Content/UI1/u2/right/btn_InstanceZones_weekend");
