@@ -211,7 +211,8 @@ void SignPanel::RefreshDays() {
             }
             if (auto* img = ComponentAt<platform::Image>(slot, "icon")) {
                 platform::Sprite* s2 = kind < static_cast<int>(RewardIconPngs.size()) ? RewardIconPngs[static_cast<size_t>(kind)] : nullptr;
-                if (!s2 && uiIcons && kind >= 0 && kind < static_cast<int>(uiIcons->size())) s2 = (*uiIcons)[static_cast<size_t>(kind)];
+                if (!s2 && uiIcons && kind >= 0 && kind < static_cast<int>(uiIcons->size()))
+                    s2 = (*uiIcons)[static_cast<size_t>(kind)];
                 if (s2) img->SetSprite(s2);
             }
             SetText(slot, "Text", platform::Format("x{0}", count));

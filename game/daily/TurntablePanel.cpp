@@ -204,11 +204,14 @@ void TurntablePanel::PaintSectors() {
             std::vector<platform::Sprite*> icons = Common::GetPropIcons(RewardKinds::Info(*kind).goods);
             if (!icons.empty()) sprite = icons[0];
             // Away from a level the level screen's icon lists are not there.
-            if (!sprite) sprite = platform::Sprite::Load(*kind == RewardKind::Fragment_hummer ? std::string("Icons/fragment_hammer")
-                                                                                              : std::string(RewardKinds::Info(*kind).icon));
+            // The wheel draws the hammer fragment as a hammer's.
+            if (!sprite)
+                sprite = platform::Sprite::Load(*kind == RewardKind::Fragment_hummer ? std::string("Icons/fragment_hammer")
+                                                                                    : std::string(RewardKinds::Info(*kind).icon));
         } else {
             native = false;
-            if (icons && row.kind >= 0 && row.kind < static_cast<int>(icons->size())) sprite = (*icons)[static_cast<size_t>(row.kind)];
+            if (icons && row.kind >= 0 && row.kind < static_cast<int>(icons->size()))
+                sprite = (*icons)[static_cast<size_t>(row.kind)];
             // The wheel's own hammer is the lottery hammer.
             if (!sprite && kind && RewardKinds::IsBooster(*kind))
                 sprite = platform::Sprite::Load(*kind == RewardKind::Hammer ? std::string("Icons/lottery_hammer")

@@ -66,8 +66,11 @@ constexpr std::optional<RewardKind> FromCode(int code) {
     return std::nullopt;
 }
 
+// The five boosters and the hammer: the codes that are their PropType plus one.
 constexpr bool IsBooster(RewardKind kind) { return kind >= RewardKind::Booster_Light && kind <= RewardKind::Hammer; }
-constexpr bool IsFragment(RewardKind kind) { return kind >= RewardKind::Fragment_light && kind <= RewardKind::Fragment_head; }
+constexpr bool IsFragment(RewardKind kind) {
+    return kind >= RewardKind::Fragment_light && kind <= RewardKind::Fragment_head;
+}
 
 // The kind whose wallet count is `goods`; nothing for goods no reward kind stores.
 constexpr std::optional<RewardKind> OfGoods(PropType goods) {

@@ -73,7 +73,8 @@ WalletLevel LevelOf(const WalletNote& note) {
 
 bool Counted(const Goods& goods, const char* what) {
     if (IsCounted(goods.type)) return true;
-    platform::Log::Warning(platform::Format("Wallet: {0} of {1}, which it holds no count of", what, EnumName(goods.type)));
+    platform::Log::Warning(
+        platform::Format("Wallet: {0} of {1}, which it holds no count of", what, EnumName(goods.type)));
     return false;
 }
 
@@ -110,7 +111,9 @@ void Wallet::Move(Goods goods, int change, const WalletNote& note) {
     Changed(goods.type).Invoke(after);
 }
 
-void Wallet::Grant(Currency currency, int amount, const WalletNote& note) { Grant(Goods(GoodsOf(currency)), amount, note); }
+void Wallet::Grant(Currency currency, int amount, const WalletNote& note) {
+    Grant(Goods(GoodsOf(currency)), amount, note);
+}
 
 void Wallet::Grant(Goods goods, int amount, const WalletNote& note) {
     if (!Counted(goods, "a grant")) return;
@@ -122,7 +125,9 @@ void Wallet::Grant(Goods goods, int amount, const WalletNote& note) {
     Move(goods, amount, note);
 }
 
-bool Wallet::Spend(Currency currency, int amount, const WalletNote& note) { return Spend(Goods(GoodsOf(currency)), amount, note); }
+bool Wallet::Spend(Currency currency, int amount, const WalletNote& note) {
+    return Spend(Goods(GoodsOf(currency)), amount, note);
+}
 
 bool Wallet::Spend(Goods goods, int amount, const WalletNote& note) {
     if (!Counted(goods, "a spend")) return false;

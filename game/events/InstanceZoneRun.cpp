@@ -209,7 +209,9 @@ void InstanceZoneRun::AddLife(InstanceZoneId zone, const std::string& reason, co
     InstanceZoneInfo info = RecordOf(zone);
     int level = pd.GetInstanceZoneSelectedLevel(zone);
     Wallet::Grant(zoneLives, 1,
-                  {.reason = reason, .source = source, .level = WalletLevel{std::string(EnumName(zone)), level, Common::RealLevel}});
+                  {.reason = reason,
+                   .source = source,
+                   .level = WalletLevel{std::string(EnumName(zone)), level, Common::RealLevel}});
     const int lives = Wallet::Count(zoneLives);
     if (Common::CurZoneInfo && Common::CurZoneId == zone) Common::CurZoneInfo->Life = lives;
     int reborn = pd.GetInstanceZoneRebornTimes(zone) + 1;

@@ -8,12 +8,9 @@
 #include "game/data/PreData.h"
 #include "game/events/SeasonPanel.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/framework/CounterLabel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/PanelNodes.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
@@ -75,7 +72,8 @@ void SeasonPayUnlockPanel::BuyPassWithDiamonds() {
     paid_ = true;
     {
         platform::Prefs::Batch batch;
-        if (price > 0) Wallet::Spend(Currency::Diamonds, price, {.reason = gameObject()->name, .source = "SeasonPayUnlockPanel"});
+        if (price > 0)
+            Wallet::Spend(Currency::Diamonds, price, {.reason = gameObject()->name, .source = "SeasonPayUnlockPanel"});
         pd->SetIsPaySeason(true);
     }
     // The counters count the price off themselves, as they hear it.

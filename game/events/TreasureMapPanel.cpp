@@ -533,9 +533,9 @@ void TreasureMapPanel::StartExplore() {
         }
     }
     const int level = pd.CurSelectLevel();
+    const bool onMap = LevelMapView().IsSelectLevelPanelOpen();
     AnalyticsServerManager::Instance()->TrackTreasureMapExplore(
-        level, LevelMapView().IsSelectLevelPanelOpen() ? Common::ResolveNextLevel(level, Common::GameConfiguration()) : level,
-        "A");
+        level, onMap ? Common::ResolveNextLevel(level, Common::GameConfiguration()) : level, "A");
 }
 
 void TreasureMapPanel::TreasureMapGuide2() {

@@ -230,7 +230,8 @@ void ResultPanel::WriteProgress() {
                 const int need = map >= 0 && map < static_cast<int>(Common::TreasureMapPieces.size())
                                      ? Common::TreasureMapPieces[static_cast<size_t>(map)]
                                      : 0;
-                Tips().StartShow(TipItemKind::TreasureMap, {RewardKinds::Code(RewardKind::MapPieces), total, need}, total - fragments, false);
+                Tips().StartShow(TipItemKind::TreasureMap, {RewardKinds::Code(RewardKind::MapPieces), total, need},
+                                 total - fragments, false);
             }
             if (data->CoolingLevelNums() >= 1) {
                 data->SetCoolingLevelNums(data->CoolingLevelNums() - 1);

@@ -116,7 +116,9 @@ class OpenLevelMap final : public LevelMapPort {
         if (NewSelectLevelPanel* home = Home()) home->IsChangeHead = true;
     }
     platform::Transform* BagTab() override { return Home() ? Home()->transform()->Find("UI/tab4/Image") : nullptr; }
-    platform::Transform* MapGoldText() override { return Map() ? Map()->transform()->Find("Content/top/gold/Text") : nullptr; }
+    platform::Transform* MapGoldText() override {
+        return Map() ? Map()->transform()->Find("Content/top/gold/Text") : nullptr;
+    }
     platform::Transform* HomeTopBar() override { return Home() ? Home()->transform()->Find("TopUI/top") : nullptr; }
 };
 

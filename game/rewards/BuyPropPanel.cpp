@@ -15,7 +15,6 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/ingame/BuyPropTrunPanel.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/ingame/PanelNodes.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "game/rewards/RewardCredit.h"
@@ -51,11 +50,16 @@ BoosterRow Row(int price, int amount, RewardKind kind, PropType fragment) {
 // The four launcher boosters by their PropType: the pack's price and size, the booster's texts
 // (the reward kind's) and the fragment that buys it.
 BoosterRow RowOf(int i) {
+    using K = RewardKind;
     switch (static_cast<PropType>(i)) {
-        case PropType::Booster_Light: return Row(Common::BoosterPack1Price, Common::BoosterPack1Count, RewardKind::Booster_Light, PropType::Fragment_light);
-        case PropType::Booster_Thunder: return Row(Common::BoosterPack2Price, Common::BoosterPack2Count, RewardKind::Booster_Thunder, PropType::Fragment_mine);
-        case PropType::Booster_Wind: return Row(Common::BoosterPack3Price, Common::BoosterPack3Count, RewardKind::Booster_Wind, PropType::Fragment_wind);
-        default: return Row(Common::BoosterPack4Price, Common::BoosterPack4Count, RewardKind::Booster_Fire, PropType::Fragment_fire);
+        case PropType::Booster_Light:
+            return Row(Common::BoosterPack1Price, Common::BoosterPack1Count, K::Booster_Light, PropType::Fragment_light);
+        case PropType::Booster_Thunder:
+            return Row(Common::BoosterPack2Price, Common::BoosterPack2Count, K::Booster_Thunder, PropType::Fragment_mine);
+        case PropType::Booster_Wind:
+            return Row(Common::BoosterPack3Price, Common::BoosterPack3Count, K::Booster_Wind, PropType::Fragment_wind);
+        default:
+            return Row(Common::BoosterPack4Price, Common::BoosterPack4Count, K::Booster_Fire, PropType::Fragment_fire);
     }
 }
 
@@ -119,7 +123,8 @@ void BuyPropPanel::PropIndex(int index) {
     const std::vector<platform::Sprite*>* icons = LevelScreenView().GameUISprites("IconPropPngs");
     if (platform::Transform* icon = Find("bg/icon"))
         if (auto* image = icon->gameObject()->GetComponent<platform::Image>()) {
-            platform::Sprite* sprite = icons && known && index < static_cast<int>(icons->size()) ? (*icons)[static_cast<size_t>(index)] : nullptr;
+            platform::Sprite* sprite =
+                icons && known && index < static_cast<int>(icons->size()) ? (*icons)[static_cast<size_t>(index)] : nullptr;
             static const char* const names[] = {"Icons/booster_light", "Icons/booster_thunder", "Icons/booster_wind",
                                                 "Icons/booster_fire"};
             image->SetSprite(sprite ? sprite : platform::Sprite::Load(names[known ? index : 0]));

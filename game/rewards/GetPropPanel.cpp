@@ -8,7 +8,6 @@
 #include "game/data/PreData.h"
 #include "game/data/LevelScreenPort.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"

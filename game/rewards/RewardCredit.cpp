@@ -64,7 +64,8 @@ void RewardCredit::CreditRewardItem(const std::string& source, const std::string
     const bool currency = kind == RewardKind::Gold || kind == RewardKind::Diamonds;
     const bool ownedByCaller = RewardKinds::IsBooster(kind) || RewardKinds::IsFragment(kind) || kind == RewardKind::ZoneMap;
     // Currencies report the reward's source as their reason; goods how they were paid, and where from.
-    const WalletNote note = currency ? WalletNote{.reason = source, .source = payment} : WalletNote{.reason = payment, .source = source};
+    const WalletNote note =
+        currency ? WalletNote{.reason = source, .source = payment} : WalletNote{.reason = payment, .source = source};
     if (!ownedByCaller || isPropNumsAdd) Wallet::Grant(kind, amount, note);
     if (kind == RewardKind::ZoneMap) Common::StartRandomTreasureZone();
 }

@@ -4,7 +4,6 @@
 #include "game/base/SpriteList.h"
 #include "game/ingame/GameScreen.h"
 #include "game/rewards/BagPanel.h"
-#include "game/ingame/GameUIManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -107,8 +107,10 @@ int PiggyBankPanel::ApplyBreak(PiggyBreak option, const std::string& source) {
         case PiggyBreak::Diamonds: {
             const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
             Wallet::Spend(Currency::Diamonds, Common::PiggyBankDiamondPrice,
-                          {.reason = "PiggyBankOpen", .source = source,
-                           .level = WalletLevel{Common::LevelEventText(params, 0), data->CurUnlockLevel(), Common::RealLevel}});
+                          {.reason = "PiggyBankOpen",
+                           .source = source,
+                           .level = WalletLevel{Common::LevelEventText(params, 0), data->CurUnlockLevel(),
+                                                Common::RealLevel}});
             suffix = "_Diamonds";
             break;
         }
