@@ -132,7 +132,9 @@ def scroll(children, top_gap=520, drop=50, vertical=True):
                                  "horizontal": False, "vertical": vertical, "movementType": "Elastic"}], [
         node("Viewport", [rect(stretch=True), {"type": "RectMask2D"}, image("UI/white", color="#00000001", raycastTarget=True)], [
             node("Content", [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, 0]),
-                             {"type": "VerticalLayoutGroup", "spacing": 30, "padding": [0, 0, 20, 40], "childAlignment": "UpperCenter"},
+                             {"type": "VerticalLayoutGroup", "spacing": 30, "padding": [0, 0, 20, 40], "childAlignment": "UpperCenter",
+                              # The shop scales its rows to the screen's width: each takes the room it covers.
+                              "childScaleWidth": True, "childScaleHeight": True},
                              {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}], children)])])
 
 

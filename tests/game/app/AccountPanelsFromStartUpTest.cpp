@@ -313,7 +313,7 @@ TEST(DebugPanelGate, TheCommandLineOpensItOnlyInADebugBuild) {
     StopOpeningPanel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, AccountPanelsFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
+INSTANTIATE_TEST_SUITE_P(Phones, AccountPanelsFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone, test::kTablet),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

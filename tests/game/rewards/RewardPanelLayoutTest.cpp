@@ -81,7 +81,7 @@ TEST_P(RewardPanelLayout, EveryPresentationFitsTheScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, RewardPanelLayout, ::testing::Values(kPlainPhone, kNotchedPhone),
+INSTANTIATE_TEST_SUITE_P(Phones, RewardPanelLayout, ::testing::Values(kPlainPhone, kNotchedPhone, kTablet),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
