@@ -11,6 +11,9 @@ from ui_nodes import image, label, node, rect, text, write_template  # noqa: E40
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 BROWN = "#5a3212"
+# Opened over the map a shop is a page of its own: its backdrop, beyond the safe area that the
+# page covers, is the deep blue of the home screen's bars.
+PAGE_BACKDROP = "#0e2a6cff"
 
 
 def art():
@@ -68,7 +71,8 @@ def ad_badge(pos):
 
 def goods(name, sprite, pos, size=120, text_w=200):
     return node(name, [rect(sizeDelta=[size, size], anchoredPosition=list(pos)), image(sprite, preserveAspect=True)], [
-        txt("Text", 48, text_w, 70, (0, -size / 2 - 30), outline="#00000099")])
+        # Dark on the pale card, so the counts read at a glance.
+        txt("Text", 48, text_w, 70, (0, -size / 2 - 30), color=BROWN, outline="#fff3d6cc")])
 
 
 def card(name, h, children):
@@ -89,7 +93,7 @@ def pack_row(name, with_gems=True, with_time=False):
     ]
     if with_gems:
         kids.append(node("s6", [rect(sizeDelta=[150, 150], anchoredPosition=[-300, 40]), image("Icons/gem", preserveAspect=True)], [
-            txt("Text", 48, 220, 70, (0, -105)),
+            txt("Text", 48, 220, 70, (0, -105), color=BROWN, outline="#fff3d6cc"),
             txt("Text_name", 32, 220, 46, (0, 95), color=BROWN, outline=None)]))
     for i, icon in enumerate(boosters):
         kids.append(goods("s%d" % (i + 2), icon, (-560 + i * 170, -190), 110, 160))
@@ -149,7 +153,7 @@ def title_bar(close=True):
              text("", 50, outline="#1d6410cc", alignment="MiddleLeft", bestFit=True, minSize=25, maxSize=50), active=False),
     ]
     if close:
-        kids.append(node("btn_close", [rect(anchorMin=[1, 0.5], anchorMax=[1, 0.5], sizeDelta=[150, 150], anchoredPosition=[-60, 20]),
+        kids.append(node("btn_close", [rect(anchorMin=[1, 0.5], anchorMax=[1, 0.5], sizeDelta=[150, 150], anchoredPosition=[-95, 20]),
                                        image("Icons/close", raycastTarget=True, preserveAspect=True),
                                        {"type": "Button", "transition": "Scale"}]))
     return node("title", [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, 260], anchoredPosition=[0, -40])], kids)
@@ -172,7 +176,7 @@ def shop_panel():
                  text("", 64, outline="#9a5a00cc", bestFit=True, minSize=30, maxSize=64) + [{"type": "LocalizedText", "textId": 30402}])],
              active=False),
     ])
-    return node("ShopPanel", [rect(stretch=True), image(color="#000000a8", raycastTarget=True), {"type": "ShopPanel"}], [bg])
+    return node("ShopPanel", [rect(stretch=True), image(color=PAGE_BACKDROP, raycastTarget=True), {"type": "ShopPanel"}], [bg])
 
 
 def free_slot(name, pos, chest):
@@ -250,7 +254,7 @@ def free_panel():
         scroll([track, slots, goods2], top_gap=560, drop=200),
         top,
     ])
-    return node("ShopPanel_Free", [rect(stretch=True), image(color="#000000a8", raycastTarget=True),
+    return node("ShopPanel_Free", [rect(stretch=True), image(color=PAGE_BACKDROP, raycastTarget=True),
                                    {"type": "ShopPanel_Free", "GoldPngs": ["Icons/coin_pile1", "Icons/coin_pile2", "Icons/coin_pile3"],
                                     "PropPngs": ["Icons/booster_light", "Icons/booster_thunder", "Icons/booster_wind",
                                                  "Icons/booster_fire", "Rewards/hammer", "Rewards/hammer"],

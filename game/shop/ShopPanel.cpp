@@ -11,7 +11,6 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/GameScreen.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/ingame/LosePanel1.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardPanel.h"
@@ -362,9 +361,10 @@ void ShopPanel::Start() {
             bg->SetOffsetMax({bg->offsetMax().x, -ShellTopBar});
             bg->SetOffsetMin({bg->offsetMin().x, ShellTabBar});
         }
-    } else if (auto* rect = dynamic_cast<platform::RectTransform*>(transform())) {
-        if (GameUIManager* ui = GameUIManager::Instance()) ui->UIFit(rect, true);
     }
+    // Opened as a panel its box already covers the screen's safe area (BaseUIPanel::LoadPref does
+    // that for every full-screen page), which keeps the top below a notch as a fit of the whole
+    // panel would, and the bottom rows above a home bar, which such a fit would push off the screen.
     platform::Canvas::ForceUpdateCanvases();
     if (auto* rect = dynamic_cast<platform::RectTransform*>(transform())) rowScale = rect->rect().width / ReferenceWidth;
     if (GameScreen::Instance()) rowScale = std::min(rowScale, 1.0f);
