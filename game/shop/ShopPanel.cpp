@@ -15,6 +15,7 @@
 #include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AdServerManager.h"
+#include "game/shop/OfferValue.h"
 #include "game/shop/ShopGoods.h"
 #include "game/shop/StorePurchase.h"
 #include "platform/core/Format.h"
@@ -255,7 +256,10 @@ void ShopPanel::BuildStageRows() {
         copy->SetActive(true);
         SetActive(Child(row, "time"), true);
         stageTimeTexts.emplace_back(ComponentAt<platform::Text>(row, "time/Text"));
-        SetText(row, "title/tip/Text2", TextOf(20215, "200"));
+        // The offer's worth against the plain coins of its price; no tag on a pack that gives no more.
+        const int percent = OfferValue::Percent(*stage);
+        SetActive(Child(row, "title/tip"), percent > 100);
+        SetText(row, "title/tip/Text2", TextOf(20215, std::to_string(percent)));
         SetText(row, "title/Text", TextOf(20213, n));
         SetText(row, "s1/Text", platform::Format("{0:N0}", ShopGoods::Amount(*stage, "Gold")));
         const auto& columns = stagePropColumns[0];

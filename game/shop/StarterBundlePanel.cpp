@@ -23,7 +23,7 @@ void StarterBundlePanel::Start() {
     buyBtnTra = bgTra->Find("btn_buy");
     if (const CsvRow* row = OfferPanel::Row(true, rowIndex, "StarterBundlePanel")) {
         rewardLists.assign(PreData::Instance()->Shop()->size(), OfferPanel::Goods(*row, true));
-        OfferPanel::Write(bgTra.get(), *row, {20040, "", 20214, "500", "750", "{0}"});
+        OfferPanel::Write(bgTra.get(), *row, {20040, "", 20214, "{0}"});
     }
     if (platform::Transform* ad = bgTra->Find("ad"))
         ad->gameObject()->SetActive(!PlayerDataManager::Instance()->IsRemoveAdsPlayer());
