@@ -9,6 +9,7 @@ row, the current level's marker between them.
 import csv
 import os
 
+from fx_rigs import sparkle_burst
 from svg_art import svg, write_text
 from ui_nodes import rect, image, text, node, label, write_template
 
@@ -112,7 +113,13 @@ def level_row(i, count):
     marker = node("lock", [rect(sizeDelta=[60, ROW], anchoredPosition=[0, 0])], [
         slider("line1", [24, ROW / 2], [0, ROW / 4], vertical=True),
         slider("line2", [24, ROW / 2], [0, -ROW / 4], vertical=True),
-        node("unLock", [rect(sizeDelta=[220, 220]), image("UI/glow", color="#fff3a0c0")], active=False)], active=False)
+        # the marker's burst (Animations/UI/SeasonMarker): played when the level is passed, and
+        # backwards to gather the marker on the new level
+        node("unLock", [rect(sizeDelta=[220, 220]), {"type": "Animator", "controller": "UI/SeasonMarker", "enabled": False}], [
+            node("rays", [rect(sizeDelta=[320, 320]), image("Effects/rays", color="#ffd24a")]),
+            node("glow", [rect(sizeDelta=[220, 220]), image("UI/glow", color="#fff3a0c0")]),
+            node("ring", [rect(sizeDelta=[200, 200]), image("Map/ring", color="#ffe27a")]),
+        ] + [node(f"spark{i}", [rect(sizeDelta=[80, 80]), image("Effects/spark", color="#ffb020")]) for i in range(4)], active=False)], active=False)
     level = node("level", [rect(sizeDelta=[150, 150], anchoredPosition=[0, 0])], [
         node("lock", [rect(stretch=True), image("Season/badge_locked")], [label("Text", str(i), 60, 140, 100)]),
         node("unLock", [rect(stretch=True), image("Season/badge")], [label("Text", str(i), 60, 140, 100)], active=False),
@@ -138,9 +145,11 @@ def header():
         side("pay", -360, "UI/button_yellow"), side("free", 360, "UI/button_green")])
 
 
-def banner(name, children):
-    return node(name, [rect(sizeDelta=[1200, 700], anchoredPosition=[0, 100]), image("UI/info_bar", imageType="Sliced")],
-                children, active=False)
+def banner(name, children, animator=None):
+    comps = [rect(sizeDelta=[1200, 700], anchoredPosition=[0, 100]), image("UI/info_bar", imageType="Sliced")]
+    if animator:
+        comps.append({"type": "Animator", "controller": animator, "enabled": False})
+    return node(name, comps, children, active=False)
 
 
 def season_panel():
@@ -202,11 +211,15 @@ def season_panel():
                            image("Icons/close", preserveAspect=True, raycastTarget=True),
                            {"type": "Button", "transition": "Scale"}, {"type": "CanvasGroup", "alpha": 1}]),
         # the level-up banner
-        banner("unLock_level", [node("lock", [rect(stretch=True)], [
+        banner("unLock_level", [
+            node("rays", [rect(sizeDelta=[500, 500], anchoredPosition=[0, 110]), image("Effects/rays", color="#ffd24a")]),
+            node("sparks", [rect(sizeDelta=[10, 10], anchoredPosition=[0, 110])],
+                 [node(str(i), [rect(sizeDelta=[80, 80]), image("Effects/spark")]) for i in range(5)]),
+            node("lock", [rect(stretch=True)], [
             node("badge", [rect(sizeDelta=[260, 260], anchoredPosition=[0, 110]), image("Season/badge")]),
             node("pass", [rect(sizeDelta=[1100, 160], anchoredPosition=[0, -180])], [
                 label("Text", "", 70, 1100, 140, color="#ffe27a", outline="#5a2a0ecc", bestFit=True, minSize=30,
-                      maxSize=70)])])]),
+                      maxSize=70)])])], animator="UI/SeasonLevelBanner"),
         # the paid track's unlock banner: the padlock lifts off the pass
         banner("unLock", [
             node("pass", [rect(sizeDelta=[1100, 500], anchoredPosition=[0, 20])], [
@@ -215,7 +228,7 @@ def season_panel():
                       minSize=30, maxSize=70)]),
             node("lock1", [rect(sizeDelta=[170, 170], anchoredPosition=[0, 90]), image("Icons/lock", preserveAspect=True)]),
             node("unlock gold", [rect(sizeDelta=[600, 600], anchoredPosition=[0, 60]), image("UI/glow", color="#ffe27aa0")],
-                 active=False)]),
+                 [sparkle_burst("sparks", 600, 41, count=18)], active=False)]),
     ])
     fields = {"type": "SeasonPanel",
               "Golds": ["Icons/coin", "Icons/coin_pile1", "Icons/coin_pile3"],

@@ -16,19 +16,31 @@ BROWN = "#5a3212"
 PAGE_BACKDROP = "#0e2a6cff"
 
 
+# The letters "AD" in bold capitals as outlines (a sprite draws no text): 29 high on the baseline
+# y=56, centred on x=64; each "A" and "D" keeps its counter through the even-odd rule.
+AD_LETTERS = ("M29.5 56 L42.5 27 L52.5 27 L65.5 56 L56.5 56 L54.1 50 L40.9 50 L38.5 56 Z "
+              "M44 43 L51 43 L47.5 35.3 Z "
+              "M69.5 27 L81.5 27 C92.5 27 98.5 34 98.5 41.5 C98.5 49 92.5 56 81.5 56 L69.5 56 Z "
+              "M78 34 L81 34 C86.5 34 89.5 37 89.5 41.5 C89.5 46 86.5 49 81 49 L78 49 Z")
+
+
+def ad_letters(baseline, scale):
+    """The letters on a baseline, scaled about their own centre line."""
+    return (f'  <path d="{AD_LETTERS}" fill="#ffffff" fill-rule="evenodd" '
+            f'transform="translate(64 {baseline}) scale({scale}) translate(-64 -56)"/>\n')
+
+
 def art():
     """The shop's pictures, in the glossy outlined look of the other sprites."""
     ad = svg(128, 80, """  <rect x="4" y="8" width="120" height="68" rx="22" fill="#8a1010"/>
   <rect x="4" y="4" width="120" height="68" rx="22" fill="#ff4a3b"/>
   <rect x="16" y="10" width="96" height="18" rx="9" fill="#ffffff" fill-opacity="0.35"/>
-  <text x="64" y="56" font-family="DejaVu Sans" font-weight="bold" font-size="40" fill="#ffffff" text-anchor="middle">AD</text>
-""")
+""" + ad_letters(56, 1))
     no_ads = svg(128, 128, """  <circle cx="64" cy="68" r="56" fill="#7a1010"/>
   <circle cx="64" cy="62" r="56" fill="#ffffff"/>
   <circle cx="64" cy="62" r="46" fill="#ff5a4a"/>
   <ellipse cx="64" cy="34" rx="30" ry="12" fill="#ffffff" fill-opacity="0.4"/>
-  <text x="64" y="78" font-family="DejaVu Sans" font-weight="bold" font-size="44" fill="#ffffff" text-anchor="middle">AD</text>
-  <rect x="58" y="8" width="12" height="108" rx="6" fill="#ffffff" transform="rotate(45 64 62)"/>
+""" + ad_letters(78, 1.1) + """  <rect x="58" y="8" width="12" height="108" rx="6" fill="#ffffff" transform="rotate(45 64 62)"/>
   <rect x="60" y="10" width="8" height="104" rx="4" fill="#c81e1e" transform="rotate(45 64 62)"/>
 """)
     ticket = svg(160, 128, """  <path d="M16 30 h128 v20 a14 14 0 0 0 0 28 v20 h-128 v-20 a14 14 0 0 0 0 -28 z" fill="#8a4a00" transform="translate(0 6)"/>

@@ -431,6 +431,7 @@ void Sign2Panel::StartSignChallenge(int p) {
     Common::SignChallengeData = {std::any(date.Year()), std::any(date.Month()), std::any(cell->GetSiblingIndex() + 1)};
     Common::SignChallengeDay = PickChallengeLevel();
     Common::CurGameMode = GameMode::SignChallenge;
+    Common::LastStartedMode = GameMode::SignChallenge;  // the map skips its greetings while it is left for this
     const std::string mask = Data()->GetMonthSignDayMask(date.Year(), date.Month());
     const int c = SignedCount(mask);
     if (c != 7 && c != 14 && c != static_cast<int>(mask.size()))

@@ -8,6 +8,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/CounterLabel.h"
 #include "game/ingame/FreeShopPort.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/map/NewSelectLevelPanel.h"
@@ -81,6 +82,8 @@ void NewSelectLevelPanel::LotteryGetAction(int amount, const std::string& source
     if (pulse) CounterPulse(lotteryCounter, lotteryCounterScale, LotteryText, diamonds - amount, diamonds);
     if (setText && LotteryText) LotteryText->SetText(platform::Format("{0}", diamonds));
 }
+
+CounterLabel* NewSelectLevelPanel::LotteryCount() const { return CounterLabel::On(LotteryText.get()); }
 
 void NewSelectLevelPanel::UpdateUIShow() {
     PlayerDataManager* data = PlayerDataManager::Instance();

@@ -203,7 +203,9 @@ void FreeGold2Panel::GiveSlotReward(int n) {
 
 void FreeGold2Panel::OnClose() {
     if (IsLeaving()) return;
-    BaseUI<FreeGold2Panel>::OnClose([](bool) {
+    // Once it is gone: the map's next popup opens only then, and only once.
+    BaseUI<FreeGold2Panel>::OnClose([](bool gone) {
+        if (!gone) return;
         if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
     });
 }
