@@ -219,7 +219,9 @@ def seven_day_cell(i):
         node("show2", [rect(stretch=True)], [
             node("icons", [rect(sizeDelta=[w - 40, 200], anchoredPosition=[0, -10])], slots),
             node("Text", [rect(sizeDelta=[w - 30, 80], anchoredPosition=[0, -h / 2 + 60])] +
-                 text("", 44, color="#7a3b12", outline=None, bestFit=True, minSize=24, maxSize=44), active=False),
+                 # one line, shrunk to the cell: a day's goods read as one list
+                 text("", 44, color="#7a3b12", outline=None, bestFit=True, minSize=20, maxSize=44,
+                      horizontalOverflow="Overflow"), active=False),
             node("complete", [rect(sizeDelta=[110, 110], anchoredPosition=[w / 2 - 40, h / 2 - 40]),
                               image("Map/badge_check", preserveAspect=True)], active=False)]),
     ])
