@@ -99,7 +99,7 @@ def pack_row(name, with_gems=True, with_time=False):
         node("title", [rect(sizeDelta=[900, 100], anchoredPosition=[-200, 200])], [
             txt("Text", 64, 760, 100, (-60, 0), color="#a0421a", outline="#fff3d6cc", alignment="MiddleLeft"),
             node("tip", [rect(sizeDelta=[300, 96], anchoredPosition=[530, 0]), image("Shop/tag", imageType="Sliced")], [
-                txt("Text2", 40, 250, 70, (-6, 2), outline="#1d6410cc")]),
+                txt("Text2", 40, 250, 70, (-6, 2), outline="#1d6410cc", horizontalOverflow="Overflow")]),
         ]),
         goods("s1", "Icons/coin", (-540, 40), 150, 300),
     ]
