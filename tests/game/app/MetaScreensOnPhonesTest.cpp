@@ -63,8 +63,9 @@ protected:
             ASSERT_TRUE(Visible(a)) << parts[i];
             EXPECT_TRUE(Inside(WorldBox(a), safe)) << parts[i] << " leaves the safe area";
             for (size_t j = i + 1; j < parts.size(); ++j)
-                if (platform::Transform* b = bg->Find(parts[j]); Visible(b))
+                if (platform::Transform* b = bg->Find(parts[j]); Visible(b)) {
                     EXPECT_FALSE(Overlap(WorldBox(a), WorldBox(b))) << parts[i] << " on " << parts[j];
+                }
         }
     }
 };

@@ -78,8 +78,9 @@ TEST_P(RewardPanelLayout, EveryPresentationFitsTheScreen) {
         for (platform::Transform* t : panel->transform()->Find("bg/effects")->gameObject()->GetComponentsInChildren<platform::Transform>(false))
             if ((t->gameObject()->name == "lid" || t->gameObject()->name == "body") && Visible(t)) chest.push_back(t);
         for (const char* group : {"bg/show/btns", "bg/show/btns2", "bg/show/btns3"})
-            if (platform::Transform* buttons = panel->transform()->Find(group); Visible(buttons))
+            if (platform::Transform* buttons = panel->transform()->Find(group); Visible(buttons)) {
                 for (platform::Transform* part : chest) EXPECT_FALSE(Overlap(WorldBox(buttons), WorldBox(part))) << group << " on " << PathOf(part);
+            }
         platform::Transform* row = panel->RewardRow();
         ASSERT_NE(row, nullptr);
         for (int i = 0; i < row->childCount(); ++i) {
@@ -90,7 +91,9 @@ TEST_P(RewardPanelLayout, EveryPresentationFitsTheScreen) {
             if (!Visible(count)) continue;
             for (platform::Transform* part : chest) EXPECT_FALSE(Overlap(WorldBox(count), WorldBox(part))) << PathOf(count) << " under " << PathOf(part);
             for (int j = i + 1; j < row->childCount(); ++j)
-                if (Visible(row->GetChild(j))) EXPECT_FALSE(Overlap(WorldBox(count), WorldBox(row->GetChild(j)))) << PathOf(count);
+                if (Visible(row->GetChild(j))) {
+                    EXPECT_FALSE(Overlap(WorldBox(count), WorldBox(row->GetChild(j)))) << PathOf(count);
+                }
         }
         panel->CollectRewards();
         Run(2);

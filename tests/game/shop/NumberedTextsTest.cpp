@@ -106,7 +106,9 @@ protected:
         platform::Transform* tag = bg->Find(tagPath);
         ASSERT_NE(tag, nullptr);
         EXPECT_EQ(Visible(tag->parent()), percent > 100) << "a tag only on a pack that gives more";
-        if (percent > 100) EXPECT_EQ(NumbersIn(tag->gameObject()->GetComponent<platform::Text>()->text()), std::vector<int>{percent});
+        if (percent > 100) {
+            EXPECT_EQ(NumbersIn(tag->gameObject()->GetComponent<platform::Text>()->text()), std::vector<int>{percent});
+        }
         platform::Transform* was = nullptr;
         {
             platform::OptionalLookup optional;  // the shop's rows and the festival have no struck-out coins
@@ -114,7 +116,9 @@ protected:
         }
         if (was) {
             EXPECT_EQ(Visible(was), *plain < gold) << "struck-out coins only below the pack's own";
-            if (*plain < gold) EXPECT_EQ(NumbersIn(TextAt(bg, "icon1/Text")), std::vector<int>{*plain});
+            if (*plain < gold) {
+                EXPECT_EQ(NumbersIn(TextAt(bg, "icon1/Text")), std::vector<int>{*plain});
+            }
             EXPECT_EQ(NumbersIn(TextAt(bg, "icon1/Text2")), std::vector<int>{gold});
         }
     }
