@@ -113,8 +113,11 @@ def piggy_bank():
     progress = node("progress", [rect(sizeDelta=[bar_w, 150], anchoredPosition=[0, -120])], [
         slider("progress", bar_w, 64, (0, 0)),
         node("Image", [rect(sizeDelta=[bar_w, 64])]),
-        fit("Text_min", "", 44, 300, 70, (-bar_w / 2 + 100, -80), color=BROWN, outline=None),
-        fit("Text_max", "", 44, 300, 70, (bar_w / 2 - 100, -80), color=BROWN, outline=None),
+        # "Half" under the bar's middle, where the pig can be broken, with a notch in the bar;
+        # "Full" under its end.
+        node("half", [rect(sizeDelta=[10, 90]), image("UI/white", color="#7a3b12")]),
+        fit("Text_min", "", 44, 300, 70, (0, -80), color=BROWN, outline=None),
+        fit("Text_max", "", 44, 300, 70, (bar_w / 2 - 60, -80), color=BROWN, outline=None),
         node("showGold", [rect(sizeDelta=[240, 90], anchoredPosition=[0, 108])], [
             node("bubble", [rect(stretch=True), image("UI/info_bar", imageType="Sliced")]),
             icon("coin", "Icons/coin", 64, (-80, 0)),
@@ -227,17 +230,22 @@ def gold_panel(name, cls, with_progress):
 
 def free_gold2():
     def slot(i):
+        # Dark counts on the pale card.
+        count = lambda: fit("Text", "0", 46, 170, 60, (0, -80), color=BROWN, outline="#fff3d6cc")
         icons = [node("icon1", [rect(sizeDelta=[150, 150], anchoredPosition=[-60 if i == 3 else 0, 40])],
-                      [icon("img", "Icons/coin_pile%d" % (1 + min(i, 2)), 150), fit("Text", "0", 46, 170, 60, (0, -80))])]
+                      [icon("img", "Icons/coin_pile%d" % (1 + min(i, 2)), 150), count()])]
         if i == 3:
             icons.append(node("icon2", [rect(sizeDelta=[130, 130], anchoredPosition=[80, 40])],
-                              [icon("img", "Icons/gem", 120), fit("Text", "0", 46, 170, 60, (0, -80))]))
+                              [icon("img", "Icons/gem", 120), count()]))
         return node("item%d" % i, [rect(sizeDelta=[300, 560])], [
             node("card", [rect(stretch=True), image("UI/item_bg", imageType="Sliced")]),
             node("icons", [rect(sizeDelta=[300, 300], anchoredPosition=[0, 80])], icons),
-            button("btn_ad", "UI/button_green", 260, 130, (0, -190), [
+            button("btn_ad", "UI/button_green", 270, 140, (0, -190), [
                 node("times", [rect(stretch=True)], [fit("Text", "00:00:00", 44, 240, 90)], active=False),
-                fit("Text", "", 44, 250, 56, minSize=16)]),
+                # Room for two lines: a long word for "free" and the views left under it.
+                fit("Text", "", 44, 250, 116, minSize=24),
+                # A slot that the one before it has not unlocked yet.
+                icon("lock", "Icons/lock", 90, active=False)]),
             node("complete", [rect(sizeDelta=[130, 130], anchoredPosition=[0, -190]), image("Icons/check", preserveAspect=True)],
                  active=False)])
     items = node("items", [rect(sizeDelta=[1300, 560], anchoredPosition=[0, -120]),

@@ -62,8 +62,9 @@ PASS = svg(256, 160, (
     '<stop offset="1" stop-color="#f08a10"/></linearGradient>\n')
 
 
-def button(name, sprite, size, pos, children, active=True):
-    return node(name, [rect(sizeDelta=size, anchoredPosition=pos), image(sprite, imageType="Sliced", raycastTarget=True),
+def button(name, sprite, size, pos, children, active=True, bottom=False):
+    anchor = {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0]} if bottom else {}
+    return node(name, [rect(sizeDelta=size, anchoredPosition=pos, **anchor), image(sprite, imageType="Sliced", raycastTarget=True),
                        {"type": "Button", "transition": "Scale"}, {"type": "CanvasGroup", "alpha": 1}], children,
                 active=active)
 
@@ -78,11 +79,12 @@ def slider(name, size, pos, fill="UI/bar_fill_star", vertical=False):
 
 def reward_layout(n):
     # Child 0 is the layout's frame; the reward cells are children 1..n, side by side.
+    # Icon and count stand in the cell's upper part: a claim button over its lower edge covers neither.
     width = 470 / n
     cells = [node(str(i + 1), [rect(sizeDelta=[width, 240], anchoredPosition=[-235 + width * (i + 0.5), 10])], [
-        node("icon", [rect(sizeDelta=[min(150, width - 10), 150], anchoredPosition=[0, 20]),
+        node("icon", [rect(sizeDelta=[min(140, width - 10), 140], anchoredPosition=[0, 40]),
                       image("Icons/coin", preserveAspect=True)]),
-        label("Text", "", 48, width, 70, (0, -90), bestFit=True, minSize=24, maxSize=48)]) for i in range(n)]
+        label("Text", "", 48, width, 64, (0, -55), bestFit=True, minSize=24, maxSize=48)]) for i in range(n)]
     return node(str(n - 1), [rect(stretch=True)], [node("frame", [rect(stretch=True)])] + cells, active=False)
 
 
@@ -94,9 +96,9 @@ def cell(name, x, paid):
             node("check", [rect(sizeDelta=[110, 110], anchoredPosition=[190, 100]), image("Icons/check", preserveAspect=True)])],
              active=False),
         # only a look: the tap goes to the cell itself, which carries the claim
-        node("btn_Get", [rect(sizeDelta=[300, 110], anchoredPosition=[0, -150]),
+        node("btn_Get", [rect(sizeDelta=[300, 96], anchoredPosition=[0, -150]),
                          image("UI/button_green", imageType="Sliced")], [
-            label("Text", "", 50, 280, 90, bestFit=True, minSize=24, maxSize=50)], active=False),
+            label("Text", "", 48, 280, 80, bestFit=True, minSize=24, maxSize=48, horizontalOverflow="Overflow")], active=False),
     ]
     if paid:
         children.append(node("lock", [rect(sizeDelta=[110, 110], anchoredPosition=[200, 110]),
@@ -135,7 +137,7 @@ def header():
     side = lambda name, x, sprite: node(name, [rect(sizeDelta=[520, 300], anchoredPosition=[x, 0])], [
         node("show1", [rect(stretch=True)], [
             node("Image", [rect(sizeDelta=[460, 110], anchoredPosition=[0, -100]), image(sprite, imageType="Sliced")], [
-                label("Text", "", 54, 440, 100, bestFit=True, minSize=26, maxSize=54)])])])
+                label("Text", "", 54, 440, 100, bestFit=True, minSize=26, maxSize=54, horizontalOverflow="Overflow")])])])
     return node("header", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[1300, HEADER - 20],
                                 anchoredPosition=[0, -HEADER / 2])], [
         node("pass", [rect(sizeDelta=[240, 150], anchoredPosition=[-360, 70]), image("Season/pass")]),
@@ -169,7 +171,10 @@ def season_panel():
         label("Text", "0/0", 44, 760, 60, (-20, 0), bestFit=True, minSize=24, maxSize=44),
         node("level", [rect(sizeDelta=[150, 150], anchoredPosition=[500, 0]), image("Season/badge")], [
             label("Text", "1", 60, 140, 100)])])
-    bg = node("bg", [rect(sizeDelta=[1400, 2400]), image("UI/panel", imageType="Sliced", raycastTarget=True)], [
+    # As tall as the screen allows (the panel manager fits a box stretched on an axis to the safe
+    # area): the list takes what a tall phone gives, the buttons keep to the bottom.
+    bg = node("bg", [rect(anchorMin=[0.5, 0], anchorMax=[0.5, 1], sizeDelta=[1400, -332]),
+                     image("UI/panel", imageType="Sliced", raycastTarget=True)], [
         node("title", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[1000, 210], anchoredPosition=[0, -10]),
                        image("UI/title_ribbon", imageType="Sliced")],
              [label("Text", "", 80, 760, 150, (0, 14), outline="#7a0a14cc", bestFit=True, minSize=40, maxSize=80)]),
@@ -192,12 +197,15 @@ def season_panel():
         scroll,
         node("bottom", [rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], sizeDelta=[1300, 300], anchoredPosition=[0, 170])], [
             node("show", [rect(stretch=True)], active=False)]),
-        button("btn_buy", "UI/button_yellow", [560, 190], [-330, -1050], [
-            node("pass", [rect(sizeDelta=[130, 82], anchoredPosition=[-200, 0]), image("Season/pass")]),
-            label("Text", "", 52, 360, 90, (50, 30), outline="#7a3b12cc", bestFit=True, minSize=24, maxSize=52),
-            node("btn_Get", [rect(sizeDelta=[360, 70], anchoredPosition=[50, -45])], [
-                label("Text", "", 40, 360, 60, outline="#7a3b12cc", bestFit=True, minSize=20, maxSize=40)])]),
-        button("btn_GetAll", "UI/button_green", [560, 190], [330, -1050], [
+        button("btn_buy", "UI/button_yellow", [610, 190], [-335, 150], bottom=True, children=[
+            node("pass", [rect(sizeDelta=[130, 82], anchoredPosition=[-225, 0]), image("Season/pass")]),
+            # One line each, shrunk to the button rather than broken over three.
+            label("Text", "", 52, 430, 90, (60, 30), outline="#7a3b12cc", bestFit=True, minSize=24, maxSize=52,
+                  horizontalOverflow="Overflow"),
+            node("btn_Get", [rect(sizeDelta=[430, 70], anchoredPosition=[60, -45])], [
+                label("Text", "", 44, 430, 64, color="#fff3a0", outline="#7a3b12cc", bestFit=True, minSize=20, maxSize=44,
+                      horizontalOverflow="Overflow")])]),
+        button("btn_GetAll", "UI/button_green", [560, 190], [350, 150], bottom=True, children=[
             label("Text", "", 56, 520, 110, bestFit=True, minSize=24, maxSize=56)], active=False),
         node("btn_close", [rect(anchorMin=[1, 1], anchorMax=[1, 1], sizeDelta=[150, 150], anchoredPosition=[-40, -40]),
                            image("Icons/close", preserveAspect=True, raycastTarget=True),

@@ -13,7 +13,6 @@
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
 #include "game/data/LevelMapPort.h"
-#include "game/data/LevelScreenPort.h"
 #include "game/data/RewardKind.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/Loading.h"
@@ -105,6 +104,7 @@ const platform::FieldTable<SignDayData>& SignDayData::Fields() {
 const platform::FieldTable<Sign2Panel>& Sign2Panel::Fields() {
     static const platform::FieldTable<Sign2Panel> table{"Sign2Panel", {
         platform::Field<&Sign2Panel::ChestNodePngs>("ChestNodePngs"),
+        platform::Field<&Sign2Panel::ChestPngs>("ChestPngs"),
         platform::Field<&Sign2Panel::Golds>("Golds"),
         platform::Field<&Sign2Panel::RewadPngs>("RewadPngs"),
     }};
@@ -577,8 +577,6 @@ void Sign2Panel::RefreshChests(bool animate) {
     const int m = Common::GetDaysInMonth(d.Year(), d.Month());
     const std::array<int, 3> T{7, 14, m};
     Transform* chests = Child(Bg.get(), "Chests");
-    const std::vector<platform::Sprite*>* boxes = LevelScreenView().GameUISprites("BoxPngs");
-    static constexpr std::array<std::array<int, 2>, 3> kBox{{{2, 3}, {6, 7}, {4, 5}}};
     for (int i = 0; i < 3 && chests && i < chests->childCount(); ++i) {
         Transform* c = chests->GetChild(i);
         if (animate) {
@@ -587,8 +585,8 @@ void Sign2Panel::RefreshChests(bool animate) {
         }
         const bool paid = Data()->GetMonthChestRewardFlag(d.Year(), d.Month(), T[static_cast<size_t>(i)]) == "1";
         if (auto* img = ComponentAt<platform::Image>(c, "boxs/chest")) {
-            const size_t k = static_cast<size_t>(kBox[static_cast<size_t>(i)][paid ? 1 : 0]);
-            if (boxes && k < boxes->size() && (*boxes)[k]) img->SetSprite((*boxes)[k]);
+            const size_t k = static_cast<size_t>(2 * i + (paid ? 1 : 0));
+            if (k < ChestPngs.size() && ChestPngs[k]) img->SetSprite(ChestPngs[k]);
             // an opened chest fades back so the ones still to win stand out
             img->SetColor(paid ? platform::Color(1, 1, 1, 0.55f) : platform::Color::white());
         }

@@ -29,6 +29,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/MeshEffects.h"
@@ -283,11 +284,11 @@ void SeasonPanel::KeepUnderHomeTopBar() {
     Transform* bar = LevelMapView().HomeTopBar();
     auto* root = Get<platform::RectTransform>(transform());
     auto* card = Get<platform::RectTransform>(panelBg.get());
-    if (!bar || !root || !card) return;
     auto* barRect = Get<platform::RectTransform>(bar);
-    if (!barRect) return;
-    // In the panel's own units; the card pops in to `s` about its centre, so its corners are
-    // worked out from its layout rather than read off its (still growing) scale.
+    if (!barRect || !root || !card || card->parent() != root) return;
+    platform::Canvas::ForceUpdateCanvases();
+    // In the panel's own units; the card pops in to `s` about its pivot, so its extent is worked
+    // out from its layout rather than read off its (still growing) scale.
     platform::Vector3 corners[4];
     barRect->GetWorldCorners(corners);
     float barBottom = root->InverseTransformPoint(corners[0]).y;
@@ -298,15 +299,18 @@ void SeasonPanel::KeepUnderHomeTopBar() {
     for (Transform* part : {Child(panelBg.get(), "title"), Child(panelBg.get(), "btn_close")})
         if (auto* r = Get<platform::RectTransform>(part); r && r->anchorMin().y == 1 && r->anchorMax().y == 1)
             over = std::max(over, r->anchoredPosition().y + r->sizeDelta().y * (1 - r->pivot().y) * r->localScale().y);
-    const float height = card->sizeDelta().y;
-    const float top = card->anchoredPosition().y + s * (height * (1 - card->pivot().y) + over);
+    const float height = card->rect().height, above = 1 - card->pivot().y;
+    const float pivotY = card->localPosition().y;
     constexpr float kGap = 20;
-    if (top <= barBottom - kGap) return;
-    // The list gives up what the card cannot keep between the bar and the screen's bottom.
-    const float newTop = barBottom - kGap, floor = root->rect().yMin() + kGap;
-    const float fitted = std::clamp((newTop - floor) / s - over, 0.0f, height);
-    card->SetSizeDelta({card->sizeDelta().x, fitted});
-    card->SetAnchoredPosition({card->anchoredPosition().x, newTop - s * (fitted * (1 - card->pivot().y) + over)});
+    const float newTop = barBottom - kGap;
+    if (pivotY + s * (height * above + over) <= newTop) return;
+    // The card keeps its bottom (laid out inside the safe area) and lowers its top; the list
+    // gives up the height.
+    const float bottom = pivotY - s * height * (1 - above);
+    const float fitted = std::clamp((newTop - bottom) / s - over, 0.0f, height);
+    card->SetSizeDelta({card->sizeDelta().x, card->sizeDelta().y - (height - fitted)});
+    const float shift = newTop - s * (fitted * above + over) - pivotY;
+    card->SetAnchoredPosition({card->anchoredPosition().x, card->anchoredPosition().y + shift});
 }
 
 void SeasonPanel::ShowCollectTarget() {

@@ -32,8 +32,14 @@ CounterLabel* NewSelectLevelPanel::LotteryCount() const { return CounterLabel::O
 
 void NewSelectLevelPanel::UpdateUIShow() {
     PlayerDataManager* data = PlayerDataManager::Instance();
-    if (lotteryButton)
-        if (auto* b = lotteryButton->gameObject()->GetComponent<platform::Button>()) b->SetInteractable(data->CurUnlockLevel() > 20);
+    if (lotteryButton) {
+        // The diamonds' "+" opens the shop from level 21 on; before that it is grey, not a bright
+        // button that does nothing.
+        const bool open = data->CurUnlockLevel() > 20;
+        if (auto* b = lotteryButton->gameObject()->GetComponent<platform::Button>()) b->SetInteractable(open);
+        if (open) Common::ClearImagesGray(lotteryButton.get());
+        else Common::SetImagesGray(lotteryButton.get(), false);
+    }
     if (data->Head_curSelect() == -1) {
         Common::ReseedRandomFromClock();
         data->SetHead_curSelect(platform::Random::Range(0, 2));

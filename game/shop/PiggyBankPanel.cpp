@@ -1,6 +1,7 @@
 #include "game/shop/PiggyBankPanel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "game/base/KestUtils.h"
@@ -207,13 +208,15 @@ void PiggyBankPanel::Refresh() {
     PanelNodes::SetText(bp, "title/Text", TextById(10036));
     if (fillRatio >= 1) PanelNodes::SetText(bp, "Text", TextById(10038));
     else if (breakable) PanelNodes::SetText(bp, "Text", TextById(10037));
-    else PanelNodes::SetText(bp, "Text", platform::Format(TextById(10076), Common::PiggyBankCapacity * 0.5f));
+    else PanelNodes::SetText(bp, "Text", platform::Format(TextById(10076), Common::PiggyBankCapacity * 0.5f, Common::PiggyBankCapacity));
     if (auto* pig = PanelNodes::ComponentAt<platform::Image>(bp, "pig"))
         pig->SetSprite(PigPngs[fillRatio >= 1 ? 2 : 0]);
     PanelNodes::SetText(fillMarker.get(), "Text", amountText);
     PanelNodes::SetText(progress.get(), "Text_min", TextById(10040));
     PanelNodes::SetText(progress.get(), "Text_max", TextById(10041));
-    PanelNodes::SetText(tip.get(), "Text", platform::Format(TextById(10042), 5, 14));
+    // What a won level drops in: one star's coins up to all three stars' (the result screen's table).
+    const std::array<int, 3> perStar = Common::PiggyGoldPerStar();
+    PanelNodes::SetText(tip.get(), "Text", platform::Format(TextById(10042), perStar[0], perStar[0] + perStar[1] + perStar[2]));
     ShowHammers();
     PanelNodes::SetActive(hammerButton.get(), false);
     PanelNodes::SetActive(fragmentButton.get(), false);

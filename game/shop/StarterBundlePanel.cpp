@@ -24,7 +24,7 @@ void StarterBundlePanel::Start() {
     const CsvRow* row = OfferPanel::Row(true, rowIndex, "StarterBundlePanel");
     if (row) {
         rewardLists.assign(PreData::Instance()->Shop()->size(), OfferPanel::Goods(*row, true));
-        OfferPanel::Write(bgTra.get(), *row, {20040, "", 20214, "500", "750", "{0}"});
+        OfferPanel::Write(bgTra.get(), *row, {20040, "", 20214, "{0}"});
     }
     // The ad-free mark promises what the shop's row of this box gives: shown only when buying it
     // removes the ads, as the shop shows it.

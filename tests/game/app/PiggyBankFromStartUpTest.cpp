@@ -236,7 +236,7 @@ TEST_P(PiggyBankFromStartUp, ShortOfGoldForABoosterOpensTheGiftGold) {
     Look("gold_GiveGoldPanel", GiveGoldPanel::Instance()->transform());
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, PiggyBankFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
+INSTANTIATE_TEST_SUITE_P(Phones, PiggyBankFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone, test::kTablet),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
