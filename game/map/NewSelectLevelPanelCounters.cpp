@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/base/MetaRandom.h"
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
@@ -16,7 +17,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/NodeLookup.h"
 #include "platform/core/Saturating.h"
-#include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -89,8 +89,7 @@ void NewSelectLevelPanel::UpdateUIShow() {
     if (lotteryButton)
         if (auto* b = lotteryButton->gameObject()->GetComponent<platform::Button>()) b->SetInteractable(data->CurUnlockLevel() > 20);
     if (data->Head_curSelect() == -1) {
-        Common::ReseedRandomFromClock();
-        data->SetHead_curSelect(platform::Random::Range(0, 2));
+        data->SetHead_curSelect(MetaRandom::Range(0, 2));
         data->SetIsNew_GetHead(true);
     }
     if (headButton) {

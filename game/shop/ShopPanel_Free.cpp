@@ -557,7 +557,7 @@ void ShopPanel_Free::Update() {
     if (!setUp_) return;
     PlayerDataManager* data = PlayerDataManager::Instance();
     const std::string finished = data->ShopFree_adRewardTime();
-    if (finished != "-1" && Common::CheckCountdown(TrackRestartSeconds, finished, trackCountdownText.get(), 0)) {
+    if (finished != "-1" && Common::CheckCountdown(Common::AdTrackRestartSeconds, finished, trackCountdownText.get(), 0)) {
         {
             platform::Prefs::Batch batch;
             data->SetShopFree_adRewardTime("-1");

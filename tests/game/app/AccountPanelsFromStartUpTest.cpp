@@ -223,7 +223,7 @@ TEST_P(AccountPanelsFromStartUp, TheMapAsksForFeedbackAfterAZoneAndMarksTheAnswe
     EXPECT_EQ(Common::VoteZone, InstanceZoneKey::Null);
     const std::string sent = LastEvent("feedback_submit");
     EXPECT_NE(sent.find("feedback_source=InstanceZones_Weekend0"), std::string::npos) << sent;
-    EXPECT_NE(sent.find("feedback_content=Fun."), std::string::npos) << sent;
+    EXPECT_EQ(sent.find("Fun."), std::string::npos) << "the typed comment stays out of analytics: " << sent;
     EXPECT_NE(sent.find("star_num=2"), std::string::npos) << sent;
     EXPECT_NE(RewardPanel::Instance(), nullptr) << "the feedback reward shows";
 }
@@ -274,8 +274,7 @@ TEST_P(AccountPanelsFromStartUp, FeedbackWithoutAZoneIsSentAsNullAndStillPays) {
     ASSERT_TRUE(Tap(VotePanel::Instance(), "bg/btn_sumbit"));
     const std::string sent = LastEvent("feedback_submit");
     EXPECT_NE(sent.find("feedback_source=Null"), std::string::npos) << sent;
-    EXPECT_NE(sent.find("feedback_content=" + std::string(90, 'a') + std::string(10, 'b') + " "), std::string::npos)
-        << "cut to 100: " << sent;
+    EXPECT_EQ(sent.find("aaaa"), std::string::npos) << "no comment in the report: " << sent;
     EXPECT_NE(sent.find("star_num=3"), std::string::npos) << "untouched stars give all three: " << sent;
     EXPECT_EQ(platform::Prefs::GetString("feedBackType", answers), answers) << "no mark changes";
     EXPECT_NE(RewardPanel::Instance(), nullptr);
