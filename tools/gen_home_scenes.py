@@ -271,7 +271,10 @@ def level_scene():
                                                        "Home/tab_shop", "Home/tab_shop_on", "Home/tab_bag", "Home/tab_bag_on"]}],
                  [pages, tab_bar_bg, tabs, top_ui, no_net, mask])
     # The HUD manager's map side: the frame-rate sample, the interstitial cooldown, the network check.
-    hud = node("GameUIManager", [rect(stretch=True), {"type": "GameUIManager"}])
+    # The level screen's bubble pictures: the season block and the season pass show the blue one.
+    hud = node("GameUIManager", [rect(stretch=True), {"type": "GameUIManager", "ColorBubblePngs": [
+        "Bubbles/Color_Red", "Bubbles/Color_Yellow", "Bubbles/Color_Blue", "Bubbles/Color_Green", "Bubbles/Color_Purple",
+        "Bubbles/Color_Orange", "Bubbles/Color_Sky", "Bubbles/Color_Pink"]}])
     canvas = {"name": "UICanvas", "layer": 5, "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay"}],
               "children": [shell, hud]}
     camera = node("Main Camera", [{"type": "Transform", "position": [0, 0, -10]},

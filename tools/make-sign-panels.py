@@ -198,10 +198,13 @@ def seven_day_cell(i):
     w, h = (1140, 330) if last else (360, 400)
     x = 0 if last else (i % 3 - 1) * 380
     y = -600 if last else (180 if i < 3 else -230)
-    slots = [node(f"s{k}", [rect(sizeDelta=[150, 150], anchoredPosition=[(k - 0.5) * 170 if not last else (k - 0.5) * 260, 10])], [
+    # A slot for every item a day of the sign-in table can give (day 7: gold, five boosters and
+    # diamonds); the panel lays the used ones out in rows.
+    count = 7 if last else 4
+    slots = [node(f"s{k}", [rect(sizeDelta=[150, 150], anchoredPosition=[(k - (count - 1) / 2) * 170, 10])], [
         node("icon", [rect(sizeDelta=[130, 130]), image("Icons/coin", preserveAspect=True)]),
-        node("Text", [rect(sizeDelta=[200, 70], anchoredPosition=[0, -80])] + text("x0", 50, outline="#7a3b12cc"))])
-        for k in range(2)]
+        node("Text", [rect(sizeDelta=[200, 80], anchoredPosition=[0, -80])] + text("x0", 58, outline="#7a3b12cc"))])
+        for k in range(count)]
     return node(f"day{i + 1}", [rect(sizeDelta=[w, h], anchoredPosition=[x, y]),
                                 image("Sign/day_card", imageType="Sliced", raycastTarget=True),
                                 {"type": "Button", "transition": "Scale"}, group()], [
@@ -210,9 +213,10 @@ def seven_day_cell(i):
             node("Text", [rect(stretch=True)] + text("", 50, outline="#5a2a0ecc", bestFit=True, minSize=26, maxSize=50))]),
         node("show1", [rect(stretch=True)], active=False),
         node("show2", [rect(stretch=True)], [
-            node("icons", [rect(sizeDelta=[w - 40, 200], anchoredPosition=[0, -10])], slots),
-            node("Text", [rect(sizeDelta=[w - 30, 80], anchoredPosition=[0, -h / 2 + 60])] +
-                 text("", 44, color="#7a3b12", outline=None, bestFit=True, minSize=24, maxSize=44), active=False),
+            node("icons", [rect(sizeDelta=[w - 40, 200], anchoredPosition=[0, 25 if last else -10])], slots),
+            node("Text", [rect(sizeDelta=[w - 30, 70], anchoredPosition=[0, -h / 2 + (40 if last else 60)])] +
+                 text("", 44, color="#7a3b12", outline=None, bestFit=True, minSize=20, maxSize=44,
+                      horizontalOverflow="Overflow"), active=False),
             node("complete", [rect(sizeDelta=[110, 110], anchoredPosition=[w / 2 - 40, h / 2 - 40]),
                               image("Map/badge_check", preserveAspect=True)], active=False)]),
     ])

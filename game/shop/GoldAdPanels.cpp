@@ -135,7 +135,11 @@ void FreeGoldPanel::UpdateBtnAd() {
 
 void FreeGoldPanel::Update() {
     const std::string start = pd()->FreeGoldStartCountTime();
-    if (start == "-1") return;
+    if (start == "-1") {
+        // Another countdown (the map's) may have ended it first: the panel leaves its cooldown look.
+        if (cooldownObject && cooldownObject->gameObject()->activeSelf()) UpdateBtnAd();
+        return;
+    }
     if (Common::CheckCountdown(Common::FreeGoldCooldownSeconds, start, cooldownText.get(), 0)) {
         pd()->SetFreeGoldStartCountTime("-1");
         UpdateBtnAd();
