@@ -14,16 +14,22 @@ from ui_nodes import rect, image, text, node, label, ribbon, write_template
 HERE = os.path.dirname(os.path.abspath(__file__))
 UI = os.path.join(HERE, "..", "resources", "Prefabs", "UI")
 
-_spec = importlib.util.spec_from_file_location("settings_panels", os.path.join(HERE, "make-settings-panels.py"))
-settings = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(settings)
+def _load(name, file):
+    spec = importlib.util.spec_from_file_location(name, os.path.join(HERE, file))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+settings = _load("settings_panels", "make-settings-panels.py")
+avatars = _load("avatars", "make-avatars.py")
 button, close_button, panel, body_text, hidden = (settings.button, settings.close_button, settings.panel,
                                                   settings.body_text, settings.hidden)
 BROWN = settings.BROWN
 
-# Avatar slots per group: as many as the home screen has avatar pictures.
-HEADS = {"head_common": ["Home/head_0", "Home/head_1"], "head_rare": ["Home/head_1"], "head_limit": ["Home/head_0"]}
-SLOT, GROUP_H = 230, 420
+# Avatar slots per group: one per avatar picture of the group, four to a row.
+HEADS = {"head_" + tier: sprites for tier, sprites in avatars.sprite_lists().items()}
+SLOT, STEP, PER_ROW, TITLE_H = 230, 260, 4, 150
 
 
 def localized(text_id):
@@ -32,9 +38,15 @@ def localized(text_id):
 
 # ---------------------------------------------------------------- avatar picker
 
+def group_height(count):
+    return TITLE_H + -(-count // PER_ROW) * STEP + 20
+
+
 def head_slot(i, sprite):
-    x = -330 + i * 260
-    return node(str(i), [rect(sizeDelta=[SLOT, SLOT], anchoredPosition=[x, -40]), image(sprite, raycastTarget=True),
+    row, col = divmod(i, PER_ROW)
+    x, y = (col - (PER_ROW - 1) / 2) * STEP, -STEP / 2 - row * STEP
+    return node(str(i), [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[SLOT, SLOT], anchoredPosition=[x, y]),
+                         image(sprite, raycastTarget=True),
                          {"type": "Button", "transition": "Scale"}], [
         hidden(node("lock", [rect(sizeDelta=[110, 110], anchoredPosition=[70, -70]), image("Icons/lock")])),
         hidden(node("new", [rect(sizeDelta=[70, 70], anchoredPosition=[85, 85]), image("Home/badge")])),
@@ -42,27 +54,31 @@ def head_slot(i, sprite):
     ])
 
 
-def head_group(name, index, sprites):
-    return node(name, [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1], sizeDelta=[1040, GROUP_H],
-                            anchoredPosition=[0, -index * GROUP_H])], [
+def head_group(name, top, sprites):
+    rows_h = group_height(len(sprites)) - TITLE_H
+    return node(name, [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1],
+                            sizeDelta=[1040, group_height(len(sprites))], anchoredPosition=[0, -top])], [
         node("bar", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[1000, 100], anchoredPosition=[0, -60]),
                      image("UI/info_bar", imageType="Sliced")]),
         node("Text_title", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[900, 90], anchoredPosition=[0, -60])] +
              text("", 56, outline="#5a2a0acc", bestFit=True, minSize=28, maxSize=56)),
-        node("heads", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[1000, 280], anchoredPosition=[0, -230])],
-             [head_slot(i, s) for i, s in enumerate(sprites)]),
+        node("heads", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1], sizeDelta=[1040, rows_h],
+                            anchoredPosition=[0, -TITLE_H + 10])], [head_slot(i, s) for i, s in enumerate(sprites)]),
     ])
 
 
 def head_panel():
-    content_h = GROUP_H * len(HEADS)
+    tops, content_h = [], 0
+    for sprites in HEADS.values():
+        tops.append(content_h)
+        content_h += group_height(len(sprites))
     scroll = node("Scroll View", [rect(sizeDelta=[1100, 860], anchoredPosition=[0, -200]),
                                   image("UI/white", color="#e9d3a8", raycastTarget=True),
                                   {"type": "ScrollRect", "content": "Viewport/Content", "viewport": "Viewport",
                                    "horizontal": False, "vertical": True, "movementType": "Elastic"}], [
         node("Viewport", [rect(stretch=True, offsetMin=[10, 10], offsetMax=[-10, -10]), {"type": "RectMask2D"}], [
             node("Content", [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, content_h])],
-                 [head_group(name, i, sprites) for i, (name, sprites) in enumerate(HEADS.items())])])])
+                 [head_group(name, top, sprites) for top, (name, sprites) in zip(tops, HEADS.items())])])])
     preview = node("Head", [rect(sizeDelta=[380, 380], anchoredPosition=[0, 590]), image("UI/glow")], [
         node("icon", [rect(sizeDelta=[300, 300]), image("Home/head_0", preserveAspect=True)])])
     exchange = node("btn_exchange", [rect(sizeDelta=[680, 180], anchoredPosition=[0, -760]),
