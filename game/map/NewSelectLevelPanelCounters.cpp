@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/base/KestUtils.h"
 #include "game/base/MetaRandom.h"
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
@@ -139,8 +140,20 @@ void NewSelectLevelPanel::Shop_FreeTipUpdate() {
     if (!tabBar || ShopTab >= tabBar->childCount()) return;
     platform::Transform* badge = tabBar->GetChild(ShopTab)->Find("Image/tip");
     // Only the free edition's shop page is the free shop.
+    if (!Common::FreeShopTipShown && Common::IsFreeEdition) {
+        // Once a run, a claimable step of the ad track takes the player to the shop.
+        Common::FreeShopTipShown = true;
+        if (FreeShop().IsCanAdRewardGet()) {
+            if (badge) badge->gameObject()->SetActive(true);
+            KestUtils::Instance()->DoBeforeTime("ad100Tip", 0.3f, [self = platform::Ref<NewSelectLevelPanel>(this)](int, int) {
+                if (!self) return;
+                self->ChangePanel(ShopTab);
+                AnalyticsServerManager::Instance()->TrackOpenShopcart(PlayerDataManager::Instance()->CurSelectLevel(),
+                                                                      "NewSelectLevelPanel_Ad100");
+            });
+        }
+    }
     const bool show = Common::IsFreeEdition && (FreeShop().IsCanAdRewardGet() || FreeShop().IsCanFreeGet());
-    Common::FreeShopTipShown = true;
     if (badge) badge->gameObject()->SetActive(show);
 }
 

@@ -159,5 +159,25 @@ TEST_F(RewardPanelFromStartUp, TheWelcomeCoinsCountUpTheGoldGranted) {
     EXPECT_EQ(label->text(), std::to_string(before + 250));
 }
 
+// A level started from the map's start dialog closes a fly-in still over the map.
+TEST_F(RewardPanelFromStartUp, PlayFromTheStartDialogClosesTheFlyIn) {
+    pd()->SetCurUnlockLevel(12);
+    pd()->SetCurSelectLevel(12);
+    platform::SceneManager::LoadScene("Logo");
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelScreen" && SelectLevelPanel::Instance(); }, 20));
+    app.RunFor(2, Frame);
+    SelectLevelPanel::Instance()->PanelShowArr.clear();
+    BaseUIPanel::Instance()->CloseAllPanel();
+    app.RunFor(1, Frame);
+    SelectLevelPanel::Instance()->StartGame(12);
+    ASSERT_TRUE(RunUntil([] { return LevelPlayPanel::Instance() != nullptr; }, 5));
+    app.RunFor(0.5, Frame);
+    BaseUIPanel::Instance()->LoadPref(PanelId::ActionsPanel, false);
+    ASSERT_NE(ActionsPanel::Instance(), nullptr);
+    LevelPlayPanel::Instance()->transform()->Find("bg/plays/btn_play")->gameObject()->GetComponent<platform::Button>()->onClick.Invoke();
+    app.RunFor(0.5, Frame);
+    EXPECT_EQ(ActionsPanel::Instance(), nullptr);
+}
+
 }  // namespace
 }  // namespace Pellora
