@@ -60,6 +60,7 @@ std::vector<PrizeEntry> TurntableRewards::RewardPool() {
             {2, 1, 5},    {3, 1, 5},    {4, 1, 10},   {15, 1, 2},   {17, 1, 0}};
 }
 
+// Drawn from the meta game's generator, seeded once at start-up rather than from the clock here.
 void TurntableRewards::ReRoll(std::vector<PrizeEntry>& pool) {
     for (size_t i = 0; i < 4 && i < pool.size(); ++i) pool[i].amount = MetaRandom::Range(10, 51);
 }

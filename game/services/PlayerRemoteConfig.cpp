@@ -655,6 +655,7 @@ std::optional<PlayerRemoteConfig::AdShowTime> PlayerRemoteConfig::ParseAdShowTim
         Log::Info("-------ValueArr-" + Join(*list, ","));
         return AdShowTime{-1, *list};
     }
+    // No reseed of the shared generator here: nothing below draws, and draws are seeded once.
     bool usedOther = false;
     std::string key;
     const Json* entry = GroupPick(*ast, &usedOther, &key);
