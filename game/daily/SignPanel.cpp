@@ -185,24 +185,18 @@ std::vector<std::string> SignPanel::BuildDayRewards(int dayIndex, bool grant, bo
     return list;
 }
 
-// The used slots in centred rows across the cell: one row while they fit at six tenths of their
-// size, else two, shrunk to the room there is.
-void SignPanel::LayOutDaySlots(Transform* icons, int used) {
-    auto* area = icons->gameObject()->GetComponent<platform::RectTransform>();
-    auto* first = used > 0 ? icons->GetChild(0)->gameObject()->GetComponent<platform::RectTransform>() : nullptr;
-    if (!area || !first) return;
-    const float width = area->rect().width, height = area->rect().height;
-    const float slot = first->rect().width + 10;
-    const int perRow = used * slot * 0.6f <= width ? used : (used + 1) / 2;
-    const int rows = (used + perRow - 1) / perRow;
-    const float scale = std::min({1.0f, width / (perRow * slot), height / (rows * slot)});
+// The day's goods side by side across its cell (one good centred), shrunk together when the row
+// would be wider than the cell, so every good of the day shows.
+void SignPanel::SpreadSlots(platform::Transform* icons, int used) {
+    auto* area = icons ? icons->gameObject()->GetComponent<platform::RectTransform>() : nullptr;
+    if (!area || used <= 0) return;
+    constexpr float kPitch = 140;  // a slot, its icon nearly touching the next
+    const float scale = std::min(1.0f, area->rect().width / (kPitch * static_cast<float>(used)));
     for (int s = 0; s < used; ++s) {
-        auto* rt = icons->GetChild(s)->gameObject()->GetComponent<platform::RectTransform>();
-        if (!rt) continue;
-        const int row = s / perRow, col = s % perRow;
-        const int inRow = std::min(perRow, used - row * perRow);
-        rt->SetAnchoredPosition({(col - (inRow - 1) / 2.0f) * slot * scale, ((rows - 1) / 2.0f - row) * slot * scale});
-        rt->SetLocalScale({scale, scale, 1});
+        auto* slot = icons->GetChild(s)->gameObject()->GetComponent<platform::RectTransform>();
+        if (!slot) continue;
+        slot->SetAnchoredPosition({(static_cast<float>(s) - (used - 1) / 2.0f) * kPitch * scale, slot->anchoredPosition().y});
+        slot->SetLocalScale({scale, scale, 1});
     }
 }
 
@@ -226,9 +220,9 @@ void SignPanel::RefreshDays() {
         Transform* icons = Child(cell, "show2/icons");
         const bool several = list.size() > 1;
         std::string combined;
-        // Every item of the day has a slot, day 7's too (its template holds one per item rather
+        // Every item of the day has a slot, day 7's too (its template holds one per good rather
         // than a picture of its own). The combined line names the gold and the four boosters; the
-        // rocket and the diamonds keep their own count under their picture.
+        // diamonds (and more than one rocket) keep their own count under their picture.
         for (int s = 0; icons && s < icons->childCount(); ++s) {
             Transform* slot = icons->GetChild(s);
             const bool used = s < static_cast<int>(list.size());
@@ -249,12 +243,9 @@ void SignPanel::RefreshDays() {
             const bool named = kind == 0 || BoosterText(kind);
             if (kind == 0) combined += std::to_string(count);
             else if (BoosterText(kind)) combined += "+" + Text(BoosterText(kind));
-            SetActive(Child(slot, "Text"), !several || !named);
+            SetActive(Child(slot, "Text"), !several || (!named && count > 1));
         }
-        if (icons) LayOutDaySlots(icons, static_cast<int>(std::min<size_t>(list.size(), icons->childCount())));
-        if (icons && static_cast<int>(list.size()) > icons->childCount())
-            platform::Log::Warning(platform::Format("SignPanel: day {0} has {1} items and {2} slots", i + 1, list.size(),
-                                                    icons->childCount()));
+        SpreadSlots(icons, static_cast<int>(std::min<size_t>(list.size(), icons ? icons->childCount() : 0)));
         SetActive(Child(cell, "show2/Text"), several);
         SetText(cell, "show2/Text", combined);
         const bool today = i == t;
