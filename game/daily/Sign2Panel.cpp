@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/base/EnumNames.h"
+#include "game/base/MetaRandom.h"
 #include "game/base/TextLists.h"
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
@@ -27,7 +28,6 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/fx/FeedbackPlayer.h"
 #include "platform/resources/Resources.h"
@@ -458,8 +458,7 @@ int Sign2Panel::PickChallengeLevel() {
             data->SetMonthSignLevel(std::string(15, '0'));
             for (int i = 0; i < 15; ++i) open.push_back(i);
         }
-        Common::ReseedRandomFromClock();
-        level = open[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(open.size())))] + 1;
+        level = open[static_cast<size_t>(MetaRandom::Range(0, static_cast<int>(open.size())))] + 1;
     }
     return level;
 }

@@ -1,5 +1,6 @@
 #include "game/daily/SignPanel.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "game/base/TextLists.h"
@@ -212,7 +213,11 @@ void SignPanel::RefreshDays() {
         SetActive(Child(cell, "show2/complete"), false);
         const std::vector<std::string> list = BuildDayRewards(i, false, true, "");
         Transform* icons = Child(cell, "show2/icons");
+        const bool several = list.size() > 1;
         std::string combined;
+        // Every item of the day has a slot, day 7's too (its template holds one per good rather
+        // than a picture of its own). The combined line names the gold and the four boosters; the
+        // diamonds (and more than one rocket) keep their own count under their picture.
         for (int s = 0; icons && s < icons->childCount(); ++s) {
             Transform* slot = icons->GetChild(s);
             const bool used = s < static_cast<int>(list.size());
@@ -231,12 +236,13 @@ void SignPanel::RefreshDays() {
                 if (s2) img->SetSprite(s2);
             }
             SetText(slot, "Text", platform::Format("x{0}", count));
-            if (kind == RewardKinds::Code(RewardKind::Gold)) combined += std::to_string(count);
+            const bool gold = kind == RewardKinds::Code(RewardKind::Gold);
+            const bool named = gold || BoosterText(kind);
+            if (gold) combined += std::to_string(count);
             else if (BoosterText(kind)) combined += "+" + Text(BoosterText(kind));
+            SetActive(Child(slot, "Text"), !several || (!named && count > 1));
         }
-        const bool several = list.size() > 1;
         SpreadSlots(icons, static_cast<int>(std::min<size_t>(list.size(), icons ? icons->childCount() : 0)));
-        for (int s = 0; icons && s < icons->childCount(); ++s) SetActive(Child(icons->GetChild(s), "Text"), !several);
         SetActive(Child(cell, "show2/Text"), several);
         SetText(cell, "show2/Text", combined);
         const bool today = i == t;

@@ -4,6 +4,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/LevelMapPort.h"
+#include "game/events/ConfirmDialogPort.h"
 #include "game/events/InstanceZonesManager.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
@@ -198,6 +199,7 @@ void Panels::ShowPanel(PanelsMode mode) {
 
 void Panels::LifeBought() {
     if (InstanceZonesManager* screen = InstanceZonesManager::Instance()) screen->UpdateUI(1);
+    ConfirmDialog().UpdateUI(1);
     if (ResultPanel* result = ResultPanel::Instance()) result->UpdateUI(1);
     OnClose();
 }

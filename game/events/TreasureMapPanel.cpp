@@ -2,6 +2,7 @@
 // countdowns rebuilt from the stored times, the diamond or advertisement speed-up, and the idle
 // start of the next level while the explorer walks.
 #include "game/events/TreasureMapPanel.h"
+#include "game/base/MetaRandom.h"
 #include "game/events/TreasureMapPanelParts.h"
 
 #include <algorithm>
@@ -265,7 +266,7 @@ void TreasureMapPanel::SettlePath() {
     int path = Data().GetTreasureMapPath(kMap);
     if (path != 0 && path != 1) {
         if (path != -1) platform::Log::Warning(platform::Format("TreasureMapPanel: stored path {0} is no path; a new one is drawn", path));
-        path = platform::Random::Range(0, 2);
+        path = MetaRandom::Range(0, 2);
         Data().SetTreasureMapPath(kMap, path);
     }
     pathIndex = path;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "game/data/Common.h"
+#include "game/base/MetaRandom.h"
 #include "game/data/Wallet.h"
 #include "game/data/LevelMapPort.h"
 #include "game/events/TreasureMapPanel.h"
@@ -18,7 +19,6 @@
 #include "game/rewards/RewardPanel.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/fx/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/store/Prefs.h"
@@ -69,7 +69,6 @@ void TreasureMapPanel::SetNeedLabel(const std::string& text) {
 // ---------------------------------------------------------------- the fill
 
 void TreasureMapPanel::UpdateFragments() {
-    Common::ReseedRandomFromClock();
     PlayerDataManager& pd = Data();
     std::string record = pd.GetTreasureMapFragmentMask(slotCount);
     if (static_cast<int>(record.size()) != slotCount) {
@@ -108,7 +107,7 @@ void TreasureMapPanel::UpdateFragments() {
         for (int i = 0; i < slotCount; ++i)
             if (record[static_cast<size_t>(i)] == '0') free.push_back(i);
         if (free.empty()) break;
-        const int pick = free[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(free.size())))];
+        const int pick = free[static_cast<size_t>(MetaRandom::Range(0, static_cast<int>(free.size())))];
         record[static_cast<size_t>(pick)] = '1';
         --have;
         fill->tempNewAddArr.push_back(pick);

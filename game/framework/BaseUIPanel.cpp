@@ -201,7 +201,9 @@ platform::Transform* BaseUIPanel::OpenPanel(PanelId id, const std::vector<std::s
         stand->Show(args);
         return root;
     }
-    Log::Warning(Format("BaseUIPanel.OpenPanel: panel {0} takes no arguments", static_cast<int>(id)));
+    if (!args.empty())
+        Log::Warning(Format("BaseUIPanel.OpenPanel: panel {0} takes no arguments; {1} ignored", static_cast<int>(id),
+                            args.size()));
     return root;
 }
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "game/base/KestUtils.h"
+#include "game/base/MetaRandom.h"
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
@@ -13,10 +15,12 @@
 #include "game/ingame/FreeShopPort.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/map/NewSelectLevelPanel.h"
+#include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/NodeLookup.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -41,8 +45,7 @@ void NewSelectLevelPanel::UpdateUIShow() {
         else Common::SetImagesGray(lotteryButton.get(), false);
     }
     if (data->Head_curSelect() == -1) {
-        Common::ReseedRandomFromClock();
-        data->SetHead_curSelect(platform::Random::Range(0, 2));
+        data->SetHead_curSelect(MetaRandom::Range(0, 2));
         data->SetIsNew_GetHead(true);
     }
     if (headButton) {
@@ -92,8 +95,20 @@ void NewSelectLevelPanel::Shop_FreeTipUpdate() {
     if (!tabBar || ShopTab >= tabBar->childCount()) return;
     platform::Transform* badge = tabBar->GetChild(ShopTab)->Find("Image/tip");
     // Only the free edition's shop page is the free shop.
+    if (!Common::FreeShopTipShown && Common::IsFreeEdition) {
+        // Once a run, a claimable step of the ad track takes the player to the shop.
+        Common::FreeShopTipShown = true;
+        if (FreeShop().IsCanAdRewardGet()) {
+            if (badge) badge->gameObject()->SetActive(true);
+            KestUtils::Instance()->DoBeforeTime("ad100Tip", 0.3f, [self = platform::Ref<NewSelectLevelPanel>(this)](int, int) {
+                if (!self) return;
+                self->ChangePanel(ShopTab);
+                AnalyticsServerManager::Instance()->TrackOpenShopcart(PlayerDataManager::Instance()->CurSelectLevel(),
+                                                                      "NewSelectLevelPanel_Ad100");
+            });
+        }
+    }
     const bool show = Common::IsFreeEdition && (FreeShop().IsCanAdRewardGet() || FreeShop().IsCanFreeGet());
-    Common::FreeShopTipShown = true;
     if (badge) badge->gameObject()->SetActive(show);
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/base/EnumNames.h"
 #include "game/base/KestUtils.h"
+#include "game/base/MetaRandom.h"
 #include "game/data/Common.h"
 #include "game/data/CommonEnums.h"
 #include "game/data/CsvTableReader.h"
@@ -188,7 +189,7 @@ void RewardPanel::ShowExtraItemAd(platform::Button* button, const std::string& p
 
 void RewardPanel::GrantExtraItem(const std::string& placement) {
     if (adRewardTaken || collecting_ || !rewardRow) return;
-    const int wanted = RewardKinds::Code(platform::Random::Range(1, 100) >= 51 ? RewardKind::Diamonds : RewardKind::Gold);
+    const int wanted = RewardKinds::Code(MetaRandom::Range(1, 100) >= 51 ? RewardKind::Diamonds : RewardKind::Gold);
     std::string copy;
     for (int pass = 0; pass < 2 && copy.empty(); ++pass)
         for (const std::string& entry : curShowData2) {
@@ -574,6 +575,9 @@ void RewardPanel::FlyLoginGold() {
     platform::Transform* counter = shown ? shown->transform()->Find("Text") : nullptr;
     const platform::Vector3 target =
         golds && counter ? golds->InverseTransformPoint(counter->position()) : platform::Vector3{0, 1000, 0};
+    // The counters count up the gold that was granted, not a fixed welcome amount.
+    const auto granted = curShowData.find(RewardKinds::Code(RewardKind::Gold));
+    const int gold = granted == curShowData.end() ? 0 : granted->second;
     for (int i = 0; golds && i < golds->childCount(); ++i) {
         platform::Transform* coin = golds->GetChild(i);
         Show(coin, true);
@@ -586,10 +590,10 @@ void RewardPanel::FlyLoginGold() {
             .SetEase(platform::Ease::InCubic)
             .SetDelay(0.05f)
             .SetTarget(coin)
-            .OnComplete([coin = platform::Ref<platform::Transform>(coin), first = i == 0] {
+            .OnComplete([coin = platform::Ref<platform::Transform>(coin), first = i == 0, gold] {
                 if (coin) Show(coin.get(), false);
                 // The first-login gold was stored when the panel opened; the counters count it up.
-                if (first) CounterHold::Landed(Currency::Gold).Invoke({100, true});
+                if (first && gold > 0) CounterHold::Landed(Currency::Gold).Invoke({gold, true});
             });
     }
     StartTimer("goldsAction", 1.1f, [](RewardPanel& p) {

@@ -564,7 +564,7 @@ void ShopPanel_Free::Update() {
     if (!stepsPlaced_) stepsPlaced_ = PlaceSteps();
     PlayerDataManager* data = PlayerDataManager::Instance();
     const std::string finished = data->ShopFree_adRewardTime();
-    if (finished != "-1" && Common::CheckCountdown(TrackRestartSeconds, finished, trackCountdownText.get(), 0)) {
+    if (finished != "-1" && Common::CheckCountdown(Common::AdTrackRestartSeconds, finished, trackCountdownText.get(), 0)) {
         {
             platform::Prefs::Batch batch;
             data->SetShopFree_adRewardTime("-1");
