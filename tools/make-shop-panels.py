@@ -11,6 +11,9 @@ from ui_nodes import image, label, node, rect, text, write_template  # noqa: E40
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 BROWN = "#5a3212"
+# Opened over the map a shop is a page of its own: its backdrop, beyond the safe area that the
+# page covers, is the deep blue of the home screen's bars.
+PAGE_BACKDROP = "#0e2a6cff"
 
 
 # The letters "AD" in bold capitals as outlines (a sprite draws no text): 29 high on the baseline
@@ -80,7 +83,8 @@ def ad_badge(pos):
 
 def goods(name, sprite, pos, size=120, text_w=200):
     return node(name, [rect(sizeDelta=[size, size], anchoredPosition=list(pos)), image(sprite, preserveAspect=True)], [
-        txt("Text", 48, text_w, 70, (0, -size / 2 - 30), outline="#00000099")])
+        # Dark on the pale card, so the counts read at a glance.
+        txt("Text", 48, text_w, 70, (0, -size / 2 - 30), color=BROWN, outline="#fff3d6cc")])
 
 
 def card(name, h, children):
@@ -95,13 +99,13 @@ def pack_row(name, with_gems=True, with_time=False):
         node("title", [rect(sizeDelta=[900, 100], anchoredPosition=[-200, 200])], [
             txt("Text", 64, 760, 100, (-60, 0), color="#a0421a", outline="#fff3d6cc", alignment="MiddleLeft"),
             node("tip", [rect(sizeDelta=[300, 96], anchoredPosition=[530, 0]), image("Shop/tag", imageType="Sliced")], [
-                txt("Text2", 40, 250, 70, (-6, 2), outline="#1d6410cc")]),
+                txt("Text2", 40, 250, 70, (-6, 2), outline="#1d6410cc", horizontalOverflow="Overflow")]),
         ]),
         goods("s1", "Icons/coin", (-540, 40), 150, 300),
     ]
     if with_gems:
         kids.append(node("s6", [rect(sizeDelta=[150, 150], anchoredPosition=[-300, 40]), image("Icons/gem", preserveAspect=True)], [
-            txt("Text", 48, 220, 70, (0, -105)),
+            txt("Text", 48, 220, 70, (0, -105), color=BROWN, outline="#fff3d6cc"),
             txt("Text_name", 32, 220, 46, (0, 95), color=BROWN, outline=None)]))
     for i, icon in enumerate(boosters):
         kids.append(goods("s%d" % (i + 2), icon, (-560 + i * 170, -190), 110, 160))
@@ -144,7 +148,9 @@ def scroll(children, top_gap=520, drop=50, vertical=True):
                                  "horizontal": False, "vertical": vertical, "movementType": "Elastic"}], [
         node("Viewport", [rect(stretch=True), {"type": "RectMask2D"}, image("UI/white", color="#00000001", raycastTarget=True)], [
             node("Content", [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, 0]),
-                             {"type": "VerticalLayoutGroup", "spacing": 30, "padding": [0, 0, 20, 40], "childAlignment": "UpperCenter"},
+                             {"type": "VerticalLayoutGroup", "spacing": 30, "padding": [0, 0, 20, 40], "childAlignment": "UpperCenter",
+                              # The shop scales its rows to the screen's width: each takes the room it covers.
+                              "childScaleWidth": True, "childScaleHeight": True},
                              {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}], children)])])
 
 
@@ -159,7 +165,7 @@ def title_bar(close=True):
              text("", 50, outline="#1d6410cc", alignment="MiddleLeft", bestFit=True, minSize=25, maxSize=50), active=False),
     ]
     if close:
-        kids.append(node("btn_close", [rect(anchorMin=[1, 0.5], anchorMax=[1, 0.5], sizeDelta=[150, 150], anchoredPosition=[-60, 20]),
+        kids.append(node("btn_close", [rect(anchorMin=[1, 0.5], anchorMax=[1, 0.5], sizeDelta=[150, 150], anchoredPosition=[-95, 20]),
                                        image("Icons/close", raycastTarget=True, preserveAspect=True),
                                        {"type": "Button", "transition": "Scale"}]))
     return node("title", [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, 260], anchoredPosition=[0, -40])], kids)
@@ -182,7 +188,7 @@ def shop_panel():
                  text("", 64, outline="#9a5a00cc", bestFit=True, minSize=30, maxSize=64) + [{"type": "LocalizedText", "textId": 30402}])],
              active=False),
     ])
-    return node("ShopPanel", [rect(stretch=True), image(color="#000000a8", raycastTarget=True), {"type": "ShopPanel"}], [bg])
+    return node("ShopPanel", [rect(stretch=True), image(color=PAGE_BACKDROP, raycastTarget=True), {"type": "ShopPanel"}], [bg])
 
 
 def free_slot(name, pos, chest):
@@ -260,7 +266,7 @@ def free_panel():
         scroll([track, slots, goods2], top_gap=560, drop=200),
         top,
     ])
-    return node("ShopPanel_Free", [rect(stretch=True), image(color="#000000a8", raycastTarget=True),
+    return node("ShopPanel_Free", [rect(stretch=True), image(color=PAGE_BACKDROP, raycastTarget=True),
                                    {"type": "ShopPanel_Free", "GoldPngs": ["Icons/coin_pile1", "Icons/coin_pile2", "Icons/coin_pile3"],
                                     "PropPngs": ["Icons/booster_light", "Icons/booster_thunder", "Icons/booster_wind",
                                                  "Icons/booster_fire", "Rewards/hammer", "Rewards/hammer"],

@@ -12,6 +12,7 @@
 #include "game/data/CsvTableReader.h"
 #include "game/data/InstanceZoneInfo.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
 #include "game/data/ZoneRow.h"
@@ -97,22 +98,7 @@ void ResultPanel::Awake() {
     BindButtons();
 }
 
-void ResultPanel::LoadResultConfig() {
-    std::string text = CsvTableReader::Instance().LoadTextAsset("Data/ResultPanel");
-    nlohmann::json doc = platform::ParseJsonValue(text);
-    std::string segment(EnumName(Common::CurSegment));
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains(segment)) {
-        platform::Log::Warning("ResultPanel: no coin values for segment " + segment + "; the defaults stay");
-        return;
-    }
-    const nlohmann::json& gold = doc[segment]["gold"];
-    if (!gold.is_array() || gold.size() < 3) {
-        platform::Log::Warning("ResultPanel: \"gold\" of " + segment + " is not three numbers; the defaults stay");
-        return;
-    }
-    for (size_t i = 0; i < 3; ++i)
-        if (gold[i].is_number_integer()) goldPerCoin[i] = std::max(0, gold[i].get<int>());
-}
+void ResultPanel::LoadResultConfig() { goldPerCoin = Common::PiggyGoldPerStar(); }
 
 void ResultPanel::FindChildren() {
     platform::Transform* root = transform();
@@ -221,13 +207,16 @@ void ResultPanel::WriteProgress() {
             if (!win) break;
             int map = Common::CurLevelMap;
             int fragments = std::max(0, Common::MapPiecesThisLevel);
-            const int total = platform::AddSaturating(data->GetTreasureMapFragmentCount(map), fragments);
-            data->SetTreasureMapFragmentCount(map, total);
+            if (fragments > 0)
+                Wallet::Grant(Goods(PropType::TreasureFragmentNums, map), fragments,
+                              {.reason = "level_win", .source = "ResultPanel", .unreported = true});
+            const int total = Wallet::Count(Goods(PropType::TreasureFragmentNums, map));
             if (fragments >= 1 && Tips().IsOpen()) {
                 const int need = map >= 0 && map < static_cast<int>(Common::TreasureMapPieces.size())
                                      ? Common::TreasureMapPieces[static_cast<size_t>(map)]
                                      : 0;
-                Tips().StartShow(TipItemKind::TreasureMap, {8, total, need}, total - fragments, false);
+                Tips().StartShow(TipItemKind::TreasureMap, {RewardKinds::Code(RewardKind::MapPieces), total, need},
+                                 total - fragments, false);
             }
             if (data->CoolingLevelNums() >= 1) {
                 data->SetCoolingLevelNums(data->CoolingLevelNums() - 1);

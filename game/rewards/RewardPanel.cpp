@@ -2,6 +2,8 @@
 // (or, for a box on the stage, by the tap that opens it) before any timer or tween starts.
 #include "game/rewards/RewardPanel.h"
 
+#include <string>
+#include <utility>
 
 #include "game/base/EnumNames.h"
 #include "game/base/KestUtils.h"
@@ -12,12 +14,13 @@
 #include "game/data/RewardEnums.h"
 #include "game/data/TableColumns.h"
 #include "game/data/ZoneRow.h"
+#include "game/data/LevelMapPort.h"
+#include "game/data/LevelScreenPort.h"
+#include "game/data/RewardKind.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/BoxSkeleton.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/ingame/GuidePanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/GoodsTipsPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/services/AdServerManager.h"
@@ -42,10 +45,6 @@
 namespace Pellora {
 namespace {
 
-constexpr std::array<PropType, 6> kFragmentIcons = {PropType::Fragment_light, PropType::Fragment_mine,
-                                                    PropType::Fragment_wind,  PropType::Fragment_fire,
-                                                    PropType::Fragment_hummer, PropType::Fragment_head};
-
 void Show(platform::Transform* t, bool on) {
     if (t) t->gameObject()->SetActive(on);
 }
@@ -53,6 +52,27 @@ void Show(platform::Transform* t, bool on) {
 void HideChildren(platform::Transform* t) {
     if (!t) return;
     for (int i = 0; i < t->childCount(); ++i) Show(t->GetChild(i), false);
+}
+
+// The title names where a reward comes from (a gift and a task box name themselves): the screen
+// it was won or bought on, in the player's language.
+std::string TitleOf(const std::string& source) {
+    PreData* texts = PreData::Instance();
+    static const std::pair<const char*, int> kTitles[] = {
+        {"shop", 10087},           {"shop_free", 30403},         {"sign", 10046},
+        {"sign2", 10046},          {"Sign2Panel", 21012},        {"season_free", 20070},
+        {"season_pay", 20070},     {"treasureMap", 20095},       {"level_box", 31601},
+        {"levelPassBox", 31601},   {"instanceZonesReward", 31100}, {"freeGlod", 20084},
+        {"giveGlod", 20084},       {"freeGoldBox", 20084},       {"FreeGold2Panel", 20231},
+        {"turn_GameEdition_Ad", 10160}, {"vote", 31602},         {"head_Fragment", 31603},
+        {"loginFisrt", 20101},     {"StarterBundlePanel", 20040}, {"SpecialHelpPanel", 20132},
+        {"buyProp", 20132},        {"Christmas", 20271},         {"NewYear", 20272},
+    };
+    for (const auto& [name, id] : kTitles)
+        if (source == name) return texts->GetText(id);
+    const std::string stage = "StageRewardPanel_";
+    if (source.rfind(stage, 0) == 0) return platform::Format(texts->GetText(20213), source.substr(stage.size()));
+    return texts->GetText(31600);
 }
 
 platform::Image* ImageOf(platform::Transform* t) { return t ? t->gameObject()->GetComponent<platform::Image>() : nullptr; }
@@ -112,8 +132,8 @@ void RewardPanel::Awake() {
 
 void RewardPanel::Start() {
     // The first frame keeps the title Actions has just shown (a gift or task box names itself).
-    if (GameUIManager* ui = GameUIManager::Instance()) {
-        const float r = ui->ratioX > 0 ? ui->ratioX : 1;
+    if (LevelScreenView().IsGameUIUp()) {
+        const float r = LevelScreenView().UiRatio() > 0 ? LevelScreenView().UiRatio() : 1;
         if (actionsTra) actionsTra->SetLocalScale({r, r, r});
         if (boxStageTra) boxStageTra->SetLocalScale({r, r, r});
     }
@@ -170,6 +190,7 @@ void RewardPanel::Actions(RewardBoxType kind, const std::string& source, std::op
             if (RewardCredit::ParseRewardItem(entry, k, n)) curShowData2.push_back(entry);
         }
     }
+    HoldCounters(curShowData2);
     {
         // Stored before anything is shown; nested in the caller's batch when it holds one.
         platform::Prefs::Batch batch;
@@ -187,6 +208,7 @@ void RewardPanel::Actions(RewardBoxType kind, const std::string& source, std::op
     if (rewardArea_ && effect)
         if (platform::Transform* holder = effect->Find("rewards")) rewardArea_->SetParent(holder, false);
     Show(effect, true);
+    if (kind != RewardBoxType::gift && kind != RewardBoxType::taskBox) SetTitle(TitleOf(curTypeStr));
     switch (kind) {
         case RewardBoxType::gift:
         case RewardBoxType::taskBox: ShowGiftOrTaskBox(kind); break;
@@ -257,8 +279,12 @@ void RewardPanel::Actions(RewardBoxType kind, const std::string& source, std::op
                 isChestStyle = true;
                 OpenChest(effect ? effect->Find("Chest") : nullptr, true);
             } else {
-                // A plain list has no chest.
+                // A plain list has no chest: its row stands in the middle of the panel, in its light.
                 if (platform::Transform* c = effect ? effect->Find("Chest") : nullptr) Show(c, false);
+                constexpr float kPlainRowY = 80;
+                if (platform::Transform* holder = effect ? effect->Find("rewards") : nullptr)
+                    holder->SetLocalPosition({0, kPlainRowY, 0});
+                if (vfxLightTra) vfxLightTra->SetLocalPosition({0, kPlainRowY, 0});
                 ShowBtn();
             }
             break;
@@ -284,27 +310,26 @@ void RewardPanel::ChooseRow(int count) {
     for (int i = 0; i < row->childCount(); ++i) Show(row->GetChild(i), true);
 }
 
-void RewardPanel::SetTitle(int textId) {
+void RewardPanel::SetTitle(const std::string& title) {
     if (!titleTra) return;
     Show(titleTra.get(), true);
-    if (platform::Text* t = TextAt(titleTra->Find("Text"))) t->SetText(PreData::Instance()->GetText(textId));
+    if (platform::Text* t = TextAt(titleTra->Find("Text"))) t->SetText(title);
 }
 
 void RewardPanel::ShowGiftOrTaskBox(RewardBoxType type) {
     const bool gift = type == RewardBoxType::gift;
-    SetTitle(gift ? 10165 : 10166);
+    SetTitle(PreData::Instance()->GetText(gift ? 10165 : 10166));
     PlaceAdSlot(gift ? "RewardPanel_giftAd" : "RewardPanel_treasureChestAd");
     ShowRewardItems(false);
     platform::Transform* effect = effectsTra ? effectsTra->Find(gift ? "gift" : "taskBox") : nullptr;
     if (gift && effect) {
         // A level class below 1 has no gift art: the template's own box stays.
-        SelectLevelPanel* map = SelectLevelPanel::Instance();
-        GameUIManager* ui = GameUIManager::Instance();
-        const int b = ui ? ui->GetCurLevelBoss(Common::RealLevel) : 0;
-        if (map && b >= 1) {
-            if (platform::Sprite* s = SpriteAt(map->GiftPngs, 2 * b - 2))
+        const std::vector<platform::Sprite*>* gifts = LevelMapView().LevelMapSprites("GiftPngs");
+        const int b = LevelScreenView().LevelBoss(Common::RealLevel);
+        if (gifts && b >= 1) {
+            if (platform::Sprite* s = SpriteAt(*gifts, 2 * b - 2))
                 if (platform::Image* img = ImageOf(effect->Find("Image"))) img->SetSprite(s);
-            if (platform::Sprite* s = SpriteAt(map->GiftPngs, 2 * b - 1))
+            if (platform::Sprite* s = SpriteAt(*gifts, 2 * b - 1))
                 if (platform::Image* img = ImageOf(effect->Find("top"))) img->SetSprite(s);
         }
     }
@@ -613,6 +638,7 @@ void RewardPanel::StoreAndWaitForTap(const std::string& reason, const std::strin
     {
         // Stored as the box appears, so a kill before the tap keeps the box's goods; the tap
         // only shows them.
+        HoldCounters(pendingGiftData_);
         platform::Prefs::Batch batch;
         if (reason == "level_box") PlayerDataManager::Instance()->SetCurlevelGift("0;null");
         RewardCredit::CreditRewardItems(reason, type, pendingGiftData_, true);
@@ -689,18 +715,19 @@ void RewardPanel::FillSlot(platform::Transform* slot, int kind, int amount, bool
         return copy->transform();
     };
     platform::Image* image = ImageOf(icon);
-    GameUIManager* ui = GameUIManager::Instance();
+    const std::vector<platform::Sprite*>* uiIcons = LevelScreenView().GameUISprites("rewardIconPngs");
     auto iconOf = [&](int k) {
-        platform::Sprite* s = ui ? SpriteAt(ui->rewardIconPngs, k) : nullptr;
+        platform::Sprite* s = uiIcons ? SpriteAt(*uiIcons, k) : nullptr;
         return s ? s : SpriteAt(rewardIconPngs, k);
     };
-    if (kind == 6) {
-        if (image) image->SetSprite(iconOf(6));
+    const std::optional<RewardKind> k = RewardKinds::FromCode(kind);
+    if (k == RewardKind::Hammer) {
+        if (image) image->SetSprite(iconOf(kind));
         icon->SetLocalRotation(30);
         if (platform::Transform* vfx = copyBehind("base/vfx", "vfx(copy)")) vfx->SetLocalScale({1, 1, 1});
-    } else if (kind == 7) {
+    } else if (k == RewardKind::Diamonds) {
         if (image) image->SetSprite(SpriteAt(rewardIconPngs2, 0));
-    } else if (kind == 9) {
+    } else if (k == RewardKind::Avatar) {
         hasAvatarReward = true;
         if (icon && icon->childCount() > 0) {
             platform::Transform* head = icon->GetChild(0);
@@ -710,12 +737,11 @@ void RewardPanel::FillSlot(platform::Transform* slot, int kind, int amount, bool
         }
         Show(label, false);
         copyBehind("base/Light", "Light(copy)");
-    } else if (kind >= 11 && kind <= 17) {
-        PropType prop = kind == 17 ? PropType::HP : kFragmentIcons[static_cast<size_t>(kind - 11)];
-        std::vector<platform::Sprite*> icons = Common::GetPropIcons(prop);
+    } else if (k && (RewardKinds::IsFragment(*k) || *k == RewardKind::Lives)) {
+        std::vector<platform::Sprite*> icons = Common::GetPropIcons(RewardKinds::Info(*k).goods);
         platform::Sprite* s = icons.empty() ? nullptr : icons[0];
         if (image) image->SetSprite(s ? s : SpriteAt(rewardIconPngs, kind));
-    } else if (kind == 18 && withZoneReel) {
+    } else if (k == RewardKind::ZoneMap && withZoneReel) {
         Show(icon, false);
         Show(label, false);
         Show(icon2, true);

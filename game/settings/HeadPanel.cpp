@@ -5,12 +5,13 @@
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
+#include "game/data/LevelMapPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/PanelNodes.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
+#include "game/rewards/RewardCredit.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
@@ -30,7 +31,6 @@ namespace Pellora {
 using PanelNodes::Child;
 
 namespace {
-constexpr int kAvatarRewardKind = 9;  // an avatar in a reward list: "9;{id}"
 const platform::Color kLockedTint{0.3f, 0.3f, 0.3f, 1};
 
 std::string Mask(HeadGroup group) {
@@ -70,6 +70,7 @@ void HeadPanel::Awake() {
         PanelNodes::SetText(group, "Text_title", PreData::Instance()->GetText(titles[g]));
         BuildHeadGroup(static_cast<HeadGroup>(g), Child(group, "heads"), Mask(static_cast<HeadGroup>(g)));
     }
+    PanelNodes::SetText(bg.get(), "title/Text", PreData::Instance()->GetText(31606));
     PanelWidgets::SetTextId(btnSelect.get(), 20167);
     PanelWidgets::SetTextId(btnExchange.get(), 20245);
     if (previewSlot) SelectHeadSlot(previewGroup, previewSlot.get(), previewHeadId, false);
@@ -132,6 +133,7 @@ void HeadPanel::BuildHeadGroup(HeadGroup group, platform::Transform* heads, cons
         PanelNodes::SetActive(Child(slot, "lock"), digit == '0');
         PanelNodes::SetActive(Child(slot, "new"), digit == '1');
         PanelNodes::SetActive(Child(slot, "select"), false);
+        ShowPrice(group, slot, digit);
         if (digit == '0' && picture) picture->SetColor(kLockedTint);
         if (digit == '1') newestNewGroup = std::max(newestNewGroup, static_cast<int>(group));
         PanelWidgets::OnTap(slot, this, [self, at, group, id] {
@@ -221,23 +223,29 @@ void HeadPanel::ExchangeHead() {
     {
         // The fragments, the avatar and the reward panel's record go in one write.
         platform::Prefs::Batch batch;
-        pd->SetFragmentCount(PropType::Fragment_head, before - exchangePrice);
+        Wallet::Spend(PropType::Fragment_head, exchangePrice,
+                      {.reason = "Fragment", .source = gameObject()->name + "+head_Fragment"});
         MarkSeen(previewGroup, previewHeadId);
         if (BaseUIPanel* panels = BaseUIPanel::Instance()) {
             platform::Transform* root = panels->LoadPref(PanelId::RewardPanel, true);
             if (auto* reward = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr)
                 reward->Actions(RewardBoxType::box, "head_Fragment", std::nullopt, "noBox",
-                                {platform::Format("{0};{1}", kAvatarRewardKind, previewHeadId)}, true, "Fragment",
+                                {RewardCredit::Item(RewardKind::Avatar, previewHeadId)}, true, "Fragment",
                                 platform::Vector3::zero());
         }
     }
     fragmentCount = pd->GetFragmentCount(PropType::Fragment_head);
-    const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
-    AnalyticsServerManager::Instance()->TrackBoosterChange(
-        Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1), Common::RealLevel, PropType::Fragment_head,
-        "Fragment", gameObject()->name + "+head_Fragment", -exchangePrice, before, before - exchangePrice);
     ShowFragmentCount();
     RestyleHeadSlot(previewGroup, previewSlot.get(), '2');
+}
+
+// A locked common or rare avatar shows what it costs before it is tapped; a limited one cannot be
+// bought and shows none.
+void HeadPanel::ShowPrice(HeadGroup group, platform::Transform* slot, char digit) {
+    const bool priced = digit == '0' && (group == HeadGroup::Common || group == HeadGroup::Rare);
+    platform::Transform* price = Child(slot, "price");
+    PanelNodes::SetActive(price, priced);
+    if (priced) PanelNodes::SetText(price, "Text", platform::Format("{0}", Common::HeadFragmentPrices[group == HeadGroup::Rare ? 1 : 0]));
 }
 
 void HeadPanel::RestyleHeadSlot(HeadGroup group, platform::Transform* slot, char digit) {
@@ -245,6 +253,7 @@ void HeadPanel::RestyleHeadSlot(HeadGroup group, platform::Transform* slot, char
     if (platform::Image* picture = ImageOf(slot)) picture->SetColor(digit == '0' ? kLockedTint : platform::Color{1, 1, 1, 1});
     PanelNodes::SetActive(Child(slot, "lock"), digit == '0');
     PanelNodes::SetActive(Child(slot, "new"), digit == '1');
+    ShowPrice(group, slot, digit);
     if (digit != '0') {
         isPreviewLocked = false;
         if (markedSlot) PanelNodes::SetActive(Child(markedSlot.get(), "select"), false);
@@ -267,10 +276,10 @@ void HeadPanel::ConfirmHeadSelect() {
         return;
     }
     PlayerDataManager::Instance()->SetHead_curSelect(previewHeadId);
-    NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
-    if (home && openedHeadId != previewHeadId) home->IsChangeHead = true;
+    const bool changed = LevelMapView().IsHomeOpen() && openedHeadId != previewHeadId;
+    if (changed) LevelMapView().MarkAvatarChanged();
     OnClose();
-    AnalyticsServerManager::Instance()->TrackTapSave(home && home->IsChangeHead);
+    AnalyticsServerManager::Instance()->TrackTapSave(changed);
 }
 
 void HeadPanel::OnDestroy() {
@@ -282,8 +291,8 @@ void HeadPanel::OnClose() {
     if (IsLeaving()) return;
     BaseUI<HeadPanel>::OnClose();
     // Only a waiting greeting goes on; an empty chain would open the level's start dialog.
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance(); map && !map->PanelShowArr.empty()) map->PanelsShow();
-    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
+    if (LevelMapView().HasPopupsWaiting()) LevelMapView().ContinuePopups();
+    LevelMapView().RefreshHomeShow();
 }
 
 }  // namespace Pellora

@@ -3,8 +3,8 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
+#include "game/data/LevelMapPort.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/shop/OfferPanel.h"
 #include "game/shop/ShopGoods.h"
@@ -21,12 +21,16 @@ void StarterBundlePanel::Start() {
     titleTra = bgTra->Find("title");
     closeBtnTra = bgTra->Find("btn_close");
     buyBtnTra = bgTra->Find("btn_buy");
-    if (const CsvRow* row = OfferPanel::Row(true, rowIndex, "StarterBundlePanel")) {
+    const CsvRow* row = OfferPanel::Row(true, rowIndex, "StarterBundlePanel");
+    if (row) {
         rewardLists.assign(PreData::Instance()->Shop()->size(), OfferPanel::Goods(*row, true));
-        OfferPanel::Write(bgTra.get(), *row, {20040, "", 20214, "500", "750", "{0}"});
+        OfferPanel::Write(bgTra.get(), *row, {20040, "", 20214, "{0}"});
     }
+    // The ad-free mark promises what the shop's row of this box gives: shown only when buying it
+    // removes the ads, as the shop shows it.
     if (platform::Transform* ad = bgTra->Find("ad"))
-        ad->gameObject()->SetActive(!PlayerDataManager::Instance()->IsRemoveAdsPlayer());
+        ad->gameObject()->SetActive(row && ShopGoods::Amount(*row, "IsRemoveAd") != 0 &&
+                                    !PlayerDataManager::Instance()->IsRemoveAdsPlayer());
     platform::Ref<StarterBundlePanel> self(this);
     if (auto* b = closeBtnTra ? closeBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
         b->onClick.AddListener([self] { if (self) self->BtnClose(); }, AliveToken());
@@ -63,7 +67,7 @@ void StarterBundlePanel::BtnBuy() {
         if (removeAds) OfferPanel::MakeAdFree();
         if (RewardPanel* reward = OfferPanel::ShowGoods("StarterBundlePanel", "chest", goods))
             reward->RewardEnd(OfferPanel::AfterFlyIns(&OfferPanel::StartDeferredStartTip));
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateUIShow();
+        LevelMapView().RefreshMap();
     };
     auto done = [self](bool bought) {
         if (!bought || !self || self->done_) return;
