@@ -455,13 +455,19 @@ const CpuRaster* SurfaceBackend::Shape(TextureId id, const SoftRaster::Corner k[
 }
 
 // A stretched copy drawn again at the same size (a nine-slice panel's cells, a stretched
-// bar) is stretched once, as SDL stretches before it blends, and then blended 1:1.
+// bar) is stretched once, as SDL stretches before it blends, and then blended 1:1. One of a
+// size the last frame did not draw (a panel popping in, a bar filling) serves its own frame
+// only: copies of sizes that change every frame are not held two frames' worth at a time.
 const CpuRaster* SurfaceBackend::Stretched(SDL_Surface* from, const CpuRaster& info, const SDL_Rect& src, const SDL_FRect& dst) {
     const int dw = static_cast<int>(dst.w), dh = static_cast<int>(dst.h);
     if (dw != dst.w || dh != dst.h || (dw == src.w && dh == src.h)) return nullptr;
     StretchKey key{from, src.x, src.y, src.w, src.h, dw, dh};
     auto it = stretched_.find(key);
     if (it == stretched_.end()) {
+        auto asked = stretchesAsked_.find(key);
+        const bool again = asked != stretchesAsked_.end() && asked->second + 1 == textures_->frame();
+        if (again) stretchesAsked_.erase(asked);
+        else stretchesAsked_[key] = textures_->frame();
         const size_t bytes = static_cast<size_t>(dw) * dh * 4;
         if (stretchBytes_ + bytes > kStretchBudget) return nullptr;
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -472,7 +478,7 @@ const CpuRaster* SurfaceBackend::Stretched(SDL_Surface* from, const CpuRaster& i
             return nullptr;
         }
         stretchBytes_ += bytes;
-        it = stretched_.emplace(key, Derived{CpuRaster::Of(s), textures_->frame()}).first;
+        it = stretched_.emplace(key, Derived{CpuRaster::Of(s), textures_->frame(), !again}).first;
     }
     it->second.lastUsed = textures_->frame();
     return &it->second.info;
@@ -489,6 +495,7 @@ void SurfaceBackend::DropDerivedOf(TextureId id, SDL_Surface* pixels) {
         it = shapes_.erase(it);
     }
     std::erase_if(shapesAsked_, [&](const auto& e) { return e.first.tex == id; });
+    std::erase_if(stretchesAsked_, [&](const auto& e) { return std::get<0>(e.first) == pixels; });
     for (auto it = stretched_.begin(); it != stretched_.end();) {
         if (std::get<0>(it->first) != pixels) {
             ++it;
@@ -512,8 +519,10 @@ void SurfaceBackend::DropDerived(bool all) {
             ++it;
         }
     }
+    for (auto it = stretchesAsked_.begin(); it != stretchesAsked_.end();)
+        it = all || textures_->frame() - it->second > 1 ? stretchesAsked_.erase(it) : std::next(it);
     for (auto it = stretched_.begin(); it != stretched_.end();) {
-        if (all || textures_->frame() - it->second.lastUsed > 1) {
+        if (all || textures_->frame() - it->second.lastUsed > (it->second.once ? 0u : 1u)) {
             stretchBytes_ -= static_cast<size_t>(it->second.info.w) * it->second.info.h * 4;
             SDL_FreeSurface(it->second.info.pixels);
             it = stretched_.erase(it);

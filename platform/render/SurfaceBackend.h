@@ -66,6 +66,7 @@ private:
     struct Derived {
         CpuRaster info;
         uint64_t lastUsed = 0;
+        bool once = false;  // of a size not drawn the frame before: goes when its frame ends
     };
     struct Segment {
         int dst, src, len;
@@ -113,6 +114,7 @@ private:
     std::vector<Segment> segs_;
     std::vector<uint32_t> row_;
     std::map<StretchKey, Derived> stretched_;
+    std::map<StretchKey, uint64_t> stretchesAsked_;  // sizes stretched once -> the frame
     size_t stretchBytes_ = 0;
     std::map<ShapeKey, Derived> shapes_;
     std::map<ShapeKey, uint64_t> shapesAsked_;  // shapes drawn once -> the frame

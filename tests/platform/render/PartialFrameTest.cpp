@@ -103,3 +103,39 @@ TEST(PartialFrames, AreTheFramesDrawnWhole) {
 }
 
 }  // namespace
+
+// A raster stretched to a new size every frame (a panel popping in) holds one frame's copy at a
+// time, and none once the next frame begins; a size drawn two frames in a row (moving, so drawn
+// again) keeps its copy.
+TEST(StretchedCopies, ASizeOfOneFrameIsNotHeldIntoTheNext) {
+    TestApp app;
+    auto backend = SurfaceBackend::Offscreen(W, H);
+    ASSERT_TRUE(backend);
+    const Sprite* sprite = Sprite::Load("Bubbles/bubble_red");
+    const Vector2 full[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    DrawList list;
+    auto frame = [&](float width, float x = 0) {
+        backend->Begin(Color::black());
+        list.Clear();
+        const TextureId id = backend->SpriteTexture(sprite, 40 / sprite->size().x, false);
+        const Vector2 at[4] = {{x, 0}, {x + width, 0}, {x + width, 200}, {x, 200}};
+        list.AddQuad(id, at, full, Color32{});
+        backend->Submit(list);
+        return backend->textureBytes();
+    };
+    // What is held as the next frame begins.
+    auto held = [&] {
+        backend->Begin(Color::black());
+        const size_t bytes = backend->textureBytes();
+        backend->Submit(DrawList{});
+        return bytes;
+    };
+    frame(40);  // at its own size: no copy
+    const size_t raster = held();
+    auto copy = [](float width) { return static_cast<size_t>(width) * 200 * 4; };
+    for (float width : {200.0f, 220.0f, 240.0f, 260.0f}) EXPECT_EQ(frame(width), raster + copy(width)) << width;
+    EXPECT_EQ(held(), raster);
+    frame(280);
+    frame(280, 1);
+    EXPECT_EQ(held(), raster + copy(280));
+}
