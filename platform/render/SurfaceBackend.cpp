@@ -18,6 +18,7 @@ namespace {
 
 constexpr size_t kStretchBudget = 16u << 20;  // bytes of stretched copies
 constexpr size_t kShapeBudget = 32u << 20;    // of drawn shapes
+constexpr uint64_t kStretchKept = 3;           // frames a stretched copy stays undrawn
 
 PixelRect Intersect(PixelRect a, PixelRect b) {
     int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -455,21 +456,23 @@ const CpuRaster* SurfaceBackend::Shape(TextureId id, const SoftRaster::Corner k[
 }
 
 // A stretched copy drawn again at the same size (a nine-slice panel's cells, a stretched
-// bar) is stretched once, as SDL stretches before it blends, and then blended 1:1. One of a
-// size the last frame did not draw (a panel popping in, a bar filling) serves its own frame
-// only: copies of sizes that change every frame are not held two frames' worth at a time.
+// bar) is stretched once, as SDL stretches before it blends, and then blended 1:1, and kept
+// while drawn within a few frames (a page whose height rounds one way and the other as it
+// scrolls keeps both). One of a size not drawn in those frames (a panel popping in, a bar
+// filling) serves its own frame only: sizes that change every frame are not held two frames'
+// worth at a time.
 const CpuRaster* SurfaceBackend::Stretched(SDL_Surface* from, const CpuRaster& info, const SDL_Rect& src, const SDL_FRect& dst) {
     const int dw = static_cast<int>(dst.w), dh = static_cast<int>(dst.h);
     if (dw != dst.w || dh != dst.h || (dw == src.w && dh == src.h)) return nullptr;
     StretchKey key{from, src.x, src.y, src.w, src.h, dw, dh};
     auto it = stretched_.find(key);
     if (it == stretched_.end()) {
-        auto asked = stretchesAsked_.find(key);
-        const bool again = asked != stretchesAsked_.end() && asked->second + 1 == textures_->frame();
-        if (again) stretchesAsked_.erase(asked);
-        else stretchesAsked_[key] = textures_->frame();
         const size_t bytes = static_cast<size_t>(dw) * dh * 4;
         if (stretchBytes_ + bytes > kStretchBudget) return nullptr;
+        auto asked = stretchesAsked_.find(key);
+        const bool again = asked != stretchesAsked_.end() && textures_->frame() - asked->second <= kStretchKept;
+        if (again) stretchesAsked_.erase(asked);
+        else stretchesAsked_[key] = textures_->frame();
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!s) return nullptr;
         SDL_Rect from = src;
@@ -520,9 +523,9 @@ void SurfaceBackend::DropDerived(bool all) {
         }
     }
     for (auto it = stretchesAsked_.begin(); it != stretchesAsked_.end();)
-        it = all || textures_->frame() - it->second > 1 ? stretchesAsked_.erase(it) : std::next(it);
+        it = all || textures_->frame() - it->second > kStretchKept ? stretchesAsked_.erase(it) : std::next(it);
     for (auto it = stretched_.begin(); it != stretched_.end();) {
-        if (all || textures_->frame() - it->second.lastUsed > (it->second.once ? 0u : 1u)) {
+        if (all || textures_->frame() - it->second.lastUsed > (it->second.once ? 0u : kStretchKept)) {
             stretchBytes_ -= static_cast<size_t>(it->second.info.w) * it->second.info.h * 4;
             SDL_FreeSurface(it->second.info.pixels);
             it = stretched_.erase(it);

@@ -105,8 +105,8 @@ TEST(PartialFrames, AreTheFramesDrawnWhole) {
 }  // namespace
 
 // A raster stretched to a new size every frame (a panel popping in) holds one frame's copy at a
-// time, and none once the next frame begins; a size drawn two frames in a row (moving, so drawn
-// again) keeps its copy.
+// time, and none once the next frame begins; a size drawn again within a few frames (moving, so
+// drawn again: a page whose height rounds one way and the other as it scrolls) keeps its copy.
 TEST(StretchedCopies, ASizeOfOneFrameIsNotHeldIntoTheNext) {
     TestApp app;
     auto backend = SurfaceBackend::Offscreen(W, H);
@@ -138,4 +138,6 @@ TEST(StretchedCopies, ASizeOfOneFrameIsNotHeldIntoTheNext) {
     frame(280);
     frame(280, 1);
     EXPECT_EQ(held(), raster + copy(280));
+    for (int i = 0; i < 6; ++i) frame(i % 2 ? 301.0f : 300.0f, static_cast<float>(i));
+    EXPECT_EQ(held(), raster + copy(300) + copy(301)) << "and the one of 280, not drawn since, has gone";
 }
