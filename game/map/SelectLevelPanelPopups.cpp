@@ -194,8 +194,37 @@ void SelectLevelPanel::QueueOnce(AutoPopupKind kind) {
     if (!IsQueued(kind)) PanelShowArr.push_back(kind);
 }
 
+bool SelectLevelPanel::GreetingsOpen() {
+    BaseUIPanel* panels = BaseUIPanel::Alive();
+    if (!panels) return false;
+    for (const auto& [id, root] : panels->OpenPanels()) {
+        switch (id) {
+            // Notices and loading overlays come and go by themselves; they hold nothing back.
+            case PanelId::MsgPanel:
+            case PanelId::InfoShowPanel:
+            case PanelId::AdLoadingPanel:
+            case PanelId::LoadingPanel:
+            case PanelId::NetworkPanel: break;
+            default: return true;
+        }
+    }
+    return false;
+}
+
+bool SelectLevelPanel::ChainHeld() const {
+    return chainStep_ || (chainWaiting_ && (chainPanel_ || GreetingsOpen()));
+}
+
+void SelectLevelPanel::ChainStepDone() {
+    chainStep_ = false;
+    PanelsShow();
+}
+
 void SelectLevelPanel::PanelsShow() {
     if (!PanelsShowRequested.Empty()) PanelsShowRequested.Invoke();
+    // One greeting at a time: a call while the chain's popup (or a reward box or fly-in it
+    // raised) is still up, or while a timed step runs, waits; the chain goes on when they are gone.
+    if (ChainHeld()) return;
     chainWaiting_ = false;
     chainPanel_.Reset();
     if (Common::LastStartedMode == GameMode::SignChallenge) PanelShowArr.clear();
@@ -244,7 +273,7 @@ void SelectLevelPanel::Update() {
     TickEntryCountdowns();
     TickStageRewardOffers();
     TickFestivalOffers();
-    if (!chainWaiting_ || chainPanel_) return;
+    if (!chainWaiting_ || chainPanel_ || GreetingsOpen()) return;
     chainWaiting_ = false;
     if (AfterChainPanel) {
         auto after = std::move(AfterChainPanel);
@@ -268,10 +297,12 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
     switch (kind) {
         case AutoPopupKind::Regression: {
             float delay = CanShowEntryPopup ? 1.0f : 0.0f;
+            chainStep_ = true;
             KestUtils::Instance()->DoBeforeTime(
                 "Regression", delay,
                 [self = platform::Ref<SelectLevelPanel>(this)](int, int) {
                     if (!self) return;
+                    self->chainStep_ = false;
                     int days = HomeIntervalDays();
                     PlayerDataManager::Instance()->SetRegressionReward(days);
                     BaseUIPanel* panels = BaseUIPanel::Instance();
@@ -283,7 +314,8 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
         }
         case AutoPopupKind::TreasureMapReel:
             PanelShowArr.clear();
-            return UpdateIZonesTreasureMapReel(true);
+            chainStep_ = UpdateIZonesTreasureMapReel(true);
+            return chainStep_;
         case AutoPopupKind::FreeGold2: return open(PanelId::FreeGold2Panel);
         case AutoPopupKind::InstanceZones: {
             ShownZoneId = InstanceZoneId::Null;
@@ -317,6 +349,7 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
             }
             SetCatchInput(false);
             if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->IsCanOperation(false);
+            chainStep_ = true;
             KestUtils::Instance()->DoBeforeTime("SeasonProgressShow", 0.4f,
                                                 [self = platform::Ref<SelectLevelPanel>(this)](int, int) {
                                                     if (self) self->StartSeasonCollect();

@@ -90,7 +90,7 @@ void SelectLevelPanel::PlayReelFlight(InstanceZoneId zone) {
                                                                self->gameObject()->name, -1, before, before - 1);
         data->SetInstanceZoneTimeLimit(zone, Common::NowText());
         self->UpdateInstanceZones_treasureMap();
-        self->PanelsShow();
+        self->ChainStepDone();
     };
     // After the pulse the button grows in its place while the reel shrinks away.
     auto becomeButton = [self, reelRef, buttonRef, useReel] {

@@ -94,6 +94,8 @@ TEST_F(PopupChain, OpensTheQueuedKindOfHighestPriority) {
         EXPECT_EQ(map()->PanelShowArr, c.left);
         map()->PanelShowArr.clear();
         panels().CloseAllPanel();
+        // Panels of later screens are bare templates here: they go as their close would.
+        if (platform::GameObject* open = map()->ChainPanel()) platform::Destroy(open);
         Run(0.5);
     }
 }
@@ -115,6 +117,33 @@ TEST_F(PopupChain, EachCloseOpensTheNextUntilTheInputComesBack) {
     Run(0.5);
     EXPECT_TRUE(map()->CatchesInput());
     EXPECT_EQ(panels().BackStackCount(), 0);
+}
+
+// One greeting at a time: a call to go on made while a greeting is up (the calendar's reward
+// collect, a close that reports its start and its end) opens nothing, and a reward box the
+// greeting raised holds the next one back until it has gone too.
+TEST_F(PopupChain, TheNextGreetingWaitsForTheOpenOneAndWhatItRaised) {
+    map()->PanelShowArr = {K::Rocket, K::Rate};
+    map()->PanelsShow();
+    Run(0.2);
+    ASSERT_TRUE(panels().IsPanelOpen(PanelId::RatePanel));
+    map()->PanelsShow();
+    Run(0.2);
+    EXPECT_FALSE(panels().IsPanelOpen(PanelId::RocketInfoPanel)) << "opened over the rating request";
+    EXPECT_EQ(map()->PanelShowArr, std::vector<K>{K::Rocket});
+
+    platform::Transform* box = panels().LoadPref(PanelId::RewardPanel, true);  // raised by the greeting
+    ASSERT_NE(box, nullptr);
+    for (auto& [id, root] : panels().OpenPanels())
+        if (id == PanelId::RatePanel) platform::Destroy(root);
+    Run(0.5);
+    EXPECT_FALSE(panels().IsPanelOpen(PanelId::RocketInfoPanel)) << "opened over the greeting's reward box";
+    platform::Destroy(box->gameObject());
+    Run(0.5);
+    EXPECT_TRUE(panels().IsPanelOpen(PanelId::RocketInfoPanel));
+    panels().CloseAllPanel();
+    Run(0.5);
+    EXPECT_TRUE(map()->CatchesInput());
 }
 
 // The streak panel opened from the map's rocket button goes on with the queue when it closes, as
