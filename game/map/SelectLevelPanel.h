@@ -241,6 +241,8 @@ private:
     void StartSeasonCollect();
     // The items season level `level` needs, 0 outside the table.
     int SeasonNeed(int level) const;
+    // The season block is shown and takes taps (not locked, not hidden).
+    bool SeasonBlockTakesTaps() const;
     // The season bar's texts: `total` of `needed` at `level`.
     void ShowSeasonBar(int total, int needed, int level);
     static constexpr const char* kSeasonTipTimer = "seasonTipPlay";  // the claimable glow's timer

@@ -138,10 +138,7 @@ void SelectLevelPanel::RunAutoPopups() {
 void SelectLevelPanel::ShowRandomEntryPopup() {
     auto* pd = PlayerDataManager::Instance();
     if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance(); home && home->IsNewDay) {
-        platform::Transform* season = ui1_ ? ui1_->Find("u1/season") : nullptr;
-        auto* group = season ? season->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr;
-        bool seasonTakesTaps = season && season->gameObject()->activeInHierarchy() && (!group || group->interactable());
-        if (seasonTakesTaps && pd->IsCanGet_season()) OpenChainPanel(static_cast<int>(PanelId::SeasonPanel), false, true);
+        if (SeasonBlockTakesTaps() && pd->IsCanGet_season()) OpenChainPanel(static_cast<int>(PanelId::SeasonPanel), false, true);
         home->IsNewDay = false;
         return;
     }

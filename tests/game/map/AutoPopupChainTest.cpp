@@ -252,6 +252,8 @@ TEST_F(PopupChain, TheEntryPopupOpensOneCandidateInFortyOneDraws) {
 // On a new day the entry popup is only the season pass, and only with a reward to claim; the
 // launch's entry popup is kept for a later visit.
 TEST_F(PopupChain, ANewDayOpensOnlyTheSeasonPass) {
+    pd().SetCurUnlockLevel(31);  // the block of a locked season opens nothing
+    OpenMap();
     NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
     ASSERT_NE(home, nullptr);
     for (bool claimable : {true, false}) {
@@ -427,6 +429,24 @@ TEST_F(SeasonBlock, LockedBelowLevelThirtyOne) {
     EXPECT_TRUE(Block()->Find("progress_lock")->gameObject()->activeSelf());
     EXPECT_EQ(Label("progress_lock/Text"), platform::Format("{0}/{1}", 0, (*PreData::Instance()->SeasonArrNeed2())[1]));
     EXPECT_TRUE(map()->CatchesInput());
+}
+
+// A locked block takes no taps: at level 4 the pass neither opens nor pays; at 31 it opens.
+TEST_F(SeasonBlock, ALockedBlockOpensAndPaysNothing) {
+    for (int unlock : {4, 31}) {
+        SCOPED_TRACE(unlock);
+        pd().SetCurUnlockLevel(unlock);
+        OpenMap();
+        const int gold = pd().CurGold(), diamonds = pd().LotteryNums();
+        Block()->gameObject()->GetComponent<platform::Button>()->Press();
+        Run(0.5);
+        EXPECT_EQ(BaseUIPanel::Instance()->IsPanelOpen(PanelId::SeasonPanel), unlock > 30);
+        EXPECT_EQ(pd().CurGold(), gold);
+        EXPECT_EQ(pd().LotteryNums(), diamonds);
+        EXPECT_EQ(pd().SeasonCurGetLevel(), "0;0");
+        BaseUIPanel::Instance()->CloseAllPanel();
+        Run(0.5);
+    }
 }
 
 // Days 1 to 15 run the season, 16 to 18 hide it, day 19 starts the next one from its first level.
