@@ -7,6 +7,7 @@
 #include "game/daily/TurntableRewards.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/RewardedAdPort.h"
 #include "game/data/PreData.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
@@ -399,7 +400,7 @@ void TurntablePanel::OnFreeAdSpin() {
         BeginSpin();
     }
     if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
-    StartSpin();
+    StartSpinAfterAd();
 }
 
 void TurntablePanel::OnAdButtonSpin() {
@@ -415,7 +416,17 @@ void TurntablePanel::OnAdButtonSpin() {
         isAdSpin = true;
         BeginSpin();
     }
-    StartSpin();
+    StartSpinAfterAd();
+}
+
+void TurntablePanel::StartSpinAfterAd() {
+    // The prize is stored with the reward; the wheel turns where the player sees it, once the
+    // ad has closed.
+    LockControls(true);
+    platform::Ref<TurntablePanel> self(this);
+    RewardedAds().WhenAdClosed([self] {
+        if (self) self->StartSpin();
+    });
 }
 
 void TurntablePanel::OnSpeedUp() {

@@ -615,9 +615,13 @@ void TreasureMapPanel::OnSpeedUpAdDone() {
         Data().SetTreasureMapStep(kMap, "SpeedUping");
         Data().SetTreasureMapExploreTime(kMap, "-1");
     }
-    CloseSpeedUpSelect();
-    ShowStep(TreasureMapStep::SpeedUping, true);
     RefreshMapButton();
+    // The explorer runs where the player sees it, once the ad has closed.
+    Common::AfterRewardedAdClosed([self = platform::Ref<TreasureMapPanel>(this)] {
+        if (!self) return;
+        self->CloseSpeedUpSelect();
+        self->ShowStep(TreasureMapStep::SpeedUping, true);
+    });
 }
 
 void TreasureMapPanel::ShowTip() {

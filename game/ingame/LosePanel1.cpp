@@ -249,7 +249,10 @@ void LosePanel1::OnAdBuy() {
     Common::ShowRewardedAdForButton(
         button, "LosePanel",
         [self = platform::Ref<LosePanel1>(this)] {
-            if (self) self->OnAdSuccess();
+            // The shots come where the player sees them, once the ad has closed.
+            Common::AfterRewardedAdClosed([self] {
+                if (self) self->OnAdSuccess();
+            });
         },
         RewardedAdPlace::LoseGetShoot);
 }

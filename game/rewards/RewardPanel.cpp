@@ -8,6 +8,7 @@
 #include "game/data/Common.h"
 #include "game/data/CommonEnums.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/RewardedAdPort.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardEnums.h"
 #include "game/data/TableColumns.h"
@@ -180,6 +181,29 @@ void RewardPanel::Actions(RewardBoxType kind, const std::string& source, std::op
             PlayerDataManager::Instance()->SetTreasureMapTime(Common::CurTreasureMapIndex(), "-1");
         }
     }
+    if (RewardedAds().AdOnScreen()) {
+        // Paid by an ad still on screen: the goods are stored now, the box opens where the
+        // player sees it, once the ad has closed.
+        auto* group = gameObject()->GetComponent<platform::CanvasGroup>();
+        if (!group) group = gameObject()->AddComponent<platform::CanvasGroup>();
+        group->SetAlpha(0);
+        RewardedAds().WhenAdClosed([self = platform::Ref<RewardPanel>(this), kind, mode] {
+            if (!self || self->closing_) return;
+            if (auto* g = self->gameObject()->GetComponent<platform::CanvasGroup>()) g->SetAlpha(1);
+            if (self->bgTra) {
+                platform::Tweens::Kill(self->bgTra.get(), true);
+                const platform::Vector3 scale = self->bgTra->localScale();
+                self->bgTra->SetLocalScale({0, 0, 0});
+                platform::DOScale(self->bgTra.get(), scale, 0.2f).SetEase(platform::Ease::OutBack).SetTarget(self->bgTra.get());
+            }
+            self->ShowReward(kind, mode);
+        });
+        return;
+    }
+    ShowReward(kind, mode);
+}
+
+void RewardPanel::ShowReward(RewardBoxType kind, const std::string& mode) {
     const int n = static_cast<int>(curShowData2.size());
     platform::Transform* effect = effectsTra ? effectsTra->Find(std::string(EnumName(kind))) : nullptr;
     HideChildren(effectsTra.get());

@@ -301,7 +301,10 @@ void SurePanel::ReplayWithRewardedAd() {
     Common::ShowRewardedAdForButton(
         ButtonOf(btnReplayAd.get()), "SurePanel",
         [self = platform::Ref<SurePanel>(this)] {
-            if (self) self->ReplayLevel("replayAd");
+            // The level starts again once the ad has closed.
+            Common::AfterRewardedAdClosed([self] {
+                if (self) self->ReplayLevel("replayAd");
+            });
         },
         RewardedAdPlace::LoseGetShoot,
         [self = platform::Ref<SurePanel>(this)] {
