@@ -235,9 +235,13 @@ void RewardPanel::ShowReward(RewardBoxType kind, const std::string& mode) {
             }
             // The backdrop goes clear but keeps taking taps: a tap anywhere collects.
             if (platform::Image* img = ImageOf(transform())) img->SetColor({0, 0, 0, 0});
-            if (curTypeStr == "level_box" || curTypeStr == "instanceZonesReward") {
+            if (curTypeStr == "level_box" || curTypeStr == "instanceZonesReward" || curTypeStr == "treasureMap") {
+                // Every item comes out of the chest on its own before the row and the counters
+                // show it; the treasure map's chest opens in the skin its chest view showed.
                 if (curTypeStr == "instanceZonesReward") boxSkinName = "c_3";
+                else if (curTypeStr == "treasureMap") boxSkinName = TreasureChestSkin(Common::PendingChestPicture);
                 else if (boxSkinName.empty()) boxSkinName = "a_1";
+                if (curTypeStr == "treasureMap") Common::PendingChestPicture = ChestPictureKind::Null;
                 TreasureMapBox();
             } else {
                 if (!Common::LastRewardBoxName.empty()) boxSkinName = Common::LastRewardBoxName;
@@ -409,7 +413,12 @@ void RewardPanel::TreasureMapBox() {
     // The goods were stored by Actions; the chest only takes them out one by one.
     treasureBoxTra = platform::Ref<platform::Transform>(effectsTra ? effectsTra->Find("treasureMap") : nullptr);
     Show(treasureBoxTra.get(), true);
-    chestSpineTra = platform::Ref<platform::Transform>(treasureBoxTra ? treasureBoxTra->Find("spine_box") : nullptr);
+    // The treasure map's chest is the one its chest view showed; the others are the level's.
+    const bool mapChest = curTypeStr == "treasureMap";
+    if (platform::Transform* other = treasureBoxTra ? treasureBoxTra->Find(mapChest ? "spine_box" : "spine_box_map") : nullptr)
+        Show(other, false);
+    chestSpineTra = platform::Ref<platform::Transform>(
+        treasureBoxTra ? treasureBoxTra->Find(mapChest ? "spine_box_map" : "spine_box") : nullptr);
     if (platform::Transform* plain = treasureBoxTra ? treasureBoxTra->Find("Chest") : nullptr) Show(plain, false);
     if (boxSkinName.empty()) boxSkinName = "a_1";
     ChooseRow(static_cast<int>(curShowData2.size()));

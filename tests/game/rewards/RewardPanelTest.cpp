@@ -449,7 +449,7 @@ TEST_F(RewardPanelFlow, AdGoodsOnATreasureRewardAddOneDrawnItem) {
     pd()->SetCurUnlockLevel(30);
     RewardPanel* p = Present(RewardBoxType::treasureMap, "treasureMap", {"7;5", "0;50"}, "", true, "Free");
     ASSERT_NE(p, nullptr);
-    Run(2);
+    Run(3.5);  // both items out of the chest one by one
     ASSERT_TRUE(Shown(p, "bg/show/btns2/btn_ad"));
     const int gold = pd()->CurGold(), diamonds = pd()->LotteryNums();
     sdk.ads.SetShowOutcome(platform::AdShowOutcome::Completed);
