@@ -127,6 +127,8 @@ protected:
 private:
     platform::Transform* Child(platform::Transform* from, const char* path) const;
     void SetTitle(int textId);
+    // A pack bought in the shop or a festival offer (its source names the festival).
+    static bool IsPurchase(const std::string& source);
     // What the player sees of a grant paid by an ad: at once, or once the ad has closed.
     void AfterAd(std::function<void(RewardPanel&)> show);
     void ShowAdExtraReward(int kind, int amount, platform::Transform* collectButton);

@@ -10,6 +10,7 @@
 #include "game/data/Common.h"
 #include "game/data/CommonEnums.h"
 #include "game/data/CsvTableReader.h"
+#include "game/data/FestivalKind.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/RewardedAdPort.h"
 #include "game/data/PreData.h"
@@ -480,6 +481,11 @@ void RewardPanel::Fade(platform::Transform* target) {
     });
 }
 
+bool RewardPanel::IsPurchase(const std::string& source) {
+    FestivalKind festival{};
+    return source == "shop" || (TryParseEnum(source, festival) && festival != FestivalKind::Null);
+}
+
 void RewardPanel::CollectRewards() {
     if (collecting_) {
         // A tap or back during the fade or the fly-in: the first collect is already under way.
@@ -575,7 +581,10 @@ void RewardPanel::CollectRewards() {
         }
         Fade(bgTra.get());
     } else if (s == "StarterBundlePanel" || s == "SpecialHelpPanel" || s == "Sign2Panel" || contains("StageRewardPanel") ||
-               contains("FreeGold2Panel")) {
+               contains("FreeGold2Panel") || IsPurchase(s)) {
+        // A bought pack flies its goods to the counters too; the fly-in counts them up, so the
+        // close does not count the chest's counters a second time.
+        if (IsPurchase(s)) isChestStyle = false;
         BlockLevelMap();
         FlyGoods(FlyKind::Gift, true, EndHandler::None);
         Fade(transform());

@@ -4,6 +4,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/ProductCatalogue.h"
 #include "game/data/TableColumns.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
@@ -98,7 +99,7 @@ void FestivalPanel::ShowPanel(FestivalKind kind, bool autoShow) {
     ShowGoods(bgTra->Find(look->goods));
     if (platform::Transform* art = bgTra->Find(look->art)) art->gameObject()->SetActive(true);
     if (const CsvRow* row = OfferPanel::Row(false, rowIndex, "FestivalPanel"))
-        SetText(buyBtnTra.get(), "Text", platform::Format(pre->GetText(10075), Cell(*row, ActivityColumn::Money)));
+        SetText(buyBtnTra.get(), "Text", ProductCatalogue::BuyLabel(Cell(*row, ActivityColumn::ShopName)));
 }
 
 std::vector<std::string> FestivalPanel::RewardList() const {

@@ -9,6 +9,8 @@
 #include "game/base/EnumNames.h"
 #include "game/data/Common.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/data/PlayerDataManager.h"
+#include "game/map/NewSelectLevelPanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "platform/core/DateTime.h"
@@ -16,6 +18,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/TestDriver.h"
 #include "tests/game/app/StartUpGame.h"
 #include "tests/game/app/StartUpSteps.h"
@@ -123,6 +126,47 @@ TEST_P(ArrivalGreetings, OneAtATimeEachAfterTheLastClosed) {
     for (PanelId expected : {PanelId::FreeGold2Panel, PanelId::SignPanel, PanelId::FestivalPanel})
         EXPECT_NE(std::find(shown.begin(), shown.end(), expected), shown.end()) << EnumName(expected);
     EXPECT_GE(shown.size(), 4u);
+}
+
+// The New Year pack bought from its greeting: the store confirms, the goods show and fly to the
+// counters, and only when the flight has landed does the map take taps again.
+TEST_F(ArrivalGreetings, APurchaseFliesItsGoodsHomeBeforeTheChainGoesOn) {
+    PlayerAt(41);
+    platform::Prefs::SetInt("isFirstOpenSign", 1);
+    platform::Prefs::SetString("freeGold2GetCount", "1;0;0;0;0;0;0;0");
+    platform::Prefs::SetInt("seasonCount", 2);
+    platform::SceneManager::LoadScene("Logo");
+    ASSERT_TRUE(app.RunUntil([] { return SelectLevelPanel::Instance() != nullptr; }, 40, Frame));
+    BaseUIPanel* panels = nullptr;
+    auto greeting = [&](PanelId id) {
+        panels = BaseUIPanel::Instance();
+        return panels && panels->IsPanelOpen(id);
+    };
+    // The other greetings of the day go first.
+    for (int i = 0; i < 20 && !greeting(PanelId::FestivalPanel); ++i) {
+        app.RunFor(1.5, Frame);
+        if (!greeting(PanelId::FestivalPanel)) driver.Back();
+    }
+    ASSERT_TRUE(greeting(PanelId::FestivalPanel));
+    app.RunFor(0.5, Frame);
+    platform::Transform* buy = nullptr;
+    for (auto& [id, root] : panels->OpenPanels())
+        if (id == PanelId::FestivalPanel) buy = root->transform()->Find("bg/btn_buy");
+    ASSERT_TRUE(buy && driver.Click(buy->gameObject()));
+    ASSERT_TRUE(app.RunUntil([] { return RewardPanel::Instance() != nullptr; }, 5, Frame)) << "the store never confirmed";
+    const int gold = PlayerDataManager::Instance()->CurGold();
+    app.RunFor(3, Frame);
+    ASSERT_TRUE(test::CollectReward(driver, RewardPanel::Instance()));
+    ASSERT_TRUE(app.RunUntil([&] { return panels->IsPanelOpen(PanelId::ActionsPanel); }, 1, Frame)) << "nothing flew";
+    platform::Transform* counter = NewSelectLevelPanel::Instance()->transform()->Find("TopUI/top/gold/Text");
+    ASSERT_NE(counter, nullptr);
+    while (panels->IsPanelOpen(PanelId::ActionsPanel)) {
+        EXPECT_FALSE(SelectLevelPanel::Instance()->CatchesInput()) << "the map took taps under the flight";
+        app.Step(Frame);
+    }
+    app.RunFor(1, Frame);
+    EXPECT_EQ(counter->gameObject()->GetComponent<platform::Text>()->text(), std::to_string(gold));
+    EXPECT_TRUE(SelectLevelPanel::Instance()->CatchesInput());
 }
 
 }  // namespace

@@ -251,8 +251,10 @@ TEST_F(RewardPanelFlow, TheSourceTextPicksTheCollectRow) {
         bool flies;
         bool tipHidden;
     };
+    // A bought pack (the shop's, a festival's) flies its goods to the counters like an offer's.
     for (const Case& c : {Case{"xlevelPassBoxy", true, true}, Case{"season_free", true, false},
-                          Case{"Season", false, false}, Case{"shop", false, false}}) {
+                          Case{"Season", false, false}, Case{"shop", true, false}, Case{"NewYear", true, false},
+                          Case{"Null", false, false}, Case{"shop_free", false, false}}) {
         SCOPED_TRACE(c.source);
         RewardPanel* p = Present(RewardBoxType::box, c.source, {"0;50"}, "noBox", true, "Free");
         ASSERT_NE(p, nullptr);
