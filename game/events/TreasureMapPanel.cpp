@@ -28,6 +28,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Input.h"
 #include "platform/fx/Material.h"
 #include "platform/fx/SkeletonAnimation.h"
 #include "platform/render/Sprite.h"
@@ -641,6 +642,8 @@ void TreasureMapPanel::ShowTip() {
 
 void TreasureMapPanel::Update() {
     PlayerDataManager& pd = Data();
+    // A tap anywhere on the map counts as the player looking: the 5 s count from the last one.
+    if (platform::Input::GetMouseButtonDown(0)) idleTime = 0;
     // The speed-up dialog counts as the player looking.
     if (!isReceiving && pd.GetTreasureMapExploreTime(kMap) != "-1" && !Shown(speedUpSelect.get())) {
         idleTime += platform::Time::deltaTime();

@@ -230,6 +230,29 @@ TEST_P(TreasureMapFromStartUp, FiveIdleSecondsStartTheHighestUnlockedLevel) {
     ASSERT_TRUE(RunUntil([] { return TreasureMapPanel::Instance() == nullptr; }, 1));
 }
 
+// A tap anywhere on the map keeps it open: the five seconds count from the last tap.
+TEST_P(TreasureMapFromStartUp, ATapOnTheMapKeepsItOpen) {
+    pd()->SetTreasureMapStep(0, "Exploring");
+    pd()->SetTreasureMapPath(0, 1);
+    const std::string start = Common::ToDateText(platform::DateTime::Now().AddSeconds(-60));
+    pd()->SetTreasureMapExploreTime(0, start);
+    pd()->SetTreasureMapTime(0, start);
+    ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
+    TreasureMapPanel* panel = TapTheMapButton();
+    ASSERT_NE(panel, nullptr);
+    platform::Transform* picture = panel->Root()->Find("GoPath");
+    ASSERT_NE(picture, nullptr);
+    for (int tap = 0; tap < 4; ++tap) {
+        app.RunFor(3.5, Frame);
+        ASSERT_NE(TreasureMapPanel::Instance(), nullptr) << "closed under the player's taps, tap " << tap;
+        driver.Click(picture->gameObject());
+    }
+    app.RunFor(4.5, Frame);
+    EXPECT_NE(TreasureMapPanel::Instance(), nullptr) << "the five seconds count from the last tap";
+    EXPECT_EQ(LevelPlayPanel::Instance(), nullptr);
+    ASSERT_TRUE(RunUntil([] { return LevelPlayPanel::Instance() != nullptr; }, 1)) << "left alone, it goes on";
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, TreasureMapFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
                          [](const auto& info) { return std::string(info.param.name); });
 
