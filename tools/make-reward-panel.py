@@ -258,7 +258,8 @@ def effect(name):
         # The treasure map's chest by its picture (TreasureMap0, 1, 2 as skins a_1, b_2, c_3), as the
         # map's chest view shows it before the claim.
         skins = [(f"Chests/treasure{k}_body", f"Chests/treasure{k}_lid") for k in range(3)] if name == "treasureMap" else None
-        kids = [chest(*art, y=-290, skins=skins), rewards_holder(280)]
+        # Two lines of items stand clear of the opened lid.
+        kids = [chest(*art, y=-340, skins=skins), rewards_holder(310)]
         if name == "treasureMap":
             kids += chest_skeleton()
     else:
