@@ -1,5 +1,6 @@
 #include "game/daily/SignPanel.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "game/base/TextLists.h"
@@ -184,6 +185,21 @@ std::vector<std::string> SignPanel::BuildDayRewards(int dayIndex, bool grant, bo
     return list;
 }
 
+// The day's goods side by side across its cell (one good centred), shrunk together when the row
+// would be wider than the cell, so every good of the day shows.
+void SignPanel::SpreadSlots(platform::Transform* icons, int used) {
+    auto* area = icons ? icons->gameObject()->GetComponent<platform::RectTransform>() : nullptr;
+    if (!area || used <= 0) return;
+    constexpr float kPitch = 140;  // a slot, its icon nearly touching the next
+    const float scale = std::min(1.0f, area->rect().width / (kPitch * static_cast<float>(used)));
+    for (int s = 0; s < used; ++s) {
+        auto* slot = icons->GetChild(s)->gameObject()->GetComponent<platform::RectTransform>();
+        if (!slot) continue;
+        slot->SetAnchoredPosition({(static_cast<float>(s) - (used - 1) / 2.0f) * kPitch * scale, slot->anchoredPosition().y});
+        slot->SetLocalScale({scale, scale, 1});
+    }
+}
+
 void SignPanel::RefreshDays() {
     PlayerDataManager* data = Data();
     const bool signedNow = data->SignTime() != "-1";
@@ -202,7 +218,11 @@ void SignPanel::RefreshDays() {
         SetActive(Child(cell, "show2/complete"), false);
         const std::vector<std::string> list = BuildDayRewards(i, false, true, "");
         Transform* icons = Child(cell, "show2/icons");
+        const bool several = list.size() > 1;
         std::string combined;
+        // Every item of the day has a slot, day 7's too (its template holds one per good rather
+        // than a picture of its own). The combined line names the gold and the four boosters; the
+        // diamonds (and more than one rocket) keep their own count under their picture.
         for (int s = 0; icons && s < icons->childCount(); ++s) {
             Transform* slot = icons->GetChild(s);
             const bool used = s < static_cast<int>(list.size());
@@ -220,14 +240,12 @@ void SignPanel::RefreshDays() {
                 if (s2) img->SetSprite(s2);
             }
             SetText(slot, "Text", platform::Format("x{0}", count));
+            const bool named = kind == 0 || BoosterText(kind);
             if (kind == 0) combined += std::to_string(count);
             else if (BoosterText(kind)) combined += "+" + Text(BoosterText(kind));
+            SetActive(Child(slot, "Text"), !several || (!named && count > 1));
         }
-        const bool several = list.size() > 1;
-        if (list.size() == 1 && icons && icons->childCount() > 0)
-            if (auto* rt = icons->GetChild(0)->gameObject()->GetComponent<platform::RectTransform>())
-                rt->SetAnchoredPosition({0, rt->anchoredPosition().y});
-        for (int s = 0; icons && s < icons->childCount(); ++s) SetActive(Child(icons->GetChild(s), "Text"), !several);
+        SpreadSlots(icons, static_cast<int>(std::min<size_t>(list.size(), icons ? icons->childCount() : 0)));
         SetActive(Child(cell, "show2/Text"), several);
         SetText(cell, "show2/Text", combined);
         const bool today = i == t;

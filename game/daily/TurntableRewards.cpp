@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "game/base/EnumNames.h"
+#include "game/base/MetaRandom.h"
 #include "game/data/GameplayEnums.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 
 namespace Pellora {
 
@@ -43,7 +43,7 @@ std::vector<std::string_view> Split(std::string_view text, char sep) {
     return parts;
 }
 
-int Take(int size) { return platform::Random::Range(0, size); }
+int Take(int size) { return MetaRandom::Range(0, size); }
 
 // The row that takes up what the others leave of 100, never below 10.
 void Fill(std::vector<PrizeEntry>& rows, size_t filler) {
@@ -60,9 +60,9 @@ std::vector<PrizeEntry> TurntableRewards::RewardPool() {
             {2, 1, 5},    {3, 1, 5},    {4, 1, 10},   {15, 1, 2},   {17, 1, 0}};
 }
 
+// Drawn from the meta game's generator, seeded once at start-up rather than from the clock here.
 void TurntableRewards::ReRoll(std::vector<PrizeEntry>& pool) {
-    platform::Random::InitState(static_cast<int>(platform::DateTime::Now().Ticks()));
-    for (size_t i = 0; i < 4 && i < pool.size(); ++i) pool[i].amount = platform::Random::Range(10, 51);
+    for (size_t i = 0; i < 4 && i < pool.size(); ++i) pool[i].amount = MetaRandom::Range(10, 51);
 }
 
 std::vector<PrizeEntry> TurntableRewards::NewRewardData_Ad(const std::vector<PrizeEntry>& pool) {
@@ -143,7 +143,7 @@ int TurntableRewards::HammerSector(std::string_view text) {
 int TurntableRewards::TotalWeight(const std::vector<PrizeEntry>& rows) { return PrizeWheel::TotalWeight(rows); }
 
 int TurntableRewards::rand(const std::vector<PrizeEntry>& rows, int total) {
-    return PrizeWheel::Pick(rows, platform::Random::Range(1, total + 1));
+    return PrizeWheel::Pick(rows, MetaRandom::Range(1, total + 1));
 }
 
 float TurntableRewards::EndAngleFor(int k, float r) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "game/base/MetaRandom.h"
 #include "game/base/SpriteList.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
@@ -16,7 +17,6 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Saturating.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/Json.h"
@@ -24,7 +24,6 @@
 namespace Pellora {
 using platform::Format;
 using platform::Log;
-using platform::Random;
 
 namespace {
 
@@ -137,10 +136,9 @@ char MaskAt(const std::string& mask, int index) {
 
 // ---------------------------------------------------------------- weighted picks
 
-void Common::ReseedRandomFromClock() {
-    Random::InitState(static_cast<int>(static_cast<uint32_t>(platform::DateTime::Now().Ticks())));
-}
-
+// A draw from 1 to the sum goes to the first index whose running sum reaches it (<=), so each
+// index takes exactly its weight of draws; "first sum above the draw, else index 0" would hand
+// the draw equal to the total to index 0 even when its weight is 0.
 int Common::WeightedIndexOfDraw(const std::vector<int>& weights, int draw) {
     int sum = 0;
     for (size_t i = 0; i < weights.size(); ++i) {
@@ -151,27 +149,29 @@ int Common::WeightedIndexOfDraw(const std::vector<int>& weights, int draw) {
 }
 
 int Common::PickWeightedIndex(const std::vector<int>& weights, int total) {
-    ReseedRandomFromClock();
     int sum = 0;
     for (int w : weights) sum += std::max(0, w);
     if (sum <= 0) return 0;
+    // Drawn over the weights' own sum, not `total`: a table whose weights miss their total would
+    // otherwise send the surplus draws to index 0 or never reach its last entries.
     if (sum != total)
         Log::Warning(Format("PickWeightedIndex: the weights add up to {0}, not {1}; drawing over {0}", sum, total));
-    int draw = Random::Range(1, sum + 1);
+    int draw = MetaRandom::Range(1, sum + 1);
     int index = WeightedIndexOfDraw(weights, draw);
     Log::Debug(Format("{0}================随机Index===={1}", draw, index));
     return index;
 }
 
 int Common::PickWeightedRowIndex(const std::vector<std::vector<float>>& rows, float total) {
-    ReseedRandomFromClock();
     auto weightOf = [](const std::vector<float>& row) { return row.size() > 2 ? std::max(0.0f, row[2]) : 0.0f; };
     float sum = 0;
     for (const auto& row : rows) sum += weightOf(row);
     if (sum <= 0) return 0;
     if (sum != total)
         Log::Warning(Format("PickWeightedRowIndex: the weights add up to {0}, not {1}; drawing over {0}", sum, total));
-    float draw = Random::Range(0.0f, sum);
+    // A float draw, so fractional weights keep their share (a whole draw from 1 to the total
+    // would round them away).
+    float draw = MetaRandom::Range(0.0f, sum);
     int last = 0;
     float running = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -187,9 +187,8 @@ int Common::PickWeightedRowIndex(const std::vector<std::vector<float>>& rows, fl
 // ---------------------------------------------------------------- reward rolls
 
 std::vector<std::string> Common::RollRewards(RewardRollKind kind, int tier) {
-    ReseedRandomFromClock();
     PlayerDataManager& pd = *PlayerDataManager::Instance();
-    auto r = [](int a, int b) { return Random::Range(a, b); };
+    auto r = [](int a, int b) { return MetaRandom::Range(a, b); };
     std::vector<std::string> list;
     switch (kind) {
         case RewardRollKind::Box:
@@ -276,7 +275,7 @@ std::vector<std::string> Common::RollRewards(RewardRollKind kind, int tier) {
                 Log::Debug(Format("instanceZones_treasureMapDrawCount{0}============sssssss==InstanceZones_treasureMapDrawCount",
                                   pd.InstanceZones_treasureMapDrawCount()));
                 if (pd.InstanceZones_treasureMap().empty()) {
-                    bool draw = Random::Range(1.0f, 101.0f) < 14.3f;
+                    bool draw = MetaRandom::Range(1.0f, 101.0f) < 14.3f;
                     if (!draw) {
                         pd.SetInstanceZones_treasureMapDrawCount(platform::AddSaturating(pd.InstanceZones_treasureMapDrawCount(), 1));
                         draw = pd.InstanceZones_treasureMapDrawCount() >= 3;
@@ -304,7 +303,6 @@ std::vector<std::string> Common::RollRewards(RewardRollKind kind, int tier) {
 }
 
 std::vector<std::string> Common::RollBoxRewards(int boxRow) {
-    ReseedRandomFromClock();
     auto table = PreData::Instance()->Reward_box();
     if (!table || boxRow < 0 || boxRow + 5 >= static_cast<int>(table->size())) {
         Log::Warning(Format("RollBoxRewards: Data/Reward_box has no box at row {0}", boxRow));
@@ -313,7 +311,7 @@ std::vector<std::string> Common::RollBoxRewards(int boxRow) {
     auto cellInt = [&](int row, RewardBoxColumn column) {
         return ParseCell(Cell((*table)[static_cast<size_t>(row)], column), EnumName(column).data(), row);
     };
-    const int budget = Random::Range(cellInt(boxRow, RewardBoxColumn::Min), cellInt(boxRow, RewardBoxColumn::Max));
+    const int budget = MetaRandom::Range(cellInt(boxRow, RewardBoxColumn::Min), cellInt(boxRow, RewardBoxColumn::Max));
     Log::Debug(Format("{0}======tempTotalValue", budget));
     int running = 0;
     RewardTally tally;
@@ -327,7 +325,7 @@ std::vector<std::string> Common::RollBoxRewards(int boxRow) {
         Log::Debug(Format("======i==={0}", j));
         int min = cellInt(j, RewardBoxColumn::Min), max = cellInt(j, RewardBoxColumn::Max);
         if (min == 0 && max == 0) continue;
-        int cur = Random::Range(min, max);
+        int cur = MetaRandom::Range(min, max);
         std::vector<BoxItem> items = ReadItems((*table)[static_cast<size_t>(j)], j);
         if (items.empty()) continue;
         std::vector<int> weights;
@@ -345,7 +343,7 @@ std::vector<std::string> Common::RollBoxRewards(int boxRow) {
                 Log::Debug("===tempCur1 >= 100==00==");
                 Log::Debug("===tempCur1 >= 100==11==");
             } while (cur > 99);
-            if (Random::Range(1, 101) >= cur && cur > 0) addBelowBudget(pick());
+            if (MetaRandom::Range(1, 101) >= cur && cur > 0) addBelowBudget(pick());
         } else if (j == lastRow) {
             // Top the box up to its budget with the last row's small items.
             for (int n = 0; running < budget && n < 500; ++n) {
@@ -357,7 +355,7 @@ std::vector<std::string> Common::RollBoxRewards(int boxRow) {
                     Log::Debug("===补充奖励1====");
                 }
             }
-        } else if (Random::Range(1, 101) < cur) {
+        } else if (MetaRandom::Range(1, 101) < cur) {
             const BoxItem& item = pick();
             int value = ValueOf(item.kind, item.count);
             if (running + value < budget) {
@@ -403,6 +401,22 @@ std::vector<std::vector<std::string>> Common::LoadVoteRewards() { return LoadSeg
 
 std::vector<std::vector<std::string>> Common::LoadLevelPassRewards() { return LoadSegmentRewards("Data/LevelPassBox"); }
 
+std::array<int, 3> Common::PiggyGoldPerStar() {
+    std::array<int, 3> perStar{10, 10, 5};
+    auto text = platform::Resources::LoadText("Data/ResultPanel");
+    auto doc = text ? platform::ParseJson(*text) : std::nullopt;
+    const std::string segment(EnumName(CurSegment));
+    const platform::Json* part = doc ? platform::JChild(*doc, segment.c_str()) : nullptr;
+    const platform::Json* gold = part ? platform::JChild(*part, "gold") : nullptr;
+    if (!gold || !gold->is_array() || gold->size() < 3) {
+        Log::Warning("Data/ResultPanel: no three coin values for segment " + segment + "; the defaults stay");
+        return perStar;
+    }
+    for (size_t i = 0; i < 3; ++i)
+        if ((*gold)[i].is_number_integer()) perStar[i] = std::max(0, (*gold)[i].get<int>());
+    return perStar;
+}
+
 // ---------------------------------------------------------------- avatars and icons
 
 std::array<int, 2> Common::SplitHeadId(int id) {
@@ -415,7 +429,6 @@ std::array<int, 2> Common::SplitHeadId(int id) {
 int Common::MakeHeadId(HeadGroup group, int index) { return index + static_cast<int>(group) * HeadGroupSize; }
 
 int Common::PickRandomUnownedHead(int group) {
-    ReseedRandomFromClock();
     PlayerDataManager& pd = *PlayerDataManager::Instance();
     std::vector<int> candidates;
     if (group == 1) {
@@ -428,7 +441,7 @@ int Common::PickRandomUnownedHead(int group) {
         return 0;
     }
     int result = candidates.empty() ? -1
-                                    : candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+                                    : candidates[static_cast<size_t>(MetaRandom::Range(0, static_cast<int>(candidates.size())))];
     Log::Debug(Format("{0}===随机头像", result));
     return result;
 }

@@ -2,6 +2,7 @@
 // countdowns rebuilt from the stored times, the diamond or advertisement speed-up, and the idle
 // start of the next level while the explorer walks.
 #include "game/events/TreasureMapPanel.h"
+#include "game/base/MetaRandom.h"
 #include "game/events/TreasureMapPanelParts.h"
 
 #include <algorithm>
@@ -266,7 +267,7 @@ void TreasureMapPanel::SettlePath() {
     int path = Data().GetTreasureMapPath(kMap);
     if (path != 0 && path != 1) {
         if (path != -1) platform::Log::Warning(platform::Format("TreasureMapPanel: stored path {0} is no path; a new one is drawn", path));
-        path = platform::Random::Range(0, 2);
+        path = MetaRandom::Range(0, 2);
         Data().SetTreasureMapPath(kMap, path);
     }
     pathIndex = path;
@@ -315,6 +316,8 @@ void TreasureMapPanel::ShowStep(TreasureMapStep step, bool save) {
 
 void TreasureMapPanel::ShowNullStep() {
     Data().SetTreasureMapTime(kMap, "-1");
+    // At the start the explorer stands.
+    if (auto* walker = Get<platform::SkeletonAnimation>(goPath ? goPath->Find("npc/icon") : nullptr)) walker->state().ClearTrack(0);
     PanelNodes::SetActive(mask1.get(), false);
     PanelNodes::SetActive(exploreGroup.get(), true);
     PanelNodes::SetActive(exploreGroup ? exploreGroup->Find("Text") : nullptr, false);
@@ -501,8 +504,11 @@ void TreasureMapPanel::EndExcavate() {
 }
 
 void TreasureMapPanel::PlayPetAnimation(TreasureMapAnim anim, bool loop) {
-    auto* skeleton = Get<platform::SkeletonAnimation>(pet.get());
-    if (skeleton && skeleton->valid()) skeleton->state().SetAnimation(0, std::string(EnumName(anim)), loop);
+    // The explorer on the map walks, runs and digs with his dog on the bar.
+    for (Transform* figure : {pet.get(), goPath ? goPath->Find("npc/icon") : nullptr}) {
+        auto* skeleton = Get<platform::SkeletonAnimation>(figure);
+        if (skeleton && skeleton->valid()) skeleton->state().SetAnimation(0, std::string(EnumName(anim)), loop);
+    }
 }
 
 // ---------------------------------------------------------------- the explore

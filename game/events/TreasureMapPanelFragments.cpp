@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "game/data/Common.h"
+#include "game/base/MetaRandom.h"
 #include "game/events/TreasureMapPanel.h"
 #include "game/events/TreasureMapPanelParts.h"
 #include "game/framework/BaseUIPanel.h"
@@ -17,7 +18,6 @@
 #include "game/rewards/RewardPanel.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/fx/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/store/Prefs.h"
@@ -68,7 +68,6 @@ void TreasureMapPanel::SetNeedLabel(const std::string& text) {
 // ---------------------------------------------------------------- the fill
 
 void TreasureMapPanel::UpdateFragments() {
-    Common::ReseedRandomFromClock();
     PlayerDataManager& pd = Data();
     std::string record = pd.GetTreasureMapFragmentMask(slotCount);
     if (static_cast<int>(record.size()) != slotCount) {
@@ -107,7 +106,7 @@ void TreasureMapPanel::UpdateFragments() {
         for (int i = 0; i < slotCount; ++i)
             if (record[static_cast<size_t>(i)] == '0') free.push_back(i);
         if (free.empty()) break;
-        const int pick = free[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(free.size())))];
+        const int pick = free[static_cast<size_t>(MetaRandom::Range(0, static_cast<int>(free.size())))];
         record[static_cast<size_t>(pick)] = '1';
         --have;
         fill->tempNewAddArr.push_back(pick);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/base/KestUtils.h"
+#include "game/base/MetaRandom.h"
 #include "game/data/Common.h"
 #include "game/data/CsvTableReader.h"
 #include "game/data/PlayerDataManager.h"
@@ -18,7 +19,6 @@
 #include "game/ingame/PanelNodes.h"
 #include "game/ingame/RewardsPort.h"
 #include "game/services/AnalyticsServerManager.h"
-#include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -119,10 +119,7 @@ void BuyPropTrunPanel::Start() {
     lights_.Idle();
     below_ = RandomBelow();
     hooked_ = static_cast<bool>(below_);
-    if (!hooked_) {
-        auto rng = std::make_shared<platform::SystemRandom>(static_cast<int>(platform::DateTime::Now().Ticks()));
-        below_ = [rng](int n) { return rng->Next(n); };
-    }
+    if (!hooked_) below_ = [](int n) { return MetaRandom::Range(0, n); };
     PrizeWheel::LayOut(pool_, layout_, below_);
     ShowLayout();
     SetCloseEnabled(false);

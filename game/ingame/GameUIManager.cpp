@@ -1,4 +1,5 @@
 #include "game/ingame/GameUIManager.h"
+#include "game/base/MetaRandom.h"
 #include "game/board/ColorBlindController.h"
 #include "game/ingame/FreeShopPort.h"
 #include "game/ingame/LevelHud.h"
@@ -35,7 +36,6 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Saturating.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -483,10 +483,7 @@ void GameUIManager::ResetGameUIData() {
     }
     if (Common::CurGameMode == GameMode::Normal) {
         if (data->CurSelectLevel() <= Common::GameConfiguration().MaxLevel) {
-            // Planning rolls reseed the shared generator; the level keeps drawing from its seed.
-            platform::Random::State levelRandom = platform::Random::GetState();
             Common::PlanFragmentLevels();
-            platform::Random::SetState(levelRandom);
         }
         std::string levels = data->ShowFragmentLevels();
         if (!levels.empty()) {
@@ -538,8 +535,7 @@ void GameUIManager::OpenStartOffer() {
         Common::AdShowCount >= Common::AdShowLimit) {
         IsStartShowPanel = true;
         Common::AdShowCount = 0;
-        platform::SystemRandom draw(static_cast<int>(static_cast<uint32_t>(platform::DateTime::Now().Ticks())));
-        Common::AdShowLimit = draw.Next(3, 6);
+        Common::AdShowLimit = MetaRandom::Range(3, 6);
         panels->LoadPref(PanelId::RemoveAdsPanel);
     }
     if (Common::CurSegment != PlayerSegment::Free && !IsStartShowPanel && data->CurUnlockLevel() >= 20 &&

@@ -16,6 +16,7 @@
 #include "game/ingame/FXSoundPlayer.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
+#include "game/ingame/GoalItem.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/ingame/InGameBoosterButton.h"
 #include "game/ingame/LevelHud.h"
@@ -85,6 +86,7 @@ void RegisterIngameComponents() {
     platform::ComponentRegistry::Register<ScoreStarWidget>("ScoreStarWidget");
     platform::ComponentRegistry::Register<GameScreen>("GameScreen");
     platform::ComponentRegistry::Register<GameUIManager>("GameUIManager");
+    platform::ComponentRegistry::Register<GoalItem>("GoalItem");
     platform::ComponentRegistry::Register<GuidePanel>("GuidePanel");
     platform::ComponentRegistry::Register<InGameBoosterButton>("InGameBoosterButton");
     platform::ComponentRegistry::Register<OpenBox>("OpenBox");

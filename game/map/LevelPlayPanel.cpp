@@ -16,6 +16,7 @@
 #include "game/framework/Loading.h"
 #include "game/base/SpriteList.h"
 #include "game/base/TextLists.h"
+#include "game/ingame/RewardsPort.h"
 #include "game/map/LevelBossData.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -375,6 +376,7 @@ bool LevelPlayPanel::OffersHardLevelHelp(bool needsNoScore) {
 
 void LevelPlayPanel::Play() {
     PlayClick("sound_levelclick");
+    Rewards().CloseFlyIn();
     Common::LevelStarGain = 0;
     platform::Tweens::KillAll(false);
     auto* pd = PlayerDataManager::Instance();

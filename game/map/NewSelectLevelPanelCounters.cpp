@@ -3,11 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "game/base/KestUtils.h"
+#include "game/base/MetaRandom.h"
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/CounterLabel.h"
 #include "game/ingame/FreeShopPort.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/map/NewSelectLevelPanel.h"
@@ -16,7 +19,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/NodeLookup.h"
 #include "platform/core/Saturating.h"
-#include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -82,15 +84,22 @@ void NewSelectLevelPanel::LotteryGetAction(int amount, const std::string& source
     if (setText && LotteryText) LotteryText->SetText(platform::Format("{0}", diamonds));
 }
 
+CounterLabel* NewSelectLevelPanel::LotteryCount() const { return CounterLabel::On(LotteryText.get()); }
+
 void NewSelectLevelPanel::UpdateUIShow() {
     PlayerDataManager* data = PlayerDataManager::Instance();
     if (GoldText) GoldText->SetText(platform::Format("{0}", data->CurGold()));
     if (LotteryText) LotteryText->SetText(platform::Format("{0}", data->LotteryNums()));
-    if (lotteryButton)
-        if (auto* b = lotteryButton->gameObject()->GetComponent<platform::Button>()) b->SetInteractable(data->CurUnlockLevel() > 20);
+    if (lotteryButton) {
+        // The diamonds' "+" opens the shop from level 21 on; before that it is grey, not a bright
+        // button that does nothing.
+        const bool open = data->CurUnlockLevel() > 20;
+        if (auto* b = lotteryButton->gameObject()->GetComponent<platform::Button>()) b->SetInteractable(open);
+        if (open) Common::ClearImagesGray(lotteryButton.get());
+        else Common::SetImagesGray(lotteryButton.get(), false);
+    }
     if (data->Head_curSelect() == -1) {
-        Common::ReseedRandomFromClock();
-        data->SetHead_curSelect(platform::Random::Range(0, 2));
+        data->SetHead_curSelect(MetaRandom::Range(0, 2));
         data->SetIsNew_GetHead(true);
     }
     if (headButton) {
@@ -140,8 +149,20 @@ void NewSelectLevelPanel::Shop_FreeTipUpdate() {
     if (!tabBar || ShopTab >= tabBar->childCount()) return;
     platform::Transform* badge = tabBar->GetChild(ShopTab)->Find("Image/tip");
     // Only the free edition's shop page is the free shop.
+    if (!Common::FreeShopTipShown && Common::IsFreeEdition) {
+        // Once a run, a claimable step of the ad track takes the player to the shop.
+        Common::FreeShopTipShown = true;
+        if (FreeShop().IsCanAdRewardGet()) {
+            if (badge) badge->gameObject()->SetActive(true);
+            KestUtils::Instance()->DoBeforeTime("ad100Tip", 0.3f, [self = platform::Ref<NewSelectLevelPanel>(this)](int, int) {
+                if (!self) return;
+                self->ChangePanel(ShopTab);
+                AnalyticsServerManager::Instance()->TrackOpenShopcart(PlayerDataManager::Instance()->CurSelectLevel(),
+                                                                      "NewSelectLevelPanel_Ad100");
+            });
+        }
+    }
     const bool show = Common::IsFreeEdition && (FreeShop().IsCanAdRewardGet() || FreeShop().IsCanFreeGet());
-    Common::FreeShopTipShown = true;
     if (badge) badge->gameObject()->SetActive(show);
 }
 

@@ -165,6 +165,9 @@ void SelectLevelPanel::Start() {
     UpdateSeasonShow();
     UpdateFreeGold();
     UpdateTreasureMap();
+    // The bee entry too, not only at the end of a running bee zone: so the first visit above
+    // level 70 starts it, and a running one (however it was started) shows its button.
+    UpdateInstanceZonesBee();
     UpdateInstanceZonesWeekend();
     UpdateInstanceZones_treasureMap();
     UpdateInstanceZones_activity();

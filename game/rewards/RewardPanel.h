@@ -126,7 +126,7 @@ protected:
 
 private:
     platform::Transform* Child(platform::Transform* from, const char* path) const;
-    void SetTitle(int textId);
+    void SetTitle(const std::string& title);
     // A pack bought in the shop or a festival offer (its source names the festival).
     static bool IsPurchase(const std::string& source);
     // What the player sees of a grant paid by an ad: at once, or once the ad has closed.

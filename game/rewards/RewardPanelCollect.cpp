@@ -7,6 +7,7 @@
 
 #include "game/base/EnumNames.h"
 #include "game/base/KestUtils.h"
+#include "game/base/MetaRandom.h"
 #include "game/data/Common.h"
 #include "game/data/CommonEnums.h"
 #include "game/data/CsvTableReader.h"
@@ -187,7 +188,7 @@ void RewardPanel::ShowExtraItemAd(platform::Button* button, const std::string& p
 
 void RewardPanel::GrantExtraItem(const std::string& placement) {
     if (adRewardTaken || collecting_ || !rewardRow) return;
-    const int wanted = platform::Random::Range(1, 100) >= 51 ? 7 : 0;
+    const int wanted = MetaRandom::Range(1, 100) >= 51 ? 7 : 0;
     std::string copy;
     for (int pass = 0; pass < 2 && copy.empty(); ++pass)
         for (const std::string& entry : curShowData2) {
@@ -601,6 +602,9 @@ void RewardPanel::FlyLoginGold() {
     const platform::Vector3 target =
         golds && counter ? golds->InverseTransformPoint(counter->position()) : platform::Vector3{0, 1000, 0};
     const std::string reason = gameObject()->name + "_" + curTypeStr;
+    // The counter counts up the gold that was granted, not a fixed welcome amount.
+    const auto granted = curShowData.find(0);
+    const int gold = granted == curShowData.end() ? 0 : granted->second;
     for (int i = 0; golds && i < golds->childCount(); ++i) {
         platform::Transform* coin = golds->GetChild(i);
         Show(coin, true);
@@ -613,11 +617,11 @@ void RewardPanel::FlyLoginGold() {
             .SetEase(platform::Ease::InCubic)
             .SetDelay(0.05f)
             .SetTarget(coin)
-            .OnComplete([coin = platform::Ref<platform::Transform>(coin), first = i == 0, reason] {
+            .OnComplete([coin = platform::Ref<platform::Transform>(coin), first = i == 0, reason, gold] {
                 if (coin) Show(coin.get(), false);
                 // The first-login gold was stored when the panel opened; the counter counts it up.
-                if (first)
-                    if (NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance()) shell->GoldGetAction(100, reason, false, true, false);
+                if (first && gold > 0)
+                    if (NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance()) shell->GoldGetAction(gold, reason, false, true, false);
             });
     }
     StartTimer("goldsAction", 1.1f, [](RewardPanel& p) {

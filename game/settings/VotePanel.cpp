@@ -79,11 +79,10 @@ void VotePanel::UpdateCommentCounter(const std::string& text) {
 
 void VotePanel::SubmitFeedback() {
     PanelWidgets::PlaySound("sound_levelclick");
-    std::string comment;
-    if (auto* field = PanelNodes::ComponentAt<platform::InputField>(Bg(), "InputField")) comment = field->text();
-    comment = InputFieldUtilitie::CutToUtf16(comment, CommentUnits);
     const InstanceZoneKey key = Common::VoteZone;
-    AnalyticsServerManager::Instance()->TrackFeedbackSubmit(std::string(EnumName(key)), comment, starCount_);
+    // The typed comment is the player's own free text (a name, an address, anything): analytics,
+    // an outside service, gets the rating alone and an empty comment.
+    AnalyticsServerManager::Instance()->TrackFeedbackSubmit(std::string(EnumName(key)), "", starCount_);
 
     // The answer mark and the reward are stored together, before the reward panel shows them.
     platform::Prefs::Batch batch;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "game/base/MetaRandom.h"
 #include "game/data/Common.h"
 #include "game/data/CsvTableReader.h"
 #include "game/base/EnumNames.h"
@@ -20,7 +21,6 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
@@ -72,11 +72,12 @@ void ShowAdState(platform::Transform* adButton, platform::Transform* cooldown, c
     PanelNodes::SetActive(cooldown, cooling && !usedUp);
 }
 
-// Both panels' titles and buttons; only the line under the title (`bodyText`) tells them apart.
+// Both panels' titles and buttons; only the line under the title (`bodyText`, which may say how
+// many ads a day there are: `dailyAds`) tells them apart.
 template <class Panel>
 void StartAdPanel(Panel* panel, platform::Transform* bg, platform::Transform* adButton, platform::Transform* closeButton,
-                  int bodyText) {
-    PanelNodes::SetText(bg, "Text", TextById(bodyText));
+                  int bodyText, int dailyAds) {
+    PanelNodes::SetText(bg, "Text", platform::Format(TextById(bodyText), dailyAds));
     PanelNodes::SetText(bg, "Text_title", TextById(20084));
     PanelNodes::SetText(adButton, "Text_ad0", TextById(20086));
     platform::Ref<Panel> self(panel);
@@ -115,7 +116,7 @@ void FreeGoldPanel::Awake() {
 
 void FreeGoldPanel::Start() {
     ShowCounts();
-    StartAdPanel(this, background.get(), adButton.get(), closeButton.get(), 20085);
+    StartAdPanel(this, background.get(), adButton.get(), closeButton.get(), 20085, Common::FreeGoldBoxTarget);
 }
 
 void FreeGoldPanel::ShowCounts() {
@@ -124,7 +125,9 @@ void FreeGoldPanel::ShowCounts() {
     if (auto* slider = PanelNodes::ComponentAt<platform::Slider>(bg, "progress"))
         slider->SetValue(max > 0 ? std::min(1.0f, static_cast<float>(count) / max) : 0);
     PanelNodes::SetText(bg, "Text_progress", platform::Format("{0}/{1}", std::min(count, max), max));
-    PanelNodes::SetText(adButton.get(), "Text_ad", platform::Format("{0}/{1}", std::max(0, max - count), max));
+    // The bar counts the ads watched; the button says how many are left, in words, so the two
+    // never read as two different counts.
+    PanelNodes::SetText(adButton.get(), "Text_ad", platform::Format(TextById(31604), std::max(0, max - count), max));
     UpdateBtnAd();
 }
 
@@ -135,7 +138,11 @@ void FreeGoldPanel::UpdateBtnAd() {
 
 void FreeGoldPanel::Update() {
     const std::string start = pd()->FreeGoldStartCountTime();
-    if (start == "-1") return;
+    if (start == "-1") {
+        // Another countdown (the map's) may have ended it first: the panel leaves its cooldown look.
+        if (cooldownObject && cooldownObject->gameObject()->activeSelf()) UpdateBtnAd();
+        return;
+    }
     if (Common::CheckCountdown(Common::FreeGoldCooldownSeconds, start, cooldownText.get(), 0)) {
         pd()->SetFreeGoldStartCountTime("-1");
         UpdateBtnAd();
@@ -191,7 +198,7 @@ void FreeGoldPanel::OnAdReward() {
 void FreeGoldPanel::BoxOpen() {
     if (pd()->FreeGoldCount() < Common::FreeGoldBoxTarget) return;
     OnClose();
-    const int kind = BoxRewardKind(platform::Random::Range(0, 101));
+    const int kind = BoxRewardKind(MetaRandom::Range(0, 101));
     const std::vector<std::string> list{platform::Format("{0};1", kind)};
     platform::Prefs::Batch batch;
     RewardCredit::CreditRewardItem(gameObject()->name, "Ad", kind, 1, true);
@@ -234,12 +241,12 @@ void GiveGoldPanel::Awake() {
 
 void GiveGoldPanel::Start() {
     ShowCounts();
-    StartAdPanel(this, background.get(), adButton.get(), closeButton.get(), 20135);
+    StartAdPanel(this, background.get(), adButton.get(), closeButton.get(), 20135, Common::GiveGoldMax);
 }
 
 void GiveGoldPanel::ShowCounts() {
     const int max = Common::GiveGoldMax;
-    PanelNodes::SetText(adButton.get(), "Text_ad", platform::Format("{0}/{1}", std::max(0, max - pd()->GiveGoldCount()), max));
+    PanelNodes::SetText(adButton.get(), "Text_ad", platform::Format(TextById(31604), std::max(0, max - pd()->GiveGoldCount()), max));
     UpdateBtnAd();
 }
 
@@ -271,8 +278,7 @@ void GiveGoldPanel::OnAdReward() {
     if (data->GiveGoldCount() >= max) return;
     int total = 0;
     for (const auto& row : rewardLists) total += std::max(0, row[2]);
-    Common::ReseedRandomFromClock();
-    const int amount = GiftAmountOfDraw(rewardLists, platform::Random::Range(1, total + 1));
+    const int amount = GiftAmountOfDraw(rewardLists, MetaRandom::Range(1, total + 1));
     const std::vector<std::string> list{platform::Format("0;{0}", amount)};
     {
         platform::Prefs::Batch batch;
@@ -288,7 +294,7 @@ void GiveGoldPanel::OnAdReward() {
 }
 
 void GiveGoldPanel::BoxOpen() {
-    const int kind = FreeGoldPanel::BoxRewardKind(platform::Random::Range(0, 101));
+    const int kind = FreeGoldPanel::BoxRewardKind(MetaRandom::Range(0, 101));
     platform::Prefs::Batch batch;
     RewardCredit::CreditRewardItem(gameObject()->name, "Ad", kind, 1, true);
     if (RewardPanel* panel = OpenRewardPanel(false))

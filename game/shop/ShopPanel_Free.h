@@ -25,7 +25,6 @@ class ShopPanel_Free : public BaseUI<ShopPanel_Free> {
 public:
     ShopPanel_Free() = default;
 
-    static constexpr int TrackRestartSeconds = 10;  // the track starts again this long after its last claim
     static constexpr int StepCount = 5;
 
     void AdRewardUpdate();
@@ -66,6 +65,7 @@ protected:
 private:
     void SetUp();
     void BuildFreeShop();
+    bool PlaceSteps();
     void RefreshFreeSlots();
     void RefreshStepMarks();
     void ClaimFreeSlot(int k);
@@ -94,6 +94,7 @@ private:
     platform::Ref<platform::Transform> topTra;            // "bg/Content"
     platform::Ref<platform::Transform> backBtnTra, goldTra, lotteryTra;  // "top/btn_back", "top/gold", "top/lottery"
     bool setUp_ = false;
+    bool stepsPlaced_ = false;
 };
 
 }  // namespace Pellora

@@ -31,6 +31,7 @@
 #include "game/shop/GoldAdPanels.h"
 #include "game/shop/PiggyBankPanel.h"
 #include "platform/app/TestApp.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
@@ -106,7 +107,16 @@ TEST_P(PiggyBankFromStartUp, TheMapsPiggyButtonOpensTheBankAndADiamondBreakPaysI
     EXPECT_EQ(platform::Prefs::GetInt("curGold", 0), gold + coins) << "stored at the tap, before the pig drops";
     EXPECT_EQ(platform::Prefs::GetInt("lotteryNums", 0), gems - Common::PiggyBankDiamondPrice);
     EXPECT_FLOAT_EQ(platform::Prefs::GetFloat("piggyBank", -1), 0);
-    app.RunFor(1.2, Frame);
+    // The home counter counts the diamonds off in half a second.
+    platform::GameObject* diamonds = driver.Find("UICanvas/NewSelectLevelPanel/TopUI/top/lottery/Text");
+    ASSERT_NE(diamonds, nullptr);
+    app.RunFor(0.25, Frame);
+    const int midway = platform::ParseIntOr(diamonds->GetComponent<platform::Text>()->text(), -1);
+    EXPECT_LT(midway, gems);
+    EXPECT_GT(midway, gems - Common::PiggyBankDiamondPrice);
+    app.RunFor(0.3, Frame);
+    EXPECT_EQ(diamonds->GetComponent<platform::Text>()->text(), platform::Format("{0}", gems - Common::PiggyBankDiamondPrice));
+    app.RunFor(0.65, Frame);
     Look("3_breaking", panel->transform());
     ASSERT_TRUE(RunUntil([] { return ActionsPanel::Instance() != nullptr; }, 3)) << "the coins fly";
     app.RunFor(0.3, Frame);
@@ -201,6 +211,33 @@ TEST_P(PiggyBankFromStartUp, TheMapsGoldButtonOpensTheGoldPanels) {
     }
 }
 
+// The free gold's cooldown ends while its panel is open: the map counts it down first (its frame
+// comes before the panel's), and the open panel leaves its countdown for the ad button.
+TEST_P(PiggyBankFromStartUp, AnOpenFreeGoldPanelShowsItsAdAgainWhenTheMapsCountdownEnds) {
+    pd()->SetIsFree(false);
+    ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
+    Common::CurSegment = PlayerSegment::Pay;
+    Common::IsNetworkOn = true;
+    pd()->SetFreeGoldCount(1);
+    pd()->SetFreeGoldStartCountTime(Common::ToDateText(platform::DateTime::Now().AddSeconds(5 - Common::FreeGoldCooldownSeconds)));
+    SelectLevelPanel* map = SelectLevelPanel::Instance();
+    map->UpdateFreeGold();
+    platform::Transform* button = map->transform()->Find("Content/UI1/u2/left/btn_adGetGold");
+    ASSERT_TRUE(button && button->gameObject()->activeInHierarchy());
+    driver.Click(button->gameObject());
+    ASSERT_TRUE(RunUntil([] { return FreeGoldPanel::Instance() != nullptr; }, 1));
+    app.RunFor(0.6, Frame);
+    platform::Transform* panel = FreeGoldPanel::Instance()->transform();
+    auto shown = [&](const char* path) { return panel->Find(path)->gameObject()->activeSelf(); };
+    EXPECT_TRUE(shown("bg/Text_time"));
+    EXPECT_FALSE(shown("bg/btn_ad"));
+    app.AdvanceClock(10);
+    app.RunFor(0.2, Frame);
+    EXPECT_EQ(pd()->FreeGoldStartCountTime(), "-1");
+    EXPECT_TRUE(shown("bg/btn_ad")) << "the ad button is back";
+    EXPECT_FALSE(shown("bg/Text_time"));
+}
+
 // The gift gold as a free-edition player meets it: short of gold for a booster in a level.
 TEST_P(PiggyBankFromStartUp, ShortOfGoldForABoosterOpensTheGiftGold) {
     pd()->SetCurUnlockLevel(14);
@@ -227,7 +264,7 @@ TEST_P(PiggyBankFromStartUp, ShortOfGoldForABoosterOpensTheGiftGold) {
     Look("gold_GiveGoldPanel", GiveGoldPanel::Instance()->transform());
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, PiggyBankFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
+INSTANTIATE_TEST_SUITE_P(Phones, PiggyBankFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone, test::kTablet),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

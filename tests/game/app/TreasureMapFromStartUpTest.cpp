@@ -253,7 +253,7 @@ TEST_P(TreasureMapFromStartUp, ATapOnTheMapKeepsItOpen) {
     ASSERT_TRUE(RunUntil([] { return LevelPlayPanel::Instance() != nullptr; }, 1)) << "left alone, it goes on";
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, TreasureMapFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
+INSTANTIATE_TEST_SUITE_P(Phones, TreasureMapFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone, test::kTablet),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/rewards/RewardPanel.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
+#include "platform/fx/Animator.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Text.h"
 
@@ -276,6 +277,72 @@ TEST_F(Season, TheLevelUpFromTwoToFiveEndsWithFiveStored) {
     SeasonPanel* again = OpenPass();
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->MaskShown());
+}
+
+// The level-up on screen: the old level's marker bursts open at twice its speed, the banner pops
+// its badge in, and the new level's marker plays the burst backwards to gather itself, then
+// stops; each animator's clip runs on the fixed step and moves its parts.
+TEST_F(Season, TheLevelUpBurstsTheOldMarkerAndGathersTheNewOne) {
+    pd().SetCurUnlockLevel_Season(5);
+    pd().SetSeasonPrevLevel(2);
+    pd().SetSeasonCurGetLevel("5;0");
+    SeasonPanel* panel = OpenPass();
+    ASSERT_NE(panel, nullptr);
+    auto animatorOf = [&](int row) {
+        platform::Transform* t = panel->Row(row)->Find("lock/unLock");
+        return t ? t->gameObject()->GetComponent<platform::Animator>() : nullptr;
+    };
+    platform::Animator* oldMarker = animatorOf(2);
+    platform::Animator* newMarker = animatorOf(5);
+    platform::Transform* banner = panel->Bg()->Find("unLock_level");
+    platform::Animator* bannerAnimator = banner ? banner->gameObject()->GetComponent<platform::Animator>() : nullptr;
+    ASSERT_TRUE(oldMarker && newMarker && bannerAnimator);
+    EXPECT_FALSE(oldMarker->isActiveAndEnabled());
+    auto ring = [&](int row) { return panel->Row(row)->Find("lock/unLock/ring")->localScale().x; };
+    struct Moment {
+        std::string state;
+        float time, part;
+    };
+    auto at = [](platform::Animator* a, float part) {
+        const platform::AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo();
+        return Moment{info.name, info.normalizedTime * info.length, part};
+    };
+
+    ASSERT_TRUE(app.RunUntil([&] { return oldMarker->isActiveAndEnabled(); }, 1, 1.0 / 60));
+    Run(0.1);
+    const Moment a = at(oldMarker, ring(2));
+    Run(0.1);
+    const Moment b = at(oldMarker, ring(2));
+    EXPECT_EQ(a.state, "unLock");
+    EXPECT_EQ(b.state, "unLock");
+    EXPECT_NEAR(b.time - a.time, 0.2f, 1e-3) << "twice its speed";
+    EXPECT_GT(b.part, a.part) << "the ring bursts out";
+
+    ASSERT_TRUE(app.RunUntil([&] { return bannerAnimator->isActiveAndEnabled(); }, 2, 1.0 / 60));
+    platform::Transform* badge = banner->Find("lock/badge");
+    Run(0.1);
+    const Moment c = at(bannerAnimator, badge->localScale().x);
+    Run(0.1);
+    const Moment d = at(bannerAnimator, badge->localScale().x);
+    EXPECT_EQ(c.state, "show");
+    EXPECT_GT(d.time, c.time);
+    EXPECT_GT(d.part, c.part) << "the badge pops in";
+
+    ASSERT_TRUE(app.RunUntil([&] { return newMarker->isActiveAndEnabled() && newMarker->GetFloat("playSpeed") < 0; }, 4,
+                             1.0 / 60));
+    EXPECT_EQ(panel->Row(5)->Find("lock/unLock")->localScale().x, 1);
+    const Moment e = at(newMarker, ring(5));
+    Run(0.1);
+    const Moment f = at(newMarker, ring(5));
+    EXPECT_LT(f.time, e.time) << "played backwards";
+    EXPECT_LT(f.part, e.part) << "the ring gathers in";
+    EXPECT_FLOAT_EQ(newMarker->GetFloat("playSpeed"), -2);
+
+    Run(1);
+    EXPECT_FALSE(panel->MaskShown());
+    EXPECT_FALSE(newMarker->enabled()) << "switched off at the end";
+    EXPECT_FALSE(panel->Row(5)->Find("lock/unLock")->gameObject()->activeSelf());
+    EXPECT_EQ(pd().SeasonPrevLevel(), 5);
 }
 
 // Exactly the price unlocks the track; a second tap, or one below the price, charges nothing.

@@ -262,7 +262,7 @@ TEST_F(ResultScreen, PiggyCoinsNeverFillTheBankPastItsCapacity) {
         int stars;
         float after;
     };
-    for (auto c : {Case{0, 3, 25}, Case{4990, 2, 5000}, Case{5000, 3, 5000}, Case{100, 1, 110}}) {
+    for (auto c : {Case{0, 3, 65}, Case{4990, 2, 5000}, Case{5000, 3, 5000}, Case{100, 1, 120}}) {
         SCOPED_TRACE(c.before);
         At(20, 20);
         pd()->SetPiggyBank(c.before);

@@ -50,7 +50,7 @@ TEST_F(ShopPurchase, GoodsAndFlagsOnlyInTheStoresConfirmationAndOnce) {
     };
     const Row rows[] = {
         {"shop9", 9, {"0;1000"}, nullptr},
-        {"shop2", 2, {"0;5500", "7;10", "1;1", "2;1"}, nullptr},
+        {"shop2", 2, {"0;6500", "7;10", "1;1", "2;1"}, nullptr},
         {"shop8", 8, {}, "IsRemoveAdsPlayer"},
         {"shop0", 0, {}, "isPaySeason"},
     };
