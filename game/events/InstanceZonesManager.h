@@ -56,7 +56,7 @@ private:
     // The first visit points at the lives once.
     void ShowFirstVisitGuide();
     platform::Ref<platform::Transform> topUi, playButton, closeButton, voteButton, Gold, Lottery;
-    platform::Ref<platform::Text> goldText, lotteryText, timeText;
+    platform::Ref<platform::Text> timeText;
     platform::Ref<platform::Transform> timeBox;  // "btn_play/time"
     // The countdown's label from the stored start; true once it has run out.
     bool ShowTimeLeft();
