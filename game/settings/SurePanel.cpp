@@ -148,6 +148,9 @@ void SurePanel::Init(const std::string& newMode) {
             Bind(btnQuitReplay.get(), &SurePanel::QuitReplayWithInterstitial);
         } else {
             SetActive(btnQuitReplay.get(), false);
+            // Alone on its row, the quit button stands in the middle, above the green answer.
+            if (auto* rt = btnQuit ? btnQuit->gameObject()->GetComponent<platform::RectTransform>() : nullptr)
+                rt->SetAnchoredPosition({0, rt->anchoredPosition().y});
             Bind(btnQuit.get(), &SurePanel::QuitApplication);
         }
     } else if (is({M::refreshTask})) {

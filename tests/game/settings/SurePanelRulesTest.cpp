@@ -16,6 +16,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace Pellora::test {
@@ -190,6 +191,9 @@ TEST_F(SurePanelRules, BackingOutOfTheLoseReplayReturnsToTheOffer) {
 TEST_F(SurePanelRules, QuitGameQuitsOnlyOnQuit) {
     SurePanel* sure = Ask("quit game");
     EXPECT_FALSE(Shown(sure, "bg/quit/btn_replay")) << "no replay beside quitting the game";
+    auto* quit = sure->transform()->Find("bg/quit/btn_quit")->gameObject()->GetComponent<platform::RectTransform>();
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->anchoredPosition().x, 0) << "alone on its row, the quit button stands in the middle";
     Press(sure, "bg/quit/btn_keep");
     Run(0.5);
     EXPECT_EQ(SurePanel::Instance(), nullptr);
