@@ -203,6 +203,9 @@ void InstanceZonesManager::FitSafeArea() {
             r->SetAnchoredPosition({r->anchoredPosition().x, r->anchoredPosition().y + dy});
     };
     move(Find(topUi.get(), "top"), -top);
+    // The bar grows down with its counters, so they stay on it under a notch.
+    if (auto* bar = topUi ? topUi->gameObject()->GetComponent<platform::RectTransform>() : nullptr)
+        bar->SetSizeDelta({bar->sizeDelta().x, bar->sizeDelta().y + top});
     move(playButton.get(), bottom);
     move(voteButton.get(), bottom);
 }
