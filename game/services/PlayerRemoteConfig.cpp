@@ -74,31 +74,29 @@ void Step(const char* name, const std::function<void()>& body) {
 // stays.
 class Values {
 public:
-    explicit Values(const platform::RemoteConfigClient& config) {
-        doc_ = platform::ParseJsonValue(config.ToJsonText());
-        if (doc_.is_discarded() || !doc_.is_object()) doc_ = Json::object();
-    }
-    bool Has(const std::string& key) const { return doc_.contains(key); }
+    // The client's own values, shared: a page of megabytes is neither copied nor parsed again here.
+    explicit Values(const platform::RemoteConfigClient& config) : doc_(config.Document()) {}
+    bool Has(const std::string& key) const { return doc_->contains(key); }
 
     std::optional<std::string> Text(const std::string& key, const std::string& def = "") const {
-        auto it = doc_.find(key);
-        if (it == doc_.end()) return def;
+        auto it = doc_->find(key);
+        if (it == doc_->end()) return def;
         if (it->is_string()) return it->get<std::string>();
         Skip(key, "is not a text");
         return std::nullopt;
     }
     // A JSON value: a text holding JSON, or the object or list itself.
     std::optional<std::string> JsonText(const std::string& key, const std::string& def) const {
-        auto it = doc_.find(key);
-        if (it == doc_.end()) return def;
+        auto it = doc_->find(key);
+        if (it == doc_->end()) return def;
         if (it->is_string()) return it->get<std::string>();
         if (it->is_object() || it->is_array()) return it->dump();
         Skip(key, "is not a JSON text");
         return std::nullopt;
     }
     std::optional<int> Int(const std::string& key, int def) const {
-        auto it = doc_.find(key);
-        if (it == doc_.end()) return def;
+        auto it = doc_->find(key);
+        if (it == doc_->end()) return def;
         if (it->is_number_integer()) {
             if (it->is_number_unsigned() ? std::in_range<int>(it->get<uint64_t>())
                                          : std::in_range<int>(it->get<int64_t>()))
@@ -108,15 +106,15 @@ public:
         return std::nullopt;
     }
     std::optional<bool> Bool(const std::string& key, bool def) const {
-        auto it = doc_.find(key);
-        if (it == doc_.end()) return def;
+        auto it = doc_->find(key);
+        if (it == doc_->end()) return def;
         if (it->is_boolean()) return it->get<bool>();
         Skip(key, "is not true or false");
         return std::nullopt;
     }
 
 private:
-    Json doc_;
+    std::shared_ptr<const Json> doc_;  // always an object
 };
 
 // A parsed JSON object, or nothing (logged) for a text that is none.
