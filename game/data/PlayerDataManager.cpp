@@ -216,6 +216,7 @@ void PlayerDataManager::PreInit() {
 #define PD_OWN_TEXT(p, k, d) p##_ = Prefs::GetString(k, d);
 #include "game/data/PlayerDataKeys.def"
     data_.RewardCheckDatas = PlayerSaveData::RewardChecksFromJson(Prefs::GetString("rewardCheckData", ""));
+    if (Prefs::FoundDamage()) RestoreFromLevelRows();
 
     // The counter includes this start.
     SetGameStartTimes(platform::AddSaturating(GameStartTimes(), 1));
@@ -277,6 +278,32 @@ void PlayerDataManager::HandleVersionUpgrade() {
     if (KestUtils* kest = KestUtils::Instance())
         kest->DoBeforeTime_Once(3.0f, [prev, cur] { VersionUpgraded().Invoke(prev, cur); });
     SetPrevVersion(cur);
+}
+
+// A store rebuilt from the rows of a damaged file may have lost any of them (a cut file loses the
+// last keys first, "unlock_level" among them). What the level rows still say is put back: the
+// unlock level past the highest level with stars, the star total at least their sum, and a lost
+// selected level at the unlock level, so the player resumes where they were.
+void PlayerDataManager::RestoreFromLevelRows() {
+    const int last = std::max(1, Common::GameConfiguration().MaxLevel);
+    int highest = 0;
+    int stars = 0;
+    for (int level = 1; level <= last; ++level) {
+        int s = GetLevelStars(level);
+        if (s < 1) continue;
+        highest = level;
+        stars = platform::AddSaturating(stars, std::min(s, 3));
+    }
+    const int unlock = std::max(CurUnlockLevel(), std::min(highest + 1, last));
+    if (unlock != CurUnlockLevel()) {
+        Log::Warning(Format("restored store: unlock level {0} from the level stars (it read {1})", unlock, CurUnlockLevel()));
+        SetCurUnlockLevel(unlock);
+    }
+    if (stars > TotalStarNums()) {
+        Log::Warning(Format("restored store: {0} stars in all from the level stars (it read {1})", stars, TotalStarNums()));
+        SetTotalStarNums(stars);
+    }
+    if (!Prefs::HasKey("last_selected_level")) SetCurSelectLevel(unlock);
 }
 
 // A damaged store was replaced by the rows still readable from it: the player is told once, on

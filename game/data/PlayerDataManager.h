@@ -153,6 +153,7 @@ public:
     // Run by the load step: adjusts player state when the application version grew.
     void HandleVersionUpgrade();
     void HandleStoreDamage();
+    void RestoreFromLevelRows();  // after a damaged store was rebuilt
 
     // ---- remote configuration (PlayerRemoteConfig.cpp)
     // Asks for the root page; its answer fetches and applies the chosen page (PlayerRemoteConfig).
