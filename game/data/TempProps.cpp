@@ -55,7 +55,7 @@ void TempProps::ReturnAll() {
         int parked = 0;
         auto booster = static_cast<PropType>(i);
         if (!ParseCount(slot, parked)) {
-            platform::Log::Warning(platform::Format("TempProps: slot {0} holds \"{1}\", not a count", i, slot));
+            platform::Log::Warning(platform::Format("TempProps: slot {0} holds \"{1}\", not a count", i, platform::Log::Cut(slot)));
         } else {
             pd->SetBoosterCount(booster, std::max(parked, platform::AddSaturating(pd->GetBoosterCount(booster), -LentAmount)));
         }

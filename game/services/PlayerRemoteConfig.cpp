@@ -265,7 +265,7 @@ void PlayerRemoteConfig::OnRootConfigLoaded(bool ok, platform::RemoteConfigClien
         std::string pageKey, pageText;
         for (int i = 0; i < 3 && pageText.empty(); ++i) {
             pageText = values.JsonText(keys[i], "").value_or("");
-            Log::Info(tries[i] + keys[i] + " " + pageText);
+            Log::Info(tries[i] + keys[i] + " " + Log::Cut(pageText, 200));
             if (!pageText.empty()) pageKey = keys[i];
         }
         if (pageText.empty()) return;
@@ -374,7 +374,7 @@ std::span<const PlayerRemoteConfig::ApplyStep> PlayerRemoteConfig::ApplySteps() 
                 } else {
                     Log::Info("活动1配置错误");
                 }
-                Log::Info("本地配置:" + c.data.Event1ConfigData().deadline);
+                Log::Info("本地配置:" + Log::Cut(c.data.Event1ConfigData().deadline));
             } else {
                 Log::Info("活动1关闭");
             }
@@ -447,7 +447,7 @@ std::span<const PlayerRemoteConfig::ApplyStep> PlayerRemoteConfig::ApplySteps() 
                 Common::NewVersionText = *tip;
                 c.data.SetNewUpdateVersion(*tip);
             }
-            Log::Info(Format("版本更新000===旧版本:{0}新版本{1}", c.data.UpdateVersion(), *tip));
+            Log::Info(Format("版本更新000===旧版本:{0}新版本{1}", Log::Cut(c.data.UpdateVersion()), Log::Cut(*tip)));
         }},
         {"ad show times", [](ApplyContext& c) {
             std::string segment(EnumName(Common::CurSegment));
@@ -466,7 +466,7 @@ std::span<const PlayerRemoteConfig::ApplyStep> PlayerRemoteConfig::ApplySteps() 
             c.data.SetCurAdGroup(Join(shown->list, ","));
             c.data.SetCurAdGroupIndex(letter);
             c.data.SetCurAdVersion("");
-            Log::Info(c.data.CurAdGroup());
+            Log::Info(Log::Cut(c.data.CurAdGroup()));
             Log::Info(Format("广告分组:{0}_{1}_{2}", segment, letter, ""));
             Hub().SetUserGroupProperty(Format("{0}_{1}_{2}", segment, letter, ""));
         }},
@@ -548,7 +548,7 @@ std::span<const PlayerRemoteConfig::ApplyStep> PlayerRemoteConfig::ApplySteps() 
                 }
                 Hub().SetLanguageTestProperty(c.data.Abj_language_test());
             }
-            Log::Info("language_test_switch==SelectLanguage=======" + c.data.SelectLanguage() + "===" +
+            Log::Info("language_test_switch==SelectLanguage=======" + Log::Cut(c.data.SelectLanguage()) + "===" +
                       std::to_string(c.data.GameStartTimes()));
         }},
         {"index_Interstitial/index_Rewarded", [](ApplyContext& c) {
@@ -571,7 +571,7 @@ std::span<const PlayerRemoteConfig::ApplyStep> PlayerRemoteConfig::ApplySteps() 
             auto text = c.v.JsonText("levelbox_button_switch", "");
             auto group = text && !text->empty() ? ParseLevelboxButtonSwitch(*text) : std::nullopt;
             if (group && c.data.Abj_levelbox_button().empty()) c.data.SetAbj_levelbox_button(*group);
-            Log::Info("Abj_levelbox_button===" + c.data.Abj_levelbox_button());
+            Log::Info("Abj_levelbox_button===" + Log::Cut(c.data.Abj_levelbox_button()));
         }},
         {"thinkingControl", [](ApplyContext& c) {
             auto text = c.v.JsonText("thinkingControl", "");
@@ -642,7 +642,7 @@ void PlayerDataManager::SetEvent1ConfigData(const EventPromotionData& data) {
 std::optional<PlayerRemoteConfig::AdShowTime> PlayerRemoteConfig::ParseAdShowTime(const std::string& json) {
     auto doc = Object(json, "the ad show times");
     if (!doc) return std::nullopt;
-    Log::Info("=--------groupStr=" + json);
+    Log::Info("=--------groupStr=" + Log::Cut(json, 200));
     auto ast = doc->find("ad_show_time");
     if (ast == doc->end()) return AdShowTime{-1, {-1}};
     if (!ast->is_object()) return std::nullopt;

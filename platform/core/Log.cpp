@@ -43,7 +43,10 @@ void Log::Write(LogLevel level, std::string_view whole) {
 }
 
 void Log::WarningOnce(std::string_view topic, std::string_view value, std::string_view message) {
-    size_t h = std::hash<std::string_view>()(topic) * 31 + std::hash<std::string_view>()(value);
+    // The value is known by its length and first bytes: hashing a value of megabytes at every read
+    // would cost what the warning saves.
+    std::hash<std::string_view> hash;
+    size_t h = (hash(topic) * 31 + hash(value.substr(0, 256))) * 31 + value.size();
     {
         std::lock_guard lock(LogMutex());
         if (!warnedOnce.insert(h).second) return;

@@ -27,6 +27,7 @@ public:
 
     // A warning about a bad value that is read again and again (at every table load, every
     // frame): written the first time this run meets that value under that topic, dropped after.
+    // Values of one length that agree in their first 256 bytes count as one.
     static void WarningOnce(std::string_view topic, std::string_view value, std::string_view message);
     static void ForgetWarnings();  // a new run (the App's start) warns afresh
 
