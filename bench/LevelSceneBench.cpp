@@ -88,13 +88,15 @@ Shot BestShot(GameLogic& logic, const LevelData& level) {
 constexpr int kRoundSeed = 2929;
 constexpr int kTurnFrames = 90;  // the flight, the pop waves, the drop and its falls, the end of turn
 
-// args: width, height, drawn (1: the software renderer draws every frame, as headless screenshots
-// and machines without a GPU do). One round (untimed frames) warms the caches first.
+// args: width, height, drawn (1: the offscreen path draws every frame, as headless screenshots
+// do; 2: a window draws and shows every frame, which needs a display: under `xvfb-run` it has no
+// GPU and shows the offscreen picture). One round (untimed frames) warms the caches first.
 void BM_LevelFrameDuringPopAndDrop(benchmark::State& state) {
     platform::TestApp::Settings settings;
     settings.width = static_cast<int>(state.range(0));
     settings.height = static_cast<int>(state.range(1));
     const bool draw = state.range(2) != 0;
+    const bool window = state.range(2) == 2;
     platform::TestApp app(settings);
     platform::Log::SetPrintLevel(platform::LogLevel::Error);
     RegisterLevelScreenComponents();
@@ -109,7 +111,11 @@ void BM_LevelFrameDuringPopAndDrop(benchmark::State& state) {
         return;
     }
     auto& render = app.System<platform::RenderSystem>();
-    if (draw) render.UseOffscreen(true);
+    if (window && !render.UseWindow(true)) {
+        state.SkipWithError("no window (run under xvfb-run -s '-screen 0 1080x1920x24')");
+        return;
+    }
+    if (draw && !window) render.UseOffscreen(true);
     auto ready = [&] { return logic->GameStarted && !screen->IsInputLocked && !logic->isOverReady && logic->WaitResolveTime() <= 0; };
     Shot shot;
     auto startTurn = [&] {
@@ -157,7 +163,7 @@ void BM_LevelFrameDuringPopAndDrop(benchmark::State& state) {
     state.counters["rounds"] = rounds;
     state.counters["rounds_alike"] = alike ? 1 : 0;
     if (draw) state.counters["svg_rasters"] = render.stats().svgRasters - rastersBefore;
-    state.SetLabel(draw ? "drawn" : "logic (null renderer)");
+    state.SetLabel(window ? "in a window" : draw ? "drawn offscreen" : "logic (null renderer)");
 }
 BENCHMARK(BM_LevelFrameDuringPopAndDrop)
     ->Args({540, 960, 0})
@@ -166,6 +172,7 @@ BENCHMARK(BM_LevelFrameDuringPopAndDrop)
 BENCHMARK(BM_LevelFrameDuringPopAndDrop)
     ->Args({540, 960, 1})
     ->Args({1080, 1920, 1})
+    ->Args({1080, 1920, 2})
     ->Iterations(4 * kTurnFrames)
     ->Unit(benchmark::kMicrosecond);
 

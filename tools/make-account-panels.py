@@ -36,9 +36,14 @@ def head_slot(i, sprite):
     x = -330 + i * 260
     return node(str(i), [rect(sizeDelta=[SLOT, SLOT], anchoredPosition=[x, -40]), image(sprite, raycastTarget=True),
                          {"type": "Button", "transition": "Scale"}], [
-        hidden(node("lock", [rect(sizeDelta=[110, 110], anchoredPosition=[70, -70]), image("Icons/lock")])),
+        hidden(node("lock", [rect(sizeDelta=[110, 110], anchoredPosition=[75, -40]), image("Icons/lock")])),
         hidden(node("new", [rect(sizeDelta=[70, 70], anchoredPosition=[85, 85]), image("Home/badge")])),
         hidden(node("select", [rect(sizeDelta=[100, 100], anchoredPosition=[-80, -80]), image("Icons/check")])),
+        # A locked avatar's price in head fragments, under it (a limited one has none).
+        hidden(node("price", [rect(sizeDelta=[210, 70], anchoredPosition=[0, -SLOT // 2 - 10]),
+                               image("Home/counter_bar", imageType="Sliced")], [
+            node("icon", [rect(sizeDelta=[64, 64], anchoredPosition=[-65, 0]), image("Icons/fragment_head", preserveAspect=True)]),
+            label("Text", "", 44, 120, 64, (30, 0), outline="#00000080", bestFit=True, minSize=22, maxSize=44)])),
     ])
 
 
@@ -63,7 +68,7 @@ def head_panel():
         node("Viewport", [rect(stretch=True, offsetMin=[10, 10], offsetMax=[-10, -10]), {"type": "RectMask2D"}], [
             node("Content", [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, content_h])],
                  [head_group(name, i, sprites) for i, (name, sprites) in enumerate(HEADS.items())])])])
-    preview = node("Head", [rect(sizeDelta=[380, 380], anchoredPosition=[0, 590]), image("UI/glow")], [
+    preview = node("Head", [rect(sizeDelta=[380, 380], anchoredPosition=[0, 510]), image("UI/glow")], [
         node("icon", [rect(sizeDelta=[300, 300]), image("Home/head_0", preserveAspect=True)])])
     exchange = node("btn_exchange", [rect(sizeDelta=[680, 180], anchoredPosition=[0, -760]),
                                      image("UI/button_yellow", imageType="Sliced", raycastTarget=True),
@@ -76,7 +81,7 @@ def head_panel():
     tip = hidden(node("tip", [rect(sizeDelta=[760, 150], anchoredPosition=[0, 320]),
                               image("UI/tip_strip", imageType="Sliced")], [
         label("Text", "", 44, 640, 120, outline="#00000080", bestFit=True, minSize=24, maxSize=44)]))
-    children = [preview, scroll,
+    children = [ribbon(""), preview, scroll,
                 button("btn_select", "UI/button_green", 560, 180, (0, -760), "", "#1d6410cc"),
                 hidden(exchange),
                 close_button(), tip]
@@ -147,8 +152,9 @@ def stat_row(name, y, icon):
 
 def rank_panel():
     info1 = node("Info1", [rect(sizeDelta=[1000, 260], anchoredPosition=[0, 330])], [
-        node("head", [rect(sizeDelta=[220, 220], anchoredPosition=[-380, 0]), image("Home/head_0")], [
-            node("frame", [rect(sizeDelta=[240, 240]), image("Home/avatar_frame")])]),
+        # The player's avatar on its golden disc.
+        node("head", [rect(sizeDelta=[240, 240], anchoredPosition=[-380, 0]), image("Home/avatar_frame")], [
+            node("icon", [rect(sizeDelta=[190, 190], anchoredPosition=[0, 4]), image("Home/head_0", preserveAspect=True)])]),
         node("name", [rect(sizeDelta=[640, 100], anchoredPosition=[120, 55])], [
             node("Text", [rect(stretch=True)] + text("", 54, color=BROWN, outline=None, alignment="MiddleLeft",
                                                      bestFit=True, minSize=24, maxSize=54))]),

@@ -543,12 +543,20 @@ def tutorial_levels():
 
 FIGURES = ROOT / "tools" / "level-figures.json"
 TUNED_FIELDS = ("NumBubbles", "Star1Score", "Star2Score", "Star3Score")
-STRETCHES = [(1, 10), (11, 30), (31, 60), (61, 96)]
-# Share of boards the human-like bot should win, by node kind: at the start of a stretch and how
-# much it falls by the stretch's end (each stretch also starts a little lower than the last).
-TARGETS = {"normal": (0.93, 0.15), "hard": (0.68, 0.20), "boss": (0.50, 0.20)}
-# The share each node kind's human-like wins should stay within.
-BANDS = {"normal": (0.70, 0.95), "hard": (0.40, 0.70), "boss": (0.25, 0.50)}
+STRETCHES = [(1, 10), (11, 30), (31, 50), (51, 70), (71, 96)]
+# Share of boards the human-like bot should win, by node kind: over the first stretch (its first
+# and its last level), then from level 11 to the map's last level, falling evenly along the map, so
+# that a late level asks more of the player than an early one of its kind.
+TARGETS = {"normal": ((0.95, 0.90), (0.92, 0.65)), "hard": ((0.70, 0.70), (0.66, 0.40)),
+           "boss": ((0.50, 0.50), (0.50, 0.26))}
+BAND = 0.10  # how far a level's share may stray from its target before its budget moves by a shot
+# The fall --check holds on the shares measured on the levels' own budgets: per node kind, the
+# mean share of each stretch past the first stays within FALL_SLACK of the mean target there and
+# rises by no more than RISE_SLACK over the stretch before; the ordinary levels of the second
+# stretch win at least FALL_GAP more than those of the last.
+FALL_SLACK = {"normal": 0.05, "hard": 0.10, "boss": 0.10}
+RISE_SLACK = 0.02
+FALL_GAP = 0.10
 FEWEST_SHOTS = 4  # past the first stretch no map level is won in fewer
 CI_SPARE = 2  # shots the perfect bot has to spare on the boards CI plays
 PERFECT_SHARE = 0.9  # of the measured boards the perfect bot wins on the budget
@@ -599,9 +607,17 @@ def stretch_of(number):
 
 def target_share(number):
     kind = node_kinds().get(number, "normal")
-    top, fall = TARGETS[kind]
-    i, x = stretch_of(number)
-    return round(top - fall * x - 0.01 * i, 3)
+    (first, last), (top, bottom) = TARGETS[kind]
+    if number <= STRETCHES[0][1]:
+        a, b, x = first, last, (number - 1) / (STRETCHES[0][1] - 1)
+    else:
+        a, b, x = top, bottom, min(1.0, (number - STRETCHES[1][0]) / (LAST_MAP_LEVEL - STRETCHES[1][0]))
+    return round(a + (b - a) * x, 3)
+
+
+def band(number):
+    t = target_share(number)
+    return t - BAND, t + BAND
 
 
 def floor100(v):
@@ -620,7 +636,7 @@ def tuned(number, level):
     budget = human[max(need, 1) - 1]
     # Boards won on the same count of shots can carry the share past its band: one shot fewer,
     # when that stays in the band.
-    low, high = BANDS[node_kinds().get(number, "normal")]
+    low, high = band(number)
     share = lambda b: sum(h <= b for h in human) / len(human)
     if share(budget) > high and low <= share(budget - 1) <= high:
         budget -= 1
@@ -754,11 +770,101 @@ def record_nudges(lines_path):
         perfect = [won for seed, won, *_ in run["perfect"] if seed != 0]
         human = [won for _, won, *_ in run["human"]]
         p, h = sum(perfect) / max(len(perfect), 1), sum(human) / max(len(human), 1)
-        low, high = BANDS[node_kinds().get(int(name), "normal")]
+        low, high = band(int(name))
         step = 1 if p < PERFECT_SHARE - 1e-9 or h < low - 1e-9 else -1 if h > high + 1e-9 and p >= PERFECT_SHARE + 0.05 - 1e-9 else 0
         if step:
             data[name]["nudge"] = data[name].get("nudge", 0) + step
     FIGURES.write_text("{\n" + ",\n".join("  %s: %s" % (json.dumps(k), json.dumps(v)) for k, v in data.items()) + "\n}\n")
+
+
+def record_own(lines_path):
+    """Each map level played on its own budget (the last step of tools/measure-levels): the boards
+    each bot won there, which the fall along the map is checked on ("own": budget, the perfect
+    bot's wins and boards past the fresh start's, the human-like bot's wins and boards)."""
+    data = figures()
+    for name, run in read_runs(lines_path).items():
+        if name not in data:
+            continue
+        perfect = [won for seed, won, *_ in run["perfect"] if seed != 0]
+        human = [won for _, won, *_ in run["human"]]
+        data[name]["own"] = [run["budget"], sum(perfect), len(perfect), sum(human), len(human)]
+    FIGURES.write_text("{\n" + ",\n".join("  %s: %s" % (json.dumps(k), json.dumps(v)) for k, v in data.items()) + "\n}\n")
+
+
+def compare(own_path):
+    """A stretch played again on its own budgets (tools/measure-levels --check) against the
+    recorded figures: the boards each bot won must be what the figures say, or the figures are
+    stale or were edited by hand."""
+    problems = []
+    data = figures()
+    runs = read_runs(own_path)
+    for name, run in runs.items():
+        perfect = [won for seed, won, *_ in run["perfect"] if seed != 0]
+        human = [won for _, won, *_ in run["human"]]
+        again = [run["budget"], sum(perfect), len(perfect), sum(human), len(human)]
+        if data.get(name, {}).get("own") != again:
+            problems.append("level %s: on its own budget the bots won %s, the figures say %s" % (
+                name, again, data.get(name, {}).get("own")))
+    for p in problems:
+        print(p, file=sys.stderr)
+    if not problems:
+        print("the figures of %d levels are what play gives" % len(runs))
+    return 1 if problems else 0
+
+
+def fall(levels):
+    """The human-like bot's share on each map level's own budget, averaged by stretch past the
+    first and node kind, against the mean target there: rows of (kind, stretch, levels, share,
+    target), and the levels whose share was measured on another budget than they now have."""
+    stale, shares = [], {}
+    for path, level in levels:
+        if path.parent != LEVELS or not path.stem.isdigit():
+            continue
+        number = int(path.stem)
+        if not STRETCHES[1][0] <= number <= LAST_MAP_LEVEL:
+            continue
+        own = figures().get(path.stem, {}).get("own")
+        if not own or own[0] != level["NumBubbles"]:
+            stale.append(number)
+            continue
+        key = (node_kinds().get(number, "normal"), stretch_of(number)[0])
+        shares.setdefault(key, []).append((own[3] / max(own[4], 1), target_share(number)))
+    rows = []
+    for (kind, i), values in sorted(shares.items(), key=lambda kv: (list(TARGETS).index(kv[0][0]), kv[0][1])):
+        n = len(values)
+        rows.append((kind, "%d-%d" % STRETCHES[i], n, sum(v for v, _ in values) / n, sum(t for _, t in values) / n))
+    if stale:
+        stale = ["levels %s: the shares on their own budgets were measured on other budgets or not at all; run "
+                 "tools/measure-levels --own" % ", ".join(map(str, stale))]
+    return rows, stale
+
+
+def fall_problems(levels):
+    rows, stale = fall(levels)
+    problems = list(stale)
+    last = {}
+    for kind, stretch, n, share, target in rows:
+        if abs(share - target) > FALL_SLACK[kind] + 1e-9:
+            problems.append("%s levels %s: the human-like bot wins %.0f%%, the fall asks %.0f%%" % (
+                kind, stretch, 100 * share, 100 * target))
+        if kind in last and share > last[kind][1] + RISE_SLACK + 1e-9:
+            problems.append("%s levels %s: the human-like bot wins %.0f%%, more than on %s (%.0f%%)" % (
+                kind, stretch, 100 * share, last[kind][0], 100 * last[kind][1]))
+        last[kind] = (stretch, share)
+    normal = [share for kind, _, _, share, _ in rows if kind == "normal"]
+    if len(normal) >= 2 and normal[0] - normal[-1] < FALL_GAP - 1e-9:
+        problems.append("ordinary levels: the human-like bot wins %.0f%% early on and %.0f%% at the end, "
+                        "less than %.0f points apart" % (100 * normal[0], 100 * normal[-1], 100 * FALL_GAP))
+    return problems
+
+
+def print_fall():
+    rows, stale = fall(list(all_levels()))
+    print("%-7s %-7s %6s %6s %6s" % ("kind", "levels", "count", "human", "target"))
+    for kind, stretch, n, share, target in rows:
+        print("%-7s %-7s %6d %5.0f%% %5.0f%%" % (kind, stretch, n, 100 * share, 100 * target))
+    for s in stale:
+        print(s)
 
 
 def print_table(lines_path):
@@ -789,7 +895,8 @@ def print_table(lines_path):
             kind = node_kinds().get(number, "normal")
             stretch = "%d-%d" % STRETCHES[stretch_of(number)[0]] if number <= STRETCHES[-1][1] else "past the map"
             past_first = STRETCHES[0][1] < number <= LAST_MAP_LEVEL
-            keys = ["stretch " + stretch, "kind " + kind] + (["levels 11-%d " % LAST_MAP_LEVEL + kind] if past_first else [])
+            keys = ["stretch " + stretch, "kind " + kind, "%s %s" % (kind, stretch)] + (
+                ["levels 11-%d " % LAST_MAP_LEVEL + kind] if past_first else [])
         else:
             kind, keys = "sign", ["sign-in challenge"]
         for k in keys:
@@ -840,6 +947,14 @@ def main():
     if "--record-nudges" in args:
         record_nudges(args[args.index("--record-nudges") + 1])
         return 0
+    if "--record-own" in args:
+        record_own(args[args.index("--record-own") + 1])
+        return 0
+    if "--compare" in args:
+        return compare(args[args.index("--compare") + 1])
+    if "--fall" in args:
+        print_fall()
+        return 0
     if "--table" in args:
         print_table(args[args.index("--table") + 1])
         return 0
@@ -867,6 +982,7 @@ def main():
     failures += fewest_shots_problems()
     if checking:
         failures += guide_problems(levels)
+        failures += fall_problems(levels)
     for f in failures:
         print(f, file=sys.stderr)
     if not checking and not failures:

@@ -28,9 +28,11 @@ def goods(name, sprite, pos, big=False):
     kids = [node("icon", [rect(sizeDelta=[size * 0.62, size * 0.62], anchoredPosition=[0, size * 0.1]),
                           image(sprite, preserveAspect=True)])]
     if big:
-        # Text is the pack's old worth, crossed out; Text2 what it gives.
-        kids.append(label("Text", "", 40, 260, 56, (0, 128), color="#9a6a4a", outline=None, bestFit=True, minSize=20, maxSize=40))
-        kids.append(node("line", [rect(sizeDelta=[150, 6], anchoredPosition=[0, 128]), image(color="#c83a2acc")]))
+        # Text is what the price buys in plain coins, crossed out (the line goes with it); Text2
+        # what the pack gives.
+        was = label("Text", "", 40, 260, 56, (0, 128), color="#9a6a4a", outline=None, bestFit=True, minSize=20, maxSize=40)
+        was["children"] = [node("line", [rect(sizeDelta=[150, 6]), image(color="#c83a2acc")])]
+        kids.append(was)
         kids.append(label("Text2", "", 60, 290, 80, (0, -110), color=BROWN, outline=None, bestFit=True, minSize=28, maxSize=60))
     else:
         kids.append(label("Text", "", 50, 220, 66, (0, -80), color=BROWN, outline=None, bestFit=True, minSize=24, maxSize=50))

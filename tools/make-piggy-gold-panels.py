@@ -7,6 +7,7 @@ panels (selectLevel/FreeGoldPanel.json, game/GiveGoldPanel.json), the daily ad g
 """
 import os
 
+from fx_rigs import particles, burst, sparkle_burst
 from svg_art import svg, write_text
 from ui_nodes import write_template, rect, image, text, node, label, ribbon
 
@@ -112,8 +113,11 @@ def piggy_bank():
     progress = node("progress", [rect(sizeDelta=[bar_w, 150], anchoredPosition=[0, -120])], [
         slider("progress", bar_w, 64, (0, 0)),
         node("Image", [rect(sizeDelta=[bar_w, 64])]),
-        fit("Text_min", "", 44, 300, 70, (-bar_w / 2 + 100, -80), color=BROWN, outline=None),
-        fit("Text_max", "", 44, 300, 70, (bar_w / 2 - 100, -80), color=BROWN, outline=None),
+        # "Half" under the bar's middle, where the pig can be broken, with a notch in the bar;
+        # "Full" under its end.
+        node("half", [rect(sizeDelta=[10, 90]), image("UI/white", color="#7a3b12")]),
+        fit("Text_min", "", 44, 300, 70, (0, -80), color=BROWN, outline=None),
+        fit("Text_max", "", 44, 300, 70, (bar_w / 2 - 60, -80), color=BROWN, outline=None),
         node("showGold", [rect(sizeDelta=[240, 90], anchoredPosition=[0, 108])], [
             node("bubble", [rect(stretch=True), image("UI/info_bar", imageType="Sliced")]),
             icon("coin", "Icons/coin", 64, (-80, 0)),
@@ -156,13 +160,19 @@ def piggy_bank():
         node("hammerNums", [rect(sizeDelta=[260, 110], anchoredPosition=[-440, 360])], [
             icon("icon", "Icons/hammer", 100, (-70, 0)),
             fit("Text", "0", 60, 140, 90, (50, 0), color=BROWN, outline=None),
-            fit("Text2", "", 56, 140, 90, (50, 60), color="#ff3030", outline=None)]),
+            fit("Text2", "", 56, 140, 90, (50, 60), color=BROWN, outline=None)]),
         node("tip", [rect(sizeDelta=[1100, 110], anchoredPosition=[0, -580])], [
             fit("Text", "", 40, 1100, 100, color=BROWN, outline=None)]),
-        node("bag", [rect(sizeDelta=[160, 160], anchoredPosition=[0, -390]), {"type": "CanvasGroup"}], [
-            icon("hammer", "Icons/hammer", 110)], active=False),
+        # The hammer hint: the bag of hammers shows at "bagPos", its hammer knocks where "action"'s
+        # marker sits over the buy button, and the knock flashes there.
+        node("bag", [rect(sizeDelta=[170, 170], anchoredPosition=[0, -390]), image("Map/icon_bag", preserveAspect=True),
+                     {"type": "CanvasGroup"}], [
+            node("hammer", [rect(sizeDelta=[150, 150], pivot=[0.8, 0.2]), image("Icons/hammer", preserveAspect=True)],
+                 active=False)], active=False),
         node("action", [rect(sizeDelta=[160, 160], anchoredPosition=[0, -390])], [
-            icon("hammer", "Icons/hammer", 110), node("vfx", [rect(sizeDelta=[300, 300]), image("UI/glow")], active=False)],
+            node("hammer", [rect(sizeDelta=[10, 10], anchoredPosition=[110, 40])]),
+            node("vfx", [rect(sizeDelta=[360, 360], anchoredPosition=[150, 0]), image("UI/glow", color="#fff2a0")],
+                 [sparkle_burst("sparks", 360, 31, count=12)], active=False)],
              active=False),
     ])
     show = node("show", [rect(stretch=True), image(color="#00000000", raycastTarget=True),
@@ -172,19 +182,27 @@ def piggy_bank():
         icon("pig", "Piggy/pig_whole", 620, (0, 60)),
         node("hammer", [rect(sizeDelta=[260, 260], anchoredPosition=[260, 300], pivot=[0.8, 0.2]), {"type": "CanvasGroup"}],
              [icon("icon", "Icons/hammer", 260)]),
-        node("PigEffect", [rect(sizeDelta=[800, 800], anchoredPosition=[0, 60]), image("UI/glow", color="#ffe060")],
-             active=False),
+        # the pig bursts: coins up and over, pink pieces every way, sparkles
+        particles("PigEffect", 800, [
+            burst(14, (900, 1500), (1.0, 1.4), (70, 110), "Icons/coin", "#ffffff", 11, gravity=220, angle=55,
+                  radius=60, end_size=0.8, end_alpha="80"),
+            burst(10, (600, 1200), (0.7, 1.0), (50, 90), "Effects/shard_pink", "#ffffff", 12, gravity=160, angle=180,
+                  radius=40, end_size=0.6),
+            burst(18, (300, 900), (0.4, 0.8), (40, 90), "Effects/spark", "#fff6c0", 13, angle=180, end_size=0.2),
+        ], pos=(0, 60), active=False),
         node("gold", [rect(sizeDelta=[420, 130], anchoredPosition=[0, -360])], [
             node("bubble", [rect(stretch=True), image("UI/info_bar", imageType="Sliced")]),
             icon("coin", "Icons/coin", 96, (-130, 0)),
             fit("Text", "0", 70, 260, 110, (50, 0))]),
         fit("Text", "", 48, 900, 90, (0, -560), color=BROWN, outline=None),
     ])
+    # "bagPos", where the hint's bag shows, scales with the panel: under "bg", not the panel root.
     bg = node("bg", [rect(sizeDelta=[1300, 1400]), image("UI/panel", imageType="Sliced", raycastTarget=True)], [
-        buy_panel, show, node("tips", [rect(sizeDelta=[10, 10])], active=False)])
+        buy_panel, show, node("tips", [rect(sizeDelta=[10, 10])], active=False),
+        node("bagPos", [rect(sizeDelta=[10, 10], anchoredPosition=[520, -300])])])
     return node("PiggyBankPanel", [rect(stretch=True), image(color="#000000a8", raycastTarget=True), {"type": "CanvasGroup"},
                                    {"type": "PiggyBankPanel"}],
-                [bg, node("bagPos", [rect(sizeDelta=[10, 10], anchoredPosition=[-300, -390])])])
+                [bg])
 
 
 def gold_panel(name, cls, with_progress):
@@ -212,17 +230,22 @@ def gold_panel(name, cls, with_progress):
 
 def free_gold2():
     def slot(i):
+        # Dark counts on the pale card.
+        count = lambda: fit("Text", "0", 46, 170, 60, (0, -80), color=BROWN, outline="#fff3d6cc")
         icons = [node("icon1", [rect(sizeDelta=[150, 150], anchoredPosition=[-60 if i == 3 else 0, 40])],
-                      [icon("img", "Icons/coin_pile%d" % (1 + min(i, 2)), 150), fit("Text", "0", 46, 170, 60, (0, -80))])]
+                      [icon("img", "Icons/coin_pile%d" % (1 + min(i, 2)), 150), count()])]
         if i == 3:
             icons.append(node("icon2", [rect(sizeDelta=[130, 130], anchoredPosition=[80, 40])],
-                              [icon("img", "Icons/gem", 120), fit("Text", "0", 46, 170, 60, (0, -80))]))
+                              [icon("img", "Icons/gem", 120), count()]))
         return node("item%d" % i, [rect(sizeDelta=[300, 560])], [
             node("card", [rect(stretch=True), image("UI/item_bg", imageType="Sliced")]),
             node("icons", [rect(sizeDelta=[300, 300], anchoredPosition=[0, 80])], icons),
-            button("btn_ad", "UI/button_green", 260, 130, (0, -190), [
+            button("btn_ad", "UI/button_green", 270, 140, (0, -190), [
                 node("times", [rect(stretch=True)], [fit("Text", "00:00:00", 44, 240, 90)], active=False),
-                fit("Text", "", 44, 250, 56, minSize=16)]),
+                # Room for two lines: a long word for "free" and the views left under it.
+                fit("Text", "", 44, 250, 116, minSize=24),
+                # A slot that the one before it has not unlocked yet.
+                icon("lock", "Icons/lock", 90, active=False)]),
             node("complete", [rect(sizeDelta=[130, 130], anchoredPosition=[0, -190]), image("Icons/check", preserveAspect=True)],
                  active=False)])
     items = node("items", [rect(sizeDelta=[1300, 560], anchoredPosition=[0, -120]),

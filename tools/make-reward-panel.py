@@ -174,7 +174,8 @@ def row(n):
         line, col = divmod(i, per_line)
         count = per_line if line == 0 else n - per_line
         x = (col - (count - 1) / 2) * step
-        y = 0 if n <= 4 else (150 if line == 0 else -200)
+        # Two lines a slot and its count apart, so the lower counts clear the chest under the row.
+        y = 0 if n <= 4 else (165 if line == 0 else -165)
         slots.append(slot(i, round(x), y))
     return node(f"r{n}", [rect(sizeDelta=[1100, 600])], slots, active=False)
 
@@ -252,7 +253,8 @@ def effect(name):
         # The treasure map's chest by its picture (TreasureMap0, 1, 2 as skins a_1, b_2, c_3), as the
         # map's chest view shows it before the claim.
         skins = [(f"Chests/treasure{k}_body", f"Chests/treasure{k}_lid") for k in range(3)] if name == "treasureMap" else None
-        kids = [chest(*art, y=-290, skins=skins), rewards_holder(280)]
+        # The chest stands low enough that its lid, thrown open, stays clear of the counts above it.
+        kids = [chest(*art, y=-370, skins=skins), rewards_holder(320)]
         if name == "treasureMap":
             kids += chest_skeleton()
     else:
@@ -261,7 +263,7 @@ def effect(name):
 
 
 def result(name):
-    kids = [label("Text", "", 46, 1000, 80, (0, -430), color=BROWN, outline=None)] if name == "box" else []
+    kids = [label("Text", "", 46, 1000, 80, (0, -640), color=BROWN, outline=None)] if name == "box" else []
     return node(name, [rect(sizeDelta=[1000, 200])], kids, active=False)
 
 
@@ -272,14 +274,14 @@ def show_area():
         node("texts", [rect(sizeDelta=[280, 120], anchoredPosition=[40, 0])], [
             label("Text", value, 54, 280, 110, outline="#7a4a00cc", bestFit=True, minSize=28, maxSize=54),
             node("gift", [rect(sizeDelta=[70, 70], anchoredPosition=[150, 50]), image("Rewards/sparkle", preserveAspect=True)])])])
-    group = lambda name, ad_label: node(name, [rect(sizeDelta=[1000, 180], anchoredPosition=[0, -560])],
+    group = lambda name, ad_label: node(name, [rect(sizeDelta=[1000, 180], anchoredPosition=[0, -625])],
                                         [ad_button("btn_ad", ad_label), collect()], active=False)
     extra = node("extra", [rect(sizeDelta=[SLOT, SLOT], anchoredPosition=[0, 330]), {"type": "Animator"}], [
         node("rewards", [rect(sizeDelta=[SLOT, SLOT])], [slot(0, 0, 0)])], active=False)
     return node("show", [rect(sizeDelta=[1100, 1300])],
                 [result(t) for t in BOX_TYPES]
                 + [group("btns", ""), group("btns2", ""), group("btns3", ""),
-                   hidden(label("Text", "", 46, 1000, 90, (0, -600), color=BROWN, outline=None, bestFit=True, minSize=24,
+                   hidden(label("Text", "", 46, 1000, 90, (0, -640), color=BROWN, outline=None, bestFit=True, minSize=24,
                                 maxSize=46)),
                    extra])
 

@@ -9,6 +9,7 @@ row, the current level's marker between them.
 import csv
 import os
 
+from fx_rigs import sparkle_burst
 from svg_art import svg, write_text
 from ui_nodes import rect, image, text, node, label, write_template
 
@@ -61,8 +62,9 @@ PASS = svg(256, 160, (
     '<stop offset="1" stop-color="#f08a10"/></linearGradient>\n')
 
 
-def button(name, sprite, size, pos, children, active=True):
-    return node(name, [rect(sizeDelta=size, anchoredPosition=pos), image(sprite, imageType="Sliced", raycastTarget=True),
+def button(name, sprite, size, pos, children, active=True, bottom=False):
+    anchor = {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0]} if bottom else {}
+    return node(name, [rect(sizeDelta=size, anchoredPosition=pos, **anchor), image(sprite, imageType="Sliced", raycastTarget=True),
                        {"type": "Button", "transition": "Scale"}, {"type": "CanvasGroup", "alpha": 1}], children,
                 active=active)
 
@@ -77,11 +79,12 @@ def slider(name, size, pos, fill="UI/bar_fill_star", vertical=False):
 
 def reward_layout(n):
     # Child 0 is the layout's frame; the reward cells are children 1..n, side by side.
+    # Icon and count stand in the cell's upper part: a claim button over its lower edge covers neither.
     width = 470 / n
     cells = [node(str(i + 1), [rect(sizeDelta=[width, 240], anchoredPosition=[-235 + width * (i + 0.5), 10])], [
-        node("icon", [rect(sizeDelta=[min(150, width - 10), 150], anchoredPosition=[0, 20]),
+        node("icon", [rect(sizeDelta=[min(140, width - 10), 140], anchoredPosition=[0, 40]),
                       image("Icons/coin", preserveAspect=True)]),
-        label("Text", "", 48, width, 70, (0, -90), bestFit=True, minSize=24, maxSize=48)]) for i in range(n)]
+        label("Text", "", 48, width, 64, (0, -55), bestFit=True, minSize=24, maxSize=48)]) for i in range(n)]
     return node(str(n - 1), [rect(stretch=True)], [node("frame", [rect(stretch=True)])] + cells, active=False)
 
 
@@ -93,9 +96,9 @@ def cell(name, x, paid):
             node("check", [rect(sizeDelta=[110, 110], anchoredPosition=[190, 100]), image("Icons/check", preserveAspect=True)])],
              active=False),
         # only a look: the tap goes to the cell itself, which carries the claim
-        node("btn_Get", [rect(sizeDelta=[300, 110], anchoredPosition=[0, -150]),
+        node("btn_Get", [rect(sizeDelta=[300, 96], anchoredPosition=[0, -150]),
                          image("UI/button_green", imageType="Sliced")], [
-            label("Text", "", 50, 280, 90, bestFit=True, minSize=24, maxSize=50)], active=False),
+            label("Text", "", 48, 280, 80, bestFit=True, minSize=24, maxSize=48, horizontalOverflow="Overflow")], active=False),
     ]
     if paid:
         children.append(node("lock", [rect(sizeDelta=[110, 110], anchoredPosition=[200, 110]),
@@ -110,7 +113,13 @@ def level_row(i, count):
     marker = node("lock", [rect(sizeDelta=[60, ROW], anchoredPosition=[0, 0])], [
         slider("line1", [24, ROW / 2], [0, ROW / 4], vertical=True),
         slider("line2", [24, ROW / 2], [0, -ROW / 4], vertical=True),
-        node("unLock", [rect(sizeDelta=[220, 220]), image("UI/glow", color="#fff3a0c0")], active=False)], active=False)
+        # the marker's burst (Animations/UI/SeasonMarker): played when the level is passed, and
+        # backwards to gather the marker on the new level
+        node("unLock", [rect(sizeDelta=[220, 220]), {"type": "Animator", "controller": "UI/SeasonMarker", "enabled": False}], [
+            node("rays", [rect(sizeDelta=[320, 320]), image("Effects/rays", color="#ffd24a")]),
+            node("glow", [rect(sizeDelta=[220, 220]), image("UI/glow", color="#fff3a0c0")]),
+            node("ring", [rect(sizeDelta=[200, 200]), image("Map/ring", color="#ffe27a")]),
+        ] + [node(f"spark{i}", [rect(sizeDelta=[80, 80]), image("Effects/spark", color="#ffb020")]) for i in range(4)], active=False)], active=False)
     level = node("level", [rect(sizeDelta=[150, 150], anchoredPosition=[0, 0])], [
         node("lock", [rect(stretch=True), image("Season/badge_locked")], [label("Text", str(i), 60, 140, 100)]),
         node("unLock", [rect(stretch=True), image("Season/badge")], [label("Text", str(i), 60, 140, 100)], active=False),
@@ -128,7 +137,7 @@ def header():
     side = lambda name, x, sprite: node(name, [rect(sizeDelta=[520, 300], anchoredPosition=[x, 0])], [
         node("show1", [rect(stretch=True)], [
             node("Image", [rect(sizeDelta=[460, 110], anchoredPosition=[0, -100]), image(sprite, imageType="Sliced")], [
-                label("Text", "", 54, 440, 100, bestFit=True, minSize=26, maxSize=54)])])])
+                label("Text", "", 54, 440, 100, bestFit=True, minSize=26, maxSize=54, horizontalOverflow="Overflow")])])])
     return node("header", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[1300, HEADER - 20],
                                 anchoredPosition=[0, -HEADER / 2])], [
         node("pass", [rect(sizeDelta=[240, 150], anchoredPosition=[-360, 70]), image("Season/pass")]),
@@ -136,9 +145,11 @@ def header():
         side("pay", -360, "UI/button_yellow"), side("free", 360, "UI/button_green")])
 
 
-def banner(name, children):
-    return node(name, [rect(sizeDelta=[1200, 700], anchoredPosition=[0, 100]), image("UI/info_bar", imageType="Sliced")],
-                children, active=False)
+def banner(name, children, animator=None):
+    comps = [rect(sizeDelta=[1200, 700], anchoredPosition=[0, 100]), image("UI/info_bar", imageType="Sliced")]
+    if animator:
+        comps.append({"type": "Animator", "controller": animator, "enabled": False})
+    return node(name, comps, children, active=False)
 
 
 def season_panel():
@@ -160,7 +171,10 @@ def season_panel():
         label("Text", "0/0", 44, 760, 60, (-20, 0), bestFit=True, minSize=24, maxSize=44),
         node("level", [rect(sizeDelta=[150, 150], anchoredPosition=[500, 0]), image("Season/badge")], [
             label("Text", "1", 60, 140, 100)])])
-    bg = node("bg", [rect(sizeDelta=[1400, 2400]), image("UI/panel", imageType="Sliced", raycastTarget=True)], [
+    # As tall as the screen allows (the panel manager fits a box stretched on an axis to the safe
+    # area): the list takes what a tall phone gives, the buttons keep to the bottom.
+    bg = node("bg", [rect(anchorMin=[0.5, 0], anchorMax=[0.5, 1], sizeDelta=[1400, -332]),
+                     image("UI/panel", imageType="Sliced", raycastTarget=True)], [
         node("title", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[1000, 210], anchoredPosition=[0, -10]),
                        image("UI/title_ribbon", imageType="Sliced")],
              [label("Text", "", 80, 760, 150, (0, 14), outline="#7a0a14cc", bestFit=True, minSize=40, maxSize=80)]),
@@ -183,22 +197,29 @@ def season_panel():
         scroll,
         node("bottom", [rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], sizeDelta=[1300, 300], anchoredPosition=[0, 170])], [
             node("show", [rect(stretch=True)], active=False)]),
-        button("btn_buy", "UI/button_yellow", [560, 190], [-330, -1050], [
-            node("pass", [rect(sizeDelta=[130, 82], anchoredPosition=[-200, 0]), image("Season/pass")]),
-            label("Text", "", 52, 360, 90, (50, 30), outline="#7a3b12cc", bestFit=True, minSize=24, maxSize=52),
-            node("btn_Get", [rect(sizeDelta=[360, 70], anchoredPosition=[50, -45])], [
-                label("Text", "", 40, 360, 60, outline="#7a3b12cc", bestFit=True, minSize=20, maxSize=40)])]),
-        button("btn_GetAll", "UI/button_green", [560, 190], [330, -1050], [
+        button("btn_buy", "UI/button_yellow", [610, 190], [-335, 150], bottom=True, children=[
+            node("pass", [rect(sizeDelta=[130, 82], anchoredPosition=[-225, 0]), image("Season/pass")]),
+            # One line each, shrunk to the button rather than broken over three.
+            label("Text", "", 52, 430, 90, (60, 30), outline="#7a3b12cc", bestFit=True, minSize=24, maxSize=52,
+                  horizontalOverflow="Overflow"),
+            node("btn_Get", [rect(sizeDelta=[430, 70], anchoredPosition=[60, -45])], [
+                label("Text", "", 44, 430, 64, color="#fff3a0", outline="#7a3b12cc", bestFit=True, minSize=20, maxSize=44,
+                      horizontalOverflow="Overflow")])]),
+        button("btn_GetAll", "UI/button_green", [560, 190], [350, 150], bottom=True, children=[
             label("Text", "", 56, 520, 110, bestFit=True, minSize=24, maxSize=56)], active=False),
         node("btn_close", [rect(anchorMin=[1, 1], anchorMax=[1, 1], sizeDelta=[150, 150], anchoredPosition=[-40, -40]),
                            image("Icons/close", preserveAspect=True, raycastTarget=True),
                            {"type": "Button", "transition": "Scale"}, {"type": "CanvasGroup", "alpha": 1}]),
         # the level-up banner
-        banner("unLock_level", [node("lock", [rect(stretch=True)], [
+        banner("unLock_level", [
+            node("rays", [rect(sizeDelta=[500, 500], anchoredPosition=[0, 110]), image("Effects/rays", color="#ffd24a")]),
+            node("sparks", [rect(sizeDelta=[10, 10], anchoredPosition=[0, 110])],
+                 [node(str(i), [rect(sizeDelta=[80, 80]), image("Effects/spark")]) for i in range(5)]),
+            node("lock", [rect(stretch=True)], [
             node("badge", [rect(sizeDelta=[260, 260], anchoredPosition=[0, 110]), image("Season/badge")]),
             node("pass", [rect(sizeDelta=[1100, 160], anchoredPosition=[0, -180])], [
                 label("Text", "", 70, 1100, 140, color="#ffe27a", outline="#5a2a0ecc", bestFit=True, minSize=30,
-                      maxSize=70)])])]),
+                      maxSize=70)])])], animator="UI/SeasonLevelBanner"),
         # the paid track's unlock banner: the padlock lifts off the pass
         banner("unLock", [
             node("pass", [rect(sizeDelta=[1100, 500], anchoredPosition=[0, 20])], [
@@ -207,7 +228,7 @@ def season_panel():
                       minSize=30, maxSize=70)]),
             node("lock1", [rect(sizeDelta=[170, 170], anchoredPosition=[0, 90]), image("Icons/lock", preserveAspect=True)]),
             node("unlock gold", [rect(sizeDelta=[600, 600], anchoredPosition=[0, 60]), image("UI/glow", color="#ffe27aa0")],
-                 active=False)]),
+                 [sparkle_burst("sparks", 600, 41, count=18)], active=False)]),
     ])
     fields = {"type": "SeasonPanel",
               "Golds": ["Icons/coin", "Icons/coin_pile1", "Icons/coin_pile3"],

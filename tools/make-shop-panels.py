@@ -11,6 +11,23 @@ from ui_nodes import image, label, node, rect, text, write_template  # noqa: E40
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 BROWN = "#5a3212"
+# Opened over the map a shop is a page of its own: its backdrop, beyond the safe area that the
+# page covers, is the deep blue of the home screen's bars.
+PAGE_BACKDROP = "#0e2a6cff"
+
+
+# The letters "AD" in bold capitals as outlines (a sprite draws no text): 29 high on the baseline
+# y=56, centred on x=64; each "A" and "D" keeps its counter through the even-odd rule.
+AD_LETTERS = ("M29.5 56 L42.5 27 L52.5 27 L65.5 56 L56.5 56 L54.1 50 L40.9 50 L38.5 56 Z "
+              "M44 43 L51 43 L47.5 35.3 Z "
+              "M69.5 27 L81.5 27 C92.5 27 98.5 34 98.5 41.5 C98.5 49 92.5 56 81.5 56 L69.5 56 Z "
+              "M78 34 L81 34 C86.5 34 89.5 37 89.5 41.5 C89.5 46 86.5 49 81 49 L78 49 Z")
+
+
+def ad_letters(baseline, scale):
+    """The letters on a baseline, scaled about their own centre line."""
+    return (f'  <path d="{AD_LETTERS}" fill="#ffffff" fill-rule="evenodd" '
+            f'transform="translate(64 {baseline}) scale({scale}) translate(-64 -56)"/>\n')
 
 
 def art():
@@ -18,14 +35,12 @@ def art():
     ad = svg(128, 80, """  <rect x="4" y="8" width="120" height="68" rx="22" fill="#8a1010"/>
   <rect x="4" y="4" width="120" height="68" rx="22" fill="#ff4a3b"/>
   <rect x="16" y="10" width="96" height="18" rx="9" fill="#ffffff" fill-opacity="0.35"/>
-  <text x="64" y="56" font-family="DejaVu Sans" font-weight="bold" font-size="40" fill="#ffffff" text-anchor="middle">AD</text>
-""")
+""" + ad_letters(56, 1))
     no_ads = svg(128, 128, """  <circle cx="64" cy="68" r="56" fill="#7a1010"/>
   <circle cx="64" cy="62" r="56" fill="#ffffff"/>
   <circle cx="64" cy="62" r="46" fill="#ff5a4a"/>
   <ellipse cx="64" cy="34" rx="30" ry="12" fill="#ffffff" fill-opacity="0.4"/>
-  <text x="64" y="78" font-family="DejaVu Sans" font-weight="bold" font-size="44" fill="#ffffff" text-anchor="middle">AD</text>
-  <rect x="58" y="8" width="12" height="108" rx="6" fill="#ffffff" transform="rotate(45 64 62)"/>
+""" + ad_letters(78, 1.1) + """  <rect x="58" y="8" width="12" height="108" rx="6" fill="#ffffff" transform="rotate(45 64 62)"/>
   <rect x="60" y="10" width="8" height="104" rx="4" fill="#c81e1e" transform="rotate(45 64 62)"/>
 """)
     ticket = svg(160, 128, """  <path d="M16 30 h128 v20 a14 14 0 0 0 0 28 v20 h-128 v-20 a14 14 0 0 0 0 -28 z" fill="#8a4a00" transform="translate(0 6)"/>
@@ -68,7 +83,8 @@ def ad_badge(pos):
 
 def goods(name, sprite, pos, size=120, text_w=200):
     return node(name, [rect(sizeDelta=[size, size], anchoredPosition=list(pos)), image(sprite, preserveAspect=True)], [
-        txt("Text", 48, text_w, 70, (0, -size / 2 - 30), outline="#00000099")])
+        # Dark on the pale card, so the counts read at a glance.
+        txt("Text", 48, text_w, 70, (0, -size / 2 - 30), color=BROWN, outline="#fff3d6cc")])
 
 
 def card(name, h, children):
@@ -83,13 +99,13 @@ def pack_row(name, with_gems=True, with_time=False):
         node("title", [rect(sizeDelta=[900, 100], anchoredPosition=[-200, 200])], [
             txt("Text", 64, 760, 100, (-60, 0), color="#a0421a", outline="#fff3d6cc", alignment="MiddleLeft"),
             node("tip", [rect(sizeDelta=[300, 96], anchoredPosition=[530, 0]), image("Shop/tag", imageType="Sliced")], [
-                txt("Text2", 40, 250, 70, (-6, 2), outline="#1d6410cc")]),
+                txt("Text2", 40, 250, 70, (-6, 2), outline="#1d6410cc", horizontalOverflow="Overflow")]),
         ]),
         goods("s1", "Icons/coin", (-540, 40), 150, 300),
     ]
     if with_gems:
         kids.append(node("s6", [rect(sizeDelta=[150, 150], anchoredPosition=[-300, 40]), image("Icons/gem", preserveAspect=True)], [
-            txt("Text", 48, 220, 70, (0, -105)),
+            txt("Text", 48, 220, 70, (0, -105), color=BROWN, outline="#fff3d6cc"),
             txt("Text_name", 32, 220, 46, (0, 95), color=BROWN, outline=None)]))
     for i, icon in enumerate(boosters):
         kids.append(goods("s%d" % (i + 2), icon, (-560 + i * 170, -190), 110, 160))
@@ -132,7 +148,9 @@ def scroll(children, top_gap=520, drop=50, vertical=True):
                                  "horizontal": False, "vertical": vertical, "movementType": "Elastic"}], [
         node("Viewport", [rect(stretch=True), {"type": "RectMask2D"}, image("UI/white", color="#00000001", raycastTarget=True)], [
             node("Content", [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, 0]),
-                             {"type": "VerticalLayoutGroup", "spacing": 30, "padding": [0, 0, 20, 40], "childAlignment": "UpperCenter"},
+                             {"type": "VerticalLayoutGroup", "spacing": 30, "padding": [0, 0, 20, 40], "childAlignment": "UpperCenter",
+                              # The shop scales its rows to the screen's width: each takes the room it covers.
+                              "childScaleWidth": True, "childScaleHeight": True},
                              {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}], children)])])
 
 
@@ -147,7 +165,7 @@ def title_bar(close=True):
              text("", 50, outline="#1d6410cc", alignment="MiddleLeft", bestFit=True, minSize=25, maxSize=50), active=False),
     ]
     if close:
-        kids.append(node("btn_close", [rect(anchorMin=[1, 0.5], anchorMax=[1, 0.5], sizeDelta=[150, 150], anchoredPosition=[-60, 20]),
+        kids.append(node("btn_close", [rect(anchorMin=[1, 0.5], anchorMax=[1, 0.5], sizeDelta=[150, 150], anchoredPosition=[-95, 20]),
                                        image("Icons/close", raycastTarget=True, preserveAspect=True),
                                        {"type": "Button", "transition": "Scale"}]))
     return node("title", [rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, 260], anchoredPosition=[0, -40])], kids)
@@ -170,7 +188,7 @@ def shop_panel():
                  text("", 64, outline="#9a5a00cc", bestFit=True, minSize=30, maxSize=64) + [{"type": "LocalizedText", "textId": 30402}])],
              active=False),
     ])
-    return node("ShopPanel", [rect(stretch=True), image(color="#000000a8", raycastTarget=True), {"type": "ShopPanel"}], [bg])
+    return node("ShopPanel", [rect(stretch=True), image(color=PAGE_BACKDROP, raycastTarget=True), {"type": "ShopPanel"}], [bg])
 
 
 def free_slot(name, pos, chest):
@@ -248,7 +266,7 @@ def free_panel():
         scroll([track, slots, goods2], top_gap=560, drop=200),
         top,
     ])
-    return node("ShopPanel_Free", [rect(stretch=True), image(color="#000000a8", raycastTarget=True),
+    return node("ShopPanel_Free", [rect(stretch=True), image(color=PAGE_BACKDROP, raycastTarget=True),
                                    {"type": "ShopPanel_Free", "GoldPngs": ["Icons/coin_pile1", "Icons/coin_pile2", "Icons/coin_pile3"],
                                     "PropPngs": ["Icons/booster_light", "Icons/booster_thunder", "Icons/booster_wind",
                                                  "Icons/booster_fire", "Rewards/hammer", "Rewards/hammer"],

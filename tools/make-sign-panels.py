@@ -106,7 +106,8 @@ def page(i):
 
 def chest(i, x):
     inner = [node("boxs", [rect(sizeDelta=[230, 230]), {"type": "FeedbackPlayer"}],
-                  [node("chest", [rect(sizeDelta=[200, 200]), image("Chests/sign_body", preserveAspect=True)])])]
+                  [node("chest", [rect(sizeDelta=[200, 200]),
+                                  image(f"Tasks/chest_{('easy', 'hard', 'superhard')[i]}", preserveAspect=True)])])]
     if i == 2:
         inner.append(node("tip", [rect(sizeDelta=[150, 130], anchoredPosition=[-190, 20]), image("Map/tip_bubble", imageType="Sliced")],
                           [node("icon", [rect(sizeDelta=[90, 90], anchoredPosition=[0, 8]), image("Icons/coin", preserveAspect=True)])]))
@@ -144,6 +145,7 @@ def calendar():
     coin = lambda n: f"Icons/coin_pile{n}"
     return node("Sign2Panel", [rect(stretch=True), image(color="#000000b4", raycastTarget=True),
                                {"type": "Sign2Panel", "ChestNodePngs": ["Sign/node_off", "Sign/node_on"],
+                               "ChestPngs": [f"Tasks/chest_{k}{s}" for k in ("easy", "hard", "superhard") for s in ("", "_open")],
                                 "RewadPngs": ["Chests/sign_body", "Icons/gem", "Icons/star", "Map/icon_bag"],
                                 "Golds": ["Icons/coin", coin(1), coin(2), coin(3)]}], [bg])
 
@@ -193,15 +195,20 @@ def day_card():
                '<stop offset="1" stop-color="#ffd88a"/></linearGradient>\n')
 
 
+SEVEN_DAY_SLOTS = 7
+
+
 def seven_day_cell(i):
     last = i == 6
     w, h = (1140, 330) if last else (360, 400)
     x = 0 if last else (i % 3 - 1) * 380
     y = -600 if last else (180 if i < 3 else -230)
-    slots = [node(f"s{k}", [rect(sizeDelta=[150, 150], anchoredPosition=[(k - 0.5) * 170 if not last else (k - 0.5) * 260, 10])], [
+    # A slot for every good a day can give (gold, five boosters, diamonds); the panel spreads the
+    # used ones across the cell.
+    slots = [node(f"s{k}", [rect(sizeDelta=[150, 150], anchoredPosition=[(k - 0.5) * 170, 10])], [
         node("icon", [rect(sizeDelta=[130, 130]), image("Icons/coin", preserveAspect=True)]),
         node("Text", [rect(sizeDelta=[200, 70], anchoredPosition=[0, -80])] + text("x0", 50, outline="#7a3b12cc"))])
-        for k in range(2)]
+        for k in range(SEVEN_DAY_SLOTS)]
     return node(f"day{i + 1}", [rect(sizeDelta=[w, h], anchoredPosition=[x, y]),
                                 image("Sign/day_card", imageType="Sliced", raycastTarget=True),
                                 {"type": "Button", "transition": "Scale"}, group()], [
@@ -212,7 +219,9 @@ def seven_day_cell(i):
         node("show2", [rect(stretch=True)], [
             node("icons", [rect(sizeDelta=[w - 40, 200], anchoredPosition=[0, -10])], slots),
             node("Text", [rect(sizeDelta=[w - 30, 80], anchoredPosition=[0, -h / 2 + 60])] +
-                 text("", 44, color="#7a3b12", outline=None, bestFit=True, minSize=24, maxSize=44), active=False),
+                 # one line, shrunk to the cell: a day's goods read as one list
+                 text("", 44, color="#7a3b12", outline=None, bestFit=True, minSize=20, maxSize=44,
+                      horizontalOverflow="Overflow"), active=False),
             node("complete", [rect(sizeDelta=[110, 110], anchoredPosition=[w / 2 - 40, h / 2 - 40]),
                               image("Map/badge_check", preserveAspect=True)], active=False)]),
     ])

@@ -167,13 +167,18 @@ def bag_panel():
               maxSize=60),
         label("text2", "", 44, 900, 190, (0, -45), outline=None, bestFit=True, minSize=24, maxSize=44),
     ], active=False)
+    # What an empty bag says instead of a grid of blank tiles.
+    empty = node("empty", [rect(sizeDelta=[1100, 700], anchoredPosition=[0, 100])], [
+        node("icon", [rect(sizeDelta=[300, 300], anchoredPosition=[0, 160]), image("Home/tab_bag", preserveAspect=True)]),
+        label("Text", "", 60, 1000, 260, (0, -130), color="#5a3212", outline=None, bestFit=True, minSize=30, maxSize=60),
+    ], active=False)
     return {
         "name": "BagPanel",
         "components": [rect(stretch=True), image(color="#000000a8", raycastTarget=True),
                        {"type": "BagPanel", "IsPopup": True, "ItemIcons": ITEM_ICONS}],
         "children": [
             node("bg", [rect(sizeDelta=[1400, 2150]), image("UI/panel", imageType="Sliced", raycastTarget=True)],
-                 [title, close, scroll, tip]),
+                 [title, close, scroll, empty, tip]),
         ],
     }
 

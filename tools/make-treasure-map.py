@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Writes the treasure map panel (Prefabs/UI/TreasureMap/TreasureMapPanel.json) and its art
 (Sprites/TreasureMap/*.svg): the parchment with its two explorer paths, the jigsaw's slot and
-piece, the fragment bag, the explorer, the hourglass and the path marks.
+piece, the fragment bag, the hourglass and the path marks; the explorer and his dog are
+figures of tools/fx_rigs.py.
 
     tools/make-treasure-map.py
 """
 import os
 
+from fx_rigs import rig_node
 from svg_art import svg, write_text
 from ui_nodes import write_template, rect, image, text, node, label
 
@@ -131,23 +133,6 @@ def bag():
     return svg(256, 256, body, defs)
 
 
-def explorer():
-    defs = ('    <radialGradient id="face" cx="0.4" cy="0.35" r="0.7">\n'
-            '      <stop offset="0" stop-color="#ffe4c4"/><stop offset="1" stop-color="#e9a877"/></radialGradient>\n'
-            '    <linearGradient id="hat" x1="0" y1="0" x2="0" y2="1">\n'
-            '      <stop offset="0" stop-color="#e8c77a"/><stop offset="1" stop-color="#b08838"/></linearGradient>\n')
-    body = ('  <ellipse cx="128" cy="232" rx="70" ry="14" fill="#000000" fill-opacity="0.2"/>\n'
-            '  <path d="M70 230 Q66 170 128 166 Q190 170 186 230 Z" fill="#3f7fc8" stroke="#1e3c66" stroke-width="7"/>\n'
-            '  <circle cx="128" cy="118" r="62" fill="url(#face)" stroke="#6a3a1a" stroke-width="7"/>\n'
-            '  <circle cx="106" cy="120" r="9" fill="#2a1a10"/><circle cx="150" cy="120" r="9" fill="#2a1a10"/>\n'
-            '  <circle cx="103" cy="116" r="3" fill="#ffffff"/><circle cx="147" cy="116" r="3" fill="#ffffff"/>\n'
-            '  <path d="M108 146 Q128 160 148 146" fill="none" stroke="#6a3a1a" stroke-width="6" stroke-linecap="round"/>\n'
-            '  <ellipse cx="128" cy="78" rx="96" ry="20" fill="url(#hat)" stroke="#5e4426" stroke-width="7"/>\n'
-            '  <path d="M78 78 Q80 26 128 24 Q176 26 178 78 Z" fill="url(#hat)" stroke="#5e4426" stroke-width="7"/>\n'
-            '  <rect x="80" y="60" width="96" height="12" fill="#7a3a1a"/>\n')
-    return svg(256, 256, body, defs)
-
-
 def hourglass():
     body = ('  <rect x="20" y="10" width="176" height="26" rx="12" fill="#a8641e" stroke="#4e2a10" stroke-width="6"/>\n'
             '  <rect x="20" y="284" width="176" height="26" rx="12" fill="#a8641e" stroke="#4e2a10" stroke-width="6"/>\n'
@@ -181,7 +166,7 @@ def shadow():
 
 def write_art():
     art = {"parchment": parchment(), "path0": path_line(PATHS[0]), "path1": path_line(PATHS[1]), "slot": slot(),
-           "piece": piece(), "piece_fly": flying_piece(), "bag": bag(), "explorer": explorer(),
+           "piece": piece(), "piece_fly": flying_piece(), "bag": bag(),
            "hourglass": hourglass(), "sand_top": sand(120, 100, "M4 4 L116 4 Q112 60 60 96 Q8 60 4 4 Z"),
            "sand_bottom": sand(120, 90, "M4 86 Q10 30 60 8 Q110 30 116 86 Z"),
            "sand_line": sand(12, 120, "M3 0 L9 0 L9 120 L3 120 Z"), "flag": flag(), "xmark": xmark(),
@@ -234,8 +219,9 @@ def map_layers():
         node("maps", [rect(stretch=True)], maps),
         node("paths", [rect(stretch=True)], [node("line", [rect(stretch=True)], lines),
                                               node("path_UI", [rect(stretch=True)], waypoints)]),
+        # The explorer walks, runs and digs as his dog on the bar does.
         node("npc", [rect(sizeDelta=[170, 170], anchoredPosition=list(PATHS[0][0]))], [
-            pic("icon", "TreasureMap/explorer", 170, 170, (0, 60), preserveAspect=True)], active=False),
+            rig_node("icon", "TreasureExplorer", 190, (0, 70), skeleton={})], active=False),
     ])
     slots = []
     for i in range(36):
@@ -267,15 +253,14 @@ def speed_up_group():
         node("progress", [rect(sizeDelta=[800, 56], anchoredPosition=[-40, 0]), image("UI/bar_bg", imageType="Sliced"),
                           {"type": "Slider", "fillRect": "fill", "value": 0}], [
             node("fill", [rect(stretch=True), image("UI/bar_fill", imageType="Sliced")])]),
-        node("pet", [rect(sizeDelta=[120, 120], anchoredPosition=[-440, 70])], [
-            pic("icon", "TreasureMap/explorer", 120, 120, preserveAspect=True)], active=False),
+        rig_node("pet", "TreasurePet", 130, (-440, 70), skeleton={}, active=False),
         node("btn_tip", [rect(sizeDelta=[100, 100], anchoredPosition=[440, 0]),
                          image("UI/circle", color="#3a8af0", raycastTarget=True), {"type": "Button", "transition": "Scale"}],
              [label("Text", "?", 60, 100, 100)]),
         fit("Text_time", "", 52, 500, 70, (-40, -80), color=BROWN, outline=None),
     ])
     return node("speedUp", [rect(stretch=True)], [
-        fit("Text", "", 56, 1200, 100, (0, -520), color=BROWN, outline=None),
+        fit("Text", "", 56, 1200, 100, (0, -496), color=BROWN, outline=None),
         bar,
         button("btn_speedUp", "UI/button_yellow", 560, 190, (0, -880), [
             fit("Text", "", 68, 480, 130, (0, 8), outline="#7a4a0acc")], group=True),

@@ -10,6 +10,7 @@ import copy
 import json
 import os
 
+from fx_rigs import burst, particles, rig_node, zone_effect_node
 from ui_nodes import rect, image, text, node, write_template
 
 RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
@@ -120,14 +121,25 @@ def panels():
     try_again = node("tryAgain", [rect(stretch=True)], [
         ribbon(), words("Text", 60, 1100, 300, (0, 60), color=dark, outline=None, lines=True),
         button("btn_ok", "UI/button_green", 500, 190, (0, -380)), close_button()], active=False)
+    # The returning player's bonus: the dog waits, vanishes in a puff of cloud, and the bubble
+    # it leaves grows in; collected, it flies onto the map's own bubble (138 units at 0.8 is
+    # that bubble's 110). No close button: the page closes itself once the bubble is there.
+    title = ribbon()
+    title["components"].append({"type": "CanvasGroup"})
     regression = node("regression", [rect(stretch=True)], [
-        ribbon(),
+        title,
         picture("light", "UI/glow", 700, (0, 60), color="#fff2a0"),
-        picture("dog", "Gifts/pet", 420, (0, 60)),
-        picture("Dog_Cloud", "Map/clouds", 500, (0, 60), active=False),
-        node("bubble", [rect(sizeDelta=[260, 260], anchoredPosition=[0, 60]), image("Bubbles/Color_Blue", preserveAspect=True)],
-             [words("Text", 80, 220, 120)]),
-        button("btn_ok", "UI/button_green", 500, 190, (0, -380)), close_button()], active=False)
+        rig_node("dog", "ReturnDog", 620, (0, 20), skeleton={"animationName": "idle", "loop": True},
+                 extra=[{"type": "CanvasGroup"}]),
+        particles("Dog_Cloud", 500, [
+            burst(9, (120, 380), (0.8, 1.2), (150, 260), "Effects/puff", "#ffffff", 61, angle=180, radius=90,
+                  end_size=1.4),
+            burst(10, (250, 600), (0.4, 0.7), (30, 60), "Effects/spark", "#fff6c0", 62, angle=180, end_size=0.2),
+        ], pos=(0, 60), active=False),
+        node("bubble", [rect(sizeDelta=[138, 138], anchoredPosition=[0, 60]), image("Bubbles/bubble_blue", preserveAspect=True),
+                        {"type": "CanvasGroup"}],
+             [words("Text", 56, 120, 70)]),
+        button("btn_ok", "UI/button_green", 500, 190, (0, -380))], active=False)
     life = node("lifeRunOut", [rect(stretch=True)], [
         ribbon(), picture("heart", "Icons/heart", 300, (0, 200)),
         words("Text", 58, 1100, 160, (0, -10), color=dark, outline=None, lines=True),
@@ -205,10 +217,14 @@ def zone_screen():
                              image("Map/side_btn", preserveAspect=True, raycastTarget=True), {"type": "Button", "transition": "Scale"}], [
         picture("icon", "Gifts/help", 120)], active=False)
     screen = node("InstanceZonesScreen", [rect(stretch=True), {"type": "InstanceZonesData", "instanceZonesType": 0},
-                                          {"type": "InstanceZonesManager"}], [
+                                          {"type": "InstanceZonesManager", "bgPrefab2": [f"Prefabs/UI/InstanceZones/{n}"
+                                                                                         for n, _ in ZONE_EFFECTS]}], [
         node("bg", [rect(stretch=True), image("Map/page_bg_a")]),
-        node("bg2", [rect(stretch=True)], [picture("effect", "UI/glow", 1400, (0, 200), color="#ffffff40")]),
-        path, play, vote, top_ui,
+        path,
+        # the zone's background effect, over the path's pictures and under the buttons: bubbles
+        # rising, unless the zone brings its own
+        node("bg2", [rect(stretch=True)], [zone_effect_node("effect", "bubbles", scaled=True)]),
+        play, vote, top_ui,
     ])
     canvas = {"name": "UICanvas", "layer": 5, "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay"}],
               "children": [screen]}
@@ -217,8 +233,15 @@ def zone_screen():
     return {"roots": [camera, canvas]}
 
 
+# The zones' own background effects, by the second number of their Bg cell; the football
+# zone takes the third and draws its first child.
+ZONE_EFFECTS = [("ZoneBgLeaves", "leaves"), ("ZoneBgGold", "gold"), ("ZoneBgConfetti", "confetti")]
+
+
 def main():
     ui = os.path.join(RES, "Prefabs", "UI")
+    for name, kind in ZONE_EFFECTS:
+        write_template(os.path.join(ui, "InstanceZones", f"{name}.json"), zone_effect_node(name, kind), indent=1)
     write_template(os.path.join(ui, "InstanceZones", "InstanceZonesPanel.json"), entry_panel(), indent=2)
     write_template(os.path.join(ui, "common", "Panels.json"), panels(), indent=2)
     write_template(os.path.join(RES, "Scenes", "InstanceZonesScreen.json"), zone_screen(), compact=True)

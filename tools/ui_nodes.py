@@ -46,7 +46,9 @@ def ribbon(value="Level 1"):
     """The red title ribbon at the top of a panel, with its outlined caption."""
     return node("title", [rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[980, 210], anchoredPosition=[0, -10]),
                           image("UI/title_ribbon", imageType="Sliced")], [
-        label("Text", value, 84, 760, 150, (0, 14), outline="#7a0a14cc", bestFit=True, minSize=40, maxSize=84)])
+        # One line, shrunk to the ribbon when the language's title is long.
+        label("Text", value, 84, 760, 150, (0, 14), outline="#7a0a14cc", bestFit=True, minSize=40, maxSize=84,
+              horizontalOverflow="Overflow")])
 
 
 def write_template(path, tree, compact=False, indent=1):

@@ -16,7 +16,6 @@
 #include "game/framework/Loading.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/GameScreen.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/ingame/PanelNodes.h"
 #include "game/map/ScrollPageTool.h"
 #include "game/map/SelectLevelPanel.h"
@@ -104,6 +103,7 @@ const platform::FieldTable<SignDayData>& SignDayData::Fields() {
 const platform::FieldTable<Sign2Panel>& Sign2Panel::Fields() {
     static const platform::FieldTable<Sign2Panel> table{"Sign2Panel", {
         platform::Field<&Sign2Panel::ChestNodePngs>("ChestNodePngs"),
+        platform::Field<&Sign2Panel::ChestPngs>("ChestPngs"),
         platform::Field<&Sign2Panel::Golds>("Golds"),
         platform::Field<&Sign2Panel::RewadPngs>("RewadPngs"),
     }};
@@ -431,6 +431,7 @@ void Sign2Panel::StartSignChallenge(int p) {
     Common::SignChallengeData = {std::any(date.Year()), std::any(date.Month()), std::any(cell->GetSiblingIndex() + 1)};
     Common::SignChallengeDay = PickChallengeLevel();
     Common::CurGameMode = GameMode::SignChallenge;
+    Common::LastStartedMode = GameMode::SignChallenge;  // the map skips its greetings while it is left for this
     const std::string mask = Data()->GetMonthSignDayMask(date.Year(), date.Month());
     const int c = SignedCount(mask);
     if (c != 7 && c != 14 && c != static_cast<int>(mask.size()))
@@ -575,8 +576,6 @@ void Sign2Panel::RefreshChests(bool animate) {
     const int m = Common::GetDaysInMonth(d.Year(), d.Month());
     const std::array<int, 3> T{7, 14, m};
     Transform* chests = Child(Bg.get(), "Chests");
-    GameUIManager* ui = GameUIManager::Instance();
-    static constexpr std::array<std::array<int, 2>, 3> kBox{{{2, 3}, {6, 7}, {4, 5}}};
     for (int i = 0; i < 3 && chests && i < chests->childCount(); ++i) {
         Transform* c = chests->GetChild(i);
         if (animate) {
@@ -585,8 +584,8 @@ void Sign2Panel::RefreshChests(bool animate) {
         }
         const bool paid = Data()->GetMonthChestRewardFlag(d.Year(), d.Month(), T[static_cast<size_t>(i)]) == "1";
         if (auto* img = ComponentAt<platform::Image>(c, "boxs/chest")) {
-            const size_t k = static_cast<size_t>(kBox[static_cast<size_t>(i)][paid ? 1 : 0]);
-            if (ui && k < ui->BoxPngs.size() && ui->BoxPngs[k]) img->SetSprite(ui->BoxPngs[k]);
+            const size_t k = static_cast<size_t>(2 * i + (paid ? 1 : 0));
+            if (k < ChestPngs.size() && ChestPngs[k]) img->SetSprite(ChestPngs[k]);
             // an opened chest fades back so the ones still to win stand out
             img->SetColor(paid ? platform::Color(1, 1, 1, 0.55f) : platform::Color::white());
         }

@@ -45,6 +45,9 @@ public:
     Sign2Panel() = default;
 
     std::vector<platform::Sprite*> ChestNodePngs;  // "ChestNodePngs": a bar node ahead, met
+    // "ChestPngs": each chest closed and opened (7 days, 14 days, the month), the same in every
+    // scene (the level screen's chest pictures are the reward chests' bodies and lids).
+    std::vector<platform::Sprite*> ChestPngs;
     std::vector<platform::Sprite*> Golds;          // "Golds"; element 3 is the gold icon
     std::vector<platform::Sprite*> RewadPngs;      // "RewadPngs"; element 0 is the first reward picture
 

@@ -184,6 +184,21 @@ std::vector<std::string> SignPanel::BuildDayRewards(int dayIndex, bool grant, bo
     return list;
 }
 
+// The day's goods side by side across its cell (one good centred), shrunk together when the row
+// would be wider than the cell, so every good of the day shows.
+void SignPanel::SpreadSlots(platform::Transform* icons, int used) {
+    auto* area = icons ? icons->gameObject()->GetComponent<platform::RectTransform>() : nullptr;
+    if (!area || used <= 0) return;
+    constexpr float kPitch = 140;  // a slot, its icon nearly touching the next
+    const float scale = std::min(1.0f, area->rect().width / (kPitch * static_cast<float>(used)));
+    for (int s = 0; s < used; ++s) {
+        auto* slot = icons->GetChild(s)->gameObject()->GetComponent<platform::RectTransform>();
+        if (!slot) continue;
+        slot->SetAnchoredPosition({(static_cast<float>(s) - (used - 1) / 2.0f) * kPitch * scale, slot->anchoredPosition().y});
+        slot->SetLocalScale({scale, scale, 1});
+    }
+}
+
 void SignPanel::RefreshDays() {
     PlayerDataManager* data = Data();
     const bool signedNow = data->SignTime() != "-1";
@@ -224,9 +239,7 @@ void SignPanel::RefreshDays() {
             else if (BoosterText(kind)) combined += "+" + Text(BoosterText(kind));
         }
         const bool several = list.size() > 1;
-        if (list.size() == 1 && icons && icons->childCount() > 0)
-            if (auto* rt = icons->GetChild(0)->gameObject()->GetComponent<platform::RectTransform>())
-                rt->SetAnchoredPosition({0, rt->anchoredPosition().y});
+        SpreadSlots(icons, static_cast<int>(std::min<size_t>(list.size(), icons ? icons->childCount() : 0)));
         for (int s = 0; icons && s < icons->childCount(); ++s) SetActive(Child(icons->GetChild(s), "Text"), !several);
         SetActive(Child(cell, "show2/Text"), several);
         SetText(cell, "show2/Text", combined);

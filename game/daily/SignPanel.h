@@ -47,6 +47,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    static void SpreadSlots(platform::Transform* icons, int used);
     void SetClickable(platform::Transform* button, bool on);
     void LockClose(bool locked);
     void PopComplete(platform::Transform* cell, std::function<void()> done);

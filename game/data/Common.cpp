@@ -82,11 +82,11 @@ private:
 };
 
 float ActivityPiggyBankPrice() {
-    constexpr float fallback = 2.99f;
+    constexpr float fallback = 1.99f;
     auto table = PreData::Instance()->Activity();
     float v = 0;
     if (table && !table->empty() && platform::TryParseFloat(Cell(table->front(), ActivityColumn::Money), v)) return v;
-    Log::Warning("Data/Activity row 0 has no Money price; using 2.99");
+    Log::Warning("Data/Activity row 0 has no Money price; using 1.99");
     return fallback;
 }
 

@@ -271,6 +271,9 @@ public:
     static std::vector<std::string> RollBoxRewards(int boxRow);
     static std::vector<std::vector<std::string>> LoadVoteRewards();
     static std::vector<std::vector<std::string>> LoadLevelPassRewards();
+    // The coins a won level's k-th star drops into the piggy bank ("gold" of Data/ResultPanel for
+    // the player's segment); {10, 10, 5} when the table cannot be read (logged).
+    static std::array<int, 3> PiggyGoldPerStar();
     static std::array<int, 2> SplitHeadId(int id);  // [group, index]
     static int MakeHeadId(HeadGroup group, int index);
     static int PickRandomUnownedHead(int group);  // an avatar id, -1 when all are owned

@@ -403,6 +403,22 @@ std::vector<std::vector<std::string>> Common::LoadVoteRewards() { return LoadSeg
 
 std::vector<std::vector<std::string>> Common::LoadLevelPassRewards() { return LoadSegmentRewards("Data/LevelPassBox"); }
 
+std::array<int, 3> Common::PiggyGoldPerStar() {
+    std::array<int, 3> perStar{10, 10, 5};
+    auto text = platform::Resources::LoadText("Data/ResultPanel");
+    auto doc = text ? platform::ParseJson(*text) : std::nullopt;
+    const std::string segment(EnumName(CurSegment));
+    const platform::Json* part = doc ? platform::JChild(*doc, segment.c_str()) : nullptr;
+    const platform::Json* gold = part ? platform::JChild(*part, "gold") : nullptr;
+    if (!gold || !gold->is_array() || gold->size() < 3) {
+        Log::Warning("Data/ResultPanel: no three coin values for segment " + segment + "; the defaults stay");
+        return perStar;
+    }
+    for (size_t i = 0; i < 3; ++i)
+        if ((*gold)[i].is_number_integer()) perStar[i] = std::max(0, (*gold)[i].get<int>());
+    return perStar;
+}
+
 // ---------------------------------------------------------------- avatars and icons
 
 std::array<int, 2> Common::SplitHeadId(int id) {

@@ -19,10 +19,16 @@
 #include "game/rewards/TopUI.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/NodeLookup.h"
+#include "platform/core/Objects.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
+#include "platform/fx/ParticleSystem.h"
+#include "platform/core/Format.h"
+#include "platform/resources/Resources.h"
+#include "platform/resources/Template.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -52,6 +58,13 @@ void OnTap(Transform* t, F f) {
 }
 
 }  // namespace
+
+const platform::FieldTable<InstanceZonesManager>& InstanceZonesManager::Fields() {
+    static const platform::FieldTable<InstanceZonesManager> table{"InstanceZonesManager", {
+        platform::Field<&InstanceZonesManager::bgPrefab2>("bgPrefab2"),
+    }};
+    return table;
+}
 
 void InstanceZonesManager::Awake() {
     AdoptInstance(this);
@@ -90,6 +103,7 @@ void InstanceZonesManager::Start() {
     auto* pd = PlayerDataManager::Instance();
     frontierLevel = pd->GetInstanceZoneUnlockLevel(Common::CurZoneId);
     UpdateUI(0);
+    PutUpBackgroundEffect();
 
     if (auto* label = TextAt(Find(playButton.get(), "Text"))) label->SetText(PreData::Instance()->GetText(10008));
     platform::Ref<InstanceZonesManager> self(this);
@@ -116,6 +130,60 @@ void InstanceZonesManager::Start() {
     // Back from a won level whose next level is not played yet: straight on.
     if (Common::IsBackFromWin && pd->GetInstanceZoneLevelStat(Common::CurZoneId, frontierLevel, LevelStat::Score) == 0)
         StartGame(frontierLevel);
+}
+
+void InstanceZonesManager::PutUpBackgroundEffect() {
+    Transform* holder = Find(transform(), "bg2");
+    if (!holder) return;
+    Transform* own = holder->childCount() > 0 ? holder->GetChild(0) : nullptr;
+    // The template of the zone's own effect: the Bg cell's second number ("0-1": 1).
+    auto created = [&](int index) -> Transform* {
+        if (index < 0 || index >= static_cast<int>(bgPrefab2.size())) {
+            platform::Log::Warning("InstanceZonesManager: no background effect " + std::to_string(index) + " for zone " +
+                                   std::string(EnumName(Common::CurZoneId)) + "; the scene's own is kept");
+            return own;
+        }
+        auto tpl = platform::Resources::LoadTemplate(bgPrefab2[static_cast<size_t>(index)]);
+        if (!tpl) return own;
+        if (own) platform::Destroy(own->gameObject());
+        Transform* t = tpl->Instantiate(holder)->transform();
+        t->SetLocalScale({270, 270, 270});
+        for (auto* system : t->gameObject()->GetComponentsInChildren<platform::ParticleSystem>(true))
+            system->renderer().sortingLayerName = "Game";
+        return t;
+    };
+    auto bgNumber = [] {
+        const InstanceZoneInfo* info = Common::CurZoneInfo.get();
+        if (info && info->Bg.size() >= 2) return platform::ParseIntOr(info->Bg[1], -1);
+        return -1;
+    };
+    Transform* effect = nullptr;
+    switch (Common::CurZoneId) {
+        case InstanceZoneId::Bee:
+        case InstanceZoneId::Weekend0:
+        case InstanceZoneId::Weekend2:
+        case InstanceZoneId::TreasureMap0:
+        case InstanceZoneId::TreasureMap1:
+        case InstanceZoneId::TreasureMap2:
+        case InstanceZoneId::TreasureMap3: effect = own; break;
+        case InstanceZoneId::Weekend1:
+        case InstanceZoneId::Weekend3:
+        case InstanceZoneId::TreasureMap4:
+        case InstanceZoneId::TreasureMap5:
+        case InstanceZoneId::TreasureMap6: effect = created(bgNumber()); break;
+        case InstanceZoneId::ActFootball:
+            effect = created(2);
+            if (effect && effect != own) effect = effect->childCount() > 0 ? effect->GetChild(0) : effect;
+            break;
+        default: break;
+    }
+    effect_ = platform::Ref<Transform>(effect);
+    if (!effect) return;
+    // A second on, so the first frame already shows the effect under way.
+    for (auto* system : effect->gameObject()->GetComponentsInChildren<platform::ParticleSystem>()) {
+        system->Simulate(1, false, true);
+        system->Play(false);
+    }
 }
 
 void InstanceZonesManager::FitSafeArea() {

@@ -2,10 +2,14 @@
 // The map of one event zone: its level path, lives, countdown, play and close buttons. Starts
 // the zone's levels, runs the countdown (its end resets the run and leaves) and opens the
 // life offer or the reward box of the zone.
+#include <string>
+#include <vector>
+
 #include "game/base/StaticInstance.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/resources/Fields.h"
 
 namespace platform {
 class Text;
@@ -30,6 +34,14 @@ public:
 
     int frontierLevel = 1;
     float refreshTimer = 0;
+    // The background effects some zones put in place of the scene's own ("bg2"'s first child),
+    // chosen by the second number of the zone's Bg cell.
+    std::vector<std::string> bgPrefab2;
+
+    // The effect drawn behind the zone's path, as the zone chose it (null: none).
+    platform::Transform* BackgroundEffect() const { return effect_.get(); }
+
+    PLATFORM_FIELDS(InstanceZonesManager, platform::Component)
 
 protected:
     void Awake() override;
@@ -39,10 +51,13 @@ protected:
 
 private:
     void FitSafeArea();
+    // The zone's background effect, advanced a second so it starts in its steady look.
+    void PutUpBackgroundEffect();
     // The first visit points at the lives once.
     void ShowFirstVisitGuide();
     platform::Ref<platform::Transform> topUi, playButton, closeButton, voteButton, Gold, Lottery;
     platform::Ref<platform::Text> goldText, lotteryText, timeText;
+    platform::Ref<platform::Transform> effect_;
     bool leaving_ = false;
 };
 

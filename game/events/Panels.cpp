@@ -9,16 +9,24 @@
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/Loading.h"
 #include "game/ingame/ResultPanel.h"
+#include "game/base/KestUtils.h"
 #include "game/map/NewSelectLevelPanel.h"
+#include "game/map/TestScrollView.h"
 #include "game/rewards/RewardBoxType.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Objects.h"
 #include "platform/core/Scene.h"
+#include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "platform/tween/UiTweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace Pellora {
@@ -43,6 +51,17 @@ platform::Button* ButtonOf(Transform* t) { return t ? t->gameObject()->GetCompon
 
 void Show(Transform* t, bool on) {
     if (t) t->gameObject()->SetActive(on);
+}
+
+Transform* Child(Transform* root, const char* path) { return root ? root->Find(path) : nullptr; }
+
+template <class T>
+T* Get(Transform* t) {
+    return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+
+void SetAlpha(Transform* t, float alpha) {
+    if (auto* group = Get<platform::CanvasGroup>(t)) group->SetAlpha(alpha);
 }
 
 }  // namespace
@@ -102,25 +121,27 @@ void Panels::ShowPanel(PanelsMode mode) {
         }
         case PanelsMode::Regression: {
             // The bonus is stored by the map before this page opens and spent by the next level
-            // start: the page only shows it.
+            // start: the page only shows it, and closes itself once the bubble is on the map.
             currentPage = regressionPage;
-            Show(regressionPage.get(), true);
-            btnOk = platform::Ref<Transform>(regressionPage ? regressionPage->Find("btn_ok") : nullptr);
-            btnClose = platform::Ref<Transform>(regressionPage ? regressionPage->Find("btn_close") : nullptr);
-            SetText(regressionPage.get(), "title/Text", Text(20153));
+            Transform* page = regressionPage.get();
+            Show(page, true);
+            btnOk = platform::Ref<Transform>(page ? page->Find("btn_ok") : nullptr);
+            btnClose = {};
+            Show(btnOk.get(), false);
+            SetText(page, "title/Text", Text(20153));
             SetText(btnOk.get(), "Text", Text(20154));
-            SetText(regressionPage.get(), "bubble/Text",
-                    platform::Format("+{0}", PlayerDataManager::Instance()->RegressionReward()));
             SetText(tip.get(), "Text", Text(20155));
-            Show(tip.get(), true);
-            auto collect = [self] {
-                if (!self) return;
-                Sound("sound_giftReward");
-                self->currentPage = {};
-                self->OnClose();
-            };
-            tap(btnOk.get(), collect);
-            tap(btnClose.get(), collect);
+            SetText(page, "bubble/Text", platform::Format("+{0}", PlayerDataManager::Instance()->RegressionReward()));
+            SetAlpha(Child(page, "title"), 0);
+            SetAlpha(Child(page, "bubble"), 0);
+            Show(Child(page, "light"), false);
+            Show(tip.get(), false);
+            KestUtils::Instance()->DoBeforeTime("Regression", 1.5f, [self](int, int) {
+                if (self) self->DogGoes();
+            });
+            tap(btnOk.get(), [self] {
+                if (self) self->CollectRegression();
+            });
             break;
         }
         case PanelsMode::LifeRunOut: {
@@ -234,9 +255,102 @@ void Panels::ClaimReward() {
     OnClose();
 }
 
+// ---- the returning player's page
+
+void Panels::DogGoes() {
+    Transform* page = regressionPage.get();
+    Show(Child(page, "Dog_Cloud"), true);
+    if (auto* dog = Get<platform::CanvasGroup>(Child(page, "dog"))) platform::DOFade(dog, 0, 0.3f).SetDelay(0.5f);
+    platform::Ref<Panels> self(this);
+    KestUtils::Instance()->DoBeforeTime("Dog_CloudEnd", 1.0f, [self](int, int) {
+        if (self) self->BonusShows();
+    });
+}
+
+void Panels::BonusShows() {
+    Transform* page = regressionPage.get();
+    if (auto* title = Get<platform::CanvasGroup>(Child(page, "title"))) platform::DOFade(title, 1, 0.5f);
+    if (Transform* ok = btnOk.get()) {
+        Show(ok, true);
+        ok->SetLocalScale({0, 0, 1});
+        platform::DOScale(ok, 1.0f, 0.5f).SetEase(platform::Ease::OutBack);
+    }
+    Show(Child(page, "light"), true);
+    Transform* bubble = Child(page, "bubble");
+    if (!bubble) return;
+    bubble->SetLocalScale({0, 0, 1});
+    platform::DOScale(bubble, 1.5f, 0.5f);
+    platform::Ref<Panels> self(this);
+    if (auto* group = Get<platform::CanvasGroup>(bubble))
+        platform::DOFade(group, 1, 0.5f).OnComplete([self] {
+            if (self) self->TipRises();
+        });
+}
+
+void Panels::TipRises() {
+    auto* rt = Get<platform::RectTransform>(tip.get());
+    if (!rt) return;
+    Show(tip.get(), true);
+    const platform::Vector2 at = rt->anchoredPosition();
+    rt->SetAnchoredPosition({at.x, at.y - rt->sizeDelta().y});
+    platform::DOAnchorPosY(rt, at.y, 0.5f).SetEase(platform::Ease::OutBack);
+}
+
+void Panels::CollectRegression() {
+    if (collecting_) return;
+    collecting_ = true;
+    Transform* page = regressionPage.get();
+    for (Transform* t : {transform(), bg.get()})
+        if (auto* image = Get<platform::Image>(t)) platform::DOFade(image, 0, 0.2f);
+    Show(tip.get(), false);
+    Transform* bubble = Child(page, "bubble");
+    for (int i = 0; page && i < page->childCount(); ++i) Show(page->GetChild(i), false);
+    Sound("sound_reward");
+    // The bubble flies onto the map's own bubble over the current level.
+    TestScrollView* map = TestScrollView::Instance();
+    platform::GameObject* slot = map ? map->CurLevel() : nullptr;
+    Transform* target = slot ? slot->transform()->Find("bubble") : nullptr;
+    platform::Ref<Panels> self(this);
+    if (!bubble || !target) {
+        platform::Tweens::DelayedCall(0.5f, [self] {
+            if (self) self->BubbleArrived({});
+        }, false).SetTarget(this);
+        return;
+    }
+    bubble->SetParent(slot->transform(), true);
+    Show(bubble, true);
+    flyingBubble_ = platform::Ref<Transform>(bubble);
+    platform::DOScale(bubble, 0.8f, 0.5f);
+    platform::DOMove(bubble, target->position(), 0.5f).OnComplete([self, t = platform::Ref<Transform>(target)] {
+        if (self) self->BubbleArrived(t);
+    });
+}
+
+void Panels::BubbleArrived(platform::Ref<Transform> target) {
+    // The flown bubble gives way to the map's own, which shows the same bonus.
+    if (flyingBubble_) platform::Destroy(flyingBubble_->gameObject());
+    if (target) {
+        Show(target.get(), true);
+        SetText(target.get(), "Text", platform::Format("+{0}", PlayerDataManager::Instance()->RegressionReward()));
+    }
+    currentPage = {};
+    OnClose();
+}
+
 void Panels::OnClose() {
-    // Closed unclaimed, the reward page leaves the box due: the next visit opens it again.
+    // The returning player's page closes itself once its bubble is on the map. Closed unclaimed,
+    // the reward page leaves the box due: the next visit opens it again.
+    if (currentPage && currentPage == regressionPage) return;
     BaseUI<Panels>::OnClose();
+}
+
+void Panels::OnDestroy() {
+    if (KestUtils* k = KestUtils::Instance()) {
+        k->KillDoBeforeTime("Regression");
+        k->KillDoBeforeTime("Dog_CloudEnd");
+    }
+    if (flyingBubble_) platform::Destroy(flyingBubble_->gameObject());
+    BaseUI<Panels>::OnDestroy();
 }
 
 }  // namespace Pellora

@@ -44,12 +44,22 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void LifeBought();
+    // The returning player's page: the dog goes in a puff of cloud, the bonus bubble grows in,
+    // the hint rises; collected, the bubble flies onto the map's bubble and the page closes.
+    void DogGoes();
+    void BonusShows();
+    void TipRises();
+    void CollectRegression();
+    void BubbleArrived(platform::Ref<platform::Transform> target);
     platform::Ref<platform::Transform> bg, tryAgainPage, regressionPage, lifeRunOutPage, rewardPage, btnOk, btnClose,
         tip, currentPage;
     bool claimed_ = false;
+    bool collecting_ = false;
+    platform::Ref<platform::Transform> flyingBubble_;  // the page's bubble, over the map while it flies
 };
 
 }  // namespace Pellora

@@ -12,6 +12,7 @@
 #include "game/ingame/PanelNodes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/fx/Animator.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Slider.h"
@@ -44,6 +45,16 @@ void TweenLines(Transform* marker, float value, std::function<void()> done) {
     if (!lines[1] && done) done();
 }
 
+// The marker's and the banner's animators play from their start when switched on.
+platform::Animator* AnimatorOf(Transform* t) { return t ? t->gameObject()->GetComponent<platform::Animator>() : nullptr; }
+
+void SwitchAnimator(Transform* t, bool on, float speed = 1) {
+    if (platform::Animator* a = AnimatorOf(t)) {
+        a->speed = speed;
+        a->SetEnabled(on);
+    }
+}
+
 void SetLines(Transform* marker, float value) {
     for (const char* path : {"line1", "line2"})
         if (platform::Slider* s = SliderAt(marker, path)) s->SetValue(value);
@@ -69,7 +80,11 @@ void SeasonPanel::LevelUpStep(int step) {
         case 0: PlayLevelUpAnimation(); return;
         case 1: {
             ScrollViewPos(false, static_cast<float>(shownLevel));
-            if (Transform* marker = Child(Row(shownLevel), "lock")) SetActive(Child(marker, "unLock"), true);
+            if (Transform* marker = Child(Row(shownLevel), "lock")) {
+                Transform* unlock = Child(marker, "unLock");
+                SetActive(unlock, true);
+                SwitchAnimator(unlock, true, 2);
+            }
             After("unLockAction", 0.6f, 2);
             return;
         }
@@ -85,6 +100,7 @@ void SeasonPanel::LevelUpStep(int step) {
             SetActive(banner, true);
             if (auto* text = Child(banner, "lock/pass/Text"))
                 if (auto* t = text->gameObject()->GetComponent<platform::Text>()) t->SetText(PreData::Instance()->GetText(20128));
+            SwitchAnimator(banner, true);
             After("UnLock_level", 1.2f, 4);
             return;
         }
@@ -98,6 +114,7 @@ void SeasonPanel::LevelUpStep(int step) {
             ScrollViewPos(false, static_cast<float>(shownLevel));
             Transform* marker = Child(Row(shownLevel), "lock");
             if (Transform* unlock = Child(marker, "unLock")) {
+                SwitchAnimator(unlock, true);
                 SetActive(unlock, true);
                 unlock->SetLocalScale({0, 0, 1});
             }
@@ -112,11 +129,16 @@ void SeasonPanel::LevelUpStep(int step) {
             return;
         }
         case 6: {
-            if (Transform* unlock = Child(Row(shownLevel), "lock/unLock")) unlock->SetLocalScale({1, 1, 1});
+            // The burst played backwards gathers the marker on the new level.
+            if (Transform* unlock = Child(Row(shownLevel), "lock/unLock")) {
+                unlock->SetLocalScale({1, 1, 1});
+                if (platform::Animator* a = AnimatorOf(unlock)) a->SetFloat("playSpeed", -2);
+            }
             After("unLockAction3", 0.6f, 7);
             return;
         }
         case 7: {
+            SwitchAnimator(Child(Row(shownLevel), "lock/unLock"), false);
             SetActive(Child(Row(shownLevel), "lock/unLock"), false);
             SetActive(transform()->Find("mask"), false);
             ScrollViewPos(false, -1);

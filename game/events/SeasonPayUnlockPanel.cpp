@@ -7,6 +7,7 @@
 #include "game/data/PreData.h"
 #include "game/events/SeasonPanel.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/CounterLabel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/PanelNodes.h"
@@ -80,9 +81,9 @@ void SeasonPayUnlockPanel::BuyPassWithDiamonds() {
     const auto params = Common::BuildLevelEventParams();
     AnalyticsServerManager::Instance()->TrackTicketChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1),
                                                          Common::RealLevel, gameObject()->name, -price, after + price, after);
-    // The home screen's counter shows the stored balance at once.
-    tempNums2 = after;
-    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
+    // The home screen's counter counts the price off from what it shows in half a second.
+    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance())
+        if (CounterLabel* counter = home->LotteryCount()) counter->CountTo(after, 0.5f);
     if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateUIShow();
     if (SeasonPanel* season = SeasonPanel::Instance()) season->PayUpdateShow(true);
     BaseUI<SeasonPayUnlockPanel>::OnClose();

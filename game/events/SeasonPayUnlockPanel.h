@@ -16,8 +16,6 @@ public:
     void BuyPassWithDiamonds();
     void CloseUnlockPanel();
 
-    int tempNums2 = 0;  // the diamond count the home screen shows while it counts down
-
     PLATFORM_FIELDS(SeasonPayUnlockPanel, BaseUI<SeasonPayUnlockPanel>)
 
 protected:

@@ -314,6 +314,8 @@ void TreasureMapPanel::ShowStep(TreasureMapStep step, bool save) {
 
 void TreasureMapPanel::ShowNullStep() {
     Data().SetTreasureMapTime(kMap, "-1");
+    // At the start the explorer stands.
+    if (auto* walker = Get<platform::SkeletonAnimation>(goPath ? goPath->Find("npc/icon") : nullptr)) walker->state().ClearTrack(0);
     PanelNodes::SetActive(mask1.get(), false);
     PanelNodes::SetActive(exploreGroup.get(), true);
     PanelNodes::SetActive(exploreGroup ? exploreGroup->Find("Text") : nullptr, false);
@@ -500,8 +502,11 @@ void TreasureMapPanel::EndExcavate() {
 }
 
 void TreasureMapPanel::PlayPetAnimation(TreasureMapAnim anim, bool loop) {
-    auto* skeleton = Get<platform::SkeletonAnimation>(pet.get());
-    if (skeleton && skeleton->valid()) skeleton->state().SetAnimation(0, std::string(EnumName(anim)), loop);
+    // The explorer on the map walks, runs and digs with his dog on the bar.
+    for (Transform* figure : {pet.get(), goPath ? goPath->Find("npc/icon") : nullptr}) {
+        auto* skeleton = Get<platform::SkeletonAnimation>(figure);
+        if (skeleton && skeleton->valid()) skeleton->state().SetAnimation(0, std::string(EnumName(anim)), loop);
+    }
 }
 
 // ---------------------------------------------------------------- the explore

@@ -54,6 +54,38 @@ std::vector<ScreenEntry>& Screens() {
 }
 
 // Panel inits are registered with the components, once per process.
+// A full-screen page (a box with a picture stretched over the panel, on one axis or both)
+// covers the screen's safe area on the axes it stretches, whatever its scale: scaled down on a
+// narrow screen it would leave the screen around it, and under a notch or over a home bar its top
+// and bottom would be out of reach. It is resized by the inverse of its scale, so its contents
+// keep the scale of every other panel; the panel's own backdrop shows beyond the safe area.
+void FillSafeAreaAtScale(platform::Transform* bg, platform::RectTransform* root, float scale) {
+    auto* box = dynamic_cast<platform::RectTransform*>(bg);
+    if (!box || !root || scale <= 0 || !bg->gameObject()->GetComponent<platform::Image>()) return;
+    const bool across = box->anchorMin().x == 0 && box->anchorMax().x == 1;
+    const bool along = box->anchorMin().y == 0 && box->anchorMax().y == 1;
+    if (!across && !along) return;
+    const platform::Vector2 parent = root->rect().size();
+    const float w = static_cast<float>(platform::Device::screenWidth()), h = static_cast<float>(platform::Device::screenHeight());
+    if (w <= 0 || h <= 0) return;
+    const platform::Rect safe = platform::Device::safeArea();
+    const float unitsX = parent.x / w, unitsY = parent.y / h;
+    const float left = safe.x * unitsX, right = (w - safe.x - safe.width) * unitsX;
+    const float bottom = safe.y * unitsY, top = (h - safe.y - safe.height) * unitsY;
+    if (scale == 1 && left <= 0 && right <= 0 && bottom <= 0 && top <= 0) return;
+    platform::Vector2 size = box->sizeDelta(), at = box->anchoredPosition();
+    if (across) {
+        size.x = (parent.x - left - right + size.x) / scale - parent.x;
+        at.x = (left - right) / 2;
+    }
+    if (along) {
+        size.y = (parent.y - top - bottom + size.y) / scale - parent.y;
+        at.y = (bottom - top) / 2;
+    }
+    box->SetSizeDelta(size);
+    box->SetAnchoredPosition(at);
+}
+
 }  // namespace
 
 BaseUIPanel* BaseUIPanel::Alive() { return AliveRef().get(); }
@@ -139,6 +171,7 @@ platform::Transform* BaseUIPanel::LoadPref(PanelId id, bool popIn, bool noScale,
         if (aspect < kReferenceAspect && rect) scale = rect->rect().width / Common::ReferenceUiWidth;
     }
     if (noScale) scale = 1;
+    if (bg) FillSafeAreaAtScale(bg, rect, scale);
     if (bg) {
         if (popIn) {
             bg->SetLocalScale({0, 0, 0});

@@ -168,6 +168,7 @@ void LoadingVFX::FadeLogo(float alpha, float seconds) {
     platform::CanvasGroup* group = LogoAnimator ? LogoAnimator->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr;
     if (!group) return;
     platform::DOKill(group);
+    if (!logoShown_) alpha = 0, seconds = 0;
     if (seconds <= 0) {
         group->SetAlpha(alpha);
     } else {

@@ -57,6 +57,9 @@ public:
     void ShowNoNetWork();
     void OnWaitClose(float delay = 2.5f);
 
+    // Without its logo: over the start-up cover, which already carries the game's title.
+    void HideLogo() { logoShown_ = false; }
+
     int phase() const { return phase_; }  // 0 idle, 1 opening, 2 closing, 3 held
     float speed() const { return speed_; }
     bool noNetworkShown() const { return noNetworkShown_; }
@@ -78,6 +81,7 @@ private:
     void CloseAfterNoNetwork();
     void AttachToMainCamera(bool rescale);
     void FadeLogo(float alpha, float seconds);
+    bool logoShown_ = true;
     void StartTyping(float duration);
     void FadeVeil(float alpha, float seconds, float delay);
 

@@ -97,22 +97,7 @@ void ResultPanel::Awake() {
     BindButtons();
 }
 
-void ResultPanel::LoadResultConfig() {
-    std::string text = CsvTableReader::Instance().LoadTextAsset("Data/ResultPanel");
-    nlohmann::json doc = platform::ParseJsonValue(text);
-    std::string segment(EnumName(Common::CurSegment));
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains(segment)) {
-        platform::Log::Warning("ResultPanel: no coin values for segment " + segment + "; the defaults stay");
-        return;
-    }
-    const nlohmann::json& gold = doc[segment]["gold"];
-    if (!gold.is_array() || gold.size() < 3) {
-        platform::Log::Warning("ResultPanel: \"gold\" of " + segment + " is not three numbers; the defaults stay");
-        return;
-    }
-    for (size_t i = 0; i < 3; ++i)
-        if (gold[i].is_number_integer()) goldPerCoin[i] = std::max(0, gold[i].get<int>());
-}
+void ResultPanel::LoadResultConfig() { goldPerCoin = Common::PiggyGoldPerStar(); }
 
 void ResultPanel::FindChildren() {
     platform::Transform* root = transform();

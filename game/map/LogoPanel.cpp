@@ -172,6 +172,8 @@ void LogoPanel::LoadFirstScene() {
         if (auto tpl = platform::Resources::LoadTemplate(vfxPath))
             if (platform::GameObject* vfx = tpl->Instantiate()) loadingVFX = platform::Ref<LoadingVFX>(vfx->GetComponent<LoadingVFX>());
     if (loadingVFX) {
+        // The cover shows the game's name once: the effect over it brings no logo of its own.
+        loadingVFX->HideLogo();
         loadingVFX->LoadScene(scene);
     } else {
         platform::Log::Warning("LogoPanel: no loading effect from '" + vfxPath + "'");

@@ -28,6 +28,8 @@ class Transform;
 
 namespace Pellora {
 
+class CounterLabel;
+
 class NewSelectLevelPanel : public platform::Component,
                             public StaticInstance<NewSelectLevelPanel>,
                             public platform::IPointerDownHandler,
@@ -66,6 +68,8 @@ public:
     void LotteryGetAction(int amount, const std::string& source, bool addAndReport, bool pulse, bool setText);
     virtual void UpdateUIShow();
     platform::Event<> UIShowUpdated;  // raised by UpdateUIShow
+    // The diamond counter's number ("TopUI/top/lottery/Text"), for a spending counted down on it.
+    CounterLabel* LotteryCount() const;
     void Shop_FreeTipUpdate();
     void HeadGuide();
 

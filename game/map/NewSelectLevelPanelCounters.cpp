@@ -8,6 +8,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/CounterLabel.h"
 #include "game/ingame/FreeShopPort.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/map/NewSelectLevelPanel.h"
@@ -82,12 +83,20 @@ void NewSelectLevelPanel::LotteryGetAction(int amount, const std::string& source
     if (setText && LotteryText) LotteryText->SetText(platform::Format("{0}", diamonds));
 }
 
+CounterLabel* NewSelectLevelPanel::LotteryCount() const { return CounterLabel::On(LotteryText.get()); }
+
 void NewSelectLevelPanel::UpdateUIShow() {
     PlayerDataManager* data = PlayerDataManager::Instance();
     if (GoldText) GoldText->SetText(platform::Format("{0}", data->CurGold()));
     if (LotteryText) LotteryText->SetText(platform::Format("{0}", data->LotteryNums()));
-    if (lotteryButton)
-        if (auto* b = lotteryButton->gameObject()->GetComponent<platform::Button>()) b->SetInteractable(data->CurUnlockLevel() > 20);
+    if (lotteryButton) {
+        // The diamonds' "+" opens the shop from level 21 on; before that it is grey, not a bright
+        // button that does nothing.
+        const bool open = data->CurUnlockLevel() > 20;
+        if (auto* b = lotteryButton->gameObject()->GetComponent<platform::Button>()) b->SetInteractable(open);
+        if (open) Common::ClearImagesGray(lotteryButton.get());
+        else Common::SetImagesGray(lotteryButton.get(), false);
+    }
     if (data->Head_curSelect() == -1) {
         Common::ReseedRandomFromClock();
         data->SetHead_curSelect(platform::Random::Range(0, 2));

@@ -216,10 +216,22 @@ void BagPanel::UpdateGoodsShow() {
             ++s;
         }
     }
+    ShowEmpty(s == 0);
     if (KestUtils* timers = KestUtils::Instance())
         timers->DoBeforeTime_Once(0.2f, [self = Ref<BagPanel>(this)] {
             if (self) self->FillSlots();
         });
+}
+
+// A bag with nothing in it says so instead of showing a grid of blank tiles.
+void BagPanel::ShowEmpty(bool empty) {
+    Transform* bg = transform()->Find("bg");
+    if (!bg) return;
+    if (Transform* note = bg->Find("empty")) {
+        note->gameObject()->SetActive(empty);
+        if (auto* text = At<platform::Text>(note, "Text")) text->SetText(PreData::Instance()->GetText(31607));
+    }
+    if (Transform* grid = bg->Find("Scroll View")) grid->gameObject()->SetActive(!empty);
 }
 
 void BagPanel::FillSlots() {

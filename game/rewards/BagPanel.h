@@ -51,6 +51,7 @@ protected:
 
 private:
     void FillSlots();
+    void ShowEmpty(bool empty);
     void OpenHammerGuide();
 
     platform::Ref<platform::Transform> tip_;  // "bg/t1"

@@ -2,6 +2,8 @@
 // (or, for a box on the stage, by the tap that opens it) before any timer or tween starts.
 #include "game/rewards/RewardPanel.h"
 
+#include <string>
+#include <utility>
 
 #include "game/base/EnumNames.h"
 #include "game/base/KestUtils.h"
@@ -53,6 +55,27 @@ void Show(platform::Transform* t, bool on) {
 void HideChildren(platform::Transform* t) {
     if (!t) return;
     for (int i = 0; i < t->childCount(); ++i) Show(t->GetChild(i), false);
+}
+
+// The title names where a reward comes from (a gift and a task box name themselves): the screen
+// it was won or bought on, in the player's language.
+std::string TitleOf(const std::string& source) {
+    PreData* texts = PreData::Instance();
+    static const std::pair<const char*, int> kTitles[] = {
+        {"shop", 10087},           {"shop_free", 30403},         {"sign", 10046},
+        {"sign2", 10046},          {"Sign2Panel", 21012},        {"season_free", 20070},
+        {"season_pay", 20070},     {"treasureMap", 20095},       {"level_box", 31601},
+        {"levelPassBox", 31601},   {"instanceZonesReward", 31100}, {"freeGlod", 20084},
+        {"giveGlod", 20084},       {"freeGoldBox", 20084},       {"FreeGold2Panel", 20231},
+        {"turn_GameEdition_Ad", 10160}, {"vote", 31602},         {"head_Fragment", 31603},
+        {"loginFisrt", 20101},     {"StarterBundlePanel", 20040}, {"SpecialHelpPanel", 20132},
+        {"buyProp", 20132},        {"Christmas", 20271},         {"NewYear", 20272},
+    };
+    for (const auto& [name, id] : kTitles)
+        if (source == name) return texts->GetText(id);
+    const std::string stage = "StageRewardPanel_";
+    if (source.rfind(stage, 0) == 0) return platform::Format(texts->GetText(20213), source.substr(stage.size()));
+    return texts->GetText(31600);
 }
 
 platform::Image* ImageOf(platform::Transform* t) { return t ? t->gameObject()->GetComponent<platform::Image>() : nullptr; }
@@ -187,6 +210,7 @@ void RewardPanel::Actions(RewardBoxType kind, const std::string& source, std::op
     if (rewardArea_ && effect)
         if (platform::Transform* holder = effect->Find("rewards")) rewardArea_->SetParent(holder, false);
     Show(effect, true);
+    if (kind != RewardBoxType::gift && kind != RewardBoxType::taskBox) SetTitle(TitleOf(curTypeStr));
     switch (kind) {
         case RewardBoxType::gift:
         case RewardBoxType::taskBox: ShowGiftOrTaskBox(kind); break;
@@ -257,8 +281,12 @@ void RewardPanel::Actions(RewardBoxType kind, const std::string& source, std::op
                 isChestStyle = true;
                 OpenChest(effect ? effect->Find("Chest") : nullptr, true);
             } else {
-                // A plain list has no chest.
+                // A plain list has no chest: its row stands in the middle of the panel, in its light.
                 if (platform::Transform* c = effect ? effect->Find("Chest") : nullptr) Show(c, false);
+                constexpr float kPlainRowY = 80;
+                if (platform::Transform* holder = effect ? effect->Find("rewards") : nullptr)
+                    holder->SetLocalPosition({0, kPlainRowY, 0});
+                if (vfxLightTra) vfxLightTra->SetLocalPosition({0, kPlainRowY, 0});
                 ShowBtn();
             }
             break;
@@ -284,15 +312,15 @@ void RewardPanel::ChooseRow(int count) {
     for (int i = 0; i < row->childCount(); ++i) Show(row->GetChild(i), true);
 }
 
-void RewardPanel::SetTitle(int textId) {
+void RewardPanel::SetTitle(const std::string& title) {
     if (!titleTra) return;
     Show(titleTra.get(), true);
-    if (platform::Text* t = TextAt(titleTra->Find("Text"))) t->SetText(PreData::Instance()->GetText(textId));
+    if (platform::Text* t = TextAt(titleTra->Find("Text"))) t->SetText(title);
 }
 
 void RewardPanel::ShowGiftOrTaskBox(RewardBoxType type) {
     const bool gift = type == RewardBoxType::gift;
-    SetTitle(gift ? 10165 : 10166);
+    SetTitle(PreData::Instance()->GetText(gift ? 10165 : 10166));
     PlaceAdSlot(gift ? "RewardPanel_giftAd" : "RewardPanel_treasureChestAd");
     ShowRewardItems(false);
     platform::Transform* effect = effectsTra ? effectsTra->Find(gift ? "gift" : "taskBox") : nullptr;

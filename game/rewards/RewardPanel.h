@@ -126,7 +126,7 @@ protected:
 
 private:
     platform::Transform* Child(platform::Transform* from, const char* path) const;
-    void SetTitle(int textId);
+    void SetTitle(const std::string& title);
     void ChooseRow(int count);
     void FillSlot(platform::Transform* slot, int kind, int amount, bool withZoneReel);
     void ShowGiftOrTaskBox(RewardBoxType type);

@@ -70,6 +70,7 @@ void HeadPanel::Awake() {
         PanelNodes::SetText(group, "Text_title", PreData::Instance()->GetText(titles[g]));
         BuildHeadGroup(static_cast<HeadGroup>(g), Child(group, "heads"), Mask(static_cast<HeadGroup>(g)));
     }
+    PanelNodes::SetText(bg.get(), "title/Text", PreData::Instance()->GetText(31606));
     PanelWidgets::SetTextId(btnSelect.get(), 20167);
     PanelWidgets::SetTextId(btnExchange.get(), 20245);
     if (previewSlot) SelectHeadSlot(previewGroup, previewSlot.get(), previewHeadId, false);
@@ -132,6 +133,7 @@ void HeadPanel::BuildHeadGroup(HeadGroup group, platform::Transform* heads, cons
         PanelNodes::SetActive(Child(slot, "lock"), digit == '0');
         PanelNodes::SetActive(Child(slot, "new"), digit == '1');
         PanelNodes::SetActive(Child(slot, "select"), false);
+        ShowPrice(group, slot, digit);
         if (digit == '0' && picture) picture->SetColor(kLockedTint);
         if (digit == '1') newestNewGroup = std::max(newestNewGroup, static_cast<int>(group));
         PanelWidgets::OnTap(slot, this, [self, at, group, id] {
@@ -240,11 +242,21 @@ void HeadPanel::ExchangeHead() {
     RestyleHeadSlot(previewGroup, previewSlot.get(), '2');
 }
 
+// A locked common or rare avatar shows what it costs before it is tapped; a limited one cannot be
+// bought and shows none.
+void HeadPanel::ShowPrice(HeadGroup group, platform::Transform* slot, char digit) {
+    const bool priced = digit == '0' && (group == HeadGroup::Common || group == HeadGroup::Rare);
+    platform::Transform* price = Child(slot, "price");
+    PanelNodes::SetActive(price, priced);
+    if (priced) PanelNodes::SetText(price, "Text", platform::Format("{0}", Common::HeadFragmentPrices[group == HeadGroup::Rare ? 1 : 0]));
+}
+
 void HeadPanel::RestyleHeadSlot(HeadGroup group, platform::Transform* slot, char digit) {
     if (!slot) return;
     if (platform::Image* picture = ImageOf(slot)) picture->SetColor(digit == '0' ? kLockedTint : platform::Color{1, 1, 1, 1});
     PanelNodes::SetActive(Child(slot, "lock"), digit == '0');
     PanelNodes::SetActive(Child(slot, "new"), digit == '1');
+    ShowPrice(group, slot, digit);
     if (digit != '0') {
         isPreviewLocked = false;
         if (markedSlot) PanelNodes::SetActive(Child(markedSlot.get(), "select"), false);

@@ -30,6 +30,7 @@ protected:
 
 private:
     void BuildHeadGroup(HeadGroup group, platform::Transform* heads, const std::string& mask);
+    void ShowPrice(HeadGroup group, platform::Transform* slot, char digit);
     void RestyleHeadSlot(HeadGroup group, platform::Transform* slot, char digit);
     void ShowFragmentCount();
     void MarkSeen(HeadGroup group, int id);

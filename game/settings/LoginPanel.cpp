@@ -1,6 +1,9 @@
 #include "game/settings/LoginPanel.h"
 
+#include <string>
+
 #include "game/data/CloudSaveManager.h"
+#include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
@@ -14,8 +17,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
+#include "platform/render/Sprite.h"
 #include "platform/store/Prefs.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
 
 namespace Pellora {
 
@@ -118,8 +123,13 @@ void RankPanel::Awake() {
 void RankPanel::FillCard() {
     PlayerDataManager* pd = PlayerDataManager::Instance();
     platform::Transform* b = Child(transform(), "bg");
-    PanelNodes::SetText(b, "Info1/name/Text", pd->UserName());
-    PanelNodes::SetText(b, "Info1/id/Text", platform::Format("ID:{0}", pd->UserId()));
+    // Without an account name or id the card says so rather than showing an empty line; the
+    // avatar is the one the player chose.
+    PanelNodes::SetText(b, "Info1/name/Text", pd->UserName().empty() ? PreData::Instance()->GetText(31605) : pd->UserName());
+    PanelNodes::SetText(b, "Info1/id/Text", platform::Format("ID:{0}", pd->UserId().empty() ? std::string("-") : pd->UserId()));
+    PanelNodes::SetActive(PanelNodes::Child(b, "Info1/id/btn_copy"), !pd->UserId().empty());
+    if (auto* icon = PanelNodes::ComponentAt<platform::Image>(b, "Info1/head/icon"))
+        if (platform::Sprite* head = Common::GetHeadSprite(pd->Head_curSelect())) icon->SetSprite(head);
     PanelWidgets::SetTextId(Child(b, "Info2/rank"), 10147);
     PanelNodes::SetText(b, "Info2/rank/Text2", PreData::Instance()->GetText(10023));
     platform::Ref<RankPanel> self(this);

@@ -231,18 +231,23 @@ void SurePanel::Lock(std::initializer_list<platform::Transform*> buttons) {
         if (platform::Button* b = ButtonOf(t)) b->SetInteractable(false);
 }
 
-void SurePanel::SpendLife(std::function<void()> then) {
+bool SurePanel::SpendLife(std::function<void()> then) {
     PlayerDataManager* data = PlayerDataManager::Instance();
-    int lives = data->GetInstanceZoneLives(Common::CurZoneId) - 1;
-    data->SetInstanceZoneLives(Common::CurZoneId, lives);
+    const int lives = data->GetInstanceZoneLives(Common::CurZoneId);
+    if (lives <= 0) {
+        then();
+        return false;
+    }
+    data->SetInstanceZoneLives(Common::CurZoneId, lives - 1);
     if (!topUI || !topUI->gameObject()->activeSelf()) {
         then();
-        return;
+        return true;
     }
     UpdateUI(-1);
     platform::Tweens::DelayedCall(LifeCountSeconds, [self = platform::Ref<SurePanel>(this), then = std::move(then)] {
         if (self) then();
     });
+    return true;
 }
 
 std::string SurePanel::InterstitialPlacement() {
@@ -394,10 +399,11 @@ void SurePanel::ConfirmQuitChoice(const std::string& choice) {
             return;
         }
         Lock({btnQuit.get(), btnQuitReplay.get(), btnClose.get()});
-        SpendLife([self = platform::Ref<SurePanel>(this), choice] {
+        const bool spent = SpendLife([self = platform::Ref<SurePanel>(this), choice] {
             if (self) self->FinishQuitChoice(choice);
         });
-        if (data->GetInstanceZoneLives(zone) <= 0)
+        // The run failed with the last life spent here, not on a leave with none left.
+        if (spent && data->GetInstanceZoneLives(zone) <= 0)
             if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
                 analytics->TrackDungeonFailed(data->GetInstanceZoneLives(zone),
                                               ZoneName(zone),

@@ -70,8 +70,9 @@ private:
     static bool IsNewZoneLevel();
     void PlainClose();
     void CloseThenReplay();
-    // Stores one life less and shows the count-down; `then` runs when it ends.
-    void SpendLife(std::function<void()> then);
+    // Stores one life less and shows the count-down; `then` runs when it ends. With no life
+    // left there is none to spend: `then` runs at once and the answer is false.
+    bool SpendLife(std::function<void()> then);
     void Bind(platform::Transform* button, void (SurePanel::*handler)());
     void Lock(std::initializer_list<platform::Transform*> buttons);
 

@@ -12,6 +12,7 @@
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/shop/OfferPanel.h"
+#include "game/shop/OfferValue.h"
 #include "game/shop/ShopGoods.h"
 #include "game/shop/StorePurchase.h"
 #include "platform/core/Format.h"
@@ -32,13 +33,12 @@ struct Look {
     const char* art;
     int title;
     platform::Color color;
-    int value;
     const char* goods;
 };
 
 const Look* LookOf(FestivalKind kind) {
-    static const Look christmas{"base/Christmas", 20271, {0.972549f, 0.2509804f, 0.2509804f, 1}, 285, "show/s1"};
-    static const Look newYear{"base/NewYear", 20272, {1, 0.9607843f, 0, 1}, 333, "show/s2"};
+    static const Look christmas{"base/Christmas", 20271, {0.972549f, 0.2509804f, 0.2509804f, 1}, "show/s1"};
+    static const Look newYear{"base/NewYear", 20272, {1, 0.9607843f, 0, 1}, "show/s2"};
     if (kind == FestivalKind::Christmas) return &christmas;
     if (kind == FestivalKind::NewYear) return &newYear;
     return nullptr;
@@ -94,11 +94,14 @@ void FestivalPanel::ShowPanel(FestivalKind kind, bool autoShow) {
     SetText(titleTra.get(), "Text", pre->GetText(look->title));
     Tint(titleTra.get(), look->color);
     Tint(closeBtnTra.get(), look->color);
-    SetText(bgTra.get(), "tip/Text", platform::Format(pre->GetText(20215), look->value));
     ShowGoods(bgTra->Find(look->goods));
     if (platform::Transform* art = bgTra->Find(look->art)) art->gameObject()->SetActive(true);
-    if (const CsvRow* row = OfferPanel::Row(false, rowIndex, "FestivalPanel"))
-        SetText(buyBtnTra.get(), "Text", platform::Format(pre->GetText(10075), Cell(*row, ActivityColumn::Money)));
+    const CsvRow* row = OfferPanel::Row(false, rowIndex, "FestivalPanel");
+    if (row) SetText(buyBtnTra.get(), "Text", platform::Format(pre->GetText(10075), Cell(*row, ActivityColumn::Money)));
+    // The pack's worth against the plain coins of its price; no tag on a pack that gives no more.
+    const int percent = row ? OfferValue::Percent(*row) : 0;
+    if (platform::Transform* tip = bgTra->Find("tip")) tip->gameObject()->SetActive(percent > 100);
+    SetText(bgTra.get(), "tip/Text", platform::Format(pre->GetText(20215), percent));
 }
 
 std::vector<std::string> FestivalPanel::RewardList() const {

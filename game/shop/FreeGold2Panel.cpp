@@ -117,7 +117,9 @@ void FreeGold2Panel::RefreshSlots() {
         if (unlocked) Common::ClearImagesGray(button);
         else Common::SetImagesGray(button, false);
         PanelNodes::SetActive(PanelNodes::Child(button, "times"), cooling);
-        PanelNodes::SetActive(PanelNodes::Child(button, "Text"), !cooling);
+        // A slot the one before has not unlocked shows its padlock, not a "free" it cannot give.
+        PanelNodes::SetActive(PanelNodes::Child(button, "Text"), !cooling && unlocked);
+        PanelNodes::SetActive(PanelNodes::Child(button, "lock"), !cooling && !unlocked);
         if (auto* image = button->gameObject()->GetComponent<platform::Image>())
             image->SetSprite(platform::Sprite::Load(cooling ? "UI/button_blue" : "UI/button_green"));
         bool tappable = unlocked && !cooling;
@@ -126,7 +128,8 @@ void FreeGold2Panel::RefreshSlots() {
         PanelNodes::SetActive(button, !complete);
         PanelNodes::SetActive(PanelNodes::Child(slot, "complete"), complete);
         if (complete) tappable = false;
-        if (i == 1) PanelNodes::SetText(button, "Text", platform::Format("{0}({1}/5)", TextById(20233), std::max(0, 5 - count)));
+        if (i == 1)
+            PanelNodes::SetText(button, "Text", platform::Format("{0} ({1}/{2})", TextById(20233), std::max(0, limit - count), limit));
         if (auto* group = button->gameObject()->GetComponent<platform::CanvasGroup>()) group->SetBlocksRaycasts(tappable);
     }
 }
@@ -200,7 +203,9 @@ void FreeGold2Panel::GiveSlotReward(int n) {
 
 void FreeGold2Panel::OnClose() {
     if (IsLeaving()) return;
-    BaseUI<FreeGold2Panel>::OnClose([](bool) {
+    // Once it is gone: the map's next popup opens only then, and only once.
+    BaseUI<FreeGold2Panel>::OnClose([](bool gone) {
+        if (!gone) return;
         if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
     });
 }

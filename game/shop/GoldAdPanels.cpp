@@ -72,11 +72,12 @@ void ShowAdState(platform::Transform* adButton, platform::Transform* cooldown, c
     PanelNodes::SetActive(cooldown, cooling && !usedUp);
 }
 
-// Both panels' titles and buttons; only the line under the title (`bodyText`) tells them apart.
+// Both panels' titles and buttons; only the line under the title (`bodyText`, which may say how
+// many ads a day there are: `dailyAds`) tells them apart.
 template <class Panel>
 void StartAdPanel(Panel* panel, platform::Transform* bg, platform::Transform* adButton, platform::Transform* closeButton,
-                  int bodyText) {
-    PanelNodes::SetText(bg, "Text", TextById(bodyText));
+                  int bodyText, int dailyAds) {
+    PanelNodes::SetText(bg, "Text", platform::Format(TextById(bodyText), dailyAds));
     PanelNodes::SetText(bg, "Text_title", TextById(20084));
     PanelNodes::SetText(adButton, "Text_ad0", TextById(20086));
     platform::Ref<Panel> self(panel);
@@ -115,7 +116,7 @@ void FreeGoldPanel::Awake() {
 
 void FreeGoldPanel::Start() {
     ShowCounts();
-    StartAdPanel(this, background.get(), adButton.get(), closeButton.get(), 20085);
+    StartAdPanel(this, background.get(), adButton.get(), closeButton.get(), 20085, Common::FreeGoldBoxTarget);
 }
 
 void FreeGoldPanel::ShowCounts() {
@@ -124,7 +125,9 @@ void FreeGoldPanel::ShowCounts() {
     if (auto* slider = PanelNodes::ComponentAt<platform::Slider>(bg, "progress"))
         slider->SetValue(max > 0 ? std::min(1.0f, static_cast<float>(count) / max) : 0);
     PanelNodes::SetText(bg, "Text_progress", platform::Format("{0}/{1}", std::min(count, max), max));
-    PanelNodes::SetText(adButton.get(), "Text_ad", platform::Format("{0}/{1}", std::max(0, max - count), max));
+    // The bar counts the ads watched; the button says how many are left, in words, so the two
+    // never read as two different counts.
+    PanelNodes::SetText(adButton.get(), "Text_ad", platform::Format(TextById(31604), std::max(0, max - count), max));
     UpdateBtnAd();
 }
 
@@ -234,12 +237,12 @@ void GiveGoldPanel::Awake() {
 
 void GiveGoldPanel::Start() {
     ShowCounts();
-    StartAdPanel(this, background.get(), adButton.get(), closeButton.get(), 20135);
+    StartAdPanel(this, background.get(), adButton.get(), closeButton.get(), 20135, Common::GiveGoldMax);
 }
 
 void GiveGoldPanel::ShowCounts() {
     const int max = Common::GiveGoldMax;
-    PanelNodes::SetText(adButton.get(), "Text_ad", platform::Format("{0}/{1}", std::max(0, max - pd()->GiveGoldCount()), max));
+    PanelNodes::SetText(adButton.get(), "Text_ad", platform::Format(TextById(31604), std::max(0, max - pd()->GiveGoldCount()), max));
     UpdateBtnAd();
 }
 

@@ -12,6 +12,7 @@
 #include "game/map/LevelPlayPanel.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/services/AdServerManager.h"
+#include "game/shop/OfferValue.h"
 #include "game/shop/ShopGoods.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
@@ -44,9 +45,13 @@ void OfferPanel::Write(platform::Transform* bg, const CsvRow& row, const Texts& 
     SetText(bg, "btn_buy/Text", platform::Format(pre->GetText(10075), cell("Money")));
     if (texts.title) SetText(bg, "title/Text", platform::Format(pre->GetText(texts.title), texts.titleArg));
     if (texts.line) SetText(bg, "Text", pre->GetText(texts.line));
-    SetText(bg, "Image2/Text", platform::Format(pre->GetText(20215), texts.value));
-    SetText(bg, "icon1/Text", texts.worth);
-    SetText(bg, "icon1/Text2", platform::Format(texts.goldFormat, ShopGoods::Amount(row, "Gold")));
+    const int percent = OfferValue::Percent(row), gold = ShopGoods::Amount(row, "Gold");
+    const int plain = OfferValue::PlainGoldFor(ShopGoods::Price(row));
+    PanelNodes::SetActive(PanelNodes::Child(bg, "Image2"), percent > 100);
+    SetText(bg, "Image2/Text", platform::Format(pre->GetText(20215), percent));
+    PanelNodes::SetActive(PanelNodes::Child(bg, "icon1/Text"), plain > 0 && plain < gold);
+    SetText(bg, "icon1/Text", platform::Format("{0}", plain));
+    SetText(bg, "icon1/Text2", platform::Format(texts.goldFormat, gold));
     for (int i = 1; i <= 4; ++i)
         SetText(bg, platform::Format("icon{0}/Text", i + 1), platform::Format("x{0}", ShopGoods::Amount(row, platform::Format("Prop{0}", i).c_str())));
 }

@@ -22,8 +22,6 @@ public:
         int title = 0;              // "title/Text"; 0 leaves it to the panel
         std::string titleArg;
         int line = 0;               // "Text"; 0 leaves it to the panel (the stage countdown)
-        std::string value;          // into 20215, the value tag
-        std::string worth;          // "icon1/Text"
         std::string goldFormat;     // "icon1/Text2", {0} the row's gold
     };
 
@@ -31,7 +29,9 @@ public:
     static const CsvRow* Row(bool shop, int index, const std::string& panel);
     // The pack: gold 0, (gems 7,) boosters 1..4, zeros left out.
     static std::vector<std::string> Goods(const CsvRow& row, bool withGems);
-    // Price, texts and goods counts of the layout under `bg`.
+    // Price, texts and goods counts of the layout under `bg`; the value tag and the struck-out
+    // coins are the row's worth against the plain coins of its price (OfferValue), shown only
+    // where the offer gives more.
     static void Write(platform::Transform* bg, const CsvRow& row, const Texts& texts);
     // Opens the reward panel over the goods (inside the caller's batch, which it credits).
     static RewardPanel* ShowGoods(const std::string& source, const std::string& mode, const std::vector<std::string>& goods);

@@ -1,6 +1,7 @@
 #include "game/shop/PiggyBankPanel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "game/base/KestUtils.h"
@@ -9,10 +10,12 @@
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/CounterLabel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/PanelNodes.h"
 #include "game/map/AutoPopupKind.h"
+#include "game/map/NewSelectLevelPanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardCredit.h"
@@ -22,6 +25,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/store/Prefs.h"
 #include "platform/tween/TransformTweens.h"
@@ -30,6 +34,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -169,6 +174,9 @@ void PiggyBankPanel::Awake() {
     hammerButton = at("bg/buyPanel/btns/btn_buy1_2");
     adButton = at("bg/buyPanel/btns/btn_buy2");
     fragmentButton = at("bg/buyPanel/btns/btn_Fragment_hummer");
+    bagPos = at("bg/bagPos");
+    tempHammer = at("bg/buyPanel/bag/hammer");
+    tempAction = at("bg/buyPanel/action");
     PigPngs = {platform::Sprite::Load("Piggy/pig_whole"), platform::Sprite::Load("Piggy/pig_broken"),
                platform::Sprite::Load("Piggy/pig_full")};
     PanelNodes::SetActive(tips.get(), false);
@@ -210,13 +218,15 @@ void PiggyBankPanel::Refresh() {
     PanelNodes::SetText(bp, "title/Text", TextById(10036));
     if (fillRatio >= 1) PanelNodes::SetText(bp, "Text", TextById(10038));
     else if (breakable) PanelNodes::SetText(bp, "Text", TextById(10037));
-    else PanelNodes::SetText(bp, "Text", platform::Format(TextById(10076), Common::PiggyBankCapacity * 0.5f));
+    else PanelNodes::SetText(bp, "Text", platform::Format(TextById(10076), Common::PiggyBankCapacity * 0.5f, Common::PiggyBankCapacity));
     if (auto* pig = PanelNodes::ComponentAt<platform::Image>(bp, "pig"))
         pig->SetSprite(PigPngs[fillRatio >= 1 ? 2 : 0]);
     PanelNodes::SetText(fillMarker.get(), "Text", amountText);
     PanelNodes::SetText(progress.get(), "Text_min", TextById(10040));
     PanelNodes::SetText(progress.get(), "Text_max", TextById(10041));
-    PanelNodes::SetText(tip.get(), "Text", platform::Format(TextById(10042), 5, 14));
+    // What a won level drops in: one star's coins up to all three stars' (the result screen's table).
+    const std::array<int, 3> perStar = Common::PiggyGoldPerStar();
+    PanelNodes::SetText(tip.get(), "Text", platform::Format(TextById(10042), perStar[0], perStar[0] + perStar[1] + perStar[2]));
     PanelNodes::SetText(hammerCount.get(), "Text", platform::Format("{0}", Hammers()));
     PanelNodes::SetText(fragmentButton.get(), "Text", platform::Format("{0}/{1}", HammerFragments(), fragmentsPerHammer));
     PanelNodes::SetActive(hammerButton.get(), false);
@@ -231,8 +241,14 @@ void PiggyBankPanel::Refresh() {
         PanelNodes::SetText(buyButton.get(), "texts/Text_gold", platform::Format(TextById(10075), Common::PiggyBankPrice));
         if (Hammers() >= 1 && !firstHammerOnSecond_) {
             // A hammer owned: the hammer button takes the buy button's place, shown in a moment.
+            if (platform::Transform* bag = PanelNodes::Child(bp, "bag")) {
+                PanelNodes::SetActive(bag, true);
+                bag->SetLocalScale({0, 0, 1});
+            }
             PanelNodes::SetText(hammerButton.get(), "texts/Text", TextById(20071));
             SetTappable(buyButton.get(), false);
+            SetTappable(hammerButton.get(), false);
+            SetTappable(fragmentButton.get(), false);
             platform::Ref<PiggyBankPanel> self(this);
             KestUtils::Instance()->DoBeforeTime("HammerAction", 0.5f, [self](int, int) { if (self) self->ShowHammerHint(); });
         }
@@ -257,21 +273,59 @@ void PiggyBankPanel::Refresh() {
 
 void PiggyBankPanel::ShowHammerHint() {
     platform::Transform* buy = buyButton.get();
+    platform::Transform* hammer = tempHammer.get();
+    if (!buy || !hammerButton) return;
+    if (auto* layout = buttons ? buttons->gameObject()->GetComponent<platform::HorizontalLayoutGroup>() : nullptr)
+        layout->SetEnabled(false);
+    platform::Transform* bag = PanelNodes::Child(buyPanel.get(), "bag");
+    if (bag) {
+        PanelNodes::SetActive(bag, true);
+        if (bagPos) bag->SetPosition(bagPos->position());
+        bag->SetLocalScale({1, 1, 1});
+        if (auto* group = bag->gameObject()->GetComponent<platform::CanvasGroup>()) group->SetAlpha(1);
+    }
+    if (platform::Transform* action = tempAction.get()) {
+        PanelNodes::SetActive(action, true);
+        action->SetPosition(buy->position());
+        PanelNodes::SetActive(PanelNodes::Child(action, "vfx"), false);
+    }
+    platform::Ref<PiggyBankPanel> self(this);
+    if (!hammer) return SwapInHammerButton();
+    // The bag's hammer comes over the buy button, lifts and knocks on it.
+    PanelNodes::SetActive(hammer, true);
+    if (platform::Transform* mark = PanelNodes::Child(tempAction.get(), "hammer")) hammer->SetPosition(mark->position());
+    hammer->SetLocalScale({0, 0, 1});
+    platform::DOScale(hammer, 1.0f, 0.1f);
+    platform::DOLocalRotate(hammer, -10.0f, 0.1f).SetRelative().SetEase(platform::Ease::Linear).SetDelay(0.1f);
+    platform::DOLocalRotate(hammer, 30.0f, 0.3f).SetEase(platform::Ease::OutBounce).SetDelay(0.5f).OnComplete([self] {
+        if (self && !self->isBreaking && !self->countingDown_) self->SwapInHammerButton();
+    });
+}
+
+void PiggyBankPanel::SwapInHammerButton() {
+    platform::Transform* buy = buyButton.get();
     platform::Transform* hammer = hammerButton.get();
     if (!buy || !hammer) return;
     PanelWidgets::PlaySound("sound_starcomplete0");
+    if (auto* group = PanelNodes::ComponentAt<platform::CanvasGroup>(buyPanel.get(), "bag")) platform::DOFade(group, 0, 0.1f);
+    PanelNodes::SetActive(PanelNodes::Child(tempAction.get(), "vfx"), true);
+    PanelNodes::SetActive(hammer, true);
+    hammer->SetLocalPosition(buy->localPosition());
+    hammer->SetLocalScale({0, 0, 1});
     platform::Ref<PiggyBankPanel> self(this);
+    platform::DOScale(hammer, 1.0f, 0.5f).SetEase(platform::Ease::OutBack);
     platform::DOScale(buy, 0.0f, 0.5f).OnComplete([self] {
-        if (!self || self->isBreaking) return;
+        if (!self) return;
         PanelNodes::SetActive(self->buyButton.get(), false);
-        platform::Transform* h = self->hammerButton.get();
-        PanelNodes::SetActive(h, true);
-        h->SetLocalScale({0, 0, 1});
-        platform::DOScale(h, 1.0f, 0.5f).SetEase(platform::Ease::OutBack).OnComplete([self] {
-            if (self) SetTappable(self->hammerButton.get(), true);
-        });
+        self->EnableBreakButtons();
     });
-    SetTappable(hammer, false);
+}
+
+void PiggyBankPanel::EnableBreakButtons() {
+    if (isBreaking || countingDown_) return;
+    SetTappable(buyButton.get(), true);
+    SetTappable(hammerButton.get(), true);
+    if (HammerFragments() >= fragmentsPerHammer) SetTappable(fragmentButton.get(), true);
 }
 
 void PiggyBankPanel::CloseWithClick() {
@@ -280,12 +334,13 @@ void PiggyBankPanel::CloseWithClick() {
 }
 
 void PiggyBankPanel::OnClose() {
-    if (isBreaking || IsLeaving()) return;
+    // Not while the pig breaks, from the hammer's count-down on: the player sees what was paid.
+    if (isBreaking || countingDown_ || IsLeaving()) return;
     if (AnalyticsServerManager* a = AnalyticsServerManager::Instance()) a->TrackPanelClose("piggyBank", gameObject()->name);
     if (auto* group = gameObject()->GetComponent<platform::CanvasGroup>()) group->SetInteractable(false);
     const bool jump = IsJumpClose;
-    BaseUI<PiggyBankPanel>::OnClose([jump](bool) {
-        if (jump) return;
+    BaseUI<PiggyBankPanel>::OnClose([jump](bool gone) {
+        if (!gone || jump) return;  // the map's next popup once the bank is gone, and only then
         if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
     });
 }
@@ -316,7 +371,11 @@ void PiggyBankPanel::BreakWithDiamonds() {
         if (InfoShowPanel* info = InfoShowPanel::Instance()) info->ShowText(InfoKind::NoLottery, true, 2.3f);
         return;
     }
-    ShowBreak(ApplyBreak(PiggyBreak::Diamonds, gameObject()->name));
+    const int gold = ApplyBreak(PiggyBreak::Diamonds, gameObject()->name);
+    // The home counter counts the price off in half a second.
+    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance())
+        if (CounterLabel* counter = home->LotteryCount()) counter->CountTo(pd()->LotteryNums(), 0.5f);
+    ShowBreak(gold);
 }
 
 void PiggyBankPanel::BreakFirstHammer() {
@@ -327,18 +386,69 @@ void PiggyBankPanel::BreakFirstHammer() {
 
 void PiggyBankPanel::BreakWithHammer() {
     PanelWidgets::PlaySound("sound_levelclick");
+    if (countingDown_ || isBreaking) return;
     if (Hammers() < 1) {
         BaseUIPanel::Instance()->LoadPref(PanelId::InfoShowPanel, true);
         if (InfoShowPanel* info = InfoShowPanel::Instance()) info->ShowText(InfoKind::NoHammer, true, 2.3f);
         return;
     }
-    ShowBreak(ApplyBreak(PiggyBreak::Hammer, gameObject()->name));
+    CountDownHammer(ApplyBreak(PiggyBreak::Hammer, gameObject()->name));
 }
 
 void PiggyBankPanel::BreakWithFragments() {
     PanelWidgets::PlaySound("sound_levelclick");
+    if (countingDown_ || isBreaking) return;
     buyType = "Fragment";
-    ShowBreak(ApplyBreak(PiggyBreak::Fragments, gameObject()->name));
+    const int fragments = HammerFragments(), hammers = Hammers();
+    const int gold = ApplyBreak(PiggyBreak::Fragments, gameObject()->name);
+    if (gold < 0) return;
+    countingDown_ = true;
+    SetTappable(buyButton.get(), false);
+    SetTappable(fragmentButton.get(), false);
+    // The twelve fragments count off into the hammer that then breaks the pig.
+    PanelNodes::SetText(hammerCount.get(), "Text", platform::Format("{0}", hammers + 1));
+    CounterLabel* label = CounterLabel::On(PanelNodes::ComponentAt<platform::Text>(fragmentButton.get(), "Text"));
+    platform::Ref<PiggyBankPanel> self(this);
+    auto next = [self, gold] {
+        if (!self) return;
+        self->countingDown_ = false;
+        self->CountDownHammer(gold);
+    };
+    if (!label) return next();
+    label->format = "{0}/{1}";
+    label->total = fragmentsPerHammer;
+    label->Show(fragments);
+    if (platform::Tween count = label->CountTo(fragments - fragmentsPerHammer, 0.5f)) count.OnComplete(next);
+    else next();
+}
+
+void PiggyBankPanel::CountDownHammer(int gold) {
+    if (gold < 0) return;
+    countingDown_ = true;
+    // A hint still knocking gives way.
+    if (auto* group = PanelNodes::ComponentAt<platform::CanvasGroup>(buyPanel.get(), "bag")) platform::DOFade(group, 0, 0.1f);
+    if (auto* group = hammerButton ? hammerButton->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr) {
+        group->SetAlpha(0.7f);
+        group->SetBlocksRaycasts(false);
+    }
+    if (platform::Button* close = PanelNodes::ButtonOf(closeButton.get())) close->SetInteractable(false);
+    platform::Ref<PiggyBankPanel> self(this);
+    auto finish = [self, gold] {
+        if (!self) return;
+        self->countingDown_ = false;
+        self->ShowBreak(gold);
+    };
+    if (platform::Transform* minus = PanelNodes::Child(hammerCount.get(), "Text2")) {
+        PanelNodes::SetActive(minus, true);
+        PanelNodes::SetText(hammerCount.get(), "Text2", "-1");
+        minus->SetLocalScale({1, 1, 1});
+        platform::DOScale(minus, 1.5f, 0.5f);
+        platform::DOLocalMoveY(minus, 100, 0.5f).SetRelative();
+        if (auto* text = minus->gameObject()->GetComponent<platform::Text>()) platform::DOColor(text, {1, 0, 0, 1}, 0.4f);
+    }
+    auto* count = PanelNodes::ComponentAt<platform::Text>(hammerCount.get(), "Text");
+    if (!count) return finish();
+    platform::DOText(count, platform::Format("{0}", Hammers()), 0.8f, true).OnComplete(finish);
 }
 
 void PiggyBankPanel::ShowBreak(int gold) {
@@ -386,7 +496,10 @@ void PiggyBankPanel::PlayBreakAnimation() {
 
 void PiggyBankPanel::OnHammerStrike() {
     PanelWidgets::PlaySound("sound_openPig");
-    PanelNodes::SetActive(PanelNodes::Child(breakView.get(), "PigEffect"), true);
+    if (platform::Transform* effect = PanelNodes::Child(breakView.get(), "PigEffect")) {
+        PanelNodes::SetActive(effect, true);
+        if (auto* burst = effect->gameObject()->GetComponentInChildren<platform::ParticleSystem>()) burst->Play(true);
+    }
     platform::Ref<PiggyBankPanel> self(this);
     KestUtils::Instance()->DoBeforeTime("PigEffect", 0.2f, [self](int, int) { if (self) self->OnPigBroken(); });
 }
@@ -446,8 +559,8 @@ void PiggyBankPanel::OnDestroy() {
         k->KillDoBeforeTime("PigEffect");
         k->KillDoBeforeTime("HammerAction");
     }
-    if (buyButton) platform::Tweens::Kill(buyButton.get());
-    if (hammerButton) platform::Tweens::Kill(hammerButton.get());
+    for (platform::Transform* t : {buyButton.get(), hammerButton.get(), tempHammer.get()})
+        if (t) platform::Tweens::Kill(t);
     if (breakView) {
         if (platform::Transform* pig = breakView->Find("pig")) platform::Tweens::Kill(pig);
         if (platform::Transform* hammer = breakView->Find("hammer")) platform::Tweens::Kill(hammer);

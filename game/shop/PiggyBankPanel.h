@@ -62,8 +62,14 @@ protected:
 
 private:
     void Refresh();
-    // A hammer owned: the buy button gives its place to the hammer button.
+    // A hammer owned: the bag's hammer knocks on the buy button, which gives its place to the
+    // hammer button.
     void ShowHammerHint();
+    void SwapInHammerButton();
+    void EnableBreakButtons();
+    // The hammer that breaks the pig leaves the count: "-1" floats up and the count types its new
+    // value, then the pig drops. Everything is stored already.
+    void CountDownHammer(int gold);
     void Bind(platform::Transform* button, void (PiggyBankPanel::*handler)());
     // After a stored break: the break view and the pig's drop.
     void ShowBreak(int gold);
@@ -89,7 +95,11 @@ private:
     platform::Ref<platform::Transform> hammerButton;    // "bg/buyPanel/btns/btn_buy1_2"
     platform::Ref<platform::Transform> adButton;        // "bg/buyPanel/btns/btn_buy2"
     platform::Ref<platform::Transform> fragmentButton;  // "bg/buyPanel/btns/btn_Fragment_hummer"
+    platform::Ref<platform::Transform> bagPos;          // "bg/bagPos": scales with the panel
+    platform::Ref<platform::Transform> tempHammer;      // "bg/buyPanel/bag/hammer"
+    platform::Ref<platform::Transform> tempAction;      // "bg/buyPanel/action"
     bool firstHammerOnSecond_ = false;
+    bool countingDown_ = false;  // a hammer break's count-down: the break is stored, the drop comes
     bool flyInStarted_ = false;
     int flyInId_ = 0;
 };

@@ -11,11 +11,11 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/GameScreen.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/ingame/LosePanel1.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AdServerManager.h"
+#include "game/shop/OfferValue.h"
 #include "game/shop/ShopGoods.h"
 #include "game/shop/StorePurchase.h"
 #include "platform/core/Format.h"
@@ -256,7 +256,10 @@ void ShopPanel::BuildStageRows() {
         copy->SetActive(true);
         SetActive(Child(row, "time"), true);
         stageTimeTexts.emplace_back(ComponentAt<platform::Text>(row, "time/Text"));
-        SetText(row, "title/tip/Text2", TextOf(20215, "200"));
+        // The offer's worth against the plain coins of its price; no tag on a pack that gives no more.
+        const int percent = OfferValue::Percent(*stage);
+        SetActive(Child(row, "title/tip"), percent > 100);
+        SetText(row, "title/tip/Text2", TextOf(20215, std::to_string(percent)));
         SetText(row, "title/Text", TextOf(20213, n));
         SetText(row, "s1/Text", platform::Format("{0:N0}", ShopGoods::Amount(*stage, "Gold")));
         const auto& columns = stagePropColumns[0];
@@ -362,9 +365,10 @@ void ShopPanel::Start() {
             bg->SetOffsetMax({bg->offsetMax().x, -ShellTopBar});
             bg->SetOffsetMin({bg->offsetMin().x, ShellTabBar});
         }
-    } else if (auto* rect = dynamic_cast<platform::RectTransform*>(transform())) {
-        if (GameUIManager* ui = GameUIManager::Instance()) ui->UIFit(rect, true);
     }
+    // Opened as a panel its box already covers the screen's safe area (BaseUIPanel::LoadPref does
+    // that for every full-screen page), which keeps the top below a notch as a fit of the whole
+    // panel would, and the bottom rows above a home bar, which such a fit would push off the screen.
     platform::Canvas::ForceUpdateCanvases();
     if (auto* rect = dynamic_cast<platform::RectTransform*>(transform())) rowScale = rect->rect().width / ReferenceWidth;
     if (GameScreen::Instance()) rowScale = std::min(rowScale, 1.0f);

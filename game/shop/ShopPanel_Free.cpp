@@ -2,6 +2,7 @@
 #include "game/shop/ShopPanel_Free.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
@@ -215,20 +216,29 @@ void ShopPanel_Free::SetUp() {
     }
 }
 
-void ShopPanel_Free::BuildFreeShop() {
-    AdRewardUpdate();
+// The steps and their counts under the points of the bar their thresholds reach. In world space,
+// which needs the page to have a size: a page popping in from scale 0 places them a frame later.
+bool ShopPanel_Free::PlaceSteps() {
     auto* bar = progressTra ? dynamic_cast<platform::RectTransform*>(progressTra.get()) : nullptr;
+    if (!bar || std::abs(bar->lossyScale().x) < 1e-3f) return false;
     const int max = TrackMaxCount();
     platform::Transform* labels = Child(adTrackTra.get(), "targetText");
     for (int i = 0; i < StepCount; ++i) {
         platform::Transform* step = stepsTra && i < stepsTra->childCount() ? stepsTra->GetChild(i) : nullptr;
         platform::Transform* label = labels && i < labels->childCount() ? labels->GetChild(i) : nullptr;
-        if (bar) {
-            const float w = bar->rect().width;
-            const float x = bar->TransformPoint({w * static_cast<float>(thresholds[static_cast<size_t>(i)]) / static_cast<float>(max) - w / 2, 0, 0}).x;
-            for (platform::Transform* t : {step, label})
-                if (t) t->SetPosition({x, t->position().y, t->position().z});
-        }
+        const float w = bar->rect().width;
+        const float x = bar->TransformPoint({w * static_cast<float>(thresholds[static_cast<size_t>(i)]) / static_cast<float>(max) - w / 2, 0, 0}).x;
+        for (platform::Transform* t : {step, label})
+            if (t) t->SetPosition({x, t->position().y, t->position().z});
+    }
+    return true;
+}
+
+void ShopPanel_Free::BuildFreeShop() {
+    AdRewardUpdate();
+    stepsPlaced_ = PlaceSteps();
+    for (int i = 0; i < StepCount; ++i) {
+        platform::Transform* step = stepsTra && i < stepsTra->childCount() ? stepsTra->GetChild(i) : nullptr;
         if (step) PanelWidgets::OnTap(step, this, [self = platform::Ref<ShopPanel_Free>(this), i] {
             if (self) self->ClaimAdRewardStep(i);
         });
@@ -555,6 +565,7 @@ void ShopPanel_Free::BuyWithDiamonds(int g) {
 
 void ShopPanel_Free::Update() {
     if (!setUp_) return;
+    if (!stepsPlaced_) stepsPlaced_ = PlaceSteps();
     PlayerDataManager* data = PlayerDataManager::Instance();
     const std::string finished = data->ShopFree_adRewardTime();
     if (finished != "-1" && Common::CheckCountdown(TrackRestartSeconds, finished, trackCountdownText.get(), 0)) {

@@ -66,6 +66,7 @@ protected:
 private:
     void SetUp();
     void BuildFreeShop();
+    bool PlaceSteps();
     void RefreshFreeSlots();
     void RefreshStepMarks();
     void ClaimFreeSlot(int k);
@@ -94,6 +95,7 @@ private:
     platform::Ref<platform::Transform> topTra;            // "bg/Content"
     platform::Ref<platform::Transform> backBtnTra, goldTra, lotteryTra;  // "top/btn_back", "top/gold", "top/lottery"
     bool setUp_ = false;
+    bool stepsPlaced_ = false;
 };
 
 }  // namespace Pellora

@@ -22,7 +22,7 @@ void SpecialHelpPanel::Start() {
     buyBtnTra = bgTra->Find("btn_buy");
     if (const CsvRow* row = OfferPanel::Row(false, rowIndex, "SpecialHelpPanel")) {
         rewardLists.assign(PreData::Instance()->Activity()->size(), OfferPanel::Goods(*row, false));
-        OfferPanel::Write(bgTra.get(), *row, {20211, "", 20212, "175", "1150", "{0}"});
+        OfferPanel::Write(bgTra.get(), *row, {20211, "", 20212, "{0}"});
     }
     platform::Ref<SpecialHelpPanel> self(this);
     if (auto* b = closeBtnTra ? closeBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)

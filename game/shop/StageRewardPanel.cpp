@@ -62,7 +62,7 @@ void StageRewardPanel::SetUp() {
     if (row) {
         const std::vector<std::string> goods = OfferPanel::Goods(*row, false);
         rewardLists.assign(PreData::Instance()->Activity()->size(), goods);
-        OfferPanel::Write(bgTra.get(), *row, {0, "", 0, "200", "x750", "  {0}"});
+        OfferPanel::Write(bgTra.get(), *row, {0, "", 0, "  {0}"});
     }
     auto bind = [this](platform::Transform* t, std::function<void()> fn) {
         if (auto* button = t ? t->gameObject()->GetComponent<platform::Button>() : nullptr)

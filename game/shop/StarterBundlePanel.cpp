@@ -21,12 +21,16 @@ void StarterBundlePanel::Start() {
     titleTra = bgTra->Find("title");
     closeBtnTra = bgTra->Find("btn_close");
     buyBtnTra = bgTra->Find("btn_buy");
-    if (const CsvRow* row = OfferPanel::Row(true, rowIndex, "StarterBundlePanel")) {
+    const CsvRow* row = OfferPanel::Row(true, rowIndex, "StarterBundlePanel");
+    if (row) {
         rewardLists.assign(PreData::Instance()->Shop()->size(), OfferPanel::Goods(*row, true));
-        OfferPanel::Write(bgTra.get(), *row, {20040, "", 20214, "500", "750", "{0}"});
+        OfferPanel::Write(bgTra.get(), *row, {20040, "", 20214, "{0}"});
     }
+    // The ad-free mark promises what the shop's row of this box gives: shown only when buying it
+    // removes the ads, as the shop shows it.
     if (platform::Transform* ad = bgTra->Find("ad"))
-        ad->gameObject()->SetActive(!PlayerDataManager::Instance()->IsRemoveAdsPlayer());
+        ad->gameObject()->SetActive(row && ShopGoods::Amount(*row, "IsRemoveAd") != 0 &&
+                                    !PlayerDataManager::Instance()->IsRemoveAdsPlayer());
     platform::Ref<StarterBundlePanel> self(this);
     if (auto* b = closeBtnTra ? closeBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
         b->onClick.AddListener([self] { if (self) self->BtnClose(); }, AliveToken());

@@ -1,5 +1,6 @@
 #include "platform/fx/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -185,6 +186,32 @@ void Animator::FireEvents(float from, float to, bool includeFrom) {
 }
 
 void Animator::Update(float deltaTime) {
+    Ref<Animator> self(this);
+    Advance(deltaTime);
+    if (self) Pose();
+}
+
+float Animator::StateRate(const Data::State& s) const {
+    float rate = s.speed;
+    if (!s.speedParameter.empty())
+        if (auto it = values_.find(s.speedParameter); it != values_.end()) rate *= it->second;
+    return rate;
+}
+
+void Animator::Pose() {
+    if (!data_ || state_ < 0 || data_->states[state_].timelines.empty()) {
+        poser_.Rest();
+        return;
+    }
+    const Data::State& s = data_->states[state_];
+    float t = time_;
+    if (s.length <= 0) t = 0;
+    else if (s.loop) t = std::fmod(std::max(0.0f, t), s.length);
+    else t = std::clamp(t, 0.0f, s.length);
+    poser_.Apply(transform(), s.timelines, t);
+}
+
+void Animator::Advance(float deltaTime) {
     if (!data_ || state_ < 0) return;
     Ref<Animator> self(this);
     float remaining = std::max(0.0f, deltaTime * speed);  // real seconds still to play
@@ -192,7 +219,15 @@ void Animator::Update(float deltaTime) {
         int generation = generation_;
         if (TakeConditionTransition()) continue;
         const Data::State& s = data_->states[state_];
-        float rate = std::max(0.0f, s.speed);
+        float rate = StateRate(s);
+        if (rate < 0) {
+            // Backwards: from the end of a finished clip towards its start (a loop wraps round),
+            // with no events and no exits, which wait for the state to play forwards again.
+            freshState_ = false;
+            float back = (s.loop || s.length <= 0 ? time_ : std::min(time_, s.length)) + remaining * rate;
+            time_ = s.loop && s.length > 0 ? std::fmod(std::fmod(back, s.length) + s.length, s.length) : std::max(0.0f, back);
+            return;
+        }
         float advance = remaining * rate;  // seconds of state time
         bool fresh = freshState_;
         freshState_ = false;

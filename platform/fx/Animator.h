@@ -25,8 +25,9 @@ struct AnimatorStateInfo {
 };
 
 // An animator: named states with lengths, parameters, triggers and
-// transitions from an authored definition, and animation events at their times. It animates
-// no properties itself; game code reacts to states and events. Transitions are instant, and
+// transitions from an authored definition, and animation events at their times. Of properties
+// it animates only the child objects a state's timelines key; game code reacts to states and
+// events. Transitions are instant, and
 // time left over past an exit time carries into the next state, so event times stay exact.
 // A missing or broken definition is a diagnostic; the animator then sits in an empty state.
 class Animator : public FxBehaviour {
@@ -59,8 +60,11 @@ public:
     bool HasState(int layer, std::string_view state) const;
     // Back to the default state and parameter defaults.
     void Rebind();
-    // Advances by deltaTime seconds at once (a manual update).
+    // Advances by deltaTime seconds at once (a manual update), and poses the children the
+    // state's timelines key.
     void Update(float deltaTime);
+    // Poses them for the state as it stands (each update does it too).
+    void Pose();
     using FxBehaviour::Update;
 
     // Events at their times: to everyone listening, and to handlers registered by function name.
@@ -76,6 +80,8 @@ public:
     void FxTick(float dt, float unscaledDt) override;
 
 private:
+    void Advance(float deltaTime);
+    float StateRate(const AnimatorControllerData::State& s) const;
     void Enter(int state, float time);
     bool Check(const AnimatorControllerData::Transition& t) const;
     bool TakeConditionTransition();
@@ -97,6 +103,7 @@ private:
     std::vector<Handler> handlers_;
     int nextHandler_ = 0;
     mutable std::map<std::string, bool, std::less<>> warned_;
+    PartPoser poser_;
 };
 
 }  // namespace platform

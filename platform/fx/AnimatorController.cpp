@@ -87,6 +87,8 @@ std::shared_ptr<const Data> Data::Parse(std::string_view json, std::string_view 
                                          JInt(e, "int"), st.name});
             std::stable_sort(st.events.begin(), st.events.end(),
                              [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+            st.speedParameter = JString(s, "speedParameter");
+            st.timelines = ParsePartTimelines(JChild(s, "timelines"), src + "/" + st.name);
             d->states.push_back(std::move(st));
         }
     }
@@ -105,9 +107,11 @@ std::shared_ptr<const Data> Data::Parse(std::string_view json, std::string_view 
             }
             if (!par.name.empty()) d->parameters.push_back(par);
         }
-    auto declare = [&](const std::string& name, AnimatorParameterType type) {
-        if (!d->FindParameter(name)) d->parameters.push_back({name, type, 0});
+    auto declare = [&](const std::string& name, AnimatorParameterType type, float value = 0) {
+        if (!d->FindParameter(name)) d->parameters.push_back({name, type, value});
     };
+    for (const State& st : d->states)
+        if (!st.speedParameter.empty()) declare(st.speedParameter, AnimatorParameterType::Float, 1);
     std::string def = JString(*doc, "defaultState");
     d->defaultState = def.empty() ? 0 : std::max(0, d->FindState(def));
     if (!def.empty() && d->FindState(def) < 0)

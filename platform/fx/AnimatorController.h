@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/fx/PartTimeline.h"
+
 namespace platform {
 
 struct AnimationEvent {
@@ -21,19 +23,25 @@ enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 //   {"defaultState": "Idle",
 //    "parameters": [{"name": "open", "type": "Trigger"}, {"name": "speed", "type": "Float", "default": 1}],
 //    "states": [{"name": "Idle", "length": 1, "loop": true, "speed": 1, "tag": "",
-//                "events": [{"time": 0.5, "function": "OnHalf", "string": "", "float": 0, "int": 0}]}],
+//                "speedParameter": "speed",
+//                "events": [{"time": 0.5, "function": "OnHalf", "string": "", "float": 0, "int": 0}],
+//                "timelines": {"glow": [{"time": 0, "scale": 0.5}, {"time": 1, "scale": 1}]}}],
 //    "transitions": [{"from": "Idle", "to": "Open", "trigger": "open"},
 //                    {"from": "Open", "to": "Idle", "exitTime": 1},
 //                    {"from": "Any", "to": "Hide", "conditions": [{"parameter": "shown", "mode": "IfNot"}]}]}
 // Condition modes: If, IfNot (bools and triggers), Greater, Less (floats, ints), Equals,
 // NotEqual (ints). A transition with no condition leaves at its exit time (default 1, the end
-// of the state). Parameters named only in conditions are declared from the mode.
+// of the state). Parameters named only in conditions are declared from the mode. A state's
+// speedParameter (a float, declared when only named there) multiplies its speed; below 0 the
+// state plays backwards. Its timelines pose the animated object's children (PartTimeline.h).
 struct AnimatorControllerData {
     struct State {
         std::string name, tag;
         float length = 1, speed = 1;
         bool loop = false;
+        std::string speedParameter;  // "" : the speed alone
         std::vector<AnimationEvent> events;  // sorted by time
+        PartTimelines timelines;
     };
     enum class Mode { If, IfNot, Greater, Less, Equals, NotEqual };
     struct Condition {

@@ -1,5 +1,8 @@
 #include "platform/fx/SkeletonAnimation.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Log.h"
 #include "platform/resources/Properties.h"
 
@@ -41,7 +44,25 @@ void SkeletonAnimation::Initialize(bool overwrite) {
 
 void SkeletonAnimation::Awake() { Initialize(); }
 
-void SkeletonAnimation::Update(float deltaTime) { state_.Update(deltaTime * timeScale); }
+void SkeletonAnimation::Update(float deltaTime) {
+    state_.Update(deltaTime * timeScale);
+    Pose();
+}
+
+void SkeletonAnimation::Pose() {
+    auto entry = state_.GetCurrent(0);
+    const SkeletonAnimationData* anim = entry && skeleton_.data_ ? skeleton_.data_->FindAnimation(entry->animationName()) : nullptr;
+    if (!anim || anim->timelines.empty()) {
+        poser_.Rest();
+        return;
+    }
+    const float length = anim->duration;
+    float time = entry->trackTime;
+    if (length <= 0) time = 0;
+    else if (entry->loop) time = std::fmod(time, length);
+    else time = std::min(time, length);
+    poser_.Apply(transform(), anim->timelines, time);
+}
 
 void SkeletonAnimation::FxTick(float dt, float unscaledDt) { Update(unscaledTime ? unscaledDt : dt); }
 

@@ -28,7 +28,8 @@ private:
 };
 
 // A stand-in for an animated skeleton: skins, tracks of named animations with their authored
-// durations, and completion/event callbacks. It draws nothing by itself.
+// durations, and completion/event callbacks. It draws nothing by itself: the bones are the
+// object's children, posed from track 0's animation where its data keys them.
 // Template: {"type": "SkeletonAnimation", "skeletonDataAsset": "Chest", "initialSkinName": "gold",
 //            "animationName": "idle", "loop": true, "timeScale": 1}
 class SkeletonAnimation : public FxBehaviour {
@@ -54,8 +55,10 @@ public:
     // Loads the data (again, with overwrite) and applies the initial skin and animation. Until
     // an asset is named nothing loads; a missing asset is a diagnostic and leaves it invalid.
     void Initialize(bool overwrite = false);
-    // Advances the tracks by deltaTime seconds (before timeScale) at once.
+    // Advances the tracks by deltaTime seconds (before timeScale) at once, and poses the bones.
     void Update(float deltaTime);
+    // Poses the bones for track 0 as it stands (each update does it too).
+    void Pose();
     using FxBehaviour::Update;
 
     // A clone takes the settings only and starts fresh.
@@ -67,6 +70,7 @@ private:
     std::string initialAnimation_;
     AnimationState state_;
     Skeleton skeleton_;
+    PartPoser poser_;
     bool initialized_ = false;
 };
 

@@ -62,6 +62,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view json, s
             for (const Json& e : *evs)
                 a.events.push_back({JString(e, "name"), JFloat(e, "time"), JInt(e, "int"), JFloat(e, "float"), JString(e, "string")});
         std::stable_sort(a.events.begin(), a.events.end(), [](const SpineEvent& x, const SpineEvent& y) { return x.time < y.time; });
+        a.timelines = ParsePartTimelines(JChild(item.value(), "timelines"), src + "/" + a.name);
         d->animations.emplace(a.name, std::move(a));
     }
     return d;

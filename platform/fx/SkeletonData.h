@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/fx/PartTimeline.h"
+
 namespace platform {
 
 struct SpineEvent {
@@ -19,14 +21,17 @@ struct SkeletonAnimationData {
     std::string name;
     float duration = 0;
     std::vector<SpineEvent> events;  // sorted by time
+    PartTimelines timelines;         // how the bones move (PartTimeline.h); none: nothing moves
 };
 
 // An authored skeleton, resources/Animations/<name>.json:
 //   {"skins": ["default", "gold"], "defaultMix": 0.1,
 //    "mixes": [{"from": "idle", "to": "open", "duration": 0.2}],
 //    "animations": {"idle": {"duration": 1.2},
-//                   "open": {"duration": 0.8, "events": [{"name": "burst", "time": 0.5, "int": 1}]}}}
-// Only what game code can observe is kept: skins, animation durations, events, mix times.
+//                   "open": {"duration": 0.8, "events": [{"name": "burst", "time": 0.5, "int": 1}],
+//                            "timelines": {"lid": [{"time": 0}, {"time": 0.8, "rotate": 40}]}}}}
+// Kept: skins, animation durations, events, mix times, and the keyed poses of the bones, which
+// are child objects of the animated one (PartTimeline.h).
 struct SkeletonData {
     std::string name;
     std::vector<std::string> skins;  // "default" is always there

@@ -37,16 +37,7 @@ public:
 RenderSystem::RenderSystem(AppHost& app) : app_(app) {
     const AppOptions& o = app.options();
     if (!o.headless) {
-        backend_ = CreateWindowBackend(o.width, o.height, Application::productName().empty() ? "Pellora" : Application::productName());
-        if (backend_) {
-            mode_ = Mode::Window;
-            everyFrame_ = true;
-            Device::SetScreenSize(backend_->width(), backend_->height());
-            RenderBackend* b = backend_.get();
-            app.System<InputSystem>().SetPoller([&app, b](InputSystem& in) { b->Poll(app, in); });
-        } else {
-            Log::Warning("no window available; running with the null renderer");
-        }
+        if (!OpenWindow(o.width, o.height)) Log::Warning("no window available; running with the null renderer");
     } else if (!o.screenshot.empty()) {
         UseOffscreen(false);
     }
@@ -68,8 +59,30 @@ RenderSystem* RenderSystem::current() {
     return app ? &app->System<RenderSystem>() : nullptr;
 }
 
+bool RenderSystem::OpenWindow(int width, int height) {
+    auto window = CreateWindowBackend(width, height, Application::productName().empty() ? "Pellora" : Application::productName());
+    if (!window) return false;
+    backend_ = std::move(window);
+    mode_ = Mode::Window;
+    everyFrame_ = true;
+    Device::SetScreenSize(backend_->width(), backend_->height());
+    RenderBackend* b = backend_.get();
+    AppHost& app = app_;
+    app.System<InputSystem>().SetPoller([&app, b](InputSystem& in) { b->Poll(app, in); });
+    return true;
+}
+
+bool RenderSystem::UseWindow(bool everyFrame) {
+    if (mode_ != Mode::Window && !OpenWindow(Device::screenWidth(), Device::screenHeight())) return false;
+    everyFrame_ = everyFrame;
+    return true;
+}
+
 bool RenderSystem::UseOffscreen(bool everyFrame) {
     if (mode_ != Mode::Offscreen || !backend_) {
+        // The window's events went through the backend that goes now.
+        if (mode_ == Mode::Window)
+            if (auto* in = app_.FindSystem<InputSystem>()) in->SetPoller({});
         backend_ = CreateOffscreenBackend(Device::screenWidth(), Device::screenHeight());
         if (!backend_) {
             mode_ = Mode::Null;
@@ -143,6 +156,16 @@ bool RenderSystem::Capture(PixelBuffer& out) {
     bool ok = backend_->ReadPixels(out);
     if (mode_ == Mode::Window) backend_->Present();
     return ok;
+}
+
+bool RenderSystem::CaptureWith(RenderBackend& backend, PixelBuffer& out) {
+    app_.RunLayout();
+    Color clear = Color::black();
+    DrawList list;
+    BuildFrame(list, backend, {static_cast<float>(backend.width()), static_cast<float>(backend.height())}, clear);
+    backend.Begin(clear);
+    backend.Submit(list);
+    return backend.ReadPixels(out);
 }
 
 bool RenderSystem::Screenshot(const std::string& path) {

@@ -41,6 +41,12 @@ public:
     // there is none). False with a diagnostic when it cannot.
     bool Screenshot(const std::string& path);
     bool Capture(PixelBuffer& out);
+    // Draws the current state through another backend of the screen's size and reads it back
+    // (tests comparing how two backends draw one frame).
+    bool CaptureWith(RenderBackend& backend, PixelBuffer& out);
+    // Draws in a window of the screen's size from now on (every frame, or only when asked);
+    // false with a diagnostic when none opens. For benchmarks of the window's path.
+    bool UseWindow(bool everyFrame);
     // Draws one frame now (benchmarks).
     void RenderNow();
     // The current frame's draw list, also with the null renderer (textures then read as 0).
@@ -61,6 +67,7 @@ public:
 
 private:
     void Frame();
+    bool OpenWindow(int width, int height);
     void Draw(bool present);
     void BuildFrame(DrawList& list, TextureProvider& textures, Vector2 screen, Color& clear);
     bool EnsureBackend();

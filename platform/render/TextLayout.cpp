@@ -282,6 +282,7 @@ TextLayoutResult LayoutText(std::string_view utf8, const TextStyle& style) {
         }
         if (w > maxW) {
             // A word wider than the box breaks between characters.
+            if (t.end - t.begin > 1) r.brokeWord = true;
             for (size_t i = t.begin; i < t.end; ++i) {
                 FontFace f;
                 float a = m.Advance(chars[i], f);
@@ -341,18 +342,26 @@ TextLayoutResult LayoutText(std::string_view utf8, const TextStyle& style) {
 int BestFitPx(std::string_view utf8, TextStyle style, int minPx, int maxPx) {
     minPx = Fonts::ClampPx(minPx);
     maxPx = Fonts::ClampPx(std::max(minPx, maxPx));
-    int lo = minPx, hi = maxPx, best = minPx;
-    while (lo <= hi) {
-        int mid = (lo + hi) / 2;
-        style.px = mid;
-        if (LayoutText(utf8, style).fits) {
-            best = mid;
-            lo = mid + 1;
-        } else {
-            hi = mid - 1;
+    // The largest size that fits; first among those that keep every word whole, as a reader
+    // would rather have a smaller line than "Бесплатн" / "о".
+    auto largest = [&](bool wholeWords) {
+        int lo = minPx, hi = maxPx, best = -1;
+        while (lo <= hi) {
+            int mid = (lo + hi) / 2;
+            style.px = mid;
+            const TextLayoutResult r = LayoutText(utf8, style);
+            if (r.fits && (!wholeWords || !r.brokeWord)) {
+                best = mid;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
         }
-    }
-    return best;
+        return best;
+    };
+    if (int whole = largest(true); whole >= 0) return whole;
+    int any = largest(false);
+    return any >= 0 ? any : minPx;
 }
 
 }  // namespace platform

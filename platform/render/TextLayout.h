@@ -47,6 +47,7 @@ struct TextLayoutResult {
     int lineCount = 0;
     float contentWidth = 0, contentHeight = 0;  // of the laid-out lines
     bool fits = true;                             // nothing was cut and nothing spills sideways
+    bool brokeWord = false;                       // a word wider than the box was broken between its letters
     int px = 0;                                   // the size used (best fit may pick another)
 };
 

@@ -30,10 +30,14 @@ void TestPurchaseStore::SetProductAvailable(std::string_view productId, bool ava
         if (product.id == productId) product.available = available;
 }
 
-void TestPurchaseStore::SetOutcome(PurchaseOutcome outcome, PurchaseFailure failure) { default_ = {outcome, failure}; }
+void TestPurchaseStore::SetOutcome(PurchaseOutcome outcome, PurchaseFailure failure) { default_ = {outcome, failure, {}}; }
 
 void TestPurchaseStore::QueueOutcome(std::string_view productId, PurchaseOutcome outcome, PurchaseFailure failure) {
-    queued_[std::string(productId)].push_back({outcome, failure});
+    queued_[std::string(productId)].push_back({outcome, failure, {}});
+}
+
+void TestPurchaseStore::QueueConfirmationOf(std::string_view productId, std::string confirmedId) {
+    queued_[std::string(productId)].push_back({PurchaseOutcome::Confirm, PurchaseFailure::None, std::move(confirmedId)});
 }
 
 void TestPurchaseStore::Initialize(const std::vector<ProductDefinition>& products, InitDone done) {
@@ -92,7 +96,8 @@ void TestPurchaseStore::Purchase(std::string_view productId, PurchaseDone done) 
         pending_.emplace(std::string(productId), std::move(done));
         return;
     }
-    Answer(std::move(done), std::string(productId), s.outcome == PurchaseOutcome::Confirm, s.failure);
+    Answer(std::move(done), s.answeredId.empty() ? std::string(productId) : s.answeredId,
+           s.outcome == PurchaseOutcome::Confirm, s.failure);
 }
 
 void TestPurchaseStore::FinishPending(std::string_view productId, bool success, PurchaseFailure failure) {

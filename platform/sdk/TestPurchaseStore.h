@@ -22,6 +22,9 @@ public:
     void SetProductAvailable(std::string_view productId, bool available);
     void SetOutcome(PurchaseOutcome outcome, PurchaseFailure failure = PurchaseFailure::PaymentDeclined);
     void QueueOutcome(std::string_view productId, PurchaseOutcome outcome, PurchaseFailure failure = PurchaseFailure::PaymentDeclined);
+    // The next purchase of `productId` is confirmed as a purchase of `confirmedId`: a store that
+    // answers for another product than the one asked.
+    void QueueConfirmationOf(std::string_view productId, std::string confirmedId);
     void FinishPending(std::string_view productId, bool success, PurchaseFailure failure = PurchaseFailure::PaymentDeclined);
     void SetOwned(std::vector<std::string> productIds) { owned_ = std::move(productIds); }
 
@@ -36,6 +39,7 @@ private:
     struct Scripted {
         PurchaseOutcome outcome;
         PurchaseFailure failure;
+        std::string answeredId;  // empty: the asked product
     };
     struct Price {
         double price;
@@ -51,7 +55,7 @@ private:
     int nextTransaction_ = 0;
     std::map<std::string, Price, std::less<>> prices_;
     std::vector<Product> products_;
-    Scripted default_{PurchaseOutcome::Confirm, PurchaseFailure::PaymentDeclined};
+    Scripted default_{PurchaseOutcome::Confirm, PurchaseFailure::PaymentDeclined, {}};
     std::map<std::string, std::deque<Scripted>, std::less<>> queued_;
     std::map<std::string, PurchaseDone, std::less<>> pending_;
     std::vector<std::string> owned_;

@@ -38,7 +38,7 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
     return out;
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, bool setSize) {
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, bool setSize, float scale) {
     if (!(child->anchorMin() == Vector2(0, 1)) || !(child->anchorMax() == Vector2(0, 1))) child->SetAnchors({0, 1}, {0, 1});
     if (setSize) {
         Vector2 sd = child->sizeDelta();
@@ -48,8 +48,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, f
         size = Get(child->sizeDelta(), axis);
     }
     Vector2 ap = child->anchoredPosition();
-    if (axis == 0) ap.x = pos + size * child->pivot().x;
-    else ap.y = -pos - size * (1 - child->pivot().y);
+    if (axis == 0) ap.x = pos + size * scale * child->pivot().x;
+    else ap.y = -pos - size * scale * (1 - child->pivot().y);
     if (!(ap == child->anchoredPosition())) child->SetAnchoredPosition(ap);
 }
 
@@ -89,16 +89,24 @@ const FieldTable<LayoutGroup>& LayoutGroup::Fields() {
 
 // --- rows and columns ---
 
+float HorizontalOrVerticalLayoutGroup::ChildScale(RectTransform* c, int axis) const {
+    if (!(axis == 0 ? childScaleWidth : childScaleHeight)) return 1;
+    const Vector3 s = c->localScale();
+    return std::fabs(axis == 0 ? s.x : s.y);
+}
+
+// In the group's own units: scaled by the child's scale where the group counts it.
 HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* c, int axis) const {
     bool control = axis == 0 ? childControlWidth : childControlHeight;
     bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    const float scale = ChildScale(c, axis);
     Sizes s;
     if (control) {
-        s.min = LayoutUtility::GetMinSize(c, axis);
-        s.preferred = LayoutUtility::GetPreferredSize(c, axis);
+        s.min = LayoutUtility::GetMinSize(c, axis) * scale;
+        s.preferred = LayoutUtility::GetPreferredSize(c, axis) * scale;
         s.flexible = LayoutUtility::GetFlexibleSize(c, axis);
     } else {
-        s.min = s.preferred = Get(c->rect().size(), axis);
+        s.min = s.preferred = Get(c->rect().size(), axis) * scale;
     }
     if (expand) s.flexible = std::max(s.flexible, 1.0f);
     return s;
@@ -144,11 +152,12 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
     float innerCross = Get(size, crossAxis) - (crossAxis == 0 ? padding.horizontal() : padding.vertical());
     for (RectTransform* c : children) {
         Sizes s = ChildSizes(c, crossAxis);
+        const float scale = ChildScale(c, crossAxis);
         float childSize = controlCross ? Mathf::Clamp(innerCross, s.min, s.flexible > 0 ? std::max(innerCross, s.min) : s.preferred)
-                                       : Get(c->rect().size(), crossAxis);
+                                       : Get(c->rect().size(), crossAxis) * scale;
         float padTotal = crossAxis == 0 ? padding.horizontal() : padding.vertical();
         float pos = AlignmentOffset(crossAxis, childSize + padTotal);
-        SetChildAlongAxis(c, crossAxis, pos, childSize, controlCross);
+        SetChildAlongAxis(c, crossAxis, pos, scale > 0 ? childSize / scale : 0, controlCross, scale);
     }
 
     // Along: preferred sizes, surplus to the flexible ones (or alignment), shortfall lerps to min.
@@ -166,13 +175,14 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
     }
     for (RectTransform* c : children) {
         Sizes s = ChildSizes(c, mainAxis);
+        const float scale = ChildScale(c, mainAxis);
         float slot = Mathf::LerpUnclamped(s.min, s.preferred, lerp) + s.flexible * flexUnit;
         if (controlMain) {
-            SetChildAlongAxis(c, mainAxis, pos, slot, true);
+            SetChildAlongAxis(c, mainAxis, pos, scale > 0 ? slot / scale : 0, true, scale);
         } else {
-            float own = Get(c->sizeDelta(), mainAxis);
+            float own = Get(c->sizeDelta(), mainAxis) * scale;
             float align = mainAxis == 0 ? AnchorX(childAlignment) : AnchorY(childAlignment);
-            SetChildAlongAxis(c, mainAxis, pos + (slot - own) * align, own, false);
+            SetChildAlongAxis(c, mainAxis, pos + (slot - own) * align, 0, false, scale);
         }
         pos += slot + spacing;
     }
@@ -188,6 +198,8 @@ const FieldTable<HorizontalOrVerticalLayoutGroup>& HorizontalOrVerticalLayoutGro
         Field<&G::childControlWidth>("childControlWidth"),
         Field<&G::childControlHeight>("childControlHeight"),
         Field<&G::reverseArrangement>("reverseArrangement"),
+        Field<&G::childScaleWidth>("childScaleWidth"),
+        Field<&G::childScaleHeight>("childScaleHeight"),
     }};
     return table;
 }

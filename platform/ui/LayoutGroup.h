@@ -49,8 +49,9 @@ protected:
     virtual Sizes Total(int axis) const = 0;
     std::vector<RectTransform*> Children() const;
     RectTransform* rect() const;
-    // Places a child along one axis: `pos` from the left (axis 0) or top (axis 1) edge.
-    static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, bool setSize);
+    // Places a child along one axis: `pos` from the left (axis 0) or top (axis 1) edge. `scale` is
+    // the child's own scale on that axis when the group counts it (its size stays unscaled).
+    static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, bool setSize, float scale = 1);
     float AlignmentOffset(int axis, float required) const;
 };
 
@@ -61,6 +62,9 @@ public:
     bool childForceExpandWidth = false, childForceExpandHeight = false;
     bool childControlWidth = false, childControlHeight = false;
     bool reverseArrangement = false;
+    // A child's local scale counts on that axis: a list of rows scaled to the screen sizes its
+    // slots by what each row really covers.
+    bool childScaleWidth = false, childScaleHeight = false;
 
     void SetSpacing(float s) { spacing = s; }
     void ApplyLayout() override;
@@ -72,6 +76,7 @@ protected:
 
 private:
     Sizes ChildSizes(RectTransform* c, int axis) const;
+    float ChildScale(RectTransform* c, int axis) const;
     bool vertical_;
 };
 

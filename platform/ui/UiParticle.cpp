@@ -1,5 +1,7 @@
 #include "platform/ui/UiParticle.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/render/Sprite.h"
@@ -7,7 +9,11 @@
 
 namespace platform {
 
-void UiParticle::PopulateMesh(DrawContext& ctx) const {
+void UiParticle::PopulateMesh(DrawContext& out) const {
+    // Particle pictures are drawn at the size they reach on screen: an effect authored in world
+    // units and scaled up on the canvas would otherwise be rasterised at its tiny local size.
+    DrawContext ctx = out;
+    ctx.rasterScale = std::max(ctx.transform.ScaleX(), ctx.transform.ScaleY());
     for (const ParticleSystem* system : gameObject()->GetComponentsInChildren<ParticleSystem>()) {
         if (!system->isActiveAndEnabled() || system->particleCount() == 0) continue;
         const std::string& path = system->renderer().sprite;

@@ -297,7 +297,20 @@ TEST_P(AccountPanelsFromStartUp, ThePlayerCardSaysNoRankIsKnown) {
     EXPECT_EQ(TextAt(card, "bg/Info1/id/Text"), "ID:g-42");
     EXPECT_EQ(TextAt(card, "bg/Info2/rank/Text2"), Text(31400)) << "no made-up place";
     EXPECT_EQ(TextAt(card, "bg/Info2/passLevel/Text2"), "14");
+    EXPECT_EQ(card->transform()->Find("bg/Info1/head/icon")->gameObject()->GetComponent<platform::Image>()->sprite(),
+              Common::GetHeadSprite(pd()->Head_curSelect()))
+        << "the avatar the player chose";
     Look(card, "player_card");
+    // An account without a name or an id: placeholders, and no id to copy.
+    pd()->SetUserName("");
+    pd()->SetUserId("");
+    card->FillCard();
+    EXPECT_EQ(TextAt(card, "bg/Info1/name/Text"), Text(31605));
+    EXPECT_EQ(TextAt(card, "bg/Info1/id/Text"), "ID:-");
+    EXPECT_FALSE(card->transform()->Find("bg/Info1/id/btn_copy")->gameObject()->activeSelf());
+    pd()->SetUserName("Mira");
+    pd()->SetUserId("g-42");
+    card->FillCard();
     ASSERT_TRUE(Tap(card, "bg/Info1/id/btn_copy"));
     EXPECT_EQ(platform::Device::GetClipboard(), "g-42");
     EXPECT_TRUE(ShowsText(StartEndTipPanel::Instance(), Text(10151)));
@@ -313,7 +326,7 @@ TEST(DebugPanelGate, TheCommandLineOpensItOnlyInADebugBuild) {
     StopOpeningPanel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, AccountPanelsFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
+INSTANTIATE_TEST_SUITE_P(Phones, AccountPanelsFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone, test::kTablet),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -197,7 +197,7 @@ TEST_P(FlyInFromStartUp, OverALevel) {
     ASSERT_TRUE(app.RunUntil([] { return ActionsPanel::Instance() == nullptr; }, 6, Frame));
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, FlyInFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
+INSTANTIATE_TEST_SUITE_P(Phones, FlyInFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone, test::kTablet),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

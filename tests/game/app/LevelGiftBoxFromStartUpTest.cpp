@@ -153,7 +153,7 @@ TEST_P(LevelGiftBoxFromStartUp, TheBoxPickedUpFliesIntoTheResultAndOpensThereOnc
     EXPECT_EQ(pd()->CurGold(), goldLanded);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, LevelGiftBoxFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
+INSTANTIATE_TEST_SUITE_P(Phones, LevelGiftBoxFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone, test::kTablet),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

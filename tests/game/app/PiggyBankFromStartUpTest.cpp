@@ -106,7 +106,16 @@ TEST_P(PiggyBankFromStartUp, TheMapsPiggyButtonOpensTheBankAndADiamondBreakPaysI
     EXPECT_EQ(platform::Prefs::GetInt("curGold", 0), gold + coins) << "stored at the tap, before the pig drops";
     EXPECT_EQ(platform::Prefs::GetInt("lotteryNums", 0), gems - Common::PiggyBankDiamondPrice);
     EXPECT_FLOAT_EQ(platform::Prefs::GetFloat("piggyBank", -1), 0);
-    app.RunFor(1.2, Frame);
+    // The home counter counts the diamonds off in half a second.
+    platform::GameObject* diamonds = driver.Find("UICanvas/NewSelectLevelPanel/TopUI/top/lottery/Text");
+    ASSERT_NE(diamonds, nullptr);
+    app.RunFor(0.25, Frame);
+    const int midway = platform::ParseIntOr(diamonds->GetComponent<platform::Text>()->text(), -1);
+    EXPECT_LT(midway, gems);
+    EXPECT_GT(midway, gems - Common::PiggyBankDiamondPrice);
+    app.RunFor(0.3, Frame);
+    EXPECT_EQ(diamonds->GetComponent<platform::Text>()->text(), platform::Format("{0}", gems - Common::PiggyBankDiamondPrice));
+    app.RunFor(0.65, Frame);
     Look("3_breaking", panel->transform());
     ASSERT_TRUE(RunUntil([] { return ActionsPanel::Instance() != nullptr; }, 3)) << "the coins fly";
     app.RunFor(0.3, Frame);
@@ -227,7 +236,7 @@ TEST_P(PiggyBankFromStartUp, ShortOfGoldForABoosterOpensTheGiftGold) {
     Look("gold_GiveGoldPanel", GiveGoldPanel::Instance()->transform());
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, PiggyBankFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
+INSTANTIATE_TEST_SUITE_P(Phones, PiggyBankFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone, test::kTablet),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_P(PropBagFromStartUp, TheMapsBagButtonAndTheBagTabShowTheBag) {
     Shoot("bag_page");
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, PropBagFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
+INSTANTIATE_TEST_SUITE_P(Phones, PropBagFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone, test::kTablet),
                          [](const ::testing::TestParamInfo<Phone>& info) { return std::string(info.param.name); });
 
 }  // namespace

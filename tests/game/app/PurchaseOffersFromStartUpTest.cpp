@@ -257,7 +257,7 @@ TEST_P(PurchaseOffersFromStartUp, TheFestivalButtonOpensTheNewYearPack) {
     Look("festival", panel->transform());
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, PurchaseOffersFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
+INSTANTIATE_TEST_SUITE_P(Phones, PurchaseOffersFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone, test::kTablet),
                          [](const ::testing::TestParamInfo<Phone>& info) { return std::string(info.param.name); });
 
 }  // namespace

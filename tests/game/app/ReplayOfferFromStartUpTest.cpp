@@ -216,7 +216,7 @@ TEST_P(ReplayOfferFromStartUp, AMissedDrawAndADeclinedOfferRestartWithoutABooste
     EXPECT_EQ(sdk.calls.Count("Ads", "ShowAd"), shown) << "no video";
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, ReplayOfferFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
+INSTANTIATE_TEST_SUITE_P(Phones, ReplayOfferFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone, test::kTablet),
                          [](const ::testing::TestParamInfo<Phone>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,15 +12,20 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/events/SeasonPanel.h"
+#include "game/events/SeasonPayUnlockPanel.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/map/NewSelectLevelPanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/services/IpResolutionServerManager.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/Text.h"
 #include "tests/game/app/StartUpGame.h"
 
 namespace Pellora {
@@ -91,6 +96,65 @@ TEST_F(SeasonPassFromStartUp, ALevelsItemsFillTheBlockAndThePassPaysItsFirstRewa
     EXPECT_EQ(StoredAfterReopen("seasonCurGetLevel"), "1;0");
     EXPECT_EQ(platform::Prefs::GetInt("curGold", 0), gold + firstGold);
     EXPECT_TRUE(BaseUIPanel::Instance()->IsPanelOpen(PanelId::RewardPanel));
+}
+
+// The paid track bought with diamonds over the home screen: the home counter counts the price
+// off in half a second from what it showed, and the pass's banner lifts its padlock off with a
+// burst of sparks before the paid padlocks go.
+TEST_F(SeasonPassFromStartUp, TheDiamondUnlockCountsTheHomeCounterDownAndLiftsThePadlock) {
+    platform::Prefs::SetInt("unlock_level", 40);
+    platform::Prefs::SetInt("lotteryNums", 260);
+    platform::Prefs::SetString("seasonTime", Common::ToDateText(platform::DateTime::Now().AddDays(-2)));
+    auto scene = [] { return platform::SceneManager::GetActiveScene()->name(); };
+    platform::SceneManager::LoadScene("Logo");
+    ASSERT_TRUE(app.RunUntil([&] { return scene() == "LevelScreen" && SelectLevelPanel::Instance(); }, 60, Frame)) << scene();
+    app.RunFor(2, Frame);
+    SelectLevelPanel::Instance()->PanelShowArr.clear();
+    BaseUIPanel::Instance()->CloseAllPanel();
+    app.RunFor(1, Frame);
+    NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
+    ASSERT_NE(home, nullptr);
+    home->UpdateUIShow();
+    platform::Text* diamonds = home->transform()->Find("TopUI/top/lottery/Text")->gameObject()->GetComponent<platform::Text>();
+    ASSERT_EQ(diamonds->text(), "260");
+
+    const PlayerSegment segment = Common::CurSegment;
+    const int price = Common::SeasonPassDiamondPrice;
+    Common::CurSegment = PlayerSegment::Free;
+    Common::SeasonPassDiamondPrice = 200;
+    BaseUIPanel::Instance()->LoadPref(PanelId::SeasonPanel, false, true);
+    app.RunFor(0.5, Frame);
+    SeasonPanel* pass = SeasonPanel::Instance();
+    ASSERT_NE(pass, nullptr);
+    app.RunUntil([&] { return !pass->MaskShown(); }, 10, Frame);
+    pass->BuySeasonPass();
+    ASSERT_TRUE(app.RunUntil([] { return SeasonPayUnlockPanel::Instance() != nullptr; }, 2, Frame));
+    app.RunFor(0.5, Frame);
+    SeasonPayUnlockPanel::Instance()->BuyPassWithDiamonds();
+    EXPECT_EQ(platform::Prefs::GetInt("lotteryNums", -1), 60) << "stored at the tap";
+
+    app.RunFor(0.25, Frame);
+    const int midway = platform::ParseIntOr(diamonds->text(), -1);
+    EXPECT_GT(midway, 60);
+    EXPECT_LT(midway, 260);
+    platform::Transform* banner = pass->Bg()->Find("unLock");
+    platform::Transform* padlock = banner->Find("lock1");
+    const float lifting = padlock->localPosition().y;
+    app.RunFor(0.3, Frame);
+    EXPECT_EQ(diamonds->text(), "60");
+    EXPECT_GT(padlock->localPosition().y, lifting) << "the padlock lifts";
+    ASSERT_TRUE(app.RunUntil([&] { return banner->Find("unlock gold")->gameObject()->activeInHierarchy(); }, 1, Frame));
+    app.RunFor(0.1, Frame);
+    auto* sparks = banner->Find("unlock gold/sparks/0")->gameObject()->GetComponent<platform::ParticleSystem>();
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_GT(sparks->particleCount(), 0) << "and sparks burst from the pass";
+
+    app.RunFor(3, Frame);
+    EXPECT_FALSE(banner->gameObject()->activeSelf());
+    EXPECT_FALSE(pass->Row(0)->Find("pay/lock")->gameObject()->activeSelf());
+    EXPECT_EQ(diamonds->text(), "60");
+    Common::CurSegment = segment;
+    Common::SeasonPassDiamondPrice = price;
 }
 
 }  // namespace

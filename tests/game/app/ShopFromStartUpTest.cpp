@@ -72,6 +72,7 @@ protected:
         EXPECT_GE(list.y0, tabs.y1 - 0.5f) << "the list ends above the tab bar";
         EXPECT_LE(list.y1, bar.y0 + 0.5f);
         platform::Transform* content = page->Find("bg/Scroll View/Viewport/Content");
+        EXPECT_EQ(test::RowsThatDoNotStack(content), std::vector<std::string>{}) << "the rows take the room they cover";
         for (int i = 0; i < content->childCount(); ++i) {
             if (!content->GetChild(i)->gameObject()->activeSelf()) continue;
             const test::Box row = test::WorldBox(content->GetChild(i));
@@ -135,7 +136,7 @@ TEST_P(ShopFromStartUp, TheFreeEditionsShopTabShowsTheFreeShop) {
     EXPECT_FALSE(driver.Find(std::string(kShell) + "/UI/tab3/Image/tip")->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, ShopFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
+INSTANTIATE_TEST_SUITE_P(Phones, ShopFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone, test::kTablet),
                          [](const ::testing::TestParamInfo<test::Phone>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -52,7 +52,10 @@ std::string Scene() { return platform::SceneManager::GetActiveScene()->name(); }
 
 class SignCalendar : public test::StartUpGame {
 protected:
-    ~SignCalendar() override { Common::CurGameMode = GameMode::Normal; }
+    ~SignCalendar() override {
+        Common::CurGameMode = GameMode::Normal;
+        Common::LastStartedMode = GameMode::Normal;
+    }
 
     // From the logo to the map; with greet false its greeting chain is dropped.
     void ToMap(bool greet = false) {
@@ -265,6 +268,7 @@ TEST_F(SignCalendar, TodaysChallengeFromTheGreetingToTheSignedDay) {
     EXPECT_EQ(Common::SignChallengeDay, 9) << "the first challenge is level 9";
     EXPECT_EQ(PlayerDataManager::Instance()->MonthSignFirstLevel(), 1);
     EXPECT_EQ(Common::CurGameMode, GameMode::SignChallenge);
+    EXPECT_EQ(Common::LastStartedMode, GameMode::SignChallenge) << "the map's greetings wait meanwhile";
 
     std::optional<Testing::LevelBot> bot;
     ASSERT_TRUE(app.RunUntil(

@@ -175,7 +175,7 @@ TEST_P(TreasureMapFromStartUp, FiveIdleSecondsStartTheHighestUnlockedLevel) {
     ASSERT_TRUE(RunUntil([] { return TreasureMapPanel::Instance() == nullptr; }, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, TreasureMapFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
+INSTANTIATE_TEST_SUITE_P(Phones, TreasureMapFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone, test::kTablet),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

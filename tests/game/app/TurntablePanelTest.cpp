@@ -433,7 +433,7 @@ TEST_P(TurntableLook, TurningAndPayingEveryTextFits) {
     Shoot("prize");
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, TurntableLook, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
+INSTANTIATE_TEST_SUITE_P(Phones, TurntableLook, ::testing::Values(test::kPlainPhone, test::kNotchedPhone, test::kTablet),
                          [](const ::testing::TestParamInfo<test::Phone>& info) {
                              std::string name = info.param.name;
                              for (char& c : name)

@@ -299,7 +299,7 @@ TEST_P(ZoneFromStartUp, TheLastLevelWonPassesTheZoneAndTheBoxEndsTheRun) {
     EXPECT_EQ(Common::VoteSource, "InstanceZones_Reward");
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, ZoneFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
+INSTANTIATE_TEST_SUITE_P(Phones, ZoneFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone, test::kTablet),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 // generator.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -242,6 +243,37 @@ TEST_F(TaskModel, ChestsHoldWhatTheirDifficultyPromises) {
         EXPECT_TRUE(hard[7] >= 4 && hard[7] <= 5);
     }
     EXPECT_TRUE(TaskBoard::RollTaskChestRewards(TaskDifficulty::Null).empty());
+}
+
+// Over many seeded chests each entry comes as often as the table's roll gives it: a roll is 1 to
+// 99, so "when roll <= 20" is 20 in 99, and a count in [4, 6) is 4 or 5 alike. Over 4000 chests
+// a frequency lies within 0.03 of its odds (more than 3.7 standard deviations even at 1/2), so
+// odds swapped (20% for 80%) or a roll off by ten points fail.
+TEST_F(TaskModel, ChestEntriesComeAsOftenAsTheTableSays) {
+    constexpr int Chests = 4000;
+    constexpr double Bound = 0.03;
+    struct Entry { const char* item; double odds; };
+    struct Case { TaskDifficulty difficulty; std::vector<Entry> entries; };
+    const Case cases[] = {
+        {TaskDifficulty::Easy,
+         {{"0;14", 1 / 5.0}, {"1;1", 50 / 99.0}, {"4;1", 5 / 99.0}, {"5;1", 45 / 99.0}, {"7;1", 1 / 2.0}}},
+        {TaskDifficulty::Hard,
+         {{"0;27", 1 / 8.0}, {"1;1", 35 / 99.0}, {"4;2", 20 / 99.0}, {"4;1", 79 / 99.0}, {"3;1", 12 / 99.0},
+          {"2;1", 15 / 99.0}, {"5;1", 1.0}, {"7;4", 1 / 2.0}}},
+        {TaskDifficulty::SuperHard,
+         {{"0;45", 1 / 10.0}, {"1;2", 33 / 99.0}, {"4;3", 40 / 99.0}, {"3;1", 42 / 99.0}, {"2;1", 15 / 99.0},
+          {"5;2", 75 / 99.0}, {"6;1", 10 / 99.0}, {"7;6", 1 / 3.0}}},
+    };
+    for (const Case& c : cases) {
+        platform::Random::InitState(67);
+        std::map<std::string, int> seen;
+        for (int i = 0; i < Chests; ++i)
+            for (const std::string& item : TaskBoard::RollTaskChestRewards(c.difficulty)) ++seen[item];
+        for (const Entry& e : c.entries) {
+            SCOPED_TRACE(testing::Message() << "difficulty " << static_cast<int>(c.difficulty) << ", " << e.item);
+            EXPECT_NEAR(static_cast<double>(seen[e.item]) / Chests, e.odds, Bound);
+        }
+    }
 }
 
 TEST_F(TaskModel, AnEmptiedSlotKeepsItsFinishTimeAndARefreshItsDate) {

@@ -89,7 +89,7 @@ TEST_P(TaskBoardLook, ExpandedCollapsedAndLocked) {
     for (const std::string& t : TextsThatDoNotFit(TaskPanel::Instance()->transform())) ADD_FAILURE() << "empty: " << t;
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, TaskBoardLook, ::testing::Values(kPlainPhone, kNotchedPhone),
+INSTANTIATE_TEST_SUITE_P(Phones, TaskBoardLook, ::testing::Values(kPlainPhone, kNotchedPhone, kTablet),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(RewardRules, EventZoneBoxAnnouncesTheAvatarOnce) {
 TEST_F(RewardRules, LevelPassBoxBySegmentAndMode) {
     Common::CurSegment = PlayerSegment::Pay;
     EXPECT_EQ(Common::RollRewards(RewardRollKind::LevelPassBox, 0), Common::LoadLevelPassRewards()[0]);
-    EXPECT_EQ(Common::RollRewards(RewardRollKind::LevelPassBox, 0), (std::vector<std::string>{"0;100", "1;1"}));
+    EXPECT_EQ(Common::RollRewards(RewardRollKind::LevelPassBox, 0), (std::vector<std::string>{"0;120", "1;1"}));
     auto one = Common::RollRewards(RewardRollKind::LevelPassBox, 7);
     ASSERT_EQ(one.size(), 1u);
     int kind = Parse(one[0]).first;

@@ -110,7 +110,7 @@ TEST(CommonBadTable, MissingCellsKeepTheShippedValues) {
     Common::StaticConstruct();
     EXPECT_EQ(Common::LoseAdContinueMax, 2);
     EXPECT_EQ(Common::DailyAdSpinMax, 3);
-    EXPECT_FLOAT_EQ(Common::PiggyBankPrice, 2.99f);
+    EXPECT_FLOAT_EQ(Common::PiggyBankPrice, 1.99f);
     EXPECT_TRUE(app.log().Contains("Data/ConfigurationText row 0 column 1: 'x' is no number"));
     EXPECT_TRUE(app.log().Contains("row 25 column 1: missing"));
 }

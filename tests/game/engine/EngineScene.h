@@ -14,12 +14,14 @@
 
 namespace Pellora::test {
 
-// Counts what the engine tells the launcher.
+// Counts what the engine tells the launcher; `bubbleUp` is a bubble still on it to shoot.
 class CountingLauncher : public PlayerBubblesSeam {
 public:
     int combos = 0, misses = 0;
+    bool bubbleUp = false;
     void OnShootCombo() override { ++combos; }
     void OnShootMiss() override { ++misses; }
+    bool HasBubblesLeftToShoot() const override { return bubbleUp; }
 };
 
 class EngineScene {
@@ -52,6 +54,13 @@ public:
     }
 
     Bubble* At(int r, int c) const { return board.grid->GetBubble(r, c, false); }
+
+    // A shot of `colour` put into the cell and landed there at once, without a flight.
+    Bubble* Land(ColorType colour, int row, int column) {
+        Bubble* b = board.factory ? board.factory->CreateColorBubble(colour) : nullptr;
+        if (b) logic->HandleMatches(b, row, column, false);
+        return b;
+    }
 
     Testing::BoardScene board;
     std::shared_ptr<BubbleGrid> grid;

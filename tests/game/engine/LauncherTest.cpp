@@ -253,6 +253,33 @@ TEST(Launcher, FewShotsWarningAndShotsAdded) {
     EXPECT_NE(s.launcher->SecondaryBubble(), nullptr);
 }
 
+// A bought booster's shot costs no shot; a free one, charged in the level, costs one.
+TEST(Launcher, ABoughtBoosterShotCostsNoShotAChargedOneCostsOne) {
+    struct Case {
+        PropType kind;
+        bool charged;
+        int cost;
+    };
+    for (Case c : {Case{PropType::Booster_Light, false, 0}, Case{PropType::Booster_Light, true, 1},
+                   Case{PropType::Booster_Thunder, false, 0}, Case{PropType::Booster_Thunder, true, 1},
+                   Case{PropType::Booster_Wind, false, 0}, Case{PropType::Booster_Wind, true, 1},
+                   Case{PropType::Booster_Fire, false, 0}, Case{PropType::Booster_Fire, true, 1}}) {
+        SCOPED_TRACE(testing::Message() << "booster " << static_cast<int>(c.kind) << (c.charged ? " charged" : " bought"));
+        LauncherScene s;
+        s.launcher->isTempBoosterOn_Bomb = c.charged && c.kind == PropType::Booster_Light;
+        s.launcher->isTempBoosterOn_Thunder = c.charged && c.kind == PropType::Booster_Thunder;
+        s.launcher->isTempBoosterOn_Wind = c.charged && c.kind == PropType::Booster_Wind;
+        s.launcher->isTempBoosterOn_Lazer = c.charged && c.kind == PropType::Booster_Fire;
+        const int before = s.launcher->NumBubblesLeft;
+        s.launcher->CreatePurchasableBoosterBubble(c.kind);
+        s.Frames(30);
+        ASSERT_TRUE(s.launcher->IsSpecialBubbleActive());
+        s.Shoot();
+        ASSERT_EQ(s.shots.size(), 1u) << "the booster was fired";
+        EXPECT_EQ(s.launcher->NumBubblesLeft, before - c.cost);
+    }
+}
+
 // A booster put on the launcher turns the mirrors white and their bubbles keep their colour;
 // when its shot is over the mirrors take the launcher's colour again.
 TEST(Launcher, MirrorsFollowABoosterOnTheLauncher) {

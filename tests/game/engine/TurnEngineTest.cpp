@@ -1,6 +1,7 @@
 // The turn engine on its own: the resolve clock and its passes, step ids, the combo reaction,
-// pop waves, destruction rules, score units, the level result record, the turn's hand-over and
-// the kind lists after a turn.
+// pop waves, destruction rules, score units, a landed shot's pops, falls, score and combo, the
+// goal check after a turn, the level result record, the turn's hand-over and the kind lists
+// after a turn.
 #include <gtest/gtest.h>
 
 #include "EngineScene.h"
@@ -133,6 +134,78 @@ TEST(TurnEngine, ScoreUnitsFollowTheCombo) {
     EXPECT_EQ(scene.logic->GameState.Score, 0);
     scene.logic->CalculationScore(2, ScoreType::FallBubble, true);
     EXPECT_EQ(scene.logic->GameState.Score, 120);
+}
+
+// A landed shot pops its colour group from three bubbles on, and what the pop cut from the top
+// falls; each pop scores 10 and each fall 20, times the shot's combo count. A turn that popped
+// nothing counts a miss and ends the combo; one that popped keeps it for the next shot.
+TEST(TurnEngine, AShotPopsAtThreeDropsWhatItCutAndKeepsTheComboOnlyWhenItPops) {
+    const std::vector<std::string> pair = {"r r . . . . . . y y y"}, single = {"r . . . . . . . y y y"},
+                                   hanging = {"r r . . . . . . y y y", "b . . . . . . . . . y"};
+    struct Case {
+        const char* name;
+        const std::vector<std::string>& rows;
+        int column;       // where in row 0 the red shot lands
+        int comboBefore;  // shots popped in a row before this one
+        int pops, falls, score, comboAfter, misses;
+    };
+    const Case cases[] = {
+        {"next to two reds", pair, 2, 0, 3, 0, 3 * 10, 1, 0},
+        {"next to one red", single, 1, 0, 0, 0, 0, 0, 1},
+        {"a blue hangs from the reds", hanging, 2, 0, 3, 1, 3 * 10 + 20, 1, 0},
+        {"the third popping shot in a row", hanging, 2, 2, 3, 1, 3 * 30 + 60, 3, 0},
+        {"a miss after two popping shots", single, 1, 2, 0, 0, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::TestApp app;
+        EngineScene scene;
+        scene.Build(c.rows);
+        scene.logic->CurComboCount = c.comboBefore;
+        ASSERT_NE(scene.Land(ColorType::Red, 0, c.column), nullptr);
+        app.RunFor(3, Frame);  // the pops, the drop and the end of the turn
+        EXPECT_FALSE(scene.logic->isOverReady) << "the turn has ended";
+        EXPECT_EQ(scene.logic->TotalDestroyBubbleCount, c.pops);
+        EXPECT_EQ(scene.logic->TotalFallBubbleCount, c.falls);
+        EXPECT_EQ(scene.logic->GameState.Score, c.score);
+        EXPECT_EQ(scene.logic->CurComboCount, c.comboAfter);
+        EXPECT_EQ(scene.launcher->misses, c.misses);
+    }
+}
+
+// The check after a turn: a collect goal is met at its count, also on the last shot; short of
+// it the level is lost only when no shot is left and no bubble is up to shoot.
+TEST(TurnEngine, TheGoalCheckWinsAtTheCountAndLosesOnlyWithNothingLeftToShoot) {
+    enum class Outcome { Playing, Won, Lost };
+    struct Case {
+        GoalType goal;
+        int collected, shots;  // of a goal of 5
+        bool bubbleUp;
+        Outcome outcome;
+    };
+    for (const Case& c : {Case{GoalType::Crystals, 4, 3, false, Outcome::Playing},
+                          Case{GoalType::Crystals, 5, 3, false, Outcome::Won},
+                          Case{GoalType::Crystals, 6, 3, false, Outcome::Won},
+                          Case{GoalType::Crystals, 5, 0, false, Outcome::Won},
+                          Case{GoalType::Gold, 5, 0, false, Outcome::Won},
+                          Case{GoalType::Crystals, 4, 1, false, Outcome::Playing},
+                          Case{GoalType::Crystals, 4, 0, true, Outcome::Playing},
+                          Case{GoalType::Crystals, 4, 0, false, Outcome::Lost},
+                          Case{GoalType::Gold, 0, 0, false, Outcome::Lost}}) {
+        SCOPED_TRACE(testing::Message() << "goal " << static_cast<int>(c.goal) << ", " << c.collected
+                                        << " collected, " << c.shots << " shots, bubble up " << c.bubbleUp);
+        platform::TestApp app;
+        EngineScene scene;
+        scene.Build({"r r y y b b r r y y b"});
+        scene.logic->CurGoalType = c.goal;
+        scene.logic->GoalParam = 5;
+        scene.logic->TotalCollectCrystalCount = c.collected;
+        scene.launcher->NumBubblesLeft = c.shots;
+        scene.launcher->bubbleUp = c.bubbleUp;
+        EXPECT_EQ(scene.logic->CheckGoals(false), c.outcome != Outcome::Playing);
+        EXPECT_EQ(scene.logic->GameWon, c.outcome == Outcome::Won);
+        EXPECT_EQ(scene.logic->GameLost, c.outcome == Outcome::Lost);
+    }
 }
 
 // Consecutive results of one level: two losses count one repeat, a win starts over.

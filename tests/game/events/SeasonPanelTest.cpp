@@ -1,6 +1,7 @@
 // The season pass on its own, on a fixed step: the order of claims on the two tracks and what
-// each stores the moment it is tapped, claim-all and its merge, the days left, the level-up
-// presentation's end, and the diamond unlock that charges once.
+// each stores the moment it is tapped, claims on rows not reached, claim-all with and without
+// the pass and its merge, the days left, the level-up presentation's end, and the diamond unlock
+// that charges once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "game/rewards/RewardPanel.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
+#include "platform/fx/Animator.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Text.h"
 
@@ -170,6 +172,72 @@ TEST_F(Season, ClaimAllMergesKindsAndStoresBothTracks) {
     EXPECT_EQ(NextClaim(panel), "");
 }
 
+// Without the pass claim-all takes only the free track; a pass bought later lets claim-all take
+// the paid track, each of its rewards once, and a third claim-all finds nothing.
+TEST_F(Season, ClaimAllWithoutThePassTakesTheFreeTrackAndTheLaterPassPaysThePaidTrackOnce) {
+    pd().SetIsPaySeason(false);
+    pd().SetCurUnlockLevel_Season(3);
+    pd().SetSeasonCurGetLevel("0;0");
+    pd().SetSeasonPrevLevel(3);
+    pd().SetIsCanGet_season(true);
+    auto track = [](bool paid) {
+        std::vector<std::string> all;
+        for (int level = 0; level < 3; ++level)
+            for (const std::string& r : Rewards(paid, level)) all.push_back(r);
+        return SeasonPanel::MergeRewards(all);
+    };
+    auto goldOf = [](const std::vector<std::string>& rewards) {
+        int gold = 0;
+        for (const std::string& r : rewards)
+            if (r.rfind("0;", 0) == 0) gold += std::stoi(r.substr(2));
+        return gold;
+    };
+    const int gold = pd().CurGold();
+    struct Step { bool pass; const char* stored; std::vector<std::string> rewards; int goldAfter; };
+    const Step steps[] = {{false, "3;0", track(false), gold + goldOf(track(false))},
+                          {true, "3;3", track(true), gold + goldOf(track(false)) + goldOf(track(true))},
+                          {true, "3;3", {}, gold + goldOf(track(false)) + goldOf(track(true))}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.stored + std::string(s.pass ? " with the pass" : " without"));
+        pd().SetIsPaySeason(s.pass);
+        SeasonPanel* panel = OpenPass();
+        ASSERT_NE(panel, nullptr);
+        panel->ClaimAllSeasonRewards();
+        EXPECT_EQ(platform::Prefs::GetString("seasonCurGetLevel", ""), s.stored);
+        RewardPanel* reward = RewardPanel::Instance();
+        EXPECT_EQ(reward ? reward->CurShowData2() : std::vector<std::string>{}, s.rewards);
+        EXPECT_EQ(platform::Prefs::GetInt("curGold", 0), s.goldAfter);
+        EXPECT_EQ(NextClaim(panel), "");
+        if (reward) reward->OnClose2();
+        panel->OnClose();
+        Run(0.5);
+    }
+}
+
+// A claim on a row the season has not reached yet pays nothing and stores nothing, on either
+// track.
+TEST_F(Season, AClaimOnARowNotYetReachedPaysNothing) {
+    struct Case { bool pass; const char* stored; };
+    for (Case c : {Case{false, "2;0"}, Case{true, "2;2"}}) {
+        SCOPED_TRACE(c.stored);
+        pd().SetIsPaySeason(c.pass);
+        pd().SetCurUnlockLevel_Season(2);
+        pd().SetSeasonCurGetLevel(c.stored);
+        pd().SetSeasonPrevLevel(2);
+        SeasonPanel* panel = OpenPass();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(panel->ReachCount(), 2);
+        const int gold = pd().CurGold();
+        panel->ClaimFreeReward();
+        panel->ClaimPayReward();
+        EXPECT_EQ(platform::Prefs::GetString("seasonCurGetLevel", ""), c.stored);
+        EXPECT_EQ(RewardPanel::Instance(), nullptr);
+        EXPECT_EQ(platform::Prefs::GetInt("curGold", 0), gold);
+        panel->OnClose();
+        Run(0.5);
+    }
+}
+
 TEST_F(Season, DaysLeftCountDownTheFifteenDays) {
     struct Case { int day, left; };
     for (const Case c : {Case{1, 15}, Case{15, 1}, Case{16, 0}, Case{18, 0}}) {
@@ -209,6 +277,72 @@ TEST_F(Season, TheLevelUpFromTwoToFiveEndsWithFiveStored) {
     SeasonPanel* again = OpenPass();
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->MaskShown());
+}
+
+// The level-up on screen: the old level's marker bursts open at twice its speed, the banner pops
+// its badge in, and the new level's marker plays the burst backwards to gather itself, then
+// stops; each animator's clip runs on the fixed step and moves its parts.
+TEST_F(Season, TheLevelUpBurstsTheOldMarkerAndGathersTheNewOne) {
+    pd().SetCurUnlockLevel_Season(5);
+    pd().SetSeasonPrevLevel(2);
+    pd().SetSeasonCurGetLevel("5;0");
+    SeasonPanel* panel = OpenPass();
+    ASSERT_NE(panel, nullptr);
+    auto animatorOf = [&](int row) {
+        platform::Transform* t = panel->Row(row)->Find("lock/unLock");
+        return t ? t->gameObject()->GetComponent<platform::Animator>() : nullptr;
+    };
+    platform::Animator* oldMarker = animatorOf(2);
+    platform::Animator* newMarker = animatorOf(5);
+    platform::Transform* banner = panel->Bg()->Find("unLock_level");
+    platform::Animator* bannerAnimator = banner ? banner->gameObject()->GetComponent<platform::Animator>() : nullptr;
+    ASSERT_TRUE(oldMarker && newMarker && bannerAnimator);
+    EXPECT_FALSE(oldMarker->isActiveAndEnabled());
+    auto ring = [&](int row) { return panel->Row(row)->Find("lock/unLock/ring")->localScale().x; };
+    struct Moment {
+        std::string state;
+        float time, part;
+    };
+    auto at = [](platform::Animator* a, float part) {
+        const platform::AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo();
+        return Moment{info.name, info.normalizedTime * info.length, part};
+    };
+
+    ASSERT_TRUE(app.RunUntil([&] { return oldMarker->isActiveAndEnabled(); }, 1, 1.0 / 60));
+    Run(0.1);
+    const Moment a = at(oldMarker, ring(2));
+    Run(0.1);
+    const Moment b = at(oldMarker, ring(2));
+    EXPECT_EQ(a.state, "unLock");
+    EXPECT_EQ(b.state, "unLock");
+    EXPECT_NEAR(b.time - a.time, 0.2f, 1e-3) << "twice its speed";
+    EXPECT_GT(b.part, a.part) << "the ring bursts out";
+
+    ASSERT_TRUE(app.RunUntil([&] { return bannerAnimator->isActiveAndEnabled(); }, 2, 1.0 / 60));
+    platform::Transform* badge = banner->Find("lock/badge");
+    Run(0.1);
+    const Moment c = at(bannerAnimator, badge->localScale().x);
+    Run(0.1);
+    const Moment d = at(bannerAnimator, badge->localScale().x);
+    EXPECT_EQ(c.state, "show");
+    EXPECT_GT(d.time, c.time);
+    EXPECT_GT(d.part, c.part) << "the badge pops in";
+
+    ASSERT_TRUE(app.RunUntil([&] { return newMarker->isActiveAndEnabled() && newMarker->GetFloat("playSpeed") < 0; }, 4,
+                             1.0 / 60));
+    EXPECT_EQ(panel->Row(5)->Find("lock/unLock")->localScale().x, 1);
+    const Moment e = at(newMarker, ring(5));
+    Run(0.1);
+    const Moment f = at(newMarker, ring(5));
+    EXPECT_LT(f.time, e.time) << "played backwards";
+    EXPECT_LT(f.part, e.part) << "the ring gathers in";
+    EXPECT_FLOAT_EQ(newMarker->GetFloat("playSpeed"), -2);
+
+    Run(1);
+    EXPECT_FALSE(panel->MaskShown());
+    EXPECT_FALSE(newMarker->enabled()) << "switched off at the end";
+    EXPECT_FALSE(panel->Row(5)->Find("lock/unLock")->gameObject()->activeSelf());
+    EXPECT_EQ(pd().SeasonPrevLevel(), 5);
 }
 
 // Exactly the price unlocks the track; a second tap, or one below the price, charges nothing.

@@ -19,6 +19,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Objects.h"
 #include "platform/fx/Material.h"
+#include "platform/fx/SkeletonAnimation.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -165,6 +166,86 @@ TEST_F(TreasureMap, AnOpeningAfterTheWalkShowsTheDigLeftOrTheChest) {
         EXPECT_EQ(chest->Skin(), TreasureChestSkin(Common::PendingChestPicture));
         platform::DestroyImmediate(panel->gameObject());
     }
+}
+
+// The explorer on the map and his dog on the bar walk ("go"), run once the speed-up is paid
+// ("run") and dig at the end ("Excavate"), their clips running on the fixed step and their
+// parts moving, until the chest takes their place.
+TEST_F(TreasureMap, TheExplorerAndHisDogWalkRunAndDig) {
+    pd().SetTreasureMapOpenCount(0, 2);
+    pd().SetLotteryNums(10);
+    Exploring(Explore() / 2.0);
+    TreasureMapPanel* panel = OpenMap();
+    ASSERT_NE(panel, nullptr);
+    auto figure = [&](const char* path) {
+        platform::Transform* t = In(panel, path);
+        return t ? t->gameObject()->GetComponent<platform::SkeletonAnimation>() : nullptr;
+    };
+    platform::SkeletonAnimation* dog = figure("show/speedUp/progress/pet");
+    platform::SkeletonAnimation* explorer = figure("GoPath/npc/icon");
+    ASSERT_TRUE(dog && dog->valid() && explorer && explorer->valid());
+    platform::Transform* dogLeg = In(panel, "show/speedUp/progress/pet/legF1");
+    platform::Transform* dogRoot = In(panel, "show/speedUp/progress/pet");
+    platform::Transform* walker = In(panel, "GoPath/npc");
+    platform::Transform* explorerLeg = In(panel, "GoPath/npc/icon/legL");
+    platform::Transform* clod = In(panel, "show/speedUp/progress/pet/dirt1");
+    ASSERT_TRUE(dogLeg && explorerLeg && clod);
+    const platform::Vector3 clodRest = clod->localPosition();
+    EXPECT_FALSE(clod->gameObject()->activeSelf()) << "the earth shows only when the dog digs";
+    struct Pose {
+        std::string dogClip, explorerClip;
+        float dogTime, dogLeg, explorerLeg, dogX;
+        platform::Vector3 walker;
+    };
+    auto pose = [&] {
+        return Pose{dog->AnimationName(), explorer->AnimationName(), dog->state().GetCurrent(0)->trackTime,
+                    dogLeg->localRotation(), explorerLeg->localRotation(), dogRoot->localPosition().x, walker->position()};
+    };
+    // Halfway along: the dog stands at the middle of the bar.
+    Run(0.1);
+    const Pose a = pose();
+    Run(0.2);
+    const Pose b = pose();
+    for (const Pose& p : {a, b}) {
+        EXPECT_EQ(p.dogClip, "go");
+        EXPECT_EQ(p.explorerClip, "go");
+    }
+    EXPECT_NEAR(b.dogTime - a.dogTime, 0.2f, 1e-3) << "the walk runs on the fixed step";
+    EXPECT_NE(a.dogLeg, b.dogLeg);
+    EXPECT_NE(a.explorerLeg, b.explorerLeg);
+    EXPECT_NEAR(a.dogX, In(panel, "show/speedUp/progress/progress")->localPosition().x, 5) << "half the walk, half the bar";
+
+    panel->OpenSpeedUpSelect();
+    Run(0.3);
+    ASSERT_TRUE(driver.Click(In(panel, "speedUpSelect/btns/btn_diamonds")->gameObject()));
+    Run(1.0);
+    const Pose c = pose();
+    Run(1.0);
+    const Pose d = pose();
+    for (const Pose& p : {c, d}) {
+        EXPECT_EQ(p.dogClip, "run");
+        EXPECT_EQ(p.explorerClip, "run");
+    }
+    EXPECT_GT(d.dogX, c.dogX) << "the dog runs along the bar";
+    EXPECT_GT(c.dogX, a.dogX);
+    EXPECT_GT((d.walker - c.walker).magnitude(), 1) << "and the explorer along his path";
+
+    Run(1.1);
+    ASSERT_EQ(pd().GetTreasureMapStep(0), "Excavate");
+    EXPECT_EQ(dog->AnimationName(), "Excavate");
+    EXPECT_EQ(explorer->AnimationName(), "Excavate");
+    bool thrown = false;
+    for (int frame = 0; frame < 60 && !thrown; ++frame) {
+        Run(1.0 / 60);
+        thrown = clod->gameObject()->activeSelf() && clod->localPosition().y > clodRest.y + 20;
+    }
+    EXPECT_TRUE(thrown) << "the dig throws earth up";
+
+    Run(5.0);
+    EXPECT_EQ(pd().GetTreasureMapStep(0), "Receive");
+    EXPECT_FALSE(ShownIn(panel, "show/speedUp/progress/pet"));
+    EXPECT_FALSE(ShownIn(panel, "GoPath/npc"));
+    EXPECT_TRUE(ShownIn(panel, "show/receive/s1/spineBox"));
 }
 
 // mended: the walk lasted 30 s or four hours by whichever writer ran last.

@@ -18,6 +18,8 @@
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Scene.h"
+#include "platform/fx/ParticleSystem.h"
+#include "game/base/EnumNames.h"
 #include "platform/sdk/TestSdk.h"
 
 namespace Pellora {
@@ -65,6 +67,61 @@ protected:
 
     platform::TestSdk sdk = platform::TestSdk::Install();
 };
+
+// Behind the path each zone shows its background effect: the scene's own rising bubbles, or a
+// template of its own chosen by its Bg cell (leaves, gold sparks, the football's confetti),
+// scaled to the screen and already under way on the first frame; the particles move on.
+TEST_F(ZoneMapScreen, EachZoneShowsItsBackgroundEffectUnderWay) {
+    struct Case {
+        Z zone;
+        const char* effect;  // the node drawn: the scene's "effect", a template, or its first child
+        bool created;
+    };
+    for (Case c : {Case{Z::Bee, "effect", false}, Case{Z::Weekend1, "ZoneBgLeaves", true},
+                   Case{Z::TreasureMap5, "ZoneBgGold", true}, Case{Z::ActFootball, "0", true}}) {
+        SCOPED_TRACE(EnumName(c.zone));
+        Common::CurZoneId = c.zone;
+        Common::CurZoneInfo.reset();
+        pd().SetInstanceZoneTimeLimit(c.zone, Common::ToDateText(platform::DateTime::Now()));
+        InstanceZonesManager* screen = Open();
+        ASSERT_NE(screen, nullptr);
+        platform::Transform* effect = screen->BackgroundEffect();
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->gameObject()->name, c.effect);
+        platform::Transform* holder = screen->transform()->Find("bg2");
+        EXPECT_EQ(holder->childCount(), 1) << "a zone's own effect takes the scene's place";
+        EXPECT_FLOAT_EQ(holder->GetChild(0)->localScale().x, 270);
+        auto systems = effect->gameObject()->GetComponentsInChildren<platform::ParticleSystem>();
+        ASSERT_FALSE(systems.empty());
+        int shown = 0;
+        for (auto* s : systems) {
+            shown += s->particleCount();
+            if (c.created) {
+                EXPECT_EQ(s->renderer().sortingLayerName, "Game");
+            }
+        }
+        EXPECT_GT(shown, 0) << "under way from the first frame";
+        const platform::Vector3 first = systems[0]->particles().front().position;
+        Run(0.5);
+        EXPECT_TRUE(systems[0]->isPlaying());
+        EXPECT_GT((systems[0]->particles().front().position - first).magnitude(), 0.01f) << "and moving";
+    }
+}
+
+// A Bg cell that names no effect keeps the scene's own, with a diagnostic.
+TEST_F(ZoneMapScreen, ABgCellWithoutAnEffectNumberKeepsTheScenesEffect) {
+    Common::CurZoneId = Z::Weekend3;
+    pd().SetInstanceZoneTimeLimit(Z::Weekend3, Common::ToDateText(platform::DateTime::Now()));
+    auto older = platform::SceneManager::sceneLoaded() += [](platform::Scene*) {
+        if (Common::CurZoneInfo) Common::CurZoneInfo->Bg = {"bg_weekend3"};  // as an older table had it
+    };
+    InstanceZonesManager* screen = Open();
+    platform::SceneManager::sceneLoaded() -= older;
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->BackgroundEffect(), nullptr);
+    EXPECT_EQ(screen->BackgroundEffect()->gameObject()->name, "effect");
+    EXPECT_TRUE(app.log().Contains("no background effect"));
+}
 
 TEST_F(ZoneMapScreen, TheCountdownsEndResetsTheRunAndLeaves) {
     pd().SetInstanceZoneTimeLimit(Z::Weekend0, Common::ToDateText(platform::DateTime::Now()));

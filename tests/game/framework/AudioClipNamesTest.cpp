@@ -132,4 +132,19 @@ TEST(AudioClipNames, EveryClipTheCodePlaysExists) {
     EXPECT_GT(names.size(), 70u);
 }
 
+// Each name sounds as its own: no two clips are the same file (the wheel's gold prize once was
+// the pickup of a coin).
+TEST(AudioClipNames, EveryClipIsItsOwnSound) {
+    std::map<std::string, std::string> byContent;
+    for (const auto& entry : fs::directory_iterator(platform::Resources::Root() / "Audio")) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        auto [it, added] = byContent.emplace(bytes.str(), entry.path().filename().string());
+        EXPECT_TRUE(added) << entry.path().filename().string() << " is the same sound as " << it->second;
+    }
+    EXPECT_GT(byContent.size(), 70u);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PanelTestSupport.h"
+#include "platform/core/Objects.h"
+#include "platform/device/Device.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -61,6 +63,33 @@ TEST_F(PanelOnHalfWidthScreen, ScalesByRootWidthOverReferenceExceptShopAndNoScal
     platform::GameObject* popped = Open(PanelId::BagPanel, true);
     Run(0.25);
     EXPECT_NEAR(BgScale(popped), width / 1537.0f, 1e-4);
+}
+
+// A full-screen page keeps the scale of every panel and still covers the whole screen, or under
+// a notch and over a home bar its safe area; a dialog keeps its own size.
+TEST_F(PanelOnHalfWidthScreen, AFullScreenPageScaledDownCoversTheSafeArea) {
+    struct Case { float notch, homeBar; };
+    for (Case c : {Case{0, 0}, Case{192, 96}}) {
+        SCOPED_TRACE(c.notch);
+        platform::Device::SetSafeArea({0, c.homeBar, 960, 1920 - c.notch - c.homeBar});
+        platform::GameObject* page = Open(PanelId::ShopPanel_Free, false);
+        auto* root = static_cast<platform::RectTransform*>(page->transform());
+        const float scale = root->rect().width / 1537.0f, unitsPerPixel = root->rect().height / 1920;
+        EXPECT_NEAR(BgScale(page), scale, 1e-4);
+        platform::Vector3 corners[4];
+        static_cast<platform::RectTransform*>(page->transform()->Find("bg"))->GetWorldCorners(corners);
+        const platform::Vector3 low = root->InverseTransformPoint(corners[0]), high = root->InverseTransformPoint(corners[2]);
+        EXPECT_NEAR(high.x - low.x, root->rect().width, 0.5f);
+        EXPECT_NEAR(low.y, root->rect().yMin() + c.homeBar * unitsPerPixel, 0.5f);
+        EXPECT_NEAR(high.y, root->rect().yMax() - c.notch * unitsPerPixel, 0.5f);
+        platform::DestroyImmediate(page);
+    }
+    platform::Device::ResetForTests();
+
+    platform::GameObject* dialog = Open(PanelId::BagPanel, false);
+    const platform::Vector2 designed = static_cast<platform::RectTransform*>(dialog->transform()->Find("bg"))->sizeDelta();
+    Run(0.1);
+    EXPECT_EQ(static_cast<platform::RectTransform*>(dialog->transform()->Find("bg"))->sizeDelta(), designed);
 }
 
 TEST_F(PanelOnNineSixteen, UnknownIdOpensNothing) {

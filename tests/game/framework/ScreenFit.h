@@ -24,6 +24,8 @@ struct Phone {
 };
 inline const Phone kPlainPhone{"540x960_en", 540, 960, 0, 0, "EN"};
 inline const Phone kNotchedPhone{"540x1170_insets_ru", 540, 1170, 66, 50, "RU"};
+// A 3:4 tablet, wider than the 9:16 the screens are drawn for, in Japanese.
+inline const Phone kTablet{"768x1024_jp", 768, 1024, 0, 0, "JP"};
 
 struct Box {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -69,6 +71,27 @@ inline std::string PathOf(const platform::Transform* t) {
     std::string path;
     for (; t; t = t->parent()) path = t->gameObject()->name + (path.empty() ? "" : "/" + path);
     return path;
+}
+
+// The shown children of a list's content, top to bottom, that overlap the one above or leave a
+// gap wider than `maxGap` times their own height below it: the rows of a list sized by what
+// each really covers stack without either.
+inline std::vector<std::string> RowsThatDoNotStack(platform::Transform* content, float maxGap = 0.25f) {
+    std::vector<std::string> out;
+    if (!content) return out;
+    const platform::Transform* above = nullptr;
+    for (int i = 0; i < content->childCount(); ++i) {
+        const platform::Transform* row = content->GetChild(i);
+        if (!Visible(row)) continue;
+        if (above) {
+            const Box a = WorldBox(above), b = WorldBox(row);
+            const float gap = a.y0 - b.y1;  // y grows upwards
+            if (gap < -0.5f) out.push_back(row->gameObject()->name + " overlaps " + above->gameObject()->name);
+            else if (gap > maxGap * b.Height()) out.push_back(row->gameObject()->name + " stands apart from " + above->gameObject()->name);
+        }
+        above = row;
+    }
+    return out;
 }
 
 // A word broken over two lines ("Fre" / "e"): two glyphs on different lines with no space or

@@ -43,9 +43,9 @@ protected:
 TEST_F(BundleOffer, ShowsTheBundleRowAndTheStoresPrice) {
     LosePanel2* panel = OpenOffer();
     ASSERT_TRUE(panel);
-    EXPECT_EQ(panel->bundle().gold, 2000);
+    EXPECT_EQ(panel->bundle().gold, 2500);
     EXPECT_EQ(TextAt("bg/icon1/Text"), "$1.99");
-    EXPECT_EQ(TextAt("bg/icon1/Text2"), "  2000");
+    EXPECT_EQ(TextAt("bg/icon1/Text2"), "  2500");
     EXPECT_EQ(TextAt("bg/icon3/Text"), "x1");
 }
 
@@ -59,7 +59,7 @@ TEST_F(BundleOffer, AConfirmedPurchaseCreditsTheBundleAndTheLevelGoesOn) {
     app.Step(1.0 / 60);
     app.Step(1.0 / 60);
     EXPECT_EQ(sdk.calls.Count("Store", "Purchase"), 1);
-    EXPECT_EQ(pd()->CurGold(), 2100);
+    EXPECT_EQ(pd()->CurGold(), 2600);
     EXPECT_EQ(Boosters(PropType::Booster_Light), light + 1);
     EXPECT_EQ(Boosters(PropType::Booster_Fire), fire + 1);
     EXPECT_FALSE(pd()->IsRemoveAdsPlayer());
@@ -109,7 +109,7 @@ TEST_F(BundleOffer, AFailedPurchaseCreditsNothingAndKeepsTheOffer) {
     sdk.store.SetOutcome(platform::PurchaseOutcome::Confirm);
     panel->OnBuy();
     app.RunFor(0.1);
-    EXPECT_EQ(pd()->CurGold(), 2100);
+    EXPECT_EQ(pd()->CurGold(), 2600);
 }
 
 TEST_F(BundleOffer, DecliningLeadsToTheConfirmationOrTheResult) {

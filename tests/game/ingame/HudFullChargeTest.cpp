@@ -99,7 +99,7 @@ TEST_P(HudFullCharge, ButtonsKeepTheirSizeAndTheBadgeCoversNone) {
         EXPECT_NEAR(WorldBox(buttons[i]).Width(), rest[i].Width(), 0.5f) << buttons[i]->gameObject()->name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, HudFullCharge, ::testing::Values(kPlainPhone, kNotchedPhone),
+INSTANTIATE_TEST_SUITE_P(Phones, HudFullCharge, ::testing::Values(kPlainPhone, kNotchedPhone, kTablet),
                          [](const ::testing::TestParamInfo<Phone>& info) { return std::string(info.param.name); });
 
 }  // namespace

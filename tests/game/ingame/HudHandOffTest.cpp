@@ -1,6 +1,10 @@
 // A finished level handed to its panels: the interstitial that may come first, the result
-// screen, the lose offer; the start tip and the offers drawn at random.
+// screen, the lose offer, the day a won sign-in challenge signs; the start tip and the offers
+// drawn at random.
 #include <gtest/gtest.h>
+
+#include <any>
+#include <string>
 
 #include "HudFixture.h"
 #include "game/ingame/ResultPanel.h"
@@ -8,6 +12,7 @@
 #include "game/services/AdServerManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
+#include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 
 namespace Pellora {
@@ -147,6 +152,27 @@ TEST_F(HudHandOff, NoShotWarningOnceTheWheelPaidOut) {
     Common::WheelBonusUsed = true;
     ui->ShowLastShootWarring();
     EXPECT_FALSE(Open(PanelId::StartEndTipPanel));
+}
+
+// A sign-in challenge day is signed once: winning it again counts no second day, and another
+// day counts its own.
+TEST_F(HudHandOff, ASignInChallengeDayIsCountedOnce) {
+    Common::CurGameMode = GameMode::SignChallenge;
+    pd()->SetMonthSignDays(0);
+    pd()->SetMonthSignLevel(std::string(15, '0'));
+    struct Win { int day, level, days; const char* levels; };
+    for (Win w : {Win{15, 9, 1, "000000001000000"}, Win{15, 9, 1, "000000001000000"},
+                  Win{16, 10, 2, "000000001100000"}}) {
+        SCOPED_TRACE(w.day);
+        Common::SignChallengeData = {std::any(2026), std::any(1), std::any(w.day)};
+        Common::SignChallengeDay = w.level;
+        GameUIManager::MarkSignChallengeWon();
+        EXPECT_EQ(platform::Prefs::GetInt("monthSignDays", 0), w.days);
+        EXPECT_EQ(platform::Prefs::GetString("monthSignLevel", ""), w.levels);
+        EXPECT_EQ(pd()->GetMonthSignDayMask(2026, 1)[static_cast<size_t>(w.day - 1)], '2');
+    }
+    Common::SignChallengeData.clear();
+    Common::SignChallengeDay = 0;
 }
 
 }  // namespace

@@ -70,6 +70,20 @@ TEST_F(HudScore, ALowerScoreIsShownAtOnce) {
     EXPECT_EQ(ScoreShown(), "40");
 }
 
+// A star is earned at a score of its threshold or more. Thresholds and score steps are both
+// multiples of 10, so a score exactly on a threshold is an ordinary end of a level.
+TEST_F(HudScore, AStarIsEarnedAtItsThresholdNotOneStepLater) {
+    struct Case { int score, stars; };
+    for (Case c : {Case{90, 0}, Case{100, 1}, Case{110, 1}, Case{190, 1}, Case{200, 2}, Case{210, 2}, Case{290, 2},
+                   Case{300, 3}, Case{310, 3}}) {
+        SCOPED_TRACE(c.score);
+        StartLevel(100, 200, 300);
+        ui->UpdateScore(c.score);
+        EXPECT_EQ(ui->curStarCount, c.stars);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(ui->starParams_Boolen[i], i < c.stars) << "star " << i;
+    }
+}
+
 // A jump past two thresholds collects both stars, each with its own flying effect, in order.
 TEST_F(HudScore, AJumpPastTwoThresholdsCollectsBothStarsInOrder) {
     StartLevel(100, 200, 300);

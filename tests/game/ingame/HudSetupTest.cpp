@@ -5,6 +5,7 @@
 #include "HudFixture.h"
 #include <any>
 #include <string>
+#include <vector>
 
 #include "game/board/GameConstants.h"
 #include "game/data/PreData.h"
@@ -13,6 +14,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tests/game/framework/ScreenFit.h"
 
 namespace Pellora {
 namespace {
@@ -129,6 +131,19 @@ TEST_F(HudSetup, AResetClosesALeftoverTutorialAndFillsTheChallengeBar) {
     EXPECT_EQ(TextAt(bar, "Date/Text"), Common::GetMonthText(12));
     EXPECT_EQ(TextAt(bar, "Date/Text2"), "27");
     EXPECT_EQ(TextAt(bar, "Bar_Score/Text_Target"), PreData::Instance()->GetText(20030));
+    // Every month's name fits its box on one line in every language ("Decemb" once stood there).
+    for (const char* language : {"EN", "CN", "HK", "JP", "RU", "PT", "ES", "DE", "FR", "ID"}) {
+        PlayerDataManager::Instance()->SetSelectLanguage(language);
+        for (int month = 1; month <= 12; ++month) {
+            SCOPED_TRACE(testing::Message() << language << " " << month);
+            Common::SignChallengeData = {std::any(2026), std::any(month), std::any(std::string("30"))};
+            ui->Initialize(Level(5));
+            platform::Transform* date = ui->TopBar->transform()->Find("Challenge/Date");
+            EXPECT_EQ(test::TextsThatDoNotFit(date), std::vector<std::string>{});
+            EXPECT_EQ(TextAt(date, "Text"), Common::GetMonthText(month));
+        }
+    }
+    PlayerDataManager::Instance()->SetSelectLanguage("EN");
     Common::SignChallengeData.clear();
 }
 

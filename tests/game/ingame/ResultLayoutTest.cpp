@@ -155,7 +155,7 @@ TEST_F(ResultLayout, CollectedLineOnlyWithSomethingCollected) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, ResultLayoutOnPhones, ::testing::Values(kPlainPhone, kNotchedPhone),
+INSTANTIATE_TEST_SUITE_P(Phones, ResultLayoutOnPhones, ::testing::Values(kPlainPhone, kNotchedPhone, kTablet),
                          [](const ::testing::TestParamInfo<Phone>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -262,7 +262,7 @@ TEST_F(ResultScreen, PiggyCoinsNeverFillTheBankPastItsCapacity) {
         int stars;
         float after;
     };
-    for (auto c : {Case{0, 3, 25}, Case{4990, 2, 5000}, Case{5000, 3, 5000}, Case{100, 1, 110}}) {
+    for (auto c : {Case{0, 3, 65}, Case{4990, 2, 5000}, Case{5000, 3, 5000}, Case{100, 1, 120}}) {
         SCOPED_TRACE(c.before);
         At(20, 20);
         pd()->SetPiggyBank(c.before);
@@ -567,6 +567,14 @@ TEST_F(ResultZone, GivingUpTheFrontierCostsALife) {
     EXPECT_EQ(pd()->GetInstanceZoneLives(InstanceZoneId::Bee), 3);
     panel->OnCloseButton();
     EXPECT_EQ(pd()->GetInstanceZoneLives(InstanceZoneId::Bee), 3) << "one exit, one life";
+}
+
+// A loss with no life left costs nothing: the lives never go below 0.
+TEST_F(ResultZone, GivingUpWithNoLifeLeftKeepsNoLives) {
+    ZoneAt(3, 3, 0);
+    ResultPanel* panel = Open("lose", 0);
+    panel->OnCloseButton();
+    EXPECT_EQ(pd()->GetInstanceZoneLives(InstanceZoneId::Bee), 0);
 }
 
 TEST_F(ResultZone, ReplayingTheFrontierWithTheLastLifeOpensTheLifeOffer) {

@@ -17,6 +17,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/Text.h"
 
@@ -109,7 +110,8 @@ TEST_F(HomeCounters, CountersAtTheTopOfIntStayThere) {
     EXPECT_EQ(pd->HeadOpenCount(), INT_MAX);
 }
 
-// The diamond button opens from level 21; a first start picks avatar 0 or 1 and lights its badge.
+// The diamond button opens from level 21 and is grey before; a first start picks avatar 0 or 1
+// and lights its badge.
 TEST(HomeTopBar, DiamondGateAndFirstAvatar) {
     struct Case { int unlock; bool open; };
     for (Case c : {Case{20, false}, Case{21, true}}) {
@@ -122,6 +124,7 @@ TEST(HomeTopBar, DiamondGateAndFirstAvatar) {
         platform::TestDriver d(world.app);
         auto* button = d.Find("UICanvas/NewSelectLevelPanel/TopUI/top/lottery/Button")->GetComponent<platform::Button>();
         EXPECT_EQ(button->interactable(), c.open);
+        EXPECT_EQ(button->gameObject()->GetComponent<platform::Image>()->material() == "UIGrey", !c.open) << "looks as it works";
         int avatar = PlayerDataManager::Instance()->Head_curSelect();
         EXPECT_TRUE(avatar == 0 || avatar == 1) << avatar;
         EXPECT_TRUE(d.Find("UICanvas/NewSelectLevelPanel/TopUI/top/head/tip")->activeSelf());

@@ -97,7 +97,7 @@ TEST_P(HomeSafeArea, TopBarTabsTitlesAndCardsKeepToTheSafeArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, HomeSafeArea,
-                         ::testing::Values(test::kPlainPhone, test::kNotchedPhone),
+                         ::testing::Values(test::kPlainPhone, test::kNotchedPhone, test::kTablet),
                          [](const ::testing::TestParamInfo<Phone>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,8 @@
 // scene chosen by the highest unlocked level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "MapTestSupport.h"
@@ -88,6 +90,28 @@ TEST(LogoFirstScene, NothingOfTheStartUpStandsOverTheFirstSceneAtEightSeconds) {
             for (platform::Graphic* g : effect->gameObject()->GetComponentsInChildren<platform::Graphic>(true))
                 EXPECT_LT(ShownAlpha(g), 0.02f) << g->gameObject()->name;
     }
+}
+
+// The cover names the game once: while the loading effect covers the first scene change (from
+// 4.3 s on) its own logo and name never show over the cover's title.
+TEST(LogoFirstScene, TheLoadingEffectBringsNoSecondLogo) {
+    test::MapWorld world;
+    platform::Prefs::SetInt("unlock_level", 5);
+    platform::SceneManager::LoadScene("Logo");
+    world.Advance(4.4);
+    float most = 0;
+    bool covered = false;
+    for (int frame = 0; frame < 150; ++frame) {  // to 6.9 s
+        for (LoadingVFX* effect : platform::FindObjectsOfType<LoadingVFX>(false)) {
+            covered = covered || effect->phase() == 1;
+            if (platform::Transform* logo = effect->transform()->Find("UI/Canvas/Logo"))
+                for (platform::Graphic* g : logo->gameObject()->GetComponentsInChildren<platform::Graphic>(true))
+                    most = std::max(most, ShownAlpha(g));
+        }
+        world.Advance(1.0 / 60);
+    }
+    EXPECT_TRUE(covered) << "the effect covered the change";
+    EXPECT_LT(most, 0.02f);
 }
 
 TEST_F(LogoSequence, FadesLogoThenBlackThenCover) {

@@ -47,8 +47,10 @@ TEST_F(MapToLevel, TapLevelThreePlayWinAndComeBackToLevelFour) {
     Testing::LevelBot::Result played = Testing::PlayLevelOnScreen(app, 300);
     ASSERT_TRUE(played.won) << "shots " << played.shots;
     ASSERT_TRUE(app.RunUntil([] { return ResultPanel::Instance() != nullptr; }, 6));
-    // The result screen stores the win; its close button leads back to the map.
-    Run(3);
+    // The result screen stores the win; once its stars (and the piggy bank's coins) are in, its
+    // close button leads back to the map.
+    ASSERT_TRUE(app.RunUntil([] { return ResultPanel::Instance() && ResultPanel::Instance()->StarsDone(); }, 10));
+    Run(1);
     ASSERT_NE(ResultPanel::Instance(), nullptr);
     EXPECT_EQ(pd().CurUnlockLevel(), 4);
     const std::string close = "UICanvas/" + ResultPanel::Instance()->gameObject()->name + "/bg/Win/btn_close";

@@ -75,13 +75,25 @@ TEST_F(PropBag, OwnedKindsFillTheFirstSlotsInOrder) {
     EXPECT_EQ(bag->GoodsCounts.size(), BagPanel::Order().size());
 }
 
-TEST_F(PropBag, AnEmptyBagFillsNoSlot) {
+// An empty bag fills no slot and says it is empty instead of showing blank tiles; the first good
+// brings the grid back.
+TEST_F(PropBag, AnEmptyBagFillsNoSlotAndSaysSo) {
     BagPanel* bag = OpenBag();
     ASSERT_NE(bag, nullptr);
     for (int i = 0; i < bag->Content->childCount(); ++i) EXPECT_FALSE(Filled(bag->Content->GetChild(i))) << i;
+    EXPECT_TRUE(bag->Bg->Find("empty")->gameObject()->activeSelf());
+    EXPECT_EQ(TextAt(bag->Bg.get(), "empty/Text"), PreData::Instance()->GetText(31607));
+    EXPECT_FALSE(bag->Bg->Find("Scroll View")->gameObject()->activeSelf());
+    PlayerDataManager::Instance()->SetBoosterCount(PropType::Hammer, 1);
+    bag->UpdateGoodsShow();
+    Run(0.3);
+    EXPECT_FALSE(bag->Bg->Find("empty")->gameObject()->activeSelf());
+    EXPECT_TRUE(bag->Bg->Find("Scroll View")->gameObject()->activeSelf());
+    EXPECT_TRUE(Filled(bag->Content->GetChild(0)));
 }
 
 TEST_F(PropBag, HoldingAnItemShowsItsTipAboveItKeptOnScreen) {
+    PlayerDataManager::Instance()->SetBoosterCount(PropType::Hammer, 1);  // a bag with something in it shows its grid
     BagPanel* bag = OpenBag();
     ASSERT_NE(bag, nullptr);
     platform::Transform* tip = bag->Bg->Find("t1");

@@ -309,7 +309,7 @@ TEST_P(ChestOnPhones, MidRevealFitsItsBox) {
         (out / ("chest_mid_reveal_" + std::string(GetParam().name) + ".png")).string()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, ChestOnPhones, ::testing::Values(kPlainPhone, kNotchedPhone),
+INSTANTIATE_TEST_SUITE_P(Phones, ChestOnPhones, ::testing::Values(kPlainPhone, kNotchedPhone, kTablet),
                          [](const auto& info) { return std::string(info.param.language); });
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/device/Device.h"
 #include "platform/sdk/TestSdk.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace Pellora::test {
 namespace {
@@ -54,6 +55,8 @@ TEST_P(RewardPanelLayout, EveryPresentationFitsTheScreen) {
         {"level_pass_chest", RewardBoxType::levelPassBox, "levelPassBox", "", {"0;60", "6;1", "9;5012"}, true},
         {"bundle_list", RewardBoxType::box, "StarterBundlePanel", "noBox", {"0;5000", "7;100", "1;3", "2;3", "3;3", "4;3"}, true},
         {"treasure_map", RewardBoxType::treasureMap, "treasureMap", "", {"7;5", "0;50", "18;1"}, false},
+        {"calendar_chest", RewardBoxType::box, "Sign2Panel", "chest",
+         {"0;300", "1;2", "0;500", "3;2", "7;5", "0;1200", "9;5012", "7;15"}, true},
     };
     const char* dirEnv = std::getenv("PELLORA_SCREENSHOT_DIR");
     const std::filesystem::path dir = dirEnv && *dirEnv ? dirEnv : testing::TempDir();
@@ -67,10 +70,30 @@ TEST_P(RewardPanelLayout, EveryPresentationFitsTheScreen) {
         EXPECT_TRUE(driver.Screenshot((dir / (std::string("reward_") + c.name + "_" + GetParam().name + ".png")).string()));
         EXPECT_EQ(TextsThatDoNotFit(panel->transform()), std::vector<std::string>{});
         const Box screen = WorldBox(canvas->transform());
-        for (platform::Transform* slot : {panel->RewardRow()}) {
-            ASSERT_NE(slot, nullptr);
-            for (int i = 0; i < slot->childCount(); ++i)
-                if (Visible(slot->GetChild(i))) EXPECT_TRUE(Inside(WorldBox(slot->GetChild(i)), screen)) << PathOf(slot->GetChild(i));
+        platform::Transform* title = panel->transform()->Find("bg/title/Text");
+        EXPECT_TRUE(Visible(title) && !title->gameObject()->GetComponent<platform::Text>()->text().empty())
+            << "every reward names where it comes from";
+        // The chest's parts as they stand now, the lid thrown open.
+        std::vector<platform::Transform*> chest;
+        for (platform::Transform* t : panel->transform()->Find("bg/effects")->gameObject()->GetComponentsInChildren<platform::Transform>(false))
+            if ((t->gameObject()->name == "lid" || t->gameObject()->name == "body") && Visible(t)) chest.push_back(t);
+        for (const char* group : {"bg/show/btns", "bg/show/btns2", "bg/show/btns3"})
+            if (platform::Transform* buttons = panel->transform()->Find(group); Visible(buttons)) {
+                for (platform::Transform* part : chest) EXPECT_FALSE(Overlap(WorldBox(buttons), WorldBox(part))) << group << " on " << PathOf(part);
+            }
+        platform::Transform* row = panel->RewardRow();
+        ASSERT_NE(row, nullptr);
+        for (int i = 0; i < row->childCount(); ++i) {
+            platform::Transform* slot = row->GetChild(i);
+            if (!Visible(slot)) continue;
+            EXPECT_TRUE(Inside(WorldBox(slot), screen)) << PathOf(slot);
+            platform::Transform* count = slot->Find("Text");
+            if (!Visible(count)) continue;
+            for (platform::Transform* part : chest) EXPECT_FALSE(Overlap(WorldBox(count), WorldBox(part))) << PathOf(count) << " under " << PathOf(part);
+            for (int j = i + 1; j < row->childCount(); ++j)
+                if (Visible(row->GetChild(j))) {
+                    EXPECT_FALSE(Overlap(WorldBox(count), WorldBox(row->GetChild(j)))) << PathOf(count);
+                }
         }
         panel->CollectRewards();
         Run(2);
@@ -81,7 +104,7 @@ TEST_P(RewardPanelLayout, EveryPresentationFitsTheScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, RewardPanelLayout, ::testing::Values(kPlainPhone, kNotchedPhone),
+INSTANTIATE_TEST_SUITE_P(Phones, RewardPanelLayout, ::testing::Values(kPlainPhone, kNotchedPhone, kTablet),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

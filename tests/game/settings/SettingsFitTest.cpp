@@ -61,7 +61,7 @@ TEST_P(SettingsFit, EveryTextFitsInEveryLanguage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, SettingsFit, testing::Values(kPlainPhone, kNotchedPhone),
+INSTANTIATE_TEST_SUITE_P(Phones, SettingsFit, testing::Values(kPlainPhone, kNotchedPhone, kTablet),
                          [](const testing::TestParamInfo<Phone>& info) {
                              std::string n = info.param.name;
                              for (char& c : n) if (!isalnum(static_cast<unsigned char>(c))) c = '_';

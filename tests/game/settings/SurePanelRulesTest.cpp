@@ -132,5 +132,27 @@ TEST_F(SurePanelRules, QuitGameQuitsOnlyOnQuit) {
     EXPECT_TRUE(platform::Application::quitRequested());
 }
 
+// Leaving a new zone level spends a life, but never one the player does not have.
+TEST_F(SurePanelRules, LeavingANewZoneLevelWithNoLifeLeftKeepsNoLives) {
+    Common::CurGameMode = GameMode::InstanceZones;
+    Common::CurZoneId = InstanceZoneId::Bee;
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    data->SetInstanceZoneUnlockLevel(InstanceZoneId::Bee, 3);
+    data->SetInstanceZoneSelectedLevel(InstanceZoneId::Bee, 3);
+    struct Case { int lives, left; };
+    for (Case c : {Case{2, 1}, Case{1, 0}, Case{0, 0}}) {
+        SCOPED_TRACE(c.lives);
+        data->SetInstanceZoneLives(InstanceZoneId::Bee, c.lives);
+        SurePanel* sure = Ask("quit");
+        ASSERT_NE(sure, nullptr);
+        sure->ConfirmQuitChoice("");
+        EXPECT_EQ(data->GetInstanceZoneLives(InstanceZoneId::Bee), c.left);
+        panels->CloseAllPanel();
+        Run(0.5);
+    }
+    Common::CurGameMode = GameMode::Normal;
+    Common::CurZoneId = InstanceZoneId::Null;
+}
+
 }  // namespace
 }  // namespace Pellora::test

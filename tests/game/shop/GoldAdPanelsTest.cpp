@@ -168,7 +168,10 @@ TEST_F(GoldAdPanels, DailyAdGoldSlotsUnlockEachOther) {
     CloseReward();
     Run(0.5);
     platform::Transform* items = panel->transform()->Find("bg/items");
-    EXPECT_EQ(TextAt(items->GetChild(1), "btn_ad/Text"), "Free(5/5)");
+    EXPECT_EQ(TextAt(items->GetChild(1), "btn_ad/Text"), "Free (5/5)");
+    // A slot still locked shows its padlock, not a "free" it cannot give.
+    EXPECT_TRUE(Shown(items->GetChild(2), "btn_ad/lock"));
+    EXPECT_FALSE(Shown(items->GetChild(2), "btn_ad/Text"));
     Press(items->GetChild(1), "btn_ad");
     Run(0.1);
     EXPECT_EQ(pd()->FreeGold2IsUnLock(), "1;1;1;0;0;0;0;0");

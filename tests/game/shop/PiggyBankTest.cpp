@@ -2,6 +2,7 @@
 // stores its price, the gold and the empty pig before anything moves, wherever it is broken.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ShopTestSupport.h"
@@ -10,8 +11,10 @@
 #include "game/rewards/ActionsPanel.h"
 #include "game/shop/PiggyBankPanel.h"
 #include "platform/core/Format.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "tests/platform/store/WalCommits.h"
 
 namespace Pellora::test {
@@ -93,12 +96,13 @@ TEST_F(PiggyBank, EachOptionPaysItsPriceAndTheGoldInOneWrite) {
         bool freeEdition;
         int hammers, fragments, gems, getNumsAd;
         int hammersAfter, fragmentsAfter, gemsAfter, getNumsAdAfter;
+        double countDown;  // the hammer's count-down before the pig drops
     };
     const Case cases[] = {
-        {PiggyBreak::FirstHammer, "btn_buy2", false, 2, 0, 0, 0, 1, 0, 0, 1},
-        {PiggyBreak::Hammer, "btn_buy1_2", false, 2, 0, 0, 1, 1, 0, 0, 1},
-        {PiggyBreak::Diamonds, "btn_buy1", true, 0, 0, 80, 0, 0, 0, 30, 0},
-        {PiggyBreak::Fragments, "btn_Fragment_hummer", false, 0, 13, 0, 1, 0, 1, 0, 1},
+        {PiggyBreak::FirstHammer, "btn_buy2", false, 2, 0, 0, 0, 1, 0, 0, 1, 0},
+        {PiggyBreak::Hammer, "btn_buy1_2", false, 2, 0, 0, 1, 1, 0, 0, 1, 0.85},
+        {PiggyBreak::Diamonds, "btn_buy1", true, 0, 0, 80, 0, 0, 0, 30, 0, 0},
+        {PiggyBreak::Fragments, "btn_Fragment_hummer", false, 0, 13, 0, 1, 0, 1, 0, 1, 1.4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -128,6 +132,11 @@ TEST_F(PiggyBank, EachOptionPaysItsPriceAndTheGoldInOneWrite) {
         EXPECT_EQ(pd()->LotteryNums(), c.gemsAfter);
         EXPECT_EQ(pd()->PiggyBankGetNums_Ad(), c.getNumsAdAfter);
         EXPECT_EQ(pd()->PiggyBankTip(), "2000000000");
+        if (c.countDown > 0) {
+            panel->OnClose();
+            Run(c.countDown);
+            ASSERT_NE(PiggyBankPanel::Instance(), nullptr) << "the count-down is part of the break";
+        }
         EXPECT_TRUE(panel->isBreaking);
         platform::Transform* root = panel->transform();
         EXPECT_TRUE(Shown(root, "bg/show"));
@@ -142,6 +151,90 @@ TEST_F(PiggyBank, EachOptionPaysItsPriceAndTheGoldInOneWrite) {
         panels->CloseAllPanel();
         Run(3);
     }
+}
+
+// A hammer owned: half a second in, the bag's hammer lifts over the buy button and knocks on it,
+// and the hammer button grows in its place; a break with it floats "-1" up off the count and
+// types the new count before the pig drops. Twelve fragments count off their label first.
+TEST_F(PiggyBank, TheBagsHammerKnocksOnTheBuyButtonAndTheCountsRunDown) {
+    pd()->SetPiggyBank(80);
+    pd()->SetBoosterCount(PropType::Hammer, 2);
+    pd()->SetPiggyBankGetNums_Ad(1);
+    pd()->SetPiggyBankUseNums(1);
+    pd()->SetFragmentCount(PropType::Fragment_hummer, 13);
+    PiggyBankPanel* panel = OpenBank();
+    ASSERT_NE(panel, nullptr);
+    platform::Transform* root = panel->transform();
+    platform::Transform* hammer = root->Find("bg/buyPanel/bag/hammer");
+    platform::Transform* buy = root->Find("bg/buyPanel/btns/btn_buy1");
+    platform::Transform* hammerButton = root->Find("bg/buyPanel/btns/btn_buy1_2");
+    ASSERT_TRUE(hammer && buy && hammerButton);
+    ASSERT_TRUE(app.RunUntil([&] { return hammer->gameObject()->activeInHierarchy(); }, 1, 1.0 / 60));
+    EXPECT_NEAR((root->Find("bg/buyPanel/bag")->position() - root->Find("bg/bagPos")->position()).magnitude(), 0, 1e-3);
+    EXPECT_NEAR((hammer->position() - root->Find("bg/buyPanel/action/hammer")->position()).magnitude(), 0, 1e-3)
+        << "over the buy button";
+    Run(0.15);
+    const float lifted = hammer->localRotation();
+    EXPECT_LT(lifted, -1) << "it lifts";
+    EXPECT_GT(lifted, -10.01f);
+    Run(0.55);
+    EXPECT_GT(hammer->localRotation(), lifted) << "and knocks";
+    Run(0.25);
+    EXPECT_TRUE(Shown(root, "bg/buyPanel/action/vfx"));
+    EXPECT_GT(hammerButton->localScale().x, 0.1f);
+    EXPECT_LT(buy->localScale().x, 0.9f);
+    EXPECT_LT(root->Find("bg/buyPanel/bag")->gameObject()->GetComponent<platform::CanvasGroup>()->alpha(), 0.01f);
+    Run(0.5);
+    EXPECT_FALSE(Shown(root, "bg/buyPanel/btns/btn_buy1"));
+    EXPECT_FLOAT_EQ(hammerButton->localScale().x, 1);
+    EXPECT_TRUE(hammerButton->gameObject()->GetComponent<platform::CanvasGroup>()->blocksRaycasts()) << "now tappable";
+
+    Tap(panel, "bg/buyPanel/btns/btn_Fragment_hummer");
+    Run(0.25);
+    EXPECT_EQ(TextAt(root, "bg/buyPanel/btns/btn_Fragment_hummer/Text"), "7/12");
+    EXPECT_EQ(TextAt(root, "bg/buyPanel/hammerNums/Text"), "3") << "the fragments made a hammer";
+    Run(0.3);
+    EXPECT_EQ(TextAt(root, "bg/buyPanel/btns/btn_Fragment_hummer/Text"), "1/12");
+    platform::Transform* minus = root->Find("bg/buyPanel/hammerNums/Text2");
+    const float y = minus->localPosition().y;
+    Run(0.2);
+    EXPECT_TRUE(minus->gameObject()->activeInHierarchy());
+    EXPECT_EQ(TextAt(root, "bg/buyPanel/hammerNums/Text2"), "-1");
+    EXPECT_GT(minus->localScale().x, 1);
+    EXPECT_GT(minus->localPosition().y, y) << "the -1 floats up";
+    EXPECT_FALSE(panel->isBreaking);
+    Run(0.8);
+    EXPECT_EQ(TextAt(root, "bg/buyPanel/hammerNums/Text"), "2");
+    EXPECT_TRUE(panel->isBreaking);
+    EXPECT_TRUE(Shown(root, "bg/show"));
+    EXPECT_EQ(pd()->GetBoosterCount(PropType::Hammer), 2);
+    EXPECT_EQ(pd()->GetFragmentCount(PropType::Fragment_hummer), 1);
+}
+
+// The pig breaks in a burst of coins and pieces from the hammer's strike.
+TEST_F(PiggyBank, TheStrikeBurstsThePig) {
+    pd()->SetPiggyBank(80);
+    pd()->SetBoosterCount(PropType::Hammer, 1);
+    PiggyBankPanel* panel = OpenBank();
+    Tap(panel, "bg/buyPanel/btns/btn_buy2");
+    platform::Transform* effect = panel->transform()->Find("bg/show/PigEffect");
+    ASSERT_NE(effect, nullptr);
+    auto systems = effect->gameObject()->GetComponentsInChildren<platform::ParticleSystem>(true);
+    ASSERT_GE(systems.size(), 2u);
+    Run(1.7);
+    EXPECT_FALSE(effect->gameObject()->activeInHierarchy()) << "not before the strike";
+    ASSERT_TRUE(app.RunUntil([&] { return effect->gameObject()->activeInHierarchy(); }, 0.5, 1.0 / 60));
+    Run(0.1);
+    int early = 0;
+    for (auto* s : systems) early += s->particleCount();
+    EXPECT_GT(early, 10);
+    float rise = 0;
+    Run(0.2);
+    for (auto* s : systems)
+        for (const platform::Particle& p : s->particles()) rise = std::max(rise, p.position.y);
+    EXPECT_GT(rise, 100) << "the pieces fly out";
+    Run(1.5);
+    EXPECT_EQ(PiggyBankPanel::Instance(), nullptr) << "the burst over, the panel has gone for the coins' flight";
 }
 
 // The money break: the pig opens only in the store's confirmation; a failure leaves it whole.

@@ -1,6 +1,7 @@
 // A real-money row of the shop is paid for only through the store: its goods, flags and reward
-// panel come in the store's confirmation and only then, once; a failure or a cancel stores
-// nothing and tells the player why; a second tap while the store is asked does nothing.
+// panel come in the store's confirmation and only then, once; a failure, a cancel or a
+// confirmation of another product stores nothing and tells the player; a second tap while the
+// store is asked does nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,7 +50,7 @@ TEST_F(ShopPurchase, GoodsAndFlagsOnlyInTheStoresConfirmationAndOnce) {
     };
     const Row rows[] = {
         {"shop9", 9, {"0;1000"}, nullptr},
-        {"shop2", 2, {"0;5500", "7;10", "1;1", "2;1"}, nullptr},
+        {"shop2", 2, {"0;6500", "7;10", "1;1", "2;1"}, nullptr},
         {"shop8", 8, {}, "IsRemoveAdsPlayer"},
         {"shop0", 0, {}, "isPaySeason"},
     };
@@ -109,6 +110,35 @@ TEST_F(ShopPurchase, GoodsAndFlagsOnlyInTheStoresConfirmationAndOnce) {
             if (bought) EXPECT_EQ(InfoShowPanel::Instance(), nullptr);
             EXPECT_FALSE(StorePurchase::IsPending());
         }
+    }
+}
+
+// A store that confirms another product than the one asked grants nothing: neither product's
+// goods nor flags are stored, the player is told the purchase failed and the mix-up is logged.
+TEST_F(ShopPurchase, AConfirmationOfAnotherProductGrantsNothing) {
+    struct Case { const char* row; int table, confirmedTable; const char* flag; };
+    for (Case c : {Case{"shop9", 9, 2, nullptr}, Case{"shop8", 8, 9, "IsRemoveAdsPlayer"}}) {
+        SCOPED_TRACE(c.row);
+        panels->CloseAllPanel();
+        Run(3);  // a notice closes itself
+        RewardRequests().clear();
+        const int gold = pd()->CurGold(), gems = pd()->LotteryNums();
+        const std::string asked = ProductOf(c.table), confirmed = ProductOf(c.confirmedTable);
+        sdk.store.QueueConfirmationOf(asked, confirmed);
+        ShopPanel* shop = OpenShop();
+        ASSERT_NE(shop, nullptr);
+        Tap(shop, c.row);
+        Run(0.2);
+        EXPECT_EQ(sdk.calls.Count("Store", "Purchase", asked), 1);
+        EXPECT_TRUE(RewardRequests().empty());
+        EXPECT_EQ(platform::Prefs::GetInt("curGold", 0), gold);
+        EXPECT_EQ(platform::Prefs::GetInt("lotteryNums", 0), gems);
+        if (c.flag) {
+            EXPECT_EQ(platform::Prefs::GetInt(c.flag, 0), 0);
+        }
+        EXPECT_EQ(Notice(), PreData::Instance()->GetText(30400));
+        EXPECT_TRUE(app.log().Contains("the store confirmed " + confirmed + " for a purchase of " + asked + "; nothing granted"));
+        EXPECT_FALSE(StorePurchase::IsPending());
     }
 }
 

@@ -95,7 +95,7 @@ TEST_F(ShopRows, AnAdFreePlayerSeesNoBadgesNoRemoveAdsRowAndTheListLower) {
 
 TEST_F(ShopRows, EveryRowShowsItsTableRow) {
     ShopPanel* shop = OpenShop();
-    EXPECT_EQ(TextAt(shop->Row("shop2"), "s1/Text"), "5,500");
+    EXPECT_EQ(TextAt(shop->Row("shop2"), "s1/Text"), "6,500");
     EXPECT_EQ(TextAt(shop->Row("shop2"), "s6/Text"), "x10");
     EXPECT_EQ(TextAt(shop->Row("shop2"), "s2/Text"), "x1");
     EXPECT_FALSE(Shown(shop->Row("shop2"), "s4")) << "only the row's two boosters";

@@ -127,3 +127,37 @@ TEST(Animator, MissingOrBrokenDefinitionsLeaveAnEmptyAnimator) {
     app.RunFor(0.25, kFrame);  // double speed: Open is over
     EXPECT_EQ(go->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).name, "Idle");
 }
+
+// A state's speed parameter: "Pop" grows its ring from 0 to 1 over a second; at -2 it plays back
+// from where it stands at twice the speed and stops at its start. A looping state wraps round.
+TEST(AnimatorSpeedParameter, TheStatePlaysBackwardsBelowZeroAndPosesItsChildren) {
+    TestApp app;
+    GameObject* marker = GameObject::Create("marker");
+    GameObject* ring = GameObject::Create("ring");
+    ring->transform()->SetParent(marker->transform(), false);
+    auto* a = marker->AddComponent<Animator>();
+    a->SetController(AnimatorControllerData::Parse(
+        R"({"states": [{"name": "Pop", "length": 1, "speedParameter": "playSpeed",
+                        "timelines": {"ring": [{"time": 0, "scale": 0}, {"time": 1, "scale": 1}]}},
+                       {"name": "Spin", "length": 1, "loop": true, "speedParameter": "playSpeed",
+                        "timelines": {"ring": [{"time": 0, "rotate": 0}, {"time": 1, "rotate": 360}]}}]})",
+        "marker"));
+    EXPECT_FLOAT_EQ(a->GetFloat("playSpeed"), 1) << "declared from the state, multiplying by 1";
+    auto scale = [&] { return ring->transform()->localScale().x; };
+    app.RunFor(0.5, kFrame);
+    EXPECT_NEAR(scale(), 0.5f, 1e-4);
+    app.RunFor(1.0, kFrame);
+    EXPECT_FLOAT_EQ(scale(), 1) << "a finished clip holds its end";
+    a->SetFloat("playSpeed", -2);
+    app.RunFor(0.125, kFrame);
+    EXPECT_NEAR(scale(), 0.75f, 1e-4) << "back from its end, not from where its clock ran on to";
+    app.RunFor(1.0, kFrame);
+    EXPECT_FLOAT_EQ(scale(), 0);
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).name, "Pop") << "no exit while it plays back";
+
+    a->Play("Spin", -1, 0.25f);
+    a->SetFloat("playSpeed", -1);
+    app.RunFor(0.5, kFrame);
+    EXPECT_NEAR(ring->transform()->localRotation(), 270, 1e-3);
+    EXPECT_FLOAT_EQ(ring->transform()->localScale().x, 1) << "what Spin does not key stands at rest";
+}

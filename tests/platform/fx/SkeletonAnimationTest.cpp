@@ -98,3 +98,47 @@ TEST_F(Skeletons, UnknownAnimationsCompleteSoChainsRun) {
     app.Step(kFrame);
     EXPECT_TRUE(app.log().Contains("Sample/Missing"));
 }
+
+// The bones are the object's children: "walk" swings the leg to 30 degrees at its middle and
+// back, eases the hand wide and shows the dust from its middle on; another clip stands them at
+// rest again.
+TEST(SkeletonBones, TheClipPosesTheChildrenItKeysAndTheNextClipRestsThem) {
+    TestApp app;
+    GameObject* walker = GameObject::Create("walker");
+    auto child = [](GameObject* parent, const char* name) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetParent(parent->transform(), false);
+        return go;
+    };
+    GameObject* leg = child(walker, "leg");
+    leg->transform()->SetLocalPosition({5, 0, 0});
+    GameObject* hand = child(child(walker, "arm"), "hand");
+    GameObject* dust = child(walker, "dust");
+    auto* skeleton = walker->AddComponent<SkeletonAnimation>("Sample/Walker");
+    skeleton->state().SetAnimation(0, "walk", true);
+
+    struct Moment {
+        double at;
+        float legTurn, legY, handX;
+        bool dust;
+    };
+    double now = 0;
+    for (Moment m : {Moment{0.25, 15, 5, 1 + 0.15625f, false}, Moment{0.75, 15, 5, 1 + 0.84375f, true},
+                     Moment{1.25, 15, 5, 1 + 0.15625f, false}}) {
+        SCOPED_TRACE(m.at);
+        app.RunFor(m.at - now, kFrame);
+        now = m.at;
+        EXPECT_NEAR(leg->transform()->localRotation(), m.legTurn, 1e-3);
+        EXPECT_NEAR(leg->transform()->localPosition().y, m.legY, 1e-3);
+        EXPECT_FLOAT_EQ(leg->transform()->localPosition().x, 5) << "offsets add to the rest place";
+        EXPECT_NEAR(hand->transform()->localScale().x, m.handX, 1e-3);
+        EXPECT_FLOAT_EQ(hand->transform()->localScale().y, 1);
+        EXPECT_EQ(dust->activeSelf(), m.dust);
+    }
+    skeleton->state().SetAnimation(0, "stand", true);
+    app.Step(kFrame);
+    EXPECT_FLOAT_EQ(leg->transform()->localRotation(), 0);
+    EXPECT_FLOAT_EQ(leg->transform()->localPosition().y, 0);
+    EXPECT_FLOAT_EQ(hand->transform()->localScale().x, 1);
+    EXPECT_TRUE(dust->activeSelf()) << "back to how the template left it";
+}

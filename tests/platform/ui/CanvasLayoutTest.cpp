@@ -123,6 +123,37 @@ TEST_F(Placement, VerticalGroupWithFitter) {
     }
 }
 
+// Rows scaled to the screen: a group that counts the children's scale stacks them by what each
+// covers, so a list scaled down has no gaps and one scaled up no overlaps; centred across.
+TEST_F(Placement, VerticalGroupCountsTheChildrensScale) {
+    auto* content = MakeRect("content", root, {0, 0}, {400, 0}, {0.5f, 1}, {0.5f, 1});
+    content->SetPivot({0.5f, 1});
+    auto* group = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+    group->spacing = 10;
+    group->childAlignment = TextAnchor::UpperCenter;
+    group->childScaleWidth = group->childScaleHeight = true;
+    content->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    std::vector<RectTransform*> rows;
+    for (float scale : {0.5f, 2.0f}) {
+        rows.push_back(MakeRect("row", content, {}, {100, 100}));
+        rows.back()->SetLocalScale({scale, scale, 1});
+    }
+    LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+
+    EXPECT_FLOAT_EQ(content->rect().height, 50 + 10 + 200);
+    struct Case { int i; float top, bottom, left; };
+    for (auto c : {Case{0, 0, 50, 175}, Case{1, 60, 260, 100}}) {
+        SCOPED_TRACE(c.i);
+        Rect r = rows[c.i]->rect();
+        Vector3 topLeft = content->InverseTransformPoint(rows[c.i]->TransformPoint({r.xMin(), r.yMax(), 0}));
+        Vector3 bottom = content->InverseTransformPoint(rows[c.i]->TransformPoint({0, r.yMin(), 0}));
+        EXPECT_NEAR(-topLeft.y, c.top, 1e-3f);
+        EXPECT_NEAR(-bottom.y, c.bottom, 1e-3f);
+        EXPECT_NEAR(topLeft.x + 200, c.left, 1e-3f);
+        EXPECT_FLOAT_EQ(r.height, 100) << "the row keeps its own size";
+    }
+}
+
 // A grid fills rows left to right; a fixed column count wraps after it.
 TEST_F(Placement, GridFillsRowsFromTheCorner) {
     auto* area = MakeRect("grid", root, {}, {330, 330});

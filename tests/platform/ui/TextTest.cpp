@@ -75,6 +75,15 @@ TEST(TextLayoutRules, BestFitPicksLargestFittingSize) {
     s.px = px + 1;
     EXPECT_FALSE(LayoutText("A long title that must shrink", s).fits);
     EXPECT_EQ(BestFitPx("Hi", Box(300, 120), 10, 40), 40);
+
+    // Two lines of a tall box would take a long word broken in two: best fit keeps it whole on
+    // one line at a smaller size instead; a word too long even at the smallest size still breaks.
+    TextStyle narrow = Box(Advance("Бесплатно", 30) + 2, 130);
+    narrow.px = BestFitPx("Бесплатно (5/5)", narrow, 16, 60);
+    const TextLayoutResult r = LayoutText("Бесплатно (5/5)", narrow);
+    EXPECT_TRUE(r.fits);
+    EXPECT_FALSE(r.brokeWord);
+    EXPECT_TRUE(LayoutText("Бесплатно", Box(Advance("Бес", 16), 400)).brokeWord);
 }
 
 // Colour tags colour their run; unknown or broken tags stay visible as text.

@@ -53,4 +53,38 @@ TEST(UiParticles, AreDrawnOnTheirCanvasOnlyThroughAUIParticle) {
     EXPECT_GT(BrightAroundCentre(after), 200);
 }
 
+// An effect authored in world units and scaled up on the canvas draws its particles' pictures at
+// the size they reach on screen: a disc keeps its round edge, its corners stay empty.
+TEST(UiParticles, AScaledEffectDrawsItsPicturesAtTheirScreenSize) {
+    TestApp app;
+    GameObject::Create("Main Camera")->AddComponent<Camera>()->SetBackgroundColor(Color::black());
+    auto* canvas = GameObject::Create("UICanvas")->AddComponent<Canvas>();
+    GameObject* host = GameObject::Create("UIParticle", canvas->transform());
+    host->AddComponent<RectTransform>()->SetSizeDelta({1, 1});
+    host->transform()->SetLocalScale({270, 270, 270});
+    host->AddComponent<UiParticle>();
+    GameObject* disc = GameObject::Create("disc", host->transform());
+    disc->AddComponent<RectTransform>();
+    auto* ps = disc->AddComponent<ParticleSystem>();
+    ps->main().startLifetime = 5;
+    ps->main().startSpeed = 0;
+    ps->main().startSize = 0.6f;
+    ps->main().startColor = Color::white();
+    ps->emission().rateOverTime = 0;
+    ps->shape().shape = ParticleSystemShape::Point;
+    ps->renderer().sprite = "UI/circle";
+    ps->Play();
+    ps->Emit(1);
+    app.Step(1.0 / 60);
+
+    PixelBuffer px;
+    ASSERT_TRUE(app.System<RenderSystem>().Capture(px));
+    const float side = 0.6f * 270 * canvas->scaleFactor();  // pixels across
+    ASSERT_GT(side, 40);
+    const int cx = px.width / 2, cy = px.height / 2, corner = static_cast<int>(side * 0.45f);
+    EXPECT_GT(px.At(cx, cy).r, 200) << "the disc is drawn";
+    for (int sx : {-1, 1})
+        for (int sy : {-1, 1}) EXPECT_LT(px.At(cx + sx * corner, cy + sy * corner).r, 60) << "outside the disc";
+}
+
 }  // namespace
