@@ -3,11 +3,17 @@
 
 The two scenes are mostly repeated shapes (bubble clusters, tab buttons, cards), so they are
 generated here and committed; edit this script and run it again rather than the JSON."""
+import importlib.util
 import json
 import math
 import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Scenes")
+_spec = importlib.util.spec_from_file_location(
+    "avatars", os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-avatars.py"))
+avatars = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(avatars)
+AVATARS = avatars.sprite_lists()
 COLORS = ["Blue", "Red", "Yellow", "Green", "Purple", "Orange", "Pink", "Sky"]
 
 
@@ -265,13 +271,16 @@ def level_scene():
     mask = node("mask", [rect(stretch=True), image("UI/white", "#00000001", raycast=True)], active=False)
     shell = node("NewSelectLevelPanel", [rect(stretch=True), image("UI/white", "#00000000", raycast=True),
                                           {"type": "NewSelectLevelPanel",
-                                           "headPngs_common": ["Home/head_0", "Home/head_1"],
-                                           "headPngs_rare": ["Home/head_1"], "headPngs_limit": ["Home/head_0"],
+                                           "headPngs_common": AVATARS["common"],
+                                           "headPngs_rare": AVATARS["rare"], "headPngs_limit": AVATARS["limit"],
                                            "BtnPngs": ["Home/tab_shop", "Home/tab_shop_on", "Home/play_icon", "Home/play_icon",
                                                        "Home/tab_shop", "Home/tab_shop_on", "Home/tab_bag", "Home/tab_bag_on"]}],
                  [pages, tab_bar_bg, tabs, top_ui, no_net, mask])
     # The HUD manager's map side: the frame-rate sample, the interstitial cooldown, the network check.
-    hud = node("GameUIManager", [rect(stretch=True), {"type": "GameUIManager"}])
+    # The level screen's bubble pictures: the season block and the season pass show the blue one.
+    hud = node("GameUIManager", [rect(stretch=True), {"type": "GameUIManager", "ColorBubblePngs": [
+        "Bubbles/Color_Red", "Bubbles/Color_Yellow", "Bubbles/Color_Blue", "Bubbles/Color_Green", "Bubbles/Color_Purple",
+        "Bubbles/Color_Orange", "Bubbles/Color_Sky", "Bubbles/Color_Pink"]}])
     canvas = {"name": "UICanvas", "layer": 5, "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay"}],
               "children": [shell, hud]}
     camera = node("Main Camera", [{"type": "Transform", "position": [0, 0, -10]},

@@ -20,7 +20,9 @@ KIND_ICONS = ["Icons/coin", "Icons/booster_light", "Icons/booster_thunder", "Ico
               "Icons/heart", "Map/icon_reel"]
 BOX_TYPES = ["box", "piggyBank", "gift", "taskBox", "altarBox", "resultBox", "freeGoldBox", "treasureMap",
              "levelPassBox"]
-LARGEST_ROW = 8  # six goods of a bundle, one drawn by an ad, one to spare
+# A drawn box gives at most twelve: gold, four boosters, the avatar or its gold, five fragments
+# and the treasure map's zone.
+LARGEST_ROW = 12
 SLOT = 250
 BROWN = "#5a3212"
 
@@ -166,18 +168,21 @@ def slot(i, x, y):
 
 
 def row(n):
-    """Slots of a row group: one line of up to four, else two lines."""
+    """Slots of a row group: one line of up to four, two lines of up to eight, else three lines
+    of four drawn a little smaller."""
     slots = []
-    per_line = n if n <= 4 else (n + 1) // 2
+    lines = 1 if n <= 4 else 2 if n <= 8 else 3
+    per_line = -(-n // lines)
     step = SLOT + 20
+    # Lines a slot and its count apart, so the lower counts clear the chest under the row.
+    tops = {1: [0], 2: [165, -165], 3: [350, 0, -350]}[lines]
     for i in range(n):
         line, col = divmod(i, per_line)
-        count = per_line if line == 0 else n - per_line
+        count = min(per_line, n - line * per_line)
         x = (col - (count - 1) / 2) * step
-        # Two lines a slot and its count apart, so the lower counts clear the chest under the row.
-        y = 0 if n <= 4 else (165 if line == 0 else -165)
-        slots.append(slot(i, round(x), y))
-    return node(f"r{n}", [rect(sizeDelta=[1100, 600])], slots, active=False)
+        slots.append(slot(i, round(x), tops[line]))
+    extra = {"scale": 0.85} if lines == 3 else {}
+    return node(f"r{n}", [rect(sizeDelta=[1100, 600], **extra)], slots, active=False)
 
 
 def reward_area():

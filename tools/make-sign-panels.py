@@ -217,8 +217,9 @@ def seven_day_cell(i):
             node("Text", [rect(stretch=True)] + text("", 50, outline="#5a2a0ecc", bestFit=True, minSize=26, maxSize=50))]),
         node("show1", [rect(stretch=True)], active=False),
         node("show2", [rect(stretch=True)], [
-            node("icons", [rect(sizeDelta=[w - 40, 200], anchoredPosition=[0, -10])], slots),
-            node("Text", [rect(sizeDelta=[w - 30, 80], anchoredPosition=[0, -h / 2 + 60])] +
+            # The seventh day's goods sit higher, so the diamonds' count clears its long line.
+            node("icons", [rect(sizeDelta=[w - 40, 200], anchoredPosition=[0, 25 if last else -10])], slots),
+            node("Text", [rect(sizeDelta=[w - 30, 80], anchoredPosition=[0, -h / 2 + (45 if last else 60)])] +
                  # one line, shrunk to the cell: a day's goods read as one list
                  text("", 44, color="#7a3b12", outline=None, bestFit=True, minSize=20, maxSize=44,
                       horizontalOverflow="Overflow"), active=False),

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "game/base/MetaRandom.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/store/Prefs.h"
 
 namespace Pellora {
@@ -31,7 +31,7 @@ std::string Resolve(const std::string& templ) {
     if (colon == std::string::npos) return templ;
     int lo = platform::ParseIntOr(std::string_view(f[2]).substr(0, colon), 1);
     int hi = platform::ParseIntOr(std::string_view(f[2]).substr(colon + 1), lo);
-    return platform::Format("{0}_{1}_{2}", f[0], f[1], platform::Random::Range(lo, hi));
+    return platform::Format("{0}_{1}_{2}", f[0], f[1], MetaRandom::Range(lo, hi));
 }
 
 bool SlotEmptyAt(const std::vector<std::string>& slots, int k) {
@@ -137,7 +137,7 @@ int TaskBoard::DifficultyForRoll(int roll) {
 }
 
 std::string TaskBoard::GenerateTask() {
-    int d = DifficultyForRoll(platform::Random::Range(0, 100));
+    int d = DifficultyForRoll(MetaRandom::Range(0, 100));
     std::vector<std::string> held;
     for (const std::string& slot : MyTaskArr) {
         size_t colon = slot.find(':');
@@ -150,7 +150,7 @@ std::string TaskBoard::GenerateTask() {
     // Draws from pool d, taking out every template whose kind a slot of d already holds.
     std::vector<std::string>& pool = TaskPools[static_cast<size_t>(d)];
     while (!pool.empty()) {
-        size_t i = static_cast<size_t>(platform::Random::Range(0, static_cast<int>(pool.size())));
+        size_t i = static_cast<size_t>(MetaRandom::Range(0, static_cast<int>(pool.size())));
         if (!isHeld(pool[i])) return platform::Format("{0}:{1},0,0", d, Resolve(TemplateOf(pool[i])));
         pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(i));
     }
@@ -161,7 +161,7 @@ std::string TaskBoard::GenerateTask() {
         for (const std::string& entry : TaskPoolsBackup[static_cast<size_t>(e)])
             if (e != d || !isHeld(entry)) candidates.push_back(entry);
         if (candidates.empty()) continue;
-        const std::string& pick = candidates[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(candidates.size())))];
+        const std::string& pick = candidates[static_cast<size_t>(MetaRandom::Range(0, static_cast<int>(candidates.size())))];
         return platform::Format("{0}:{1},0,0", e, Resolve(TemplateOf(pick)));
     }
     platform::Log::Warning("TaskBoard: no template left to draw; the slot stays empty");
@@ -193,34 +193,34 @@ int TaskBoard::NewProgress(const TaskSlot& slot, int slotIndex, const TaskLevelG
 
 std::vector<std::string> TaskBoard::RollTaskChestRewards(TaskDifficulty difficulty) {
     std::vector<std::string> list;
-    auto roll = [] { return platform::Random::Range(1, 100); };
+    auto roll = [] { return MetaRandom::Range(1, 100); };
     auto add = [&](int kind, int count) { list.push_back(platform::Format("{0};{1}", kind, count)); };
     switch (difficulty) {
         case TaskDifficulty::Easy:
-            add(0, platform::Random::Range(14, 19));
+            add(0, MetaRandom::Range(14, 19));
             if (roll() <= 50) add(1, 1);
             if (roll() <= 5) add(4, 1);
             if (roll() <= 45) add(5, 1);
-            add(7, platform::Random::Range(1, 3));
+            add(7, MetaRandom::Range(1, 3));
             break;
         case TaskDifficulty::Hard:
-            add(0, platform::Random::Range(27, 35));
+            add(0, MetaRandom::Range(27, 35));
             if (roll() <= 35) add(1, 1);
             add(4, roll() <= 20 ? 2 : 1);
             if (roll() <= 12) add(3, 1);
             if (roll() <= 15) add(2, 1);
             add(5, 1);
-            add(7, platform::Random::Range(4, 6));
+            add(7, MetaRandom::Range(4, 6));
             break;
         case TaskDifficulty::SuperHard:
-            add(0, platform::Random::Range(45, 55));
+            add(0, MetaRandom::Range(45, 55));
             add(1, roll() <= 33 ? 2 : 1);
             add(4, roll() <= 40 ? 3 : 2);
             if (roll() <= 42) add(3, 1);
             if (roll() <= 15) add(2, 1);
             add(5, roll() <= 75 ? 2 : 1);
             if (roll() <= 10) add(6, 1);
-            add(7, platform::Random::Range(6, 9));
+            add(7, MetaRandom::Range(6, 9));
             break;
         default: break;
     }

@@ -99,12 +99,12 @@ std::optional<Pellora::GameConfiguration>& LoadedConfiguration() {
 
 void Common::ReadConfiguration() {
     TuningReader t;
-    // Rows 1, 2, 20, 21 and 36 carry nothing the game uses; they are read so that a broken
-    // table shows up in the log all the same.
+    // Rows 1, 2 and 21 carry nothing the game uses; they are read so that a broken table shows up
+    // in the log all the same.
     LoseAdContinueMax = t.Int(0, 1, 2);
     t.Int(1, 1, 1);
     ShotWarningMinLevel = t.Int(19, 1, 5);
-    t.Int(20, 1, 0);
+    FreeGoldCountdowns = t.IntList(20, 1, "28800;300;600;1800");
     t.Int(2, 1, 0);
     t.Int(3, 1, 5);
     SecondLoseExtraShots = t.Int(4, 1, 10);
@@ -140,7 +140,7 @@ void Common::ReadConfiguration() {
     GiveGoldCooldownSeconds = t.Int(32, 2, 3600);
     AdSpinCountdownSeconds = t.Int(34, 2, 300);
     AdTrackMaxCount = t.Int(35, 2, 10);
-    t.Int(36, 1, 0);
+    AdTrackRestartSeconds = t.Int(36, 2, 86400);
     SeasonPassDiamondPrice = t.Int(37, 2, 200);
 }
 
@@ -153,7 +153,11 @@ void Common::ApplyEditionOverrides() {
         BoosterPack4Price = t.Int(16, 2, 300);
         BoosterPack4Count = t.Int(17, 2, 2);
     }
-    if (AdminModeAllowed()) DailyAdSpinMax = t.Int(25, 3, 99);
+    if (AdminModeAllowed()) {
+        DailyAdSpinMax = t.Int(25, 3, 99);
+        FreeGoldCountdowns = t.IntList(20, 3, "28800;10;10;10");
+        AdTrackRestartSeconds = t.Int(36, 3, 10);
+    }
 }
 
 // The statics that Init writes again, with the values it writes.
@@ -164,7 +168,6 @@ void Common::WriteResettable() {
     TreasureDigSeconds = {14400, 43200};
     TreasureMapPieces = {36, 64};
     TreasureTimings = {5, 60};
-    FreeGoldCountdowns = {28800, 10, 600, 1800};
     LevelResultRecord = {-1, 0, 0};
     DebugScoreTotals.assign(5, 0.0f);
     DebugLines.fill("");

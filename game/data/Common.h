@@ -86,6 +86,9 @@ public:
     static inline std::vector<std::string> BoosterOfferCooldowns;
     static inline int AdSpinCountdownSeconds = 0;
     static inline int AdTrackMaxCount = 0;  // the watched-ad count that fills the free shop's track
+    // The free shop's track starts again this long after its last claim (a tuning row: 10 s is a
+    // developer's timing, which the admin column keeps).
+    static inline int AdTrackRestartSeconds = 86400;
     static inline int SeasonPassDiamondPrice = 0;
     static inline int AdSpinCooldownSeconds = 0;
 
@@ -95,6 +98,8 @@ public:
     static inline std::array<int, 2> TreasureDigSeconds{};
     static inline std::array<int, 2> TreasureMapPieces{};
     static inline std::array<int, 2> TreasureTimings{};
+    // Seconds each Daily Coins slot rests: tuning rows, not constants, since a 10-s rest of slot 1
+    // is a developer's timing (the table's admin column keeps it).
     static inline std::vector<int> FreeGoldCountdowns;
     static inline std::array<int, 16> InterstitialLevels{6, 9, 12, 15, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40};
     static inline std::array<int, 3> LevelResultRecord{};
@@ -258,8 +263,7 @@ public:
     static std::string LevelEventText(const std::vector<LevelEventParam>& params, size_t i);
 
     // ---- rewards and random picks (CommonRewardRules.cpp). Reward lists hold "{kind};{count}".
-    // Every roll first reseeds the shared generator from the clock's ticks.
-    static void ReseedRandomFromClock();
+    // Every roll draws from the meta game's one generator (MetaRandom), seeded once at start-up.
     // An index drawn with probability weight / sum of weights.
     static int PickWeightedIndex(const std::vector<int>& weights, int total);
     // Which index a draw 1..sum lands on: index i takes the draws above the weights before it,

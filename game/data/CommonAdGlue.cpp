@@ -7,6 +7,7 @@
 
 #include "game/base/SingletonLifetime.h"
 #include "game/base/TextLists.h"
+#include "game/base/MetaRandom.h"
 #include "game/data/AdNoticePort.h"
 #include "game/data/Common.h"
 #include "game/data/NotificationsPort.h"
@@ -16,7 +17,6 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Saturating.h"
 #include "platform/core/Transform.h"
@@ -297,8 +297,7 @@ void Common::StartRandomTreasureZone() {
     if (!pd->InstanceZones_treasureMap().empty()) return;
     std::string all = pd->InstanceZones_treasureMapCurAll();
     std::vector<std::string> left = SplitText(all.empty() ? "0;1;2;3;4;5;6" : all, ';');
-    ReseedRandomFromClock();
-    int pick = platform::Random::Range(0, static_cast<int>(left.size()));
+    int pick = MetaRandom::Range(0, static_cast<int>(left.size()));
     std::string number = left[static_cast<size_t>(pick)];
     left.erase(left.begin() + pick);
     std::string zoneName = "TreasureMap" + number;

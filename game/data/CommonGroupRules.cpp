@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/base/KestUtils.h"
+#include "game/base/MetaRandom.h"
 #include "game/base/TextLists.h"
 #include "game/data/AnalyticsPropertiesPort.h"
 #include "game/data/Common.h"
@@ -12,7 +13,6 @@
 #include "game/data/PreData.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Saturating.h"
 
 namespace Pellora {
@@ -168,8 +168,7 @@ void Common::AssignUserGroup() {
     const std::string stored = pd->UserGroup();
     if (stored.empty() || stored == "c" || stored == "d") {
         if (!stored.empty()) Log::Info("重新分配组");
-        ReseedRandomFromClock();
-        pd->SetUserGroup(platform::Random::Range(0, 2) == 0 ? "a" : "b");
+        pd->SetUserGroup(MetaRandom::Range(0, 2) == 0 ? "a" : "b");
         AnalyticsProperties().SetUserGroupProperty(pd->UserGroup());
     }
     UserGroup = pd->UserGroup();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <variant>
 
+#include "game/base/MetaRandom.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/LevelFilesPort.h"
@@ -14,7 +15,6 @@
 #include "game/data/PreData.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 
 namespace Pellora {
 using platform::Format;
@@ -242,7 +242,7 @@ void Common::PlanFragmentLevels() {
                       LevelMapView().IsSelectLevelPanelOpen()));
 
     if (collected >= need || pd.CoolingLevelNums() != 0) {
-        if (pd.CoolingLevelNums() == 0) pd.SetCoolingLevelNums(platform::Random::Range(3, 6));
+        if (pd.CoolingLevelNums() == 0) pd.SetCoolingLevelNums(MetaRandom::Range(3, 6));
     } else if (pd.ShowFragmentLevels().empty() && pd.GetLevelPlayTimes(pd.CurSelectLevel()) == 0) {
         const Pellora::GameConfiguration& config = GameConfiguration();
         std::vector<int> taken;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "game/base/MetaRandom.h"
 #include "game/base/SpriteList.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
@@ -13,10 +14,11 @@
 #include "game/data/PreData.h"
 #include "game/data/SignInPort.h"
 #include "game/data/TableColumns.h"
+#include "game/data/CommonEnums.h"
+#include "game/data/RewardKind.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Saturating.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/Json.h"
@@ -24,7 +26,6 @@
 namespace Pellora {
 using platform::Format;
 using platform::Log;
-using platform::Random;
 
 namespace {
 
@@ -35,6 +36,8 @@ platform::Sprite* SpriteIn(const std::vector<platform::Sprite*>* list, int index
 
 std::string Entry(int kind, int count) { return Format("{0};{1}", kind, count); }
 
+constexpr int kAvatar = RewardKinds::Code(RewardKind::Avatar);
+
 int UnitValue(int kind) {
     auto it = Common::RewardUnitValues.find(kind);
     return it == Common::RewardUnitValues.end() ? 0 : it->second[0];
@@ -42,7 +45,7 @@ int UnitValue(int kind) {
 
 // What one unit of a reward is worth against a box's budget; an avatar counts by its group.
 int ValueOf(int kind, int count) {
-    if (kind == 9) return count == 1 ? UnitValue(9) : count == 2 ? 2 * UnitValue(9) : 0;
+    if (kind == kAvatar) return count == 1 ? UnitValue(kAvatar) : count == 2 ? 2 * UnitValue(kAvatar) : 0;
     return count * UnitValue(kind);
 }
 
@@ -137,10 +140,9 @@ char MaskAt(const std::string& mask, int index) {
 
 // ---------------------------------------------------------------- weighted picks
 
-void Common::ReseedRandomFromClock() {
-    Random::InitState(static_cast<int>(static_cast<uint32_t>(platform::DateTime::Now().Ticks())));
-}
-
+// A draw from 1 to the sum goes to the first index whose running sum reaches it (<=), so each
+// index takes exactly its weight of draws; "first sum above the draw, else index 0" would hand
+// the draw equal to the total to index 0 even when its weight is 0.
 int Common::WeightedIndexOfDraw(const std::vector<int>& weights, int draw) {
     int sum = 0;
     for (size_t i = 0; i < weights.size(); ++i) {
@@ -151,27 +153,29 @@ int Common::WeightedIndexOfDraw(const std::vector<int>& weights, int draw) {
 }
 
 int Common::PickWeightedIndex(const std::vector<int>& weights, int total) {
-    ReseedRandomFromClock();
     int sum = 0;
     for (int w : weights) sum += std::max(0, w);
     if (sum <= 0) return 0;
+    // Drawn over the weights' own sum, not `total`: a table whose weights miss their total would
+    // otherwise send the surplus draws to index 0 or never reach its last entries.
     if (sum != total)
         Log::Warning(Format("PickWeightedIndex: the weights add up to {0}, not {1}; drawing over {0}", sum, total));
-    int draw = Random::Range(1, sum + 1);
+    int draw = MetaRandom::Range(1, sum + 1);
     int index = WeightedIndexOfDraw(weights, draw);
     Log::Debug(Format("{0}================随机Index===={1}", draw, index));
     return index;
 }
 
 int Common::PickWeightedRowIndex(const std::vector<std::vector<float>>& rows, float total) {
-    ReseedRandomFromClock();
     auto weightOf = [](const std::vector<float>& row) { return row.size() > 2 ? std::max(0.0f, row[2]) : 0.0f; };
     float sum = 0;
     for (const auto& row : rows) sum += weightOf(row);
     if (sum <= 0) return 0;
     if (sum != total)
         Log::Warning(Format("PickWeightedRowIndex: the weights add up to {0}, not {1}; drawing over {0}", sum, total));
-    float draw = Random::Range(0.0f, sum);
+    // A float draw, so fractional weights keep their share (a whole draw from 1 to the total
+    // would round them away).
+    float draw = MetaRandom::Range(0.0f, sum);
     int last = 0;
     float running = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -187,9 +191,8 @@ int Common::PickWeightedRowIndex(const std::vector<std::vector<float>>& rows, fl
 // ---------------------------------------------------------------- reward rolls
 
 std::vector<std::string> Common::RollRewards(RewardRollKind kind, int tier) {
-    ReseedRandomFromClock();
     PlayerDataManager& pd = *PlayerDataManager::Instance();
-    auto r = [](int a, int b) { return Random::Range(a, b); };
+    auto r = [](int a, int b) { return MetaRandom::Range(a, b); };
     std::vector<std::string> list;
     switch (kind) {
         case RewardRollKind::Box:
@@ -276,7 +279,7 @@ std::vector<std::string> Common::RollRewards(RewardRollKind kind, int tier) {
                 Log::Debug(Format("instanceZones_treasureMapDrawCount{0}============sssssss==InstanceZones_treasureMapDrawCount",
                                   pd.InstanceZones_treasureMapDrawCount()));
                 if (pd.InstanceZones_treasureMap().empty()) {
-                    bool draw = Random::Range(1.0f, 101.0f) < 14.3f;
+                    bool draw = MetaRandom::Range(1.0f, 101.0f) < 14.3f;
                     if (!draw) {
                         pd.SetInstanceZones_treasureMapDrawCount(platform::AddSaturating(pd.InstanceZones_treasureMapDrawCount(), 1));
                         draw = pd.InstanceZones_treasureMapDrawCount() >= 3;
@@ -304,7 +307,6 @@ std::vector<std::string> Common::RollRewards(RewardRollKind kind, int tier) {
 }
 
 std::vector<std::string> Common::RollBoxRewards(int boxRow) {
-    ReseedRandomFromClock();
     auto table = PreData::Instance()->Reward_box();
     if (!table || boxRow < 0 || boxRow + 5 >= static_cast<int>(table->size())) {
         Log::Warning(Format("RollBoxRewards: Data/Reward_box has no box at row {0}", boxRow));
@@ -313,7 +315,7 @@ std::vector<std::string> Common::RollBoxRewards(int boxRow) {
     auto cellInt = [&](int row, RewardBoxColumn column) {
         return ParseCell(Cell((*table)[static_cast<size_t>(row)], column), EnumName(column).data(), row);
     };
-    const int budget = Random::Range(cellInt(boxRow, RewardBoxColumn::Min), cellInt(boxRow, RewardBoxColumn::Max));
+    const int budget = MetaRandom::Range(cellInt(boxRow, RewardBoxColumn::Min), cellInt(boxRow, RewardBoxColumn::Max));
     Log::Debug(Format("{0}======tempTotalValue", budget));
     int running = 0;
     RewardTally tally;
@@ -327,7 +329,7 @@ std::vector<std::string> Common::RollBoxRewards(int boxRow) {
         Log::Debug(Format("======i==={0}", j));
         int min = cellInt(j, RewardBoxColumn::Min), max = cellInt(j, RewardBoxColumn::Max);
         if (min == 0 && max == 0) continue;
-        int cur = Random::Range(min, max);
+        int cur = MetaRandom::Range(min, max);
         std::vector<BoxItem> items = ReadItems((*table)[static_cast<size_t>(j)], j);
         if (items.empty()) continue;
         std::vector<int> weights;
@@ -345,7 +347,7 @@ std::vector<std::string> Common::RollBoxRewards(int boxRow) {
                 Log::Debug("===tempCur1 >= 100==00==");
                 Log::Debug("===tempCur1 >= 100==11==");
             } while (cur > 99);
-            if (Random::Range(1, 101) >= cur && cur > 0) addBelowBudget(pick());
+            if (MetaRandom::Range(1, 101) >= cur && cur > 0) addBelowBudget(pick());
         } else if (j == lastRow) {
             // Top the box up to its budget with the last row's small items.
             for (int n = 0; running < budget && n < 500; ++n) {
@@ -357,14 +359,14 @@ std::vector<std::string> Common::RollBoxRewards(int boxRow) {
                     Log::Debug("===补充奖励1====");
                 }
             }
-        } else if (Random::Range(1, 101) < cur) {
+        } else if (MetaRandom::Range(1, 101) < cur) {
             const BoxItem& item = pick();
             int value = ValueOf(item.kind, item.count);
             if (running + value < budget) {
-                if (item.kind == 9) {
+                if (item.kind == kAvatar) {
                     int head = PickRandomUnownedHead(item.count);
                     if (head != -1) {
-                        add(9, head, value);
+                        add(kAvatar, head, value);
                     } else {
                         Log::Debug("==头像代替物品=====");
                         for (auto [kind, count] : item.alternative) add(kind, count, ValueOf(kind, count));
@@ -431,7 +433,6 @@ std::array<int, 2> Common::SplitHeadId(int id) {
 int Common::MakeHeadId(HeadGroup group, int index) { return index + static_cast<int>(group) * HeadGroupSize; }
 
 int Common::PickRandomUnownedHead(int group) {
-    ReseedRandomFromClock();
     PlayerDataManager& pd = *PlayerDataManager::Instance();
     std::vector<int> candidates;
     if (group == 1) {
@@ -444,7 +445,7 @@ int Common::PickRandomUnownedHead(int group) {
         return 0;
     }
     int result = candidates.empty() ? -1
-                                    : candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+                                    : candidates[static_cast<size_t>(MetaRandom::Range(0, static_cast<int>(candidates.size())))];
     Log::Debug(Format("{0}===随机头像", result));
     return result;
 }
@@ -461,10 +462,10 @@ int Common::CountOwnedHeads() {
 platform::Sprite* Common::GetHeadSprite(int id) {
     Log::Debug(Format("{0}============HeadSp", id));
     auto [group, index] = SplitHeadId(id);
-    switch (group) {
-        case 0: return SpriteIn(LevelMapView().HomeSprites("headPngs_common"), index);
-        case 1: return SpriteIn(LevelMapView().HomeSprites("headPngs_rare"), index);
-        case 2: return SpriteIn(LevelMapView().HomeSprites("headPngs_limit"), index);
+    switch (static_cast<HeadGroup>(group)) {
+        case HeadGroup::Common: return SpriteIn(LevelMapView().HomeSprites("headPngs_common"), index);
+        case HeadGroup::Rare: return SpriteIn(LevelMapView().HomeSprites("headPngs_rare"), index);
+        case HeadGroup::LIMIT: return SpriteIn(LevelMapView().HomeSprites("headPngs_limit"), index);
         default: return nullptr;
     }
 }
@@ -482,17 +483,21 @@ platform::Sprite* Common::GetSignRewardIcon(int kind) {
     auto ui2 = [](int index) { return SpriteIn(LevelScreenView().GameUISprites("rewardIconPngs2"), index); };
     if (!LevelScreenView().GameUISprites("rewardIconPngs")) return nullptr;  // no game UI
     const std::vector<platform::Sprite*>* signGolds = SignIn().SignSprites("Golds");
-    switch (kind) {
-        case 0:
+    using K = RewardKind;
+    const std::optional<K> k = RewardKinds::FromCode(kind);
+    if (!k) return nullptr;
+    if (RewardKinds::IsFragment(*k))
+        return SpriteIn(LevelScreenView().GameUISprites("FragmentPngs"), kind - RewardKinds::Code(K::Fragment_light));
+    switch (*k) {
+        case K::Gold:
             if (signGolds) return SpriteIn(signGolds, 3);
             return SpriteIn(LevelMapView().LevelMapSprites("Golds"), 3);
-        case 1: case 2: case 3: case 4: case 8: return ui(kind);
-        case 6: return signGolds ? SpriteIn(SignIn().SignSprites("RewadPngs"), 0) : ui(6);
-        case 7: return ui2(0);
-        case 9: return ui2(4);
-        case 17: return ui2(2);
-        case 11: case 12: case 13: case 14: case 15: case 16:
-            return SpriteIn(LevelScreenView().GameUISprites("FragmentPngs"), kind - 11);
+        case K::Booster_Light: case K::Booster_Thunder: case K::Booster_Wind: case K::Booster_Fire: case K::MapPieces:
+            return ui(kind);
+        case K::Hammer: return signGolds ? SpriteIn(SignIn().SignSprites("RewadPngs"), 0) : ui(kind);
+        case K::Diamonds: return ui2(0);
+        case K::Avatar: return ui2(4);
+        case K::Lives: return ui2(2);
         default: return nullptr;
     }
 }

@@ -1,5 +1,6 @@
 #include "game/data/CoreStartup.h"
 
+#include "game/base/MetaRandom.h"
 #include "game/data/Common.h"
 #include "game/data/LocalSettings.h"
 #include "game/data/PlayerDataManager.h"
@@ -8,6 +9,7 @@
 namespace Pellora {
 
 void CoreStartup::Run() {
+    MetaRandom::Seed(static_cast<int>(platform::Random::NextUInt()));
     LocalSettings::Instance().LoadLocalSettings();
     PlayerDataManager::Instance()->Init(true);
     PreData::Instance();

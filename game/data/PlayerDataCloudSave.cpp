@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/base/MetaRandom.h"
 #include "game/data/CloudSaveManager.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/store/Prefs.h"
 
 namespace Pellora {
@@ -48,7 +48,7 @@ platform::Event<>& PlayerDataManager::AdsRemovedForGood() {
 }
 
 std::string PlayerDataManager::SerializeSaveData() {
-    if (!HasSaveId(data_.SaveID)) SetSaveID(platform::Random::Range(1, 10000));
+    if (!HasSaveId(data_.SaveID)) SetSaveID(MetaRandom::Range(1, 10000));
     return data_.ToJsonText();
 }
 

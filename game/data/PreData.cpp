@@ -102,12 +102,14 @@ void PreData::Init() {
             platform::Prefs::SetInt("seed", static_cast<int32_t>(platform::Clock::UnixSecondsNow()));
             seed = platform::Prefs::GetInt("seed", -1);
         }
-        // Seeded once from the stored seed, so every launch draws the same gates.
-        platform::Random::InitState(seed);
+        // Drawn from the stored seed, so every launch draws the same gates; from a stream of its
+        // own, so the shared generator keeps its start-up seed instead of the same state on every
+        // launch.
+        platform::RandomStream draw(seed);
         auto gates = std::make_shared<CsvGrid>();
         int count = static_cast<int>(static_cast<float>(maxLevel) / 50.0f);
         for (int i = 0; i < count; ++i)
-            gates->push_back({std::to_string(50 * (i + 1)), std::to_string(platform::Random::Range(135, 141))});
+            gates->push_back({std::to_string(50 * (i + 1)), std::to_string(draw.Range(135, 141))});
         openLevel_ = std::move(gates);
     }
 

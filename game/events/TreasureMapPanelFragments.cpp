@@ -6,18 +6,19 @@
 #include <cstdlib>
 
 #include "game/data/Common.h"
+#include "game/base/MetaRandom.h"
+#include "game/data/Wallet.h"
+#include "game/data/LevelMapPort.h"
 #include "game/events/TreasureMapPanel.h"
 #include "game/events/TreasureMapPanelParts.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/BoxSkeleton.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/ingame/PanelNodes.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/fx/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/store/Prefs.h"
@@ -68,7 +69,6 @@ void TreasureMapPanel::SetNeedLabel(const std::string& text) {
 // ---------------------------------------------------------------- the fill
 
 void TreasureMapPanel::UpdateFragments() {
-    Common::ReseedRandomFromClock();
     PlayerDataManager& pd = Data();
     std::string record = pd.GetTreasureMapFragmentMask(slotCount);
     if (static_cast<int>(record.size()) != slotCount) {
@@ -107,7 +107,7 @@ void TreasureMapPanel::UpdateFragments() {
         for (int i = 0; i < slotCount; ++i)
             if (record[static_cast<size_t>(i)] == '0') free.push_back(i);
         if (free.empty()) break;
-        const int pick = free[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(free.size())))];
+        const int pick = free[static_cast<size_t>(MetaRandom::Range(0, static_cast<int>(free.size())))];
         record[static_cast<size_t>(pick)] = '1';
         --have;
         fill->tempNewAddArr.push_back(pick);
@@ -132,7 +132,8 @@ void TreasureMapPanel::UpdateFragments() {
         platform::Prefs::Batch batch;
         pd.SetTreasureMapFragmentMask(slotCount, record);
         if (n == need) {
-            pd.SetTreasureMapFragmentCount(kMap, pd.GetTreasureMapFragmentCount(kMap) - need);
+            Wallet::Spend(Goods(PropType::TreasureFragmentNums, kMap), need,
+                          {.reason = "Puzzle", .source = "TreasureMapPanel", .unreported = true});
             pd.SetTreasureMapStep(kMap, "PuzzleSuccess");
         }
     }
@@ -233,7 +234,7 @@ void TreasureMapPanel::LandPiece(const std::shared_ptr<FillRecord>& fill, int p,
     SetNeedLabel(counted);
     SetExploreText(20115, true);
     SetTouchable(btnClose.get(), true);
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateIZonesTreasureMapReel(true);
+    LevelMapView().RefreshZoneMapReel();
 }
 
 void TreasureMapPanel::MapComplete() {
@@ -243,7 +244,7 @@ void TreasureMapPanel::MapComplete() {
     TreasureMapGuide();
     StartExplore();
     SetTouchable(btnClose.get(), true);
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateIZonesTreasureMapReel(true);
+    LevelMapView().RefreshZoneMapReel();
 }
 
 // ---------------------------------------------------------------- the dissolve

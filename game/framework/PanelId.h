@@ -67,8 +67,10 @@ enum class PanelId : int32_t {
     FestivalPanel = 55,
     Sign2Panel = 56,
     SignRewardPanel = 57,
+    // Two ids past the table's 58: the task board opens by id like the other popups (built when
+    // shown, not kept hidden in the map's scene), and the seven-day sign-in, which no id of the
+    // table loads, needs one for --open-panel and tests (nothing in the game opens it).
     TaskPanel = 58,
-    // The seven-day sign-in: nothing in the game opens it; --open-panel and tests do.
     SevenDaySignPanel = 59,
 };
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "game/base/KestUtils.h"
+#include "game/base/MetaRandom.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
@@ -16,11 +17,9 @@
 #include "game/ingame/ResultPanel.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "game/services/AdServerManager.h"
-#include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Saturating.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/Template.h"
@@ -40,12 +39,8 @@ namespace {
 constexpr std::array<int, 3> kReplayPropChance{10, 20, 40};
 constexpr std::array<int, 3> kReplayPropChanceFree{20, 40, 60};
 
-// The offer draws use their own generator, seeded from the device clock, so that the shared
-// generator keeps following the level's seed.
-int DrawPercent() {
-    platform::SystemRandom draw(static_cast<int>(static_cast<uint32_t>(platform::DateTime::Now().Ticks())));
-    return draw.Next(0, 100);
-}
+// The offer draws are the meta game's, so the shared generator keeps following the level's seed.
+int DrawPercent() { return MetaRandom::Range(0, 100); }
 
 // Guide table row 0: the tutorial levels.
 int GuideCell(int column) {

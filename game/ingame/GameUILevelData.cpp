@@ -14,7 +14,6 @@
 #include "game/ingame/GameUIManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Saturating.h"
 
 namespace Pellora {
@@ -108,13 +107,8 @@ LevelItemData GameUIManager::CurLevelItemData(const LevelData& info) {
             bool noPieces = Common::RealLevel < Common::FragmentStartLevel || data->GetLevelPlayTimes(level) != 0 ||
                             info.Goals == GoalType::Crystals || Common::LevelEntryMark != -1 ||
                             data->CoolingLevelNums() != 0;
-            if (!noPieces) {
-                // The roll reseeds the shared generator from the clock; board building is
-                // drawing from the level's seed around this call, so its state is put back.
-                platform::Random::State levelRandom = platform::Random::GetState();
-                items.MapPieceA_Free = Common::RollLevelFragmentCount(level);
-                platform::Random::SetState(levelRandom);
-            }
+            // The roll is the meta game's draw: the board keeps drawing from the level's seed.
+            if (!noPieces) items.MapPieceA_Free = Common::RollLevelFragmentCount(level);
             if (data->GetLevelScore(level) < 1) {
                 items.Able_LevelMapPiece = items.Able_LevelGift = true;
             } else if (level == 1) {

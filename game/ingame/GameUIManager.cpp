@@ -1,4 +1,5 @@
 #include "game/ingame/GameUIManager.h"
+#include "game/base/MetaRandom.h"
 #include "game/board/ColorBlindController.h"
 #include "game/ingame/FreeShopPort.h"
 #include "game/ingame/LevelHud.h"
@@ -15,6 +16,7 @@
 #include "game/data/DebugAbilities.h"
 #include "game/data/LevelMapPort.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/ingame/TipsPort.h"
 #include "game/engine/GameLogic.h"
@@ -35,7 +37,6 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Saturating.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -159,6 +160,10 @@ void GameUIManager::Awake() {
     if (isGameScene) {
         HideTop();
         HideBottom(0);
+        // The booster buttons show each stored count as it changes, whoever changed it.
+        for (PropType type : {PropType::Booster_Light, PropType::Booster_Thunder, PropType::Booster_Wind,
+                              PropType::Booster_Fire, PropType::Booster_Rocket, PropType::Hammer})
+            Wallet::Changed(type).Listen(this, [this, type](int count) { ShowBoosterCount(type, count); });
     }
 
     // The safe area in reference units of a 2732-unit-high screen.
@@ -471,10 +476,7 @@ void GameUIManager::ResetGameUIData() {
     }
     if (Common::CurGameMode == GameMode::Normal) {
         if (data->CurSelectLevel() <= Common::GameConfiguration().MaxLevel) {
-            // Planning rolls reseed the shared generator; the level keeps drawing from its seed.
-            platform::Random::State levelRandom = platform::Random::GetState();
             Common::PlanFragmentLevels();
-            platform::Random::SetState(levelRandom);
         }
         std::string levels = data->ShowFragmentLevels();
         if (!levels.empty()) {
@@ -526,8 +528,7 @@ void GameUIManager::OpenStartOffer() {
         Common::AdShowCount >= Common::AdShowLimit) {
         IsStartShowPanel = true;
         Common::AdShowCount = 0;
-        platform::SystemRandom draw(static_cast<int>(static_cast<uint32_t>(platform::DateTime::Now().Ticks())));
-        Common::AdShowLimit = draw.Next(3, 6);
+        Common::AdShowLimit = MetaRandom::Range(3, 6);
         panels->LoadPref(PanelId::RemoveAdsPanel);
     }
     if (Common::CurSegment != PlayerSegment::Free && !IsStartShowPanel && data->CurUnlockLevel() >= 20 &&

@@ -41,6 +41,8 @@ public:
     virtual void CloseBuyPanel() = 0;
     // Closes an open item tip (a new level starts).
     virtual void CloseGoodsTip() = 0;
+    // Closes the fly-in overlay when it is up (the start dialog's play button).
+    virtual void CloseFlyIn() = 0;
     // Counts the zone's stored lives on a currency bar from (stored - delta) to stored.
     virtual void CountLives(platform::Transform* bar, int delta) = 0;
 };
@@ -56,6 +58,7 @@ public:
     bool FlyPrize(BuyPropTrunPanel&, const PrizeEntry&, std::function<void(bool)>) override { return false; }
     void CloseBuyPanel() override {}
     void CloseGoodsTip() override {}
+    void CloseFlyIn() override {}
     void CountLives(platform::Transform* bar, int delta) override;  // writes the stored lives
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/base/KestUtils.h"
+#include "game/base/MetaRandom.h"
 #include "game/data/Common.h"
 #include "game/data/PreData.h"
 #include "game/framework/AudioController.h"
@@ -70,7 +71,7 @@ std::function<int(int, int)>& SurprisePanel::DrawInt() {
 
 int SurprisePanel::rand(const std::vector<PrizeEntry>& slots, int total) {
     std::function<int(int, int)> draw = DrawInt();
-    if (!draw) draw = [](int lo, int hi) { return platform::Random::Range(lo, hi + 1); };
+    if (!draw) draw = [](int lo, int hi) { return MetaRandom::Range(lo, hi + 1); };
     return BonusWheel::rand(slots, total, draw);
 }
 

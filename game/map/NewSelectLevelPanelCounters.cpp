@@ -1,8 +1,11 @@
-// The home shell's counters: gold and diamonds with their gain animation, the avatar button,
-// the free-shop badge and the avatar tutorial step.
+// The home shell's top bar and badges: the diamond button's gate, the avatar button, the bag
+// page's counts, the free-shop badge and the avatar tutorial step. The gold and diamond counters
+// listen to the wallet (WalletCounter).
 #include <memory>
 #include <string>
 
+#include "game/base/KestUtils.h"
+#include "game/base/MetaRandom.h"
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
@@ -16,8 +19,8 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/NodeLookup.h"
-#include "platform/core/Saturating.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -28,67 +31,11 @@
 #include "platform/ui/Text.h"
 
 namespace Pellora {
-namespace {
-
-std::string LevelType(const std::vector<Common::LevelEventParam>& p) {
-    return !p.empty() && std::holds_alternative<std::string>(p[0]) ? std::get<std::string>(p[0]) : "";
-}
-int LevelOf(const std::vector<Common::LevelEventParam>& p) {
-    return p.size() > 1 && std::holds_alternative<int>(p[1]) ? std::get<int>(p[1]) : 0;
-}
-
-}  // namespace
-
-void NewSelectLevelPanel::CounterPulse(const platform::Ref<platform::RectTransform>& counter, platform::Vector3 restScale,
-                                       const platform::Ref<platform::Text>& label, int from, int to) {
-    if (!counter) return;
-    platform::Transform* t = counter->transform();
-    platform::DOKill(t);
-    t->SetLocalScale(restScale);
-    platform::DOScale(t, 1.2f, 0.1f)
-        .SetEase(platform::Ease::Linear)
-        .SetLoops(2, platform::LoopType::Yoyo)
-        .SetTarget(t)
-        .OnComplete([label, from, to] {
-            if (label) platform::DOCounter(label.get(), from, to, 0.5f, false).SetTarget(label.get());
-        });
-}
-
-void NewSelectLevelPanel::GoldGetAction(int amount, const std::string& source, bool addAndReport, bool pulse, bool setText) {
-    PlayerDataManager* data = PlayerDataManager::Instance();
-    if (addAndReport) {
-        data->SetCurGold(platform::AddSaturating(data->CurGold(), amount));
-        auto params = Common::BuildLevelEventParams();
-        int gold = data->CurGold();
-        AnalyticsServerManager::Instance()->TrackCoinsChange(LevelType(params), LevelOf(params), Common::RealLevel, source,
-                                                             amount, gold - amount, gold);
-    }
-    int gold = data->CurGold();
-    if (pulse) CounterPulse(goldCounter, goldCounterScale, GoldText, gold - amount, gold);
-    if (setText && GoldText) GoldText->SetText(platform::Format("{0}", gold));
-}
-
-void NewSelectLevelPanel::LotteryGetAction(int amount, const std::string& source, bool addAndReport, bool pulse,
-                                           bool setText) {
-    PlayerDataManager* data = PlayerDataManager::Instance();
-    if (addAndReport) {
-        data->SetLotteryNums(platform::AddSaturating(data->LotteryNums(), amount));
-        auto params = Common::BuildLevelEventParams();
-        int diamonds = data->LotteryNums();
-        AnalyticsServerManager::Instance()->TrackTicketChange(LevelType(params), LevelOf(params), Common::RealLevel, source,
-                                                              amount, diamonds - amount, diamonds);
-    }
-    int diamonds = data->LotteryNums();
-    if (pulse) CounterPulse(lotteryCounter, lotteryCounterScale, LotteryText, diamonds - amount, diamonds);
-    if (setText && LotteryText) LotteryText->SetText(platform::Format("{0}", diamonds));
-}
 
 CounterLabel* NewSelectLevelPanel::LotteryCount() const { return CounterLabel::On(LotteryText.get()); }
 
 void NewSelectLevelPanel::UpdateUIShow() {
     PlayerDataManager* data = PlayerDataManager::Instance();
-    if (GoldText) GoldText->SetText(platform::Format("{0}", data->CurGold()));
-    if (LotteryText) LotteryText->SetText(platform::Format("{0}", data->LotteryNums()));
     if (lotteryButton) {
         // The diamonds' "+" opens the shop from level 21 on; before that it is grey, not a bright
         // button that does nothing.
@@ -98,8 +45,7 @@ void NewSelectLevelPanel::UpdateUIShow() {
         else Common::SetImagesGray(lotteryButton.get(), false);
     }
     if (data->Head_curSelect() == -1) {
-        Common::ReseedRandomFromClock();
-        data->SetHead_curSelect(platform::Random::Range(0, 2));
+        data->SetHead_curSelect(MetaRandom::Range(0, 2));
         data->SetIsNew_GetHead(true);
     }
     if (headButton) {
@@ -149,8 +95,20 @@ void NewSelectLevelPanel::Shop_FreeTipUpdate() {
     if (!tabBar || ShopTab >= tabBar->childCount()) return;
     platform::Transform* badge = tabBar->GetChild(ShopTab)->Find("Image/tip");
     // Only the free edition's shop page is the free shop.
+    if (!Common::FreeShopTipShown && Common::IsFreeEdition) {
+        // Once a run, a claimable step of the ad track takes the player to the shop.
+        Common::FreeShopTipShown = true;
+        if (FreeShop().IsCanAdRewardGet()) {
+            if (badge) badge->gameObject()->SetActive(true);
+            KestUtils::Instance()->DoBeforeTime("ad100Tip", 0.3f, [self = platform::Ref<NewSelectLevelPanel>(this)](int, int) {
+                if (!self) return;
+                self->ChangePanel(ShopTab);
+                AnalyticsServerManager::Instance()->TrackOpenShopcart(PlayerDataManager::Instance()->CurSelectLevel(),
+                                                                      "NewSelectLevelPanel_Ad100");
+            });
+        }
+    }
     const bool show = Common::IsFreeEdition && (FreeShop().IsCanAdRewardGet() || FreeShop().IsCanFreeGet());
-    Common::FreeShopTipShown = true;
     if (badge) badge->gameObject()->SetActive(show);
 }
 

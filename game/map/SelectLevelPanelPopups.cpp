@@ -7,6 +7,7 @@
 
 #include "game/base/EnumNames.h"
 #include "game/base/KestUtils.h"
+#include "game/base/MetaRandom.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
@@ -24,7 +25,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/NodeLookup.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/CanvasGroup.h"
@@ -161,8 +161,7 @@ void SelectLevelPanel::ShowRandomEntryPopup() {
     }
     auto draw = [](int n) {
         if (EntryRandom()) return EntryRandom()(n);
-        Common::ReseedRandomFromClock();
-        return platform::Random::Range(0, n);
+        return MetaRandom::Range(0, n);
     };
     const int n = static_cast<int>(PanelShowArr.size());
     int i = n;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/base/TextLists.h"
+#include "game/ingame/GameUIManager.h"
 #include "game/map/AutoPopupKind.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -188,6 +189,10 @@ std::string SelectLevelPanel::SeasonTargetText() {
             return PreData::Instance()->GetText(20077);
         case 1:
             if (icon && icon->childCount() > 0) icon->GetChild(0)->gameObject()->SetActive(false);
+            // The blue bubble the season counts, as the level screen draws it.
+            if (auto* iconImage = icon ? icon->gameObject()->GetComponent<platform::Image>() : nullptr)
+                if (GameUIManager* ui = GameUIManager::Instance(); ui && ui->ColorBubblePngs.size() > 2 && ui->ColorBubblePngs[2])
+                    iconImage->SetSprite(ui->ColorBubblePngs[2]);
             picture(1);
             return PreData::Instance()->GetText(20150);
         case 0: picture(0); return PreData::Instance()->GetText(20077);

@@ -17,6 +17,7 @@
 #include "game/data/ZoneRow.h"
 #include "game/ingame/PanelNodes.h"
 #include "game/map/AutoPopupKind.h"
+#include "game/map/FreeGoldPanelPort.h"
 #include "game/map/LevelPlayPanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -207,6 +208,7 @@ void SelectLevelPanel::TickEntryCountdowns() {
         if (Common::CheckCountdown(Common::FreeGoldCooldownSeconds, start, freeGoldTime_.get(), 0)) {
             pd->SetFreeGoldStartCountTime("-1");
             UpdateFreeGold();
+            FreeGoldPanelView().UpdateBtnAd();
         }
     }
 

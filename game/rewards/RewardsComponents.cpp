@@ -85,6 +85,9 @@ class RewardPanels final : public NullRewards {
     void CloseGoodsTip() override {
         if (GoodsTipsPanel* tip = GoodsTipsPanel::Instance()) tip->OnClose();
     }
+    void CloseFlyIn() override {
+        if (ActionsPanel* overlay = ActionsPanel::Instance()) overlay->OnClose();
+    }
     void CountLives(platform::Transform* bar, int delta) override {
         if (TopUI* top = bar ? bar->gameObject()->GetComponent<TopUI>() : nullptr) top->LifeGetAction(delta, nullptr);
         else NullRewards::CountLives(bar, delta);

@@ -67,7 +67,7 @@ void PanelManagerSteps::OnApplicationPause(BaseUIPanel& manager, bool paused) {
         platform::DateTime now = platform::DateTime::Now();
         double away = std::fabs(now.Subtract(manager.pauseTime).TotalSeconds());
         int seconds = static_cast<int>(away);
-        platform::Random::InitState(static_cast<int>(static_cast<uint32_t>(now.Ticks())));
+        // No reseed from the clock here: the shared generator is seeded once, at start-up.
 
         if (!manager.loadingPanel && seconds >= OverlaySeconds && BackAdAllowed() && ScreenAllowsOverlay()) {
             if (LoadingPanel* overlay = LoadingPanel::Open(true, true)) {

@@ -27,7 +27,6 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/sdk/MobileServices.h"
 #include "platform/sdk/RemoteConfigClient.h"
@@ -654,7 +653,7 @@ std::optional<PlayerRemoteConfig::AdShowTime> PlayerRemoteConfig::ParseAdShowTim
         Log::Info("-------ValueArr-" + Join(*list, ","));
         return AdShowTime{-1, *list};
     }
-    platform::Random::InitState(static_cast<int>(static_cast<uint32_t>(platform::DateTime::Now().Ticks())));
+    // No reseed of the shared generator here: nothing below draws, and draws are seeded once.
     bool usedOther = false;
     std::string key;
     const Json* entry = GroupPick(*ast, &usedOther, &key);

@@ -1,66 +1,230 @@
 #include "game/settings/DebugPanel.h"
 
+#include <algorithm>
+
+#include "game/base/EnumNames.h"
+#include "game/base/KestUtils.h"
+#include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/GameConfiguration.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/TableColumns.h"
+#include "game/data/ZoneRow.h"
+#include "game/data/LevelMapPort.h"
+#include "game/data/Wallet.h"
+#include "game/framework/BaseUIPanel.h"
+#include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/framework/PlaceholderPanel.h"
-#include "platform/core/Log.h"
-#include "platform/store/Prefs.h"
+#include "game/ingame/GameScreen.h"
+#include "game/ingame/PanelNodes.h"
+#include "game/map/SelectLevelPanel.h"
+#include "game/services/AnalyticsServerManager.h"
+#include "game/services/IpResolutionServerManager.h"
+#include "game/settings/SetPanel_level.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Saturating.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/device/Device.h"
+#include "platform/store/Prefs.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace Pellora {
 
+using PanelNodes::Child;
+
+namespace {
+
+platform::Text* TextAt(platform::Transform* root, const std::string& path) {
+    return PanelNodes::ComponentAt<platform::Text>(root, path);
+}
+
+std::string OnOff(bool on, bool upper) { return on ? (upper ? "ON" : "on") : (upper ? "OFF" : "off"); }
+
+}  // namespace
 
 void DebugPanel::Awake() {
     BaseUI<DebugPanel>::Awake();
-    WireCloseButton(this);
     Common::IsAdminMode = true;
-    ShowLog();
-    platform::Ref<DebugPanel> self(this);
-    PanelWidgets::OnTap(transform()->Find("bg/btn_ok"), this, [self] {
-        if (self && !self->IsLeaving()) self->ApplyDebugSettings();
-    });
+    platform::Transform* b = Child(transform(), "bg");
+    debugPage = platform::Ref<platform::Transform>(Child(b, "debug"));
+    scorePage = platform::Ref<platform::Transform>(Child(b, "score"));
+    platform::Transform* d = debugPage.get();
+    auto at = [d](const char* path) { return platform::Ref<platform::Transform>(Child(d, path)); };
+    btnOk = at("btn_ok");
+    btnNo = at("btn_no");
+    btnActivity = at("btn_activity");
+    btnAd = at("btn_ad");
+    btnCopyId = at("btn_copyId");
+    levelInput = at("InputField");
+    goodsInput = at("goods");
+    groupInput = at("group");
+    amountInput = at("suiPian1");
+    seasonSelector = at("season");
+    seasonLevelSelector = at("seasonLevel");
+    modelSelector = at("select_model");
+    languageSelector = at("select_language");
+    goodsSelector = at("select_goods");
+    zoneSelectorObject = at("select_instanceZones");
+    zoneSelector = platform::Ref<platform::Dropdown>(Selector(zoneSelectorObject.get()));
+    deviceText = platform::Ref<platform::Text>(TextAt(d, "DebugText"));
+    adGroupText = platform::Ref<platform::Text>(TextAt(d, "adGroup"));
+    infoLineText = platform::Ref<platform::Text>(TextAt(d, "ScrollView_Text/Viewport/Content/Text"));
+    scoreLogText = platform::Ref<platform::Text>(TextAt(scorePage.get(), "ScrollView_Text/Viewport/Content/Text"));
 }
 
-void DebugPanel::ApplyDebugSettings() {
-    platform::Transform* t = transform()->Find("bg/InputField");
-    auto* field = t ? t->gameObject()->GetComponent<platform::InputField>() : nullptr;
-    const int level = field && !field->text().empty() ? platform::ParseIntOr(field->text(), 0) : 0;
-    if (level == -1) {
-        OnClose();
-        return;
+void DebugPanel::Start() {
+    ShowSkipLabel();
+    if (platform::Text* tip = TextAt(debugPage.get(), "TipText"))
+        tip->SetText(platform::Format("AdminMode:{0}", OnOff(Common::IsAdminMode, true)));
+    if (deviceText)
+        deviceText->SetText(IpResolutionServerManager::IsWorking()
+                                ? platform::Format("IP:{0},ISO_3:{1},ISO_2:{2}", IpResolutionServerManager::GetIP(),
+                                                   IpResolutionServerManager::GetCountry_ThreeLetter(),
+                                                   IpResolutionServerManager::GetCountry_TwoLetter())
+                                : std::string("IpResolutionServer init fail"));
+    ShowPage();
+    PlayerDataManager* pd = PlayerDataManager::Instance();
+    if (pd->SeasonCollectTarget() != -1) {
+        if (platform::Dropdown* s = Selector(seasonSelector.get())) s->SetValueWithoutNotify(pd->SeasonCollectTarget());
+        if (platform::Dropdown* s = Selector(seasonLevelSelector.get())) s->SetValueWithoutNotify(pd->CurUnlockLevel_Season());
     }
-    if (field && !field->text().empty() && SetDebugLevel(level)) platform::SceneManager::LoadScene("LevelScreen");
+    if (platform::Dropdown* model = Selector(modelSelector.get()))
+        model->SetValueWithoutNotify(!Common::IsFreeEdition && Common::CurSegment == PlayerSegment::Ad ? 2
+                                                                                                       : Common::IsFreeEdition ? 1 : 0);
+    if (platform::Dropdown* language = Selector(languageSelector.get()))
+        for (size_t i = 0; i < language->options.size(); ++i)
+            if (language->options[i].text == Common::Language) language->SetValueWithoutNotify(static_cast<int>(i));
+    if (LevelMapView().IsSelectLevelPanelOpen()) FillInfoLine();
+    if (infoLineText) infoLineText->SetText(Common::DebugLines[1]);
+    if (scoreLogText) scoreLogText->SetText(Common::DebugLines[0]);
+    platform::Ref<DebugPanel> self(this);
+    KestUtils::Instance()->DoBeforeTime_Once(0.1f, [self] {
+        if (!self) return;
+        if (auto* scroll = PanelNodes::ComponentAt<platform::ScrollRect>(self->scorePage.get(), "ScrollView_Text"))
+            scroll->SetVerticalNormalizedPosition(0);
+    });
+    if (adGroupText)
+        adGroupText->SetText(platform::Format("广告分组:{0}_{1}_{2}", pd->GameEdition(), pd->CurAdGroupIndex(), pd->CurAdVersion()));
+    SetScoreShowText(0, 0, 0, 0, 0);
+    FillZoneSelector();
+    BindControls();
 }
 
-std::vector<std::string>& DebugPanel::MutableLines() {
-    static std::vector<std::string> lines;
-    return lines;
+void DebugPanel::ShowPage() {
+    // Over a level the score page shows and the level stays playable around it; on the map the
+    // debug page; anywhere else the template's choice stands.
+    if (GameScreen::Instance()) {
+        PanelNodes::SetActive(debugPage.get(), false);
+        PanelNodes::SetActive(scorePage.get(), true);
+        if (auto* backdrop = gameObject()->GetComponent<platform::Image>()) backdrop->SetEnabled(false);
+    } else if (LevelMapView().IsSelectLevelPanelOpen()) {
+        PanelNodes::SetActive(debugPage.get(), true);
+        PanelNodes::SetActive(scorePage.get(), false);
+    }
 }
 
-void DebugPanel::DebugTextShow(const std::string& text) {
-    std::vector<std::string>& lines = MutableLines();
-    lines.push_back(text);
-    if (lines.size() >= LogTrimAt) lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(LogKeep));
-    ShowLog();
+void DebugPanel::FillInfoLine() {
+    PlayerDataManager* pd = PlayerDataManager::Instance();
+    Common::DebugLines[1] =
+        platform::Format("DistinctId:{0}={1};", AnalyticsServerManager::Instance()->GetDistinctId(), Common::GetUserIdHash()) +
+        platform::Format("配置页:{0};", pd->CurCloudConfigData()) +
+        platform::Format("插页冷却:{0};", pd->IntervalSec_InterstitialAd()) +
+        platform::Format("广告:{0};", pd->AdSDKNetwork()) +
+        platform::Format("Abj_language_test:{0};", pd->Abj_language_test());
 }
 
-void DebugPanel::ShowLog() {
-    const std::vector<std::string>& lines = MutableLines();
-    platform::Transform* t = transform()->Find("bg/Text");
-    auto* label = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr;
-    if (!label) return;
-    std::string shown;
-    for (const std::string& line : lines) shown += line + "\n";
-    label->SetText(shown);
+void DebugPanel::FillZoneSelector() {
+    treasureZoneNames.clear();
+    for (const auto& member : EnumTable<InstanceZoneId>::members)
+        if (std::string_view(member.name).find("TreasureMap") != std::string_view::npos)
+            treasureZoneNames.emplace_back(member.name);
+    platform::Dropdown* zones = zoneSelector.get();
+    if (!zones) return;
+    zones->ClearOptions();
+    std::vector<std::string> options{NoZone};
+    options.insert(options.end(), treasureZoneNames.begin(), treasureZoneNames.end());
+    zones->AddOptions(options);
+    if (zones->captionText()) zones->captionText()->SetText(NoZone);
 }
+
+void DebugPanel::BindControls() {
+    platform::Ref<DebugPanel> self(this);
+    auto tap = [this, self](platform::Transform* button, void (DebugPanel::*handler)()) {
+        PanelWidgets::OnTap(button, this, [self, handler] {
+            if (self && !self->IsLeaving()) (self.get()->*handler)();
+        });
+    };
+    auto pick = [this, self](platform::Transform* at, void (DebugPanel::*handler)(int)) {
+        if (platform::Dropdown* d = Selector(at))
+            d->onValueChanged.AddListener([self, handler](int index) {
+                if (self && !self->IsLeaving()) (self.get()->*handler)(index);
+            }, AliveToken());
+    };
+    pick(seasonSelector.get(), &DebugPanel::ValueChang);
+    pick(seasonLevelSelector.get(), &DebugPanel::SetSeasonLevel);
+    tap(btnNo.get(), &DebugPanel::CloseDebugPanel);
+    tap(btnOk.get(), &DebugPanel::ApplyDebugSettings);
+    tap(btnActivity.get(), &DebugPanel::StartBeeZoneNow);
+    tap(btnAd.get(), &DebugPanel::ToggleRewardedSkip);
+    pick(modelSelector.get(), &DebugPanel::ValueChang_model);
+    pick(goodsSelector.get(), &DebugPanel::ValueChang_goods);
+    if (platform::InputField* amount = Field(amountInput.get()))
+        amount->onValueChanged.AddListener([self](const std::string& text) {
+            if (self) self->SetPendingGoodsAmount(text);
+        }, AliveToken());
+    pick(zoneSelectorObject.get(), &DebugPanel::ValueChang_instanceZones);
+    tap(btnCopyId.get(), &DebugPanel::CopyDistinctId);
+    // Bound here rather than in the template, with the two close buttons of the pages.
+    pick(languageSelector.get(), &DebugPanel::ValueChang_language);
+    for (platform::Transform* page : {debugPage.get(), scorePage.get()})
+        PanelWidgets::OnTap(Child(page, "btn_close"), this, [self] {
+            if (self && !self->IsLeaving()) self->OnClose();
+        });
+}
+
+platform::InputField* DebugPanel::Field(platform::Transform* at) const {
+    return at ? at->gameObject()->GetComponent<platform::InputField>() : nullptr;
+}
+
+platform::Dropdown* DebugPanel::Selector(platform::Transform* at) const {
+    return at ? at->gameObject()->GetComponent<platform::Dropdown>() : nullptr;
+}
+
+// ---------------------------------------------------------------- the log and the totals
+
+void DebugPanel::DebugTextShow(const std::string& line) {
+    const bool empty = !scoreLogText || scoreLogText->text().empty();
+    std::string text = Common::DebugLines[0] + (empty ? line : "\n" + line);
+    std::vector<std::string> lines = SplitText(text, '\n');
+    if (lines.size() >= LogTrimAt) {
+        lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(LogKeep));
+        text = JoinText(lines, '\n');
+    }
+    if (scoreLogText) scoreLogText->SetText(text);
+    Common::DebugLines[0] = text;
+}
+
+void DebugPanel::SetScoreShowText(int shots, float seconds, int maxCombo, int misses, int falls) {
+    std::vector<float>& totals = Common::DebugScoreTotals;
+    totals.resize(5, 0.0f);
+    const float values[5] = {static_cast<float>(shots), seconds, static_cast<float>(maxCombo), static_cast<float>(misses),
+                             static_cast<float>(falls)};
+    for (int k = 0; k < 5; ++k) {
+        totals[static_cast<size_t>(k)] += values[k];
+        const std::string label = platform::Format("t{0}", k + 1);
+        PanelNodes::SetText(Child(scorePage.get(), "total"), label, platform::Format("{0}", totals[static_cast<size_t>(k)]));
+        PanelNodes::SetText(Child(scorePage.get(), "cur"), label, platform::Format("{0}", values[k]));
+    }
+}
+
+// ---------------------------------------------------------------- the debug page's controls
 
 bool DebugPanel::SetDebugLevel(int level) {
     if (level == -1) return false;
@@ -83,26 +247,129 @@ bool DebugPanel::SetDebugLevel(int level) {
     return true;
 }
 
-DebugPanel::ScoreTotals& DebugPanel::MutableTotals() {
-    static ScoreTotals totals;
-    return totals;
-}
-const DebugPanel::ScoreTotals& DebugPanel::Totals() { return MutableTotals(); }
-void DebugPanel::ResetTotalsForTests() {
-    MutableTotals() = ScoreTotals{};
-    MutableLines().clear();
+void DebugPanel::ApplyDebugSettings() {
+    PlayerDataManager* pd = PlayerDataManager::Instance();
+    int number = 0;
+    // -1 closes the panel; the other inputs still apply and the map still reloads.
+    if (platform::InputField* level = Field(levelInput.get()); level && platform::TryParseInt(level->text(), number)) {
+        if (number == -1) CloseDebugPanel();
+        else SetDebugLevel(number);
+    }
+    {
+        platform::Prefs::Batch batch;
+        if (platform::InputField* goods = Field(goodsInput.get()); goods && platform::TryParseInt(goods->text(), number))
+            for (PropType booster : {PropType::Booster_Light, PropType::Booster_Thunder, PropType::Booster_Wind, PropType::Booster_Fire})
+                Wallet::Reset(booster, number);
+        if (platform::InputField* group = Field(groupInput.get()); group && !group->text().empty())
+            Common::UserGroup = group->text();
+        for (size_t i = 0; i < pendingGoods.size(); ++i) {
+            if (pendingGoods[i] <= 0) continue;
+            if (i == 0) Wallet::Reset(Goods(PropType::TreasureFragmentNums, Common::CurLevelMap), pendingGoods[i]);
+            else Wallet::Reset(GoodsKinds[i], pendingGoods[i]);
+        }
+        ApplyZoneChoice();
+    }
+    ReloadMap();
 }
 
-void DebugPanel::SetScoreShowText(int shots, float passTime, int maxCombo, int misses, int falls) {
-    ScoreTotals& t = MutableTotals();
-    t.levels = platform::AddSaturating(t.levels, 1);
-    t.shots = platform::AddSaturating(t.shots, shots);
-    t.passTime += passTime;
-    t.maxCombo = platform::AddSaturating(t.maxCombo, maxCombo);
-    t.misses = platform::AddSaturating(t.misses, misses);
-    t.falls = platform::AddSaturating(t.falls, falls);
-    DebugTextShow(platform::Format("levels {0}  shots {1}  time {2}s  combo {3}  misses {4}  falls {5}", t.levels, t.shots,
-                                   static_cast<int>(t.passTime), t.maxCombo, t.misses, t.falls));
+void DebugPanel::ApplyZoneChoice() {
+    platform::Dropdown* zones = zoneSelector.get();
+    const std::string chosen = zones && zones->captionText() ? zones->captionText()->text() : NoZone;
+    if (chosen == NoZone) return;
+    InstanceZoneId zone = InstanceZoneId::Null;
+    if (!TryParseEnum(chosen, zone)) {
+        platform::Log::Warning("DebugPanel: no zone named " + chosen);
+        return;
+    }
+    PlayerDataManager* pd = PlayerDataManager::Instance();
+    InstanceZoneId running = InstanceZoneId::Null;
+    if (!pd->InstanceZones_treasureMap().empty() && TryParseEnum(pd->InstanceZones_treasureMap(), running)) {
+        SelectLevelPanel::ResetZone(running, false);
+        pd->SetInstanceZones_treasureMap("");
+    }
+    pd->SetInstanceZoneTimeLimit(zone, Common::NowText());
+    pd->SetInstanceZones_treasureMap(chosen);
 }
+
+void DebugPanel::ReloadMap() {
+    platform::Tweens::KillAll(false);
+    platform::SceneManager::LoadScene("LevelScreen");
+}
+
+void DebugPanel::CloseDebugPanel() {
+    OnClose2();
+    if (SetPanel_level* settings = SetPanel_level::Instance()) settings->InitDebugClickCount();
+}
+
+void DebugPanel::StartBeeZoneNow() {
+    const CsvRow* row = ZoneRow(InstanceZoneId::Bee);
+    const auto time = row ? row->find(std::string(EnumName(InstanceZoneColumn::Time))) : CsvRow::const_iterator{};
+    const int seconds = row && time != row->end() ? platform::ParseIntOr(time->second, -1) : -1;
+    PlayerDataManager* pd = PlayerDataManager::Instance();
+    if (seconds != -1 && pd->GetInstanceZoneTimeLimit(InstanceZoneId::Bee) == "0")
+        pd->SetInstanceZoneTimeLimit(InstanceZoneId::Bee, Common::NowText());
+    ReloadMap();
+}
+
+void DebugPanel::ToggleRewardedSkip() {
+    Common::SkipRewardedAds = !Common::SkipRewardedAds;
+    ShowSkipLabel();
+}
+
+void DebugPanel::ShowSkipLabel() {
+    platform::Transform* button = btnAd.get();
+    auto* label = button && button->childCount() > 0 ? button->GetChild(0)->gameObject()->GetComponent<platform::Text>() : nullptr;
+    if (label) label->SetText(platform::Format("激励跳过{0}", OnOff(Common::SkipRewardedAds, false)));
+}
+
+void DebugPanel::CopyDistinctId() {
+    const std::string id = AnalyticsServerManager::Instance()->GetDistinctId();
+    if (id.empty()) return;
+    platform::Device::SetClipboard(id);
+    if (BaseUIPanel* panels = BaseUIPanel::Instance()) panels->LoadPref(PanelId::InfoShowPanel, true);
+    if (InfoShowPanel* info = InfoShowPanel::Instance()) info->ShowText(InfoKind::Copy, true, 2.3f);
+}
+
+void DebugPanel::SetPendingGoodsAmount(const std::string& text) {
+    int amount = 0;
+    if (!platform::TryParseInt(text, amount)) return;
+    const auto at = std::find(GoodsKinds.begin(), GoodsKinds.end(), goodsKind);
+    if (at != GoodsKinds.end()) pendingGoods[static_cast<size_t>(at - GoodsKinds.begin())] = amount;
+}
+
+void DebugPanel::SetSeasonLevel(int index) { PlayerDataManager::Instance()->SetCurUnlockLevel_Season(index); }
+
+void DebugPanel::ValueChang(int index) {
+    PlayerDataManager* pd = PlayerDataManager::Instance();
+    platform::Prefs::Batch batch;
+    pd->SetSeasonCollectTarget(index);
+    pd->SetSeasonTime("-1");
+    pd->SetSeasonAddNew("");
+}
+
+void DebugPanel::ValueChang_model(int index) {
+    Common::IsFreeEdition = false;
+    if (index == 2) {
+        Common::CurSegment = PlayerSegment::Ad;
+    } else if (index == 1) {
+        Common::IsFreeEdition = true;
+        Common::CurSegment = PlayerSegment::Free;
+    } else if (index == 0) {
+        Common::CurSegment = PlayerSegment::Pay;
+    }
+}
+
+void DebugPanel::ValueChang_goods(int index) {
+    // The field empties without touching the amounts already typed for other kinds.
+    if (platform::InputField* amount = Field(amountInput.get())) amount->SetTextWithoutNotify("");
+    if (index >= 0 && index < static_cast<int>(GoodsKinds.size())) goodsKind = GoodsKinds[static_cast<size_t>(index)];
+}
+
+void DebugPanel::ValueChang_language(int) {
+    platform::Dropdown* language = Selector(languageSelector.get());
+    if (language && language->captionText()) Common::Language = language->captionText()->text();
+}
+
+void DebugPanel::ValueChang_instanceZones(int) {}
 
 }  // namespace Pellora

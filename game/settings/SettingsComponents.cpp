@@ -1,5 +1,6 @@
 #include "game/settings/SettingsComponents.h"
 
+#include "game/events/ConfirmDialogPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/services/DebugPanelPort.h"
 #include "game/settings/DebugPanel.h"
@@ -26,6 +27,13 @@ class OpenDebugPanel final : public DebugPanelPort {
         if (DebugPanel* debug = DebugPanel::Instance()) debug->SetScoreShowText(shots, passTime, maxCombo, misses, falls);
     }
 };
+
+// The lives counter of the open confirm dialog.
+class OpenConfirmDialog final : public ConfirmDialogPort {
+    void UpdateUI(int n) override {
+        if (SurePanel* dialog = SurePanel::Instance()) dialog->UpdateUI(n);
+    }
+};
 }  // namespace
 
 void RegisterSettingsComponents() {
@@ -41,6 +49,8 @@ void RegisterSettingsComponents() {
     platform::ComponentRegistry::Register<RankPanel>("RankPanel");
     static OpenDebugPanel debugPanel;
     DebugPanelPortSlot().Install(debugPanel);
+    static OpenConfirmDialog confirmDialog;
+    ConfirmDialogPortSlot().Install(confirmDialog);
 }
 
 }  // namespace Pellora

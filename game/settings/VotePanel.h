@@ -12,7 +12,6 @@ class VotePanel : public BaseUI<VotePanel> {
 public:
     VotePanel() = default;
 
-    static constexpr int CommentUnits = 100;  // the reported comment is cut to this many units
 
     void SelectStars(int index);
     void UpdateCommentCounter(const std::string& text);

@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "game/base/MetaRandom.h"
 #include "game/data/Common.h"
 #include "game/data/CsvTableReader.h"
 #include "game/base/EnumNames.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
+#include "game/data/LevelMapPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/PanelNodes.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/rewards/RewardPanel.h"
@@ -20,7 +21,6 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
@@ -138,7 +138,11 @@ void FreeGoldPanel::UpdateBtnAd() {
 
 void FreeGoldPanel::Update() {
     const std::string start = pd()->FreeGoldStartCountTime();
-    if (start == "-1") return;
+    if (start == "-1") {
+        // Another countdown (the map's) may have ended it first: the panel leaves its cooldown look.
+        if (cooldownObject && cooldownObject->gameObject()->activeSelf()) UpdateBtnAd();
+        return;
+    }
     if (Common::CheckCountdown(Common::FreeGoldCooldownSeconds, start, cooldownText.get(), 0)) {
         pd()->SetFreeGoldStartCountTime("-1");
         UpdateBtnAd();
@@ -179,7 +183,7 @@ void FreeGoldPanel::OnAdReward() {
     }
     if (AnalyticsServerManager* a = AnalyticsServerManager::Instance()) a->TrackAdCoinsGet(data->AdGetGoldCount_Click_Ad());
     ShowCounts();
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateFreeGold();
+    LevelMapView().RefreshFreeGold();
     if (data->FreeGoldCount() >= max && !boxWaiting_) {
         boxWaiting_ = true;
         platform::Ref<FreeGoldPanel> self(this);
@@ -194,7 +198,7 @@ void FreeGoldPanel::OnAdReward() {
 void FreeGoldPanel::BoxOpen() {
     if (pd()->FreeGoldCount() < Common::FreeGoldBoxTarget) return;
     OnClose();
-    const int kind = BoxRewardKind(platform::Random::Range(0, 101));
+    const int kind = BoxRewardKind(MetaRandom::Range(0, 101));
     const std::vector<std::string> list{platform::Format("{0};1", kind)};
     platform::Prefs::Batch batch;
     RewardCredit::CreditRewardItem(gameObject()->name, "Ad", kind, 1, true);
@@ -274,8 +278,7 @@ void GiveGoldPanel::OnAdReward() {
     if (data->GiveGoldCount() >= max) return;
     int total = 0;
     for (const auto& row : rewardLists) total += std::max(0, row[2]);
-    Common::ReseedRandomFromClock();
-    const int amount = GiftAmountOfDraw(rewardLists, platform::Random::Range(1, total + 1));
+    const int amount = GiftAmountOfDraw(rewardLists, MetaRandom::Range(1, total + 1));
     const std::vector<std::string> list{platform::Format("0;{0}", amount)};
     {
         platform::Prefs::Batch batch;
@@ -291,7 +294,7 @@ void GiveGoldPanel::OnAdReward() {
 }
 
 void GiveGoldPanel::BoxOpen() {
-    const int kind = FreeGoldPanel::BoxRewardKind(platform::Random::Range(0, 101));
+    const int kind = FreeGoldPanel::BoxRewardKind(MetaRandom::Range(0, 101));
     platform::Prefs::Batch batch;
     RewardCredit::CreditRewardItem(gameObject()->name, "Ad", kind, 1, true);
     if (RewardPanel* panel = OpenRewardPanel(false))

@@ -1,6 +1,7 @@
 #include "game/shop/ShopComponents.h"
 
 #include "game/ingame/FreeShopPort.h"
+#include "game/map/FreeGoldPanelPort.h"
 #include "game/shop/FreeGold2Panel.h"
 #include "game/shop/GoldAdPanels.h"
 #include "game/shop/PiggyBankPanel.h"
@@ -34,11 +35,20 @@ class FreeShopPage final : public FreeShopPort {
     }
 };
 
+// The open free-gold panel's ad button.
+class OpenFreeGoldPanel final : public FreeGoldPanelPort {
+    void UpdateBtnAd() override {
+        if (FreeGoldPanel* panel = FreeGoldPanel::Instance()) panel->UpdateBtnAd();
+    }
+};
+
 }  // namespace
 
 void RegisterShopComponents() {
     static FreeShopPage freeShop;
     FreeShopPortSlot().Install(freeShop);
+    static OpenFreeGoldPanel freeGoldPanel;
+    FreeGoldPanelPortSlot().Install(freeGoldPanel);
     platform::ComponentRegistry::Register<ShopPanel>("ShopPanel");
     platform::ComponentRegistry::Register<ShopPanel_Free>("ShopPanel_Free");
     platform::ComponentRegistry::Register<PiggyBankPanel>("PiggyBankPanel");

@@ -25,7 +25,6 @@ class ShopPanel_Free : public BaseUI<ShopPanel_Free> {
 public:
     ShopPanel_Free() = default;
 
-    static constexpr int TrackRestartSeconds = 10;  // the track starts again this long after its last claim
     static constexpr int StepCount = 5;
 
     void AdRewardUpdate();

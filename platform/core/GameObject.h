@@ -70,25 +70,27 @@ private:
     friend class Scene;
     explicit GameObject(std::string n);
 
+    // A copy can be copied again (an instance made from an instance): it keeps the cloner.
     template <class T>
     static std::unique_ptr<Component> CloneAs(const Component& src) {
+        std::unique_ptr<T> c;
         if constexpr (requires { T::Fields(); }) {
             // A type with a field table (platform/resources/Fields.h): a fresh object that takes
             // the enabled flag and the listed fields.
-            auto c = std::make_unique<T>();
+            c = std::make_unique<T>();
             static_cast<Component*>(c.get())->enabled_ = src.enabled_;
             static_cast<Component*>(c.get())->ticks_ = src.ticks_;
             T::CopyFieldsTo(*c, static_cast<const T&>(src));
-            return c;
         } else if constexpr (std::is_copy_constructible_v<T>) {
-            return std::make_unique<T>(static_cast<const T&>(src));
+            c = std::make_unique<T>(static_cast<const T&>(src));
         } else if constexpr (std::is_default_constructible_v<T>) {
-            auto c = std::make_unique<T>();
+            c = std::make_unique<T>();
             static_cast<Component*>(c.get())->ticks_ = TicksOf<T>();
-            return c;
         } else {
             return nullptr;
         }
+        static_cast<Component*>(c.get())->cloner_ = &CloneAs<T>;
+        return c;
     }
     void ReplaceTransform(std::unique_ptr<Transform> t);
     template <class T>

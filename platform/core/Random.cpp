@@ -10,8 +10,8 @@
 namespace platform {
 namespace {
 
-Random::State Seeded(int seed) {
-    Random::State s;
+RandomStream::State Seeded(int seed) {
+    RandomStream::State s;
     s.s0 = static_cast<uint32_t>(seed);
     s.s1 = s.s0 * 1812433253u + 1u;
     s.s2 = s.s1 * 1812433253u + 1u;
@@ -27,13 +27,11 @@ constexpr int MSEED = 161803398;
 
 }  // namespace
 
-Random::State Random::state_ = Seeded(0);
+RandomStream Random::shared_{0};
 
-void Random::InitState(int seed) { state_ = Seeded(seed); }
+void RandomStream::InitState(int seed) { state_ = Seeded(seed); }
 
-Random::State Random::GetState() { return state_; }
-
-void Random::SetState(State state) {
+void RandomStream::SetState(State state) {
     if (state.s0 == 0 && state.s1 == 0 && state.s2 == 0 && state.s3 == 0) {
         Log::Warning("Random::SetState: all-zero state refused");
         return;
@@ -41,7 +39,7 @@ void Random::SetState(State state) {
     state_ = state;
 }
 
-uint32_t Random::NextUInt() {
+uint32_t RandomStream::NextUInt() {
     uint32_t t = state_.s0 ^ (state_.s0 << 11);
     state_.s0 = state_.s1;
     state_.s1 = state_.s2;
@@ -50,17 +48,17 @@ uint32_t Random::NextUInt() {
     return state_.s3;
 }
 
-int Random::Range(int min, int max) {
+int RandomStream::Range(int min, int max) {
     if (max <= min) return min;
     uint32_t span = static_cast<uint32_t>(max) - static_cast<uint32_t>(min);  // fits even for the full int range
     return static_cast<int>(static_cast<uint32_t>(min) + NextUInt() % span);
 }
 
-float Random::Range(float min, float max) { return std::lerp(min, max, value()); }
+float RandomStream::Range(float min, float max) { return std::lerp(min, max, value()); }
 
-float Random::value() { return static_cast<float>(NextUInt() & 0x7FFFFFu) / 8388607.0f; }
+float RandomStream::value() { return static_cast<float>(NextUInt() & 0x7FFFFFu) / 8388607.0f; }
 
-Vector2 Random::insideUnitCircle() {
+Vector2 RandomStream::insideUnitCircle() {
     float angle = value() * 2.0f * Mathf::PI;
     float radius = std::sqrt(value());
     return {radius * std::cos(angle), radius * std::sin(angle)};

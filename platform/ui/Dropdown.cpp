@@ -92,7 +92,24 @@ GameObject* Dropdown::BuildFromTemplate(Transform* parent) {
     GameObject* list = Instantiate(tplGo, tplGo->transform()->parent());
     list->name = "Dropdown List";
     list->SetActive(true);
-    list->transform()->SetParent(parent, true);
+    // The template is laid out against the drop-down (stretched along it, say); over the canvas
+    // the list keeps that size and place rather than stretching along the canvas.
+    auto* own = dynamic_cast<RectTransform*>(transform());
+    auto* lrt = dynamic_cast<RectTransform*>(list->transform());
+    if (own && lrt) {
+        const Rect r = own->rect();
+        const Vector2 aMin = lrt->anchorMin(), aMax = lrt->anchorMax(), sd = lrt->sizeDelta(), pv = lrt->pivot();
+        const Vector2 ap = lrt->anchoredPosition();
+        const Vector2 size{r.width * (aMax.x - aMin.x) + sd.x, r.height * (aMax.y - aMin.y) + sd.y};
+        const Vector3 at = own->TransformPoint({r.xMin() + r.width * (aMin.x + (aMax.x - aMin.x) * pv.x) + ap.x,
+                                                r.yMin() + r.height * (aMin.y + (aMax.y - aMin.y) * pv.y) + ap.y, 0});
+        list->transform()->SetParent(parent, true);
+        lrt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        lrt->SetSizeDelta(size);
+        lrt->SetPosition(at);
+    } else {
+        list->transform()->SetParent(parent, true);
+    }
     Toggle* itemToggle = list->GetComponentInChildren<Toggle>(true);
     if (!itemToggle) {
         Log::Warning("Dropdown '" + gameObject()->name + "': the template has no Toggle item");
@@ -121,6 +138,11 @@ GameObject* Dropdown::BuildFromTemplate(Transform* parent) {
         items_.emplace_back(copy);
     }
     item->SetActive(false);
+    // The items' parent holds them all, so a list longer than its template scrolls to its end.
+    auto* content = dynamic_cast<RectTransform*>(itemParent);
+    auto* irt = dynamic_cast<RectTransform*>(item->transform());
+    if (content && irt && content != list->transform())
+        content->SetSizeDelta({content->sizeDelta().x, irt->rect().height * static_cast<float>(options.size())});
     return list;
 }
 

@@ -3,16 +3,16 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIEvent.h"
 
 namespace platform {
 
 class GameObject;
-class Image;
-class RectTransform;
 class Sprite;
-class Text;
 
 // A caption showing the chosen option; a tap opens a list of the options over the screen
 // (built from the `template` child when there is one, else a plain list), a tap on an option

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/GameRegistration.h"
@@ -138,7 +139,13 @@ TEST_P(AccountPanelsFromStartUp, TheAvatarPickerMarksSeenAvatarsAndExchangesFrag
     EXPECT_EQ(panel->PreviewHeadId(), 1);
     EXPECT_FALSE(panel->transform()->Find(common + "1/new")->gameObject()->activeSelf());
 
-    // A locked rare avatar with one fragment too few: the price shows, grey and dead.
+    // A locked rare avatar with one fragment too few: the price shows, grey and dead. The rare
+    // avatars are down the list, below the common ones.
+    auto toTheRareOnes = [&](HeadPanel* p) {
+        p->transform()->Find("bg/Scroll View")->gameObject()->GetComponent<platform::ScrollRect>()->SetVerticalNormalizedPosition(0.15f);
+        app.RunFor(0.1, Frame);
+    };
+    toTheRareOnes(panel);
     ASSERT_TRUE(Tap(panel, rare));
     EXPECT_TRUE(panel->IsPreviewLocked());
     platform::Transform* exchange = panel->transform()->Find("bg/btn_exchange");
@@ -163,6 +170,7 @@ TEST_P(AccountPanelsFromStartUp, TheAvatarPickerMarksSeenAvatarsAndExchangesFrag
     ASSERT_TRUE(RunUntil([] { return HeadPanel::Instance() != nullptr; }, 2));
     app.RunFor(0.5, Frame);
     panel = HeadPanel::Instance();
+    toTheRareOnes(panel);
     ASSERT_TRUE(Tap(panel, rare));
     ASSERT_TRUE(Tap(panel, "bg/btn_exchange"));
     EXPECT_EQ(pd()->GetFragmentCount(PropType::Fragment_head), 0);
@@ -179,6 +187,58 @@ TEST_P(AccountPanelsFromStartUp, TheAvatarPickerMarksSeenAvatarsAndExchangesFrag
     ASSERT_NE(HeadPanel::Instance(), nullptr);
     ASSERT_TRUE(Tap(HeadPanel::Instance(), "bg/btn_select"));
     EXPECT_EQ(pd()->Head_curSelect(), Common::MakeHeadId(HeadGroup::Rare, 0));
+}
+
+// Each group holds a slot for every avatar a reward can give (common 0 to 15, rare 0 to 5, the
+// limited ones), each with its own picture and the look of its digit; a locked one is priced by
+// its group, and a limited one cannot be exchanged.
+TEST_P(AccountPanelsFromStartUp, EachGroupShowsItsAvatarsByTheirDigits) {
+    pd()->SetHead_curSelect(0);
+    pd()->SetHead_common("2010" + std::string(46, '0'));
+    pd()->SetHead_rare("01" + std::string(48, '0'));
+    pd()->SetHead_limit("1" + std::string(49, '0'));
+    ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
+    ASSERT_TRUE(Tap(NewSelectLevelPanel::Instance(), "TopUI/top/head"));
+    ASSERT_TRUE(RunUntil([] { return HeadPanel::Instance() != nullptr; }, 2));
+    app.RunFor(0.5, Frame);
+    HeadPanel* panel = HeadPanel::Instance();
+    struct Group {
+        const char* name;
+        HeadGroup group;
+        int atLeast;
+        int price;  // 0: not for fragments
+    };
+    for (const Group& g : {Group{"head_common", HeadGroup::Common, 16, 200}, Group{"head_rare", HeadGroup::Rare, 6, 500},
+                           Group{"head_limit", HeadGroup::LIMIT, 2, 0}}) {
+        SCOPED_TRACE(g.name);
+        platform::Transform* heads = panel->transform()->Find(std::string("bg/Scroll View/Viewport/Content/") + g.name + "/heads");
+        ASSERT_NE(heads, nullptr);
+        EXPECT_GE(heads->childCount(), g.atLeast);
+        const std::string mask = g.group == HeadGroup::Common ? pd()->Head_common()
+                                 : g.group == HeadGroup::Rare ? pd()->Head_rare()
+                                                              : pd()->Head_limit();
+        std::set<platform::Sprite*> pictures;
+        int locked = -1;
+        for (int i = 0; i < heads->childCount(); ++i) {
+            SCOPED_TRACE(i);
+            platform::Transform* slot = heads->GetChild(i);
+            platform::Sprite* picture = slot->gameObject()->GetComponent<platform::Image>()->sprite();
+            EXPECT_NE(picture, nullptr);
+            EXPECT_EQ(picture, Common::GetHeadSprite(Common::MakeHeadId(g.group, i)));
+            pictures.insert(picture);
+            const char digit = mask[static_cast<size_t>(i)];
+            EXPECT_EQ(slot->Find("lock")->gameObject()->activeSelf(), digit == '0');
+            EXPECT_EQ(slot->Find("new")->gameObject()->activeSelf(), digit == '1');
+            if (digit == '0' && locked < 0) locked = i;
+        }
+        EXPECT_EQ(pictures.size(), static_cast<size_t>(heads->childCount())) << "each avatar its own picture";
+        ASSERT_GE(locked, 0);
+        heads->GetChild(locked)->gameObject()->GetComponent<platform::Button>()->onClick.Invoke();
+        EXPECT_TRUE(panel->IsPreviewLocked());
+        EXPECT_EQ(panel->transform()->Find("bg/btn_exchange")->gameObject()->activeSelf(), g.price > 0);
+        EXPECT_EQ(panel->transform()->Find("bg/btn_select")->gameObject()->activeSelf(), g.price == 0);
+        if (g.price > 0) EXPECT_EQ(TextAt(panel, "bg/btn_exchange/Text2"), std::to_string(g.price));
+    }
 }
 
 TEST_P(AccountPanelsFromStartUp, ANewRareAvatarScrollsItsGroupIntoViewAndClearsTheRedDot) {
@@ -223,7 +283,7 @@ TEST_P(AccountPanelsFromStartUp, TheMapAsksForFeedbackAfterAZoneAndMarksTheAnswe
     EXPECT_EQ(Common::VoteZone, InstanceZoneKey::Null);
     const std::string sent = LastEvent("feedback_submit");
     EXPECT_NE(sent.find("feedback_source=InstanceZones_Weekend0"), std::string::npos) << sent;
-    EXPECT_NE(sent.find("feedback_content=Fun."), std::string::npos) << sent;
+    EXPECT_EQ(sent.find("Fun."), std::string::npos) << "the typed comment stays out of analytics: " << sent;
     EXPECT_NE(sent.find("star_num=2"), std::string::npos) << sent;
     EXPECT_NE(RewardPanel::Instance(), nullptr) << "the feedback reward shows";
 }
@@ -274,8 +334,7 @@ TEST_P(AccountPanelsFromStartUp, FeedbackWithoutAZoneIsSentAsNullAndStillPays) {
     ASSERT_TRUE(Tap(VotePanel::Instance(), "bg/btn_sumbit"));
     const std::string sent = LastEvent("feedback_submit");
     EXPECT_NE(sent.find("feedback_source=Null"), std::string::npos) << sent;
-    EXPECT_NE(sent.find("feedback_content=" + std::string(90, 'a') + std::string(10, 'b') + " "), std::string::npos)
-        << "cut to 100: " << sent;
+    EXPECT_EQ(sent.find("aaaa"), std::string::npos) << "no comment in the report: " << sent;
     EXPECT_NE(sent.find("star_num=3"), std::string::npos) << "untouched stars give all three: " << sent;
     EXPECT_EQ(platform::Prefs::GetString("feedBackType", answers), answers) << "no mark changes";
     EXPECT_NE(RewardPanel::Instance(), nullptr);

@@ -31,6 +31,7 @@
 #include "game/shop/GoldAdPanels.h"
 #include "game/shop/PiggyBankPanel.h"
 #include "platform/app/TestApp.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
@@ -208,6 +209,33 @@ TEST_P(PiggyBankFromStartUp, TheMapsGoldButtonOpensTheGoldPanels) {
         BaseUIPanel::Instance()->CloseAllPanel();
         app.RunFor(1, Frame);
     }
+}
+
+// The free gold's cooldown ends while its panel is open: the map counts it down first (its frame
+// comes before the panel's), and the open panel leaves its countdown for the ad button.
+TEST_P(PiggyBankFromStartUp, AnOpenFreeGoldPanelShowsItsAdAgainWhenTheMapsCountdownEnds) {
+    pd()->SetIsFree(false);
+    ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
+    Common::CurSegment = PlayerSegment::Pay;
+    Common::IsNetworkOn = true;
+    pd()->SetFreeGoldCount(1);
+    pd()->SetFreeGoldStartCountTime(Common::ToDateText(platform::DateTime::Now().AddSeconds(5 - Common::FreeGoldCooldownSeconds)));
+    SelectLevelPanel* map = SelectLevelPanel::Instance();
+    map->UpdateFreeGold();
+    platform::Transform* button = map->transform()->Find("Content/UI1/u2/left/btn_adGetGold");
+    ASSERT_TRUE(button && button->gameObject()->activeInHierarchy());
+    driver.Click(button->gameObject());
+    ASSERT_TRUE(RunUntil([] { return FreeGoldPanel::Instance() != nullptr; }, 1));
+    app.RunFor(0.6, Frame);
+    platform::Transform* panel = FreeGoldPanel::Instance()->transform();
+    auto shown = [&](const char* path) { return panel->Find(path)->gameObject()->activeSelf(); };
+    EXPECT_TRUE(shown("bg/Text_time"));
+    EXPECT_FALSE(shown("bg/btn_ad"));
+    app.AdvanceClock(10);
+    app.RunFor(0.2, Frame);
+    EXPECT_EQ(pd()->FreeGoldStartCountTime(), "-1");
+    EXPECT_TRUE(shown("bg/btn_ad")) << "the ad button is back";
+    EXPECT_FALSE(shown("bg/Text_time"));
 }
 
 // The gift gold as a free-edition player meets it: short of gold for a booster in a level.

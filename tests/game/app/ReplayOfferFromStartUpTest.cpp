@@ -1,8 +1,8 @@
 // The replay offer as a player meets it: the newest level started from the map is lost, and the
 // lost result's replay button (or the pause's confirmed replay), on a retry whose draw comes out
 // under the chance, offers a booster for a video. Watched through the test ad network, the restarted level gets the booster; declined,
-// it restarts bare. The draw reads the device clock, so the test holds the clock still at a
-// moment whose draw it knows while the replay is tapped. Drawn on both test phones.
+// it restarts bare. The draw is the meta game's generator's, so the test seeds it with a seed whose
+// draw it knows before the replay is tapped. Drawn on both test phones.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../ingame/LevelBot.h"
+#include "game/base/MetaRandom.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
@@ -28,8 +29,6 @@
 #include "game/rewards/GetPropPanel.h"
 #include "game/settings/SetPanel.h"
 #include "game/settings/SurePanel.h"
-#include "platform/core/Clock.h"
-#include "platform/core/DateTime.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Text.h"
@@ -44,10 +43,10 @@ using test::Phone;
 // Past the tutorial levels, which never offer it; no level's layout is leaned on beyond its
 // needing more than one shot.
 constexpr int kLevel = 14;
-// Moments of the device clock, in the order a test meets them, and the offer's draw (0-99) they
-// give: above every chance there is; under every chance of a third retry (40, 60 free).
-const platform::DateTime kDrawAbove(2026, 1, 15, 10, 30, 0);  // 89
-const platform::DateTime kDrawUnder(2026, 1, 15, 10, 45, 5);  // 22
+// Seeds of the meta game's generator and the offer's draw (0-99) they give first: above every
+// chance there is; under every chance of a third retry (40, 60 free) and above the others'.
+constexpr int kDrawAbove = 26;  // 90
+constexpr int kDrawUnder = 18;  // 27
 
 class ReplayOfferFromStartUp : public test::PhoneStartUp {
 protected:
@@ -58,7 +57,6 @@ protected:
     }
     ~ReplayOfferFromStartUp() override {
         Common::ReplayPropIndex = -1;
-        ReleaseClock();  // a failed step may have left it held
     }
 
     static std::string Scene() { return platform::SceneManager::GetActiveScene()->name(); }
@@ -70,16 +68,6 @@ protected:
         return panel ? panel->transform()->Find(path) : nullptr;
     }
     void Look(const char* step, platform::Transform* panel) { PhoneStartUp::Look(std::string("offer_") + step, panel); }
-    // The device clock stands at `moment` until Release; then it goes on from there with the frames.
-    void HoldClock(platform::DateTime moment) {
-        ASSERT_LE(app.Now(), moment) << "the test ran past its moment; the clock must not go back";
-        app.SetNow(moment);
-        platform::Clock::SetSource([moment] { return moment; });
-    }
-    void ReleaseClock() {
-        platform::TestApp* running = &app;
-        platform::Clock::SetSource([running] { return running->Now(); });
-    }
 
     void StartTheLevelFromTheMap() {
         SelectLevelPanel::Instance()->StartGame(kLevel);
@@ -106,23 +94,20 @@ protected:
         ASSERT_EQ(ResultPanel::Instance()->result(), "lose");
         app.RunFor(0.5, Frame);
     }
-    // The replay of `dialog` (the lost result or the pause's confirm dialog) tapped with the clock
-    // held at `moment`: true when the offer opened.
+    // The replay of `dialog` (the lost result or the pause's confirm dialog) tapped with the meta
+    // game's generator seeded with `seed`: true when the offer opened.
     template <class Dialog>
-    bool ReplayAt(platform::DateTime moment, const char* button) {
+    bool ReplayAt(int seed, const char* button) {
         bool opened = false;
         [&] {
-            ASSERT_NO_FATAL_FAILURE(HoldClock(moment));
+            MetaRandom::Seed(seed);
             ASSERT_NO_FATAL_FAILURE(Tap(Under(Dialog::Instance(), button)));
             opened = RunUntil([] { return GetPropPanel::Instance() || !Dialog::Instance(); }, 10) &&
                      RunUntil([] { return GetPropPanel::Instance() || LevelReady(); }, 5) && GetPropPanel::Instance();
         }();
-        ReleaseClock();
         return opened;
     }
-    bool ReplayTheLostLevelAt(platform::DateTime moment) {
-        return ReplayAt<ResultPanel>(moment, "bg/Lose/rePlays/btn_replay");
-    }
+    bool ReplayTheLostLevelAt(int seed) { return ReplayAt<ResultPanel>(seed, "bg/Lose/rePlays/btn_replay"); }
     // Mid-level: the pause panel's replay asks the confirm dialog first.
     void AskToReplayFromThePause() {
         ASSERT_NO_FATAL_FAILURE(Tap(Under(GameUIManager::Instance(), "TopBar/Normal/Btn_setting")));

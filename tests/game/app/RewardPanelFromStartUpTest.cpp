@@ -17,15 +17,19 @@
 #include "game/ingame/ResultPanel.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/map/LevelPlayPanel.h"
+#include "game/map/NewSelectLevelPanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/daily/TaskPanel.h"
 #include "game/rewards/RewardPanel.h"
+#include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Scene.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/TestDriver.h"
 #include "tests/game/app/StartUpSteps.h"
 #include "tests/game/app/StartUpGame.h"
@@ -120,6 +124,59 @@ TEST_F(RewardPanelFromStartUp, ALevelBoxAndASavedGiftArePaidOnceAndTheMapComesBa
     EXPECT_EQ(pd()->CurGold(), goldOnStage);
     ASSERT_TRUE(RunUntil([] { return SelectLevelPanel::Instance() && SelectLevelPanel::Instance()->CatchesInput(); }, 5))
         << "the map takes taps again";
+}
+
+// The first login's coins fly to the home counter, which counts up the gold that was granted,
+// whatever the amount.
+TEST_F(RewardPanelFromStartUp, TheWelcomeCoinsCountUpTheGoldGranted) {
+    pd()->SetCurUnlockLevel(12);
+    platform::SceneManager::LoadScene("Logo");
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelScreen" && SelectLevelPanel::Instance(); }, 20));
+    app.RunFor(2, Frame);
+    SelectLevelPanel::Instance()->PanelShowArr.clear();
+    BaseUIPanel::Instance()->CloseAllPanel();
+    app.RunFor(1, Frame);
+    const int before = pd()->CurGold();
+    platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true);
+    ASSERT_NE(root, nullptr);
+    auto* panel = root->gameObject()->GetComponent<RewardPanel>();
+    panel->Actions(RewardBoxType::box, "loginFisrt", std::map<int, int>{{0, 250}}, "noBox", {}, false, "",
+                   platform::Vector3::zero());
+    EXPECT_EQ(pd()->CurGold(), before + 250);
+    app.RunFor(1.5, Frame);
+    auto* label = NewSelectLevelPanel::Instance()->transform()->Find("TopUI/top/gold/Text")->gameObject()
+                      ->GetComponent<platform::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), std::to_string(before)) << "the counter waits for the coins";
+    ASSERT_TRUE(Collect(panel));
+    int lowest = before + 250;
+    ASSERT_TRUE(RunUntil([&] {
+        lowest = std::min(lowest, platform::ParseIntOr(label->text(), lowest));
+        return RewardPanel::Instance() == nullptr && lowest < before + 250 && label->text() == std::to_string(before + 250);
+    }, 6));
+    // A frame or two into the count-up: near the gold before the welcome, far below a count of 100.
+    EXPECT_LE(lowest, before + 50) << "it counts up all 250";
+    EXPECT_EQ(label->text(), std::to_string(before + 250));
+}
+
+// A level started from the map's start dialog closes a fly-in still over the map.
+TEST_F(RewardPanelFromStartUp, PlayFromTheStartDialogClosesTheFlyIn) {
+    pd()->SetCurUnlockLevel(12);
+    pd()->SetCurSelectLevel(12);
+    platform::SceneManager::LoadScene("Logo");
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelScreen" && SelectLevelPanel::Instance(); }, 20));
+    app.RunFor(2, Frame);
+    SelectLevelPanel::Instance()->PanelShowArr.clear();
+    BaseUIPanel::Instance()->CloseAllPanel();
+    app.RunFor(1, Frame);
+    SelectLevelPanel::Instance()->StartGame(12);
+    ASSERT_TRUE(RunUntil([] { return LevelPlayPanel::Instance() != nullptr; }, 5));
+    app.RunFor(0.5, Frame);
+    BaseUIPanel::Instance()->LoadPref(PanelId::ActionsPanel, false);
+    ASSERT_NE(ActionsPanel::Instance(), nullptr);
+    LevelPlayPanel::Instance()->transform()->Find("bg/plays/btn_play")->gameObject()->GetComponent<platform::Button>()->onClick.Invoke();
+    app.RunFor(0.5, Frame);
+    EXPECT_EQ(ActionsPanel::Instance(), nullptr);
 }
 
 }  // namespace

@@ -206,5 +206,28 @@ TEST_F(SevenDaySign, TheExtrasOfferOneSlotAndCountDown) {
     EXPECT_EQ(SignPanel2::Instance(), nullptr) << "and the extras close";
 }
 
+// Each day's cell shows a picture for every item of its day, the seventh's seven; several items
+// are named in one line, and the diamonds keep their own count under their picture.
+TEST_F(SevenDaySign, EveryCellShowsEveryItemOfItsDay) {
+    ASSERT_NO_FATAL_FAILURE(ToMap());
+    PlayerDataManager::Instance()->SetSignDays(0);
+    PlayerDataManager::Instance()->SetSignTime("-1");
+    SignPanel* panel = Open<SignPanel>(PanelId::SevenDaySignPanel);
+    ASSERT_NE(panel, nullptr);
+    platform::Transform* cells = panel->transform()->Find("bg/sign");
+    for (int day = 0; day < 7; ++day) {
+        SCOPED_TRACE(day + 1);
+        const std::vector<std::string> items = panel->BuildDayRewards(day, false, true, "");
+        platform::Transform* icons = cells->GetChild(day)->Find("show2/icons");
+        int shown = 0;
+        for (int s = 0; s < icons->childCount(); ++s) shown += icons->GetChild(s)->gameObject()->activeSelf();
+        EXPECT_EQ(shown, static_cast<int>(items.size()));
+        for (size_t s = 0; s < items.size(); ++s)
+            if (items[s].rfind("7;", 0) == 0)
+                EXPECT_TRUE(icons->GetChild(static_cast<int>(s))->Find("Text")->gameObject()->activeSelf()) << "the diamonds' count";
+    }
+    EXPECT_EQ(panel->BuildDayRewards(6, false, true, "").size(), 7u) << "the table's seventh day gives seven items";
+}
+
 }  // namespace
 }  // namespace Pellora

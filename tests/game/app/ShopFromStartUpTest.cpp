@@ -136,6 +136,21 @@ TEST_P(ShopFromStartUp, TheFreeEditionsShopTabShowsTheFreeShop) {
     EXPECT_FALSE(driver.Find(std::string(kShell) + "/UI/tab3/Image/tip")->activeSelf());
 }
 
+// A free-edition player with a step of the ad track to claim is taken to the shop tab once a run,
+// soon after arriving.
+TEST_P(ShopFromStartUp, AClaimableTrackStepTakesTheFreeEditionToTheShopOnce) {
+    platform::Prefs::SetString("userGroup", "a");
+    platform::Prefs::SetInt("isFree", 1);
+    platform::Prefs::SetInt("unlock_level", 12);
+    platform::Prefs::SetInt("shopFree_adRewardCount", 10);
+    platform::SceneManager::LoadScene("Logo");
+    ASSERT_TRUE(app.RunUntil([] { return NewSelectLevelPanel::Instance() != nullptr; }, 20, Frame));
+    ASSERT_TRUE(app.RunUntil([] { return NewSelectLevelPanel::Instance()->curTab == NewSelectLevelPanel::ShopTab; }, 8, Frame))
+        << "the shop tab";
+    EXPECT_NE(sdk.calls.Last("EventAnalytics", "Track", "open_shopcart"), nullptr);
+    EXPECT_TRUE(Common::FreeShopTipShown);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, ShopFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone, test::kTablet),
                          [](const ::testing::TestParamInfo<test::Phone>& info) { return std::string(info.param.name); });
 

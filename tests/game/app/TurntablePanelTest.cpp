@@ -302,9 +302,9 @@ TEST_F(TurntableFromMap, ASpeedUpMovesTheRecoveryStartBackSixHours) {
         TurntablePanel* panel = Open();
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(Tap(panel, "bg/btns/btn_ad"));
-        app.RunFor(0.5, Frame);
+        // The ad's loading overlay waits up to a second.
+        EXPECT_TRUE(app.RunUntil([&] { return pd->TurnStartCountTime() != "-1"; }, 2, Frame)) << "the cooldown starts";
         EXPECT_EQ(panel->CurState(), TurnState::None) << "a speed-up spins nothing";
-        EXPECT_NE(pd->TurnStartCountTime(), "-1") << "and starts the cooldown";
         if (c.recovered) {
             EXPECT_EQ(pd->TurnCountRecoverTime(), "-1");
             EXPECT_EQ(pd->TurnAdsCount(), 0);

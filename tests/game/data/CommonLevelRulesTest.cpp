@@ -2,6 +2,9 @@
 // the level-box progress and the analytics parameters of a level.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "game/base/MetaRandom.h"
 #include "game/data/Common.h"
 #include "game/data/DataTestSupport.h"
 #include "game/data/PlayerDataManager.h"
@@ -111,14 +114,18 @@ TEST_F(LevelRules, LevelBoxProgress) {
     EXPECT_EQ(Common::GetLevelBoxProgressByFive("start", 11), (std::vector<int>{0, 5, 0}));
 }
 
-TEST_F(LevelRules, FragmentCountsStayInRangeAndRepeatUnderTheSameClock) {
+TEST_F(LevelRules, FragmentCountsStayInRangeAndFollowTheSeed) {
+    MetaRandom::Seed(41);
+    std::vector<int> first;
     for (int i = 0; i < 50; ++i) {
         int n = Common::RollLevelFragmentCount(40);
         EXPECT_GE(n, 5);
         EXPECT_LE(n, 11);
-        EXPECT_EQ(Common::RollLevelFragmentCount(40), n) << "reseeded from the same clock tick";
-        app.Step(1.0 / 60.0);
+        first.push_back(n);
     }
+    EXPECT_GT(std::set<int>(first.begin(), first.end()).size(), 3u) << "rolls in one clock tick still differ";
+    MetaRandom::Seed(41);
+    for (int n : first) EXPECT_EQ(Common::RollLevelFragmentCount(40), n) << "the same seed rolls alike";
 }
 
 TEST_F(LevelRules, EventParamsOfANormalLevel) {

@@ -1,9 +1,10 @@
 // Rewards and random picks: the weighted picks, every reward source's roll and the box-budget
-// roll under the test's clock (each roll reseeds from it), and the avatar helpers.
+// roll under a seeded meta generator, and the avatar helpers.
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "game/base/MetaRandom.h"
 #include "game/data/Common.h"
 #include "game/data/CoreStartup.h"
 #include "game/data/GameplayEnums.h"
@@ -73,8 +74,10 @@ TEST_F(RewardRules, WeightedPicksFollowTheWeightsAndAnswerZeroForNone) {
 TEST_F(RewardRules, FixedBoxTiersAndTheRandomBox) {
     EXPECT_EQ(Common::RollRewards(RewardRollKind::Box, 0), (std::vector<std::string>{"0;75", "6;1"}));
     EXPECT_EQ(Common::RollRewards(RewardRollKind::Box, 1), (std::vector<std::string>{"7;2"}));
+    MetaRandom::Seed(5);
     auto box = Common::RollRewards(RewardRollKind::Box, 3);
-    EXPECT_EQ(Common::RollRewards(RewardRollKind::Box, 3), box) << "the same clock tick rolls alike";
+    MetaRandom::Seed(5);
+    EXPECT_EQ(Common::RollRewards(RewardRollKind::Box, 3), box) << "the same seed rolls alike";
     ASSERT_GE(box.size(), 2u);
     auto [goldKind, gold] = Parse(box.front());
     EXPECT_EQ(goldKind, 0);
@@ -162,13 +165,14 @@ TEST_F(RewardRules, MonthSignVoteAndTurn) {
 TEST_F(RewardRules, BoxRollStaysWithinItsBudgetInDisplayOrder) {
     for (int row : {0, 10, 20, 30, 40, 50}) {
         SCOPED_TRACE(row);
+        MetaRandom::Seed(row);
         auto list = Common::RollBoxRewards(row);
         ASSERT_FALSE(list.empty());
         auto sorted = list;
         Common::SortRewardsForDisplay(sorted);
         EXPECT_EQ(sorted, list);
+        MetaRandom::Seed(row);
         EXPECT_EQ(Common::RollBoxRewards(row), list);
-        app.Step(0.017);
     }
     auto small = Common::RollBoxRewards(0);
     EXPECT_LE(ValueOf(small), 250) << "box 0 has a budget of 150 to 250";

@@ -21,7 +21,7 @@ std::string TuningGrid() {
         text += "row" + std::to_string(r);
         for (int c = 1; c <= 3; ++c) {
             std::string v = std::to_string(r * 1000 + c);
-            if (r == 27 || r == 28 || r == 33) v = v + ";" + v;
+            if (r == 20 || r == 27 || r == 28 || r == 33) v = v + ";" + v;
             text += "," + v;
         }
         text += "\n";
@@ -57,6 +57,8 @@ TEST_F(CommonTest, StaticConstructionReadsEachRowFromItsColumn) {
     EXPECT_EQ(Common::GiveGoldTarget, 31002);
     EXPECT_EQ(Common::SeasonPassDiamondPrice, 37002);
     EXPECT_EQ(Common::AdSpinCooldownSeconds, 38003);
+    EXPECT_EQ(Common::FreeGoldCountdowns, (std::vector<int>{20001, 20001}));
+    EXPECT_EQ(Common::AdTrackRestartSeconds, 36002);
     EXPECT_EQ(Common::CurSegment, PlayerSegment::Ad);
     EXPECT_EQ(Common::CurUserCurrencyCode(), "NULL");
     EXPECT_EQ(Common::RewardUnitValues.at(2)[0], 240);
@@ -76,6 +78,8 @@ TEST_F(CommonTest, EditionAndAdminModeChooseTheirColumns) {
     Common::IsAdminMode = true;
     Common::ApplyEditionOverrides();
     EXPECT_EQ(Common::DailyAdSpinMax, kDebugAbilities ? 25003 : 25002);
+    EXPECT_EQ(Common::FreeGoldCountdowns, (std::vector<int>{kDebugAbilities ? 20003 : 20001, kDebugAbilities ? 20003 : 20001}));
+    EXPECT_EQ(Common::AdTrackRestartSeconds, kDebugAbilities ? 36003 : 36002);
 }
 
 // After a data deletion Init restores column 1 and the run-time state; a second Init does

@@ -7,11 +7,14 @@
 #include "game/framework/AudioController.h"
 #include "game/board/ColorBlindController.h"
 #include "game/ingame/FXSoundPlayer.h"
+#include "game/ingame/GoalItem.h"
 #include "game/board/ScoreText.h"
 #include "platform/core/GameObject.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace Pellora {
@@ -106,6 +109,23 @@ TEST_F(HudWidgets, AnEffectSoundsEachTimeItStarts) {
     Run(0.12);
     EXPECT_FALSE(audio->isSoundPlaying("sound_win"));
     pd()->SetIsSound(true);
+}
+
+// A goal drawn small, as a template names it: its icon and its count as a plain number.
+TEST_F(HudWidgets, AGoalItemShowsItsIconAndCount) {
+    platform::GameObject* item = platform::GameObject::Create("Goal");
+    platform::GameObject* icon = platform::GameObject::Create("bubbleImage");
+    icon->AddComponent<platform::Image>();
+    icon->transform()->SetParent(item->transform(), false);
+    platform::GameObject* count = platform::GameObject::Create("amountText");
+    count->AddComponent<platform::Text>()->SetText("?");
+    count->transform()->SetParent(item->transform(), false);
+    auto* goal = dynamic_cast<GoalItem*>(platform::ComponentRegistry::Add(item, "GoalItem"));
+    ASSERT_NE(goal, nullptr) << "templates reach it by its name";
+    platform::Sprite* blue = platform::Sprite::Load("Bubbles/Color_Blue");
+    goal->Initialize(blue, 1200);
+    EXPECT_EQ(icon->GetComponent<platform::Image>()->sprite(), blue);
+    EXPECT_EQ(count->GetComponent<platform::Text>()->text(), "1200") << "a plain integer, no grouping";
 }
 
 }  // namespace

@@ -241,7 +241,9 @@ TEST_F(MapEntries, AWeekendZoneStartingLaterEndsAtOnce) {
 // reset and does not start again.
 TEST_F(MapEntries, TheBeeZoneStartsOnceAboveLevelSeventy) {
     constexpr InstanceZoneId bee = InstanceZoneId::Bee;
+    pd().SetCurUnlockLevel(70);
     OpenMap();
+    EXPECT_FALSE(Shown("right/btn_InstanceZones")) << "no bee zone at level 70";
     for (int level : {70, 71}) {
         SCOPED_TRACE(level);
         pd().SetCurUnlockLevel(level);

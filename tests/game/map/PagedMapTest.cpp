@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ScreenReference.h"
 #include "game/data/Common.h"
 #include "game/framework/PanelTestSupport.h"
 #include "game/map/LevelPlayPanel.h"
@@ -14,6 +15,8 @@
 #include "LevelMapTestSupport.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
+#include "platform/render/PixelBuffer.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/resources/Properties.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/Template.h"
@@ -265,6 +268,7 @@ protected:
 };
 
 TEST_F(PagedMapScreen, TheCurrentLevelIsInViewAndStartsFromATap) {
+    pd().SetInstanceZoneFirstShow(InstanceZoneId::Bee, 1);  // no bee zone starts to greet the map
     for (int unlock : {2, 12, 40, 199}) {
         SCOPED_TRACE(unlock);
         pd().SetCurUnlockLevel(unlock);
@@ -328,13 +332,22 @@ TEST_F(PagedMapScreen, UpDownScrollsTheMapSidewaysPagesTheShell) {
     EXPECT_NEAR(content->anchoredPosition().y, y, 1) << "and is there again on its return";
 }
 
+// The paged map at level 12 looks as it always has (see ScreenReference.h): its pages, slots,
+// stars and counters drawn, not only a frame written.
 TEST_F(PagedMapScreen, Screenshot) {
     pd().SetCurUnlockLevel(12);
+    pd().SetCurSelectLevel(12);
     for (int l = 1; l < 12; ++l) pd().SetLevelStars(l, 1 + l % 3);
     pd().SetCurGold(1250);
     pd().SetLotteryNums(36);
+    Common::SelectedLevel = 0;
     OpenMap();
     Shoot("paged_map.png");
+    // A first frame warms the raster caches, as the running game's earlier frames would have.
+    platform::PixelBuffer px;
+    ASSERT_TRUE(app.System<platform::RenderSystem>().Capture(px));
+    ASSERT_TRUE(app.System<platform::RenderSystem>().Capture(px));
+    test::ExpectLooksLikeReference(px, "paged_map_level12");
 }
 
 }  // namespace

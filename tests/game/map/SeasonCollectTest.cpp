@@ -12,6 +12,8 @@
 #include "game/map/AutoPopupKind.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -186,6 +188,26 @@ TEST_F(SeasonCollect, ScreenshotMidCollect) {
     EXPECT_FALSE(map()->CatchesInput());
     Shoot("map_season_collect.png");
     Common::IsBackFromWin = false;
+}
+
+// The bar's icon names the season's target: a star for stars, the level screen's blue bubble for
+// blue bubbles (its star taken off), the star's place left empty for footballs.
+TEST_F(SeasonCollect, TheBarsIconIsTheSeasonsTarget) {
+    struct Case {
+        int target;
+        const char* sprite;  // "" where the template's picture stays
+        bool star;
+    };
+    for (const Case& c : {Case{0, "", true}, Case{1, "Bubbles/Color_Blue", false}, Case{2, "", false}}) {
+        SCOPED_TRACE(c.target);
+        pd().SetSeasonCollectTarget(c.target);
+        OpenMap();
+        platform::Transform* icon = Block()->Find("progress/icon");
+        EXPECT_EQ(icon->GetChild(0)->gameObject()->activeSelf(), c.star);
+        platform::Sprite* shown = icon->gameObject()->GetComponent<platform::Image>()->sprite();
+        if (*c.sprite) EXPECT_EQ(shown, platform::Sprite::Load(c.sprite)) << "the blue bubble";
+        else EXPECT_EQ(shown, platform::Sprite::Load("Icons/star"));
+    }
 }
 
 }  // namespace

@@ -314,7 +314,7 @@ TEST_F(RewardPanelFlow, DoublingGoldPaysItAgainAndCollects) {
     EXPECT_EQ(pd()->CurGold(), 150);
     sdk.ads.SetShowOutcome(platform::AdShowOutcome::Skipped);
     ASSERT_TRUE(Press(p, "bg/show/btns/btn_ad"));
-    Run(0.5);
+    Run(1.1);  // the ad's loading overlay waits up to a second
     EXPECT_EQ(pd()->CurGold(), 150) << "a skipped ad changes nothing";
     EXPECT_EQ(p->CurShowData2(), std::vector<std::string>{"0;150"});
     sdk.ads.SetShowOutcome(platform::AdShowOutcome::Completed);

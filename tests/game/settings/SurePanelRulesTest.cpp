@@ -5,19 +5,25 @@
 
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/events/Panels.h"
 #include "game/framework/PanelTestSupport.h"
 #include "game/settings/SurePanel.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace Pellora::test {
 namespace {
 
 class SurePanelRules : public PanelTest {
 protected:
-    ~SurePanelRules() override { Common::RocketItemCount = 0; }
+    ~SurePanelRules() override {
+        Common::RocketItemCount = 0;
+        Common::CurGameMode = GameMode::Normal;
+        Common::CurZoneId = InstanceZoneId::Null;
+    }
     SurePanel* Ask(const std::string& mode) {
         Open(PanelId::SurePanel);
         SurePanel* sure = SurePanel::Instance();
@@ -28,6 +34,11 @@ protected:
     bool Shown(SurePanel* sure, const char* path) {
         platform::Transform* t = sure->transform()->Find(path);
         return t && t->gameObject()->activeInHierarchy();
+    }
+    std::string LivesShown(SurePanel* sure) {
+        platform::Transform* t = sure->transform()->Find("TopUI/life/Text");
+        auto* text = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr;
+        return text ? text->text() : "<no lives counter>";
     }
     void Press(SurePanel* sure, const char* path) {
         sure->transform()->Find(path)->gameObject()->GetComponent<platform::Button>()->onClick.Invoke();
@@ -130,6 +141,29 @@ TEST_F(SurePanelRules, QuitGameQuitsOnlyOnQuit) {
     sure = Ask("quit game");
     Press(sure, "bg/quit/btn_quit");
     EXPECT_TRUE(platform::Application::quitRequested());
+}
+
+// A zone's last life: the life offer opens over the dialog, and a life bought there counts up on
+// the dialog's own lives counter while it stays open.
+TEST_F(SurePanelRules, ALifeBoughtOverTheDialogCountsUpOnIt) {
+    PlayerDataManager* pd = PlayerDataManager::Instance();
+    Common::CurGameMode = GameMode::InstanceZones;
+    Common::CurZoneId = InstanceZoneId::Weekend0;
+    pd->SetInstanceZoneLives(InstanceZoneId::Weekend0, 1);
+    pd->SetCurGold(5000);
+    SurePanel* sure = Ask("replay");
+    ASSERT_NE(sure, nullptr);
+    ASSERT_TRUE(Shown(sure, "TopUI"));
+    EXPECT_EQ(LivesShown(sure), "1");
+    panels->OpenPanel(PanelId::Panels, {"LifeRunOut"}, true);
+    Run(2);
+    ASSERT_NE(Panels::Instance(), nullptr);
+    Panels::Instance()->transform()->Find("bg/lifeRunOut/btns/btn_GetLife_Gold")->gameObject()
+        ->GetComponent<platform::Button>()->onClick.Invoke();
+    Run(1);
+    EXPECT_EQ(pd->GetInstanceZoneLives(InstanceZoneId::Weekend0), 2);
+    EXPECT_EQ(SurePanel::Instance(), sure) << "the dialog stays";
+    EXPECT_EQ(LivesShown(sure), "2") << "and shows the life bought";
 }
 
 // Leaving a new zone level spends a life, but never one the player does not have.

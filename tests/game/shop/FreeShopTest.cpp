@@ -93,7 +93,9 @@ TEST_F(FreeShopPage, ReceiveAllPaysTheReachedStepsOnceInOneList) {
 }
 
 // The last claim stores the time and hides the track; ten seconds on it starts again.
-TEST_F(FreeShopPage, TheTrackRestartsTenSecondsAfterItsLastClaim) {
+TEST_F(FreeShopPage, TheTrackRestartsTheTablesTimeAfterItsLastClaim) {
+    const int restart = Common::AdTrackRestartSeconds;
+    EXPECT_EQ(restart, 86400) << "a day, from the tuning table, not a developer's ten seconds";
     pd()->SetShopFree_adRewardCount(10);
     pd()->SetShopFree_adRewardGet("11110");
     ShopPanel_Free* page = OpenFreeShop();
@@ -101,8 +103,10 @@ TEST_F(FreeShopPage, TheTrackRestartsTenSecondsAfterItsLastClaim) {
     EXPECT_EQ(Mask(), "11111");
     EXPECT_NE(pd()->ShopFree_adRewardTime(), "-1");
     EXPECT_FALSE(Shown(page->transform(), "bg/Scroll View/Viewport/Content/free_item_ad"));
-    Run(9.5);
+    app.AdvanceClock(restart - 1);
+    Run(0.5);
     EXPECT_EQ(Mask(), "11111");
+    app.AdvanceClock(1);
     Run(1);
     EXPECT_EQ(pd()->ShopFree_adRewardCount(), 0);
     EXPECT_EQ(Mask(), "00000");
@@ -180,6 +184,7 @@ TEST_F(FreeShopPage, DiamondGoodsCostTheirPriceOrNothing) {
         EXPECT_EQ(RewardRequests().size(), c.bought ? 1u : 0u);
         if (c.bought) EXPECT_EQ(RewardRequests()[0].payment, "Diamonds");
         if (!c.bought) EXPECT_EQ(InfoShowPanel::Instance()->CurrentText()->text(), PreData::Instance()->GetText(20050));
+        Run(0.6);  // the balance counts the price off
         EXPECT_EQ(TextAt(page->transform(), "bg/Content/top/lottery/Text"), std::to_string(pd()->LotteryNums()));
         panels->CloseAllPanel();
         Run(3);

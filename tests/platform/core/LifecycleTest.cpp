@@ -190,6 +190,10 @@ TEST_F(Lifecycle, InstantiateCopiesComponentsAndChildren) {
     EXPECT_TRUE(log.empty());
     copy->SetActive(true);
     EXPECT_EQ(log, (std::vector<std::string>{"copy.Awake", "copy.OnEnable"}));
+    // A copy of the copy has the components too (a list built from a copied template, say).
+    GameObject* again = Instantiate(copy);
+    ASSERT_NE(again->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(again->GetComponent<Probe>()->tag, "copy");
 }
 
 TEST_F(Lifecycle, FindObjectsOfTypeRespectsInactive) {

@@ -7,6 +7,7 @@
 #include "UiFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -139,6 +140,45 @@ TEST_F(Controls, SliderFollowsPointer) {
     slider->SetValueWithoutNotify(3);
     EXPECT_FLOAT_EQ(last, 8);
     EXPECT_NEAR(fill->anchorMax().x, 0.3f, 1e-6f);
+}
+
+// A list built from the template has a copy of its item per option, one under the other, and
+// the items' parent grows to hold them all, so a long list scrolls to its last option. A template
+// stretched along the drop-down keeps its width and place over the canvas.
+TEST_F(Controls, ADropdownsTemplateListHoldsEveryOption) {
+    auto* dd = Make<Dropdown>("dd", {100, 200}, {400, 100});
+    RectTransform* tpl = MakeRect("Template", dd->transform(), {0, 0}, {0, 300}, {0, 0}, {1, 0});
+    tpl->SetPivot({0.5f, 1});
+    RectTransform* content = MakeRect("Content", tpl, {0, 0}, {0, 80}, {0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    RectTransform* item = MakeRect("Item", content, {0, 0}, {0, 80}, {0, 1}, {1, 1});
+    item->SetPivot({0.5f, 1});
+    item->gameObject()->AddComponent<Image>();
+    item->gameObject()->AddComponent<Toggle>();
+    MakeRect("Item Label", item)->gameObject()->AddComponent<Text>();
+    dd->SetTemplate(tpl);
+    tpl->gameObject()->SetActive(false);
+    std::vector<std::string> options;
+    for (int i = 0; i < 12; ++i) options.push_back("level " + std::to_string(i));
+    dd->AddOptions(options);
+    app.Step(1.0 / 60);
+    dd->Show();
+    app.Step(1.0 / 60);
+    auto items = dd->OptionObjects();
+    ASSERT_EQ(items.size(), 12u);
+    auto* list = dynamic_cast<RectTransform*>(items[0]->transform()->parent()->parent());
+    ASSERT_NE(list, nullptr);
+    EXPECT_FLOAT_EQ(list->rect().width, 400) << "the drop-down's width, not the canvas's";
+    const Vector3 listTop = list->TransformPoint({0, list->rect().yMax(), 0});
+    const Vector3 ddBottom = dd->transform()->TransformPoint({0, -50, 0});
+    EXPECT_NEAR(listTop.x, ddBottom.x, 0.01f);
+    EXPECT_NEAR(listTop.y, ddBottom.y, 0.01f) << "just under it";
+    auto* listContent = dynamic_cast<RectTransform*>(items[0]->transform()->parent());
+    ASSERT_NE(listContent, nullptr);
+    EXPECT_FLOAT_EQ(listContent->rect().height, 12 * 80.0f) << "room for every option";
+    auto* last = dynamic_cast<RectTransform*>(items[11]->transform());
+    EXPECT_FLOAT_EQ(last->anchoredPosition().y, -11 * 80.0f);
+    EXPECT_EQ(items[11]->GetComponentInChildren<Text>()->text(), "level 11");
 }
 
 // The list opens over everything; a tap on an option picks it; a tap outside closes it.
