@@ -135,7 +135,16 @@ std::string MissingStartResources(const std::string& firstScene) {
     std::ifstream in(*scene, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string error = in.bad() || !in.is_open() ? "it cannot be read" : "";
-    if (error.empty() && !platform::ParseJson(text, &error)) error = platform::Log::Cut(error, 160);
+    if (error.empty()) {
+        // What the scene builder takes: an object with a list of roots, or one root of its own.
+        auto doc = platform::ParseJson(text, &error);
+        if (!doc)
+            error = platform::Log::Cut(error, 160);
+        else if (!doc->is_object())
+            error = "it is no JSON object";
+        else if (auto roots = doc->find("roots"); roots != doc->end() ? !roots->is_array() || roots->empty() : !doc->contains("name"))
+            error = "it holds no object to show";
+    }
     if (!error.empty()) return "pellora: the first scene " + scene->string() + " is unreadable: " + error;
     return "";
 }

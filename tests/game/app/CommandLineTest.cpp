@@ -69,13 +69,19 @@ TEST(CommandLine, GoodFlagsAreRead) {
 TEST(CommandLine, MissingResourcesAreNamed) {
     test::ScopedResources res;
     EXPECT_NE(MissingStartResources("Logo").find("Scenes/Logo.json"), std::string::npos);
-    res.Write("Scenes/Logo.json", "{}");
+    res.Write("Scenes/Logo.json", R"({"roots": [{"name": "Main Camera"}]})");
     EXPECT_EQ(MissingStartResources("Logo"), "");
+    res.Write("Scenes/Logo.json", R"({"name": "Logo"})");
+    EXPECT_EQ(MissingStartResources("Logo"), "") << "a scene of one root";
     platform::Resources::SetRoot(res.dir() / "absent");
     EXPECT_NE(MissingStartResources("Logo").find("no resource folder"), std::string::npos);
     platform::Resources::SetRoot(res.dir());
-    res.Write("Scenes/Logo.json", "{\"name\": \"Logo\", ");  // there, but cut short
-    EXPECT_NE(MissingStartResources("Logo").find("Logo.json is unreadable: "), std::string::npos);
+    // There, but no scene: cut short, no object, or nothing to build.
+    for (const char* text : {"{\"name\": \"Logo\", ", "[]", "{}", R"({"roots": []})", R"({"roots": 5})"}) {
+        SCOPED_TRACE(text);
+        res.Write("Scenes/Logo.json", text);
+        EXPECT_NE(MissingStartResources("Logo").find("Logo.json is unreadable: "), std::string::npos);
+    }
 }
 
 // A screenshot into a folder that is not there, or onto a folder, is refused before the run; one
