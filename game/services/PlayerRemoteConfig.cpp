@@ -1,6 +1,7 @@
 #include "game/services/PlayerRemoteConfig.h"
 
 #include <climits>
+#include <cstddef>
 #include <cstdlib>
 #include <exception>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "game/base/EnumNames.h"
 #include "game/base/KestUtils.h"
@@ -73,6 +75,10 @@ void Step(const char* name, const std::function<void()>& body) {
 // stays.
 class Values {
 public:
+    // The largest record of the game is a few hundred values; these leave room many times over.
+    static constexpr size_t kLongestRecordText = 256 * 1024;
+    static constexpr size_t kMostRecordValues = 20000;
+
     // The client's own values, shared: a page of megabytes is neither copied nor parsed again here.
     explicit Values(const platform::RemoteConfigClient& config) : doc_(config.Document()) {}
     bool Has(const std::string& key) const { return doc_->contains(key); }
@@ -84,13 +90,21 @@ public:
         Skip(key, "is not a text");
         return std::nullopt;
     }
-    // A JSON value: a text holding JSON, or the object or list itself.
+    // A JSON value: a text holding JSON, or the object or list itself. Records are printed and
+    // read again here, on the main thread: one far larger than any the game has (a hostile reply
+    // of megabytes under a record's key) would hold up frames, so it is skipped unread.
     std::optional<std::string> JsonText(const std::string& key, const std::string& def) const {
         auto it = doc_->find(key);
         if (it == doc_->end()) return def;
-        if (it->is_string()) return it->get<std::string>();
-        if (it->is_object() || it->is_array()) return it->dump();
-        Skip(key, "is not a JSON text");
+        if (it->is_string()) {
+            if (it->get_ref<const std::string&>().size() <= kLongestRecordText) return it->get<std::string>();
+        } else if (it->is_object() || it->is_array()) {
+            if (WithinValues(*it, kMostRecordValues)) return it->dump();
+        } else {
+            Skip(key, "is not a JSON text");
+            return std::nullopt;
+        }
+        Skip(key, "is larger than any record of the game");
         return std::nullopt;
     }
     std::optional<int> Int(const std::string& key, int def) const {
@@ -113,6 +127,19 @@ public:
     }
 
 private:
+    // Whether `value` holds at most `limit` values in all, counted no further than the limit.
+    static bool WithinValues(const Json& value, size_t limit) {
+        std::vector<const Json*> open{&value};
+        for (size_t seen = 0; !open.empty();) {
+            const Json* v = open.back();
+            open.pop_back();
+            if (++seen > limit) return false;
+            if (v->is_structured())
+                for (const Json& child : *v) open.push_back(&child);
+        }
+        return true;
+    }
+
     std::shared_ptr<const Json> doc_;  // always an object
 };
 
