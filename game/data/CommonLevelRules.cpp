@@ -13,6 +13,7 @@
 #include "game/data/LevelScreenPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
@@ -220,22 +221,22 @@ void Common::CheckNewLevelLoop(int n) {
 }
 
 int Common::CurTreasureMapIndex() {
-    return CurLevelMap >= 0 && CurLevelMap < static_cast<int>(TreasureMapPieces.size()) ? CurLevelMap : 0;
+    return CurLevelMap >= 0 && CurLevelMap < static_cast<int>(Tuning::Get().TreasureMapPieces.size()) ? CurLevelMap : 0;
 }
 
 int Common::TreasureMapExploreSeconds(int map) {
-    if (map < 0 || map >= static_cast<int>(TreasureDigSeconds.size())) {
+    if (map < 0 || map >= static_cast<int>(Tuning::Get().TreasureDigSeconds.size())) {
         Log::Warning(Format("Common: treasure map {0} has no explore time; the first map's is used", map));
         map = 0;
     }
-    return std::max(1, TreasureDigSeconds[static_cast<size_t>(map)]);
+    return std::max(1, Tuning::Get().TreasureDigSeconds[static_cast<size_t>(map)]);
 }
 
 void Common::PlanFragmentLevels() {
     PlayerDataManager& pd = *PlayerDataManager::Instance();
     if (CurGameMode != GameMode::Normal || pd.CurSelectLevel() < FragmentStartLevel) return;
     int collected = pd.CurCollectFragmentNums();
-    const int need = TreasureMapPieces[static_cast<size_t>(CurTreasureMapIndex())];
+    const int need = Tuning::Get().TreasureMapPieces[static_cast<size_t>(CurTreasureMapIndex())];
     int c = pd.CurUnlockLevel();
     Log::Debug(Format("GameScreen:{0} SelectLevelPanel:{1}", LevelScreenView().IsGameScreenOpen(),
                       LevelMapView().IsSelectLevelPanelOpen()));

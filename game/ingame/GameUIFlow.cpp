@@ -9,6 +9,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "game/engine/GameLogic.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
@@ -231,7 +232,7 @@ bool GameUIManager::IsCanShowAd() const {
     if (!group.empty() && group != "-1") {
         levels = SplitText(group, ',');
     } else {
-        for (int level : Common::InterstitialLevels) levels.push_back(std::to_string(level));
+        for (int level : Tuning::Get().InterstitialLevels) levels.push_back(std::to_string(level));
     }
     return ListDueForAd(levels, data->CurSelectLevel(), data->CurUnlockLevel());
 }

@@ -8,6 +8,7 @@
 #include "game/data/Common.h"
 #include "game/data/CsvTableReader.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "game/engine/GameLogic.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameScreen.h"
@@ -132,7 +133,7 @@ LevelItemData GameUIManager::CurLevelItemData(const LevelData& info) {
 
 void GameUIManager::TaskNeed(const std::string& /*targetStrs*/, std::vector<TaskNeedItem>* TaskNeedArr) {
     PlayerDataManager* data = PlayerDataManager::Instance();
-    if (data->CurUnlockLevel() < Common::TaskBoardUnlockLevel) return;
+    if (data->CurUnlockLevel() < Tuning::Get().TaskBoardUnlockLevel) return;
     std::array<int, 8> pops = DestroyedColourCounts();
     std::copy(pops.begin(), pops.end(), Common::TaskColourPops.begin());
     if (!TaskNeedArr) return;

@@ -1,3 +1,4 @@
+#include "game/data/Tuning.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/base/MetaRandom.h"
 #include "game/board/ColorBlindController.h"
@@ -362,7 +363,7 @@ void GameUIManager::ShopFree_adRewardCount() {
         return grid && j > 0 && j < static_cast<int>((*grid)[0].size()) ? std::atoi((*grid)[0][static_cast<size_t>(j)].c_str()) : 0;
     };
     const int lastColumn = grid && !grid->empty() ? static_cast<int>((*grid)[0].size()) - 1 : 0;
-    const int cap = Common::AdTrackMaxCount > 0 ? Common::AdTrackMaxCount : threshold(lastColumn);
+    const int cap = Tuning::Get().AdTrackMaxCount > 0 ? Tuning::Get().AdTrackMaxCount : threshold(lastColumn);
     const int shown = std::min(count, cap);
     Tips().StartShow(TipItemKind::Ad, {0, shown, threshold(column)}, shown - (cap >= count ? 1 : 0), cap < count);
 }

@@ -1,3 +1,4 @@
+#include "game/data/Tuning.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/LosePanel1.h"
 #include "game/ingame/PanelNodes.h"
@@ -137,7 +138,7 @@ void LosePanel1::Start() {
     SetText(btnReplay.get(), "Text", Text(10015));
     SetText(btns.get(), "b2/icon2/Text", platform::Format("+{0}", FirstAdShots()));
 
-    buyReward = Common::ContinueShotPack;
+    buyReward = Tuning::Get().ContinueShotPack;
     int n = Common::LoseGoldContinueCount;
     if (!Common::IsFreeEdition) {
         counted_ = n;
@@ -147,7 +148,7 @@ void LosePanel1::Start() {
     } else {
         counted_ = n - 4;
     }
-    if (Common::LoseAdContinueCount < Common::LoseAdContinueMax) {
+    if (Common::LoseAdContinueCount < Tuning::Get().LoseAdContinueMax) {
         if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance()) analytics->TrackAdShowButton("LosePanel1", "reward");
     } else {
         SetActive(Child(btns.get(), "b2"), false);
@@ -247,7 +248,7 @@ void LosePanel1::OnAdBuy() {
     PanelWidgets::PlaySound("sound_levelclick");
     ReportBuyShooter("Ad");
     if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance()) analytics->TrackAdClickButton("LosePanel1", "reward");
-    if (Common::LoseAdContinueCount >= Common::LoseAdContinueMax) return;
+    if (Common::LoseAdContinueCount >= Tuning::Get().LoseAdContinueMax) return;
     auto* button = btnAdBuy ? btnAdBuy->gameObject()->GetComponent<platform::Button>() : nullptr;
     Common::ShowRewardedAdForButton(
         button, "LosePanel",

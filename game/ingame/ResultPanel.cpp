@@ -1,3 +1,4 @@
+#include "game/data/Tuning.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/ingame/PanelNodes.h"
 
@@ -212,8 +213,8 @@ void ResultPanel::WriteProgress() {
                               {.reason = "level_win", .source = "ResultPanel", .unreported = true});
             const int total = Wallet::Count(Goods(PropType::TreasureFragmentNums, map));
             if (fragments >= 1 && Tips().IsOpen()) {
-                const int need = map >= 0 && map < static_cast<int>(Common::TreasureMapPieces.size())
-                                     ? Common::TreasureMapPieces[static_cast<size_t>(map)]
+                const int need = map >= 0 && map < static_cast<int>(Tuning::Get().TreasureMapPieces.size())
+                                     ? Tuning::Get().TreasureMapPieces[static_cast<size_t>(map)]
                                      : 0;
                 Tips().StartShow(TipItemKind::TreasureMap, {RewardKinds::Code(RewardKind::MapPieces), total, need},
                                  total - fragments, false);
@@ -385,7 +386,7 @@ void ResultPanel::WinLayout() {
         SetActive(pig, true);
         // The bank waits out of sight above the stars until the last one lands.
         if (pig) pig->SetLocalScale({0, 0, 0});
-        bool full = data->PiggyBank() >= Common::PiggyBankCapacity;
+        bool full = data->PiggyBank() >= Tuning::Get().PiggyBankCapacity;
         SetActive(Child(pig, "cry"), full);
         SetActive(Child(pig, "happy"), !full);
         SetActive(Child(pig, "gold"), !full);

@@ -6,6 +6,7 @@
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "game/data/Wallet.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
@@ -63,7 +64,7 @@ bool ResultPanel::ShouldShowNextInterstitial() const {
             else if (!item.empty()) platform::Log::Warning("ResultPanel: advertisement level list entry is no number: " + item);
         }
     }
-    if (levels.empty()) levels.assign(Common::InterstitialLevels.begin(), Common::InterstitialLevels.end());
+    if (levels.empty()) levels.assign(Tuning::Get().InterstitialLevels.begin(), Tuning::Get().InterstitialLevels.end());
     if (std::find(levels.begin(), levels.end(), data->CurSelectLevel()) != levels.end()) return true;
     return levels.back() < data->CurUnlockLevel();
 }

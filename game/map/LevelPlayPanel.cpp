@@ -1,3 +1,4 @@
+#include "game/data/Tuning.h"
 #include "game/map/LevelPlayPanel.h"
 
 #include <nlohmann/json.hpp>
@@ -301,8 +302,8 @@ void LevelPlayPanel::TreasureMapTimeEnd(const std::string& kind) {
         AnalyticsServerManager::Instance()->TrackTapActivity("TreasureMap", gameObject()->name);
         auto* pd = PlayerDataManager::Instance();
         size_t map = static_cast<size_t>(std::max(0, Common::CurLevelMap));
-        if (map < Common::TreasureMapPieces.size() &&
-            pd->GetTreasureMapFragmentCount(Common::CurLevelMap) < Common::TreasureMapPieces[map])
+        if (map < Tuning::Get().TreasureMapPieces.size() &&
+            pd->GetTreasureMapFragmentCount(Common::CurLevelMap) < Tuning::Get().TreasureMapPieces[map])
             Show(treasureMap_.get(), false);
     }
 }

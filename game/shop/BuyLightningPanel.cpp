@@ -1,3 +1,4 @@
+#include "game/data/Tuning.h"
 #include "game/ingame/PanelNodes.h"
 #include "game/shop/BuyLightningPanel.h"
 
@@ -36,10 +37,10 @@ void BuyLightningPanel::Start() {
     closeBtnTra = bgTra->Find("btn_close");
     iconTra = bgTra->Find("icon");
     PreData* pre = PreData::Instance();
-    SetText(iconTra.get(), "Text", platform::Format("x{0}", Common::LightningPackCount));
+    SetText(iconTra.get(), "Text", platform::Format("x{0}", Tuning::Get().LightningPackCount));
     SetText(titleTra.get(), "Text", pre->GetText(10002));
     SetText(buyBtnTra.get(), "Text", pre->GetText(10004));
-    SetText(buyBtnTra.get(), "Text2", platform::Format("{0}", Common::LightningPackPrice));
+    SetText(buyBtnTra.get(), "Text2", platform::Format("{0}", Tuning::Get().LightningPackPrice));
     SetText(bgTra.get(), "Text", pre->GetText(10003));
     platform::Ref<BuyLightningPanel> self(this);
     if (auto* b = buyBtnTra ? buyBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
@@ -52,7 +53,7 @@ void BuyLightningPanel::BtnBuy() {
     if (leaving_) return;
     PanelWidgets::PlaySound("sound_levelclick");
     PlayerDataManager* data = PlayerDataManager::Instance();
-    const int price = Common::LightningPackPrice;
+    const int price = Tuning::Get().LightningPackPrice;
     if (data->CurGold() < price) {
         platform::Transform* shop = BaseUIPanel::Instance()->LoadPref(PanelId::ShopPanel, true);
         if (auto* page = shop ? shop->gameObject()->GetComponent<ShopPanel>() : nullptr) page->ShowPart("small");
@@ -66,8 +67,8 @@ void BuyLightningPanel::BtnBuy() {
         platform::Prefs::Batch batch;
         Wallet::Spend(Currency::Gold, price, {.reason = "BuyRocketPanel", .source = "BuyLightningPanel"});
         // Reported as any booster bought for gold is.
-        if (rocketPack && Common::LightningPackCount > 0)
-            Wallet::Grant(PropType::Booster_Rocket, Common::LightningPackCount,
+        if (rocketPack && Tuning::Get().LightningPackCount > 0)
+            Wallet::Grant(PropType::Booster_Rocket, Tuning::Get().LightningPackCount,
                           {.reason = "Coin", .source = "BuyLightningPanel"});
         if (rocketPack) data->SetIsSelect_Rocket(true);
     }

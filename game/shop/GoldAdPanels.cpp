@@ -1,3 +1,4 @@
+#include "game/data/Tuning.h"
 #include "game/shop/GoldAdPanels.h"
 
 #include <algorithm>
@@ -143,7 +144,7 @@ void FreeGoldPanel::Update() {
         if (cooldownObject && cooldownObject->gameObject()->activeSelf()) UpdateBtnAd();
         return;
     }
-    if (Common::CheckCountdown(Common::FreeGoldCooldownSeconds, start, cooldownText.get(), 0)) {
+    if (Common::CheckCountdown(Tuning::Get().FreeGoldCooldownSeconds, start, cooldownText.get(), 0)) {
         pd()->SetFreeGoldStartCountTime("-1");
         UpdateBtnAd();
     }
@@ -257,7 +258,7 @@ void GiveGoldPanel::UpdateBtnAd() {
 void GiveGoldPanel::Update() {
     const std::string start = pd()->GiveGoldStartCountTime();
     if (start == "-1") return;
-    if (Common::CheckCountdown(Common::GiveGoldCooldownSeconds, start, cooldownText.get(), 0)) {
+    if (Common::CheckCountdown(Tuning::Get().GiveGoldCooldownSeconds, start, cooldownText.get(), 0)) {
         pd()->SetGiveGoldStartCountTime("-1");
         UpdateBtnAd();
     }

@@ -6,6 +6,7 @@
 #include "game/data/Common.h"
 #include "game/data/DataTestSupport.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "platform/app/TestApp.h"
 
 namespace Pellora {
@@ -21,12 +22,12 @@ protected:
         RegisterBoardComponents();  // the level files answer the shared rules through its hook
         Common::CurGameMode = GameMode::Normal;
         Common::CurLevelMap = 0;
-        Common::TreasureMapPieces = {36, 64};
         pd().SetCurSelectLevel(40);
         pd().SetCurUnlockLevel(40);
     }
     PlayerDataManager& pd() { return *PlayerDataManager::Instance(); }
     test::ScopedResources res;
+    TuningOverride tuning{[](Tuning& t) { t.TreasureMapPieces = {36, 64}; }};
     platform::TestApp app;
 };
 

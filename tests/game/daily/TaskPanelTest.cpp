@@ -10,6 +10,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataEnums.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "game/framework/PanelTestSupport.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AdServerManager.h"
@@ -29,9 +30,8 @@ using platform::Transform;
 
 class TaskBoardPanel : public PanelTest {
 protected:
-    TaskBoardPanel() { Common::TaskBoardUnlockLevel = 8; }
+    TuningOverride tuning_{[](Tuning& t) { t.TaskBoardUnlockLevel = 8; }};
     ~TaskBoardPanel() override {
-        Common::TaskBoardUnlockLevel = 0;
         Common::SelectedLevel = 0;
         Common::PlayedFrontierLevel = false;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelSceneFixture.h"
+#include "game/data/Tuning.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/framework/BaseUI.h"
 #include "game/framework/BaseUIPanel.h"
@@ -22,8 +23,6 @@ protected:
         Common::IsFreeEdition = false;
         Common::LoseGoldContinueCount = 0;
         Common::LoseAdContinueCount = 0;
-        Common::LoseAdContinueMax = 2;
-        Common::ContinueShotPack = {5, 0, 0};
         Common::InterstitialShownBeforeResult = false;
         pd()->SetCurUnlockLevel(1);
         pd()->SetCurSelectLevel(1);
@@ -35,6 +34,10 @@ protected:
         LevelScene::TearDown();
     }
     PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
+    TuningOverride tuning_{[](Tuning& t) {
+        t.LoseAdContinueMax = 2;
+        t.ContinueShotPack = {5, 0, 0};
+    }};
     PlayerBubbles* launcher() { return platform::FindObjectOfType<PlayerBubbles>(); }
     // Plays level 1 to a loss: one shot left, spent where it pops nothing.
     void Lose() {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "HudFixture.h"
+#include "game/data/Tuning.h"
 #include "game/engine/GameLogic.h"
 #include "game/data/DataTestSupport.h"
 #include "game/framework/AudioController.h"
@@ -146,7 +147,7 @@ TEST_F(HudLevelTables, RocketsNeverExceedSeven) {
 
 // Task slots: a state, ':', then the definition "kind_parameter" and two counters.
 TEST_F(HudLevelTables, TaskLinesForActiveSlotsOnceEachAndOnlyForIndexesThatExist) {
-    Common::TaskBoardUnlockLevel = 1;
+    TuningOverride tuning([](Tuning& t) { t.TaskBoardUnlockLevel = 1; });
     Common::TaskBoosterUses = {2, 0, 0, 3};
     // A turn engine with the level's pops (the fixture's went before it started).
     GameLogic* logic = platform::GameObject::Create("GameLogic")->AddComponent<GameLogic>();

@@ -5,11 +5,13 @@
 // $PELLORA_LEVEL_SHOT_DIR (else "level-shots") for looking at.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "LevelSceneFixture.h"
 #include "game/data/Common.h"
+#include "game/data/Tuning.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/ScreenFit.h"
 #include "game/ingame/GameUIManager.h"
@@ -41,15 +43,15 @@ protected:
     }
     ~ResultLayout() override {
         platform::Device::ResetForTests();
-        Common::PiggyBankCapacity = 0;
     }
     static constexpr float kBankCapacity = 1000;  // 100 leaves room in the bank, 1200 fills it
     Phone phone_;
+    std::optional<TuningOverride> tuning_;
     ResultPanel* OpenWin(int stars, float bank = 1200) {
         PlayerDataManager::Instance()->SetSelectLanguage(phone_.language);
         PlayerDataManager::Instance()->SetCurUnlockLevel(20);
         PlayerDataManager::Instance()->SetPiggyBank(bank);
-        Common::PiggyBankCapacity = kBankCapacity;
+        tuning_.emplace([](Tuning& t) { t.PiggyBankCapacity = kBankCapacity; });
         Open(20);
         EXPECT_TRUE(WaitForInput());
         BaseUIPanel::Instance()->LoadPref(PanelId::ResultPanel, true);

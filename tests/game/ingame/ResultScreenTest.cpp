@@ -6,6 +6,7 @@
 
 #include "HudFixture.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "game/framework/Loading.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/ingame/TipsPort.h"
@@ -27,7 +28,6 @@ class ResultScreen : public test::HudTest {
 protected:
     ResultScreen() {
         Common::CurGameMode = GameMode::Normal;
-        Common::PiggyBankCapacity = 5000;
         Common::MapPiecesThisLevel = 0;
         Common::PlayedFrontierLevel = false;
         Common::IsBackFromWin = false;
@@ -35,7 +35,6 @@ protected:
     }
     ~ResultScreen() override {
         Common::IsBackFromWin = false;
-        Common::PiggyBankCapacity = 0;
     }
 
     // The player stands on `unlocked` and has played `selected`.
@@ -56,6 +55,10 @@ protected:
         platform::Transform* t = ResultPanel::Instance() ? ResultPanel::Instance()->transform()->Find(path) : nullptr;
         return t && t->gameObject()->activeInHierarchy();
     }
+    TuningOverride tuning_{[](Tuning& t) {
+        t.PiggyBankCapacity = 5000;
+        t.TreasureTimings = {5, 60};
+    }};
 };
 
 // What a won level stores, by where the player stands and what was stored before.
@@ -152,7 +155,7 @@ TEST_F(ResultScreen, AWatchedAdShowsTheFreeShopTrackTip) {
     Common::IsFreeEdition = true;
     pd()->SetShopFree_adRewardCount(2);
     GameUIManager::ShopFree_adRewardCount();
-    const int cap = Common::AdTrackMaxCount > 0 ? Common::AdTrackMaxCount : 10;
+    const int cap = Tuning::Get().AdTrackMaxCount > 0 ? Tuning::Get().AdTrackMaxCount : 10;
     pd()->SetShopFree_adRewardCount(cap);
     GameUIManager::ShopFree_adRewardCount();
     Common::IsFreeEdition = wasFree;
@@ -179,7 +182,7 @@ TEST_F(ResultScreen, FragmentsOfAFrontierWinGoToTheCurrentMap) {
     EXPECT_EQ(pd()->GetTreasureMapFragmentCount(0), 0);
     ASSERT_EQ(tips.shown.size(), 1u);
     EXPECT_EQ(tips.shown[0].kind, TipItemKind::TreasureMap);
-    EXPECT_EQ(tips.shown[0].data, (std::vector<int>{8, 9, Common::TreasureMapPieces[1]}));
+    EXPECT_EQ(tips.shown[0].data, (std::vector<int>{8, 9, Tuning::Get().TreasureMapPieces[1]}));
     EXPECT_EQ(tips.shown[0].prev, 3);
     EXPECT_FALSE(tips.shown[0].highlight);
     Common::CurLevelMap = 0;
@@ -469,7 +472,6 @@ protected:
     ResultTreasure() {
         Common::CurLevelMap = 2;
         Common::CurDigSeconds = 14400;
-        Common::TreasureTimings = {5, 60};
         Common::IsNetworkOn = true;
     }
     ~ResultTreasure() override { Common::CurLevelMap = 0; }

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "LevelSceneFixture.h"
+#include "game/data/Tuning.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/LosePanel1.h"
 #include "game/ingame/LosePanel2.h"
@@ -55,9 +56,11 @@ TEST_F(ResultScreenshot, WonWithOneTwoAndThreeStars) {
 
 TEST_F(ResultScreenshot, LostAndTheTwoOffers) {
     sdk.store.SetPrice("com.pellora.bubble.helppack", 1.99);
-    Common::ContinueShotPack = {5, 0, 0};
-    Common::SecondLoseExtraShots = 10;
-    Common::LoseAdContinueMax = 2;
+    TuningOverride tuning([](Tuning& t) {
+        t.ContinueShotPack = {5, 0, 0};
+        t.SecondLoseExtraShots = 10;
+        t.LoseAdContinueMax = 2;
+    });
     Open(1);
     ASSERT_TRUE(WaitForInput());
     BaseUIPanel::Instance()->LoadPref(PanelId::ResultPanel, true);

@@ -9,6 +9,7 @@
 #include "game/base/TextLists.h"
 #include "game/data/PlayerDataEnums.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUI.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -305,7 +306,7 @@ TEST_F(PopupChain, TheFeedbackIndexStaysInsideTheAnswers) {
 // The treasure-map guide points at the map's button with its text and a skip; when it goes the
 // treasure map opens.
 TEST_F(PopupChain, TheTreasureMapGuidePointsAtTheButtonThenTheMapOpens) {
-    pd().SetTreasureMapFragmentCount(Common::CurLevelMap, Common::TreasureMapPieces[0]);
+    pd().SetTreasureMapFragmentCount(Common::CurLevelMap, Tuning::Get().TreasureMapPieces[0]);
     map()->UpdateTreasureMap();
     map()->PanelShowArr = {K::TreasureMap_Guide};
     map()->PanelsShow();
@@ -470,7 +471,7 @@ TEST_F(SeasonBlock, AWonLevelQueuesTheSeasonPopupThatAddsTheItems) {
 
 // Each treasure map is complete at its own number of pieces (36, then 64), by mask or by count.
 TEST(TreasureMapEntry, CompleteAtTheMapsOwnNeed) {
-    Common::TreasureMapPieces = {36, 64};
+    TuningOverride tuning([](Tuning& t) { t.TreasureMapPieces = {36, 64}; });
     struct Case {
         int map, fragments, maskOnes;
         bool complete;
@@ -705,7 +706,7 @@ TEST_F(WeekendZoneOnSunday, AZoneStartsFromLevelOneHundredOncePerWeek) {
 // The map with its entries, a season running and the piggy bank half full, on a weekday and on a
 // weekend (the weekend zone's entry then shows); the greeting popups closed.
 TEST_F(WeekendZoneOnWednesday, ScreenshotOnAWeekday) {
-    pd().SetPiggyBank(Common::PiggyBankCapacity * 0.6f);
+    pd().SetPiggyBank(Tuning::Get().PiggyBankCapacity * 0.6f);
     pd().SetSeasonCurLevelGetStarNums(4);
     StartedDaysAgoForShot();
     Arrive(120);
@@ -715,7 +716,7 @@ TEST_F(WeekendZoneOnWednesday, ScreenshotOnAWeekday) {
 }
 
 TEST_F(WeekendZoneOnSunday, ScreenshotOnAWeekend) {
-    pd().SetPiggyBank(Common::PiggyBankCapacity * 0.6f);
+    pd().SetPiggyBank(Tuning::Get().PiggyBankCapacity * 0.6f);
     pd().SetSeasonCurLevelGetStarNums(4);
     StartedDaysAgoForShot();
     Arrive(120);
