@@ -5,6 +5,7 @@
 #include "game/base/SingletonLifetime.h"
 #include "game/base/TextLists.h"
 #include "game/data/DebugAbilities.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/Tuning.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -63,28 +64,21 @@ void Common::WriteResettable() {
     IndexInterstitial = -1;
     IndexRewarded = -1;
 
+    // A data deletion starts the attempt's counters again, all but the continue offers shown.
+    const int losePanelShowCount = LevelAttempt::Current().LosePanelShowCount;
+    LevelAttempt::Start();
+    LevelAttempt::Current().LosePanelShowCount = losePanelShowCount;
     CurGameMode = GameMode::Normal;
     LastStartedMode = GameMode::Normal;
-    RealLevel = -1;
     SelectedLevel = 0;
     LevelStartTime = platform::DateTime();
-    IsBackFromWin = false;
     HasTaskProgress = false;
-    LoseAdContinueCount = 0;
-    LoseGoldContinueCount = 0;
-    ShotWarningShown = false;
     LevelRetryCount = 0;
-    SwapCount = 0;
-    RocketItemCount = 0;
     CurGuide = GuideType::Null;
     GiftGuideShown = false;
     GiftGuideState = -1;
     ReplayPropIndex = -1;
-    LevelItems.clear();
     ResultMark = 0;
-    MapPiecesThisLevel = 0;
-    LastLevelSeasonGain = 0;
-    PendingSeasonGain = 0;
     SeasonShopFlag = false;
     TaskBoosterUses.fill(0);
     TaskColourPops.fill(0);
@@ -124,21 +118,6 @@ void Common::StaticConstruct() {
     CurLevelBoss = 0;
     SkipRewardedAds = false;
     LoadedConfiguration().reset();
-}
-
-void Common::ResetLevelCounters() {
-    IsBackFromWin = false;
-    RealLevel = -1;
-    LastLevelSeasonGain = 0;
-    PendingSeasonGain = 0;
-    RocketItemCount = 0;
-    LoseAdContinueCount = 0;
-    LoseGoldContinueCount = 0;
-    LosePanelShowCount = 0;
-    ShotWarningShown = false;
-    SwapCount = 0;
-    MapPiecesThisLevel = 0;
-    LevelItems.clear();
 }
 
 void Common::Init() {

@@ -99,37 +99,21 @@ public:
     static inline int IndexRewarded = -1;
 
     // ---- the level being played
-    // A level started from the map or in a zone: the attempt's counters start again.
-    static void ResetLevelCounters();
+    // The attempt's counters are the LevelAttempt.
     static inline GameMode CurGameMode = GameMode::Normal;
     static inline GameMode LastStartedMode = GameMode::Normal;
-    static inline int RealLevel = -1;
     static inline int SelectedLevel = 0;
     static inline int CurLevelBoss = 0;
     static inline platform::DateTime LevelStartTime{};
-    static inline bool IsBackFromWin = false;
     static inline bool HasTaskProgress = false;
-    static inline int LoseAdContinueCount = 0;
-    static inline int LoseGoldContinueCount = 0;
-    static inline int LosePanelShowCount = 0;  // continue offers shown in this attempt
     static inline int GiveGoldMax = 3;         // gift-gold offers of the free edition
-    static inline bool ShotWarningShown = false;
     static inline int LevelRetryCount = 0;
-    static inline int SwapCount = 0;
     static inline int TotalSwapCount = 0;  // swaps since the game started, kept across levels
-    static inline int RocketItemCount = 0;
     static inline GuideType CurGuide = GuideType::Null;
     static inline platform::DateTime FirstShootTime{};  // the level's first shot
     static inline bool GiftGuideShown = false;
     static inline int GiftGuideState = -1;
     static inline int ReplayPropIndex = -1;
-    // The level-start rows {kind, amount, weight} the start dialog's video won: kind 10 extra
-    // shots, 5 free props on the field, 1 to 4 a booster (index + 1). The start banner's grant
-    // plays them.
-    static inline std::vector<std::vector<float>> LevelItems;
-    static inline int MapPiecesThisLevel = 0;
-    static inline int LastLevelSeasonGain = 0;
-    static inline int PendingSeasonGain = 0;
     static inline bool SeasonShopFlag = false;
     static inline std::array<int, 10> TaskBoosterUses{};
     static inline std::array<int, 20> TaskColourPops{};

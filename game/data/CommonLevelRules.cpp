@@ -8,6 +8,7 @@
 #include "game/base/MetaRandom.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/LevelFilesPort.h"
 #include "game/data/LevelMapPort.h"
 #include "game/data/LevelScreenPort.h"
@@ -292,7 +293,7 @@ bool Common::CanShowRegressionReward() {
         for (size_t column = 1; column <= 3; ++column) {
             int level = 0;
             if (column < row.size() && platform::TryParseInt(row[column], level)) {
-                if (level == RealLevel) return false;
+                if (level == LevelAttempt::Current().RealLevel) return false;
             } else {
                 Log::Warning(Format("Data/Guide row 0 column {0} is no tutorial level", static_cast<int>(column)));
             }

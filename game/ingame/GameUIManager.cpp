@@ -1,3 +1,4 @@
+#include "game/data/LevelAttempt.h"
 #include "game/data/Tuning.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/base/MetaRandom.h"
@@ -406,8 +407,8 @@ void GameUIManager::Initialize(const LevelData& lInfo) {
         case GameMode::InstanceZones: level = data->GetInstanceZoneSelectedLevel(Common::CurZoneId); break;
         case GameMode::Normal: level = data->CurSelectLevel(); break;
     }
-    int tier = GetCurLevelBoss(Common::RealLevel);
-    platform::Log::Info(platform::Format("______________关卡:{0} 实际关卡:{1} 难度:{2}", level, Common::RealLevel, tier));
+    int tier = GetCurLevelBoss(LevelAttempt::Current().RealLevel);
+    platform::Log::Info(platform::Format("______________关卡:{0} 实际关卡:{1} 难度:{2}", level, LevelAttempt::Current().RealLevel, tier));
     ResetGameUIData();
 }
 
@@ -450,17 +451,17 @@ void GameUIManager::ResetGameUIData() {
             rt->SetAnchoredPosition({0, rt->anchoredPosition().y});
     }
 
-    Common::LoseAdContinueCount = 0;
-    Common::LoseGoldContinueCount = 0;
+    LevelAttempt::Current().LoseAdContinueCount = 0;
+    LevelAttempt::Current().LoseGoldContinueCount = 0;
     ComboCount = 0;
     LazerFillNums = 0;
-    Common::ShotWarningShown = false;
+    LevelAttempt::Current().ShotWarningShown = false;
     Common::WheelBonusUsed = false;
     ResultStr = "";
     CollectFreeBombNums = 0;
     CollectFreeLazerNums = 0;
     Common::PetRescued = false;
-    Common::MapPiecesThisLevel = 0;
+    LevelAttempt::Current().MapPiecesThisLevel = 0;
     CurLevelGold = 0;
     Common::GiftGuideState = -1;
     CurLevelGuideStr = "";
@@ -499,7 +500,7 @@ void GameUIManager::ResetGameUIData() {
 void GameUIManager::RestoreTemporaryBoosters() { TempProps::ReturnAll(); }
 
 void GameUIManager::PlayLevelMusic() {
-    int tier = GetCurLevelBoss(Common::RealLevel);
+    int tier = GetCurLevelBoss(LevelAttempt::Current().RealLevel);
     std::string music = tier == -1 ? "music_gameBg" : "music_gameBg2";
     AudioController* audio = AudioController::Instance();
     audio->BGMStop(0);

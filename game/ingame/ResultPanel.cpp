@@ -1,3 +1,4 @@
+#include "game/data/LevelAttempt.h"
 #include "game/data/Tuning.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/ingame/PanelNodes.h"
@@ -207,7 +208,7 @@ void ResultPanel::WriteProgress() {
             Common::CheckNewLevelLoop(platform::AddSaturating(data->CurUnlockLevel(), 1));
             if (!win) break;
             int map = Common::CurLevelMap;
-            int fragments = std::max(0, Common::MapPiecesThisLevel);
+            int fragments = std::max(0, LevelAttempt::Current().MapPiecesThisLevel);
             if (fragments > 0)
                 Wallet::Grant(Goods(PropType::TreasureFragmentNums, map), fragments,
                               {.reason = "level_win", .source = "ResultPanel", .unreported = true});
@@ -267,8 +268,8 @@ void ResultPanel::WriteWinRecords(int score) {
                 data->SetTotalStarNums(platform::AddSaturating(data->TotalStarNums(), gained));
                 Common::LevelStarGain = gained;
                 if (data->SeasonCollectTarget() == 0 || data->SeasonCollectTarget() == 2) {
-                    Common::PendingSeasonGain = platform::AddSaturating(Common::PendingSeasonGain, gained);
-                    data->SetSeasonCollectNums(Common::PendingSeasonGain);
+                    LevelAttempt::Current().PendingSeasonGain = platform::AddSaturating(LevelAttempt::Current().PendingSeasonGain, gained);
+                    data->SetSeasonCollectNums(LevelAttempt::Current().PendingSeasonGain);
                 }
                 data->SetOpenLevelStarCount(platform::AddSaturating(data->OpenLevelStarCount(), gained));
             }
@@ -351,7 +352,7 @@ void ResultPanel::WinLayout() {
     // "Collected this level" stands only over what was collected.
     GameUIManager* hud = GameUIManager::Instance();
     const int coins = hud ? hud->CurLevelGold : 0;
-    const int pieces = Common::MapPiecesThisLevel;
+    const int pieces = LevelAttempt::Current().MapPiecesThisLevel;
     if (data->CurUnlockLevel() > Common::CollectItemsLevel && (coins > 0 || pieces > 0)) {
         SetActive(Child(scoresRoot.get(), "collectItems"), true);
         SetText(scoresRoot.get(), "collectItems/Text", Text(10024));
@@ -467,7 +468,7 @@ void ResultPanel::ReportLevelEnd() {
     LevelEndReport r;
     r.level_type = Common::LevelEventText(params, 0);
     r.level = Common::LevelEventInt(params, 1);
-    r.true_level = Common::RealLevel;
+    r.true_level = LevelAttempt::Current().RealLevel;
     GameLogic* logic = GameLogic::Instance();
     r.coin_use = logic ? logic->GameBeginGold - data->CurGold() : 0;
     r.star_num = 0;
@@ -492,7 +493,7 @@ void ResultPanel::ReportLevelEnd() {
     if (auto* launcher = dynamic_cast<PlayerBubbles*>(GameScreen::Instance() ? GameScreen::Instance()->PlayerBubbles.get() : nullptr)) {
         r.shooter_buy_num = launcher->AddedShootBubbleNum;
     }
-    r.exchanges_count = Common::SwapCount;
+    r.exchanges_count = LevelAttempt::Current().SwapCount;
     r.cur_cloud_version = data->RomoteVersion();
     double since = (platform::DateTime::Now() - Common::LevelStartTime).TotalSeconds();
     r.end_level_time = static_cast<float>(std::clamp(since, 0.0, 86400.0));

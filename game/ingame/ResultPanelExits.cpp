@@ -5,6 +5,7 @@
 #include "game/base/KestUtils.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Tuning.h"
 #include "game/data/Wallet.h"
@@ -152,7 +153,7 @@ void ResultPanel::GoToNextLevel() {
         if (auto* b = nextButton->gameObject()->GetComponent<platform::Button>()) b->SetInteractable(false);
     if (skip)
         if (auto* b = skip->gameObject()->GetComponent<platform::Button>()) b->SetInteractable(false);
-    Common::IsBackFromWin = true;
+    LevelAttempt::Current().IsBackFromWin = true;
     AdvanceSelectedLevel();
     KillSequence();
     LeaveAfterWin();
@@ -206,7 +207,7 @@ void ResultPanel::LeaveAfterWin() {
 }
 
 void ResultPanel::LeaveToMapAfterWin() {
-    Common::IsBackFromWin = true;
+    LevelAttempt::Current().IsBackFromWin = true;
     AdvanceSelectedLevel();
     KillSequence();
     if (Common::CurGameMode == GameMode::Normal) ChangeScene("LevelScreen");
@@ -225,13 +226,13 @@ void ResultPanel::LoseZoneLife() {
         if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance()) {
             int level = Common::LevelEventInt(Common::BuildLevelEventParams(), 1);
             analytics->TrackDungeonFailed(data->GetInstanceZoneLives(zone), ResultPanelZoneName(zone), level,
-                                          Common::RealLevel, data->GetInstanceZoneChallengeTimes(zone),
+                                          LevelAttempt::Current().RealLevel, data->GetInstanceZoneChallengeTimes(zone),
                                           data->GetInstanceZoneAppearCount(zone));
         }
 }
 
 void ResultPanel::LeaveAfterLose() {
-    Common::IsBackFromWin = false;
+    LevelAttempt::Current().IsBackFromWin = false;
     KillSequence();
     if (Common::CurGameMode == GameMode::Normal) {
         ChangeScene("LevelScreen");
@@ -256,7 +257,7 @@ void ResultPanel::CountReplay() {
 void ResultPanel::ReplayAfterWin() {
     CountReplay();
     CloseAndRestart();
-    Common::IsBackFromWin = true;
+    LevelAttempt::Current().IsBackFromWin = true;
 }
 
 void ResultPanel::ReplayAfterLose() {
@@ -289,7 +290,7 @@ void ResultPanel::ReplayAfterLose() {
             }
         }
     }
-    Common::IsBackFromWin = false;
+    LevelAttempt::Current().IsBackFromWin = false;
 }
 
 void ResultPanel::CloseAndRestart() {
@@ -310,11 +311,11 @@ void ResultPanel::OnClose() {
     RemoveBack();
     KillSequence();
     if (resultKind == "win") {
-        Common::IsBackFromWin = true;
+        LevelAttempt::Current().IsBackFromWin = true;
         AdvanceSelectedLevel();
         LeaveAfterWin();
     } else if (resultKind == "lose") {
-        Common::IsBackFromWin = false;
+        LevelAttempt::Current().IsBackFromWin = false;
         if (Common::CurGameMode == GameMode::Normal) {
             ChangeScene("LevelScreen");
         } else if (Common::CurGameMode == GameMode::InstanceZones) {

@@ -11,6 +11,7 @@
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/Tuning.h"
@@ -131,7 +132,7 @@ void SelectLevelPanel::RunAutoPopups() {
         platform::OptionalLookup optional;  // a map template may hold a blocker of the chain start
         if (ActiveAt(transform(), "power_move", false)) return;
     }
-    if (PanelShowArr.empty() && !Common::IsBackFromWin && Common::IsNetworkOn) ShowRandomEntryPopup();
+    if (PanelShowArr.empty() && !LevelAttempt::Current().IsBackFromWin && Common::IsNetworkOn) ShowRandomEntryPopup();
     PanelsShow();
     IsFirstPopupPass = false;
 }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
@@ -93,8 +94,8 @@ void SurePanel::BuildLossItems() {
     if (!GameScreen::Instance()) return;
     GameUIManager* ui = GameUIManager::Instance();
     if (ui) ui->TaskNeed("", &lossItems);
-    if (Common::RocketItemCount > 0)
-        lossItems.push_back({Common::RocketItemCount, ui ? IconAt(ui->rewardIconPngs, 5) : nullptr});
+    if (LevelAttempt::Current().RocketItemCount > 0)
+        lossItems.push_back({LevelAttempt::Current().RocketItemCount, ui ? IconAt(ui->rewardIconPngs, 5) : nullptr});
     if (Common::MapPiecesToPlace > 0)
         lossItems.push_back({Common::MapPiecesToPlace, ui ? IconAt(ui->rewardIconPngs2, 1) : nullptr});
 }
@@ -188,7 +189,7 @@ void SurePanel::Init(const std::string& newMode) {
     if (is({M::replay, M::quit})) {
         PlayerDataManager* data = PlayerDataManager::Instance();
         if (Common::CurGameMode == GameMode::Normal &&
-            (Common::RocketItemCount > 0 || (!lossItems.empty() && data->CurSelectLevel() > 20))) {
+            (LevelAttempt::Current().RocketItemCount > 0 || (!lossItems.empty() && data->CurSelectLevel() > 20))) {
             SetActive(Child(page, "tip"), true);
             FillLossList(Child(page, "tip/icons"));
         }
@@ -364,9 +365,9 @@ void SurePanel::ReplayLevel(const std::string& reason) {
             break;
     }
     if (reason == "replay") {
-        if (Common::RocketItemCount > 0) Common::RocketItemCount = 0;
+        if (LevelAttempt::Current().RocketItemCount > 0) LevelAttempt::Current().RocketItemCount = 0;
     } else if (reason == "replayAd") {
-        Common::RocketItemCount = 1;
+        LevelAttempt::Current().RocketItemCount = 1;
     }
 }
 
@@ -408,15 +409,15 @@ void SurePanel::ConfirmQuitChoice(const std::string& choice) {
             if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
                 analytics->TrackDungeonFailed(data->GetInstanceZoneLives(zone),
                                               ZoneName(zone),
-                                              Common::LevelEventInt(Common::BuildLevelEventParams(), 1), Common::RealLevel,
+                                              Common::LevelEventInt(Common::BuildLevelEventParams(), 1), LevelAttempt::Current().RealLevel,
                                               data->GetInstanceZoneChallengeTimes(zone), data->GetInstanceZoneAppearCount(zone));
     } else {
         FinishQuitChoice(choice);
     }
     if (Common::CurGameMode == GameMode::Normal && data->CurSelectLevel() == data->CurUnlockLevel() &&
-        Common::RocketItemCount > 0)
+        LevelAttempt::Current().RocketItemCount > 0)
         data->SetContinuityPass(0);
-    if (Common::RocketItemCount > 0) Common::RocketItemCount = 0;
+    if (LevelAttempt::Current().RocketItemCount > 0) LevelAttempt::Current().RocketItemCount = 0;
 }
 
 void SurePanel::FinishQuitChoice(const std::string& choice) {

@@ -1,3 +1,4 @@
+#include "game/data/LevelAttempt.h"
 #include "game/data/Tuning.h"
 #include "game/shop/PiggyBankPanel.h"
 
@@ -112,7 +113,7 @@ int PiggyBankPanel::ApplyBreak(PiggyBreak option, const std::string& source) {
                           {.reason = "PiggyBankOpen",
                            .source = source,
                            .level = WalletLevel{Common::LevelEventText(params, 0), data->CurUnlockLevel(),
-                                                Common::RealLevel}});
+                                                LevelAttempt::Current().RealLevel}});
             suffix = "_Diamonds";
             break;
         }

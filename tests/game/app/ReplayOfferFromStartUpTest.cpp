@@ -12,6 +12,7 @@
 #include "../ingame/LevelBot.h"
 #include "game/base/MetaRandom.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/engine/GameLogic.h"
@@ -168,7 +169,7 @@ TEST_P(ReplayOfferFromStartUp, AWatchedVideoRestartsTheLostLevelWithABooster) {
     EXPECT_TRUE(RunUntil([&] { return TemporaryBoosterOn(*launcher, picked); }, 3))
         << "booster " << picked << " reaches the restarted level";
     EXPECT_EQ(Common::ReplayPropIndex, -1) << "handed over once";
-    EXPECT_TRUE(Common::LevelItems.empty());
+    EXPECT_TRUE(LevelAttempt::Current().LevelItems.empty());
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(pd()->GetBoosterCount(static_cast<PropType>(i)), boosters[i]) << "lent for this play, not stored";
 }

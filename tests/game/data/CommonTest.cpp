@@ -5,6 +5,7 @@
 #include "game/data/Common.h"
 #include "game/data/DataTestSupport.h"
 #include "game/data/DebugAbilities.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/Tuning.h"
@@ -119,7 +120,7 @@ TEST(CommonTuning, EachAppLoadsItsOwn) {
 TEST_F(CommonTest, InitResetsOnce) {
     Common::IsFreeEdition = true;
     Common::ApplyEditionOverrides();
-    Common::LoseAdContinueCount = 4;
+    LevelAttempt::Current().LoseAdContinueCount = 4;
     Common::CurGameMode = GameMode::SignChallenge;
     Common::IsInitialised = false;
     Common::Init();
@@ -127,16 +128,16 @@ TEST_F(CommonTest, InitResetsOnce) {
     EXPECT_EQ(Tuning::Get().BoosterPack1Price, 10001);
     EXPECT_EQ(Tuning::Get().DailyAdSpinMax, 25001);
     EXPECT_FALSE(Common::IsFreeEdition);
-    EXPECT_EQ(Common::LoseAdContinueCount, 0);
+    EXPECT_EQ(LevelAttempt::Current().LoseAdContinueCount, 0);
     EXPECT_EQ(Common::CurGameMode, GameMode::Normal);
     EXPECT_EQ(Common::CurSegment, PlayerSegment::Pay);
     EXPECT_TRUE(app.log().Contains("Common Init=="));
     EXPECT_TRUE(app.log().Contains("CurrencyCode:NULL"));
     EXPECT_TRUE(app.log().Contains("10==texts"));
 
-    Common::LoseAdContinueCount = 2;
+    LevelAttempt::Current().LoseAdContinueCount = 2;
     Common::Init();
-    EXPECT_EQ(Common::LoseAdContinueCount, 2);
+    EXPECT_EQ(LevelAttempt::Current().LoseAdContinueCount, 2);
 }
 
 TEST(CommonBadTable, MissingCellsKeepTheShippedValues) {

@@ -3,6 +3,7 @@
 // panel manager and the HUD template, at a phone's screen size.
 #include <gtest/gtest.h>
 
+#include "game/data/LevelAttempt.h"
 #include "game/framework/PanelTestSupport.h"
 #include "game/board/LevelDataLoader.h"
 #include "game/data/Common.h"
@@ -22,7 +23,7 @@ constexpr double kFrame = 1.0 / 60.0;
 // Shared state the HUD reads and writes, back to its defaults.
 inline void ResetHudShared() {
     Common::CurGameMode = GameMode::Normal;
-    Common::RealLevel = 1;
+    LevelAttempt::Current().RealLevel = 1;
     Common::CurLevelBoss = 0;
     Common::InterstitialReady = true;
     Common::SecondsSinceAd = 0;
@@ -32,7 +33,7 @@ inline void ResetHudShared() {
     Common::AdShowLimit = 3;
     Common::IsNetworkOn = true;
     Common::ReplayPropIndex = -1;
-    Common::LevelItems.clear();
+    LevelAttempt::Current().LevelItems.clear();
     Common::WheelBonusUsed = false;
     Common::LevelEntryMark = -1;
     Common::InterstitialShownBeforeResult = false;

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/HudPort.h"
 #include "game/engine/InputDetector.h"
@@ -58,7 +59,7 @@ protected:
     PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
     // Opens the level and waits for its start tip to close and its tutorial to come up.
     void OpenWithTutorial(int level) {
-        Common::RealLevel = level;
+        LevelAttempt::Current().RealLevel = level;
         Open(level);
         input = platform::FindObjectOfType<InputDetector>();
         launcher = platform::FindObjectOfType<PlayerBubbles>();

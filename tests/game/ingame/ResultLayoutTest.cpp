@@ -11,6 +11,7 @@
 
 #include "LevelSceneFixture.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/Tuning.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/ScreenFit.h"
@@ -130,7 +131,7 @@ TEST_F(ResultLayout, CollectedLineOnlyWithSomethingCollected) {
         SCOPED_TRACE(std::to_string(c.mapPieces) + " pieces, " + std::to_string(c.coins) + " coins");
         Open(20);
         ASSERT_TRUE(WaitForInput());
-        Common::MapPiecesThisLevel = c.mapPieces;
+        LevelAttempt::Current().MapPiecesThisLevel = c.mapPieces;
         GameUIManager::Instance()->CurLevelGold = c.coins;
         PlayerDataManager::Instance()->SetCurUnlockLevel(40);
         BaseUIPanel::Instance()->LoadPref(PanelId::ResultPanel, true);
@@ -153,7 +154,7 @@ TEST_F(ResultLayout, CollectedLineOnlyWithSomethingCollected) {
         }
         panel->OnClose2();
         app.Step(Frame);
-        Common::MapPiecesThisLevel = 0;
+        LevelAttempt::Current().MapPiecesThisLevel = 0;
     }
 }
 

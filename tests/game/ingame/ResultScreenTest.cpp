@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "HudFixture.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Tuning.h"
 #include "game/framework/Loading.h"
@@ -28,20 +29,20 @@ class ResultScreen : public test::HudTest {
 protected:
     ResultScreen() {
         Common::CurGameMode = GameMode::Normal;
-        Common::MapPiecesThisLevel = 0;
+        LevelAttempt::Current().MapPiecesThisLevel = 0;
         Common::PlayedFrontierLevel = false;
-        Common::IsBackFromWin = false;
+        LevelAttempt::Current().IsBackFromWin = false;
         Common::IsFreeEdition = false;
     }
     ~ResultScreen() override {
-        Common::IsBackFromWin = false;
+        LevelAttempt::Current().IsBackFromWin = false;
     }
 
     // The player stands on `unlocked` and has played `selected`.
     void At(int selected, int unlocked) {
         pd()->SetCurUnlockLevel(unlocked);
         pd()->SetCurSelectLevel(selected);
-        Common::RealLevel = selected;
+        LevelAttempt::Current().RealLevel = selected;
     }
     ResultPanel* Open(const std::string& result, int stars) {
         panels->LoadPref(PanelId::ResultPanel, true);
@@ -175,7 +176,7 @@ TEST_F(ResultScreen, FragmentsOfAFrontierWinGoToTheCurrentMap) {
     RecordedTips tips;
     At(40, 40);
     Common::CurLevelMap = 1;
-    Common::MapPiecesThisLevel = 6;
+    LevelAttempt::Current().MapPiecesThisLevel = 6;
     pd()->SetTreasureMapFragmentCount(1, 3);
     Open("win", 1);
     EXPECT_EQ(pd()->GetTreasureMapFragmentCount(1), 9);
@@ -186,13 +187,13 @@ TEST_F(ResultScreen, FragmentsOfAFrontierWinGoToTheCurrentMap) {
     EXPECT_EQ(tips.shown[0].prev, 3);
     EXPECT_FALSE(tips.shown[0].highlight);
     Common::CurLevelMap = 0;
-    Common::MapPiecesThisLevel = 0;
+    LevelAttempt::Current().MapPiecesThisLevel = 0;
 }
 
 TEST_F(ResultScreen, AWinWithoutMapPiecesRaisesNoTip) {
     RecordedTips tips;
     At(40, 40);
-    Common::MapPiecesThisLevel = 0;
+    LevelAttempt::Current().MapPiecesThisLevel = 0;
     Open("win", 1);
     EXPECT_TRUE(tips.shown.empty());
 }
@@ -213,7 +214,7 @@ TEST_F(ResultScreen, AWinsRecordsAreOneCommit) {
 TEST_F(ResultScreen, AWinOnCountersAtTheTopOfIntKeepsThemThere) {
     At(10, 10);
     Common::CurLevelMap = 1;
-    Common::MapPiecesThisLevel = 6;
+    LevelAttempt::Current().MapPiecesThisLevel = 6;
     pd()->SetCoolingLevelNums(0);
     pd()->SetTotalStarNums(INT_MAX);
     pd()->SetOpenLevelStarCount(INT_MAX);
@@ -230,7 +231,7 @@ TEST_F(ResultScreen, AWinOnCountersAtTheTopOfIntKeepsThemThere) {
     EXPECT_EQ(pd()->GetTreasureMapFragmentCount(1), INT_MAX);
     EXPECT_EQ(pd()->TotalScoreNums(), INT_MAX);
     Common::CurLevelMap = 0;
-    Common::MapPiecesThisLevel = 0;
+    LevelAttempt::Current().MapPiecesThisLevel = 0;
 }
 
 // Stars land one by one, 0.4 s apart, starting 0.3 s after the screen opened.
@@ -358,7 +359,7 @@ TEST_F(ResultScreen, CloseAfterAWinLeadsToTheMapWithTheNextLevel) {
     panel->OnCloseButton();
     EXPECT_EQ(pd()->CurSelectLevel(), 5);
     EXPECT_EQ(pd()->CurUnlockLevel(), 5);
-    EXPECT_TRUE(Common::IsBackFromWin);
+    EXPECT_TRUE(LevelAttempt::Current().IsBackFromWin);
     ASSERT_TRUE(app.RunUntil([&] { return Scene() == "LevelScreen"; }, 2, test::kFrame));
 }
 
@@ -368,7 +369,7 @@ TEST_F(ResultScreen, CloseAfterALossLeadsToTheMapWithTheSameLevel) {
     ResultPanel* panel = Open("lose", 0);
     panel->OnCloseButton();
     EXPECT_EQ(pd()->CurSelectLevel(), 4);
-    EXPECT_FALSE(Common::IsBackFromWin);
+    EXPECT_FALSE(LevelAttempt::Current().IsBackFromWin);
     ASSERT_TRUE(app.RunUntil([&] { return Scene() == "LevelScreen"; }, 2, test::kFrame));
 }
 
@@ -617,7 +618,7 @@ TEST_F(ResultNext, NextOnAListedLevelShowsTheInterstitialFirst) {
     panel->OnNextButton();
     ASSERT_TRUE(app.RunUntil([&] { return pd()->CurSelectLevel() == 10; }, 5, test::kFrame));
     EXPECT_EQ(Shows() - before, 1);
-    EXPECT_TRUE(Common::IsBackFromWin);
+    EXPECT_TRUE(LevelAttempt::Current().IsBackFromWin);
     app.RunFor(0.5, test::kFrame);
     EXPECT_EQ(pd()->CurSelectLevel(), 10) << "one tap, one step";
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "LevelSceneFixture.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/Tuning.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/LosePanel1.h"
@@ -69,14 +70,14 @@ TEST_F(ResultScreenshot, LostAndTheTwoOffers) {
     Shot("result_lost");
     ResultPanel::Instance()->OnClose2();
     app.Step(Frame);
-    Common::LoseGoldContinueCount = 2;
+    LevelAttempt::Current().LoseGoldContinueCount = 2;
     BaseUIPanel::Instance()->LoadPref(PanelId::LosePanel1, true);
     app.RunFor(0.6);
     Shot("continue_offer");
     ASSERT_TRUE(LosePanel1::Instance());
     LosePanel1::Instance()->OnClose2();
     app.Step(Frame);
-    Common::LoseGoldContinueCount = 0;
+    LevelAttempt::Current().LoseGoldContinueCount = 0;
     BaseUIPanel::Instance()->LoadPref(PanelId::LosePanel1, true);
     app.RunFor(0.6);
     Shot("continue_offer_first");

@@ -7,6 +7,7 @@
 
 #include "game/base/EnumNames.h"
 #include "game/base/TextLists.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataEnums.h"
 #include "game/data/PreData.h"
 #include "game/data/Tuning.h"
@@ -432,7 +433,7 @@ TEST_F(SeasonBlock, ItemsWithoutAnimationGoInAtOnce) {
         SCOPED_TRACE(online);
         platform::Net::ForceReachability(online ? platform::NetworkReachability::ReachableViaLocalAreaNetwork
                                                 : platform::NetworkReachability::NotReachable);
-        Common::IsBackFromWin = !online;  // offline even a win adds them now
+        LevelAttempt::Current().IsBackFromWin = !online;  // offline even a win adds them now
         pd().SetCurUnlockLevel(40);
         pd().SetCurUnlockLevel_Season(1);
         pd().SetSeasonCurLevelGetStarNums(0);
@@ -452,7 +453,7 @@ TEST_F(SeasonBlock, ItemsWithoutAnimationGoInAtOnce) {
 // After a won level online the season popup takes the items in and then shows the pass.
 TEST_F(SeasonBlock, AWonLevelQueuesTheSeasonPopupThatAddsTheItems) {
     const std::vector<int> need = *PreData::Instance()->SeasonArrNeed2();
-    Common::IsBackFromWin = true;
+    LevelAttempt::Current().IsBackFromWin = true;
     pd().SetCurUnlockLevel(40);
     pd().SetCurUnlockLevel_Season(1);
     pd().SetSeasonCurLevelGetStarNums(need[1] - 1);
@@ -466,7 +467,7 @@ TEST_F(SeasonBlock, AWonLevelQueuesTheSeasonPopupThatAddsTheItems) {
     EXPECT_EQ(pd().SeasonCollectNums(), 0);
     EXPECT_TRUE(BaseUIPanel::Instance()->IsPanelOpen(PanelId::SeasonPanel));
     EXPECT_TRUE(map()->CatchesInput());
-    Common::IsBackFromWin = false;
+    LevelAttempt::Current().IsBackFromWin = false;
 }
 
 // Each treasure map is complete at its own number of pieces (36, then 64), by mask or by count.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/events/Panels.h"
 #include "game/framework/PanelTestSupport.h"
@@ -20,7 +21,7 @@ namespace {
 class SurePanelRules : public PanelTest {
 protected:
     ~SurePanelRules() override {
-        Common::RocketItemCount = 0;
+        LevelAttempt::Current().RocketItemCount = 0;
         Common::CurGameMode = GameMode::Normal;
         Common::CurZoneId = InstanceZoneId::Null;
     }
