@@ -7,6 +7,7 @@
 #include "game/data/DebugAbilities.h"
 #include "game/data/LevelAttempt.h"
 #include "game/data/Tuning.h"
+#include "platform/app/App.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
@@ -22,6 +23,43 @@ std::optional<Pellora::GameConfiguration>& LoadedConfiguration() {
 }
 
 }  // namespace
+
+// Every run-time static but the construction flag (which has its own reset). A test process runs
+// many Apps: each ends by putting these back as the program started them, so what one test set
+// never reaches the next. A static added to Common goes here too.
+#define COMMON_RUN_STATE(F) \
+    F(LevelResultRecord) F(DebugScoreTotals) F(DebugLines) F(IsInitialised) F(Language) F(CurScene) \
+    F(CameraSize) F(MainAdNetwork) F(CurSegment) F(IsFreeEdition) F(IsAdminMode) F(UserGroup) \
+    F(RemoteGroupValues) F(ConfigPassCount) F(IsSeasonOffGroup) F(IsIOSCheck) F(NewVersionText) \
+    F(RemoteRootVersion) F(MarkScoreConfig) F(SkipLevelsConfig) F(IsNetworkOn) F(IsFirstMapVisit) \
+    F(IsColorBlind) F(SkipRewardedAds) F(AdShowCount) F(AdShowLimit) F(InterstitialIntervalSeconds) \
+    F(SecondsSinceAd) F(LastAdTime) F(InterstitialReady) F(InterstitialWaitLeft) \
+    F(IndexInterstitial) F(IndexRewarded) F(CurGameMode) F(LastStartedMode) F(SelectedLevel) \
+    F(CurLevelBoss) F(LevelStartTime) F(HasTaskProgress) F(GiveGoldMax) F(LevelRetryCount) \
+    F(TotalSwapCount) F(CurGuide) F(FirstShootTime) F(GiftGuideShown) F(GiftGuideState) \
+    F(ReplayPropIndex) F(SeasonShopFlag) F(TaskBoosterUses) F(TaskColourPops) F(TaskTipText) \
+    F(PetRescued) F(ResultMark) F(InterstitialShownBeforeResult) F(LevelEntryMark) F(WheelBonusUsed) \
+    F(MapPiecesToPlace) F(PlayedFrontierLevel) F(ReplayBonus) F(CollectItemsLevel) F(LevelStarGain) \
+    F(StatsMode) F(CurLevelMap) F(CurDigSeconds) F(FragmentStartLevel) F(CurZoneInfo) F(CurZoneId) \
+    F(VoteZone) F(VoteSource) F(SignChallengeDay) F(SignChallengeData) F(LastRewardBoxName) \
+    F(PendingChestPicture) F(FreeGoldBoxTarget) F(FreeShopTipShown) F(MapTimerStart) \
+    F(curUserCurrencyCode_)
+
+struct Common::RunStateAtStart {
+#define PELLORA_AT_START(name) decltype(Common::name) name = Common::name;
+    COMMON_RUN_STATE(PELLORA_AT_START)
+#undef PELLORA_AT_START
+};
+
+// Taken while the program starts, after the statics above it in this file have their first values.
+const Common::RunStateAtStart Common::atStart_;
+const bool Common::putBackAtEveryAppEnd_ = (platform::App::AtEveryEnd([] { PutBackRunState(); }), true);
+
+void Common::PutBackRunState() {
+#define PELLORA_PUT_BACK(name) name = atStart_.name;
+    COMMON_RUN_STATE(PELLORA_PUT_BACK)
+#undef PELLORA_PUT_BACK
+}
 
 void Common::ReadConfiguration() { Tuning::Load(Tuning::FromTables()); }
 

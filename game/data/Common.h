@@ -264,6 +264,10 @@ public:
 private:
     static void ReadConfiguration();
     static void WriteResettable();
+    struct RunStateAtStart;
+    static void PutBackRunState();
+    static const RunStateAtStart atStart_;
+    static const bool putBackAtEveryAppEnd_;
 
     static inline std::string curUserCurrencyCode_ = "NULL";
     static inline bool constructed_ = false;

@@ -115,6 +115,25 @@ TEST(CommonTuning, EachAppLoadsItsOwn) {
     EXPECT_EQ(Tuning::Get().TreasureMapPieces, (std::array<int, 2>{}));
 }
 
+// What one App set is put back as the program started when the App ends, so a test that leaves
+// the shared state changed does not reach the next.
+TEST(CommonRunState, EachAppEndsWithTheStateTheProgramStartedWith) {
+    {
+        platform::TestApp app;
+        Common::CurGameMode = GameMode::SignChallenge;
+        Common::IsFreeEdition = true;
+        Common::CurZoneId = InstanceZoneId::Bee;
+        Common::IsNetworkOn = false;
+        Common::SetCurUserCurrencyCode("EUR");
+    }
+    platform::TestApp next;
+    EXPECT_EQ(Common::CurGameMode, GameMode::Normal);
+    EXPECT_FALSE(Common::IsFreeEdition);
+    EXPECT_EQ(Common::CurZoneId, InstanceZoneId::Null);
+    EXPECT_TRUE(Common::IsNetworkOn);
+    EXPECT_EQ(Common::CurUserCurrencyCode(), "NULL");
+}
+
 // After a data deletion Init restores column 1 and the run-time state; a second Init does
 // nothing until the flag is cleared again.
 TEST_F(CommonTest, InitResetsOnce) {
