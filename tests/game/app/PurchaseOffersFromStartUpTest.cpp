@@ -200,7 +200,6 @@ TEST_P(PurchaseOffersFromStartUp, TheRocketButtonShowsTheStreakUpToFive) {
         ASSERT_TRUE(RunUntil([] { return RocketInfoPanel::Instance() == nullptr; }, 1));
         app.RunFor(0.3, Frame);
     }
-    Common::IsNetworkOn = true;
 }
 
 // After enough full-screen advertisements a level start offers the removal of ads; ticked and

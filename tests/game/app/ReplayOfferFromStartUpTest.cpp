@@ -52,12 +52,8 @@ constexpr int kDrawUnder = 18;  // 27
 class ReplayOfferFromStartUp : public test::PhoneStartUp {
 protected:
     ReplayOfferFromStartUp() {
-        Common::ReplayPropIndex = -1;
         pd()->SetCurUnlockLevel(kLevel);
         pd()->SetCurSelectLevel(kLevel);
-    }
-    ~ReplayOfferFromStartUp() override {
-        Common::ReplayPropIndex = -1;
     }
 
     static std::string Scene() { return platform::SceneManager::GetActiveScene()->name(); }

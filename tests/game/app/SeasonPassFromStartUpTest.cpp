@@ -119,7 +119,6 @@ TEST_F(SeasonPassFromStartUp, TheDiamondUnlockCountsTheHomeCounterDownAndLiftsTh
     platform::Text* diamonds = home->transform()->Find("TopUI/top/lottery/Text")->gameObject()->GetComponent<platform::Text>();
     ASSERT_EQ(diamonds->text(), "260");
 
-    const PlayerSegment segment = Common::CurSegment;
     Common::CurSegment = PlayerSegment::Free;
     TuningOverride tuning([](Tuning& t) { t.SeasonPassDiamondPrice = 200; });
     BaseUIPanel::Instance()->LoadPref(PanelId::SeasonPanel, false, true);
@@ -153,7 +152,6 @@ TEST_F(SeasonPassFromStartUp, TheDiamondUnlockCountsTheHomeCounterDownAndLiftsTh
     EXPECT_FALSE(banner->gameObject()->activeSelf());
     EXPECT_FALSE(pass->Row(0)->Find("pay/lock")->gameObject()->activeSelf());
     EXPECT_EQ(diamonds->text(), "60");
-    Common::CurSegment = segment;
 }
 
 }  // namespace

@@ -396,10 +396,6 @@ TEST_F(SettingsFromStartUp, DeletingTheDataAsksTwiceAndCancellingEitherChangesNo
 
 class ZoneDialog : public SettingsFromStartUp {
 protected:
-    ~ZoneDialog() override {
-        Common::CurGameMode = GameMode::Normal;
-        Common::CurZoneId = InstanceZoneId::Null;
-    }
     // The dialog as a new, unscored level of the bee zone asks it, with `lives` left.
     SurePanel* Ask(const char* mode, int lives) {
         Common::CurGameMode = GameMode::InstanceZones;

@@ -32,9 +32,6 @@ namespace {
 
 class SevenDaySign : public test::StartUpGame {
 protected:
-    ~SevenDaySign() override {
-        Common::IsFreeEdition = free_;
-    }
 
     void ToMap() {
         platform::Prefs::SetInt("unlock_level", 30);
@@ -69,7 +66,6 @@ protected:
     static int Booster(PropType t) { return PlayerDataManager::Instance()->GetBoosterCount(t); }
 
     platform::TestDriver driver{app};
-    bool free_ = Common::IsFreeEdition;
 };
 
 // Day 2 (gold 150 and a light booster): another day's cell does nothing, the open day's cell

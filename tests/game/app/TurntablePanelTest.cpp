@@ -50,10 +50,6 @@ using Edition = TurntablePanel::Edition;
 
 class TurntableFromMap : public test::StartUpGame {
 protected:
-    ~TurntableFromMap() override {
-        Common::CurSegment = segment_;
-        Common::IsFreeEdition = free_;
-    }
 
     void SetEdition(Edition e) {
         Common::IsFreeEdition = e == Edition::Free;
@@ -116,8 +112,6 @@ protected:
     }
 
     platform::TestDriver driver{app};
-    PlayerSegment segment_ = Common::CurSegment;
-    bool free_ = Common::IsFreeEdition;
 };
 
 TEST_F(TurntableFromMap, ADiamondSpinStoresPriceAndPrizeAtOnceAndTheMotionOnlyShowsThem) {
@@ -389,7 +383,6 @@ TEST_F(TurntableFromMap, TheFreeEditionSpinsForAdsOnlyAndADamagedStoreDrawsNewRo
 // one in Russian: every text fits, and the pictures are kept to look at.
 class TurntableLook : public test::PhoneStartUp {
 protected:
-    ~TurntableLook() override { Common::CurSegment = segment_; }
     void Shoot(const std::string& what) {
         const char* dir = std::getenv("PELLORA_SCREENSHOT_DIR");
         auto file = std::filesystem::path(dir && *dir ? dir : testing::TempDir()) /
@@ -397,7 +390,6 @@ protected:
         EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot(file.string()));
     }
 
-    PlayerSegment segment_ = Common::CurSegment;
 };
 
 TEST_P(TurntableLook, TurningAndPayingEveryTextFits) {

@@ -20,8 +20,6 @@ protected:
         for (int level : {40, 42}) res.Write("Data/Levels/" + std::to_string(level) + ".json", R"({"Goals":"Crystals"})");
         res.Write("Data/Levels/41.json", R"({"Goals":"Bubbles"})");
         RegisterBoardComponents();  // the level files answer the shared rules through its hook
-        Common::CurGameMode = GameMode::Normal;
-        Common::CurLevelMap = 0;
         pd().SetCurSelectLevel(40);
         pd().SetCurUnlockLevel(40);
     }

@@ -31,10 +31,6 @@ using platform::Transform;
 class TaskBoardPanel : public PanelTest {
 protected:
     TuningOverride tuning_{[](Tuning& t) { t.TaskBoardUnlockLevel = 8; }};
-    ~TaskBoardPanel() override {
-        Common::SelectedLevel = 0;
-        Common::PlayedFrontierLevel = false;
-    }
     PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
     // The level map after `level` was won at the frontier.
     void WonAtTheFrontier(int level) {

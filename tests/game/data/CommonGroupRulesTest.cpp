@@ -34,11 +34,6 @@ protected:
     }
     void TearDown() override {
         Common::RemoteGroupValues.clear();
-        Common::IsFreeEdition = false;
-        Common::IsSeasonOffGroup = false;
-        Common::UserGroup = "a";
-        Common::CurGuide = GuideType::Null;
-        Common::CurSegment = PlayerSegment::Ad;
     }
     platform::TestApp app;
     PlayerDataManager* pd = nullptr;
@@ -159,7 +154,6 @@ TEST_F(GroupRules, Guides) {
     EXPECT_EQ(Common::VoteZone, InstanceZoneKey::InstanceZones_TreasureMap3);
     Common::SetFeedbackPanelForZone(InstanceZoneId::Null);
     EXPECT_EQ(Common::VoteZone, InstanceZoneKey::InstanceZones_TreasureMap3);
-    Common::VoteZone = InstanceZoneKey::Null;
 }
 
 }  // namespace

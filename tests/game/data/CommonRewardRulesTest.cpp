@@ -25,7 +25,6 @@ class RewardRules : public ::testing::Test {
 protected:
     RewardRules() {
         CoreStartup::Run();
-        Common::CurGameMode = GameMode::Normal;
     }
     PlayerDataManager& pd() { return *PlayerDataManager::Instance(); }
     // The total value of a reward list against a box budget.

@@ -27,14 +27,10 @@ namespace {
 class Season : public test::PanelTest {
 protected:
     Season() {
-        segment_ = Common::CurSegment;
         pd().SetSeasonCollectTarget(0);
         PreData::Instance()->UpdateSeasonData();
         pd().SetSeasonTime(Common::ToDateText(platform::DateTime::Now()));
         pd().SetGuideOnceStrs_finish("Head_First");
-    }
-    ~Season() override {
-        Common::CurSegment = segment_;
     }
 
     static PlayerDataManager& pd() { return *PlayerDataManager::Instance(); }
@@ -69,7 +65,6 @@ protected:
         return text ? text->text() : "<none>";
     }
 
-    PlayerSegment segment_;
 };
 
 // With the pass the claims alternate level by level, paid first; each tap's claim state is in

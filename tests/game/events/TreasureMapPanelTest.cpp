@@ -32,7 +32,6 @@ namespace {
 class TreasureMap : public test::PanelTest {
 protected:
     TreasureMap() {
-        Common::CurLevelMap = 0;
         pd().SetGuideOnceStrs_finish("TreasureMap1");
     }
 

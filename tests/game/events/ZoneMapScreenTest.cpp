@@ -38,15 +38,12 @@ protected:
         AnalyticsServerManager::Instance()->Init(true);
         platform::SceneManager::Register("InstanceZonesScreen");
         Common::CurZoneInfo.reset();
-        Common::CurGameMode = GameMode::Normal;
         LevelAttempt::Current().IsBackFromWin = false;
         Common::CurZoneId = Z::Weekend0;
         pd().SetGuideOnceStrs_finish("InstanceZones_First");
     }
     ~ZoneMapScreen() override {
         Common::CurZoneInfo.reset();
-        Common::CurZoneId = Z::Null;
-        Common::CurGameMode = GameMode::Normal;
     }
     static PlayerDataManager& pd() { return *PlayerDataManager::Instance(); }
     InstanceZonesManager* Open() {

@@ -21,15 +21,12 @@ class ContinueOffer : public LevelScene {
 protected:
     void SetUp() override {
         LevelScene::SetUp();
-        Common::IsFreeEdition = false;
         LevelAttempt::Current().LoseGoldContinueCount = 0;
         LevelAttempt::Current().LoseAdContinueCount = 0;
-        Common::InterstitialShownBeforeResult = false;
         pd()->SetCurUnlockLevel(1);
         pd()->SetCurSelectLevel(1);
     }
     void TearDown() override {
-        Common::IsFreeEdition = false;
         LevelAttempt::Current().LoseGoldContinueCount = 0;
         LevelAttempt::Current().LoseAdContinueCount = 0;
         LevelScene::TearDown();

@@ -33,7 +33,6 @@ protected:
     }
     void TearDown() override {
         LevelAttempt::Current().RocketItemCount = 0;
-        Common::MapPiecesToPlace = 0;
         LevelScene::TearDown();
     }
     SurePanel2* OpenDialog(const std::string& mode) {

@@ -173,7 +173,6 @@ TEST_F(HudHandOff, ASignInChallengeDayIsCountedOnce) {
         EXPECT_EQ(pd()->GetMonthSignDayMask(2026, 1)[static_cast<size_t>(w.day - 1)], '2');
     }
     Common::SignChallengeData.clear();
-    Common::SignChallengeDay = 0;
 }
 
 }  // namespace

@@ -102,7 +102,6 @@ TEST_F(HudPickups, TheFirstMapPieceExplainsItselfOnce) {
         if (GuidePanel* guide = GuidePanel::Instance()) guide->OnClose();
         Frames(2);
     }
-    Common::CurGameMode = GameMode::Normal;
 }
 
 

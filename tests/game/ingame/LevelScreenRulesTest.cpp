@@ -19,8 +19,6 @@ protected:
         ASSERT_TRUE(WaitForInput());
     }
     void TearDown() override {
-        Common::CurGameMode = GameMode::Normal;
-        Common::CurZoneId = InstanceZoneId::Null;
         LevelScene::TearDown();
     }
 };

@@ -140,7 +140,6 @@ TEST_F(LevelTutorial, TheLauncherCanCloseTheOpenTutorial) {
     Step();
     EXPECT_EQ(GuidePanel::Instance(), nullptr);
     Hud().CloseGuide();  // none open: nothing happens
-    Common::CurGuide = GuideType::Null;
 }
 
 // Without a touch the aiming step closes itself after five seconds and lets the aim go.

@@ -28,11 +28,8 @@ namespace {
 class ResultScreen : public test::HudTest {
 protected:
     ResultScreen() {
-        Common::CurGameMode = GameMode::Normal;
         LevelAttempt::Current().MapPiecesThisLevel = 0;
-        Common::PlayedFrontierLevel = false;
         LevelAttempt::Current().IsBackFromWin = false;
-        Common::IsFreeEdition = false;
     }
     ~ResultScreen() override {
         LevelAttempt::Current().IsBackFromWin = false;
@@ -152,14 +149,12 @@ private:
 // towards the next step's threshold; past the track's length it stays at the length, lit.
 TEST_F(ResultScreen, AWatchedAdShowsTheFreeShopTrackTip) {
     RecordedTips tips;
-    const bool wasFree = Common::IsFreeEdition;
     Common::IsFreeEdition = true;
     pd()->SetShopFree_adRewardCount(2);
     GameUIManager::ShopFree_adRewardCount();
     const int cap = Tuning::Get().AdTrackMaxCount > 0 ? Tuning::Get().AdTrackMaxCount : 10;
     pd()->SetShopFree_adRewardCount(cap);
     GameUIManager::ShopFree_adRewardCount();
-    Common::IsFreeEdition = wasFree;
     EXPECT_EQ(pd()->ShopFree_adRewardCount(), cap + 1);
     ASSERT_EQ(tips.shown.size(), 2u);
     EXPECT_EQ(tips.shown[0].kind, TipItemKind::Ad);
@@ -473,9 +468,7 @@ protected:
     ResultTreasure() {
         Common::CurLevelMap = 2;
         Common::CurDigSeconds = 14400;
-        Common::IsNetworkOn = true;
     }
-    ~ResultTreasure() override { Common::CurLevelMap = 0; }
     void Exploring(double secondsAgo) {
         std::string t = Common::ToDateText(platform::DateTime::Now() - platform::TimeSpan::FromSeconds(secondsAgo));
         pd()->SetTreasureMapExploreTime(2, t);
@@ -539,10 +532,6 @@ protected:
         Common::CurGameMode = GameMode::InstanceZones;
         Common::CurZoneId = InstanceZoneId::Bee;  // 20 levels
         Common::InterstitialShownBeforeResult = true;
-    }
-    ~ResultZone() override {
-        Common::CurGameMode = GameMode::Normal;
-        Common::CurZoneId = InstanceZoneId::Null;
     }
     void ZoneAt(int selected, int unlocked, int lives) {
         pd()->SetInstanceZoneSelectedLevel(InstanceZoneId::Bee, selected);

@@ -52,9 +52,6 @@ protected:
     void TearDown() override {
         StartEndTipPanel::Bonus() = {};
         adsOverride.reset();
-        Common::CurSegment = saved;
-        Common::IsFreeEdition = false;
-        Common::ResultMark = 0;
         LevelAttempt::Current().LevelItems.clear();
         test::LevelScene::TearDown();
     }

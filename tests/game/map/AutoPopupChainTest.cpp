@@ -41,7 +41,6 @@ protected:
     }
     ~PopupChain() override {
         SelectLevelPanel::EntryRandom() = {};
-        Common::LastStartedMode = GameMode::Normal;
     }
     BaseUIPanel& panels() { return *BaseUIPanel::Instance(); }
     // Closes whatever the chain opened until the map takes taps again; answers the rounds used.
@@ -272,7 +271,6 @@ TEST_F(PopupChain, TheRatingRequestFollowsTheLevelJustPlayed) {
         EXPECT_EQ(std::count(map()->PanelShowArr.begin(), map()->PanelShowArr.end(), K::Rate), c.queued ? 1 : 0);
     }
     map()->PanelShowArr.clear();
-    Common::SelectedLevel = 0;
 }
 
 // The feedback asked after a zone indexes the stored answers; an index outside them (a broken
@@ -594,8 +592,6 @@ protected:
         pd().SetCurUnlockLevel(60);
         Common::CurSegment = PlayerSegment::Pay;
     }
-    ~FestivalOffers() override { Common::CurSegment = segment_; }
-    PlayerSegment segment_ = Common::CurSegment;
     std::vector<std::string> Shown() {
         std::vector<std::string> names;
         for (const auto& b : map()->FestivalBtns)
@@ -758,8 +754,6 @@ protected:
     }
     ~OfferTaps() override {
         IpResolutionServerManager::SetSettingsForTests(std::nullopt);
-        Common::CurSegment = segment_;
-        Common::IsNetworkOn = true;
     }
     std::string Reported(const char* event, const char* key) {
         const platform::SdkCall* c = sdk.calls.Last("AppAnalytics", "LogEvent", event);
@@ -768,7 +762,6 @@ protected:
             if (k == key) return v.ToText();
         return "<no " + std::string(key) + ">";
     }
-    PlayerSegment segment_ = Common::CurSegment;
 };
 
 TEST_F(OfferTaps, EachTapSoundsOpensItsPanelAndIsCountedAndReported) {

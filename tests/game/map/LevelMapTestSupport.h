@@ -33,9 +33,7 @@ protected:
         CoreStartup::Run();
         RegisterAllPanelComponents();
         platform::Net::ForceReachability(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Common::SelectedLevel = 0;
         LevelAttempt::Current().IsBackFromWin = false;
-        Common::CurGameMode = GameMode::Normal;
         LevelBossData::Clear();
         // A quiet arrival: no sign-in greeting and no entry popup unless a test asks for one.
         PlayerDataManager::Instance()->SetIsFirstOpenSign(true);

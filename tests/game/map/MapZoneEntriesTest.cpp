@@ -47,8 +47,6 @@ protected:
     }
     ~MapEntries() override {
         IpResolutionServerManager::SetSettingsForTests(std::nullopt);
-        Common::CurSegment = segment_;
-        Common::IsFreeEdition = false;
     }
     platform::Transform* Entry(const std::string& path) { return map()->transform()->Find("Content/UI1/u2/" + path); }
     bool Shown(const std::string& path) {
@@ -73,7 +71,6 @@ protected:
         }
         return n;
     }
-    PlayerSegment segment_ = Common::CurSegment;
 };
 
 // Free gold outside the free edition from level 15: segment Ad offers the second free gold; the

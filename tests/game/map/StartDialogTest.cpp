@@ -251,7 +251,6 @@ TEST_F(StartDialog, TheHardLevelHelpOfferComesOncePerLevel) {
 // and counting down what is left; offline, or with no timer running, the group stays hidden.
 TEST_F(StartDialog, TheTreasureBarFollowsTheRunningExplore) {
     struct Case { bool running; bool online; bool shown; };
-    const int saved = Common::CurDigSeconds;
     Common::CurDigSeconds = 295;  // with the five excavate seconds the bar runs 300 s
     for (auto c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
         SCOPED_TRACE(testing::Message() << c.running << c.online);
@@ -286,7 +285,6 @@ TEST_F(StartDialog, TheTreasureBarFollowsTheRunningExplore) {
         platform::Destroy(LevelPlayPanel::Instance()->gameObject());
         Run(0.05);
     }
-    Common::CurDigSeconds = saved;
 }
 
 // Opened by id (the --open-panel look at a dialog), the start dialog shows the level it is

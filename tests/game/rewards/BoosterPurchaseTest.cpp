@@ -48,7 +48,6 @@ protected:
         ASSERT_TRUE(app.RunUntil([&] { return launcher->CanSwapBubbles(); }, 3, Frame));
     }
     void TearDown() override {
-        Common::IsFreeEdition = false;
         BuyPropTrunPanel::RandomBelow() = nullptr;
         LevelScene::TearDown();
     }

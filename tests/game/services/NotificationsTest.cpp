@@ -19,10 +19,6 @@ class Notifications : public test::ServicesTest {
 protected:
     // The shared rules reach the notifications through the services' port.
     void SetUp() override { InstallServicePorts(); }
-    void TearDown() override {
-        Common::CurLevelMap = 0;
-        Common::CurDigSeconds = 0;
-    }
     struct Due {
         std::string body;
         DateTime when;

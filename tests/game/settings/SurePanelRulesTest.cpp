@@ -22,8 +22,6 @@ class SurePanelRules : public PanelTest {
 protected:
     ~SurePanelRules() override {
         LevelAttempt::Current().RocketItemCount = 0;
-        Common::CurGameMode = GameMode::Normal;
-        Common::CurZoneId = InstanceZoneId::Null;
     }
     SurePanel* Ask(const std::string& mode) {
         Open(PanelId::SurePanel);
@@ -185,8 +183,6 @@ TEST_F(SurePanelRules, LeavingANewZoneLevelWithNoLifeLeftKeepsNoLives) {
         panels->CloseAllPanel();
         Run(0.5);
     }
-    Common::CurGameMode = GameMode::Normal;
-    Common::CurZoneId = InstanceZoneId::Null;
 }
 
 }  // namespace

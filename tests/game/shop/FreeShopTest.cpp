@@ -32,7 +32,6 @@ protected:
             cb(RewardResultType::Completed);
         };
     }
-    ~FreeShopPage() override { Common::IsFreeEdition = false; }
     ShopPanel_Free* OpenFreeShop() {
         Open(PanelId::ShopPanel_Free, false);
         Run(0.1);

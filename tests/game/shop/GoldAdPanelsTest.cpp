@@ -26,7 +26,6 @@ protected:
             ++adsShown;
             cb(RewardResultType::Completed);
         };
-        Common::GiveGoldMax = 3;
         pd()->SetCurGold(0);
     }
     TuningOverride tuning_{[](Tuning& t) {

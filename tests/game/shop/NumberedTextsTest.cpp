@@ -55,12 +55,7 @@ protected:
         PreData::Instance();
         Common::IsInitialised = false;
         Common::Init();
-        Common::IsFreeEdition = false;
         pd()->SetSelectLanguage(GetParam());
-    }
-    ~NumberedTexts() override {
-        Common::CurSegment = segment_;
-        Common::FreeGoldBoxTarget = freeGold_;
     }
     // Null when the panel closed itself meanwhile.
     platform::Transform* OpenPanel(PanelId id, const std::vector<std::string>& args = {}) {
@@ -124,7 +119,6 @@ protected:
     }
 
     PlayerSegment segment_;
-    int freeGold_ = Common::FreeGoldBoxTarget;
 };
 
 // Below half: how much breaks it and how much it holds, and what a won level drops in (one

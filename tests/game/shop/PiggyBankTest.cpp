@@ -24,10 +24,8 @@ namespace {
 class PiggyBank : public ShopTest {
 protected:
     PiggyBank() {
-        Common::IsFreeEdition = false;
         pd()->SetCurGold(1000);
     }
-    ~PiggyBank() override { Common::IsFreeEdition = false; }
     TuningOverride tuning_{[](Tuning& t) {
         t.PiggyBankCapacity = 100;
         t.PiggyBankDiamondPrice = 50;
