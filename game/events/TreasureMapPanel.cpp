@@ -19,7 +19,7 @@
 #include "game/framework/MsgPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/GuidePanel.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"

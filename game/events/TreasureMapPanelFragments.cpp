@@ -14,7 +14,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/BoxSkeleton.h"
 #include "game/ingame/GuidePanel.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "platform/core/Format.h"

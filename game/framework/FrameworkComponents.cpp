@@ -13,6 +13,7 @@
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PlaceholderPanel.h"
 #include "game/framework/Popup.h"
+#include "game/framework/ScrollPageTool.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/resources/ComponentRegistry.h"
@@ -38,6 +39,7 @@ void RegisterFrameworkComponents() {
     ComponentRegistry::Register<ObjectPool>("ObjectPool");
     ComponentRegistry::Register<PooledObject>("PooledObject");
     ComponentRegistry::Register<AutoKillPooled>("AutoKillPooled");
+    ComponentRegistry::Register<ScrollPageTool>("ScrollPageTool");
     RegisterFrameworkPeripheryComponents();
 
     // The notice of a damaged store, over whatever screen is up; it stays due until shown. One

@@ -19,7 +19,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/InGameBoosterButton.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/ingame/RewardsPort.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"

@@ -22,7 +22,7 @@
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/HollowMask.h"
 #include "game/ingame/InGameBoosterButton.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/ingame/TreasureMapGuidePort.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/GameObject.h"

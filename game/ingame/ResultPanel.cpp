@@ -1,5 +1,5 @@
 #include "game/ingame/ResultPanel.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 
 #include <algorithm>
 #include <climits>

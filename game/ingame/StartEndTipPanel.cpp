@@ -15,7 +15,7 @@
 #include "game/engine/PlayerBubbles.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/LevelGuideDriver.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -5,7 +5,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/ingame/ResultPanel.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/map/AutoPopupKind.h"
+#include "game/data/AutoPopupKind.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "platform/core/GameObject.h"

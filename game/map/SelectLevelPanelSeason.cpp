@@ -5,7 +5,7 @@
 
 #include "game/base/TextLists.h"
 #include "game/ingame/GameUIManager.h"
-#include "game/map/AutoPopupKind.h"
+#include "game/data/AutoPopupKind.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
@@ -23,7 +23,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/PanelId.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/map/SelectLevelPanel.h"
 
 namespace Pellora {

@@ -15,7 +15,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/ingame/BuyPropTrunPanel.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/rewards/RewardPanel.h"

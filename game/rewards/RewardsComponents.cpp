@@ -3,7 +3,7 @@
 #include "game/data/Common.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/BuyPropTrunPanel.h"
-#include "game/ingame/PrizeWheel.h"
+#include "game/data/PrizeWheel.h"
 #include "game/ingame/RewardsPort.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/BuyPropPanel.h"

@@ -17,7 +17,7 @@
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/GameScreen.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/services/IpResolutionServerManager.h"

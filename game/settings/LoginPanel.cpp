@@ -9,7 +9,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/LoadingPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/settings/SetPanel_level.h"

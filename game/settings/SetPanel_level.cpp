@@ -6,7 +6,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/GameUIManager.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/settings/SettingSwitches.h"
 #include "game/settings/SettingsPages.h"

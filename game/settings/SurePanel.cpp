@@ -18,7 +18,7 @@
 #include "game/framework/Loading.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/GameScreen.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/services/PanelManagerSteps.h"
