@@ -10,6 +10,7 @@
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
@@ -18,7 +19,6 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/Loading.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameScreen.h"
 #include "game/framework/PanelNodes.h"
 #include "game/framework/ScrollPageTool.h"
 #include "game/rewards/RewardBoxType.h"
@@ -625,7 +625,7 @@ std::vector<std::string> FormatRewardsForAnalytics(const std::vector<std::string
 
 void Sign2Panel::CloseCalendar() {
     PanelWidgets::PlaySound("sound_click");
-    if (GameScreen::Instance()) {
+    if (LevelScreenView().IsGameScreenOpen()) {
         platform::Tweens::KillAll();
         IsJumpClose = true;
         if (Loading* loading = Loading::Instance()) loading->ChangScene("out", "LevelScreen");

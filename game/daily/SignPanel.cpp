@@ -14,8 +14,8 @@
 #include "game/data/LevelScreenPort.h"
 #include "game/data/RewardKind.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/GuideOverlayPort.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GuidePanel.h"
 #include "game/framework/PanelNodes.h"
 #include "game/rewards/RewardBoxType.h"
 #include "game/rewards/RewardPanel.h"
@@ -379,9 +379,9 @@ void SignPanel::OnClose() {
         if (isEnd && !jump)
             LevelMapView().ContinuePopups();
     });
-    if (GuidePanel* guide = GuidePanel::Instance()) {
+    if (GuideOverlay().IsOpen()) {
         Common::CurGuide = GuideType::Null;
-        guide->OnClose(true);
+        GuideOverlay().Close(true);
     }
 }
 

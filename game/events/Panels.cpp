@@ -1,6 +1,7 @@
 #include "game/events/Panels.h"
 
 #include "game/data/Common.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/LevelMapPort.h"
@@ -10,9 +11,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/Loading.h"
-#include "game/ingame/ResultPanel.h"
 #include "game/base/KestUtils.h"
-#include "game/map/TestScrollView.h"
 #include "game/rewards/RewardBoxType.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -200,7 +199,7 @@ void Panels::ShowPanel(PanelsMode mode) {
 void Panels::LifeBought() {
     if (InstanceZonesManager* screen = InstanceZonesManager::Instance()) screen->UpdateUI(1);
     ConfirmDialog().UpdateUI(1);
-    if (ResultPanel* result = ResultPanel::Instance()) result->UpdateUI(1);
+    LevelScreenView().ShowResultLives(1);
     OnClose();
 }
 
@@ -309,8 +308,7 @@ void Panels::CollectRegression() {
     for (int i = 0; page && i < page->childCount(); ++i) Show(page->GetChild(i), false);
     Sound("sound_reward");
     // The bubble flies onto the map's own bubble over the current level.
-    TestScrollView* map = TestScrollView::Instance();
-    platform::GameObject* slot = map ? map->CurLevel() : nullptr;
+    platform::GameObject* slot = LevelMapView().CurrentLevelSlot();
     Transform* target = slot ? slot->transform()->Find("bubble") : nullptr;
     platform::Ref<Panels> self(this);
     if (!bubble || !target) {

@@ -114,10 +114,7 @@ int FirstGuideLevel() {
 
 }  // namespace
 
-platform::Event<bool>& GuidePanel::MyCallDelegate_Guide() {
-    static platform::Event<bool> event;
-    return event;
-}
+platform::Event<bool>& GuidePanel::MyCallDelegate_Guide() { return GuideClosed(); }
 
 void GuidePanel::OnMyCallDelegate(bool value) {
     if (!MyCallDelegate_Guide().Empty()) MyCallDelegate_Guide().Invoke(value);
@@ -132,6 +129,33 @@ PopupPort& GuidePanel::LevelPopups() {
     };
     static LevelPopups popups;
     return popups;
+}
+
+GuideOverlayPort& GuidePanel::Overlay() {
+    class OpenOverlay final : public GuideOverlayPort {
+        bool IsOpen() override { return Instance() != nullptr; }
+        bool ShowOn(Transform* overlay, const GuideStep& s) override {
+            GuidePanel* guide = overlay ? overlay->gameObject()->GetComponent<GuidePanel>() : Instance();
+            if (!guide) return false;
+            guide->GuideShow(s.showMask, s.useCircle, s.target, s.passTouches, s.layout, s.showOk, s.tipPos, s.text,
+                             s.showSkipText);
+            return true;
+        }
+        void ShowHand(Vector3 pos, GuideHandMotion motion, bool show) override {
+            if (GuidePanel* guide = Instance()) guide->GuideShowHand(pos, motion, show);
+        }
+        void Skip() override {
+            if (GuidePanel* guide = Instance()) guide->SkipClick();
+        }
+        void T6Down(bool close) override {
+            if (GuidePanel* guide = Instance()) guide->GuideT6Down(close);
+        }
+        void Close(bool quiet) override {
+            if (GuidePanel* guide = Instance()) guide->OnClose(quiet);
+        }
+    };
+    static OpenOverlay overlay;
+    return overlay;
 }
 
 bool GuidePanel::OtherPopupOpen() const {

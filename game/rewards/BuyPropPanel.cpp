@@ -14,9 +14,7 @@
 #include "game/data/LevelScreenPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
-#include "game/ingame/BuyPropTrunPanel.h"
 #include "game/framework/PanelNodes.h"
-#include "game/ingame/StartEndTipPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -167,7 +165,7 @@ void BuyPropPanel::BuyWithGold() {
             if (data->GiveGoldCount() < Common::GiveGoldMax) {
                 panels->LoadPref(PanelId::GiveGoldPanel, true);
             } else {
-                if (StartEndTipPanel* tip = StartEndTipPanel::Instance()) tip->OnClose();
+                LevelScreenView().CloseStartEndTip();
                 panels->LoadPref(PanelId::InfoShowPanel, true);
                 if (InfoShowPanel* info = InfoShowPanel::Instance()) info->ShowText(InfoKind::NoGold, true, 2.3f);
             }
@@ -248,8 +246,7 @@ void BuyPropPanel::OnBoosterAdRewarded() {
     if (CurPropIndex >= 0 && CurPropIndex < 4)
         PlayerDataManager::Instance()->SetBoosterAdBuyTime(static_cast<PropType>(CurPropIndex), Common::NowText());
     SetAdResting(true);
-    BaseUIPanel::Instance()->LoadPref(PanelId::BuyPropTrunPanel, true);
-    if (BuyPropTrunPanel* wheel = BuyPropTrunPanel::Instance()) wheel->SetRewardPool(static_cast<PropType>(CurPropIndex));
+    LevelScreenView().OpenBoosterWheel(static_cast<PropType>(CurPropIndex));
 }
 
 void BuyPropPanel::SetAdResting(bool resting) {

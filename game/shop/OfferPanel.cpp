@@ -1,3 +1,4 @@
+#include "game/data/LevelMapPort.h"
 #include "game/framework/PanelNodes.h"
 #include "game/shop/OfferPanel.h"
 
@@ -9,7 +10,6 @@
 #include "game/data/LevelScreenPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/Loading.h"
-#include "game/map/LevelPlayPanel.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/services/AdServerManager.h"
 #include "game/shop/OfferValue.h"
@@ -91,13 +91,10 @@ void OfferPanel::StartDeferredStartTip() {
 }
 
 void OfferPanel::GoOnToLevel() {
-    LevelPlayPanel* dialog = LevelPlayPanel::Instance();
-    if (dialog && dialog->IsPlayAd) {
-        dialog->PlayAd();
-        return;
-    }
+    if (LevelMapView().PlayStartDialogAd()) return;
     Loading* fader = Loading::Instance();
-    if (!fader) fader = Loading::Create(dialog ? dialog->transform()->parent() : nullptr);
+    platform::Transform* dialog = LevelMapView().StartDialog();
+    if (!fader) fader = Loading::Create(dialog ? dialog->parent() : nullptr);
     if (fader) fader->ChangScene("out", "GameScreen");
     else platform::Log::Warning("SpecialHelpPanel: no scene fader; the level does not start");
 }

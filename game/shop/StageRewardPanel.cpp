@@ -4,12 +4,12 @@
 
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
 #include "game/data/LevelMapPort.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/ResultPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/shop/OfferPanel.h"
 #include "game/shop/ShopGoods.h"
@@ -54,7 +54,7 @@ void StageRewardPanel::SetUp() {
     closeBtnTra = bgTra->Find("btn_close");
     buyBtnTra = bgTra->Find("btn_buy");
     if (platform::Transform* t = bgTra->Find("Text")) countdownText = t->gameObject()->GetComponent<platform::Text>();
-    if (ResultPanel::Instance()) {
+    if (LevelScreenView().IsResultOpen()) {
         PanelWidgets::PlaySound("sound_StageReward");
         if (platform::Transform* vfx = transform()->Find("StageRewardVfx")) vfx->gameObject()->SetActive(true);
     }
