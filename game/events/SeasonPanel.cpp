@@ -41,8 +41,7 @@
 namespace Pellora {
 
 using platform::Transform;
-using PanelNodes::Child;
-using PanelNodes::SetActive;
+using namespace PanelNodes;
 
 namespace {
 
@@ -53,7 +52,6 @@ T* Get(Transform* t) {
     return t ? t->gameObject()->GetComponent<T>() : nullptr;
 }
 
-std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 
 void SetLabel(Transform* t, const std::string& value) {
     if (auto* text = Get<platform::Text>(t)) text->SetText(value);

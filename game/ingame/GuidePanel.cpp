@@ -50,9 +50,7 @@ namespace {
 
 using platform::Transform;
 using platform::Vector3;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
+using namespace PanelNodes;
 
 constexpr std::array<const char*, 6> kTimerTags{"guideT1", "guideT2", "guideT3", "guideT4", "guideT5", "guideT6"};
 
@@ -63,7 +61,6 @@ std::map<std::string, const void*>& TimerOwners() {
     return owners;
 }
 
-std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 
 // A picture the template lacks keeps the template's.
 void SetPicture(Transform* root, const std::string& path, platform::Sprite* sprite) {

@@ -34,12 +34,8 @@ namespace Pellora {
 namespace {
 
 using platform::Transform;
-using PanelNodes::ButtonOf;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
+using namespace PanelNodes;
 
-std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 
 // The text of a level goal on the start banner.
 int GoalTextId(GoalType goal) {

@@ -30,10 +30,7 @@ namespace Pellora {
 
 namespace {
 
-using PanelNodes::Child;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
+using namespace PanelNodes;
 
 // The season's avatars (element 7 of each track's first reward row) move on in their show mask
 // from `from` to `to`.

@@ -34,6 +34,8 @@ namespace Pellora {
 
 namespace {
 
+using namespace PanelNodes;
+
 constexpr int kFragmentsPerBooster = 100;
 
 struct BoosterRow {
@@ -61,7 +63,6 @@ BoosterRow RowOf(int i) {
     }
 }
 
-std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 
 void SetTappable(platform::Transform* t, bool on, float alpha) {
     if (!t) return;

@@ -37,11 +37,7 @@ namespace Pellora {
 
 namespace {
 
-using PanelNodes::ButtonOf;
-using PanelNodes::Child;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
+using namespace PanelNodes;
 
 std::string Text(int id) { return platform::Format(PreData::Instance()->GetText(id)); }
 

@@ -31,8 +31,9 @@ namespace Pellora {
 
 namespace {
 
+using namespace PanelNodes;
+
 PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
-std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 
 // The branch of the player's segment in a tuning document, or null (logged).
 nlohmann::json SegmentRewards(const char* path) {

@@ -43,10 +43,11 @@ namespace Pellora {
 
 namespace {
 
+using namespace PanelNodes;
+
 constexpr const char* kBrokenMask = "2000000000";
 
 PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
-std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 int Hammers() { return pd()->GetBoosterCount(PropType::Hammer); }
 int HammerFragments() { return pd()->GetFragmentCount(PropType::Fragment_hummer); }
 

@@ -31,10 +31,7 @@
 
 namespace Pellora {
 
-using PanelNodes::Child;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
-using PanelNodes::ComponentAt;
+using namespace PanelNodes;
 
 namespace {
 
