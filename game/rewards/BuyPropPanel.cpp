@@ -247,7 +247,10 @@ void BuyPropPanel::OnBoosterAdRewarded() {
     if (CurPropIndex >= 0 && CurPropIndex < 4)
         PlayerDataManager::Instance()->SetBoosterAdBuyTime(static_cast<PropType>(CurPropIndex), Common::NowText());
     SetAdResting(true);
-    LevelScreenView().OpenBoosterWheel(static_cast<PropType>(CurPropIndex));
+    // The prize wheel turns where the player sees it, once the ad has closed.
+    Common::AfterRewardedAdClosed([self = platform::Ref<BuyPropPanel>(this)] {
+        if (self) LevelScreenView().OpenBoosterWheel(static_cast<PropType>(self->CurPropIndex));
+    });
 }
 
 void BuyPropPanel::SetAdResting(bool resting) {
