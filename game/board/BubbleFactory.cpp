@@ -6,6 +6,7 @@
 
 #include "game/base/KestUtils.h"
 #include "game/base/ObjectPool.h"
+#include "game/board/BlockerBehaviour.h"
 #include "game/board/BlockerBubble.h"
 #include "game/board/BoardLogic.h"
 #include "game/board/BoardRandom.h"
@@ -397,39 +398,7 @@ Bubble* BubbleFactory::CreateLevelBubble(const TileInfo* tile, Vector2 position)
         if (!b) return nullptr;
         PrepareCellBubble(b, t->CoverTypes, t->CoverParam);
         MarkBlockerPresent(k);
-        switch (k) {
-            case BlockerType::Blocker_Eye: EyeBubbleList.emplace_back(b); break;
-            case BlockerType::Blocker_Fragile: FragileBubbleList.emplace_back(b); break;
-            case BlockerType::Blocker_Light: LightBubbleList.emplace_back(b); break;
-            case BlockerType::Blocker_Firefly: FireflyList.emplace_back(b); break;
-            case BlockerType::Blocker_Coin: CoinList.emplace_back(b); break;
-            case BlockerType::Blocker_Air:
-                b->IsAir = true;
-                b->IsNull = false;
-                b->gameObject()->layer = platform::Layers::NameToLayer("Air");
-                b->canBeDestroyed = true;
-                b->canBeSelected = true;
-                AirList.emplace_back(b);
-                break;
-            case BlockerType::Blocker_GiftBubble:
-                b->CustomInit(levelItems.Able_LevelGift ? p : p % 10 + 60);
-                giftBubbles.emplace_back(b);
-                LevelItems().GiftPlaced();
-                break;
-            case BlockerType::Blocker_Null:
-                b->CustomInit(p);
-                b->IsNull = true;
-                break;
-            case BlockerType::Blocker_Fence:
-                b->CustomInit(p);
-                fenceBubbles.emplace_back(b);
-                break;
-            case BlockerType::Blocker_Disc:
-                b->CustomInit(p);
-                discBubbles.emplace_back(b);
-                break;
-            default: b->CustomInit(p); break;
-        }
+        BlockerBehaviour::Of(k).Place(*this, *b, p);
         return b;
     }
     if (auto* t = dynamic_cast<const BoosterTileInfo*>(tile)) {
