@@ -15,6 +15,7 @@
 #include "game/board/BubbleGrid.h"
 #include "game/board/BubblePool.h"
 #include "game/board/ColorBubble.h"
+#include "game/board/CoverBehaviour.h"
 #include "game/board/CoverSortOrder.h"
 #include "game/board/FxPool.h"
 #include "game/board/LevelData.h"
@@ -434,52 +435,6 @@ void BubbleFactory::SortCover(std::vector<CoverType>& coverTypes) {
     coverTypes = std::move(distinct);
 }
 
-void BubbleFactory::ApplyCoverKind(Bubble* bubble, GameObject* coverObject, CoverType type, int param,
-                                   bool keepSparkHidden, bool duringPlay) {
-    auto* cover = coverObject ? coverObject->GetComponent<BubbleCover>() : nullptr;
-    switch (type) {
-        case CoverType::Cover_Bee:
-        case CoverType::Cover_Dragonfly:
-        case CoverType::Cover_Silk:
-        case CoverType::Cover_Moth:
-        case CoverType::Cover_MapPiece:
-        case CoverType::Cover_Mirror:
-        case CoverType::Cover_Rope: break;
-        case CoverType::Cover_SparSwitch:
-            if (cover) cover->CustomInit(param);
-            break;
-        case CoverType::Cover_Spark:
-            if ((keepSparkHidden || duringPlay) && coverObject) {
-                coverObject->SetActive(false);
-                freePropObjects.emplace_back(coverObject);
-            }
-            break;
-        case CoverType::Cover_Crystal: bubble->Hide(); break;
-        case CoverType::Cover_CountDown:
-            if (duringPlay)
-                bubble->Life += 1;
-            else if (cover)
-                cover->SetCountDown(param);
-            break;
-        case CoverType::Cover_ColorSwitch:
-            if (duringPlay) {
-                bubble->Life += 1;
-            } else if (cover) {
-                ColorType other = ColorType::Null;
-                if (!bubble->HasCover(CoverType::Cover_SparSwitch)) {
-                    if (IsMember<ColorType>(param))
-                        other = static_cast<ColorType>(param);
-                    else
-                        Log::Warning("BubbleFactory: colour switch parameter " + std::to_string(param) +
-                                     " is no colour");
-                }
-                cover->init(bubble->FirstColorOrNull(), other, this);
-            }
-            break;
-        default: bubble->Life += 1; break;
-    }
-}
-
 void BubbleFactory::AddCovers(Bubble* bubble, std::vector<CoverType> coverTypes, int param, bool keepSparkHidden,
                               bool isLevelBuild) {
     if (!bubble) return;
@@ -496,7 +451,7 @@ void BubbleFactory::AddCovers(Bubble* bubble, std::vector<CoverType> coverTypes,
             obj->transform()->SetLocalScale({1, 1, 1});
             obj->transform()->SetLocalPosition({});
         }
-        ApplyCoverKind(bubble, obj, type, param, keepSparkHidden, false);
+        CoverBehaviour::Of(type).Apply(*this, *bubble, obj, param, keepSparkHidden, false);
         MarkCoverPresent(type);
     }
 }
@@ -514,7 +469,7 @@ void BubbleFactory::AddCover(Bubble* bubble, CoverType coverType, int param) {
         obj->transform()->SetLocalScale({1, 1, 1});
         obj->transform()->SetLocalPosition({});
     }
-    ApplyCoverKind(bubble, obj, coverType, param, false, true);
+    CoverBehaviour::Of(coverType).Apply(*this, *bubble, obj, param, false, true);
 }
 
 void BubbleFactory::ResetCover(Bubble* bubble) {

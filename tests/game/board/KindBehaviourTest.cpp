@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/base/EnumNames.h"
 #include "game/board/BlockerBehaviour.h"
 #include "game/board/BoardScene.h"
+#include "game/board/CoverBehaviour.h"
 #include "platform/app/TestApp.h"
 #include "platform/core/GameObject.h"
 
@@ -151,6 +153,61 @@ TEST_F(KindBehaviour, ACoinGoesOnce) {
     Chain(coin);
     EXPECT_EQ(turn->pops.size(), 1u);
     EXPECT_EQ(turn->destroyedCoinIndexes, std::vector<int>{0});
+}
+
+// Covers laid at building and hit: a layer is a life more and breaks one per hit the bubble
+// survives; crystals, map pieces and sparks answer only the hit that takes their bubble; animals
+// and silk hand the hit to the reactive covers; a dragonfly lets it pass.
+TEST_F(KindBehaviour, CoversAnswerTheHitOnTheirBubble) {
+    struct Case {
+        CoverType cover;
+        int lifeAtBuild;  // on a bubble of one life
+        int hitLife;
+        std::optional<float> time;
+        bool coverStays;
+        int crystals, sparks, reactive;
+        std::vector<int> collected;
+    };
+    using C = CoverType;
+    const Case cases[] = {
+        {C::Cover_Invalid, 2, 1, 0.22f, false, 0, 0, 0, {}},
+        {C::Cover_Honey, 2, 1, 0.22f, false, 0, 0, 0, {}},
+        {C::Cover_Honey, 2, 0, std::nullopt, true, 0, 0, 0, {}},
+        {C::Cover_BigSnow, 2, 1, std::nullopt, true, 0, 0, 1, {}},
+        {C::Cover_Bee, 1, 0, std::nullopt, true, 0, 0, 1, {}},
+        {C::Cover_Dragonfly, 1, 0, std::nullopt, true, 0, 0, 0, {}},
+        {C::Cover_Crystal, 1, 0, 0.2f, true, 1, 0, 0, {}},
+        {C::Cover_Crystal, 1, 1, std::nullopt, true, 0, 0, 0, {}},
+        {C::Cover_Spark, 1, 0, 1.0f, true, 0, 1, 0, {}},
+        {C::Cover_Rope, 1, 0, std::nullopt, false, 0, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        const std::string name(EnumName(c.cover));
+        SCOPED_TRACE(name + " hit at life " + std::to_string(c.hitLife));
+        Build({"r@" + name + " b b"});
+        Bubble* b = scene.grid->GetBubble(0, 0, false);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->Life, c.lifeAtBuild);
+        ASSERT_EQ(b->CoverTypes, std::vector<CoverType>{c.cover});
+        turn->Clear();
+        std::optional<float> time = CoverBehaviour::Of(c.cover).Hit({*turn, *b, 0, c.hitLife, 0, 4});
+        ASSERT_EQ(time.has_value(), c.time.has_value());
+        if (time) {
+            EXPECT_FLOAT_EQ(*time, *c.time);
+        }
+        EXPECT_EQ(b->HasCover(c.cover), c.coverStays);
+        EXPECT_EQ(turn->crystals, c.crystals);
+        EXPECT_EQ(turn->sparks, c.sparks);
+        EXPECT_EQ(turn->reactiveHits, c.reactive);
+        EXPECT_EQ(turn->collected, c.collected);
+    }
+    // A map piece laid on in play is collected (piece 1) with its bubble.
+    Build({"r b b"});
+    Bubble* b = scene.grid->GetBubble(0, 0, false);
+    scene.factory->AddCover(b, CoverType::Cover_MapPiece, 0);
+    turn->Clear();
+    EXPECT_EQ(CoverBehaviour::Of(CoverType::Cover_MapPiece).Hit({*turn, *b, 0, 0, 0, 4}), 0.2f);
+    EXPECT_EQ(turn->collected, std::vector<int>{1});
 }
 
 }  // namespace
