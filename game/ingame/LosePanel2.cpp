@@ -1,7 +1,7 @@
 #include "game/data/Tuning.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/LosePanel2.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 
 
 #include "game/base/KestUtils.h"

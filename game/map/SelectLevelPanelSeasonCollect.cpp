@@ -13,7 +13,7 @@
 #include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"

@@ -1,5 +1,5 @@
 #include "game/data/Tuning.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/shop/ShopPanel_Free.h"
 
 #include <algorithm>
@@ -36,10 +36,7 @@
 
 namespace Pellora {
 
-using PanelNodes::Child;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
-using PanelNodes::ComponentAt;
+using namespace PanelNodes;
 
 namespace {
 

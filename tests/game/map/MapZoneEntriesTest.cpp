@@ -12,7 +12,7 @@
 #include "game/data/PreData.h"
 #include "game/data/Tuning.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/map/AutoPopupKind.h"
+#include "game/data/AutoPopupKind.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/services/IpResolutionServerManager.h"
 #include "platform/core/DateTime.h"

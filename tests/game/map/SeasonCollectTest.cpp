@@ -10,7 +10,7 @@
 #include "game/base/KestUtils.h"
 #include "game/data/LevelAttempt.h"
 #include "game/data/PreData.h"
-#include "game/map/AutoPopupKind.h"
+#include "game/data/AutoPopupKind.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/render/Sprite.h"
