@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/GameRegistration.h"
+#include "game/base/MetaRandom.h"
 #include "game/map/LevelBossData.h"
 #include "game/services/IpResolutionServerManager.h"
 #include "platform/core/Random.h"
@@ -60,7 +61,9 @@ void PlayInOrder(benchmark::State& state, int lastLevel) {
         for (int level = 1; level <= lastLevel; ++level) {
             // Each level's board follows from its own number, not from how the levels before it
             // were played: a budget tuned on this board stays on it (see tools/make-levels.py).
+            // The meta game's draws too, as they place the map pieces on the board.
             platform::Random::InitState(InOrderSeedBase + level);
+            Pellora::MetaRandom::Seed(InOrderSeedBase + level);
             Pellora::Testing::LevelRunResult r = profile.Play(level);
             const auto& p = r.play;
             ended += r.ended;
