@@ -13,13 +13,14 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
+#include "game/data/LevelMapPort.h"
+#include "game/data/RewardKind.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/Loading.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/PanelNodes.h"
 #include "game/map/ScrollPageTool.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardBoxType.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/rewards/RewardPanel.h"
@@ -614,7 +615,7 @@ std::vector<std::string> FormatRewardsForAnalytics(const std::vector<std::string
             platform::Log::Warning("Sign2Panel: a chest reward \"" + r + "\" is not kind;count");
             continue;
         }
-        if (kind == 18) continue;  // the zone's map pieces are not reported here
+        if (kind == RewardKinds::Code(RewardKind::ZoneMap)) continue;  // the zone's map pieces are not reported here
         out.push_back(platform::Format("{0}:{1}", RewardCredit::ItemName(kind), count));
     }
     return out;
@@ -631,7 +632,7 @@ void Sign2Panel::CloseCalendar() {
     } else {
         OnClose();
     }
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateUIShow();
+    LevelMapView().RefreshMap();
 }
 
 void Sign2Panel::OnClose() {
@@ -644,7 +645,7 @@ void Sign2Panel::OnClose() {
 // The panel may be gone when its close ends, so what it decided travels with the callback.
 void Sign2Panel::OnCalendarClosed(bool isEnd, bool jumpClose) {
     if (isEnd && !jumpClose)
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+        LevelMapView().ContinuePopups();
 }
 
 }  // namespace Pellora

@@ -7,15 +7,16 @@
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
+#include "game/data/LevelMapPort.h"
+#include "game/data/LevelScreenPort.h"
+#include "game/data/RewardKind.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/ingame/PanelNodes.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardBoxType.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -57,11 +58,11 @@ int Cell(const CsvRow& row, const char* column) {
 
 // The booster names that a day's combined reward text spells out, by kind.
 int BoosterText(int kind) {
-    switch (kind) {
-        case 1: return 20202;
-        case 2: return 20002;
-        case 3: return 20003;
-        case 4: return 20203;
+    switch (RewardKinds::FromCode(kind).value_or(RewardKind::Star)) {
+        case RewardKind::Booster_Light: return 20202;
+        case RewardKind::Booster_Thunder: return 20002;
+        case RewardKind::Booster_Wind: return 20003;
+        case RewardKind::Booster_Fire: return 20203;
         default: return 0;
     }
 }
@@ -171,13 +172,7 @@ std::vector<std::string> SignPanel::BuildDayRewards(int dayIndex, bool grant, bo
     for (int k = 1; k <= 5; ++k) {
         const int count = Cell(row, kProps[k - 1]);
         if (count <= 0) continue;
-        if (grant) {
-            if (GameUIManager* ui = GameUIManager::Instance())
-                ui->AddBoosterNum(count, static_cast<PropType>(k - 1), "sign", buyType);
-            else
-                data->SetBoosterCount(static_cast<PropType>(k - 1),
-                                      platform::AddSaturating(data->GetBoosterCount(static_cast<PropType>(k - 1)), count));
-        }
+        if (grant) Wallet::Grant(static_cast<PropType>(k - 1), count, {.reason = buyType, .source = "sign"});
         list.push_back(platform::Format("{0};{1}", k, count));
     }
     const int lottery = Cell(row, "Lottery");
@@ -207,7 +202,7 @@ void SignPanel::RefreshDays() {
     SetClickable(Btn_ad.get(), data->SignDouble() == 0 && !RunComplete());
     const int days = std::min(data->SignDays(), Days);
     const int t = RunComplete() ? Days - 1 : days - (signedNow ? 1 : 0);
-    GameUIManager* ui = GameUIManager::Instance();
+    const std::vector<platform::Sprite*>* uiIcons = LevelScreenView().GameUISprites("rewardIconPngs");
     for (int i = 0; i < Days; ++i) {
         Transform* cell = DayCell(i);
         if (!cell) break;
@@ -236,12 +231,14 @@ void SignPanel::RefreshDays() {
             }
             if (auto* img = ComponentAt<platform::Image>(slot, "icon")) {
                 platform::Sprite* s2 = kind < static_cast<int>(RewardIconPngs.size()) ? RewardIconPngs[static_cast<size_t>(kind)] : nullptr;
-                if (!s2 && ui && kind < static_cast<int>(ui->rewardIconPngs.size())) s2 = ui->rewardIconPngs[static_cast<size_t>(kind)];
+                if (!s2 && uiIcons && kind >= 0 && kind < static_cast<int>(uiIcons->size()))
+                    s2 = (*uiIcons)[static_cast<size_t>(kind)];
                 if (s2) img->SetSprite(s2);
             }
             SetText(slot, "Text", platform::Format("x{0}", count));
-            const bool named = kind == 0 || BoosterText(kind);
-            if (kind == 0) combined += std::to_string(count);
+            const bool gold = kind == RewardKinds::Code(RewardKind::Gold);
+            const bool named = gold || BoosterText(kind);
+            if (gold) combined += std::to_string(count);
             else if (BoosterText(kind)) combined += "+" + Text(BoosterText(kind));
             SetActive(Child(slot, "Text"), !several || (!named && count > 1));
         }
@@ -302,8 +299,8 @@ void SignPanel::BtnSign(Transform* cell, bool) {
             self->RefreshDays();
         }
     });
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateUIShow();
-    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
+    LevelMapView().RefreshMap();
+    LevelMapView().RefreshHomeShow();
 }
 
 void SignPanel::PopComplete(Transform* cell, std::function<void()> done) {
@@ -370,8 +367,8 @@ void SignPanel::GrantDoubleReward() {
     } else {
         finish();
     }
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateUIShow();
-    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
+    LevelMapView().RefreshMap();
+    LevelMapView().RefreshHomeShow();
 }
 
 void SignPanel::OnClose() {
@@ -380,7 +377,7 @@ void SignPanel::OnClose() {
     const bool jump = IsJumpClose;
     BaseUIBase::OnClose([jump](bool isEnd) {
         if (isEnd && !jump)
-            if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+            LevelMapView().ContinuePopups();
     });
     if (GuidePanel* guide = GuidePanel::Instance()) {
         Common::CurGuide = GuideType::Null;

@@ -6,14 +6,15 @@
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
+#include "game/data/LevelMapPort.h"
+#include "game/data/LevelScreenPort.h"
+#include "game/data/RewardKind.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/ingame/PanelNodes.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardBoxType.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AdServerManager.h"
@@ -78,16 +79,17 @@ void SignPanel2::Start() {
     SetText(Sign2.get(), "tip/Text", Text(10101));
     RefreshSlots();
     platform::Ref<SignPanel2> self(this);
-    GameUIManager* ui = GameUIManager::Instance();
+    const std::vector<platform::Sprite*>* uiIcons = LevelScreenView().GameUISprites("rewardIconPngs");
+    const std::vector<platform::Sprite*>* uiIcons2 = LevelScreenView().GameUISprites("rewardIconPngs2");
     for (int i = 0; Ads && i < Slots && i < Ads->childCount(); ++i) {
         Transform* slot = Ads->GetChild(i);
         int kind = 0, count = 0;
         if (SlotReward(i + 1, kind, count)) {
             platform::Sprite* sprite = kind < static_cast<int>(RewardIconPngs.size()) ? RewardIconPngs[static_cast<size_t>(kind)] : nullptr;
-            if (!sprite && ui) {
-                const auto& icons = kind == 7 ? ui->rewardIconPngs2 : ui->rewardIconPngs;
-                const size_t k = kind == 7 ? 0 : static_cast<size_t>(kind);
-                if (k < icons.size()) sprite = icons[k];
+            const bool diamonds = kind == RewardKinds::Code(RewardKind::Diamonds);
+            if (const std::vector<platform::Sprite*>* icons = diamonds ? uiIcons2 : uiIcons; !sprite && icons) {
+                const size_t k = diamonds ? 0 : static_cast<size_t>(kind);
+                if (k < icons->size()) sprite = (*icons)[k];
             }
             if (auto* img = ComponentAt<platform::Image>(slot, "icon"); img && sprite) img->SetSprite(sprite);
             SetText(slot, "Text_nums", platform::Format("x{0}", count));
@@ -114,7 +116,7 @@ void SignPanel2::OnDestroy() {
     for (int i = 0; Ads && i < Ads->childCount(); ++i)
         if (Transform* img = Child(Ads->GetChild(i), "btn_sign/Image")) platform::Tweens::Kill(img);
     BaseUI<SignPanel2>::OnDestroy();
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+    LevelMapView().ContinuePopups();
 }
 
 bool SignPanel2::SlotReward(int n, int& kind, int& count) const {
@@ -177,12 +179,12 @@ void SignPanel2::OnAdSignResult(Transform* button, RewardResultType result) {
     {
         platform::Prefs::Batch batch;
         data->SetSignAds(n);
-        if (kind == 0 || kind == 7) {
+        const std::optional<RewardKind> k = RewardKinds::FromCode(kind);
+        if (k == RewardKind::Gold || k == RewardKind::Diamonds) {
             rewards[kind] = count;
-        } else if (kind >= 1 && kind <= 5) {
+        } else if (k >= RewardKind::Booster_Light && k <= RewardKind::Booster_Rocket) {
             const PropType type = static_cast<PropType>(kind - 1);
-            if (GameUIManager* ui = GameUIManager::Instance()) ui->AddBoosterNum(count, type, "SignPanel2", "Ad");
-            else data->SetBoosterCount(type, platform::AddSaturating(data->GetBoosterCount(type), count));
+            Wallet::Grant(type, count, {.reason = "Ad", .source = "SignPanel2"});
             rewards[kind] = count;
         }
         Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true);

@@ -5,11 +5,12 @@
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/ingame/PanelNodes.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
@@ -88,16 +89,10 @@ void SignRewardPanel::UpdateGetGold(int n) {
         platform::Log::Warning(platform::Format("SignRewardPanel: a gain of {0} gold is no gain; none is paid", n));
         n = 0;
     }
-    const int before = data->CurGold();
-    SetText(GoldBar.get(), "Text", platform::Format("{0}", before));
-    const int after = platform::AddSaturating(before, n);
-    data->SetCurGold(after);
+    // The panel's own bar counts the gain up itself when it is collected.
+    SetText(GoldBar.get(), "Text", platform::Format("{0}", Wallet::Balance(Currency::Gold)));
+    if (n != 0) Wallet::Grant(Currency::Gold, n, {.reason = gameObject()->name, .source = "SignRewardPanel"});
     SetText(Gold2.get(), "Text", platform::Format("+{0}", n));
-    if (n != 0) {
-        auto params = Common::BuildLevelEventParams();
-        AnalyticsServerManager::Instance()->TrackCoinsChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1),
-                                                             Common::RealLevel, gameObject()->name, n, before, after);
-    }
 }
 
 void SignRewardPanel::UpdateUI(const std::string& result) {
@@ -206,12 +201,7 @@ void SignRewardPanel::RetryChallenge() {
     Sound("sound_levelclick");
     OnClose([](bool gone) {
         if (!gone) return;
-        GameUIManager* ui = GameUIManager::Instance();
-        if (!ui) return;
-        ui->ReplayGetProp([](bool shown) {
-            if (!shown)
-                if (GameUIManager* u = GameUIManager::Instance()) u->Button_RestartGame();
-        });
+        LevelScreenView().ReplayOrRestart();
     });
 }
 

@@ -6,16 +6,18 @@
 #include "game/base/KestUtils.h"
 #include "game/daily/TurntableRewards.h"
 #include "game/data/Common.h"
+#include "game/data/LevelMapPort.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/RewardKind.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameUIManager.h"
+#include "game/framework/WalletCounter.h"
 #include "game/ingame/PanelNodes.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -56,29 +58,24 @@ platform::CanvasGroup* GroupOf(Transform* t) { return t ? t->gameObject()->GetCo
 
 PlayerDataManager* Data() { return PlayerDataManager::Instance(); }
 
-PropType FragmentType(int kind) {
-    return kind == 17 ? PropType::HP : static_cast<PropType>(static_cast<int>(PropType::Fragment_light) + kind - 11);
+// The wallet count a prize adds to: gold, diamonds, the boosters, the hammer and the first five
+// fragments (the only prizes the wheel's tables hold that it pays itself).
+std::optional<Goods> CounterOf(int code) {
+    const std::optional<RewardKind> kind = RewardKinds::FromCode(code);
+    if (!kind || !(*kind == RewardKind::Gold || *kind == RewardKind::Diamonds || RewardKinds::IsBooster(*kind) ||
+                   (RewardKinds::IsFragment(*kind) && *kind != RewardKind::Fragment_head)))
+        return std::nullopt;
+    return Goods(RewardKinds::Info(*kind).goods);
 }
 
-bool HasCounter(int kind) { return kind == 0 || kind == 7 || (kind >= 1 && kind <= 6) || (kind >= 11 && kind <= 15) || kind == 17; }
-
-// The stored count a prize kind adds to.
-int Stored(int kind) {
-    PlayerDataManager* pd = Data();
-    if (kind == 0) return pd->CurGold();
-    if (kind == 7) return pd->LotteryNums();
-    if (kind >= 1 && kind <= 6) return pd->GetBoosterCount(static_cast<PropType>(kind - 1));
-    if ((kind >= 11 && kind <= 15) || kind == 17) return pd->GetFragmentCount(FragmentType(kind));
-    return 0;
+// The currency counters that wait for a prize of `code` to fly in.
+std::optional<Currency> CurrencyOf(int code) {
+    if (code == RewardKinds::Code(RewardKind::Gold)) return Currency::Gold;
+    if (code == RewardKinds::Code(RewardKind::Diamonds)) return Currency::Diamonds;
+    return std::nullopt;
 }
 
-void Store(int kind, int value) {
-    PlayerDataManager* pd = Data();
-    if (kind == 0) pd->SetCurGold(value);
-    else if (kind == 7) pd->SetLotteryNums(value);
-    else if (kind >= 1 && kind <= 6) pd->SetBoosterCount(static_cast<PropType>(kind - 1), value);
-    else if ((kind >= 11 && kind <= 15) || kind == 17) pd->SetFragmentCount(FragmentType(kind), value);
-}
+bool Is(int code, RewardKind kind) { return code == RewardKinds::Code(kind); }
 
 int Used() { return Data()->TurnAdsCount(); }
 int Max() { return Common::DailyAdSpinMax; }
@@ -109,15 +106,14 @@ void TurntablePanel::Awake() {
     center_ = Child(bg, "turn/center");
     pointer_ = Child(bg, "turn/pointer");
     light_ = Child(bg, "turn/bg/light");
-    goldText_ = Child(root, "Content/top/gold/Text");
-    lotteryText_ = Child(root, "Content/top/lottery/Text");
     bag_ = Child(root, "Content2/btn_bag");
     adCountText = platform::Ref<platform::Text>(ComponentAt<platform::Text>(btnSpin_.get(), "Text_adCount"));
     SetText(btnAd_.get(), "Text_adCount", platform::Format("{0}/{1}", Max() - Used(), Max()));
     SetText(btnAd_.get(), "Text", Text(10158));
 
-    SetText(root, "Content/top/lottery/Text", platform::Format("{0}", pd->LotteryNums()));
-    SetText(root, "Content/top/gold/Text", platform::Format("{0}", pd->CurGold()));
+    // The wheel's counters show the wallet while it is open; the prize's fly-in lands on them.
+    WalletCounter::On(Child(root, "Content/top/gold"), Currency::Gold);
+    WalletCounter::On(Child(root, "Content/top/lottery"), Currency::Diamonds);
 
     SetActive(Child(bg, "tips"), false);
     SetActive(btnAd_.get(), false);
@@ -160,8 +156,7 @@ void TurntablePanel::Awake() {
 }
 
 void TurntablePanel::Start() {
-    if (GameUIManager* ui = GameUIManager::Instance())
-        if (auto* top = ComponentAt<platform::RectTransform>(transform(), "Content/top")) ui->UIFit(top, true);
+    if (auto* top = ComponentAt<platform::RectTransform>(transform(), "Content/top")) LevelScreenView().FitUnderSafeArea(top);
     node_ = Child(bg_.get(), "turn/table");
     spin_.SetWheel(node_.get(), Child(bg_.get(), "turn/tableBG"));
     lights_.SetRing(light_.get());
@@ -189,33 +184,38 @@ void TurntablePanel::ChooseArrangement() {
 
 void TurntablePanel::PaintSectors() {
     if (!node_) return;
-    GameUIManager* ui = GameUIManager::Instance();
+    const std::vector<platform::Sprite*>* icons = LevelScreenView().GameUISprites("rewardIconPngs");
+    const std::vector<platform::Sprite*>* icons2 = LevelScreenView().GameUISprites("rewardIconPngs2");
     for (int i = 0; i < TurntableRewards::kSectors && i + 1 < node_->childCount(); ++i) {
         Transform* sector = node_->GetChild(i + 1);
         const PrizeEntry& row = rewardRows_[static_cast<size_t>(i)];
         platform::Sprite* sprite = nullptr;
         bool native = true;
-        if (row.kind == 0) {
-            SelectLevelPanel* map = SelectLevelPanel::Instance();
+        const std::optional<RewardKind> kind = RewardKinds::FromCode(row.kind);
+        if (kind == RewardKind::Gold) {
+            const std::vector<platform::Sprite*>* golds = LevelMapView().LevelMapSprites("Golds");
             size_t tier = static_cast<size_t>(TurntableRewards::GoldTier(row.amount));
-            if (map && tier < map->Golds.size()) sprite = map->Golds[tier];
+            if (golds && tier < golds->size()) sprite = (*golds)[tier];
             if (!sprite) sprite = platform::Sprite::Load(tier == 0 ? "Icons/coin" : platform::Format("Icons/coin_pile{0}", tier));
-        } else if (row.kind == 7) {
-            if (ui && !ui->rewardIconPngs2.empty()) sprite = ui->rewardIconPngs2[0];
-            if (!sprite) sprite = platform::Sprite::Load("Icons/gem");
-        } else if ((row.kind >= 11 && row.kind <= 15) || row.kind == 17) {
-            std::vector<platform::Sprite*> icons = Common::GetPropIcons(FragmentType(row.kind));
+        } else if (kind == RewardKind::Diamonds) {
+            if (icons2 && !icons2->empty()) sprite = (*icons2)[0];
+            if (!sprite) sprite = platform::Sprite::Load(std::string(RewardKinds::Info(*kind).icon));
+        } else if (kind && (RewardKinds::IsFragment(*kind) || *kind == RewardKind::Lives)) {
+            std::vector<platform::Sprite*> icons = Common::GetPropIcons(RewardKinds::Info(*kind).goods);
             if (!icons.empty()) sprite = icons[0];
             // Away from a level the level screen's icon lists are not there.
-            static const char* const own[] = {"Icons/fragment_light", "Icons/fragment_mine", "Icons/fragment_wind",
-                                              "Icons/fragment_fire", "Icons/fragment_hammer"};
-            if (!sprite) sprite = platform::Sprite::Load(row.kind == 17 ? "Icons/heart" : own[row.kind - 11]);
+            // The wheel draws the hammer fragment as a hammer's.
+            if (!sprite)
+                sprite = platform::Sprite::Load(*kind == RewardKind::Fragment_hummer ? std::string("Icons/fragment_hammer")
+                                                                                    : std::string(RewardKinds::Info(*kind).icon));
         } else {
             native = false;
-            if (ui && row.kind >= 0 && row.kind < static_cast<int>(ui->rewardIconPngs.size())) sprite = ui->rewardIconPngs[static_cast<size_t>(row.kind)];
-            static const char* const boosters[] = {"Icons/booster_light", "Icons/booster_thunder", "Icons/booster_wind",
-                                                   "Icons/booster_fire", "Map/rocket", "Icons/lottery_hammer"};
-            if (!sprite && row.kind >= 1 && row.kind <= 6) sprite = platform::Sprite::Load(boosters[row.kind - 1]);
+            if (icons && row.kind >= 0 && row.kind < static_cast<int>(icons->size()))
+                sprite = (*icons)[static_cast<size_t>(row.kind)];
+            // The wheel's own hammer is the lottery hammer.
+            if (!sprite && kind && RewardKinds::IsBooster(*kind))
+                sprite = platform::Sprite::Load(*kind == RewardKind::Hammer ? std::string("Icons/lottery_hammer")
+                                                                            : std::string(RewardKinds::Info(*kind).icon));
         }
         if (auto* image = ComponentAt<platform::Image>(sector, "icon"); image && sprite) {
             image->SetSprite(sprite);
@@ -337,16 +337,10 @@ void TurntablePanel::OnSpinButton(platform::Button* button) {
             spinSource = "btn_lottery";
             isAdSpin = false;
             pd->SetIsNextTurn(true);
-            pd->SetLotteryNums(pd->LotteryNums() - price);
+            Wallet::Spend(Currency::Diamonds, price, {.reason = "lotteryDraw", .source = "TurntablePanel"});
             pd->SetLotteryCount(platform::AddSaturating(pd->LotteryCount(), 1));
             BeginSpin();
         }
-        const int after = pd->LotteryNums();
-        const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
-        AnalyticsServerManager::Instance()->TrackTicketChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1),
-                                                              Common::RealLevel, "lotteryDraw", -price, after + price, after);
-        CountText(lotteryText_.get(), after + price, after);
-        if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
         StartSpin();
         return;
     }
@@ -398,7 +392,6 @@ void TurntablePanel::OnFreeAdSpin() {
         isAdSpin = true;
         BeginSpin();
     }
-    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
     StartSpin();
 }
 
@@ -442,7 +435,10 @@ void TurntablePanel::BeginSpin() {
     float r = platform::Random::Range(5 + platform::Time::deltaTime(), TurntableRewards::kSectorAngle - 5);
     endAngle_ = TurntableRewards::EndAngleFor(pickedSector_, r);
     const PrizeEntry row = rewardRows_[static_cast<size_t>(pickedSector_)];
-    if (HasCounter(row.kind)) Store(row.kind, platform::AddSaturating(Stored(row.kind), row.amount));
+    // The counters keep still until the prize flies in; it is reported when it is shown.
+    if (std::optional<Currency> c = CurrencyOf(row.kind)) prizeHold_ = CounterHold(*c);
+    if (std::optional<Goods> goods = CounterOf(row.kind); goods && row.amount > 0)
+        Wallet::Grant(*goods, row.amount, {.reason = "TurntablePanel", .source = "TurntablePanel", .unreported = true});
     else platform::Log::Warning(platform::Format("TurntablePanel: a prize of kind {0} has no counter; nothing is stored", row.kind));
     firstHammerWin_ = false;
     if (hammerSectorIndex_ >= 0 && pickedSector_ == hammerSectorIndex_) {
@@ -540,9 +536,11 @@ void TurntablePanel::GrantSpinReward() {
     AnalyticsServerManager* analytics = AnalyticsServerManager::Instance();
     if (isAdSpin) analytics->TrackAdSpinTableStart(pd->LotteryAdCount(), result);
     analytics->TrackSpinTableStart(pd->LotteryCount(), result);
-    PanelWidgets::PlaySound(row.kind == 0 ? "sound_turn_gold"
-                            : row.kind == 2 || row.kind == 3 || row.kind == 6 ? "sound_turn_big"
-                                                                             : "sound_giftReward");
+    PanelWidgets::PlaySound(Is(row.kind, RewardKind::Gold) ? "sound_turn_gold"
+                            : Is(row.kind, RewardKind::Booster_Thunder) || Is(row.kind, RewardKind::Booster_Wind) ||
+                                      Is(row.kind, RewardKind::Hammer)
+                                ? "sound_turn_big"
+                                : "sound_giftReward");
     // The first hammer win unlocks too: nothing else would before the next spin.
     LockControls(false);
     if (firstHammerWin_) platform::Log::Info("TurntablePanel: the first hammer win");
@@ -569,10 +567,12 @@ void TurntablePanel::GrantSpinReward() {
 // The prize is already stored: the fly-in's own credit is taken back in the same batch, so it
 // shows and reports the prize without adding it twice.
 void TurntablePanel::ShowPrize(const PrizeEntry& row, const std::string& sourceLabel) {
-    const bool counted = HasCounter(row.kind);
-    const int stored = counted ? Stored(row.kind) : 0;
+    const std::optional<Goods> goods = CounterOf(row.kind);
+    const int stored = goods ? Wallet::Count(*goods) : 0;
     platform::Prefs::Batch batch;
-    if (counted) Store(row.kind, stored - std::min(row.amount, stored));
+    const int shownAgain = std::min(row.amount, stored);
+    if (goods && shownAgain > 0)
+        Wallet::Spend(*goods, shownAgain, {.reason = "TurntablePanel", .source = "TurntablePanel", .unreported = true});
     bool shown = false;
     if (CurEdition() == Edition::Ad) {
         platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true);
@@ -593,7 +593,8 @@ void TurntablePanel::ShowPrize(const PrizeEntry& row, const std::string& sourceL
             shown = true;
         }
     }
-    if (counted && Stored(row.kind) != stored) Store(row.kind, stored);
+    if (goods && Wallet::Count(*goods) != stored) Wallet::Reset(*goods, stored);
+    prizeHold_.Release();  // the fly-in (or the reward panel) holds the counters from here
     if (!shown) {
         platform::Log::Warning("TurntablePanel: no panel to show the prize in");
         PrizeShown.Invoke(wonSector_);
@@ -606,9 +607,6 @@ void TurntablePanel::ShowPrize(const PrizeEntry& row, const std::string& sourceL
 void TurntablePanel::OnPrizeFlyInEnd(bool value) {
     if (flyInSubscribed_) ActionsPanel::IsClosePanelEnd2().Remove(flyInId_);
     flyInSubscribed_ = false;
-    const PrizeEntry* row = wonSector_ >= 0 ? &rewardRows_[static_cast<size_t>(wonSector_)] : nullptr;
-    if (row && row->kind == 7) LotteryGetAction(row->amount, "");
-    if (row && row->kind == 0) GoldGetAction(row->amount, "", false, true);
     PrizeShown.Invoke(wonSector_);
     if (value && Data()->LotteryNums() < Price() && !isAdSpin) OnClose();
     isAdSpin = false;
@@ -637,52 +635,6 @@ void TurntablePanel::TickTimers() {
     }
 }
 
-void TurntablePanel::CountText(Transform* label, int from, int to) {
-    auto* text = label ? label->gameObject()->GetComponent<platform::Text>() : nullptr;
-    if (!text) return;
-    platform::Ref<platform::Text> ref(text);
-    platform::Tweens::To([from] { return static_cast<float>(from); },
-                         [ref](float v) {
-                             if (ref) ref->SetText(platform::Format("{0}", static_cast<int>(std::lround(v))));
-                         },
-                         static_cast<float>(to), 0.5f)
-        .SetTarget(label);
-}
-
-void TurntablePanel::LotteryGetAction(int amount, const std::string& /*source*/) {
-    Transform* t = lotteryText_.get();
-    if (!t) return;
-    const int stored = Data()->LotteryNums();
-    t->SetLocalScale(platform::Vector3::one());
-    platform::Ref<TurntablePanel> self(this);
-    platform::DOScale(t, 1.2f, 0.15f)
-        .SetEase(platform::Ease::Linear)
-        .SetLoops(2, platform::LoopType::Yoyo)
-        .SetTarget(t)
-        .OnStart([self, stored, amount] {
-            if (self) self->CountText(self->lotteryText_.get(), stored - amount, stored);
-        });
-}
-
-void TurntablePanel::GoldGetAction(int amount, const std::string& /*source*/, bool animate, bool setText) {
-    Transform* t = goldText_.get();
-    if (!t) return;
-    const int stored = Data()->CurGold();
-    if (animate) {
-        t->SetLocalScale(platform::Vector3::one());
-        platform::Ref<TurntablePanel> self(this);
-        platform::DOScale(t, 1.2f, 0.15f)
-            .SetEase(platform::Ease::Linear)
-            .SetLoops(2, platform::LoopType::Yoyo)
-            .SetTarget(t)
-            .OnStart([self, stored, amount] {
-                if (self) self->CountText(self->goldText_.get(), stored - amount, stored);
-            });
-    }
-    if (setText)
-        if (auto* text = t->gameObject()->GetComponent<platform::Text>()) text->SetText(platform::Format("{0}", stored));
-}
-
 // ---------------------------------------------------------------- closing
 
 void TurntablePanel::OnClose() {
@@ -696,7 +648,7 @@ void TurntablePanel::OnDestroy() {
     BaseUI<TurntablePanel>::OnDestroy();
     if (flyInSubscribed_) ActionsPanel::IsClosePanelEnd2().Remove(flyInId_);
     flyInSubscribed_ = false;
-    for (Transform* t : {light_.get(), pointer_.get(), goldText_.get(), lotteryText_.get(), mask_.get(), transform(),
+    for (Transform* t : {light_.get(), pointer_.get(), mask_.get(), transform(),
                          Child(btnSpin_.get(), "content/ad")})
         if (t) platform::DOKill(t);
     if (platform::CanvasGroup* group = GroupOf(mask_.get())) platform::DOKill(group);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/framework/BaseUI.h"
+#include "game/framework/CounterHold.h"
 #include "game/framework/WheelSpin.h"
 #include "game/ingame/PrizeWheel.h"
 #include "platform/core/Event.h"
@@ -42,10 +43,6 @@ public:
     float EndAngle() const { return endAngle_; }
     TurnState CurState() const { return spin_.State(); }
 
-    // The counters over the wheel: diamonds pulse and count up to the stored value; gold counts
-    // with animate and is set at once with setText.
-    void LotteryGetAction(int amount, const std::string& source);
-    void GoldGetAction(int amount, const std::string& source, bool animate, bool setText);
 
     // Closes only while the controls are unlocked.
     void OnClose() override;
@@ -88,10 +85,9 @@ private:
     void OnAdButtonSpin();
     void OnSpeedUp();
     void TickTimers();
-    void CountText(platform::Transform* label, int from, int to);
 
     platform::Ref<platform::Transform> bg_, btnSpin_, btnAd_, btnClose_, mask_, center_, pointer_, light_, node_,
-        goldText_, lotteryText_, bag_;
+        bag_;
     platform::Ref<platform::Text> adCountText;
     WheelSpin spin_{WheelSpinTuning{3000, 1, 1.2f, false}};
     WheelLights lights_;
@@ -108,6 +104,7 @@ private:
     std::string todayText;
     platform::Event<bool>::Id flyInId_ = 0;
     bool flyInSubscribed_ = false;
+    CounterHold prizeHold_;  // the counters wait for a gold or diamond prize stored at the spin
 };
 
 }  // namespace Pellora

@@ -5,6 +5,7 @@
 #include "game/base/EnumNames.h"
 #include "game/base/MetaRandom.h"
 #include "game/data/GameplayEnums.h"
+#include "game/data/RewardKind.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -70,11 +71,13 @@ std::vector<PrizeEntry> TurntableRewards::NewRewardData_Ad(const std::vector<Pri
     std::vector<int> free;
     for (int i = 0; i < kSectors; ++i) free.push_back(i);
     std::vector<PrizeEntry> fragments, boosters, hammerFragments, lives;
+    using K = RewardKind;
     for (const PrizeEntry& row : pool) {
-        if (row.kind >= 11 && row.kind <= 14) fragments.push_back(row);
-        else if (row.kind >= 1 && row.kind <= 4) boosters.push_back(row);
-        else if (row.kind == 15) hammerFragments.push_back(row);
-        else if (row.kind == 17) lives.push_back(row);
+        const std::optional<K> kind = RewardKinds::FromCode(row.kind);
+        if (kind >= K::Fragment_light && kind <= K::Fragment_fire) fragments.push_back(row);
+        else if (kind >= K::Booster_Light && kind <= K::Booster_Fire) boosters.push_back(row);
+        else if (kind == K::Fragment_hummer) hammerFragments.push_back(row);
+        else if (kind == K::Lives) lives.push_back(row);
     }
     auto takeRow = [](std::vector<PrizeEntry>& group) {
         size_t i = static_cast<size_t>(Take(static_cast<int>(group.size())));
@@ -100,7 +103,7 @@ std::vector<PrizeEntry> TurntableRewards::NewRewardData_Ad(const std::vector<Pri
         place(slot, takeRow(boosters));
     }
     for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].kind == 11) {
+        if (rows[i].kind == RewardKinds::Code(K::Fragment_light)) {
             Fill(rows, i);
             break;
         }
@@ -156,14 +159,14 @@ int TurntableRewards::SectorAt(float endAngle) { return PrizeWheel::SegmentAt(en
 void TurntableRewards::UpdateRewardData(std::vector<PrizeEntry>& rows) {
     if (rows.empty()) return;
     for (PrizeEntry& row : rows)
-        if (row.kind == 6) {
+        if (row.kind == RewardKinds::Code(RewardKind::Hammer)) {
             row.weight = 2;
             break;
         }
     size_t filler = 0;
     bool gold25 = false;
     for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].kind == 0 && rows[i].amount == 25) {
+        if (rows[i].kind == RewardKinds::Code(RewardKind::Gold) && rows[i].amount == 25) {
             filler = i;
             gold25 = true;
         }
@@ -178,12 +181,13 @@ void TurntableRewards::UpdateRewardData(std::vector<PrizeEntry>& rows) {
 }
 
 std::string TurntableRewards::Label(int kind) {
-    if (kind == 0) return "Gold";
-    if (kind == 7) return std::string(EnumName(PropType::Tickets));
-    if (kind == 17) return std::string(EnumName(PropType::HP));
-    if (kind >= 11 && kind <= 15)
-        return std::string(EnumName(static_cast<PropType>(static_cast<int>(PropType::Fragment_light) + kind - 11)));
-    if (kind >= 1 && kind <= 6) return std::string(EnumName(static_cast<PropType>(kind - 1)));
+    using K = RewardKind;
+    const std::optional<K> k = RewardKinds::FromCode(kind);
+    // The wheel names its prizes by their stored type (gold as "Gold"); other kinds are no prize.
+    if (k == K::Gold) return std::string(RewardKinds::Info(*k).name);
+    if (k && (RewardKinds::IsBooster(*k) || *k == K::Diamonds || *k == K::Lives ||
+              (*k >= K::Fragment_light && *k <= K::Fragment_hummer)))
+        return std::string(EnumName(RewardKinds::Info(*k).goods));
     return platform::Format("Kind{0}", kind);
 }
 

@@ -14,6 +14,8 @@
 #include "game/data/PreData.h"
 #include "game/data/SignInPort.h"
 #include "game/data/TableColumns.h"
+#include "game/data/CommonEnums.h"
+#include "game/data/RewardKind.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -34,6 +36,8 @@ platform::Sprite* SpriteIn(const std::vector<platform::Sprite*>* list, int index
 
 std::string Entry(int kind, int count) { return Format("{0};{1}", kind, count); }
 
+constexpr int kAvatar = RewardKinds::Code(RewardKind::Avatar);
+
 int UnitValue(int kind) {
     auto it = Common::RewardUnitValues.find(kind);
     return it == Common::RewardUnitValues.end() ? 0 : it->second[0];
@@ -41,7 +45,7 @@ int UnitValue(int kind) {
 
 // What one unit of a reward is worth against a box's budget; an avatar counts by its group.
 int ValueOf(int kind, int count) {
-    if (kind == 9) return count == 1 ? UnitValue(9) : count == 2 ? 2 * UnitValue(9) : 0;
+    if (kind == kAvatar) return count == 1 ? UnitValue(kAvatar) : count == 2 ? 2 * UnitValue(kAvatar) : 0;
     return count * UnitValue(kind);
 }
 
@@ -359,10 +363,10 @@ std::vector<std::string> Common::RollBoxRewards(int boxRow) {
             const BoxItem& item = pick();
             int value = ValueOf(item.kind, item.count);
             if (running + value < budget) {
-                if (item.kind == 9) {
+                if (item.kind == kAvatar) {
                     int head = PickRandomUnownedHead(item.count);
                     if (head != -1) {
-                        add(9, head, value);
+                        add(kAvatar, head, value);
                     } else {
                         Log::Debug("==头像代替物品=====");
                         for (auto [kind, count] : item.alternative) add(kind, count, ValueOf(kind, count));
@@ -458,10 +462,10 @@ int Common::CountOwnedHeads() {
 platform::Sprite* Common::GetHeadSprite(int id) {
     Log::Debug(Format("{0}============HeadSp", id));
     auto [group, index] = SplitHeadId(id);
-    switch (group) {
-        case 0: return SpriteIn(LevelMapView().HomeSprites("headPngs_common"), index);
-        case 1: return SpriteIn(LevelMapView().HomeSprites("headPngs_rare"), index);
-        case 2: return SpriteIn(LevelMapView().HomeSprites("headPngs_limit"), index);
+    switch (static_cast<HeadGroup>(group)) {
+        case HeadGroup::Common: return SpriteIn(LevelMapView().HomeSprites("headPngs_common"), index);
+        case HeadGroup::Rare: return SpriteIn(LevelMapView().HomeSprites("headPngs_rare"), index);
+        case HeadGroup::LIMIT: return SpriteIn(LevelMapView().HomeSprites("headPngs_limit"), index);
         default: return nullptr;
     }
 }
@@ -479,17 +483,21 @@ platform::Sprite* Common::GetSignRewardIcon(int kind) {
     auto ui2 = [](int index) { return SpriteIn(LevelScreenView().GameUISprites("rewardIconPngs2"), index); };
     if (!LevelScreenView().GameUISprites("rewardIconPngs")) return nullptr;  // no game UI
     const std::vector<platform::Sprite*>* signGolds = SignIn().SignSprites("Golds");
-    switch (kind) {
-        case 0:
+    using K = RewardKind;
+    const std::optional<K> k = RewardKinds::FromCode(kind);
+    if (!k) return nullptr;
+    if (RewardKinds::IsFragment(*k))
+        return SpriteIn(LevelScreenView().GameUISprites("FragmentPngs"), kind - RewardKinds::Code(K::Fragment_light));
+    switch (*k) {
+        case K::Gold:
             if (signGolds) return SpriteIn(signGolds, 3);
             return SpriteIn(LevelMapView().LevelMapSprites("Golds"), 3);
-        case 1: case 2: case 3: case 4: case 8: return ui(kind);
-        case 6: return signGolds ? SpriteIn(SignIn().SignSprites("RewadPngs"), 0) : ui(6);
-        case 7: return ui2(0);
-        case 9: return ui2(4);
-        case 17: return ui2(2);
-        case 11: case 12: case 13: case 14: case 15: case 16:
-            return SpriteIn(LevelScreenView().GameUISprites("FragmentPngs"), kind - 11);
+        case K::Booster_Light: case K::Booster_Thunder: case K::Booster_Wind: case K::Booster_Fire: case K::MapPieces:
+            return ui(kind);
+        case K::Hammer: return signGolds ? SpriteIn(SignIn().SignSprites("RewadPngs"), 0) : ui(kind);
+        case K::Diamonds: return ui2(0);
+        case K::Avatar: return ui2(4);
+        case K::Lives: return ui2(2);
         default: return nullptr;
     }
 }

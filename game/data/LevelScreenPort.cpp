@@ -4,7 +4,20 @@ namespace Pellora {
 namespace {
 class NoLevelScreen final : public LevelScreenPort {
     bool IsGameScreenOpen() override { return false; }
+    bool IsGameUIUp() override { return false; }
     const std::vector<platform::Sprite*>* GameUISprites(std::string_view) override { return nullptr; }
+    void FitUnderSafeArea(platform::RectTransform*) override {}
+    float UiRatio() override { return 1; }
+    void RestartLevel() override {}
+    void ExitLevel() override {}
+    void ReplayOrRestart() override {}
+    int LevelBoss(int) override { return 0; }
+    std::string LevelGuideText() override { return {}; }
+    platform::Transform* ShotsCounter() override { return nullptr; }
+    void CountBoughtBooster(PropType, int) override {}
+    void ShowDeferredStartTip() override {}
+    void ColorBlindMode(bool) override {}
+    void ShowAimDots(bool) override {}
 };
 }  // namespace
 

@@ -8,10 +8,12 @@
 
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/base/TextLists.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Saturating.h"
+#include "platform/store/Prefs.h"
 
 namespace Pellora {
 
@@ -40,13 +42,16 @@ void TempProps::Lend(int slot) {
     auto slots = ReadSlots();
     if (slots[static_cast<size_t>(slot)] != "-1") return;
     auto booster = static_cast<PropType>(slot);
-    slots[static_cast<size_t>(slot)] = std::to_string(pd->GetBoosterCount(booster));
+    platform::Prefs::Batch batch;
+    slots[static_cast<size_t>(slot)] = std::to_string(Wallet::Count(booster));
     pd->SetTempPropsNum(JoinText(slots, ';'));
-    pd->SetBoosterCount(booster, platform::AddSaturating(pd->GetBoosterCount(booster), LentAmount));
+    // Lent for the level and taken back after it: no gain of the player's to report.
+    Wallet::Grant(booster, LentAmount, {.reason = "TempProps", .source = "TempProps", .unreported = true});
 }
 
 void TempProps::ReturnAll() {
     auto* pd = PlayerDataManager::Instance();
+    platform::Prefs::Batch batch;
     auto slots = ReadSlots();
     bool changed = false;
     for (int i = 0; i < SlotCount; ++i) {
@@ -57,7 +62,7 @@ void TempProps::ReturnAll() {
         if (!ParseCount(slot, parked)) {
             platform::Log::Warning(platform::Format("TempProps: slot {0} holds \"{1}\", not a count", i, slot));
         } else {
-            pd->SetBoosterCount(booster, std::max(parked, platform::AddSaturating(pd->GetBoosterCount(booster), -LentAmount)));
+            Wallet::Reset(booster, std::max(parked, platform::AddSaturating(Wallet::Count(booster), -LentAmount)));
         }
         slot = "-1";
         changed = true;

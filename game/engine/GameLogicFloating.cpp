@@ -11,6 +11,7 @@
 #include "game/board/Blocker_GiftBubble.h"
 #include "game/engine/Falling.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/HudPort.h"
 #include "game/engine/PlayerBubbles.h"
@@ -205,8 +206,7 @@ void GameLogic::GiftFallCallBackFun(GiftType giftType, Blocker_GiftBubble* /*gif
     }
     if (isBooster) {
         // The gift is the player's to keep, not only an animation.
-        PlayerDataManager* data = PlayerDataManager::Instance();
-        data->SetBoosterCount(booster, data->GetBoosterCount(booster) + 1);
+        Wallet::Grant(booster, 1, {.reason = "Gift", .source = "GameLogic", .unreported = true});
         Hud().ShowBoosterBottomUpAnim(static_cast<int>(booster));
     } else if (giftType == GiftType::Gift_Empty) {
         ScheduleFallCheck(0.1f);

@@ -6,6 +6,7 @@
 #include "game/data/CsvTableReader.h"
 #include "game/data/InstanceZoneInfo.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
@@ -15,7 +16,7 @@ namespace Pellora {
 
 namespace {
 
-constexpr int NoLives = -9;
+constexpr int NoLives = Wallet::NoZoneLives;
 
 PlayerDataManager& Data() { return *PlayerDataManager::Instance(); }
 
@@ -115,7 +116,7 @@ bool InstanceZoneRun::BuildRecord(InstanceZoneId sceneZone) {
         int lives = pd.GetInstanceZoneLives(zone);
         if (lives == NoLives) {
             lives = info.Life;
-            pd.SetInstanceZoneLives(zone, lives);
+            Wallet::Reset(Goods(PropType::HP, static_cast<int>(zone)), lives);
         }
         info.Life = lives;
         Common::CurZoneInfo = std::make_shared<InstanceZoneInfo>(info);
@@ -141,7 +142,7 @@ void InstanceZoneRun::ResetRun(InstanceZoneId zone, ZoneRunEnd end) {
     }
     PlayerDataManager& pd = Data();
     platform::Prefs::Batch batch;
-    pd.SetInstanceZoneLives(zone, NoLives);
+    Wallet::Reset(Goods(PropType::HP, static_cast<int>(zone)), NoLives);
     pd.SetInstanceZoneSelectedLevel(zone, 1);
     pd.SetInstanceZoneGoldLifeBuys(zone, 0);
     pd.SetInstanceZoneAdLifeBuys(zone, 0);
@@ -200,16 +201,22 @@ int InstanceZoneRun::NextGoldLifePrice(InstanceZoneId zone, const ZoneLifePrices
 
 void InstanceZoneRun::AddLife(InstanceZoneId zone, const std::string& reason, const std::string& source) {
     PlayerDataManager& pd = Data();
-    int lives = std::max(0, StoredLives(zone)) + 1;
-    pd.SetInstanceZoneLives(zone, lives);
+    platform::Prefs::Batch batch;
+    const Goods zoneLives(PropType::HP, static_cast<int>(zone));
+    // The life is added to what the run counts (a run not started counts none).
+    const int had = std::max(0, StoredLives(zone));
+    if (Wallet::Count(zoneLives) != had) Wallet::Reset(zoneLives, had);
+    InstanceZoneInfo info = RecordOf(zone);
+    int level = pd.GetInstanceZoneSelectedLevel(zone);
+    Wallet::Grant(zoneLives, 1,
+                  {.reason = reason,
+                   .source = source,
+                   .level = WalletLevel{std::string(EnumName(zone)), level, Common::RealLevel}});
+    const int lives = Wallet::Count(zoneLives);
     if (Common::CurZoneInfo && Common::CurZoneId == zone) Common::CurZoneInfo->Life = lives;
     int reborn = pd.GetInstanceZoneRebornTimes(zone) + 1;
     pd.SetInstanceZoneRebornTimes(zone, reborn);
-    InstanceZoneInfo info = RecordOf(zone);
-    int level = pd.GetInstanceZoneSelectedLevel(zone);
     if (auto* a = Analytics()) {
-        a->TrackBoosterChange(std::string(EnumName(zone)), level, Common::RealLevel, PropType::HP, reason, source, 1,
-                              lives - 1, lives);
         a->TrackDungeonReborn(lives, info.Name, level, TrueLevel(info, level), pd.GetInstanceZoneChallengeTimes(zone),
                               reason == "Coin" ? "LifeRunOut_Gold" : "LifeRunOut_Ad", reborn,
                               pd.GetInstanceZoneAppearCount(zone));
@@ -223,14 +230,13 @@ ZoneLifeBuy InstanceZoneRun::BuyLifeWithGold(InstanceZoneId zone, const ZoneLife
     if (pd.CurGold() < price) return ZoneLifeBuy::NoGold;
     {
         platform::Prefs::Batch batch;
-        pd.SetCurGold(pd.CurGold() - price);
+        const int level = pd.GetInstanceZoneSelectedLevel(zone);
+        Wallet::Spend(Currency::Gold, price,
+                      {.reason = "LifeRunOut_Gold", .source = source,
+                       .level = WalletLevel{std::string(EnumName(zone)), level, TrueLevel(RecordOf(zone), level)}});
         pd.SetInstanceZoneGoldLifeBuys(zone, pd.GetInstanceZoneGoldLifeBuys(zone) + 1);
         AddLife(zone, "Coin", source);
     }
-    int level = pd.GetInstanceZoneSelectedLevel(zone);
-    if (auto* a = Analytics())
-        a->TrackCoinsChange(std::string(EnumName(zone)), level, TrueLevel(RecordOf(zone), level), "LifeRunOut_Gold",
-                            -price, pd.CurGold() + price, pd.CurGold());
     return ZoneLifeBuy::Bought;
 }
 

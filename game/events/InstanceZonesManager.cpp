@@ -7,6 +7,7 @@
 #include "game/data/Common.h"
 #include "game/data/InstanceZoneInfo.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/framework/WalletCounter.h"
 #include "game/data/PreData.h"
 #include "game/events/InstanceZoneRun.h"
 #include "game/framework/AudioController.h"
@@ -90,8 +91,9 @@ void InstanceZonesManager::Start() {
     Transform* top = Find(topUi.get(), "top");
     Gold = platform::Ref<Transform>(Find(top, "gold"));
     Lottery = platform::Ref<Transform>(Find(top, "lottery"));
-    goldText = platform::Ref<platform::Text>(TextAt(Find(Gold.get(), "Text")));
-    lotteryText = platform::Ref<platform::Text>(TextAt(Find(Lottery.get(), "Text")));
+    // The zone map's counters (its currency bar's) show the wallet while the map lives.
+    WalletCounter::On(Gold.get(), Currency::Gold);
+    WalletCounter::On(Lottery.get(), Currency::Diamonds);
     closeButton = platform::Ref<Transform>(Find(top, "btn_close"));
     playButton = platform::Ref<Transform>(Find(root, "btn_play"));
     voteButton = platform::Ref<Transform>(Find(root, "btn_vote"));
@@ -292,8 +294,6 @@ void InstanceZonesManager::BtnClose() {
 
 void InstanceZonesManager::UpdateUI(int livesGained) {
     auto* pd = PlayerDataManager::Instance();
-    if (goldText) goldText->SetText(std::to_string(pd->CurGold()));
-    if (lotteryText) lotteryText->SetText(std::to_string(pd->LotteryNums()));
     if (livesGained > 0)
         if (TopUI* bar = topUi ? topUi->gameObject()->GetComponent<TopUI>() : nullptr) bar->LifeGetAction(livesGained, {});
     if (pd->GetInstanceZonePassed(Common::CurZoneId) == 1 && !BaseUIPanel::Instance()->IsPanelOpen(PanelId::Panels))

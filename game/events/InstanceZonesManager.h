@@ -56,7 +56,7 @@ private:
     // The first visit points at the lives once.
     void ShowFirstVisitGuide();
     platform::Ref<platform::Transform> topUi, playButton, closeButton, voteButton, Gold, Lottery;
-    platform::Ref<platform::Text> goldText, lotteryText, timeText;
+    platform::Ref<platform::Text> timeText;
     platform::Ref<platform::Transform> effect_;
     bool leaving_ = false;
 };

@@ -3,6 +3,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/LevelMapPort.h"
 #include "game/events/ConfirmDialogPort.h"
 #include "game/events/InstanceZonesManager.h"
 #include "game/framework/AudioController.h"
@@ -11,7 +12,6 @@
 #include "game/framework/Loading.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/base/KestUtils.h"
-#include "game/map/NewSelectLevelPanel.h"
 #include "game/map/TestScrollView.h"
 #include "game/rewards/RewardBoxType.h"
 #include "game/rewards/RewardPanel.h"
@@ -181,7 +181,7 @@ void Panels::ShowPanel(PanelsMode mode) {
             SetText(btnOk.get(), "Text", Text(10088));
             if (Common::CurZoneId != InstanceZoneId::Null) {
                 zone = Common::CurZoneId;
-            } else if (NewSelectLevelPanel::Instance()) {
+            } else if (LevelMapView().IsHomeOpen()) {
                 auto* pd = PlayerDataManager::Instance();
                 for (int z = 0; z <= static_cast<int>(InstanceZoneId::ActFootball); ++z)
                     if (pd->GetInstanceZonePassed(static_cast<InstanceZoneId>(z)) == 1) {

@@ -12,12 +12,11 @@
 #include "game/data/OnceGuideType.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/LevelMapPort.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/ingame/PanelNodes.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -30,6 +29,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/MeshEffects.h"
@@ -237,6 +237,11 @@ void SeasonPanel::BuildSeasonRewardLists() {
 // ---------------------------------------------------------------- first frame
 
 void SeasonPanel::Start() {
+    KeepUnderHomeTopBar();
+    // A claim's goods landed: the list scrolls to the row that can be claimed next.
+    ActionsPanel::FlightLanded().Listen(this, [this](const std::string& source) {
+        if (source.find("season") != std::string::npos) ScrollViewPos(false, -1);
+    });
     Transform* bgT = panelBg.get();
     SetLabel(Child(bgT, "time/Text"), platform::Format(TextById(20069), DaysLeft(seasonDay)));
     SetLabel(Child(bgT, "titleRight/title_free/Text"), TextById(20071));
@@ -275,25 +280,61 @@ void SeasonPanel::Start() {
     ShowSeasonRows();
 }
 
+void SeasonPanel::KeepUnderHomeTopBar() {
+    Transform* bar = LevelMapView().HomeTopBar();
+    auto* root = Get<platform::RectTransform>(transform());
+    auto* card = Get<platform::RectTransform>(panelBg.get());
+    auto* barRect = Get<platform::RectTransform>(bar);
+    if (!barRect || !root || !card || card->parent() != root) return;
+    platform::Canvas::ForceUpdateCanvases();
+    // In the panel's own units; the card pops in to `s` about its pivot, so its extent is worked
+    // out from its layout rather than read off its (still growing) scale.
+    platform::Vector3 corners[4];
+    barRect->GetWorldCorners(corners);
+    float barBottom = root->InverseTransformPoint(corners[0]).y;
+    for (const platform::Vector3& c : corners) barBottom = std::min(barBottom, root->InverseTransformPoint(c).y);
+    const float s = BaseUIPanel::ContentScale(root);
+    // The parts standing above the card's top edge: the title ribbon and the close button.
+    float over = 0;
+    for (Transform* part : {Child(panelBg.get(), "title"), Child(panelBg.get(), "btn_close")})
+        if (auto* r = Get<platform::RectTransform>(part); r && r->anchorMin().y == 1 && r->anchorMax().y == 1)
+            over = std::max(over, r->anchoredPosition().y + r->sizeDelta().y * (1 - r->pivot().y) * r->localScale().y);
+    const float height = card->rect().height, above = 1 - card->pivot().y;
+    const float pivotY = card->localPosition().y;
+    constexpr float kGap = 20;
+    const float newTop = barBottom - kGap;
+    if (pivotY + s * (height * above + over) <= newTop) return;
+    // The card keeps its bottom (laid out inside the safe area) and lowers its top; the list
+    // gives up the height.
+    const float bottom = pivotY - s * height * (1 - above);
+    const float fitted = std::clamp((newTop - bottom) / s - over, 0.0f, height);
+    card->SetSizeDelta({card->sizeDelta().x, card->sizeDelta().y - (height - fitted)});
+    const float shift = newTop - s * (fitted * above + over) - pivotY;
+    card->SetAnchoredPosition({card->anchoredPosition().x, card->anchoredPosition().y + shift});
+}
+
 void SeasonPanel::ShowCollectTarget() {
     Transform* bgT = panelBg.get();
     Transform* icon = Child(progressBox.get(), "icon");
     Transform* top = Child(bgT, "topIcon");
-    SelectLevelPanel* map = SelectLevelPanel::Instance();
+    const std::vector<platform::Sprite*>* seasonIcons = LevelMapView().LevelMapSprites("SeasonPngs_season");
     int textId = 20230;
     switch (static_cast<SeasonCollectTarget>(Data().SeasonCollectTarget())) {
         case SeasonCollectTarget::Bubble_Blue:
             textId = 20152;
             if (icon && icon->childCount() > 0) SetActive(icon->GetChild(0), false);
-            if (GameUIManager* ui = GameUIManager::Instance()) SetSprite(icon, At(ui->ColorBubblePngs, 2), false);
+            if (LevelScreenView().IsGameUIUp()) {
+                const std::vector<platform::Sprite*>* bubbles = LevelScreenView().GameUISprites("ColorBubblePngs");
+                SetSprite(icon, bubbles ? At(*bubbles, 2) : nullptr, false);
+            }
             if (top) top->SetLocalScale({1, 1, 1});
-            if (map) SetSprite(top, At(map->SeasonPngs_season, 1), false);
+            if (seasonIcons) SetSprite(top, At(*seasonIcons, 1), false);
             break;
         case SeasonCollectTarget::Football:
             textId = 20258;
             if (icon && icon->childCount() > 0) SetActive(icon->GetChild(0), false);
             if (top) top->SetLocalScale({1, 1, 1});
-            if (map) SetSprite(top, At(map->SeasonPngs_season, 2), false);
+            if (seasonIcons) SetSprite(top, At(*seasonIcons, 2), false);
             break;
         default: break;
     }
@@ -517,7 +558,7 @@ void SeasonPanel::ClaimSeasonReward(bool paid, int row) {
         OpenRewards(paid ? "season_pay" : "season_free", paid ? "Money" : "Free");
     }
     AvatarGuideHook();
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->SeasonCanGet(false);
+    LevelMapView().RefreshSeasonBadge();
     RefreshSeasonRows();
     AnalyticsServerManager::Instance()->TrackSeasonGetReward(SeasonName(), SeasonPlays(), freeGetLevel, payGetLevel);
 }
@@ -561,7 +602,7 @@ void SeasonPanel::ClaimAllSeasonRewards() {
         OpenRewards("season_free", "Free");
     }
     AvatarGuideHook();
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->SeasonCanGet(false);
+    LevelMapView().RefreshSeasonBadge();
     RefreshSeasonRows();
     SetActive(getAllButton.get(), false);
 }
@@ -598,7 +639,7 @@ void SeasonPanel::OnAvatarRewardClosed(bool flyInOpen) {
     avatarCallbackSet_ = false;
     IsJumpClose = true;
     OnClose();
-    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->HeadGuide();
+    LevelMapView().AvatarGuide();
 }
 
 // ---------------------------------------------------------------- scrolling, buying, closing
@@ -627,7 +668,7 @@ void SeasonPanel::ScrollViewPos(bool immediate, float row) {
 void SeasonPanel::PayUpdateShow(bool animate) {
     if (animate) {
         Data().SetIsCanGet_season(true);
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->SeasonCanGet(false);
+        LevelMapView().RefreshSeasonBadge();
         PlayUnlockAnimation();
     }
     if (!PassOwned()) return;
@@ -665,7 +706,7 @@ void SeasonPanel::OnClose() {
     RemoveBack();
     OnClose2();
     if (!IsJumpClose)
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+        LevelMapView().ContinuePopups();
 }
 
 void SeasonPanel::OnDisable() {

@@ -87,6 +87,9 @@ private:
     void OpenRewards(const std::string& source, const std::string& tag);
     void AvatarGuideHook();
     void StoreClaimState();
+    // Over the home screen the pass sits under the home's top bar, whose counters stay in view
+    // above it; a claim's goods fly onto them, not onto copies drawn over the pass's title.
+    void KeepUnderHomeTopBar();
     void ShowCollectTarget();
     void PlayUnlockAnimation();
     void LevelUpStep(int step);

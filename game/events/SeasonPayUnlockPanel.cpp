@@ -4,15 +4,13 @@
 
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/events/SeasonPanel.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/framework/CounterLabel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/PanelNodes.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
@@ -72,19 +70,13 @@ void SeasonPayUnlockPanel::BuyPassWithDiamonds() {
         return;
     }
     paid_ = true;
-    const int after = balance - price;
     {
         platform::Prefs::Batch batch;
-        pd->SetLotteryNums(after);
+        if (price > 0)
+            Wallet::Spend(Currency::Diamonds, price, {.reason = gameObject()->name, .source = "SeasonPayUnlockPanel"});
         pd->SetIsPaySeason(true);
     }
-    const auto params = Common::BuildLevelEventParams();
-    AnalyticsServerManager::Instance()->TrackTicketChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1),
-                                                         Common::RealLevel, gameObject()->name, -price, after + price, after);
-    // The home screen's counter counts the price off from what it shows in half a second.
-    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance())
-        if (CounterLabel* counter = home->LotteryCount()) counter->CountTo(after, 0.5f);
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateUIShow();
+    // The counters count the price off themselves, as they hear it.
     if (SeasonPanel* season = SeasonPanel::Instance()) season->PayUpdateShow(true);
     BaseUI<SeasonPayUnlockPanel>::OnClose();
 }

@@ -11,15 +11,15 @@
 
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
+#include "game/data/LevelMapPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/MsgPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/ingame/PanelNodes.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -123,7 +123,7 @@ void TreasureMapPanel::SetExploreText(int textId, bool fade) {
 }
 
 void TreasureMapPanel::RefreshMapButton() const {
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateTreasureMap();
+    LevelMapView().RefreshTreasureMap();
 }
 
 // ---------------------------------------------------------------- creation
@@ -534,9 +534,9 @@ void TreasureMapPanel::StartExplore() {
         }
     }
     const int level = pd.CurSelectLevel();
-    SelectLevelPanel* map = SelectLevelPanel::Instance();
+    const bool onMap = LevelMapView().IsSelectLevelPanelOpen();
     AnalyticsServerManager::Instance()->TrackTreasureMapExplore(
-        level, map ? Common::ResolveNextLevel(level, map->gameConfiguration) : level, "A");
+        level, onMap ? Common::ResolveNextLevel(level, Common::GameConfiguration()) : level, "A");
 }
 
 void TreasureMapPanel::TreasureMapGuide2() {
@@ -597,11 +597,11 @@ void TreasureMapPanel::SpeedUpByDiamonds() {
     {
         // The price and the run it buys are one write: a kill never charges for nothing.
         platform::Prefs::Batch batch;
-        pd.SetLotteryNums(pd.LotteryNums() - speedUpPrice);
+        Wallet::Spend(Currency::Diamonds, speedUpPrice,
+                      {.reason = "Speedup_Diamonds", .source = "TreasureMapPanel", .unreported = true});
         pd.SetTreasureMapStep(kMap, "SpeedUping");
         pd.SetTreasureMapExploreTime(kMap, "-1");
     }
-    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
     CloseSpeedUpSelect();
     ShowStep(TreasureMapStep::SpeedUping, true);
     RefreshMapButton();
@@ -650,7 +650,7 @@ void TreasureMapPanel::Update() {
             // Left alone while the explorer walks: on with the next level.
             idleTime = 0;
             OnClose();
-            if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->StartGame(pd.CurUnlockLevel());
+            LevelMapView().StartLevel(pd.CurUnlockLevel());
             return;
         }
     }
@@ -721,7 +721,7 @@ void TreasureMapPanel::OnClose() {
 
 void TreasureMapPanel::CloseNow() {
     BaseUI<TreasureMapPanel>::OnClose();
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+    LevelMapView().ContinuePopups();
 }
 
 void TreasureMapPanel::CloseGuideIfMine() {

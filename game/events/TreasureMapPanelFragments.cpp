@@ -7,13 +7,14 @@
 
 #include "game/data/Common.h"
 #include "game/base/MetaRandom.h"
+#include "game/data/Wallet.h"
+#include "game/data/LevelMapPort.h"
 #include "game/events/TreasureMapPanel.h"
 #include "game/events/TreasureMapPanelParts.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/BoxSkeleton.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/ingame/PanelNodes.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "platform/core/Format.h"
@@ -131,7 +132,8 @@ void TreasureMapPanel::UpdateFragments() {
         platform::Prefs::Batch batch;
         pd.SetTreasureMapFragmentMask(slotCount, record);
         if (n == need) {
-            pd.SetTreasureMapFragmentCount(kMap, pd.GetTreasureMapFragmentCount(kMap) - need);
+            Wallet::Spend(Goods(PropType::TreasureFragmentNums, kMap), need,
+                          {.reason = "Puzzle", .source = "TreasureMapPanel", .unreported = true});
             pd.SetTreasureMapStep(kMap, "PuzzleSuccess");
         }
     }
@@ -232,7 +234,7 @@ void TreasureMapPanel::LandPiece(const std::shared_ptr<FillRecord>& fill, int p,
     SetNeedLabel(counted);
     SetExploreText(20115, true);
     SetTouchable(btnClose.get(), true);
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateIZonesTreasureMapReel(true);
+    LevelMapView().RefreshZoneMapReel();
 }
 
 void TreasureMapPanel::MapComplete() {
@@ -242,7 +244,7 @@ void TreasureMapPanel::MapComplete() {
     TreasureMapGuide();
     StartExplore();
     SetTouchable(btnClose.get(), true);
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateIZonesTreasureMapReel(true);
+    LevelMapView().RefreshZoneMapReel();
 }
 
 // ---------------------------------------------------------------- the dissolve

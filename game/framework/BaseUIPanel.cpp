@@ -137,6 +137,12 @@ platform::Transform* BaseUIPanel::PanelParent() {
     return go->transform();
 }
 
+float BaseUIPanel::ContentScale(const platform::RectTransform* root) {
+    const float aspect = static_cast<float>(platform::Device::screenWidth()) /
+                         static_cast<float>(std::max(1, platform::Device::screenHeight()));
+    return aspect < kReferenceAspect && root ? root->rect().width / Common::ReferenceUiWidth : 1;
+}
+
 platform::Transform* BaseUIPanel::LoadPref(PanelId id, bool popIn, bool noScale, float delay) {
     std::string path = GetPrefabPath(id);
     if (path.empty()) {
@@ -164,12 +170,7 @@ platform::Transform* BaseUIPanel::LoadPref(PanelId id, bool popIn, bool noScale,
         platform::OptionalLookup optional;  // without a content box the whole panel scales
         bg = root->Find("bg");
     }
-    float scale = 1;
-    if (id != PanelId::ShopPanel) {
-        float aspect = static_cast<float>(platform::Device::screenWidth()) /
-                       static_cast<float>(std::max(1, platform::Device::screenHeight()));
-        if (aspect < kReferenceAspect && rect) scale = rect->rect().width / Common::ReferenceUiWidth;
-    }
+    float scale = id != PanelId::ShopPanel ? ContentScale(rect) : 1;
     if (noScale) scale = 1;
     if (bg) FillSafeAreaAtScale(bg, rect, scale);
     if (bg) {

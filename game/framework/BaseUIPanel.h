@@ -13,8 +13,9 @@
 #include "platform/core/Ref.h"
 
 namespace platform {
+class RectTransform;
 class Transform;
-}
+}  // namespace platform
 
 namespace Pellora {
 
@@ -36,6 +37,9 @@ public:
     // after `delay`; the root's backdrop image fades in either way.
     platform::Transform* LoadPref(PanelId id, bool popIn = true, bool noScale = false, float delay = 0);
     static std::string GetPrefabPath(PanelId id) { return PanelPrefabPath(id); }
+    // The scale a panel's "bg" gets on a screen narrower than 9:16 (1 otherwise), so the box laid
+    // out for the reference width fits across `root`, the panel's full-screen root.
+    static float ContentScale(const platform::RectTransform* root);
     // Some panel opened with this id is still alive (closing ones count).
     bool IsPanelOpen(PanelId id) const;
     // The panels opened and still alive, oldest first, with their roots.

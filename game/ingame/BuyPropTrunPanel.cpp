@@ -11,6 +11,9 @@
 #include "game/data/Common.h"
 #include "game/data/CsvTableReader.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/RewardKind.h"
+#include "game/data/Wallet.h"
+#include "game/framework/WalletCounter.h"
 #include "game/data/PreData.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
@@ -69,9 +72,9 @@ void BuyPropTrunPanel::Awake() {
     BaseUI<BuyPropTrunPanel>::Awake();
     for (int k = 0; k < 4; ++k) pools_[k] = PrizeWheel::BuiltInPool(k);
     LoadPools();
-    PlayerDataManager* data = PlayerDataManager::Instance();
-    SetText(transform(), "Content/top/gold/Text", platform::Format("{0}", data->CurGold()));
-    SetText(transform(), "Content/top/lottery/Text", platform::Format("{0}", data->LotteryNums()));
+    // The wheel's counters show the wallet while the panel lives; a flight's landing counts them.
+    WalletCounter::On(transform()->Find("Content/top/gold"), Currency::Gold);
+    WalletCounter::On(transform()->Find("Content/top/lottery"), Currency::Diamonds);
     PreData* texts = PreData::Instance();
     SetText(transform(), "bg/title/Text", texts->GetText(10032));
     SetText(transform(), "bg/btns/btn_spin/content/Text", texts->GetText(10030));
@@ -244,27 +247,13 @@ void BuyPropTrunPanel::ShowPrize() {
 }
 
 void BuyPropTrunPanel::CreditPrize() {
-    PlayerDataManager* data = PlayerDataManager::Instance();
-    switch (won_.kind) {
-        case 0:
-            data->SetCurGold(platform::AddSaturating(data->CurGold(), won_.amount));
-            GoldGetAction(won_.amount, "", false, true);
-            break;
-        case 7:
-            data->SetLotteryNums(platform::AddSaturating(data->LotteryNums(), won_.amount));
-            LotteryGetAction(won_.amount, "");
-            break;
-        case 1: case 2: case 3: case 4: {
-            PropType kind = static_cast<PropType>(won_.kind - 1);
-            int before = data->GetBoosterCount(kind);
-            data->SetBoosterCount(kind, platform::AddSaturating(before, won_.amount));
-            AnalyticsServerManager::Instance()->TrackBoosterChange("", Common::RealLevel, Common::RealLevel, kind,
-                                                                   "PropTrun", gameObject()->name, won_.amount, before,
-                                                                   data->GetBoosterCount(kind));
-            break;
-        }
-        default: break;
-    }
+    const std::optional<RewardKind> kind = RewardKinds::FromCode(won_.kind);
+    const bool booster = kind && *kind >= RewardKind::Booster_Light && *kind <= RewardKind::Booster_Fire;
+    if (!kind || !(*kind == RewardKind::Gold || *kind == RewardKind::Diamonds || booster)) return;
+    // Only a booster was ever reported here: its report names the wheel.
+    Wallet::Grant(*kind, won_.amount,
+                  {.reason = "PropTrun", .source = gameObject()->name,
+                   .level = WalletLevel{"", Common::RealLevel, Common::RealLevel}, .unreported = !booster});
 }
 
 void BuyPropTrunPanel::OnPrizeFlownIn(bool done) {
@@ -274,38 +263,6 @@ void BuyPropTrunPanel::OnPrizeFlownIn(bool done) {
     OnClose();
     if (kind != 0) Rewards().CloseBuyPanel();
     if (kind >= 1 && kind <= 4 && GameScreen::Instance()) InGameBoosterButton::Press(static_cast<PropType>(kind - 1));
-}
-
-void BuyPropTrunPanel::CountUp(const char* path, int from, int to, bool pulse) {
-    platform::Transform* t = transform()->Find(path);
-    auto* label = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr;
-    if (!label) return;
-    platform::Ref<platform::Text> ref(label);
-    auto count = [ref, from, to] {
-        platform::Tweens::To([from] { return static_cast<float>(from); },
-                             [ref](float v) {
-                                 if (ref) ref->SetText(platform::Format("{0}", static_cast<int>(std::lround(v))));
-                             },
-                             static_cast<float>(to), 0.5f)
-            .SetTarget(ref.get());
-    };
-    if (!pulse) {
-        count();
-        return;
-    }
-    t->SetLocalScale(platform::Vector3::one());
-    platform::DOScale(t, 1.2f, 0.15f).SetEase(platform::Ease::Linear).SetLoops(2, platform::LoopType::Yoyo).OnStart(count);
-}
-
-void BuyPropTrunPanel::GoldGetAction(int n, const std::string& /*source*/, bool pulse, bool setText) {
-    const int stored = PlayerDataManager::Instance()->CurGold();
-    if (pulse) CountUp("Content/top/gold/Text", stored - n, stored, true);
-    if (setText) SetText(transform(), "Content/top/gold/Text", platform::Format("{0}", stored));
-}
-
-void BuyPropTrunPanel::LotteryGetAction(int n, const std::string& /*source*/) {
-    const int stored = PlayerDataManager::Instance()->LotteryNums();
-    CountUp("Content/top/lottery/Text", stored - n, stored, true);
 }
 
 void BuyPropTrunPanel::OnClose() {

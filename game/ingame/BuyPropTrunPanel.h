@@ -30,10 +30,6 @@ public:
     using BaseUI<BuyPropTrunPanel>::OnClose;
     void OnClose() override;
     void OnClose2() override;
-    // The counters over the wheel: with pulse the text counts up from (stored - n); with setText
-    // it shows the stored gold at once.
-    void GoldGetAction(int n, const std::string& source, bool pulse, bool setText);
-    void LotteryGetAction(int n, const std::string& source);
     void OnPrizeFlownIn(bool done);
 
     float EndAngle() const { return endAngle_; }
@@ -66,7 +62,6 @@ private:
     void ShowPrize();
     void CreditPrize();
     void SetCloseEnabled(bool on);
-    void CountUp(const char* path, int from, int to, bool pulse);
 
     PrizeWheel::Layout layout_ = PrizeWheel::InitialLayout();
     std::vector<PrizeEntry> pool_ = PrizeWheel::InitialPool();

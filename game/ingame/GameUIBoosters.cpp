@@ -9,6 +9,7 @@
 #include "game/board/BubbleFactory.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/HudPort.h"
@@ -257,27 +258,28 @@ void GameUIManager::OpenBoosterUseGuide(bool light, Transform* button) {
 
 void GameUIManager::AddBoosterNum(int num, PropType type, const std::string& buy_source, const std::string& buyType) {
     if (num <= 0) return;
-    PlayerDataManager* data = PlayerDataManager::Instance();
-    const int before = data->GetBoosterCount(type);
-    const int after = platform::AddSaturating(before, num);
-    data->SetBoosterCount(type, after);
+    // The booster buttons hear the change themselves (ShowBoosterCount).
+    Wallet::Grant(type, num, {.reason = buyType, .source = buy_source});
+    if (buy_source == "BuyPropPanel") CountBoughtBooster(type, num);
+}
+
+void GameUIManager::CountBoughtBooster(PropType type, int num) {
     const int index = static_cast<int>(type);
-    if (isGameScene && index >= 0 && index < static_cast<int>(buttons.size()) && buttons[index]) {
-        if (InGameBoosterButton* button = BoosterButton(index))
-            button->UpdateAmount(after, true);
-        else if (Transform* count = buttons[index]->Find("Count/Text"))
-            if (auto* text = count->gameObject()->GetComponent<platform::Text>())
-                text->SetText(platform::Format("{0}", after));
-        if (buy_source == "BuyPropPanel")
-            if (PlayerBubbles* launcher = Launcher()) {
-                int* bought[] = {&launcher->BoosterBuy_Bomb, &launcher->BoosterBuy_LevelBlast,
-                                 &launcher->BoosterBuy_NuclearBomb, &launcher->BoosterBuy_Lazer};
-                if (index <= 3) *bought[index] += num;
-            }
+    if (!isGameScene || index < 0 || index > 3 || index >= static_cast<int>(buttons.size()) || !buttons[index]) return;
+    if (PlayerBubbles* launcher = Launcher()) {
+        int* bought[] = {&launcher->BoosterBuy_Bomb, &launcher->BoosterBuy_LevelBlast, &launcher->BoosterBuy_NuclearBomb,
+                         &launcher->BoosterBuy_Lazer};
+        *bought[index] += num;
     }
-    auto [mode, level] = LevelEvent();
-    if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
-        analytics->TrackBoosterChange(mode, level, Common::RealLevel, type, buyType, buy_source, num, before, after);
+}
+
+void GameUIManager::ShowBoosterCount(PropType type, int count) {
+    const int index = static_cast<int>(type);
+    if (!isGameScene || index < 0 || index >= static_cast<int>(buttons.size()) || !buttons[index]) return;
+    if (InGameBoosterButton* button = BoosterButton(index))
+        button->UpdateAmount(count, true);
+    else if (Transform* label = buttons[index]->Find("Count/Text"))
+        if (auto* text = label->gameObject()->GetComponent<platform::Text>()) text->SetText(platform::Format("{0}", count));
 }
 
 void GameUIManager::AddShootBubbleNum(int num, const std::string& reason, int level_count) {

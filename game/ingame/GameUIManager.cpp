@@ -16,6 +16,7 @@
 #include "game/data/DebugAbilities.h"
 #include "game/data/LevelMapPort.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/ingame/TipsPort.h"
 #include "game/engine/GameLogic.h"
@@ -159,6 +160,10 @@ void GameUIManager::Awake() {
     if (isGameScene) {
         HideTop();
         HideBottom(0);
+        // The booster buttons show each stored count as it changes, whoever changed it.
+        for (PropType type : {PropType::Booster_Light, PropType::Booster_Thunder, PropType::Booster_Wind,
+                              PropType::Booster_Fire, PropType::Booster_Rocket, PropType::Hammer})
+            Wallet::Changed(type).Listen(this, [this, type](int count) { ShowBoosterCount(type, count); });
     }
 
     // The safe area in reference units of a 2732-unit-high screen.

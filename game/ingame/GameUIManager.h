@@ -145,6 +145,10 @@ public:
     void EnergyFull(PropType type, platform::Transform* target);
     // Stored boosters gained (and, bought in the level, counted as such); nothing for num <= 0.
     void AddBoosterNum(int num, PropType type, const std::string& buy_source, const std::string& buyType);
+    // A booster bought in the level: the launcher counts it as bought.
+    void CountBoughtBooster(PropType type, int num);
+    // A booster button shows `count` (the stored count has just changed).
+    void ShowBoosterCount(PropType type, int count);
     // Shots gained through the level scene; nothing for num <= 0.
     void AddShootBubbleNum(int num, const std::string& reason, int level_count);
     // Extra shots flown to the shot counter one by one; the shots count when the last arrives.

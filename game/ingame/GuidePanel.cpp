@@ -8,6 +8,7 @@
 #include "game/base/SpriteList.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/CsvTableReader.h"
 #include "game/data/PreData.h"
 #include "game/engine/GameLogic.h"
@@ -109,14 +110,6 @@ int FirstGuideLevel() {
     std::shared_ptr<const CsvGrid> guide = PreData::Instance()->Guide();
     if (!guide || guide->empty() || (*guide)[0].size() < 2) return 0;
     return platform::ParseIntOr((*guide)[0][1], 0);
-}
-
-std::string ParamText(const std::vector<Common::LevelEventParam>& p, size_t i) {
-    return i < p.size() && std::holds_alternative<std::string>(p[i]) ? std::get<std::string>(p[i]) : std::string();
-}
-
-int ParamInt(const std::vector<Common::LevelEventParam>& p, size_t i) {
-    return i < p.size() && std::holds_alternative<int>(p[i]) ? std::get<int>(p[i]) : 0;
 }
 
 }  // namespace
@@ -238,15 +231,7 @@ void GuidePanel::OnDestroy() {
     if (s_lookedThrough.get() == this) s_lookedThrough.Reset();
     if (Common::CurGuide == GuideType::WindUse || Common::CurGuide == GuideType::LightningUse) {
         PropType kind = Common::CurGuide == GuideType::WindUse ? PropType::Booster_Wind : PropType::Booster_Thunder;
-        PlayerDataManager* data = PlayerDataManager::Instance();
-        int count = data->GetBoosterCount(kind);
-        if (count >= 1) {
-            data->SetBoosterCount(kind, count - 1);
-            std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
-            AnalyticsServerManager::Instance()->TrackBoosterChange(ParamText(params, 0), ParamInt(params, 1),
-                                                                   Common::RealLevel, kind, "guid_use",
-                                                                   gameObject()->name, -1, count, count - 1);
-        }
+        Wallet::Spend(kind, 1, {.reason = "guid_use", .source = gameObject()->name});
     }
     if (s_instance.get() == this) s_instance.Reset();
 }

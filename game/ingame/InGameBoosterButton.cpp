@@ -6,6 +6,7 @@
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
@@ -290,13 +291,6 @@ bool InGameBoosterButton::ChargedFlag() const {
     }
 }
 
-void InGameBoosterButton::Report(const std::string& reason, int change, int before, int after) const {
-    std::vector<Common::LevelEventParam> p = Common::BuildLevelEventParams();
-    AnalyticsServerManager::Instance()->TrackBoosterChange(Common::LevelEventText(p, 0), Common::LevelEventInt(p, 1),
-                                                           Common::RealLevel, boosterBubbleType, reason,
-                                                           gameObject()->name, change, before, after);
-}
-
 namespace {
 // Each booster used in the level counts toward the tasks that ask for its kind.
 void CountTaskUse(PropType kind) {
@@ -320,10 +314,9 @@ void InGameBoosterButton::Button_Pressed(bool isFree) {
         if (launcher->curSpecialBubbleType == kind && !isFree && !freeOn && !ChargedFlag()) {
             // Taking a paid booster back gives it back.
             isTrigger = false;
+            Wallet::Grant(kind, 1, {.reason = "game_back", .source = gameObject()->name});
             UpdateAmount(count + 1, true);
-            data->SetBoosterCount(kind, count + 1);
             launcher->OnSpecialBubbleShootOver(true);
-            Report("game_back", 1, count, count + 1);
         }
     } else {
         if (!isFree) freeOn = false;
@@ -347,8 +340,7 @@ void InGameBoosterButton::Button_Pressed(bool isFree) {
             if (screen) screen->ApplyBooster(kind, false);
             CountTaskUse(kind);
             isTrigger = true;
-            data->SetBoosterCount(kind, count - 1);
-            Report("game_use", -1, count, count - 1);
+            Wallet::Spend(kind, 1, {.reason = "game_use", .source = gameObject()->name});
             UpdateAmount(count - 1, true);
         }
     }

@@ -73,7 +73,6 @@ protected:
 
 private:
     bool ChargedFlag() const;
-    void Report(const std::string& reason, int change, int before, int after) const;
     void FillDone(float fill, bool flash, int amount, bool typed);
     // typeDelay < 0: set at once; else typed in after that delay.
     void ShowLabel(const std::string& text, float typeDelay = -1);

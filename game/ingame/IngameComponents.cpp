@@ -3,6 +3,7 @@
 #include "game/board/BoardComponents.h"
 #include "game/board/LevelItemsPort.h"
 #include "game/data/LevelScreenPort.h"
+#include "game/ingame/OpenLevelScreen.h"
 #include "game/engine/EngineComponents.h"
 #include "game/engine/HudPort.h"
 #include "game/engine/PopupPort.h"
@@ -36,22 +37,6 @@
 
 namespace Pellora {
 namespace {
-// The level screen and its game UI, while they are up.
-class OpenLevelScreen final : public LevelScreenPort {
-    bool IsGameScreenOpen() override { return GameScreen::Instance() != nullptr; }
-    const std::vector<platform::Sprite*>* GameUISprites(std::string_view list) override {
-        GameUIManager* ui = GameUIManager::Instance();
-        if (!ui) return nullptr;
-        const std::vector<platform::Sprite*>* found = nullptr;
-        if (list == "LifePngs") found = &ui->LifePngs;
-        if (list == "FragmentPngs") found = &ui->FragmentPngs;
-        if (list == "rewardIconPngs") found = &ui->rewardIconPngs;
-        if (list == "rewardIconPngs2") found = &ui->rewardIconPngs2;
-        // The level map's manager holds no sprite tables: an empty one is no list.
-        return found && !found->empty() ? found : nullptr;
-    }
-};
-
 class OpenGameUI final : public GameUIPort {
     bool IsGameUIFree() override {
         GameUIManager* ui = GameUIManager::Instance();
@@ -103,8 +88,7 @@ void RegisterIngameComponents() {
     LevelItemsPortSlot().Install(levelItems);
     PopupPortSlot().Install(GuidePanel::LevelPopups());
 
-    static OpenLevelScreen levelScreen;
-    LevelScreenPortSlot().Install(levelScreen);
+    LevelScreenPortSlot().Install(OpenLevelScreenPort());
     static OpenGameUI gameUI;
     GameUIPortSlot().Install(gameUI);
 }

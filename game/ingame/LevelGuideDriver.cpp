@@ -9,6 +9,7 @@
 #include "game/data/Common.h"
 #include "game/data/CsvTableReader.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/engine/InputDetector.h"
@@ -49,11 +50,8 @@ void LendBooster(PropType kind, int amount) {
         ui->AddBoosterNum(amount, kind, "GuidePanel", "Guide");
         return;
     }
-    PlayerDataManager* data = PlayerDataManager::Instance();
-    int before = data->GetBoosterCount(kind);
-    data->SetBoosterCount(kind, platform::AddSaturating(before, amount));
-    AnalyticsServerManager::Instance()->TrackBoosterChange("", Common::RealLevel, Common::RealLevel, kind, "Guide",
-                                                           "GuidePanel", amount, before, data->GetBoosterCount(kind));
+    Wallet::Grant(kind, amount, {.reason = "Guide", .source = "GuidePanel",
+                                 .level = WalletLevel{"", Common::RealLevel, Common::RealLevel}});
 }
 
 // The use tutorials borrow an unlimited supply; the stored slot remembers what the player had.

@@ -11,6 +11,7 @@
 #include "game/data/Common.h"
 #include "game/data/CsvTableReader.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/PlayerBubbles.h"
@@ -23,6 +24,7 @@
 #include "game/services/AnalyticsServerManager.h"
 #include "game/board/BubbleFactory.h"
 #include "platform/core/Format.h"
+#include "platform/store/Prefs.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
@@ -214,11 +216,14 @@ void LosePanel1::OnGoldBuy() {
     }
     acting_ = true;
     Common::LoseGoldContinueCount += 1;
-    int gold = data->CurGold() - goldPrice;
-    data->SetCurGold(gold);
-    if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
-        analytics->TrackCoinsChange(EventText(0), EventInt(1), Common::RealLevel, gameObject()->name, -goldPrice,
-                                    gold + goldPrice, gold);
+    {
+        // The price and the boosters it buys are stored together; only the shots (the level's
+        // own) wait for the panel to go.
+        platform::Prefs::Batch batch;
+        Wallet::Spend(Currency::Gold, goldPrice, {.reason = gameObject()->name, .source = "LosePanel1"});
+        AddBoosterNum(buyReward[1], 0, "LosePanel1_Buy", "Coin");
+        AddBoosterNum(buyReward[2], 3, "LosePanel1_Buy", "Coin");
+    }
     RemoveBack();
     Shrink([self = platform::Ref<LosePanel1>(this)] {
         if (self) self->ResumeAfterGold();
@@ -231,8 +236,6 @@ void LosePanel1::ResumeAfterGold() {
     platform::Destroy(gameObject());
     KestUtils::Instance()->DoBeforeTime("buy1", 0.7f, [reward, reason](int, int) {
         AddShootBubbleNum(reward[0], reason, Common::LoseGoldContinueCount);
-        AddBoosterNum(reward[1], 0, "LosePanel1_Buy", "Coin");
-        AddBoosterNum(reward[2], 3, "LosePanel1_Buy", "Coin");
     });
     ShowShotsAdded(reward[0]);
     int n = Common::LoseGoldContinueCount;
@@ -363,13 +366,7 @@ void LosePanel1::AddBoosterNum(int count, int kind, const std::string& source, c
     if (count <= 0 || kind < 0 || kind > 3) return;
     static constexpr PropType kKinds[4] = {PropType::Booster_Light, PropType::Booster_Thunder, PropType::Booster_Wind,
                                            PropType::Booster_Fire};
-    PlayerDataManager* data = PlayerDataManager::Instance();
-    PropType type = kKinds[kind];
-    int before = data->GetBoosterCount(type);
-    data->SetBoosterCount(type, before + count);
-    if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
-        analytics->TrackBoosterChange(EventText(0), EventInt(1), Common::RealLevel, type, buyType, source, count, before,
-                                      before + count);
+    Wallet::Grant(kKinds[kind], count, {.reason = buyType, .source = source});
 }
 
 void LosePanel1::PropFreeShow(int slot) {

@@ -5,8 +5,8 @@
 
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
-#include "game/data/LevelMapPort.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
 #include "game/framework/BaseUIPanel.h"
@@ -16,6 +16,7 @@
 #include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
+#include "platform/store/Prefs.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
@@ -153,19 +154,19 @@ void LosePanel2::OnBuy() {
 void LosePanel2::Grant() {
     done_ = true;
     PlayerDataManager* data = PlayerDataManager::Instance();
-    if (bundle_.removeAds && !data->IsRemoveAdsPlayer()) {
-        data->SetIsRemoveAdsPlayer(true);
+    bool removeAds = false;
+    {
+        // The pack's flag, gold and boosters are stored together.
+        platform::Prefs::Batch batch;
+        if (bundle_.removeAds && !data->IsRemoveAdsPlayer()) {
+            data->SetIsRemoveAdsPlayer(true);
+            removeAds = true;
+        }
+        if (bundle_.gold > 0) Wallet::Grant(Currency::Gold, bundle_.gold, {.reason = "Don'tGiveUp", .source = "LosePanel2"});
+        for (int i = 0; i < 4; ++i) LosePanel1::AddBoosterNum(bundle_.props[i], i, "LosePanel2", "Money");
+    }
+    if (removeAds)
         if (AdServerManager* ads = AdServerManager::Instance(); ads && ads->CheckInit()) ads->RemoveAds(true);
-    }
-    int before = data->CurGold();
-    data->SetCurGold(before + bundle_.gold);
-    if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance()) {
-        std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
-        analytics->TrackCoinsChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1), Common::RealLevel,
-                                    "Don'tGiveUp", bundle_.gold, before, before + bundle_.gold);
-    }
-    if (LevelMapView().IsSelectLevelPanelOpen()) LevelMapView().RefreshHomeShow();
-    for (int i = 0; i < 4; ++i) LosePanel1::AddBoosterNum(bundle_.props[i], i, "LosePanel2", "Money");
     RemoveBack();
     Bundle bundle = bundle_;
     auto finish = [self = platform::Ref<LosePanel2>(this), bundle] {

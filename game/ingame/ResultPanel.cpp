@@ -12,6 +12,7 @@
 #include "game/data/CsvTableReader.h"
 #include "game/data/InstanceZoneInfo.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
 #include "game/data/ZoneRow.h"
@@ -206,13 +207,16 @@ void ResultPanel::WriteProgress() {
             if (!win) break;
             int map = Common::CurLevelMap;
             int fragments = std::max(0, Common::MapPiecesThisLevel);
-            const int total = platform::AddSaturating(data->GetTreasureMapFragmentCount(map), fragments);
-            data->SetTreasureMapFragmentCount(map, total);
+            if (fragments > 0)
+                Wallet::Grant(Goods(PropType::TreasureFragmentNums, map), fragments,
+                              {.reason = "level_win", .source = "ResultPanel", .unreported = true});
+            const int total = Wallet::Count(Goods(PropType::TreasureFragmentNums, map));
             if (fragments >= 1 && Tips().IsOpen()) {
                 const int need = map >= 0 && map < static_cast<int>(Common::TreasureMapPieces.size())
                                      ? Common::TreasureMapPieces[static_cast<size_t>(map)]
                                      : 0;
-                Tips().StartShow(TipItemKind::TreasureMap, {8, total, need}, total - fragments, false);
+                Tips().StartShow(TipItemKind::TreasureMap, {RewardKinds::Code(RewardKind::MapPieces), total, need},
+                                 total - fragments, false);
             }
             if (data->CoolingLevelNums() >= 1) {
                 data->SetCoolingLevelNums(data->CoolingLevelNums() - 1);

@@ -6,6 +6,7 @@
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/Loading.h"
@@ -217,7 +218,8 @@ void ResultPanel::LoseZoneLife() {
     InstanceZoneId zone = Common::CurZoneId;
     int lives = data->GetInstanceZoneLives(zone);
     if (lives <= 0) return;
-    data->SetInstanceZoneLives(zone, lives - 1);
+    Wallet::Spend(Goods(PropType::HP, static_cast<int>(zone)), 1,
+                  {.reason = "lose", .source = "ResultPanel", .unreported = true});
     if (lives - 1 == 0)
         if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance()) {
             int level = Common::LevelEventInt(Common::BuildLevelEventParams(), 1);
@@ -271,7 +273,7 @@ void ResultPanel::ReplayAfterLose() {
         if (lives > 1) {
             for (platform::Transform* t : {loseCloseButton.get(), loseReplayButton.get(), loseReplayAdButton.get()})
                 if (auto* b = t ? t->gameObject()->GetComponent<platform::Button>() : nullptr) b->SetInteractable(false);
-            data->SetInstanceZoneLives(Common::CurZoneId, lives - 1);
+            Wallet::Spend(PropType::HP, 1, {.reason = "replay", .source = "ResultPanel", .unreported = true});
             if (topBar && topBar->gameObject()->activeSelf()) {
                 // The bar counts the spent life down; the restart waits as long on the panel's own
                 // timer, never on the bar's callback (a bar gone early would hold it for good).

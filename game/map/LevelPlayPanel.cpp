@@ -8,6 +8,7 @@
 #include "game/data/Common.h"
 #include "game/data/CsvTableReader.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
@@ -381,15 +382,9 @@ void LevelPlayPanel::Play() {
     platform::Tweens::KillAll(false);
     auto* pd = PlayerDataManager::Instance();
     if (pd->IsSelect_Rocket()) {
-        Common::RocketItemCount += 1;
-        int before = pd->GetBoosterCount(PropType::Booster_Rocket);
-        pd->SetBoosterCount(PropType::Booster_Rocket, before - 1);
-        int after = pd->GetBoosterCount(PropType::Booster_Rocket);
-        auto params = Common::BuildLevelEventParams();
-        std::string mode = params.size() > 0 ? std::get<std::string>(params[0]) : "";
-        int level = params.size() > 1 ? std::get<int>(params[1]) : 0;
-        AnalyticsServerManager::Instance()->TrackBoosterChange(mode, level, Common::RealLevel, PropType::Booster_Rocket,
-                                                               "select_start_use", gameObject()->name, -1, before, after);
+        // A rocket picked with none left would be stored as a debt: it is not carried in.
+        if (Wallet::Spend(PropType::Booster_Rocket, 1, {.reason = "select_start_use", .source = gameObject()->name}))
+            Common::RocketItemCount += 1;
     }
     ClearFragmentLevel();
     if (OffersHardLevelHelp(true)) return;

@@ -16,6 +16,7 @@
 #include "game/map/LocalizedText.h"
 #include "game/map/LogoPanel.h"
 #include "game/map/NewSelectLevelPanel.h"
+#include "game/map/OpenLevelMap.h"
 #include "game/map/OpenLevelPanel.h"
 #include "game/map/RatePanel.h"
 #include "game/map/ScrollList.h"
@@ -33,35 +34,6 @@
 
 namespace Pellora {
 namespace {
-// The level map and its home shell, while they are open.
-class OpenLevelMap final : public LevelMapPort {
-    bool IsSelectLevelPanelOpen() override { return SelectLevelPanel::Instance() != nullptr; }
-    void RefreshHomeShow() override {
-        if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
-    }
-    void ShowNoNetWork() override {
-        if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->ShowNoNetWork();
-    }
-    const std::vector<platform::Sprite*>* LevelMapSprites(std::string_view list) override {
-        SelectLevelPanel* map = SelectLevelPanel::Instance();
-        if (!map) return nullptr;
-        if (list == "Golds") return &map->Golds;
-        if (list == "btnTypePng") return &map->btnTypePng;
-        if (list == "IconBossPngs") return &map->IconBossPngs;
-        if (list == "IconBossPngs2") return &map->IconBossPngs2;
-        if (list == "IconBossPngs3") return &map->IconBossPngs3;
-        return nullptr;
-    }
-    const std::vector<platform::Sprite*>* HomeSprites(std::string_view list) override {
-        NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
-        if (!home) return nullptr;
-        if (list == "headPngs_common") return &home->headPngs_common;
-        if (list == "headPngs_rare") return &home->headPngs_rare;
-        if (list == "headPngs_limit") return &home->headPngs_limit;
-        return nullptr;
-    }
-};
-
 // A passed pointer event goes to the home shell's object.
 class HomeShellObject final : public HomeShellPort {
     bool IsHomeShell(platform::GameObject* go) override { return go->GetComponent<NewSelectLevelPanel>() != nullptr; }
@@ -91,8 +63,7 @@ void RegisterMapComponents() {
     platform::ComponentRegistry::Register<LevelPlayPanel2>("LevelPlayPanel2");
     platform::ComponentRegistry::Register<RocketInfoPanel>("RocketInfoPanel");
 
-    static OpenLevelMap levelMap;
-    LevelMapPortSlot().Install(levelMap);
+    LevelMapPortSlot().Install(OpenLevelMapPort());
     static HomeShellObject homeShell;
     HomeShellPortSlot().Install(homeShell);
     static OpenLogoScreen logoScreen;

@@ -8,6 +8,7 @@
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/framework/WalletCounter.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/Loading.h"
@@ -193,8 +194,9 @@ void NewSelectLevelPanel::Start() {
     topUI = platform::Ref<platform::Transform>(Child(t, "TopUI"));
     pages = platform::Ref<platform::RectTransform>(ComponentAt<platform::RectTransform>(t, "Pages"));
     noNetworkNotice = platform::Ref<platform::Transform>(Child(t, "noNetWork"));
-    goldCounter = platform::Ref<platform::RectTransform>(ComponentAt<platform::RectTransform>(topUI.get(), "top/gold"));
-    lotteryCounter = platform::Ref<platform::RectTransform>(ComponentAt<platform::RectTransform>(topUI.get(), "top/lottery"));
+    // The top bar's counters show the wallet while the shell lives.
+    WalletCounter::On(Child(topUI.get(), "top/gold"), Currency::Gold);
+    WalletCounter::On(Child(topUI.get(), "top/lottery"), Currency::Diamonds);
     GoldText = platform::Ref<platform::Text>(ComponentAt<platform::Text>(topUI.get(), "top/gold/Text"));
     LotteryText = platform::Ref<platform::Text>(ComponentAt<platform::Text>(topUI.get(), "top/lottery/Text"));
     settingsButton = platform::Ref<platform::Transform>(Child(topUI.get(), "top/btn_set"));
@@ -422,8 +424,6 @@ void NewSelectLevelPanel::FitTopBar() {
             }
         }
     }
-    if (goldCounter) goldCounterScale = goldCounter->transform()->localScale();
-    if (lotteryCounter) lotteryCounterScale = lotteryCounter->transform()->localScale();
 }
 
 // ---------------------------------------------------------------- tabs and pages

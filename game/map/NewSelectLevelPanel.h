@@ -63,9 +63,7 @@ public:
     void SetPageActive(int tab, bool active);
     void MoveToPage(int page, float seconds);
 
-    // ---- counters
-    void GoldGetAction(int amount, const std::string& source, bool addAndReport, bool pulse, bool setText);
-    void LotteryGetAction(int amount, const std::string& source, bool addAndReport, bool pulse, bool setText);
+    // ---- counters (the gold and diamond counters listen to the wallet themselves)
     virtual void UpdateUIShow();
     platform::Event<> UIShowUpdated;  // raised by UpdateUIShow
     // The diamond counter's number ("TopUI/top/lottery/Text"), for a spending counted down on it.
@@ -126,18 +124,14 @@ private:
     int TabOfPage(int page) const;
     void SetRowPageActive(int page, bool active);
     platform::Vector2 LocalPoint(platform::Vector2 screen) const;
-    static void CounterPulse(const platform::Ref<platform::RectTransform>& counter, platform::Vector3 restScale,
-                             const platform::Ref<platform::Text>& label, int from, int to);
 
     platform::Ref<platform::RectTransform> self_;
     platform::Ref<platform::Transform> tabBar;   // "UI"
     platform::Ref<platform::Transform> topUI;    // "TopUI"
     platform::Ref<platform::RectTransform> pages;  // "Pages"
     platform::Ref<platform::Transform> noNetworkNotice;  // "noNetWork"
-    platform::Ref<platform::RectTransform> goldCounter, lotteryCounter;  // "TopUI/top/gold", "TopUI/top/lottery"
-    platform::Ref<platform::Text> GoldText, LotteryText;                  // their "Text"
+    platform::Ref<platform::Text> GoldText, LotteryText;  // "TopUI/top/gold/Text", "TopUI/top/lottery/Text"
     platform::Ref<platform::Transform> settingsButton, goldButton, lotteryButton, headButton;
-    platform::Vector3 goldCounterScale{1, 1, 1}, lotteryCounterScale{1, 1, 1};
     platform::Vector2 pressPos, dragStartPos;
     int dragAxis = -1;
     platform::Vector2 lastDragWorldPos, dragWorldDelta;

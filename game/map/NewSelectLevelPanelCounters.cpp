@@ -1,5 +1,6 @@
-// The home shell's counters: gold and diamonds with their gain animation, the avatar button,
-// the free-shop badge and the avatar tutorial step.
+// The home shell's top bar and badges: the diamond button's gate, the avatar button, the bag
+// page's counts, the free-shop badge and the avatar tutorial step. The gold and diamond counters
+// listen to the wallet (WalletCounter).
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/NodeLookup.h"
+#include "platform/core/Random.h"
 #include "platform/core/Saturating.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/TransformTweens.h"
@@ -29,67 +31,11 @@
 #include "platform/ui/Text.h"
 
 namespace Pellora {
-namespace {
-
-std::string LevelType(const std::vector<Common::LevelEventParam>& p) {
-    return !p.empty() && std::holds_alternative<std::string>(p[0]) ? std::get<std::string>(p[0]) : "";
-}
-int LevelOf(const std::vector<Common::LevelEventParam>& p) {
-    return p.size() > 1 && std::holds_alternative<int>(p[1]) ? std::get<int>(p[1]) : 0;
-}
-
-}  // namespace
-
-void NewSelectLevelPanel::CounterPulse(const platform::Ref<platform::RectTransform>& counter, platform::Vector3 restScale,
-                                       const platform::Ref<platform::Text>& label, int from, int to) {
-    if (!counter) return;
-    platform::Transform* t = counter->transform();
-    platform::DOKill(t);
-    t->SetLocalScale(restScale);
-    platform::DOScale(t, 1.2f, 0.1f)
-        .SetEase(platform::Ease::Linear)
-        .SetLoops(2, platform::LoopType::Yoyo)
-        .SetTarget(t)
-        .OnComplete([label, from, to] {
-            if (label) platform::DOCounter(label.get(), from, to, 0.5f, false).SetTarget(label.get());
-        });
-}
-
-void NewSelectLevelPanel::GoldGetAction(int amount, const std::string& source, bool addAndReport, bool pulse, bool setText) {
-    PlayerDataManager* data = PlayerDataManager::Instance();
-    if (addAndReport) {
-        data->SetCurGold(platform::AddSaturating(data->CurGold(), amount));
-        auto params = Common::BuildLevelEventParams();
-        int gold = data->CurGold();
-        AnalyticsServerManager::Instance()->TrackCoinsChange(LevelType(params), LevelOf(params), Common::RealLevel, source,
-                                                             amount, gold - amount, gold);
-    }
-    int gold = data->CurGold();
-    if (pulse) CounterPulse(goldCounter, goldCounterScale, GoldText, gold - amount, gold);
-    if (setText && GoldText) GoldText->SetText(platform::Format("{0}", gold));
-}
-
-void NewSelectLevelPanel::LotteryGetAction(int amount, const std::string& source, bool addAndReport, bool pulse,
-                                           bool setText) {
-    PlayerDataManager* data = PlayerDataManager::Instance();
-    if (addAndReport) {
-        data->SetLotteryNums(platform::AddSaturating(data->LotteryNums(), amount));
-        auto params = Common::BuildLevelEventParams();
-        int diamonds = data->LotteryNums();
-        AnalyticsServerManager::Instance()->TrackTicketChange(LevelType(params), LevelOf(params), Common::RealLevel, source,
-                                                              amount, diamonds - amount, diamonds);
-    }
-    int diamonds = data->LotteryNums();
-    if (pulse) CounterPulse(lotteryCounter, lotteryCounterScale, LotteryText, diamonds - amount, diamonds);
-    if (setText && LotteryText) LotteryText->SetText(platform::Format("{0}", diamonds));
-}
 
 CounterLabel* NewSelectLevelPanel::LotteryCount() const { return CounterLabel::On(LotteryText.get()); }
 
 void NewSelectLevelPanel::UpdateUIShow() {
     PlayerDataManager* data = PlayerDataManager::Instance();
-    if (GoldText) GoldText->SetText(platform::Format("{0}", data->CurGold()));
-    if (LotteryText) LotteryText->SetText(platform::Format("{0}", data->LotteryNums()));
     if (lotteryButton) {
         // The diamonds' "+" opens the shop from level 21 on; before that it is grey, not a bright
         // button that does nothing.

@@ -4,6 +4,7 @@
 
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/framework/WalletCounter.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
 #include "game/map/NewSelectLevelPanel.h"
@@ -146,8 +147,9 @@ void SelectLevelPanel::Start() {
 
     if (auto* label = Get<platform::Text>(btnStartGame_ ? btnStartGame_->Find("Text") : nullptr))
         label->SetText(platform::Format(PreData::Instance()->GetText(10001), PlayLevel));
-    if (lotteryText_) lotteryText_->SetText(platform::Format("{0}", pd->LotteryNums()));
-    if (goldText_) goldText_->SetText(platform::Format("{0}", pd->CurGold()));
+    // The map's own counters (hidden under the home shell's) show the wallet while it lives.
+    WalletCounter::On(topGold_.get(), Currency::Gold);
+    WalletCounter::On(topLottery_.get(), Currency::Diamonds);
     BindButtons();
     ReturnTempProps();
     StartCoroutine(ScrollToCurrentLevel());
@@ -203,9 +205,7 @@ void SelectLevelPanel::LookUpElements() {
             MapContent = platform::Ref<Transform>(view->content());
     btnStartGame_ = platform::Ref<Transform>(root->Find("Content/btn_startGame"));
     topGold_ = platform::Ref<Transform>(root->Find("Content/top/gold"));
-    goldText_ = platform::Ref<platform::Text>(Get<platform::Text>(root->Find("Content/top/gold/Text")));
     topLottery_ = platform::Ref<Transform>(root->Find("Content/top/lottery"));
-    lotteryText_ = platform::Ref<platform::Text>(Get<platform::Text>(root->Find("Content/top/lottery/Text")));
     ui1_ = platform::Ref<Transform>(root->Find("Content/UI1"));
     auto under = [&](const char* path) {
         Transform* t = ui1_ ? ui1_->Find(path) : nullptr;
@@ -412,8 +412,6 @@ void SelectLevelPanel::StartSelectedLevel() {
 
 void SelectLevelPanel::UpdateUIShow() {
     auto* pd = PlayerDataManager::Instance();
-    if (goldText_) goldText_->SetText(platform::Format("{0}", pd->CurGold()));
-    if (lotteryText_) lotteryText_->SetText(platform::Format("{0}", pd->LotteryNums()));
 
     platform::DateTime today = platform::DateTime::Now();
     if (btnSign_) {
@@ -566,47 +564,6 @@ float SelectLevelPanel::PagedMapPosition(const SuperScrollView& pages) const {
     // A map no taller than its view has nowhere to go.
     if (range <= 0 || cutRange <= 0) return 0;
     return h * 0.5f / range + (b * (p - 1) + b * 0.5f + r * e - h) / cutRange;
-}
-
-void SelectLevelPanel::GoldGetAction(int amount, const std::string& reason, bool add, bool animate, bool setText) {
-    CounterAction(true, amount, reason, add, animate, setText);
-}
-
-void SelectLevelPanel::LotteryGetAction(int amount, const std::string& reason, bool add, bool animate, bool setText) {
-    CounterAction(false, amount, reason, add, animate, setText);
-}
-
-void SelectLevelPanel::CounterAction(bool gold, int amount, const std::string& reason, bool add, bool animate,
-                                     bool setText) {
-    auto* pd = PlayerDataManager::Instance();
-    if (add) {
-        if (gold) pd->SetCurGold(platform::AddSaturating(pd->CurGold(), amount));
-        else pd->SetLotteryNums(platform::AddSaturating(pd->LotteryNums(), amount));
-        int now = gold ? pd->CurGold() : pd->LotteryNums();
-        auto params = Common::BuildLevelEventParams();
-        std::string mode = params.size() > 0 ? std::get<std::string>(params[0]) : "";
-        int level = params.size() > 1 ? std::get<int>(params[1]) : 0;
-        auto* analytics = AnalyticsServerManager::Instance();
-        if (gold) analytics->TrackCoinsChange(mode, level, Common::RealLevel, reason, amount, now - amount, now);
-        else analytics->TrackTicketChange(mode, level, Common::RealLevel, reason, amount, now - amount, now);
-    }
-    int now = gold ? pd->CurGold() : pd->LotteryNums();
-    Transform* counter = gold ? topGold_.get() : topLottery_.get();
-    platform::Text* label = gold ? goldText_.get() : lotteryText_.get();
-    if (animate && counter) {
-        platform::Tweens::Kill(counter);
-        counter->SetLocalScale({1, 1, 1});
-        platform::DOScale(counter, 1.2f, 0.1f)
-            .SetEase(platform::Ease::Linear)
-            .SetLoops(2, platform::LoopType::Yoyo)
-            .OnComplete([labelRef = platform::Ref<platform::Text>(label), from = platform::AddSaturating(now, -amount), now] {
-                if (!labelRef) return;
-                platform::Tweens::Int(from, now, 0.5f, [labelRef](int v) {
-                    if (labelRef) labelRef->SetText(std::to_string(v));
-                });
-            });
-    }
-    if (setText && label) label->SetText(std::to_string(now));
 }
 
 }  // namespace Pellora

@@ -184,8 +184,6 @@ public:
     void PowerMove(platform::Vector3, platform::Transform*, bool) {}
     void UpdateTaskDownCount() {}
     void Test() {}
-    void GoldGetAction(int amount, const std::string& reason, bool add, bool animate, bool setText);
-    void LotteryGetAction(int amount, const std::string& reason, bool add, bool animate, bool setText);
     void UpdateBossIcon();
 
     platform::Transform* CurLevelItem() const { return curLevelItem_.get(); }
@@ -256,7 +254,6 @@ private:
     platform::Routine ScrollToCurrentLevel();
     void PlayClick() const;
     void StartSelectedLevel();
-    void CounterAction(bool gold, int amount, const std::string& reason, bool add, bool animate, bool setText);
     void Bind(const std::string& path, void (SelectLevelPanel::*handler)(), bool gated);
     void OpenShop();
     void OpenTurntable();
@@ -283,9 +280,7 @@ private:
     platform::Ref<platform::Transform> scrollView_;
     platform::Ref<platform::Transform> btnStartGame_;    // "Content/btn_startGame"
     platform::Ref<platform::Transform> topGold_;         // "Content/top/gold"
-    platform::Ref<platform::Text> goldText_;             // "Content/top/gold/Text"
     platform::Ref<platform::Transform> topLottery_;      // "Content/top/lottery"
-    platform::Ref<platform::Text> lotteryText_;          // "Content/top/lottery/Text"
     platform::Ref<platform::Transform> ui1_;             // "Content/UI1"
     platform::Ref<platform::GameObject> btnShandian_;    // "u2/right/btn_shandian" under UI1
     platform::Ref<platform::GameObject> btnSign_;        // "u2/left/btn_sign"

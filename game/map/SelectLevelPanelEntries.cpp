@@ -17,6 +17,7 @@
 #include "game/ingame/PanelNodes.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
 #include "game/map/AutoPopupKind.h"
@@ -313,7 +314,7 @@ void SelectLevelPanel::TickFestivalOffers() {
 void SelectLevelPanel::ResetZone(InstanceZoneId zone, bool timeOut) {
     auto* pd = PlayerDataManager::Instance();
     pd->SetInstanceZoneTimeLimit(zone, "0");
-    pd->SetInstanceZoneLives(zone, -9);
+    Wallet::Reset(Goods(PropType::HP, static_cast<int>(zone)), Wallet::NoZoneLives);
     pd->SetInstanceZoneSelectedLevel(zone, 1);
     pd->SetInstanceZoneGoldLifeBuys(zone, 0);
     pd->SetInstanceZoneAdLifeBuys(zone, 0);

@@ -10,6 +10,7 @@
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/TableColumns.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/map/NewSelectLevelPanel.h"
@@ -18,6 +19,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
+#include "platform/store/Prefs.h"
 #include "platform/device/Device.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/render/Camera.h"
@@ -80,14 +82,8 @@ void SelectLevelPanel::PlayReelFlight(InstanceZoneId zone) {
     auto useReel = [self, zone] {
         if (!self) return;
         auto* data = PlayerDataManager::Instance();
-        int before = data->GetFragmentCount(PropType::InstanceZones_treasureMap);
-        data->SetFragmentCount(PropType::InstanceZones_treasureMap, before - 1);
-        auto params = Common::BuildLevelEventParams();
-        std::string mode = params.size() > 0 ? std::get<std::string>(params[0]) : "";
-        int level = params.size() > 1 ? std::get<int>(params[1]) : 0;
-        AnalyticsServerManager::Instance()->TrackBoosterChange(mode, level, Common::RealLevel,
-                                                               PropType::InstanceZones_treasureMap, "AutoUse",
-                                                               self->gameObject()->name, -1, before, before - 1);
+        platform::Prefs::Batch batch;
+        Wallet::Spend(PropType::InstanceZones_treasureMap, 1, {.reason = "AutoUse", .source = self->gameObject()->name});
         data->SetInstanceZoneTimeLimit(zone, Common::NowText());
         self->UpdateInstanceZones_treasureMap();
         self->PanelsShow();

@@ -13,24 +13,20 @@
 #include "game/data/PreData.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/UIScaleConstraint.h"
-#include "game/ingame/BuyPropTrunPanel.h"
-#include "game/ingame/GameScreen.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/ingame/PanelNodes.h"
 #include "game/ingame/PrizeWheel.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
-#include "game/rewards/TopUI.h"
-#include "game/services/AnalyticsServerManager.h"
+#include "game/data/RewardKind.h"
+#include "game/data/Wallet.h"
+#include "game/data/LevelMapPort.h"
+#include "game/data/LevelScreenPort.h"
+#include "game/framework/WalletCounter.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
-#include "platform/core/Saturating.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Sprite.h"
-#include "platform/store/Prefs.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -66,42 +62,40 @@ platform::SystemRandom& Scatter() {
 float Range(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(Scatter().NextDouble()); }
 int RangeInt(int lo, int hiExcluded) { return lo + static_cast<int>(Scatter().NextDouble() * (hiExcluded - lo)) % (hiExcluded - lo); }
 
-// Kinds 11-16 are the fragments of the four boosters, the hammer and the avatar, in that order.
-PropType FragmentOf(int kind) { return static_cast<PropType>(static_cast<int>(PropType::Fragment_light) + kind - 11); }
-
 // The icon of a reward kind: the level screen's tables, else the shared icons.
-platform::Sprite* IconOf(int kind) {
-    if (kind >= 11 && kind <= 17) {
-        std::vector<platform::Sprite*> icons = Common::GetPropIcons(kind == 17 ? PropType::HP : FragmentOf(kind));
+platform::Sprite* IconOf(int code) {
+    const std::optional<RewardKind> kind = RewardKinds::FromCode(code);
+    if (kind && (RewardKinds::IsFragment(*kind) || *kind == RewardKind::Lives)) {
+        std::vector<platform::Sprite*> icons = Common::GetPropIcons(RewardKinds::Info(*kind).goods);
         if (!icons.empty() && icons[0]) return icons[0];
     }
-    GameUIManager* ui = GameUIManager::Instance();
-    if (kind == 7) {
-        if (ui && !ui->rewardIconPngs2.empty() && ui->rewardIconPngs2[0]) return ui->rewardIconPngs2[0];
-        return platform::Sprite::Load("Icons/gem");
-    }
-    if (ui && kind >= 0 && kind < static_cast<int>(ui->rewardIconPngs.size()) && ui->rewardIconPngs[kind])
-        return ui->rewardIconPngs[kind];
-    // The shared icons by kind code, as the bag shows them (the map's HUD manager holds no tables).
-    static const char* const names[] = {
-        "Icons/coin", "Icons/booster_light", "Icons/booster_thunder", "Icons/booster_wind", "Icons/booster_fire",
-        "Map/rocket", "Icons/hammer", "Icons/gem", "Bubbles/Cover_MapPiece", "Home/head_0", "Icons/star",
-        "Icons/fragment_light", "Icons/fragment_mine", "Icons/fragment_wind", "Icons/fragment_fire",
-        "Icons/fragment_hummer", "Icons/fragment_head", "Icons/heart", "Map/icon_zone"};
-    constexpr int count = static_cast<int>(std::size(names));
-    return platform::Sprite::Load(kind >= 0 && kind < count ? names[kind] : "Icons/star");
+    const std::vector<platform::Sprite*>* icons = LevelScreenView().GameUISprites("rewardIconPngs");
+    const std::vector<platform::Sprite*>* icons2 = LevelScreenView().GameUISprites("rewardIconPngs2");
+    if (kind == RewardKind::Diamonds && icons2 && (*icons2)[0]) return (*icons2)[0];
+    if (kind != RewardKind::Diamonds && icons && code >= 0 && code < static_cast<int>(icons->size()) &&
+        (*icons)[static_cast<size_t>(code)])
+        return (*icons)[static_cast<size_t>(code)];
+    // The shared icons, as the bag shows them (the map's HUD manager holds no tables).
+    return platform::Sprite::Load(std::string(kind ? RewardKinds::Info(*kind).icon : "Icons/star"));
 }
+
+bool Is(int code, RewardKind kind) { return code == RewardKinds::Code(kind); }
 
 }  // namespace
 
-platform::Event<int>& ActionsPanel::GoldShown() {
-    static platform::Event<int> event;
-    return event;
-}
+platform::Event<const CounterLanding&>& ActionsPanel::GoldShown() { return CounterHold::Landed(Currency::Gold); }
 
-platform::Event<int>& ActionsPanel::DiamondsShown() {
-    static platform::Event<int> event;
-    return event;
+platform::Event<const CounterLanding&>& ActionsPanel::DiamondsShown() { return CounterHold::Landed(Currency::Diamonds); }
+
+void ActionsPanel::Hold(Currency currency) { holds_.emplace_back(currency); }
+
+void ActionsPanel::Land(Currency currency, int amount, bool countUp) {
+    CounterHold::Landed(currency).Invoke({amount, countUp});
+    for (CounterHold& hold : holds_)
+        if (hold.Holds() && hold.currency() == currency) {
+            hold.Release();
+            break;
+        }
 }
 
 platform::Event<const std::string&>& ActionsPanel::FlightLanded() {
@@ -166,28 +160,28 @@ void ActionsPanel::AlignToScreen() {
     aligned_ = true;
     // Laid out now: a fly-in started in the frame the overlay opened reads these positions.
     platform::Canvas::ForceUpdateCanvases();
-    if (GameUIManager* ui = GameUIManager::Instance())
-        if (topTra && topTra->parent()) ui->UIFit(RectOf(topTra->parent()), true);
+    if (topTra && topTra->parent()) LevelScreenView().FitUnderSafeArea(RectOf(topTra->parent()));
     platform::Canvas::ForceUpdateCanvases();
-    // The copies lie exactly over the screen's own counters, so the goods seem to land on them.
-    if (NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance()) {
-        struct Pair {
-            Transform* mine;
-            const char* theirs;
-        };
-        for (Pair p : {Pair{goldTra.get(), "TopUI/top/gold"}, Pair{lotteryTra.get(), "TopUI/top/lottery"}})
-            if (Transform* theirs = shell->transform()->Find(p.theirs); theirs && p.mine) {
-                p.mine->SetPosition(theirs->position());
-                p.mine->SetLocalScale(theirs->localScale());
-            }
-        // Items land in the shell's own bag tab, which needs no copy drawn over it.
-        if (Transform* bag = shell->transform()->Find("UI/tab4/Image"); bag && bagBtnTra) {
-            bagBtnTra->SetPosition(bag->position());
-            for (auto* image : bagBtnTra->gameObject()->GetComponentsInChildren<platform::Image>(true)) image->SetEnabled(false);
-        }
-    } else if (GameScreen::Instance()) {
+    if (LevelScreenView().IsGameScreenOpen()) {
         if (auto* constraint = topTra ? topTra->gameObject()->GetComponent<UIScaleConstraint>() : nullptr)
             constraint->SetEnabled(true);
+        return;
+    }
+    // The copies lie exactly over the counters of the screen that is showing (the home screen,
+    // the zone map, a panel with counters of its own), so the goods seem to land on them.
+    struct Pair {
+        Transform* mine;
+        Currency currency;
+    };
+    for (Pair p : {Pair{goldTra.get(), Currency::Gold}, Pair{lotteryTra.get(), Currency::Diamonds}})
+        if (WalletCounter* theirs = WalletCounter::Showing(p.currency); theirs && p.mine) {
+            p.mine->SetPosition(theirs->transform()->position());
+            p.mine->SetLocalScale(theirs->transform()->localScale());
+        }
+    // Items land in the shell's own bag tab, which needs no copy drawn over it.
+    if (Transform* bag = LevelMapView().BagTab(); bag && bagBtnTra) {
+        bagBtnTra->SetPosition(bag->position());
+        for (auto* image : bagBtnTra->gameObject()->GetComponentsInChildren<platform::Image>(true)) image->SetEnabled(false);
     }
 }
 
@@ -195,6 +189,7 @@ void ActionsPanel::AlignToScreen() {
 
 void ActionsPanel::GoldActions(int goldNum, float delay, Transform* fromGroup, Vector3 fromPosition, bool isShowUI) {
     AlignToScreen();
+    Hold(Currency::Gold);
     SetActive(topTra.get(), isShowUI);
     SetActive(content2Tra.get(), isShowUI);
     if (auto* group = GroupOf(topTra.get())) {
@@ -261,7 +256,10 @@ void ActionsPanel::CoinFlight(int goldNum, Transform* source) {
     const float d = static_cast<float>(n - 1) * 0.1f;
     GoldCountUp(goldNum, 0.5f, d);
     // Not killed with the overlay: it only shows what is stored.
-    KestUtils::Instance()->DoBeforeTime(KestUtils::DefTag, d + 0.7f, [goldNum](int, int) { ScreenCounters(goldNum); });
+    KestUtils::Instance()->DoBeforeTime(KestUtils::DefTag, d + 0.7f, [self, goldNum](int, int) {
+        if (self) self->Land(Currency::Gold, goldNum, false);
+        else ScreenCounters(goldNum);
+    });
     KestUtils::Instance()->DoBeforeTime_Once(d + 0.5f, [self] {
         if (self)
             if (auto* group = GroupOf(self->topTra.get())) platform::DOFade(group, 0, 0.2f).SetDelay(0.25f);
@@ -271,15 +269,7 @@ void ActionsPanel::CoinFlight(int goldNum, Transform* source) {
     });
 }
 
-void ActionsPanel::ScreenCounters(int goldNum) {
-    GoldShown().Invoke(goldNum);
-    if (GameScreen::Instance()) {
-        if (BuyPropTrunPanel* wheel = BuyPropTrunPanel::Instance()) wheel->GoldGetAction(goldNum, "", false, true);
-    } else if (NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance()) {
-        shell->GoldGetAction(goldNum, "", false, false, true);
-    }
-    if (TopUI* bar = TopUI::Instance()) bar->GoldGetAction(goldNum, nullptr, false, true);
-}
+void ActionsPanel::ScreenCounters(int goldNum) { GoldShown().Invoke({goldNum, false}); }
 
 void ActionsPanel::EndOfGold() {
     const std::string source = curTypeStr;
@@ -346,7 +336,7 @@ void ActionsPanel::StarsAction(int starNum) {
         SetActive(stars, true);
         // The level map's gold counter, else the overlay's own copy.
         Transform* aim = nullptr;
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) aim = map->transform()->Find("Content/top/gold/Text");
+        aim = LevelMapView().MapGoldText();
         if (!aim) aim = PanelNodes::Child(self->goldTra.get(), "Text");
         Vector3 t = aim ? stars->InverseTransformPoint(aim->position()) : Vector3::zero();
         t.z = 0;
@@ -375,8 +365,7 @@ void ActionsPanel::BallMove(int n) {
     SetActive(ball, true);
     PanelNodes::SetText(b1, "Text", platform::Format("+{0}", n));
     Vector3 at = Vector3::zero();
-    if (GameUIManager* ui = GameUIManager::Instance(); ui && ui->numBubblesText)
-        at = ball->InverseTransformPoint(ui->numBubblesText->transform()->position());
+    if (Transform* shots = LevelScreenView().ShotsCounter()) at = ball->InverseTransformPoint(shots->position());
     at.z = 0;
     b1->SetLocalPosition(at);
     platform::Ref<ActionsPanel> self(this);
@@ -407,8 +396,11 @@ void ActionsPanel::CommonStart(const std::vector<std::string>& giftData, Transfo
     }
     for (size_t i = 0; i < giftData.size(); ++i) {
         const Entry e = ParseEntry(giftData[i]);
-        if (e.kind == 0) goldItemIndices.push_back(static_cast<int>(i));
-        if (e.kind == 7) diamondItemIndices.push_back(static_cast<int>(i));
+        if (Is(e.kind, RewardKind::Gold)) goldItemIndices.push_back(static_cast<int>(i));
+        if (Is(e.kind, RewardKind::Diamonds)) {
+            diamondItemIndices.push_back(static_cast<int>(i));
+            Hold(Currency::Diamonds);
+        }
     }
     Transform* groups[] = {goldsTra.get(), golds1Tra.get(), golds2Tra.get()};
     for (size_t k = 0; k < goldItemIndices.size(); ++k) {
@@ -488,14 +480,14 @@ void ActionsPanel::ItemFlight(const std::vector<std::string>& giftData, Transfor
         PanelNodes::SetText(copy, "Text", platform::Format("+{0}", entry.amount));
         platform::Ref<Transform> ref(copy);
         const int a = entry.amount;
-        if (entry.kind < 0 || entry.kind == 0) {
+        if (entry.kind < 0 || Is(entry.kind, RewardKind::Gold)) {
             SetActive(copy, false);  // gold rises as coins instead
             continue;
         }
-        if (entry.kind == 7) {
+        if (Is(entry.kind, RewardKind::Diamonds)) {
             PanelNodes::SetText(lotteryTra.get(), "Text", platform::Format("{0}", lotteryAtStart - a));
             if (auto* image = ImageOf(icon)) {
-                image->SetSprite(IconOf(7));
+                image->SetSprite(IconOf(entry.kind));
                 image->SetNativeSize();
             }
             Transform* text = PanelNodes::Child(lotteryTra.get(), "Text");
@@ -517,13 +509,13 @@ void ActionsPanel::ItemFlight(const std::vector<std::string>& giftData, Transfor
             }
             continue;
         }
-        if (entry.kind == 9) {
+        if (Is(entry.kind, RewardKind::Avatar)) {
             if (icon && icon->childCount() > 0) {
                 SetActive(icon->GetChild(0), true);
                 if (auto* image = ImageOf(icon->GetChild(0))) image->SetSprite(Common::GetHeadSprite(a));
             }
             SetActive(PanelNodes::Child(copy, "Text"), false);
-        } else if (entry.kind == 18 && gift) {
+        } else if (Is(entry.kind, RewardKind::ZoneMap) && gift) {
             ShowZoneMap(copy);
         } else if (auto* image = ImageOf(icon)) {
             image->SetSprite(IconOf(entry.kind));
@@ -573,10 +565,7 @@ void ActionsPanel::ItemLanded(Transform* copy, bool gift) {
 void ActionsPanel::DiamondLanded(Transform* copy, int amount, bool gift) {
     if (gift && goldItemIndices.empty()) OnClose();
     SetActive(copy, false);
-    if (!GameScreen::Instance()) {
-        if (NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance()) shell->LotteryGetAction(amount, "", false, true, false);
-        DiamondsShown().Invoke(amount);
-    }
+    Land(Currency::Diamonds, amount, true);
     LotteryCountUp(amount);
     if (!gift) {
         platform::Ref<ActionsPanel> self(this);
@@ -606,7 +595,10 @@ void ActionsPanel::PropAction(Transform* target, const std::vector<int>& propDat
     }
     const int kind = propData[0], amount = propData[1];
     AlignToScreen();
-    // Stored before anything moves: an overlay closed or killed early loses nothing.
+    // The counters wait for the flight; the prize is stored before anything moves, so an overlay
+    // closed or killed early loses nothing.
+    if (Is(kind, RewardKind::Gold)) Hold(Currency::Gold);
+    if (Is(kind, RewardKind::Diamonds)) Hold(Currency::Diamonds);
     StorePrize(kind, amount, callerName, prizeSource);
 
     target_ = platform::Ref<Transform>(target);
@@ -615,22 +607,22 @@ void ActionsPanel::PropAction(Transform* target, const std::vector<int>& propDat
     SetActive(prop2Tra.get(), true);
     Transform* p1 = shownPrizeTra.get();
     if (auto* rt = RectOf(p1)) rt->SetAnchoredPosition({0, 60});
-    if (kind != 9)
+    if (!Is(kind, RewardKind::Avatar))
         if (auto* image = ImageOf(PanelNodes::Child(p1, "icon"))) {
             image->SetSprite(IconOf(kind));
-            if (kind == 7) image->SetNativeSize();
+            if (Is(kind, RewardKind::Diamonds)) image->SetNativeSize();
         }
     PanelNodes::SetText(p1, "Text", platform::Format("+{0}", amount));
 
     platform::Ref<ActionsPanel> self(this);
-    if (kind == 0) {
+    if (Is(kind, RewardKind::Gold)) {
         After("turn_gold", 0.5f, [self, amount, isShowUI] {
             if (!self) return;
             Transform* shown = self->shownPrizeTra.get();
             if (auto* group = GroupOf(shown)) platform::DOFade(group, 0, 0.1f);
             self->GoldActions(amount, 0.3f, self->goldsTra.get(), shown ? shown->position() : Vector3::zero(), isShowUI);
         });
-    } else if (kind == 7 || flyPrize) {
+    } else if (Is(kind, RewardKind::Diamonds) || flyPrize) {
         if (p1) p1->SetLocalScale({1.5f, 1.5f, 1});
         After("PropAction", 1.2f, [self, kind, amount] {
             if (self) self->FlyPrize(kind, amount);
@@ -643,73 +635,27 @@ void ActionsPanel::PropAction(Transform* target, const std::vector<int>& propDat
 }
 
 void ActionsPanel::StorePrize(int kind, int amount, const std::string& callerName, const std::string& prizeSource) {
-    PlayerDataManager* data = PlayerDataManager::Instance();
-    AnalyticsServerManager* analytics = AnalyticsServerManager::Instance();
-    const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
-    const std::string mode = Common::LevelEventText(params, 0);
-    const int level = Common::LevelEventInt(params, 1);
-    auto booster = [&](PropType type, int before, int after) {
-        analytics->TrackBoosterChange(mode, level, Common::RealLevel, type, prizeSource, callerName, after - before, before,
-                                      after);
-    };
+    const std::optional<RewardKind> k = RewardKinds::FromCode(kind);
     // An avatar's amount is its id; every other amount is a count to add, never to take away.
-    if (kind != 9 && kind != 18 && amount <= 0) {
+    if (k != RewardKind::Avatar && k != RewardKind::ZoneMap && amount <= 0) {
         platform::Log::Warning(platform::Format("ActionsPanel: a prize {0};{1} adds nothing; nothing is credited", kind, amount));
         return;
     }
-    platform::Prefs::Batch batch;
-    if (kind == 0) {
-        const int before = data->CurGold();
-        data->SetCurGold(platform::AddSaturating(before, amount));
-        analytics->TrackCoinsChange(mode, level, Common::RealLevel, callerName, amount, before, data->CurGold());
-    } else if (kind == 7) {
-        const int before = data->LotteryNums();
-        data->SetLotteryNums(platform::AddSaturating(before, amount));
-        analytics->TrackTicketChange(mode, level, Common::RealLevel, callerName, amount, before, data->LotteryNums());
-    } else if (kind >= 1 && kind <= 6) {
-        const PropType type = static_cast<PropType>(kind - 1);
-        const int before = data->GetBoosterCount(type);
-        data->SetBoosterCount(type, platform::AddSaturating(before, amount));
-        booster(type, before, data->GetBoosterCount(type));
-    } else if (kind == 8) {
-        const int map = Common::CurTreasureMapIndex();
-        const int before = data->GetTreasureMapFragmentCount(map);
-        data->SetTreasureMapFragmentCount(map, platform::AddSaturating(before, amount));
-        booster(PropType::TreasureFragmentNums, before, data->GetTreasureMapFragmentCount(map));
-    } else if (kind == 9) {
-        const std::array<int, 2> head = Common::SplitHeadId(amount);
-        std::string mask = head[0] == 0 ? data->Head_common() : head[0] == 1 ? data->Head_rare() : data->Head_limit();
-        if (head[0] < 0 || head[0] > 2 || head[1] < 0 || head[1] >= static_cast<int>(mask.size())) {
-            platform::Log::Warning(platform::Format("ActionsPanel: avatar {0} is outside the avatar lists", amount));
-            return;
-        }
-        mask[static_cast<size_t>(head[1])] = '1';
-        if (head[0] == 0) data->SetHead_common(mask);
-        else if (head[0] == 1) data->SetHead_rare(mask);
-        else data->SetHead_limit(mask);
-        const int owned = Common::CountOwnedHeads();
-        analytics->TrackGetNewAvatar(amount, owned, callerName);
-        booster(PropType::Avatar, owned - 1, owned);
-    } else if (kind >= 11 && kind <= 16) {
-        const PropType type = FragmentOf(kind);
-        const int before = data->GetFragmentCount(type);
-        data->SetFragmentCount(type, platform::AddSaturating(before, amount));
-        booster(type, before, data->GetFragmentCount(type));
-    } else if (kind == 18) {
-        // One map whatever the amount, as every other reward of it counts.
-        const int before = data->GetFragmentCount(PropType::InstanceZones_treasureMap);
-        data->SetFragmentCount(PropType::InstanceZones_treasureMap, platform::AddSaturating(before, 1));
-        booster(PropType::InstanceZones_treasureMap, before, before + 1);
-    } else {
-        // Lives (17) and kind 10 are shown, never credited, as in every other reward.
+    // Lives and stars are shown, never credited, as in every other reward.
+    if (!k || RewardKinds::Info(*k).keeps == RewardKeeps::Shown) {
         platform::Log::Warning(platform::Format("ActionsPanel: a prize of kind {0} has no stored counter; nothing is credited", kind));
+        return;
     }
+    // Gold and diamonds report the wheel as their reason; goods how they were won, and the wheel.
+    const bool currency = *k == RewardKind::Gold || *k == RewardKind::Diamonds;
+    Wallet::Grant(*k, amount, currency ? WalletNote{.reason = callerName, .source = prizeSource}
+                                       : WalletNote{.reason = prizeSource, .source = callerName});
 }
 
 void ActionsPanel::FlyPrize(int kind, int amount) {
     Transform* p1 = shownPrizeTra.get();
     if (!p1) return;
-    Transform* diamonds = kind == 7 ? PanelNodes::Child(lotteryTra.get(), "Text") : nullptr;
+    Transform* diamonds = Is(kind, RewardKind::Diamonds) ? PanelNodes::Child(lotteryTra.get(), "Text") : nullptr;
     platform::Ref<ActionsPanel> self(this);
     platform::DOScale(p1, 0.5f, 0.4f).OnComplete([self] {
         if (!self) return;
@@ -724,10 +670,8 @@ void ActionsPanel::FlyPrize(int kind, int amount) {
             if (self) self->OnClose();
         });
         SetActive(self->shownPrizeTra.get(), false);
-        if (kind != 7) return;
-        if (NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance())
-            shell->LotteryGetAction(amount, "TurntablePanel", false, false, true);
-        DiamondsShown().Invoke(amount);
+        if (!Is(kind, RewardKind::Diamonds)) return;
+        self->Land(Currency::Diamonds, amount, true);
         self->LotteryCountUp(amount);
     };
     if (diamonds)
@@ -742,15 +686,10 @@ void ActionsPanel::OnClose() {
     // A second close of the same overlay does nothing: its handlers heard the first.
     if (IsLeaving()) return;
     BaseUI<ActionsPanel>::OnClose2();
-    if (curTypeStr == "level_box")
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+    if (curTypeStr == "level_box") LevelMapView().ContinuePopups();
 }
 
-void ActionsPanel::OnDisable() {
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance())
-        if (auto* group = map->gameObject()->GetComponent<platform::CanvasGroup>()) group->SetBlocksRaycasts(true);
-    if (NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance()) shell->IsCanOperation(true);
-}
+void ActionsPanel::OnDisable() { LevelMapView().LetTapsThrough(); }
 
 void ActionsPanel::OnDestroy() {
     BaseUI<ActionsPanel>::OnDestroy();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/framework/BaseUI.h"
+#include "game/framework/CounterHold.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -29,11 +30,12 @@ public:
 
     // Raised with true each time an overlay closes; a handler removes itself before it acts.
     static platform::Event<bool>& MyCallDelegate() { return IsClosePanelEnd2(); }
-    // What the screens above this folder (the lottery wheel, the zone map, the season and
-    // free-gold panels) listen to while they are open: the stored gold and diamonds are to be
-    // shown now, and a flight of `curTypeStr` goods has landed.
-    static platform::Event<int>& GoldShown();
-    static platform::Event<int>& DiamondsShown();
+    // The landings the counters of every screen hear while they live (WalletCounter): the coins
+    // have reached the gold counters (which show the stored gold), the diamonds theirs (which
+    // count up to the stored diamonds); and a flight of `curTypeStr` goods has landed, which the
+    // season and free-gold panels listen to while they are open.
+    static platform::Event<const CounterLanding&>& GoldShown();
+    static platform::Event<const CounterLanding&>& DiamondsShown();
     static platform::Event<const std::string&>& FlightLanded();
 
     // Coins worth goldNum (already stored) fly from fromGroup (or "golds") to the gold copy after
@@ -89,6 +91,9 @@ private:
     void CoinFlight(int goldNum, platform::Transform* source);
     void CoinArrived(platform::Transform* coin, int index);
     static void ScreenCounters(int goldNum);
+    // The counters of `currency` keep still until this overlay's goods land on them.
+    void Hold(Currency currency);
+    void Land(Currency currency, int amount, bool countUp);
     void EndOfGold();
     void FlyPrize(int kind, int amount);
     void StorePrize(int kind, int amount, const std::string& callerName, const std::string& prizeSource);
@@ -115,6 +120,7 @@ private:
     platform::Ref<platform::Transform> shownPrizeTra;  // "bg/prop2/p1"
     platform::Ref<platform::Transform> target_;        // the wheel's button punched as a prize lands
     std::vector<std::string> timerTags_;
+    std::vector<CounterHold> holds_;  // released one by one as the goods land, the rest at the end
     int serial_ = 0;
     bool aligned_ = false;
 };

@@ -8,10 +8,12 @@
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/LevelScreenPort.h"
+#include "game/data/RewardKind.h"
+#include "game/data/Wallet.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelId.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/map/BagPagePort.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -58,28 +60,24 @@ public:
     }
 };
 
+// What the wallet holds of a kind the bag lists.
 int CountOf(int code) {
-    PlayerDataManager* data = PlayerDataManager::Instance();
-    switch (code) {
-        case 1: case 2: case 3: case 4: return data->GetBoosterCount(static_cast<PropType>(code - 1));
-        case 6: return data->GetBoosterCount(PropType::Hammer);
-        case 8: return data->GetTreasureMapFragmentCount(Common::CurTreasureMapIndex());
-        case 18: return data->GetFragmentCount(PropType::InstanceZones_treasureMap);
-        default:
-            if (code >= 11 && code <= 16)
-                return data->GetFragmentCount(static_cast<PropType>(static_cast<int>(PropType::Fragment_light) + code - 11));
-            return 0;
-    }
+    const std::optional<RewardKind> kind = RewardKinds::FromCode(code);
+    if (!kind || RewardKinds::Info(*kind).keeps != RewardKeeps::Wallet) return 0;
+    return Wallet::Count(RewardKinds::Info(*kind).goods);
 }
 
 // The game's own icon of a kind where the scene has it, else the bag's.
 platform::Sprite* IconOf(int code, const std::vector<platform::Sprite*>& own) {
     platform::Sprite* icon = nullptr;
-    if (code >= 11 && code <= 16) {
-        auto icons = Common::GetPropIcons(static_cast<PropType>(static_cast<int>(PropType::Fragment_light) + code - 11));
+    const std::optional<RewardKind> kind = RewardKinds::FromCode(code);
+    if (kind && RewardKinds::IsFragment(*kind)) {
+        auto icons = Common::GetPropIcons(RewardKinds::Info(*kind).goods);
         if (!icons.empty()) icon = icons[0];
-    } else if (GameUIManager* ui = GameUIManager::Instance()) {
-        icon = code == 18 ? SpriteAt(ui->rewardIconPngs2, 3) : SpriteAt(ui->rewardIconPngs, code);
+    } else if (kind == RewardKind::ZoneMap) {
+        if (auto* icons2 = LevelScreenView().GameUISprites("rewardIconPngs2")) icon = SpriteAt(*icons2, 3);
+    } else if (auto* icons = LevelScreenView().GameUISprites("rewardIconPngs")) {
+        icon = SpriteAt(*icons, code);
     }
     return icon ? icon : SpriteAt(own, code);
 }
@@ -130,28 +128,22 @@ const platform::FieldTable<BagPanel>& BagPanel::Fields() {
 }
 
 const std::vector<int>& BagPanel::Order() {
-    static const std::vector<int> order{1, 2, 3, 4, 6, 8, 11, 12, 13, 14, 15, 16, 18};
+    using K = RewardKind;
+    static const std::vector<int> order = [] {
+        std::vector<int> codes;
+        for (K k : {K::Booster_Light, K::Booster_Thunder, K::Booster_Wind, K::Booster_Fire, K::Hammer, K::MapPieces,
+                    K::Fragment_light, K::Fragment_mine, K::Fragment_wind, K::Fragment_fire, K::Fragment_hummer,
+                    K::Fragment_head, K::ZoneMap})
+            codes.push_back(RewardKinds::Code(k));
+        return codes;
+    }();
     return order;
 }
 
 std::pair<int, int> BagPanel::TipTexts(int code) {
-    switch (code) {
-        case 1: return {20001, 10106};
-        case 2: return {20002, 10108};
-        case 3: return {20003, 20006};
-        case 4: return {20004, 20005};
-        case 5: return {10002, 10183};
-        case 6: return {10180, 10181};
-        case 8: return {20102, 20115};
-        case 11: return {20218, 20219};
-        case 12: return {20224, 20225};
-        case 13: return {20222, 20223};
-        case 14: return {20220, 20221};
-        case 15: return {20226, 20227};
-        case 16: return {20228, 20229};
-        case 18: return {30800, 30801};  // the zone's own map, not the head fragment's texts
-        default: return {0, 0};
-    }
+    const std::optional<RewardKind> kind = RewardKinds::FromCode(code);
+    if (!kind) return {0, 0};
+    return {RewardKinds::Info(*kind).nameText, RewardKinds::Info(*kind).infoText};
 }
 
 void BagPanel::Awake() {
@@ -164,8 +156,7 @@ void BagPanel::Awake() {
     Title = Ref<Transform>(bg ? bg->Find("title") : nullptr);
     tip_ = Ref<Transform>(bg ? bg->Find("t1") : nullptr);
     if (tip_) tip_->gameObject()->SetActive(false);
-    if (GameUIManager* ui = GameUIManager::Instance())
-        if (auto* rect = GetComponent<platform::RectTransform>()) ui->UIFit(rect, true);
+    if (auto* rect = GetComponent<platform::RectTransform>()) LevelScreenView().FitUnderSafeArea(rect);
 }
 
 void BagPanel::Start() {
@@ -261,8 +252,7 @@ void BagPanel::FillSlots() {
 }
 
 void BagPanel::UIFit() {
-    GameUIManager* ui = GameUIManager::Instance();
-    const float r = ui ? ui->ratioX : 1;
+    const float r = LevelScreenView().UiRatio();
     if (r == 1) return;
     auto* grid = Content ? Content->gameObject()->GetComponent<platform::GridLayoutGroup>() : nullptr;
     if (r < 1) {

@@ -7,12 +7,14 @@
 
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/RewardKind.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/ingame/BuyPropTrunPanel.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/ingame/PanelNodes.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "game/rewards/RewardCredit.h"
@@ -41,12 +43,23 @@ struct BoosterRow {
     PropType fragment;
 };
 
+BoosterRow Row(int price, int amount, RewardKind kind, PropType fragment) {
+    return {price, amount, RewardKinds::Info(kind).nameText, RewardKinds::Info(kind).infoText, fragment};
+}
+
+// The four launcher boosters by their PropType: the pack's price and size, the booster's texts
+// (the reward kind's) and the fragment that buys it.
 BoosterRow RowOf(int i) {
-    switch (i) {
-        case 0: return {Common::BoosterPack1Price, Common::BoosterPack1Count, 20001, 10106, PropType::Fragment_light};
-        case 1: return {Common::BoosterPack2Price, Common::BoosterPack2Count, 20002, 10108, PropType::Fragment_mine};
-        case 2: return {Common::BoosterPack3Price, Common::BoosterPack3Count, 20003, 20006, PropType::Fragment_wind};
-        default: return {Common::BoosterPack4Price, Common::BoosterPack4Count, 20004, 20005, PropType::Fragment_fire};
+    using K = RewardKind;
+    switch (static_cast<PropType>(i)) {
+        case PropType::Booster_Light:
+            return Row(Common::BoosterPack1Price, Common::BoosterPack1Count, K::Booster_Light, PropType::Fragment_light);
+        case PropType::Booster_Thunder:
+            return Row(Common::BoosterPack2Price, Common::BoosterPack2Count, K::Booster_Thunder, PropType::Fragment_mine);
+        case PropType::Booster_Wind:
+            return Row(Common::BoosterPack3Price, Common::BoosterPack3Count, K::Booster_Wind, PropType::Fragment_wind);
+        default:
+            return Row(Common::BoosterPack4Price, Common::BoosterPack4Count, K::Booster_Fire, PropType::Fragment_fire);
     }
 }
 
@@ -107,10 +120,11 @@ void BuyPropPanel::PropIndex(int index) {
     PlayerDataManager* data = PlayerDataManager::Instance();
     const bool known = index >= 0 && index < 4;
     if (known && data->GetBoosterAdBuyTime(static_cast<PropType>(index)) != "-1") SetAdResting(true);
-    GameUIManager* ui = GameUIManager::Instance();
+    const std::vector<platform::Sprite*>* icons = LevelScreenView().GameUISprites("IconPropPngs");
     if (platform::Transform* icon = Find("bg/icon"))
         if (auto* image = icon->gameObject()->GetComponent<platform::Image>()) {
-            platform::Sprite* sprite = ui && known && index < static_cast<int>(ui->IconPropPngs.size()) ? ui->IconPropPngs[index] : nullptr;
+            platform::Sprite* sprite =
+                icons && known && index < static_cast<int>(icons->size()) ? (*icons)[static_cast<size_t>(index)] : nullptr;
             static const char* const names[] = {"Icons/booster_light", "Icons/booster_thunder", "Icons/booster_wind",
                                                 "Icons/booster_fire"};
             image->SetSprite(sprite ? sprite : platform::Sprite::Load(names[known ? index : 0]));
@@ -167,12 +181,7 @@ void BuyPropPanel::BuyWithGold() {
     // The price and the booster are stored together, before any counter moves: a kill at any
     // point leaves either both or neither.
     platform::Prefs::Batch batch;
-    const int before = data->CurGold();
-    data->SetCurGold(before - GoldPrice);
-    const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
-    AnalyticsServerManager::Instance()->TrackCoinsChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1),
-                                                         Common::RealLevel, gameObject()->name, -GoldPrice,
-                                                         before, data->CurGold());
+    Wallet::Spend(Currency::Gold, GoldPrice, {.reason = gameObject()->name, .source = "BuyPropPanel"});
     // No currency bar counts down in a level: the grant follows at once.
     GrantBooster("BuyPropPanel", "Coin");
     OnClose();
@@ -184,14 +193,14 @@ void BuyPropPanel::GrantBooster(const char* source, const char* currency) {
     // The reward panel does not store a bought booster ("buyProp" adds no props): it is stored
     // here, in the caller's batch with the price, in a level or not.
     platform::Prefs::Batch batch;
-    if (GameUIManager* ui = GameUIManager::Instance(); ui && ui->isGameScene)
-        ui->AddBoosterNum(amount_, static_cast<PropType>(i), source, currency);
-    else
-        RewardCredit::CreditRewardItem(source, currency, i + 1, amount_, true);
+    const PropType booster = static_cast<PropType>(i);
+    Wallet::Grant(booster, amount_, {.reason = currency, .source = source});
+    // In a level the launcher also counts what was bought there.
+    LevelScreenView().CountBoughtBooster(booster, amount_);
     platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true);
     if (auto* reward = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr)
-        reward->Actions(RewardBoxType::box, "buyProp", std::nullopt, "noBox", {platform::Format("{0};{1}", i + 1, amount_)},
-                        false, "", platform::Vector3::zero());
+        reward->Actions(RewardBoxType::box, "buyProp", std::nullopt, "noBox",
+                        {RewardCredit::Item(*RewardKinds::OfGoods(booster), amount_)}, false, "", platform::Vector3::zero());
 }
 
 void BuyPropPanel::ExchangeFragments() {
@@ -205,13 +214,9 @@ void BuyPropPanel::ExchangeFragments() {
     if (auto* group = gameObject()->GetComponent<platform::CanvasGroup>()) group->SetInteractable(false);
     {
         platform::Prefs::Batch batch;
-        data->SetFragmentCount(row.fragment, owned - spent);
+        Wallet::Spend(row.fragment, spent, {.reason = "Fragment", .source = "BuyPropPanel_Fragment"});
         GrantBooster("BuyPropPanel_Fragment", "Fragment");
     }
-    const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
-    AnalyticsServerManager::Instance()->TrackBoosterChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1),
-                                                           Common::RealLevel, row.fragment, "Fragment",
-                                                           "BuyPropPanel_Fragment", -spent, owned, owned - spent);
     platform::Transform* label = Find("bg/btn_buy2/Text");
     platform::Ref<platform::Text> text(label ? label->gameObject()->GetComponent<platform::Text>() : nullptr);
     platform::Ref<BuyPropPanel> self(this);

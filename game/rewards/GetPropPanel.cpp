@@ -6,8 +6,8 @@
 
 #include "game/data/Common.h"
 #include "game/data/PreData.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
@@ -66,7 +66,7 @@ void GetPropPanel::OnClose() {
     *id = IsClosePanelEnd2().Add([id](bool gone) {
         IsClosePanelEnd2().Remove(*id);
         if (!gone) return;
-        if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
+        LevelScreenView().RestartLevel();
     });
 }
 

@@ -7,9 +7,9 @@
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "platform/core/GameObject.h"
@@ -148,11 +148,11 @@ bool GoodsTipsPanel::FlyIntoRewardPanel(platform::Transform* box) {
     // it, so a kill mid-flight leaves it for the map's level box.
     auto land = [self, held] {
         if (!self) return;
-        GameUIManager* ui = GameUIManager::Instance();
-        if (ui && !ui->CurLevelGuideStr.empty()) {
+        const std::string guideText = LevelScreenView().LevelGuideText();
+        if (!guideText.empty()) {
             BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, true);
             if (GuidePanel* guide = GuidePanel::Instance())
-                guide->GuideShow(false, false, nullptr, false, GuideTipLayout::t6, false, {}, ui->CurLevelGuideStr, false);
+                guide->GuideShow(false, false, nullptr, false, GuideTipLayout::t6, false, {}, guideText, false);
         }
         if (held) held->BoxShow3("level_box", "");
         if (self->goodsTip_)

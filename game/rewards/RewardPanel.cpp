@@ -14,12 +14,13 @@
 #include "game/data/RewardEnums.h"
 #include "game/data/TableColumns.h"
 #include "game/data/ZoneRow.h"
+#include "game/data/LevelMapPort.h"
+#include "game/data/LevelScreenPort.h"
+#include "game/data/RewardKind.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/BoxSkeleton.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/ingame/GuidePanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/GoodsTipsPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/services/AdServerManager.h"
@@ -43,10 +44,6 @@
 
 namespace Pellora {
 namespace {
-
-constexpr std::array<PropType, 6> kFragmentIcons = {PropType::Fragment_light, PropType::Fragment_mine,
-                                                    PropType::Fragment_wind,  PropType::Fragment_fire,
-                                                    PropType::Fragment_hummer, PropType::Fragment_head};
 
 void Show(platform::Transform* t, bool on) {
     if (t) t->gameObject()->SetActive(on);
@@ -135,8 +132,8 @@ void RewardPanel::Awake() {
 
 void RewardPanel::Start() {
     // The first frame keeps the title Actions has just shown (a gift or task box names itself).
-    if (GameUIManager* ui = GameUIManager::Instance()) {
-        const float r = ui->ratioX > 0 ? ui->ratioX : 1;
+    if (LevelScreenView().IsGameUIUp()) {
+        const float r = LevelScreenView().UiRatio() > 0 ? LevelScreenView().UiRatio() : 1;
         if (actionsTra) actionsTra->SetLocalScale({r, r, r});
         if (boxStageTra) boxStageTra->SetLocalScale({r, r, r});
     }
@@ -193,6 +190,7 @@ void RewardPanel::Actions(RewardBoxType kind, const std::string& source, std::op
             if (RewardCredit::ParseRewardItem(entry, k, n)) curShowData2.push_back(entry);
         }
     }
+    HoldCounters(curShowData2);
     {
         // Stored before anything is shown; nested in the caller's batch when it holds one.
         platform::Prefs::Batch batch;
@@ -326,13 +324,12 @@ void RewardPanel::ShowGiftOrTaskBox(RewardBoxType type) {
     platform::Transform* effect = effectsTra ? effectsTra->Find(gift ? "gift" : "taskBox") : nullptr;
     if (gift && effect) {
         // A level class below 1 has no gift art: the template's own box stays.
-        SelectLevelPanel* map = SelectLevelPanel::Instance();
-        GameUIManager* ui = GameUIManager::Instance();
-        const int b = ui ? ui->GetCurLevelBoss(Common::RealLevel) : 0;
-        if (map && b >= 1) {
-            if (platform::Sprite* s = SpriteAt(map->GiftPngs, 2 * b - 2))
+        const std::vector<platform::Sprite*>* gifts = LevelMapView().LevelMapSprites("GiftPngs");
+        const int b = LevelScreenView().LevelBoss(Common::RealLevel);
+        if (gifts && b >= 1) {
+            if (platform::Sprite* s = SpriteAt(*gifts, 2 * b - 2))
                 if (platform::Image* img = ImageOf(effect->Find("Image"))) img->SetSprite(s);
-            if (platform::Sprite* s = SpriteAt(map->GiftPngs, 2 * b - 1))
+            if (platform::Sprite* s = SpriteAt(*gifts, 2 * b - 1))
                 if (platform::Image* img = ImageOf(effect->Find("top"))) img->SetSprite(s);
         }
     }
@@ -641,6 +638,7 @@ void RewardPanel::StoreAndWaitForTap(const std::string& reason, const std::strin
     {
         // Stored as the box appears, so a kill before the tap keeps the box's goods; the tap
         // only shows them.
+        HoldCounters(pendingGiftData_);
         platform::Prefs::Batch batch;
         if (reason == "level_box") PlayerDataManager::Instance()->SetCurlevelGift("0;null");
         RewardCredit::CreditRewardItems(reason, type, pendingGiftData_, true);
@@ -717,18 +715,19 @@ void RewardPanel::FillSlot(platform::Transform* slot, int kind, int amount, bool
         return copy->transform();
     };
     platform::Image* image = ImageOf(icon);
-    GameUIManager* ui = GameUIManager::Instance();
+    const std::vector<platform::Sprite*>* uiIcons = LevelScreenView().GameUISprites("rewardIconPngs");
     auto iconOf = [&](int k) {
-        platform::Sprite* s = ui ? SpriteAt(ui->rewardIconPngs, k) : nullptr;
+        platform::Sprite* s = uiIcons ? SpriteAt(*uiIcons, k) : nullptr;
         return s ? s : SpriteAt(rewardIconPngs, k);
     };
-    if (kind == 6) {
-        if (image) image->SetSprite(iconOf(6));
+    const std::optional<RewardKind> k = RewardKinds::FromCode(kind);
+    if (k == RewardKind::Hammer) {
+        if (image) image->SetSprite(iconOf(kind));
         icon->SetLocalRotation(30);
         if (platform::Transform* vfx = copyBehind("base/vfx", "vfx(copy)")) vfx->SetLocalScale({1, 1, 1});
-    } else if (kind == 7) {
+    } else if (k == RewardKind::Diamonds) {
         if (image) image->SetSprite(SpriteAt(rewardIconPngs2, 0));
-    } else if (kind == 9) {
+    } else if (k == RewardKind::Avatar) {
         hasAvatarReward = true;
         if (icon && icon->childCount() > 0) {
             platform::Transform* head = icon->GetChild(0);
@@ -738,12 +737,11 @@ void RewardPanel::FillSlot(platform::Transform* slot, int kind, int amount, bool
         }
         Show(label, false);
         copyBehind("base/Light", "Light(copy)");
-    } else if (kind >= 11 && kind <= 17) {
-        PropType prop = kind == 17 ? PropType::HP : kFragmentIcons[static_cast<size_t>(kind - 11)];
-        std::vector<platform::Sprite*> icons = Common::GetPropIcons(prop);
+    } else if (k && (RewardKinds::IsFragment(*k) || *k == RewardKind::Lives)) {
+        std::vector<platform::Sprite*> icons = Common::GetPropIcons(RewardKinds::Info(*k).goods);
         platform::Sprite* s = icons.empty() ? nullptr : icons[0];
         if (image) image->SetSprite(s ? s : SpriteAt(rewardIconPngs, kind));
-    } else if (kind == 18 && withZoneReel) {
+    } else if (k == RewardKind::ZoneMap && withZoneReel) {
         Show(icon, false);
         Show(label, false);
         Show(icon2, true);

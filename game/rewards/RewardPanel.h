@@ -13,6 +13,7 @@
 #include "game/data/PlayerDataEnums.h"
 #include "game/framework/ArgumentPanel.h"
 #include "game/framework/BaseUI.h"
+#include "game/framework/CounterHold.h"
 #include "game/rewards/RewardBoxType.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -152,6 +153,9 @@ private:
     void FinishClose();
     void ShowChestCounters();
     bool ContainsGold() const;
+    // The gold and diamond counters of the screens keep still while this panel shows goods it has
+    // stored: the fly-in (or the close) shows them.
+    void HoldCounters(const std::vector<std::string>& items);
 
     // ---- template objects, found once
     platform::Ref<platform::Transform> bgTra;          // "bg"
@@ -208,6 +212,7 @@ private:
     bool adRunning_ = false;
     bool buttonsShown_ = false;
     std::vector<std::string> timers_;  // tags of the timers this panel started
+    CounterHold goldHold_, diamondHold_;
     std::optional<Request> lastRequest_;
 };
 

@@ -9,17 +9,18 @@
 #include "game/data/Common.h"
 #include "game/data/CommonEnums.h"
 #include "game/data/CsvTableReader.h"
+#include "game/data/LevelMapPort.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/RewardKind.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/data/OnceGuideType.h"
+#include "game/framework/WalletCounter.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/ingame/InGameBoosterButton.h"
 #include "game/ingame/ResultPanel.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/rewards/RewardPanel.h"
@@ -69,7 +70,8 @@ std::vector<std::string> RewardPanel::GetRewardItemNames() const {
     for (const std::string& entry : curShowData2) {
         int kind = 0, amount = 0;
         if (!RewardCredit::ParseRewardItem(entry, kind, amount)) continue;
-        if (kind == 18) out.push_back(RewardCredit::ItemName(kind) + ":" + std::string(EnumName(curZoneId)));
+        if (kind == RewardKinds::Code(RewardKind::ZoneMap))
+            out.push_back(RewardCredit::ItemName(kind) + ":" + std::string(EnumName(curZoneId)));
         else out.push_back(platform::Format("{0}:{1}", RewardCredit::ItemName(kind), amount));
     }
     return out;
@@ -80,8 +82,11 @@ std::vector<std::string> RewardPanel::GetGiftItemNames() const {
     for (const std::string& entry : curShowData2) {
         int kind = 0, amount = 0;
         if (!RewardCredit::ParseRewardItem(entry, kind, amount)) continue;
-        std::string name = kind == 0 ? "Gold" : kind == 7 ? "Tickets" : kind == 6 ? "Hammer"
-                                                                     : std::string(EnumName(static_cast<PropType>(kind - 1)));
+        // The gift's own naming: past the three kinds it names, a code is its PropType plus one.
+        const std::optional<RewardKind> k = RewardKinds::FromCode(kind);
+        std::string name = k == RewardKind::Gold || k == RewardKind::Diamonds || k == RewardKind::Hammer
+                               ? RewardCredit::ItemName(kind)
+                               : std::string(EnumName(static_cast<PropType>(kind - 1)));
         out.push_back(platform::Format("{0}:{1}", name, amount));
     }
     return out;
@@ -90,10 +95,10 @@ std::vector<std::string> RewardPanel::GetGiftItemNames() const {
 // ---------------------------------------------------------------- buttons
 
 bool RewardPanel::ContainsGold() const {
-    if (hasShowData_) return curShowData.count(0) > 0;
+    if (hasShowData_) return curShowData.count(RewardKinds::Code(RewardKind::Gold)) > 0;
     for (const std::string& entry : curShowData2) {
         int kind = 0, amount = 0;
-        if (RewardCredit::ParseRewardItem(entry, kind, amount) && kind == 0) return true;
+        if (RewardCredit::ParseRewardItem(entry, kind, amount) && kind == RewardKinds::Code(RewardKind::Gold)) return true;
     }
     return false;
 }
@@ -184,12 +189,13 @@ void RewardPanel::ShowExtraItemAd(platform::Button* button, const std::string& p
 
 void RewardPanel::GrantExtraItem(const std::string& placement) {
     if (adRewardTaken || collecting_ || !rewardRow) return;
-    const int wanted = MetaRandom::Range(1, 100) >= 51 ? 7 : 0;
+    const int wanted = RewardKinds::Code(MetaRandom::Range(1, 100) >= 51 ? RewardKind::Diamonds : RewardKind::Gold);
     std::string copy;
     for (int pass = 0; pass < 2 && copy.empty(); ++pass)
         for (const std::string& entry : curShowData2) {
             int kind = 0, amount = 0;
-            if (RewardCredit::ParseRewardItem(entry, kind, amount) && kind == (pass == 0 ? wanted : 0)) {
+            if (RewardCredit::ParseRewardItem(entry, kind, amount) &&
+                kind == (pass == 0 ? wanted : RewardKinds::Code(RewardKind::Gold))) {
                 copy = entry;
                 break;
             }
@@ -298,9 +304,10 @@ void RewardPanel::ShowDoubledGold() {
     Show(btnsTra.get(), false);
     for (size_t i = 0; i < curShowData2.size(); ++i) {
         int kind = 0, amount = 0;
-        if (!RewardCredit::ParseRewardItem(curShowData2[i], kind, amount) || kind != 0) continue;
-        RewardCredit::CreditRewardItem(curTypeStr, "Ad", 0, amount, curIsPropNumsAdd);
-        curShowData2[i] = platform::Format("0;{0}", 2 * amount);
+        if (!RewardCredit::ParseRewardItem(curShowData2[i], kind, amount) || kind != RewardKinds::Code(RewardKind::Gold))
+            continue;
+        RewardCredit::CreditRewardItem(curTypeStr, "Ad", RewardKind::Gold, amount, curIsPropNumsAdd);
+        curShowData2[i] = RewardCredit::Item(RewardKind::Gold, 2 * amount);
         CountLabel(static_cast<int>(i), amount, 2 * amount);
         StartTimer("adDoubleCollect", 0.8f, [](RewardPanel& p) { p.CollectRewards(); });
         return;
@@ -320,7 +327,7 @@ void RewardPanel::DoubleAllRewards() {
             int kind = 0, amount = 0;
             if (!RewardCredit::ParseRewardItem(curShowData2[i], kind, amount)) continue;
             // An avatar's amount is its id, and a zone map comes one at a time: neither doubles.
-            if (kind == 9 || kind == 18) continue;
+            if (kind == RewardKinds::Code(RewardKind::Avatar) || kind == RewardKinds::Code(RewardKind::ZoneMap)) continue;
             RewardCredit::CreditRewardItem(curTypeStr, "Ad", kind, amount, curIsPropNumsAdd);
             curShowData2[i] = platform::Format("{0};{1}", kind, 2 * amount);
             CountLabel(static_cast<int>(i), amount, 2 * amount);
@@ -370,8 +377,10 @@ void RewardPanel::GrantAdExtraReward() {
     for (const auto& r : rows) total += r[2];
     const auto& row = rows[static_cast<size_t>(Common::PickWeightedRowIndex(rows, total))];
     const int kind = static_cast<int>(row[0]), amount = static_cast<int>(row[1]);
+    const std::string item = platform::Format("{0};{1}", kind, amount);
+    HoldCounters({item});
     RewardCredit::CreditRewardItem(curTypeStr, "Ad", kind, amount, curIsPropNumsAdd);
-    curShowData2.push_back(platform::Format("{0};{1}", kind, amount));
+    curShowData2.push_back(item);
     platform::Transform* extra = bgTra ? bgTra->Find("show/extra") : nullptr;
     Show(extra, true);
     platform::Transform* slot = extra ? ChildAt(extra->Find("rewards"), 0) : nullptr;
@@ -399,10 +408,7 @@ void RewardPanel::OnClose() { CollectRewards(); }
 void RewardPanel::BlockLevelMap() {
     if (bgTra)
         if (auto* group = bgTra->gameObject()->GetComponent<platform::CanvasGroup>()) platform::DOKill(group);
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) {
-        map->SetCatchInput(false);
-        if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->IsCanOperation(false);
-    }
+    LevelMapView().BlockInput();
 }
 
 void RewardPanel::FlyGoods(FlyKind kind, bool isShowUI, EndHandler handler) {
@@ -410,7 +416,7 @@ void RewardPanel::FlyGoods(FlyKind kind, bool isShowUI, EndHandler handler) {
     auto* overlay = root ? root->gameObject()->GetComponent<ActionsPanel>() : nullptr;
     if (!overlay) {
         // Nothing flies: the map takes taps again at once.
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->GiveInputBack();
+        LevelMapView().GiveInputBack();
         return;
     }
     // However the overlay ends, the map gets its input back; the handlers act on the screens
@@ -418,7 +424,7 @@ void RewardPanel::FlyGoods(FlyKind kind, bool isShowUI, EndHandler handler) {
     auto id = std::make_shared<platform::Event<bool>::Id>();
     *id = ActionsPanel::MyCallDelegate().Add([id, handler, source = curTypeStr](bool isEnd) {
         ActionsPanel::MyCallDelegate().Remove(*id);
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->GiveInputBack();
+        LevelMapView().GiveInputBack();
         if (!isEnd) return;
         if (handler == EndHandler::A) {
             if (ResultPanel::Instance())
@@ -429,15 +435,15 @@ void RewardPanel::FlyGoods(FlyKind kind, bool isShowUI, EndHandler handler) {
                     group->SetInteractable(true);
                 }
             if (source == "instanceZonesReward") return;  // the zone screen leaves on its own
-            if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
-            if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateTreasureMap();
+            LevelMapView().RefreshHomeShow();
+            LevelMapView().RefreshTreasureMap();
         } else if (handler == EndHandler::B && source == "vote") {
             PlayerDataManager* data = PlayerDataManager::Instance();
             if (data->IsNew_GetHead() && data->GuideOnceStrs_finish().find("Head_First") == std::string::npos &&
                 Common::CountOwnedHeads() >= 3) {
                 Common::FinishOnceGuide(OnceGuideType::Head_First);
-                if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->HeadGuide();
-                if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelShowArr.clear();
+                LevelMapView().AvatarGuide();
+                LevelMapView().DropPopups();
             }
         }
     });
@@ -475,7 +481,7 @@ void RewardPanel::CollectRewards() {
         FlyGoods(FlyKind::Goods, false, EndHandler::None);
         if (!Common::IsFreeEdition || data->SignDouble() == 1) {
             KestUtils::Instance()->DoBeforeTime("panelShow", 1.2f, [](int, int) {
-                if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+                LevelMapView().ContinuePopups();
             });
         }
         Fade(bgTra.get());
@@ -522,7 +528,7 @@ void RewardPanel::CollectRewards() {
         FlyGoods(FlyKind::Gift, false, EndHandler::None);
         if (Common::SelectedLevel != 24)
             KestUtils::Instance()->DoBeforeTime("panelShow", 1.2f, [](int, int) {
-                if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+                LevelMapView().ContinuePopups();
             });
         Fade(transform());
     } else if (s == "taskBox") {
@@ -530,7 +536,7 @@ void RewardPanel::CollectRewards() {
         BlockLevelMap();
         FlyGoods(FlyKind::Gift, false, EndHandler::None);
         KestUtils::Instance()->DoBeforeTime("panelShow", 1.2f, [](int, int) {
-            if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+            LevelMapView().ContinuePopups();
         });
         Fade(bgTra.get());
     } else if (s == "treasureMap" || s == "level_box" || s == "instanceZonesReward" || s == "turn_GameEdition_Ad" ||
@@ -543,9 +549,9 @@ void RewardPanel::CollectRewards() {
     } else if (contains("season") || s == "freeGlod" || s == "giveGlod" || s == "vote" || s == "head_Fragment") {
         if (hasAvatarReward) {
             data->SetIsNew_GetHead(true);
-            if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
+            LevelMapView().RefreshHomeShow();
             // Nothing flies, so nothing else would give the map its input back.
-            if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->GiveInputBack();
+            LevelMapView().GiveInputBack();
         } else {
             BlockLevelMap();
             FlyGoods(FlyKind::Goods, true, EndHandler::B);
@@ -564,13 +570,13 @@ void RewardPanel::CollectRewards() {
 void RewardPanel::FlyLoginGold() {
     platform::Transform* golds = actionsTra ? actionsTra->Find("golds") : nullptr;
     Show(golds, true);
-    NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
-    platform::Transform* counter = home ? home->transform()->Find("TopUI/top/gold/Text") : nullptr;
+    // The coins fly to the gold counter that shows (the home screen's).
+    WalletCounter* shown = WalletCounter::Showing(Currency::Gold);
+    platform::Transform* counter = shown ? shown->transform()->Find("Text") : nullptr;
     const platform::Vector3 target =
         golds && counter ? golds->InverseTransformPoint(counter->position()) : platform::Vector3{0, 1000, 0};
-    const std::string reason = gameObject()->name + "_" + curTypeStr;
-    // The counter counts up the gold that was granted, not a fixed welcome amount.
-    const auto granted = curShowData.find(0);
+    // The counters count up the gold that was granted, not a fixed welcome amount.
+    const auto granted = curShowData.find(RewardKinds::Code(RewardKind::Gold));
     const int gold = granted == curShowData.end() ? 0 : granted->second;
     for (int i = 0; golds && i < golds->childCount(); ++i) {
         platform::Transform* coin = golds->GetChild(i);
@@ -584,11 +590,10 @@ void RewardPanel::FlyLoginGold() {
             .SetEase(platform::Ease::InCubic)
             .SetDelay(0.05f)
             .SetTarget(coin)
-            .OnComplete([coin = platform::Ref<platform::Transform>(coin), first = i == 0, reason, gold] {
+            .OnComplete([coin = platform::Ref<platform::Transform>(coin), first = i == 0, gold] {
                 if (coin) Show(coin.get(), false);
-                // The first-login gold was stored when the panel opened; the counter counts it up.
-                if (first && gold > 0)
-                    if (NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance()) shell->GoldGetAction(gold, reason, false, true, false);
+                // The first-login gold was stored when the panel opened; the counters count it up.
+                if (first && gold > 0) CounterHold::Landed(Currency::Gold).Invoke({gold, true});
             });
     }
     StartTimer("goldsAction", 1.1f, [](RewardPanel& p) {
@@ -635,15 +640,26 @@ void RewardPanel::CloseRow9() {
 
 void RewardPanel::ShowChestCounters() {
     if (!isChestStyle) return;
+    int gold = 0, diamonds = 0;
     for (size_t i = 0; i < curShowData2.size(); ++i) {
         Show(ChildAt(rewardRow.get(), static_cast<int>(i)), true);
         int kind = 0, amount = 0;
         if (!RewardCredit::ParseRewardItem(curShowData2[i], kind, amount)) continue;
-        // The home shell's counters count up to the stored value; they store nothing.
-        if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) {
-            if (kind == 7) home->LotteryGetAction(amount, "", false, true, false);
-            if (kind == 0) home->GoldGetAction(amount, "", false, true, false);
-        }
+        if (kind == RewardKinds::Code(RewardKind::Gold)) gold += amount;
+        if (kind == RewardKinds::Code(RewardKind::Diamonds)) diamonds += amount;
+    }
+    // The screens' counters count up to the stored values; nothing here writes them.
+    if (gold > 0) CounterHold::Landed(Currency::Gold).Invoke({gold, true});
+    if (diamonds > 0) CounterHold::Landed(Currency::Diamonds).Invoke({diamonds, true});
+}
+
+void RewardPanel::HoldCounters(const std::vector<std::string>& items) {
+    for (const std::string& entry : items) {
+        int kind = 0, amount = 0;
+        if (!RewardCredit::ParseRewardItem(entry, kind, amount)) continue;
+        if (kind == RewardKinds::Code(RewardKind::Gold) && !goldHold_.Holds()) goldHold_ = CounterHold(Currency::Gold);
+        if (kind == RewardKinds::Code(RewardKind::Diamonds) && !diamondHold_.Holds())
+            diamondHold_ = CounterHold(Currency::Diamonds);
     }
 }
 
@@ -652,11 +668,15 @@ void RewardPanel::FinishClose() {
     RewardPanelCallback callback = std::move(rewardEndCallback);
     rewardEndCallback = nullptr;
     BaseUI<RewardPanel>::OnClose2();
+    // The counters a fly-in carries to hold on (the overlay has taken them over); the others show
+    // what is stored now.
+    goldHold_.Release();
+    diamondHold_.Release();
     if (source != "sign2") {
-        if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
+        LevelMapView().RefreshHomeShow();
     } else if (PlayerDataManager::Instance()->SignAds() >= 4) {
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateUIShow();
-        if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
+        LevelMapView().RefreshMap();
+        LevelMapView().RefreshHomeShow();
     }
     if (callback) callback(ActionsPanel::Instance() != nullptr);
 }

@@ -1,9 +1,9 @@
 #include "game/rewards/TipPanel.h"
+#include "game/data/LevelScreenPort.h"
 
 #include "game/base/SpriteList.h"
 #include "game/ingame/GameScreen.h"
 #include "game/rewards/BagPanel.h"
-#include "game/ingame/GameUIManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -194,8 +194,8 @@ void TipPanel::ShowOne(int index) {
         } else if (CurKind == TipItemKind::Exp) {
             sprite = SpriteAt(ExpPngs, 0);
         } else if (static_cast<int>(CurKind) >= static_cast<int>(TipItemKind::TreasureMap)) {
-            GameUIManager* ui = GameUIManager::Instance();
-            sprite = ui ? SpriteAt(ui->rewardIconPngs, data[0]) : nullptr;
+            const std::vector<platform::Sprite*>* icons = LevelScreenView().GameUISprites("rewardIconPngs");
+            sprite = icons ? SpriteAt(*icons, data[0]) : nullptr;
             if (!sprite) platform::Log::Warning(platform::Format("TipPanel: no reward icon {0}", data[0]));
         }
         if (sprite) icon->SetSprite(sprite);

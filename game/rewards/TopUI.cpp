@@ -3,10 +3,11 @@
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
-#include "game/ingame/GameUIManager.h"
+#include "game/data/LevelMapPort.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/ingame/PanelNodes.h"
-#include "game/map/NewSelectLevelPanel.h"
 #include "game/framework/UIScaleConstraint.h"
+#include "game/framework/WalletCounter.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/NodeLookup.h"
@@ -62,12 +63,12 @@ void TopUI::Awake() {
     }
     if (!Top || !Gold || !Lottery)
         platform::Log::Error(platform::Format("TopUI: \"{0}\" lacks top/gold or top/lottery", gameObject()->name));
+    WalletCounter::On(Gold.get(), Currency::Gold);
+    WalletCounter::On(Lottery.get(), Currency::Diamonds);
 }
 
 void TopUI::Start() {
     PlayerDataManager* data = PlayerDataManager::Instance();
-    Show(TextOf(Gold.get()), data->CurGold());
-    Show(TextOf(Lottery.get()), data->LotteryNums());
     if (Life) {
         if (Common::CurGameMode == GameMode::InstanceZones)
             Show(TextOf(Life.get()), data->GetInstanceZoneLives(Common::CurZoneId));
@@ -84,19 +85,19 @@ void TopUI::SyncWithMapCounters() {
     Transform* top = Top.get();
     if (!top) return;
     // The home shell's own bar: the shell fits and lays it out itself.
-    NewSelectLevelPanel* shell = NewSelectLevelPanel::Instance();
-    if (shell && shell->transform()->Find("TopUI/top") == top) return;
-    if (GameUIManager* ui = GameUIManager::Instance())
-        if (Transform* parent = top->parent()) ui->UIFit(parent->gameObject()->GetComponent<platform::RectTransform>(), true);
-    if (!shell) return;
+    Transform* shellTop = LevelMapView().HomeTopBar();
+    if (shellTop == top) return;
+    if (Transform* parent = top->parent())
+        LevelScreenView().FitUnderSafeArea(parent->gameObject()->GetComponent<platform::RectTransform>());
+    if (!shellTop) return;
     if (auto* constraint = top->gameObject()->GetComponent<UIScaleConstraint>()) constraint->SetEnabled(false);
     top->SetLocalScale(platform::Vector3::one());
     struct Pair {
         Transform* mine;
         const char* shellCounter;
     };
-    for (Pair p : {Pair{Gold.get(), "TopUI/top/gold"}, Pair{Lottery.get(), "TopUI/top/lottery"}}) {
-        Transform* theirs = shell->transform()->Find(p.shellCounter);
+    for (Pair p : {Pair{Gold.get(), "gold"}, Pair{Lottery.get(), "lottery"}}) {
+        Transform* theirs = shellTop->Find(p.shellCounter);
         if (!p.mine || !theirs) continue;
         auto* mine = p.mine->gameObject()->GetComponent<platform::RectTransform>();
         auto* source = theirs->gameObject()->GetComponent<platform::RectTransform>();
@@ -105,46 +106,6 @@ void TopUI::SyncWithMapCounters() {
         mine->SetAnchorMax({0, 1});
         mine->SetAnchoredPosition(source->anchoredPosition());
         p.mine->SetLocalScale(theirs->localScale());
-    }
-}
-
-void TopUI::GoldGetAction(int delta, TopUIEndCallback onEnd, bool animate, bool setText) {
-    CountAction(Gold.get(), &TopUI::GoldCountTween, PlayerDataManager::Instance()->CurGold(), delta, std::move(onEnd),
-                animate, setText);
-}
-
-void TopUI::LotteryGetAction(int delta, TopUIEndCallback onEnd, bool animate, bool setText) {
-    CountAction(Lottery.get(), &TopUI::LotteryCountTween, PlayerDataManager::Instance()->LotteryNums(), delta,
-                std::move(onEnd), animate, setText);
-}
-
-void TopUI::CountAction(Transform* counter, platform::Tween TopUI::*field, int stored, int delta, TopUIEndCallback onEnd,
-                        bool animate, bool setText) {
-    platform::Text* text = TextOf(counter);
-    if (!text) return;
-    const int from = stored - delta;
-    if (animate) {
-        Transform* label = text->transform();
-        platform::Ref<TopUI> self(this);
-        platform::Ref<platform::Text> ref(text);
-        label->SetLocalScale(platform::Vector3::one());
-        platform::DOScale(label, 1.2f, 0.15f)
-            .SetEase(platform::Ease::Linear)
-            .SetLoops(2, platform::LoopType::Yoyo)
-            .SetTarget(text)
-            .OnStart([self, ref, field, from, stored, onEnd] {
-                if (!self || !ref) return;
-                self.get()->*field = platform::DOCounter(ref.get(), from, stored, 0.5f, false)
-                                         .SetTarget(ref.get())
-                                         .OnComplete([self, field, onEnd] {
-                                             if (self) self.get()->*field = platform::Tween();
-                                             if (onEnd) onEnd(true);
-                                         });
-            });
-    }
-    if (setText) {
-        Show(text, stored);
-        if (onEnd) onEnd(true);
     }
 }
 
@@ -180,12 +141,9 @@ void TopUI::LifeGetAction(int delta, TopUIEndCallback onEnd) {
 
 void TopUI::OnDestroy() {
     // Kills without completing: a count cut short runs no callback.
-    for (Transform* counter : {Gold.get(), Lottery.get(), Life.get()})
-        if (platform::Text* text = TextOf(counter)) platform::DOKill(text);
-    for (platform::Tween* t : {&GoldCountTween, &LotteryCountTween, &LifeCountTween}) {
-        t->Kill(false);
-        *t = platform::Tween();
-    }
+    if (platform::Text* text = TextOf(Life.get())) platform::DOKill(text);
+    LifeCountTween.Kill(false);
+    LifeCountTween = platform::Tween();
     // Only this bar's own entry goes: another open bar stays the Instance.
     if (CurrentBar().get() == this) CurrentBar().Reset();
 }

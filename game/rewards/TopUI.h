@@ -1,8 +1,10 @@
 #pragma once
-// The currency bar: gold, diamonds and (in the event zones) lives. The bar never stores: a caller
-// writes the new amount first and then says by how much it changed, so every count runs from
-// (stored - delta) to the stored value. A bar destroyed mid-count keeps its text where it was and
-// drops that call's callback, which is why no grant may wait on one.
+// The currency bar: gold, diamonds and (in the event zones) lives. The bar never stores. Its gold
+// and diamond counters listen to the wallet while the bar lives (WalletCounter): they show the
+// stored value, or count up to it when a fly-in lands on them. The lives count by the change a
+// caller names after storing it: from (stored - delta) to the stored value. A bar destroyed
+// mid-count keeps its text where it was and drops that call's callback, which is why no grant
+// may wait on one.
 #include <functional>
 
 #include "platform/core/Component.h"
@@ -25,10 +27,6 @@ public:
     // The first live bar; a later bar takes over only once that one is gone.
     static TopUI* Instance();
 
-    // animate: pulse and count up over 0.5 s, then onEnd(true); setText: the stored value at once,
-    // then onEnd(true). Both off: nothing happens.
-    void GoldGetAction(int delta, TopUIEndCallback onEnd, bool animate, bool setText);
-    void LotteryGetAction(int delta, TopUIEndCallback onEnd, bool animate, bool setText);
     // The lives of the zone in play, always animated; -1 after a life was spent counts down by one.
     void LifeGetAction(int delta, TopUIEndCallback onEnd);
     // Lays the gold and diamond counters over the home shell's, when the shell is open.
@@ -38,17 +36,12 @@ public:
     platform::Ref<platform::Transform> Gold;     // "top/gold"
     platform::Ref<platform::Transform> Lottery;  // "top/lottery"
     platform::Ref<platform::Transform> Life;     // "top/life"
-    platform::Tween GoldCountTween, LotteryCountTween, LifeCountTween;
-
+    platform::Tween LifeCountTween;
 
 protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-
-private:
-    void CountAction(platform::Transform* counter, platform::Tween TopUI::*field, int stored, int delta,
-                     TopUIEndCallback onEnd, bool animate, bool setText);
 };
 
 }  // namespace Pellora

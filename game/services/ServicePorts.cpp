@@ -3,6 +3,8 @@
 #include "game/data/AnalyticsPropertiesPort.h"
 #include "game/data/NotificationsPort.h"
 #include "game/data/RewardedAdPort.h"
+#include "game/data/Wallet.h"
+#include "game/data/WalletAnalyticsPort.h"
 #include "game/framework/OpenAdPort.h"
 #include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -71,6 +73,34 @@ class ServiceAnalyticsProperties final : public AnalyticsPropertiesPort {
     }
 };
 
+// Each change of the wallet as the events that report it: gold and diamonds by their reason,
+// goods by how they were paid and where from, an avatar as new and as goods.
+class ServiceWalletAnalytics final : public WalletAnalyticsPort {
+    void ReportMove(const WalletMove& m) override {
+        AnalyticsServerManager* hub = AnalyticsServerManager::Instance();
+        if (!hub || !m.note) return;
+        const WalletLevel& l = m.level;
+        const WalletNote& n = *m.note;
+        switch (m.goods) {
+            case PropType::Coin:
+                hub->TrackCoinsChange(l.type, l.level, l.trueLevel, n.reason, m.change, m.before, m.after);
+                break;
+            case PropType::Tickets:
+                hub->TrackTicketChange(l.type, l.level, l.trueLevel, n.reason, m.change, m.before, m.after);
+                break;
+            case PropType::Avatar:
+                hub->TrackGetNewAvatar(m.avatarId, m.after, n.source);
+                hub->TrackBoosterChange(l.type, l.level, l.trueLevel, PropType::Avatar, n.reason, n.source, m.change,
+                                        m.before, m.after);
+                break;
+            default:
+                hub->TrackBoosterChange(l.type, l.level, l.trueLevel, m.goods, n.reason, n.source, m.change, m.before,
+                                        m.after);
+                break;
+        }
+    }
+};
+
 }  // namespace
 
 void InstallServicePorts() {
@@ -78,10 +108,12 @@ void InstallServicePorts() {
     static ServiceRewardedAds rewardedAds;
     static ServiceNotifications notifications;
     static ServiceAnalyticsProperties analytics;
+    static ServiceWalletAnalytics walletAnalytics;
     OpenAdPortSlot().Install(openAds);
     RewardedAdPortSlot().Install(rewardedAds);
     NotificationsPortSlot().Install(notifications);
     AnalyticsPropertiesPortSlot().Install(analytics);
+    WalletAnalyticsPortSlot().Install(walletAnalytics);
     AnalyticsServerManager::SubscribeUpgradeReport();
 }
 

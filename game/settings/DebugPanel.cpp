@@ -11,6 +11,8 @@
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
 #include "game/data/ZoneRow.h"
+#include "game/data/LevelMapPort.h"
+#include "game/data/Wallet.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
@@ -99,7 +101,7 @@ void DebugPanel::Start() {
     if (platform::Dropdown* language = Selector(languageSelector.get()))
         for (size_t i = 0; i < language->options.size(); ++i)
             if (language->options[i].text == Common::Language) language->SetValueWithoutNotify(static_cast<int>(i));
-    if (SelectLevelPanel::Instance()) FillInfoLine();
+    if (LevelMapView().IsSelectLevelPanelOpen()) FillInfoLine();
     if (infoLineText) infoLineText->SetText(Common::DebugLines[1]);
     if (scoreLogText) scoreLogText->SetText(Common::DebugLines[0]);
     platform::Ref<DebugPanel> self(this);
@@ -122,7 +124,7 @@ void DebugPanel::ShowPage() {
         PanelNodes::SetActive(debugPage.get(), false);
         PanelNodes::SetActive(scorePage.get(), true);
         if (auto* backdrop = gameObject()->GetComponent<platform::Image>()) backdrop->SetEnabled(false);
-    } else if (SelectLevelPanel::Instance()) {
+    } else if (LevelMapView().IsSelectLevelPanelOpen()) {
         PanelNodes::SetActive(debugPage.get(), true);
         PanelNodes::SetActive(scorePage.get(), false);
     }
@@ -257,13 +259,13 @@ void DebugPanel::ApplyDebugSettings() {
         platform::Prefs::Batch batch;
         if (platform::InputField* goods = Field(goodsInput.get()); goods && platform::TryParseInt(goods->text(), number))
             for (PropType booster : {PropType::Booster_Light, PropType::Booster_Thunder, PropType::Booster_Wind, PropType::Booster_Fire})
-                pd->SetBoosterCount(booster, number);
+                Wallet::Reset(booster, number);
         if (platform::InputField* group = Field(groupInput.get()); group && !group->text().empty())
             Common::UserGroup = group->text();
         for (size_t i = 0; i < pendingGoods.size(); ++i) {
             if (pendingGoods[i] <= 0) continue;
-            if (i == 0) pd->SetTreasureMapFragmentCount(Common::CurLevelMap, pendingGoods[i]);
-            else pd->SetFragmentCount(GoodsKinds[i], pendingGoods[i]);
+            if (i == 0) Wallet::Reset(Goods(PropType::TreasureFragmentNums, Common::CurLevelMap), pendingGoods[i]);
+            else Wallet::Reset(GoodsKinds[i], pendingGoods[i]);
         }
         ApplyZoneChoice();
     }

@@ -5,12 +5,13 @@
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
+#include "game/data/LevelMapPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/PanelNodes.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
+#include "game/rewards/RewardCredit.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
@@ -30,7 +31,6 @@ namespace Pellora {
 using PanelNodes::Child;
 
 namespace {
-constexpr int kAvatarRewardKind = 9;  // an avatar in a reward list: "9;{id}"
 const platform::Color kLockedTint{0.3f, 0.3f, 0.3f, 1};
 
 std::string Mask(HeadGroup group) {
@@ -223,21 +223,18 @@ void HeadPanel::ExchangeHead() {
     {
         // The fragments, the avatar and the reward panel's record go in one write.
         platform::Prefs::Batch batch;
-        pd->SetFragmentCount(PropType::Fragment_head, before - exchangePrice);
+        Wallet::Spend(PropType::Fragment_head, exchangePrice,
+                      {.reason = "Fragment", .source = gameObject()->name + "+head_Fragment"});
         MarkSeen(previewGroup, previewHeadId);
         if (BaseUIPanel* panels = BaseUIPanel::Instance()) {
             platform::Transform* root = panels->LoadPref(PanelId::RewardPanel, true);
             if (auto* reward = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr)
                 reward->Actions(RewardBoxType::box, "head_Fragment", std::nullopt, "noBox",
-                                {platform::Format("{0};{1}", kAvatarRewardKind, previewHeadId)}, true, "Fragment",
+                                {RewardCredit::Item(RewardKind::Avatar, previewHeadId)}, true, "Fragment",
                                 platform::Vector3::zero());
         }
     }
     fragmentCount = pd->GetFragmentCount(PropType::Fragment_head);
-    const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
-    AnalyticsServerManager::Instance()->TrackBoosterChange(
-        Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1), Common::RealLevel, PropType::Fragment_head,
-        "Fragment", gameObject()->name + "+head_Fragment", -exchangePrice, before, before - exchangePrice);
     ShowFragmentCount();
     RestyleHeadSlot(previewGroup, previewSlot.get(), '2');
 }
@@ -279,10 +276,10 @@ void HeadPanel::ConfirmHeadSelect() {
         return;
     }
     PlayerDataManager::Instance()->SetHead_curSelect(previewHeadId);
-    NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
-    if (home && openedHeadId != previewHeadId) home->IsChangeHead = true;
+    const bool changed = LevelMapView().IsHomeOpen() && openedHeadId != previewHeadId;
+    if (changed) LevelMapView().MarkAvatarChanged();
     OnClose();
-    AnalyticsServerManager::Instance()->TrackTapSave(home && home->IsChangeHead);
+    AnalyticsServerManager::Instance()->TrackTapSave(changed);
 }
 
 void HeadPanel::OnDestroy() {
@@ -294,8 +291,8 @@ void HeadPanel::OnClose() {
     if (IsLeaving()) return;
     BaseUI<HeadPanel>::OnClose();
     // Only a waiting greeting goes on; an empty chain would open the level's start dialog.
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance(); map && !map->PanelShowArr.empty()) map->PanelsShow();
-    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
+    if (LevelMapView().HasPopupsWaiting()) LevelMapView().ContinuePopups();
+    LevelMapView().RefreshHomeShow();
 }
 
 }  // namespace Pellora

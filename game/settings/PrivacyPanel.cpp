@@ -29,7 +29,7 @@ void PrivacyPanel::Awake() {
         BaseUIPanel* panels = BaseUIPanel::Alive();
         if (!panels) return;
         if (platform::Transform* t = panels->LoadPref(PanelId::SurePanel, true, false, 0))
-            if (auto* sure = t->gameObject()->GetComponent<SurePanel>()) sure->Init("delData");
+            if (auto* sure = t->gameObject()->GetComponent<SurePanel>()) sure->Init(SureMode::delData);
     });
     PanelWidgets::OnTap(Child(b, "BasePanel2/Content/Close"), this, [self] {
         if (!self || self->IsLeaving()) return;

@@ -47,10 +47,10 @@ void SetPanel::Awake() {
     platform::Ref<SetPanel> self(this);
     if (btnTip) btnTip->onValueChanged.AddListener([](bool v) { SettingSwitches::Dots(v); }, AliveToken());
     PanelWidgets::OnTap(Child(b, "btn_back"), this, [self] {
-        if (self) self->CloseThenAsk("quit");
+        if (self) self->CloseThenAsk(SureMode::quit);
     });
     PanelWidgets::OnTap(Child(b, "btn_replay"), this, [self] {
-        if (self) self->CloseThenAsk("replay");
+        if (self) self->CloseThenAsk(SureMode::replay);
     });
     PanelWidgets::OnTap(btnContinue.get(), this, [self] {
         if (!self || self->IsLeaving()) return;
@@ -75,11 +75,10 @@ void SetPanel::Awake() {
     PanelWidgets::SetTextId(Child(b, "btn_back"), 10019);
 }
 
-void SetPanel::CloseThenAsk(const char* mode) {
+void SetPanel::CloseThenAsk(SureMode question) {
     if (IsLeaving()) return;
     PanelWidgets::PlaySound("sound_levelclick");
-    std::string m = mode;
-    OnClose([m](bool gone) {
+    OnClose([m = question](bool gone) {
         if (!gone) return;
         BaseUIPanel* panels = BaseUIPanel::Alive();
         if (!panels) return;

@@ -3,6 +3,7 @@
 // colour-blind), leave and replay through the confirm dialog once this panel has closed, and in
 // developer mode a button that wins the level. Opening it changes nothing stored.
 #include "game/framework/BaseUI.h"
+#include "game/settings/SureMode.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
@@ -22,7 +23,7 @@ protected:
 
 private:
     // Closes, and once the panel is gone opens the confirm dialog in `mode`.
-    void CloseThenAsk(const char* mode);
+    void CloseThenAsk(SureMode question);
 
     platform::Ref<platform::Transform> bgRoot;        // "bg"
     platform::Ref<platform::Transform> btnContinue;   // "bg/btn_continue"

@@ -35,11 +35,11 @@ std::string Text(int id) { return platform::Format(PreData::Instance()->GetText(
 // Links read as links: each gets the link colour.
 std::string ColourLinks(const std::string& s) { return platform::Text::ColourLinks(s, "#1e5fc8"); }
 
-void OpenSure(const char* mode) {
+void OpenSure(SureMode question) {
     BaseUIPanel* panels = BaseUIPanel::Alive();
     if (!panels) return;
     if (platform::Transform* t = panels->LoadPref(PanelId::SurePanel, true))
-        if (auto* sure = t->gameObject()->GetComponent<SurePanel>()) sure->Init(mode);
+        if (auto* sure = t->gameObject()->GetComponent<SurePanel>()) sure->Init(question);
 }
 }  // namespace
 
@@ -80,7 +80,7 @@ void SetPanel_level::Awake() {
         if (!self || self->IsLeaving()) return;
         PanelWidgets::PlaySound("sound_levelclick");
         self->OnClose([](bool gone) {
-            if (gone) OpenSure("quit game");
+            if (gone) OpenSure(SureMode::quitGame);
         });
     });
     PanelWidgets::OnTap(Child(b, "btn_replay"), this, [] { PanelWidgets::PlaySound("sound_levelclick"); });
@@ -146,7 +146,7 @@ void SetPanel_level::OnLink(const std::string& id) {
 
 void SetPanel_level::BtnClearData() {
     PanelWidgets::PlaySound("sound_levelclick");
-    OpenSure("delData");
+    OpenSure(SureMode::delData);
 }
 
 void SetPanel_level::Privacy() {

@@ -2,9 +2,9 @@
 
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameUIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -34,7 +34,7 @@ void SettingSwitches::Music(platform::Toggle* toggle, bool on) {
     AudioController* audio = AudioController::Instance();
     if (!PlayerDataManager::Instance()->IsMusic()) {
         audio->BGMPause();
-    } else if (GameUIManager::Instance()) {
+    } else if (LevelScreenView().IsGameUIUp()) {
         audio->BGMUnPause();
         audio->BGMSetVolume(1, 0, 0);
     }
@@ -59,14 +59,14 @@ void SettingSwitches::ColorBlind(platform::Toggle* toggle, bool on) {
     data->SetIsColorBlindMode(on);
     ShowImages(toggle);
     Common::IsColorBlind = data->IsColorBlindMode();
-    if (GameUIManager* ui = GameUIManager::Instance()) ui->ColorBlindMode(Common::IsColorBlind);
+    LevelScreenView().ColorBlindMode(Common::IsColorBlind);
 }
 
 void SettingSwitches::Dots(bool on) {
     PanelWidgets::PlaySound("sound_levelclick");
     PlayerDataManager* data = PlayerDataManager::Instance();
     data->SetIsShowDots(on);
-    if (GameUIManager* ui = GameUIManager::Instance()) ui->SetShooterShowDots(data->IsShowDots());
+    LevelScreenView().ShowAimDots(data->IsShowDots());
 }
 
 }  // namespace Pellora

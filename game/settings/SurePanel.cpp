@@ -1,12 +1,16 @@
 #include "game/settings/SurePanel.h"
 
+#include <algorithm>
+
 #include <limits>
 
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
 #include "game/data/ZoneRow.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/LevelEndStats.h"
 #include "game/engine/PlayerBubbles.h"
@@ -103,11 +107,16 @@ void SurePanel::Bind(platform::Transform* button, void (SurePanel::*handler)()) 
 
 void SurePanel::Init(const std::string& newMode) {
     mode = newMode;
+    kind_ = SureModes::FromName(newMode);
+    using M = SureMode;
+    auto is = [this](std::initializer_list<M> modes) {
+        return kind_ && std::find(modes.begin(), modes.end(), *kind_) != modes.end();
+    };
     BuildLossItems();
     for (auto* page : {replayGroup.get(), quitGroup.get(), refreshTaskGroup.get(), delDataGroup.get()}) SetActive(page, false);
 
     platform::Transform* page = nullptr;
-    if (mode == "replay" || mode == "loseReplay") {
+    if (is({M::replay, M::loseReplay})) {
         page = replayGroup.get();
         SetLabel(btnReplay.get(), 10015);
         SetLabel(btnReplayAd.get(), 10016);
@@ -117,7 +126,7 @@ void SurePanel::Init(const std::string& newMode) {
         const GameConfiguration& config = Common::GameConfiguration();
         if (!(config.IsOpen && PlayerDataManager::Instance()->CurUnlockLevel() > config.StartLevel)) {
             SetActive(btnReplayAd.get(), false);
-            if (mode == "replay" && btnReplay) btnReplay->SetLocalScale({1.3f, 1.3f, 1.3f});
+            if (is({M::replay}) && btnReplay) btnReplay->SetLocalScale({1.3f, 1.3f, 1.3f});
             // Alone on its row, the replay button stands in the middle.
             if (auto* rt = btnReplay ? btnReplay->gameObject()->GetComponent<platform::RectTransform>() : nullptr)
                 rt->SetAnchoredPosition({0, rt->anchoredPosition().y});
@@ -125,9 +134,9 @@ void SurePanel::Init(const std::string& newMode) {
         if (platform::Transform* ad = Child(btnReplayAd.get(), "AdPng")) Common::PlayShakeLoop(ad);
         if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
             analytics->TrackAdShowButton("SurePanel_replay", "reward");
-    } else if (mode == "quit" || mode == "quit game") {
+    } else if (is({M::quit, M::quitGame})) {
         page = quitGroup.get();
-        bool level = mode == "quit";
+        bool level = is({M::quit});
         // Quitting the game asks its question on the page and offers "quit" and "keep playing".
         SetLabel(btnQuit.get(), level ? 10019 : 10113);
         SetLabel(btnQuitReplay.get(), level ? 10015 : 10149);
@@ -139,17 +148,17 @@ void SurePanel::Init(const std::string& newMode) {
             Bind(btnQuit.get(), &SurePanel::QuitApplication);
             Bind(btnQuitReplay.get(), &SurePanel::PlainClose);
         }
-    } else if (mode == "refreshTask") {
+    } else if (is({M::refreshTask})) {
         page = refreshTaskGroup.get();
         btnYes = Child(page, "btn_yes");
         btnNo = Child(page, "btn_no");
         SetText(page, "Text", Text(10202));
         Bind(btnYes.get(), &SurePanel::ConfirmRefreshTask);
-    } else if (mode == "delData" || mode == "delData2") {
+    } else if (is({M::delData, M::delData2})) {
         page = delDataGroup.get();
         btnYes = Child(page, "btn_yes");
         btnNo = Child(page, "btn_cancel");
-        bool first = mode == "delData";
+        bool first = is({M::delData});
         SetText(page, "Text", Text(first ? 20160 : 20162));
         SetText(page, "Text2", Text(first ? 20161 : 20163));
         Bind(btnYes.get(), first ? &SurePanel::ConfirmDeleteData : &SurePanel::DeleteAllData);
@@ -161,7 +170,7 @@ void SurePanel::Init(const std::string& newMode) {
     }
     // The table's 10148/10149 read "give up" and "keep playing": beside deleting data or a task
     // they would invite the wrong tap, so these pages name their answers plainly.
-    bool deleting = mode == "delData" || mode == "delData2";
+    bool deleting = is({M::delData, M::delData2});
     if (btnYes) SetLabel(btnYes.get(), deleting ? 30305 : 30307);
     if (btnNo) {
         SetLabel(btnNo.get(), 30306);
@@ -169,14 +178,14 @@ void SurePanel::Init(const std::string& newMode) {
     }
     SetActive(page, true);
     title = Child(page, "title");
-    int titleId = mode == "replay" || mode == "loseReplay" ? 10020
-                  : mode == "quit"                         ? 10111
-                  : mode == "refreshTask"                  ? 10203
-                  : mode == "delData" || mode == "delData2" ? 20159
-                                                           : 10019;
+    int titleId = is({M::replay, M::loseReplay})  ? 10020
+                  : is({M::quit})                 ? 10111
+                  : is({M::refreshTask})          ? 10203
+                  : is({M::delData, M::delData2}) ? 20159
+                                                  : 10019;
     SetLabel(title.get(), titleId);
 
-    if (mode == "replay" || mode == "quit") {
+    if (is({M::replay, M::quit})) {
         PlayerDataManager* data = PlayerDataManager::Instance();
         if (Common::CurGameMode == GameMode::Normal &&
             (Common::RocketItemCount > 0 || (!lossItems.empty() && data->CurSelectLevel() > 20))) {
@@ -232,13 +241,10 @@ void SurePanel::Lock(std::initializer_list<platform::Transform*> buttons) {
 }
 
 bool SurePanel::SpendLife(std::function<void()> then) {
-    PlayerDataManager* data = PlayerDataManager::Instance();
-    const int lives = data->GetInstanceZoneLives(Common::CurZoneId);
-    if (lives <= 0) {
+    if (!Wallet::Spend(PropType::HP, 1, {.reason = mode, .source = "SurePanel", .unreported = true})) {
         then();
         return false;
     }
-    data->SetInstanceZoneLives(Common::CurZoneId, lives - 1);
     if (!topUI || !topUI->gameObject()->activeSelf()) {
         then();
         return true;
@@ -312,12 +318,7 @@ void SurePanel::ReplayWithRewardedAd() {
 void SurePanel::CloseThenReplay() {
     BaseUIBase::OnClose([](bool gone) {
         if (!gone) return;
-        GameUIManager* ui = GameUIManager::Instance();
-        if (!ui) return;
-        ui->ReplayGetProp([](bool offered) {
-            if (!offered)
-                if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
-        });
+        LevelScreenView().ReplayOrRestart();
     });
 }
 
@@ -422,7 +423,7 @@ void SurePanel::FinishQuitChoice(const std::string& choice) {
     if (choice == "replay") {
         BaseUIBase::OnClose([](bool gone) {
             if (gone)
-                if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
+                LevelScreenView().RestartLevel();
         });
         return;
     }
@@ -432,7 +433,7 @@ void SurePanel::FinishQuitChoice(const std::string& choice) {
     int bubblesAtStart = logic ? logic->TotalBubbleCount : 0;
     PlayerBubbles* launcher = GameScreen::Instance() ? dynamic_cast<PlayerBubbles*>(GameScreen::Instance()->PlayerBubbles.get()) : nullptr;
     int shots = launcher ? launcher->ShootCount : 0;
-    if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_ExitGame();
+    LevelScreenView().ExitLevel();
     PlayerDataManager* data = PlayerDataManager::Instance();
     std::string target = "LevelScreen";
     switch (Common::CurGameMode) {
@@ -504,11 +505,11 @@ void SurePanel::OnClose() {
     if (IsLeaving() || acting_) return;
     BaseUIBase::OnClose();
     // The event belongs to the class: the handler removes itself on the first close it hears.
-    std::string closedMode = mode;
+    const bool loseReplay = kind_ == SureMode::loseReplay;
     auto id = std::make_shared<platform::Event<bool>::Id>(0);
-    *id = IsClosePanelEnd2().Add([closedMode, id](bool flag) {
+    *id = IsClosePanelEnd2().Add([loseReplay, id](bool flag) {
         IsClosePanelEnd2().Remove(*id);
-        if (flag && closedMode == "loseReplay")
+        if (flag && loseReplay)
             if (BaseUIPanel* panels = BaseUIPanel::Alive()) panels->LoadPref(PanelId::LosePanel1, true);
     });
 }

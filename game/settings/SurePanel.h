@@ -1,17 +1,19 @@
 #pragma once
-// The confirm dialog (panel id 6) behind seven questions: replaying or leaving a running level
-// ("replay", "loseReplay", "quit"), quitting the game ("quit game"), swapping a task for a new one
-// ("refreshTask") and the two-step deletion of every stored value ("delData", "delData2"). Each
-// mode shows one page of the template under "bg". Leaving or replaying a level carries the
+// The confirm dialog (panel id 6) behind seven questions (SureModes.def): replaying or leaving a
+// running level ("replay", "loseReplay", "quit"), quitting the game ("quit game"), swapping a task
+// for a new one ("refreshTask") and the two-step deletion of every stored value ("delData",
+// "delData2"). Each question shows one page of the template under "bg". Leaving or replaying a level carries the
 // level's rules: replays counted, zone lives spent (stored before the count-down shows them),
 // carried rockets cleared, an interstitial before the choice.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/framework/ArgumentPanel.h"
 #include "game/framework/BaseUI.h"
 #include "game/ingame/GameUIManager.h"  // TaskNeedItem
+#include "game/settings/SureMode.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
@@ -26,6 +28,7 @@ public:
 
     // Sets the dialog up for one mode; an unknown mode logs and shows the quit page's close only.
     virtual void Init(const std::string& mode);
+    void Init(SureMode question) { Init(std::string(SureModes::Name(question))); }
     // Opened by id: the first argument is the mode.
     void TakeArguments(const std::vector<std::string>& args) override { Init(args.empty() ? std::string() : args[0]); }
     const std::string& Mode() const { return mode; }
@@ -91,6 +94,7 @@ private:
     platform::Ref<platform::Transform> btnNo;             // "btn_no" or "btn_cancel" of the page in use
     platform::Ref<platform::Transform> topUI;             // "TopUI": the zone lives
     std::string mode;
+    std::optional<SureMode> kind_;  // the question `mode` names, if it names one
     std::vector<TaskNeedItem> lossItems;
     int shownLives_ = 0;
     // A choice is under way (an advertisement, a count-down, the close): further taps do nothing.

@@ -4,12 +4,11 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/LevelMapPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/ingame/PanelNodes.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/settings/InputFieldUtilitie.h"
@@ -117,15 +116,15 @@ void VotePanel::SubmitFeedback() {
 void VotePanel::CloseFeedback() {
     PanelWidgets::PlaySound("sound_click");
     OnClose();
-    if (!NewSelectLevelPanel::Instance()) return;  // the zone map keeps its feedback button
+    if (!LevelMapView().IsHomeOpen()) return;  // the zone map keeps its feedback button
     Common::VoteSource.clear();
     Common::VoteZone = InstanceZoneKey::Null;
     PlayerDataManager* pd = PlayerDataManager::Instance();
     if (pd->IsNew_GetHead() && pd->GuideOnceStrs_finish().find("Head_First") == std::string::npos &&
         Common::CountOwnedHeads() >= 3) {
         Common::FinishOnceGuide(OnceGuideType::Head_First);
-        NewSelectLevelPanel::Instance()->HeadGuide();
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelShowArr.clear();
+        LevelMapView().AvatarGuide();
+        LevelMapView().DropPopups();
     }
 }
 

@@ -3,11 +3,10 @@
 
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/shop/ShopPanel.h"
 #include "platform/core/Format.h"
@@ -61,29 +60,17 @@ void BuyLightningPanel::BtnBuy() {
         return;
     }
     PanelWidgets::PlaySound("sound_gold");
-    const int before = data->CurGold();
-    const int rockets = data->GetBoosterCount(PropType::Booster_Rocket);
     const bool rocketPack = shanDianIndex == 0;
     {
         // The price, the pack and the rocket switched on for the level: one write.
         platform::Prefs::Batch batch;
-        data->SetCurGold(before - price);
-        if (rocketPack) {
-            data->SetBoosterCount(PropType::Booster_Rocket, platform::AddSaturating(rockets, Common::LightningPackCount));
-            data->SetIsSelect_Rocket(true);
-        }
+        Wallet::Spend(Currency::Gold, price, {.reason = "BuyRocketPanel", .source = "BuyLightningPanel"});
+        // Reported as any booster bought for gold is.
+        if (rocketPack && Common::LightningPackCount > 0)
+            Wallet::Grant(PropType::Booster_Rocket, Common::LightningPackCount,
+                          {.reason = "Coin", .source = "BuyLightningPanel"});
+        if (rocketPack) data->SetIsSelect_Rocket(true);
     }
-    auto params = Common::BuildLevelEventParams();
-    AnalyticsServerManager* analytics = AnalyticsServerManager::Instance();
-    analytics->TrackCoinsChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1), Common::RealLevel,
-                                "BuyRocketPanel", -price, before, before - price);
-    // Reported as any booster bought for gold is.
-    if (rocketPack && Common::LightningPackCount > 0)
-        analytics->TrackBoosterChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1), Common::RealLevel,
-                                      PropType::Booster_Rocket, "Coin", "BuyLightningPanel", Common::LightningPackCount,
-                                      rockets, data->GetBoosterCount(PropType::Booster_Rocket));
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateUIShow();
-    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->UpdateUIShow();
     Leave(true);
 }
 

@@ -5,9 +5,9 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
+#include "game/data/LevelMapPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -143,7 +143,7 @@ void FestivalPanel::Update() {
     const int seconds = row ? platform::ParseIntOr(Cell(*row, ActivityColumn::IntervalSec), 0) : 0;
     if (!Common::CheckCountdown(seconds, row ? Cell(*row, ActivityColumn::StartTime) : "", countdownText.get(), 0)) return;
     Leave();
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateFestivalBtn(static_cast<int>(festivalKind));
+    LevelMapView().RefreshFestivalButton(static_cast<int>(festivalKind));
 }
 
 void FestivalPanel::Leave() {
@@ -186,7 +186,7 @@ void FestivalPanel::BtnBuy() {
             types[static_cast<size_t>(kind)] = '3';
             pd->SetFestivalType(types);
         }
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateFestivalBtn(kind);
+        LevelMapView().RefreshFestivalButton(kind);
     };
     auto done = [self = platform::Ref<FestivalPanel>(this)](bool bought) {
         if (bought && self) self->Leave();

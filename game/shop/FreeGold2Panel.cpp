@@ -8,10 +8,10 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
+#include "game/data/LevelMapPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/PanelNodes.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/shop/GoldAdPanels.h"
 #include "platform/core/Format.h"
@@ -206,7 +206,7 @@ void FreeGold2Panel::OnClose() {
     // Once it is gone: the map's next popup opens only then, and only once.
     BaseUI<FreeGold2Panel>::OnClose([](bool gone) {
         if (!gone) return;
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+        LevelMapView().ContinuePopups();
     });
 }
 

@@ -10,10 +10,10 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
+#include "game/data/LevelMapPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/PanelNodes.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/rewards/RewardPanel.h"
@@ -183,7 +183,7 @@ void FreeGoldPanel::OnAdReward() {
     }
     if (AnalyticsServerManager* a = AnalyticsServerManager::Instance()) a->TrackAdCoinsGet(data->AdGetGoldCount_Click_Ad());
     ShowCounts();
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateFreeGold();
+    LevelMapView().RefreshFreeGold();
     if (data->FreeGoldCount() >= max && !boxWaiting_) {
         boxWaiting_ = true;
         platform::Ref<FreeGoldPanel> self(this);

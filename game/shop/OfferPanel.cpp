@@ -6,9 +6,9 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/Loading.h"
-#include "game/ingame/GameUIManager.h"
 #include "game/map/LevelPlayPanel.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/services/AdServerManager.h"
@@ -87,8 +87,7 @@ void OfferPanel::MakeAdFree() {
 }
 
 void OfferPanel::StartDeferredStartTip() {
-    GameUIManager* ui = GameUIManager::Instance();
-    if (ui && ui->IsStartShowPanel) ui->StartTargetPanelShow();
+    LevelScreenView().ShowDeferredStartTip();
 }
 
 void OfferPanel::GoOnToLevel() {

@@ -7,16 +7,16 @@
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
+#include "game/data/LevelMapPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/CounterLabel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/PanelNodes.h"
 #include "game/map/AutoPopupKind.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -63,13 +63,6 @@ void SetTappable(platform::Transform* t, bool on) {
     if (auto* b = t->gameObject()->GetComponent<platform::Button>()) b->SetInteractable(on);
 }
 
-void TrackBooster(PropType booster, const std::string& reason, const std::string& source, int change, int before) {
-    const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
-    if (AnalyticsServerManager* a = AnalyticsServerManager::Instance())
-        a->TrackBoosterChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1), Common::RealLevel, booster,
-                              reason, source, change, before, before + change);
-}
-
 }  // namespace
 
 // ---- the stored pig
@@ -113,37 +106,31 @@ int PiggyBankPanel::ApplyBreak(PiggyBreak option, const std::string& source) {
     switch (option) {
         case PiggyBreak::Pay: suffix = "_Pay"; break;
         case PiggyBreak::Diamonds: {
-            const int price = Common::PiggyBankDiamondPrice, before = data->LotteryNums();
-            data->SetLotteryNums(before - price);
             const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
-            if (AnalyticsServerManager* a = AnalyticsServerManager::Instance())
-                a->TrackTicketChange(Common::LevelEventText(params, 0), data->CurUnlockLevel(), Common::RealLevel,
-                                     "PiggyBankOpen", -price, before, before - price);
+            Wallet::Spend(Currency::Diamonds, Common::PiggyBankDiamondPrice,
+                          {.reason = "PiggyBankOpen",
+                           .source = source,
+                           .level = WalletLevel{Common::LevelEventText(params, 0), data->CurUnlockLevel(),
+                                                Common::RealLevel}});
             suffix = "_Diamonds";
             break;
         }
         case PiggyBreak::FirstHammer:
             data->SetPiggyBankGetNums_Ad(data->PiggyBankGetNums_Ad() + 1);
-            data->SetBoosterCount(PropType::Hammer, Hammers() - 1);
+            Wallet::Spend(PropType::Hammer, 1, {.reason = "PiggyBank", .source = source, .unreported = true});
             suffix = "_Ad";
             break;
-        case PiggyBreak::Fragments: {
+        case PiggyBreak::Fragments:
             // The twelve fragments become the hammer that breaks the pig, so the hammer count
             // ends where it began.
-            const int fragments = HammerFragments();
-            data->SetFragmentCount(PropType::Fragment_hummer, fragments - fragmentsPerHammer);
-            TrackBooster(PropType::Fragment_hummer, "Fragment", source + "+Fragment_hummer", -fragmentsPerHammer, fragments);
-            TrackBooster(PropType::Hammer, "Fragment", source, 1, Hammers());
-            data->SetBoosterCount(PropType::Hammer, Hammers() + 1);
+            Wallet::Spend(PropType::Fragment_hummer, fragmentsPerHammer,
+                          {.reason = "Fragment", .source = source + "+Fragment_hummer"});
+            Wallet::Grant(PropType::Hammer, 1, {.reason = "Fragment", .source = source});
             [[fallthrough]];
-        }
-        case PiggyBreak::Hammer: {
-            const int before = Hammers();
-            data->SetBoosterCount(PropType::Hammer, before - 1);
-            TrackBooster(PropType::Hammer, "PiggyBank", source, -1, before);
+        case PiggyBreak::Hammer:
+            Wallet::Spend(PropType::Hammer, 1, {.reason = "PiggyBank", .source = source});
             suffix = "_Hammer";
             break;
-        }
     }
     data->SetPiggyBankUseNums(data->PiggyBankUseNums() + 1);
     // Stored here whatever screen is open: the pig pays wherever it is broken.
@@ -186,6 +173,9 @@ void PiggyBankPanel::Awake() {
 void PiggyBankPanel::Start() {
     firstHammerOnSecond_ = IsFirstHammerBreak();
     Refresh();
+    // The hammer and hammer-fragment counts follow the wallet while the panel lives.
+    for (PropType counted : {PropType::Hammer, PropType::Fragment_hummer})
+        Wallet::Changed(counted).Listen(this, [this](int) { ShowHammers(); });
     Bind(closeButton.get(), &PiggyBankPanel::CloseWithClick);
     Bind(adButton.get(), firstHammerOnSecond_ ? &PiggyBankPanel::BreakFirstHammer : &PiggyBankPanel::BreakWithHammer);
     Bind(buyButton.get(), Common::IsFreeEdition ? &PiggyBankPanel::BreakWithDiamonds : &PiggyBankPanel::BuyBreak);
@@ -227,8 +217,7 @@ void PiggyBankPanel::Refresh() {
     // What a won level drops in: one star's coins up to all three stars' (the result screen's table).
     const std::array<int, 3> perStar = Common::PiggyGoldPerStar();
     PanelNodes::SetText(tip.get(), "Text", platform::Format(TextById(10042), perStar[0], perStar[0] + perStar[1] + perStar[2]));
-    PanelNodes::SetText(hammerCount.get(), "Text", platform::Format("{0}", Hammers()));
-    PanelNodes::SetText(fragmentButton.get(), "Text", platform::Format("{0}/{1}", HammerFragments(), fragmentsPerHammer));
+    ShowHammers();
     PanelNodes::SetActive(hammerButton.get(), false);
     PanelNodes::SetActive(fragmentButton.get(), false);
     if (breakable) {
@@ -269,6 +258,11 @@ void PiggyBankPanel::Refresh() {
     }
     PanelNodes::SetText(breakView.get(), "Text", TextById(10045));
     PanelNodes::SetText(breakView.get(), "gold/Text", platform::Format("{0}", static_cast<int>(std::floor(amount))));
+}
+
+void PiggyBankPanel::ShowHammers() {
+    PanelNodes::SetText(hammerCount.get(), "Text", platform::Format("{0}", Hammers()));
+    PanelNodes::SetText(fragmentButton.get(), "Text", platform::Format("{0}/{1}", HammerFragments(), fragmentsPerHammer));
 }
 
 void PiggyBankPanel::ShowHammerHint() {
@@ -341,7 +335,7 @@ void PiggyBankPanel::OnClose() {
     const bool jump = IsJumpClose;
     BaseUI<PiggyBankPanel>::OnClose([jump](bool gone) {
         if (!gone || jump) return;  // the map's next popup once the bank is gone, and only then
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+        LevelMapView().ContinuePopups();
     });
 }
 
@@ -356,7 +350,10 @@ void PiggyBankPanel::BuyBreak() {
     auto granted = std::make_shared<int>(-1);
     // The pig opens only once the store confirms; a failure or a cancel leaves it whole.
     StorePurchase::Buy({ActivityShopName()}, "PiggyBankPanel", Common::PiggyBankPrice,
-                       [granted, source] { *granted = ApplyBreak(PiggyBreak::Pay, source); },
+                       [self, granted, source] {
+                           if (self) self->HoldGold();
+                           *granted = ApplyBreak(PiggyBreak::Pay, source);
+                       },
                        [self, granted](bool bought) {
                            if (bought && self && *granted >= 0) self->ShowBreak(*granted);
                        });
@@ -371,16 +368,14 @@ void PiggyBankPanel::BreakWithDiamonds() {
         if (InfoShowPanel* info = InfoShowPanel::Instance()) info->ShowText(InfoKind::NoLottery, true, 2.3f);
         return;
     }
-    const int gold = ApplyBreak(PiggyBreak::Diamonds, gameObject()->name);
-    // The home counter counts the price off in half a second.
-    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance())
-        if (CounterLabel* counter = home->LotteryCount()) counter->CountTo(pd()->LotteryNums(), 0.5f);
-    ShowBreak(gold);
+    HoldGold();
+    ShowBreak(ApplyBreak(PiggyBreak::Diamonds, gameObject()->name));
 }
 
 void PiggyBankPanel::BreakFirstHammer() {
     PanelWidgets::PlaySound("sound_levelclick");
     if (!CanBreak(PiggyBreak::FirstHammer)) return;
+    HoldGold();
     ShowBreak(ApplyBreak(PiggyBreak::FirstHammer, gameObject()->name));
 }
 
@@ -392,6 +387,7 @@ void PiggyBankPanel::BreakWithHammer() {
         if (InfoShowPanel* info = InfoShowPanel::Instance()) info->ShowText(InfoKind::NoHammer, true, 2.3f);
         return;
     }
+    HoldGold();
     CountDownHammer(ApplyBreak(PiggyBreak::Hammer, gameObject()->name));
 }
 
@@ -399,9 +395,10 @@ void PiggyBankPanel::BreakWithFragments() {
     PanelWidgets::PlaySound("sound_levelclick");
     if (countingDown_ || isBreaking) return;
     buyType = "Fragment";
+    HoldGold();
     const int fragments = HammerFragments(), hammers = Hammers();
     const int gold = ApplyBreak(PiggyBreak::Fragments, gameObject()->name);
-    if (gold < 0) return;
+    if (gold < 0) return goldHold_.Release();  // nothing was paid
     countingDown_ = true;
     SetTappable(buyButton.get(), false);
     SetTappable(fragmentButton.get(), false);
@@ -423,7 +420,7 @@ void PiggyBankPanel::BreakWithFragments() {
 }
 
 void PiggyBankPanel::CountDownHammer(int gold) {
-    if (gold < 0) return;
+    if (gold < 0) return goldHold_.Release();  // nothing was paid
     countingDown_ = true;
     // A hint still knocking gives way.
     if (auto* group = PanelNodes::ComponentAt<platform::CanvasGroup>(buyPanel.get(), "bag")) platform::DOFade(group, 0, 0.1f);
@@ -451,10 +448,15 @@ void PiggyBankPanel::CountDownHammer(int gold) {
     platform::DOText(count, platform::Format("{0}", Hammers()), 0.8f, true).OnComplete(finish);
 }
 
+void PiggyBankPanel::HoldGold() {
+    if (!goldHold_.Holds()) goldHold_ = CounterHold(Currency::Gold);
+}
+
 void PiggyBankPanel::ShowBreak(int gold) {
+    if (gold < 0 && !isBreaking) goldHold_.Release();  // nothing was paid
     if (gold < 0 || isBreaking) return;
     grantedGold = gold;
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdatePiggyBankShow();
+    LevelMapView().RefreshPiggyBank();
     PanelNodes::SetText(breakView.get(), "gold/Text", platform::Format("{0}", gold));
     PanelNodes::SetActive(buyPanel.get(), false);
     PanelNodes::SetActive(breakView.get(), true);
@@ -519,20 +521,21 @@ void PiggyBankPanel::StartFlyIn(float delay) {
     auto* overlay = root ? root->gameObject()->GetComponent<ActionsPanel>() : nullptr;
     if (!overlay) {
         platform::Log::Warning("PiggyBankPanel: no fly-in overlay; the gold is stored already");
+        goldHold_.Release();
         return;
     }
     overlay->GoldActions(grantedGold, delay, nullptr, platform::Vector3::zero(), false);
+    goldHold_.Release();  // the overlay's coins carry it on
     // Not tied to this panel: it is gone when the coins land.
     const int first = pd()->PiggyBankUseNums();
     auto id = std::make_shared<int>(0);
     *id = ActionsPanel::MyCallDelegate().Add([id, first](bool value) {
         ActionsPanel::MyCallDelegate().Remove(*id);
         if (!value) return;
-        SelectLevelPanel* map = SelectLevelPanel::Instance();
-        if (!map) return;
+        if (!LevelMapView().IsSelectLevelPanelOpen()) return;
         if (first == 1 && pd()->IsRate()) return;
-        if (first == 1) map->PanelShowArr.push_back(AutoPopupKind::Rate);
-        map->PanelsShow();
+        if (first == 1) LevelMapView().QueueRatePopup();
+        LevelMapView().ContinuePopups();
     });
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/framework/BaseUI.h"
+#include "game/framework/CounterHold.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
@@ -65,6 +66,9 @@ private:
     // A hammer owned: the bag's hammer knocks on the buy button, which gives its place to the
     // hammer button.
     void ShowHammerHint();
+    void ShowHammers();
+    // The gold counters wait for the coins of a break; taken before its gold is stored.
+    void HoldGold();
     void SwapInHammerButton();
     void EnableBreakButtons();
     // The hammer that breaks the pig leaves the count: "-1" floats up and the count types its new
@@ -80,6 +84,7 @@ private:
     void OnFlyInEnded(bool value);
     void CloseAfterBreak();
 
+    CounterHold goldHold_;
     platform::Ref<platform::Transform> background;      // "bg"
     platform::Ref<platform::Transform> buyPanel;        // "bg/buyPanel"
     platform::Ref<platform::Transform> closeButton;     // "bg/buyPanel/btn_close"

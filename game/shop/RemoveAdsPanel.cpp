@@ -6,8 +6,8 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
+#include "game/data/LevelMapPort.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/shop/OfferPanel.h"
 #include "game/shop/ShopGoods.h"
@@ -82,7 +82,7 @@ void RemoveAdsPanel::OnClose() {
     BaseUIBase::OnClose([jumped](bool gone) {
         if (!gone) return;
         if (!jumped)
-            if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
+            LevelMapView().ContinuePopups();
         OfferPanel::StartDeferredStartTip();
     });
 }

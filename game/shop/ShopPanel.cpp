@@ -8,11 +8,12 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/LevelMapPort.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/LosePanel1.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AdServerManager.h"
 #include "game/shop/OfferValue.h"
@@ -305,7 +306,7 @@ void ShopPanel::ApplyAdFreeLayout() {
         view->SetOffsetMin({view->offsetMin().x, PageListBottom});
     } else if (adFree) {
         view->SetAnchoredPosition({0, -224});
-    } else if (SelectLevelPanel::Instance()) {
+    } else if (LevelMapView().IsSelectLevelPanelOpen()) {
         view->SetAnchoredPosition({0, -50});
     }
 }
@@ -513,7 +514,7 @@ void ShopPanel::Purchase(platform::Transform* button, Entry entry) {
         if (stageOffer) {
             int k = RetireStoredStageOffer(stageId);
             if (k >= 0)
-                if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateStageRewardBuy(k);
+                LevelMapView().RefreshStageRewardButton(k);
         }
     };
     auto done = [self = platform::Ref<ShopPanel>(this), name, stageOffer, stageId, entry, inGame](bool bought) {
@@ -536,7 +537,7 @@ void ShopPanel::ShowBought(const std::string& rowName, bool stageOffer, const st
         std::vector<std::string> sections = SplitText(Common::CompactShopSections, '=');
         if (!sections.empty()) SetActive(Row("shop" + sections.back()), true);
         if (entry == Entry::Buy)
-            if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateUIShow();
+            LevelMapView().RefreshMap();
     }
     if (stageOffer) {
         SetActive(Row(kStagePrefix + stageId), false);

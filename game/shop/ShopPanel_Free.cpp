@@ -6,15 +6,17 @@
 
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/LevelMapPort.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
+#include "game/framework/WalletCounter.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
+#include "game/data/LevelScreenPort.h"
+#include "game/data/RewardKind.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameUIManager.h"
-#include "game/map/NewSelectLevelPanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/shop/ShopGoods.h"
@@ -274,7 +276,8 @@ void ShopPanel_Free::BuildFreeShop() {
         }
     }
 
-    auto icons = GameUIManager::Instance() ? GameUIManager::Instance()->rewardIconPngs : std::vector<platform::Sprite*>{};
+    const std::vector<platform::Sprite*>* uiIcons = LevelScreenView().GameUISprites("rewardIconPngs");
+    auto icons = uiIcons ? *uiIcons : std::vector<platform::Sprite*>{};
     for (int g = 0; diamondGoodsTra && g < diamondGoodsTra->childCount(); ++g) {
         platform::Transform* good = diamondGoodsTra->GetChild(g);
         const int r = g + 2;
@@ -353,10 +356,10 @@ bool ShopPanel_Free::StoredCanFreeGet() {
 
 platform::Sprite* ShopPanel_Free::GetStepIcon(int kind) const {
     auto pick = [](const std::vector<platform::Sprite*>& list, size_t i) { return i < list.size() ? list[i] : nullptr; };
-    switch (kind) {
-        case 0: return pick(GoldPngs, 2);
-        case 6: return pick(PropPngs, 5);
-        case 7: return pick(DiamondsPngs, 0);
+    switch (RewardKinds::FromCode(kind).value_or(RewardKind::Star)) {
+        case RewardKind::Gold: return pick(GoldPngs, 2);
+        case RewardKind::Hammer: return pick(PropPngs, 5);
+        case RewardKind::Diamonds: return pick(DiamondsPngs, 0);
         default: return nullptr;
     }
 }
@@ -386,7 +389,7 @@ void ShopPanel_Free::SetReceiveButton(bool on) { SetUsable(receiveBtnTra.get(), 
 
 void ShopPanel_Free::AdRewardUpdate() {
     if (!setUp_) return;
-    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->Shop_FreeTipUpdate();
+    LevelMapView().RefreshFreeShopBadge();
     const bool claimable = IsCanAdRewardGet();
     RefreshStepMarks();
     PlayerDataManager* data = PlayerDataManager::Instance();
@@ -511,8 +514,8 @@ void ShopPanel_Free::ClaimFreeSlot(int k) {
         // The day's first claim is free; every later one was paid with an ad.
         OpenReward(row ? ShopGoods::BuildFreeRewardList(*row) : std::vector<std::string>{}, count == 1 ? "Free" : "Ad");
     }
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateUIShow();
-    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->Shop_FreeTipUpdate();
+    LevelMapView().RefreshMap();
+    LevelMapView().RefreshFreeShopBadge();
 }
 
 void ShopPanel_Free::RefreshFreeSlots() {
@@ -531,9 +534,9 @@ void ShopPanel_Free::RefreshFreeSlots() {
 }
 
 void ShopPanel_Free::UpdateUITextShow() {
-    PlayerDataManager* data = PlayerDataManager::Instance();
-    SetText(goldTra.get(), "Text", platform::Format("{0}", data->CurGold()));
-    SetText(lotteryTra.get(), "Text", platform::Format("{0}", data->LotteryNums()));
+    // The balance listens to the wallet while the shop lives.
+    WalletCounter::On(goldTra.get(), Currency::Gold);
+    WalletCounter::On(lotteryTra.get(), Currency::Diamonds);
 }
 
 void ShopPanel_Free::BuyWithDiamonds(int g) {
@@ -547,20 +550,13 @@ void ShopPanel_Free::BuyWithDiamonds(int g) {
         if (auto* info = root ? root->gameObject()->GetComponent<InfoShowPanel>() : nullptr) info->ShowText(InfoKind::NoLottery, true, 2.3f);
         return;
     }
-    const int before = data->LotteryNums();
     {
+        // The price and the goods are stored together.
         platform::Prefs::Batch batch;
-        data->SetLotteryNums(before - price);
+        Wallet::Spend(Currency::Diamonds, price, {.reason = gameObject()->name, .source = "ShopPanel_Free"});
         OpenReward(ShopGoods::BuildFreeRewardList(*row), "Diamonds");
     }
-    if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance()) {
-        auto params = Common::BuildLevelEventParams();
-        analytics->TrackTicketChange(Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1), Common::RealLevel,
-                                     gameObject()->name, -price, before, before - price);
-    }
-    UpdateUITextShow();
-    if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->LotteryGetAction(-price, gameObject()->name, false, true, false);
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateUIShow();
+    LevelMapView().RefreshMap();
 }
 
 void ShopPanel_Free::Update() {

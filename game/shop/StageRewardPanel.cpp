@@ -7,9 +7,9 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
+#include "game/data/LevelMapPort.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/ResultPanel.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/shop/OfferPanel.h"
 #include "game/shop/ShopGoods.h"
@@ -142,11 +142,7 @@ bool StageRewardPanel::RetireOffer(int stage) {
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) return false;
     // The map drops its button and stores its lists; the stored lists are then made sure of,
     // since the map may hold an older copy.
-    if (SelectLevelPanel* map = SelectLevelPanel::Instance()) {
-        auto& levels = map->StageRewardLevels;
-        auto at = std::find(levels.begin(), levels.end(), id);
-        if (at != levels.end()) map->UpdateStageRewardBuy(static_cast<int>(at - levels.begin()));
-    }
+    LevelMapView().RefreshStageRewardBought(id);
     ids = SplitText(data->StageReward(), ';');
     std::vector<std::string> times = SplitText(data->StageRewardTime(), ';');
     auto it = std::find(ids.begin(), ids.end(), id);

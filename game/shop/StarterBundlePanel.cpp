@@ -3,8 +3,8 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
+#include "game/data/LevelMapPort.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/shop/OfferPanel.h"
 #include "game/shop/ShopGoods.h"
@@ -67,7 +67,7 @@ void StarterBundlePanel::BtnBuy() {
         if (removeAds) OfferPanel::MakeAdFree();
         if (RewardPanel* reward = OfferPanel::ShowGoods("StarterBundlePanel", "chest", goods))
             reward->RewardEnd(OfferPanel::AfterFlyIns(&OfferPanel::StartDeferredStartTip));
-        if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->UpdateUIShow();
+        LevelMapView().RefreshMap();
     };
     auto done = [self](bool bought) {
         if (!bought || !self || self->done_) return;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Object.h"
+
 namespace platform {
 
 // Multicast delegate. Handlers may add or remove handlers (themselves included) while it fires:
@@ -16,10 +18,18 @@ public:
 
     // An owner token (see Object::AliveToken) makes the handler drop itself once the owner dies.
     Id Add(Handler h, std::shared_ptr<bool> owner = nullptr) {
+        // Handlers of owners gone since the last dispatch go now, so an event that seldom fires
+        // does not pile them up.
+        for (auto& e : entries_)
+            if (e.owner && !*e.owner) e.removed = true;
+        Compact();
         Id id = ++nextId_;
         entries_.push_back({id, std::move(h), std::move(owner), false});
         return id;
     }
+    // A handler that lives as long as `owner` (a component, a panel): from the owner's end on it
+    // is never called again and is dropped at the next dispatch.
+    Id Listen(const Object* owner, Handler h) { return Add(std::move(h), owner ? owner->AliveToken() : nullptr); }
     Id operator+=(Handler h) { return Add(std::move(h)); }
     void Remove(Id id) {
         for (auto& e : entries_)

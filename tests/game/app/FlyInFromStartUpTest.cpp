@@ -1,7 +1,7 @@
 // The fly-in overlay over the home screen and over a level, reached from a fresh start by taps:
 // the buy-booster panel's advertisement spins the booster wheel (free edition), whose prize is
 // stored before anything moves and then flies to the overlay's counters, which lie exactly over
-// the home screen's own. The home screen's bar is the currency bar.
+// the wheel's own (the panel that shows). The home screen's bar is the currency bar.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +13,8 @@
 #include "app/LaunchOptions.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
+#include "game/framework/CounterHold.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/ScreenFit.h"
 #include "game/ingame/BuyPropTrunPanel.h"
@@ -113,10 +115,14 @@ TEST_P(FlyInFromStartUp, OverTheHomeScreen) {
     EXPECT_EQ(TopUI::Instance()->transform(), shell->transform()->Find("TopUI")) << "the home bar is the currency bar";
     ActionsPanel* overlay = ActionsPanel::Instance();
     app.Step(Frame);
+    // The copies lie over the counters of the panel that shows: the booster wheel's, over the
+    // home screen's.
+    BuyPropTrunPanel* wheel = BuyPropTrunPanel::Instance();
+    ASSERT_NE(wheel, nullptr);
     for (const char* counter : {"gold", "lottery"}) {
         SCOPED_TRACE(counter);
         const platform::Vector3 mine = overlay->transform()->Find(std::string("Content/top/") + counter)->position();
-        const platform::Vector3 theirs = shell->transform()->Find(std::string("TopUI/top/") + counter)->position();
+        const platform::Vector3 theirs = wheel->transform()->Find(std::string("Content/top/") + counter)->position();
         EXPECT_NEAR(mine.x, theirs.x, 0.5f);
         EXPECT_NEAR(mine.y, theirs.y, 0.5f);
     }
@@ -128,9 +134,12 @@ TEST_P(FlyInFromStartUp, OverTheHomeScreen) {
     EXPECT_EQ(gold->text(), std::to_string(pd()->CurGold())) << "the home counter shows the stored gold";
     BaseUIPanel::Instance()->CloseAllPanel();
     app.RunFor(0.5, Frame);
-    // A count-up of the currency bar, as a reward's collection starts it once the gain is stored.
-    pd()->SetCurGold(pd()->CurGold() + 250);
-    TopUI::Instance()->GoldGetAction(250, nullptr, true, false);
+    // A count-up of the currency bar, as a chest's collection starts it once the gain is stored.
+    {
+        CounterHold hold(Currency::Gold);
+        Wallet::Grant(Currency::Gold, 250, {.reason = "test"});
+        CounterHold::Landed(Currency::Gold).Invoke({250, true});
+    }
     app.RunFor(0.3, Frame);
     Shot("home_counting");
     app.RunFor(1, Frame);
@@ -138,11 +147,12 @@ TEST_P(FlyInFromStartUp, OverTheHomeScreen) {
 
     // Goods collected from a reward panel's row (stored first, as the panel stores them): coins,
     // diamonds and items fly from their slots.
+    CounterHold goldHold(Currency::Gold), diamondHold(Currency::Diamonds);
     {
         platform::Prefs::Batch batch;
-        pd()->SetCurGold(pd()->CurGold() + 120);
-        pd()->SetLotteryNums(pd()->LotteryNums() + 5);
-        pd()->SetBoosterCount(PropType::Booster_Thunder, pd()->GetBoosterCount(PropType::Booster_Thunder) + 2);
+        Wallet::Grant(Currency::Gold, 120, {.reason = "level_box"});
+        Wallet::Grant(Currency::Diamonds, 5, {.reason = "level_box"});
+        Wallet::Grant(PropType::Booster_Thunder, 2, {.reason = "Free", .source = "level_box"});
     }
     platform::Transform* row = SlotRow(shell->transform()->parent(), 3);
     // A level box's goods: the home screen takes no taps while they fly, and the map's popup
@@ -153,6 +163,8 @@ TEST_P(FlyInFromStartUp, OverTheHomeScreen) {
     platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::ActionsPanel, false);
     ASSERT_NE(root, nullptr);
     root->gameObject()->GetComponent<ActionsPanel>()->GoodsActions({"0;120", "7;5", "2;2"}, row, "level_box", true);
+    goldHold.Release();  // the reward panel closes as the overlay takes the goods on
+    diamondHold.Release();
     app.RunFor(0.8, Frame);
     Shot("goods_home");
     ASSERT_TRUE(app.RunUntil([] { return ActionsPanel::Instance() == nullptr; }, 6, Frame));

@@ -147,12 +147,12 @@ TEST_F(RewardPanelFromStartUp, TheWelcomeCoinsCountUpTheGoldGranted) {
     auto* label = NewSelectLevelPanel::Instance()->transform()->Find("TopUI/top/gold/Text")->gameObject()
                       ->GetComponent<platform::Text>();
     ASSERT_NE(label, nullptr);
-    label->SetText(std::to_string(before + 250));  // as the counter reads once the grant is stored
+    EXPECT_EQ(label->text(), std::to_string(before)) << "the counter waits for the coins";
     ASSERT_TRUE(Collect(panel));
     int lowest = before + 250;
     ASSERT_TRUE(RunUntil([&] {
         lowest = std::min(lowest, platform::ParseIntOr(label->text(), lowest));
-        return RewardPanel::Instance() == nullptr && !platform::Tweens::IsTweening(label) && lowest < before + 250;
+        return RewardPanel::Instance() == nullptr && lowest < before + 250 && label->text() == std::to_string(before + 250);
     }, 6));
     // A frame or two into the count-up: near the gold before the welcome, far below a count of 100.
     EXPECT_LE(lowest, before + 50) << "it counts up all 250";

@@ -1,5 +1,6 @@
 // The home shell's counters after the real start (logo, then the home screen): gold and diamond
-// gains stored, reported and counted up on the top bar, the diamond button's gate, the avatar.
+// changes stored, reported and heard by the top bar's counters, the diamond button's gate, the
+// avatar.
 #include <gtest/gtest.h>
 
 #include "game/framework/BaseUIPanel.h"
@@ -10,6 +11,8 @@
 
 #include "MapTestSupport.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
+#include "game/framework/CounterHold.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "platform/core/GameObject.h"
@@ -49,38 +52,47 @@ protected:
     platform::TestDriver driver{app};
 };
 
+// A gold grant is stored and reported, and the counter hears it: it runs to the stored gold in
+// half a second, or (held by a fly-in) waits for the coins and counts up from what it showed.
 TEST_F(HomeCounters, GoldGainIsStoredReportedAndCountedUp) {
     Arrive(5);
     ASSERT_NE(shell, nullptr);
     EXPECT_EQ(Label("gold")->text(), "300");
-    shell->GoldGetAction(50, "test_reward", true, true, false);
+    Wallet::Grant(Currency::Gold, 50, {.reason = "test_reward"});
     EXPECT_EQ(PlayerDataManager::Instance()->CurGold(), 350);
     const platform::SdkCall* c = sdk.calls.Last("AppAnalytics", "LogEvent", "get_coins");
     EXPECT_EQ(Param(c, "change_num"), "50");
     EXPECT_EQ(Param(c, "change_before"), "300");
     EXPECT_EQ(Param(c, "change_after"), "350");
-    EXPECT_EQ(Label("gold")->text(), "300") << "the count-up starts after the pulse";
-    Advance(0.3);
-    int shown = std::stoi(Label("gold")->text());
-    EXPECT_GT(shown, 300);
-    EXPECT_LT(shown, 350);
+    Advance(0.25);
+    const int counting = std::stoi(Label("gold")->text());
+    EXPECT_GT(counting, 300) << "no fly-in: the counter runs to the stored gold";
+    EXPECT_LT(counting, 350);
     Advance(0.5);
     EXPECT_EQ(Label("gold")->text(), "350");
 
-    // A caller that stored the gold itself, without pulse or text: the label waits for a refresh.
-    PlayerDataManager::Instance()->SetCurGold(400);
-    shell->GoldGetAction(50, "piggy", false, false, false);
-    Advance(1);
-    EXPECT_EQ(Label("gold")->text(), "350");
-    shell->UpdateUIShow();
+    {
+        CounterHold hold(Currency::Gold);
+        Wallet::Grant(Currency::Gold, 50, {.reason = "piggy"});
+        Advance(1);
+        EXPECT_EQ(Label("gold")->text(), "350") << "held for the coins";
+        CounterHold::Landed(Currency::Gold).Invoke({50, true});
+    }
+    EXPECT_EQ(Label("gold")->text(), "350") << "the count-up starts after the pulse";
+    Advance(0.3);
+    int shown = std::stoi(Label("gold")->text());
+    EXPECT_GT(shown, 350);
+    EXPECT_LT(shown, 400);
+    Advance(0.5);
     EXPECT_EQ(Label("gold")->text(), "400");
 }
 
 TEST_F(HomeCounters, DiamondSpendIsReportedAsUse) {
     Arrive(5);
-    shell->LotteryGetAction(-5, "spin", true, false, true);
+    EXPECT_TRUE(Wallet::Spend(Currency::Diamonds, 5, {.reason = "spin"}));
     EXPECT_EQ(PlayerDataManager::Instance()->LotteryNums(), 7);
-    EXPECT_EQ(Label("lottery")->text(), "7");
+    Advance(0.6);
+    EXPECT_EQ(Label("lottery")->text(), "7") << "the counter counts the price off";
     EXPECT_NE(sdk.calls.Last("AppAnalytics", "LogEvent", "use_ticket"), nullptr);
 }
 
@@ -101,8 +113,8 @@ TEST_F(HomeCounters, CountersAtTheTopOfIntStayThere) {
     pd->SetCurGold(INT_MAX);
     pd->SetLotteryNums(INT_MAX);
     pd->SetHeadOpenCount(INT_MAX);
-    shell->GoldGetAction(50, "test_reward", true, false, true);
-    shell->LotteryGetAction(5, "test_reward", true, false, true);
+    Wallet::Grant(Currency::Gold, 50, {.reason = "test_reward"});
+    Wallet::Grant(Currency::Diamonds, 5, {.reason = "test_reward"});
     ASSERT_TRUE(driver.Click("UICanvas/NewSelectLevelPanel/TopUI/top/head"));
     Advance(0.2);
     EXPECT_EQ(pd->CurGold(), INT_MAX);

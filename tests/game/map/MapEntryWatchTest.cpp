@@ -6,6 +6,7 @@
 
 #include "LevelMapTestSupport.h"
 #include "game/data/PreData.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Scene.h"
 #include "platform/net/Net.h"
 #include "platform/ui/RectTransform.h"
@@ -41,8 +42,10 @@ protected:
         platform::Net::ForceReachability(on ? platform::NetworkReachability::ReachableViaLocalAreaNetwork
                                             : platform::NetworkReachability::NotReachable);
     }
-    std::string MapGold() {
-        return map()->transform()->Find("Content/top/gold/Text")->gameObject()->GetComponent<platform::Text>()->text();
+    // The sign-in entry's badge: lit while a day of the month is left to sign.
+    bool SignBadge() {
+        platform::Transform* tip = Entry("u2/left/btn_sign") ? Entry("u2/left/btn_sign")->Find("tip") : nullptr;
+        return tip && tip->gameObject()->activeSelf();
     }
 };
 
@@ -55,17 +58,19 @@ TEST_F(NetworkWatch, OfflineOneNoticeOnTheFirstVisibleEntryOnlineItGoesAndTheEnt
     EXPECT_NE(Notice("u2/left/btn_sign", "Text"), nullptr);
     EXPECT_EQ(Notices(), 1) << "only the first visible entry reads offline";
     // While offline nothing more happens, however long.
-    pd().SetCurGold(777);
+    ASSERT_TRUE(SignBadge());
+    const platform::DateTime today = platform::DateTime::Now();
+    pd().SetMonthSignDayMask(today.Year(), today.Month(), std::string(31, '1'));
     Run(6);
     EXPECT_EQ(Notices(), 1);
-    EXPECT_NE(MapGold(), "777");
+    EXPECT_TRUE(SignBadge());
 
     Network(true);
     Run(2.1);
     EXPECT_TRUE(Common::IsNetworkOn);
     EXPECT_FALSE(map()->NoNetworkShown);
     EXPECT_EQ(Notices(), 0);
-    EXPECT_EQ(MapGold(), "777") << "back online the entries were refreshed";
+    EXPECT_FALSE(SignBadge()) << "back online the entries were refreshed";
 }
 
 // The notice sits on the entry that was first visible when the network went. If an entry before

@@ -1,12 +1,15 @@
-// The currency bar never stores: a call counts its counter from (stored - delta) to stored, or
-// writes the stored value at once; a bar destroyed mid-count keeps its text and drops the
-// callback; the first live bar is the Instance, whichever other bar goes.
+// The currency bar never stores: its gold and diamond counters follow the wallet and the fly-ins'
+// landings, its lives count by a change it is told of; a bar destroyed mid-count keeps its text
+// and drops the callback; the first live bar is the Instance, whichever other bar goes.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Wallet.h"
+#include "game/framework/CounterHold.h"
 #include "game/framework/PanelTestSupport.h"
 #include "game/rewards/TopUI.h"
 #include "platform/core/GameObject.h"
@@ -56,50 +59,54 @@ protected:
     }
 };
 
-// The two flags: "set text" writes and calls back within the call; "animate" pulses, counts from
-// (stored - delta) and calls back once the count ends; with both off nothing happens.
-TEST_F(CurrencyBar, GoldAndDiamondCountersByFlag) {
+// The gold and diamond counters follow the wallet: a change runs them to the stored value from
+// what they show in half a second; while a fly-in holds the currency they keep what they showed,
+// and its landing shows the stored value (coins) or pulses and counts up to it (diamonds); a hold
+// that ends without a landing shows the stored value.
+TEST_F(CurrencyBar, GoldAndDiamondCountersFollowTheWallet) {
     TopUI* bar = MakeBar();
     EXPECT_EQ(Shown(bar, "gold"), "500");
     EXPECT_EQ(Shown(bar, "lottery"), "40");
+    enum class Then { Nothing, Show, Count, Release };
     struct Case {
         const char* what;
-        bool animate, setText;
+        bool held;
+        Then then;
     };
-    for (Case c : {Case{"set text", false, true}, Case{"animate", true, false}, Case{"neither", false, false}}) {
+    for (Case c : {Case{"a grant", false, Then::Nothing}, Case{"a coin landing", true, Then::Show},
+                   Case{"a diamond landing", true, Then::Count}, Case{"a hold let go", true, Then::Release}}) {
         SCOPED_TRACE(c.what);
-        for (bool gold : {true, false}) {
+        for (Currency currency : {Currency::Gold, Currency::Diamonds}) {
+            const bool gold = currency == Currency::Gold;
             SCOPED_TRACE(gold ? "gold" : "diamonds");
             const char* counter = gold ? "gold" : "lottery";
-            const int stored = gold ? pd()->CurGold() + 100 : pd()->LotteryNums() + 10;
-            const int delta = gold ? 100 : 10;
-            bar->transform()->Find(std::string("top/") + counter + "/Text")->gameObject()->GetComponent<platform::Text>()->SetText("x");
-            if (gold) pd()->SetCurGold(stored); else pd()->SetLotteryNums(stored);
-            int ends = 0;
-            auto onEnd = [&ends](bool done) { ends += done ? 1 : 0; };
-            if (gold) bar->GoldGetAction(delta, onEnd, c.animate, c.setText);
-            else bar->LotteryGetAction(delta, onEnd, c.animate, c.setText);
-            EXPECT_EQ(ends, c.setText ? 1 : 0);
-            EXPECT_EQ(Shown(bar, counter), c.setText ? std::to_string(stored) : "x");
-            if (c.animate) {
-                // The count starts from stored - delta (its first frame already a step on).
-                for (int i = 0; i < 20 && Shown(bar, counter) == "x"; ++i) app.Step(Step);
+            const int before = Wallet::Balance(currency), delta = gold ? 100 : 10;
+            std::optional<CounterHold> hold;
+            if (c.held) hold.emplace(currency);
+            Wallet::Grant(currency, delta, {.reason = "test"});
+            EXPECT_EQ(Shown(bar, counter), std::to_string(before)) << "a count, a wait or a hold: not at once";
+            if (c.then == Then::Show) CounterHold::Landed(currency).Invoke({delta, false});
+            if (c.then == Then::Count) CounterHold::Landed(currency).Invoke({delta, true});
+            hold.reset();
+            if (c.then == Then::Count || c.then == Then::Nothing) {
+                // The count starts from what the counter showed (its first frame already a step on).
+                for (int i = 0; i < 20 && Shown(bar, counter) == std::to_string(before); ++i) app.Step(Step);
                 const int first = std::stoi(Shown(bar, counter));
-                EXPECT_GE(first, stored - delta);
-                EXPECT_LT(first, stored - delta + delta / 5);
+                EXPECT_GE(first, before);
+                EXPECT_LT(first, before + delta / 5);
                 app.RunFor(0.2, Step);
                 const int mid = std::stoi(Shown(bar, counter));
-                EXPECT_GT(mid, stored - delta);
-                EXPECT_LT(mid, stored);
-                EXPECT_EQ(ends, 0);
+                EXPECT_GT(mid, before);
+                EXPECT_LT(mid, before + delta);
+            } else {
+                EXPECT_EQ(Shown(bar, counter), std::to_string(before + delta));
             }
             app.RunFor(1, Step);
-            EXPECT_EQ(ends, c.setText || c.animate ? 1 : 0);
-            EXPECT_EQ(Shown(bar, counter), c.setText || c.animate ? std::to_string(stored) : "x");
+            EXPECT_EQ(Shown(bar, counter), std::to_string(before + delta));
         }
     }
-    EXPECT_EQ(pd()->CurGold(), 800) << "the bar never stores";
-    EXPECT_EQ(pd()->LotteryNums(), 70);
+    EXPECT_EQ(pd()->CurGold(), 900) << "the bar never stores";
+    EXPECT_EQ(pd()->LotteryNums(), 80);
 }
 
 // A life just spent (4 left) counts 5 -> 4; the callback comes when the icon's pulse ends.
@@ -132,15 +139,20 @@ TEST_F(CurrencyBar, ADestroyedBarDropsItsCountAndOnlyItsInstance) {
     TopUI* first = MakeBar();
     TopUI* second = MakeBar();
     EXPECT_EQ(TopUI::Instance(), first);
-    pd()->SetCurGold(600);
     int ends = 0;
-    second->GoldGetAction(100, [&ends](bool) { ++ends; }, true, false);
+    second->LifeGetAction(-1, [&ends](bool) { ++ends; });
+    {
+        CounterHold hold(Currency::Gold);
+        Wallet::Grant(Currency::Gold, 100, {.reason = "test"});
+        CounterHold::Landed(Currency::Gold).Invoke({100, true});
+    }
     app.RunFor(0.3, Step);
     const std::string mid = Shown(second, "gold");
     platform::DestroyImmediate(second->gameObject());
     EXPECT_EQ(TopUI::Instance(), first);
     app.RunFor(1, Step);
     EXPECT_EQ(ends, 0);
+    EXPECT_EQ(Shown(first, "gold"), "600") << "the bar that stays counts on";
     TopUI* third = MakeBar();
     platform::DestroyImmediate(first->gameObject());
     EXPECT_EQ(TopUI::Instance(), third);

@@ -184,6 +184,7 @@ TEST_F(FreeShopPage, DiamondGoodsCostTheirPriceOrNothing) {
         EXPECT_EQ(RewardRequests().size(), c.bought ? 1u : 0u);
         if (c.bought) EXPECT_EQ(RewardRequests()[0].payment, "Diamonds");
         if (!c.bought) EXPECT_EQ(InfoShowPanel::Instance()->CurrentText()->text(), PreData::Instance()->GetText(20050));
+        Run(0.6);  // the balance counts the price off
         EXPECT_EQ(TextAt(page->transform(), "bg/Content/top/lottery/Text"), std::to_string(pd()->LotteryNums()));
         panels->CloseAllPanel();
         Run(3);
