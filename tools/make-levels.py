@@ -19,8 +19,9 @@ among the sound ones it was tried on (the perfect bot wins nine boards in ten an
 to spare on the boards CI plays, the fresh start's and the in-order run's): the one whose
 human-like share comes nearest what the level's place on the map asks (ordinary, hard and boss
 nodes, falling along the map), then moved where a stretch of a node kind strays from the fall.
-measure-levels tries the budgets either side of each pick until no pick moves. A level whose
-layout changed since it was measured keeps the old rule of thumb and `--check` names it. The
+measure-levels tries the budgets either side of each pick (and, in a stretch that no measured
+budgets bring to the fall, one past the fewest or the most shots tried) until no pick moves. A
+level whose layout changed since it was measured keeps the old rule of thumb and `--check` names it. The
 tutorial levels (every level that shows a tutorial or first brings in a blocker kind) are tuned
 alike; those that bring in a blocker keep their layouts, as their tutorial shows it there. The
 output is deterministic: the same tables and figures give the same files. The file format is
@@ -763,6 +764,9 @@ def fit_stretches(levels, budgets):
                 if best is None:
                     break
                 budgets[best[1]] = best[2]
+            if off(mean()) > 1e-9:  # no measured budget brings the stretch in: where to look next
+                for n in group:
+                    levels[n]["astray"] = 1 if mean() < low else -1
             before = mean()
 
 
@@ -966,6 +970,14 @@ def plan(scratch, everything=False):
             around = [budget]
         else:  # a side that cannot bring the share nearer any aim is left out
             around = [b for b, useful in ((budget - 1, share > 0), (budget + 1, share < 1)) if useful]
+        # A stretch that none of the measured budgets brings to the fall: its levels also try past
+        # the fewest or the most shots measured (not below a budget the perfect bot mostly loses).
+        measured, astray = sorted(tries(name)), info[number].get("astray")
+        if astray and not info[number]["kept"]:
+            edge = measured[0] if astray < 0 else measured[-1]
+            lowest = tries(name)[edge]
+            if astray > 0 or 2 * lowest[0] >= lowest[1]:
+                around.append(edge + astray)
         todo = [b for b in around if 1 <= b <= MOST_SHOTS and soundness(name, b) is None]
         if todo:
             wanted[name] = todo
