@@ -601,7 +601,10 @@ void TaskPanel::UpdateNewTask() {
     AdServerManager::Instance()->ShowRewardedAd(
         "TaskUpdate",
         [self = platform::Ref<TaskPanel>(this)](RewardResultType result) {
-            if (self) self->OnRefreshAdResult(result);
+            // The new task comes where the player sees it, once the ad has closed.
+            Common::AfterRewardedAdClosed([self, result] {
+                if (self) self->OnRefreshAdResult(result);
+            });
         },
         "jili_ewai");
 }

@@ -105,6 +105,8 @@ void Common::ShowRewardedAdForButton(platform::Button* button, const std::string
         GetRewardedAdPlacement(place));
 }
 
+void Common::AfterRewardedAdClosed(std::function<void()> show) { RewardedAds().WhenAdClosed(std::move(show)); }
+
 std::string Common::GetRewardedAdPlacement(RewardedAdPlace place) {
     switch (place) {
         case RewardedAdPlace::Sign_double:

@@ -29,6 +29,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Input.h"
 #include "platform/fx/Material.h"
 #include "platform/fx/SkeletonAnimation.h"
 #include "platform/render/Sprite.h"
@@ -621,9 +622,13 @@ void TreasureMapPanel::OnSpeedUpAdDone() {
         Data().SetTreasureMapStep(kMap, "SpeedUping");
         Data().SetTreasureMapExploreTime(kMap, "-1");
     }
-    CloseSpeedUpSelect();
-    ShowStep(TreasureMapStep::SpeedUping, true);
     RefreshMapButton();
+    // The explorer runs where the player sees it, once the ad has closed.
+    Common::AfterRewardedAdClosed([self = platform::Ref<TreasureMapPanel>(this)] {
+        if (!self) return;
+        self->CloseSpeedUpSelect();
+        self->ShowStep(TreasureMapStep::SpeedUping, true);
+    });
 }
 
 void TreasureMapPanel::ShowTip() {
@@ -643,6 +648,8 @@ void TreasureMapPanel::ShowTip() {
 
 void TreasureMapPanel::Update() {
     PlayerDataManager& pd = Data();
+    // A tap anywhere on the map counts as the player looking: the 5 s count from the last one.
+    if (platform::Input::GetMouseButtonDown(0)) idleTime = 0;
     // The speed-up dialog counts as the player looking.
     if (!isReceiving && pd.GetTreasureMapExploreTime(kMap) != "-1" && !Shown(speedUpSelect.get())) {
         idleTime += platform::Time::deltaTime();

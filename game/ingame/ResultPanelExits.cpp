@@ -123,9 +123,12 @@ void ResultPanel::OnReplayAdButton() {
             if (!self || self->resultKind.empty()) return;
             self->resultKind.clear();
             Common::ReplayBonus = 1;
-            self->OnClose([](bool gone) {
-                if (!gone) return;
-                if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
+            Common::AfterRewardedAdClosed([self] {
+                if (self)
+                    self->OnClose([](bool gone) {
+                        if (!gone) return;
+                        if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
+                    });
             });
         },
         RewardedAdPlace::LoseGetShoot);

@@ -146,8 +146,11 @@ void SurePanel2::OnReplayAd() {
         [self] {
             if (!self || self->acting_) return;
             Common::RocketItemCount = 1;
-            self->CloseThen([] {
-                if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
+            Common::AfterRewardedAdClosed([self] {
+                if (self)
+                    self->CloseThen([] {
+                        if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
+                    });
             });
         },
         RewardedAdPlace::ReplayGetGoods);

@@ -86,7 +86,7 @@ void SelectLevelPanel::PlayReelFlight(InstanceZoneId zone) {
         Wallet::Spend(PropType::InstanceZones_treasureMap, 1, {.reason = "AutoUse", .source = self->gameObject()->name});
         data->SetInstanceZoneTimeLimit(zone, Common::NowText());
         self->UpdateInstanceZones_treasureMap();
-        self->PanelsShow();
+        self->ChainStepDone();
     };
     // After the pulse the button grows in its place while the reel shrinks away.
     auto becomeButton = [self, reelRef, buttonRef, useReel] {

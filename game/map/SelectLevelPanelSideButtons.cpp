@@ -35,8 +35,8 @@ int ListEntry(const std::string& list, char separator, int index) {
 void SelectLevelPanel::OpenSeason() { OpenSeasonPanel(); }
 
 platform::Transform* SelectLevelPanel::OpenSeasonPanel() {
-    platform::Transform* block = ui1_ ? ui1_->Find("u1/season") : nullptr;
-    if (!block || !block->gameObject()->activeInHierarchy()) return nullptr;
+    // A hidden or locked block takes no taps (the season starts at level 31).
+    if (!SeasonBlockTakesTaps()) return nullptr;
     platform::Transform* panel = BaseUIPanel::Instance()->LoadPref(PanelId::SeasonPanel, false, true, 0);
     auto* pd = PlayerDataManager::Instance();
     int target = pd->SeasonCollectTarget();
