@@ -198,7 +198,7 @@ void TaskPanel::UpdateTaskUIShow() {
         TaskSlot slot;
         if (!TaskSlot::Parse(board_.MyTaskArr[static_cast<size_t>(i)], slot)) {
             platform::Log::Warning("TaskPanel: slot " + std::to_string(i) + " is no task: \"" +
-                                   board_.MyTaskArr[static_cast<size_t>(i)] + "\"; shown empty");
+                                   platform::Log::Cut(board_.MyTaskArr[static_cast<size_t>(i)]) + "\"; shown empty");
             continue;
         }
         if (slot.Empty()) continue;
@@ -217,7 +217,7 @@ void TaskPanel::ShowTaskBar(int difficulty, const std::string& body, Transform* 
     if (!bar) return;
     TaskSlot slot;
     if (!TaskSlot::Parse(std::to_string(difficulty - 1) + ":" + body, slot) || slot.Empty()) {
-        platform::Log::Warning("TaskPanel: a bar got no task: \"" + body + "\"");
+        platform::Log::Warning("TaskPanel: a bar got no task: \"" + platform::Log::Cut(body) + "\"");
         return;
     }
     PreData* texts = PreData::Instance();

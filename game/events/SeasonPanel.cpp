@@ -173,7 +173,7 @@ void SeasonPanel::Awake() {
     payGetLevel = state.size() == 2 ? platform::ParseIntOr(state[1], -1) : -1;
     if (freeGetLevel < 0 || payGetLevel < 0) {
         // Never written so by the game: nothing is taken as claimed rather than the pass stuck.
-        platform::Log::Warning("SeasonPanel: claim state \"" + Data().SeasonCurGetLevel() + "\" is unreadable; read as 0;0");
+        platform::Log::Warning("SeasonPanel: claim state \"" + platform::Log::Cut(Data().SeasonCurGetLevel()) + "\" is unreadable; read as 0;0");
         freeGetLevel = std::max(freeGetLevel, 0);
         payGetLevel = std::max(payGetLevel, 0);
     }

@@ -251,7 +251,7 @@ TreasureMapStep TreasureMapPanel::StoredStep() const {
     if (stored == "-1" || stored.empty()) return step;
     if (!TryParseEnum(stored, step)) {
         // Never written by the game: read as a fresh map rather than stuck on nothing.
-        platform::Log::Warning(platform::Format("TreasureMapPanel: stored step \"{0}\" is no step; read as Null", stored));
+        platform::Log::Warning(platform::Format("TreasureMapPanel: stored step \"{0}\" is no step; read as Null", platform::Log::Cut(stored)));
         return TreasureMapStep::Null;
     }
     return step;

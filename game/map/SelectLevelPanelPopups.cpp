@@ -332,7 +332,7 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
             std::vector<std::string> gift = SplitText(pd->CurlevelGift(), ';');
             int level = 0;
             if (gift.empty() || !platform::TryParseInt(gift[0], level))
-                platform::Log::Warning("SelectLevelPanel: the saved level gift '" + pd->CurlevelGift() + "' names no box level");
+                platform::Log::Warning("SelectLevelPanel: the saved level gift '" + platform::Log::Cut(pd->CurlevelGift()) + "' names no box level");
             Transform* panel = Rewards().OpenLevelBox(level);
             if (panel) WatchChainPanel(panel);
             return panel != nullptr;

@@ -277,7 +277,7 @@ std::string SurePanel::InterstitialPlacement() {
     constexpr int NoNumber = std::numeric_limits<int>::min();
     int litLevel = platform::ParseIntOr(data->LitAdShowLevel(), NoNumber);
     if (litLevel == NoNumber) {
-        platform::Log::Warning("SurePanel: litAdShowLevel \"" + data->LitAdShowLevel() + "\" is no level; -1 used");
+        platform::Log::Warning("SurePanel: litAdShowLevel \"" + platform::Log::Cut(data->LitAdShowLevel()) + "\" is no level; -1 used");
         litLevel = -1;
     }
     return data->CurSelectLevel() > litLevel ? "DefaultInterstitial" : "Interstitial_lit";
