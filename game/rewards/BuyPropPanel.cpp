@@ -14,9 +14,7 @@
 #include "game/data/LevelScreenPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
-#include "game/ingame/BuyPropTrunPanel.h"
-#include "game/ingame/PanelNodes.h"
-#include "game/ingame/StartEndTipPanel.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -35,6 +33,8 @@
 namespace Pellora {
 
 namespace {
+
+using namespace PanelNodes;
 
 constexpr int kFragmentsPerBooster = 100;
 
@@ -63,7 +63,6 @@ BoosterRow RowOf(int i) {
     }
 }
 
-std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 
 void SetTappable(platform::Transform* t, bool on, float alpha) {
     if (!t) return;
@@ -167,7 +166,7 @@ void BuyPropPanel::BuyWithGold() {
             if (data->GiveGoldCount() < Common::GiveGoldMax) {
                 panels->LoadPref(PanelId::GiveGoldPanel, true);
             } else {
-                if (StartEndTipPanel* tip = StartEndTipPanel::Instance()) tip->OnClose();
+                LevelScreenView().CloseStartEndTip();
                 panels->LoadPref(PanelId::InfoShowPanel, true);
                 if (InfoShowPanel* info = InfoShowPanel::Instance()) info->ShowText(InfoKind::NoGold, true, 2.3f);
             }
@@ -250,10 +249,7 @@ void BuyPropPanel::OnBoosterAdRewarded() {
     SetAdResting(true);
     // The prize wheel turns where the player sees it, once the ad has closed.
     Common::AfterRewardedAdClosed([self = platform::Ref<BuyPropPanel>(this)] {
-        if (!self) return;
-        BaseUIPanel::Instance()->LoadPref(PanelId::BuyPropTrunPanel, true);
-        if (BuyPropTrunPanel* wheel = BuyPropTrunPanel::Instance())
-            wheel->SetRewardPool(static_cast<PropType>(self->CurPropIndex));
+        if (self) LevelScreenView().OpenBoosterWheel(static_cast<PropType>(self->CurPropIndex));
     });
 }
 
