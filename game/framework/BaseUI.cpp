@@ -111,10 +111,10 @@ void BaseUIBase::DelayClose(float duration, float delay) {
     platform::DOScale(transform(), 0.1f, duration)
         .SetDelay(delay)
         .SetEase(platform::Ease::InBack)
-        .OnComplete([self = platform::Ref<BaseUIBase>(this)] {
-            if (!self) return;
-            platform::Destroy(self->gameObject());
-            self->ClearInstance();
+        .SetOwner(this)
+        .OnComplete([this] {
+            platform::Destroy(gameObject());
+            ClearInstance();
         });
 }
 
