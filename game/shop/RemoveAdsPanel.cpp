@@ -13,6 +13,7 @@
 #include "game/shop/ShopGoods.h"
 #include "game/shop/StorePurchase.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -64,11 +65,11 @@ void RemoveAdsPanel::BtnBuy() {
     data->SetRemoveAdsClickCount(data->RemoveAdsClickCount() + 1);
     AnalyticsServerManager::Instance()->TrackAdRemove(data->RemoveAdsClickCount());
     auto grant = [] { OfferPanel::MakeAdFree(); };
-    auto done = [self = platform::Ref<RemoveAdsPanel>(this)](bool bought) {
-        if (!bought || !self) return;
-        self->IsJumpClose = true;
-        self->OnClose();
-    };
+    auto done = platform::Owned(this, [this](bool bought) {
+        if (!bought) return;
+        IsJumpClose = true;
+        OnClose();
+    });
     StorePurchase::Buy({Cell(*row, ShopColumn::ShopName), platform::ProductType::NonConsumable}, "RemoveAdsPanel",
                        ShopGoods::Price(*row), std::move(grant), std::move(done));
 }
