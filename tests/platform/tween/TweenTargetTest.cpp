@@ -64,9 +64,15 @@ TEST(TweenTargets, DestroyedOwnerEndsItsTweensAndTheirCallbacks) {
                                  .AppendCallback([&] { DestroyImmediate(panel); })
                                  .AppendCallback([&] { ++calls.any; })
                                  .SetOwner(panel));
-    app.Step(0.25);  // the move's update, then the sequence destroys the panel
+    GameObject* dialog = GameObject::Create("dialog");
+    Tween nod = DOMoveY(ball->transform(), 1, 0.2f)
+                    .SetOwner(dialog)
+                    .OnStepComplete([&] { DestroyImmediate(dialog); })
+                    .OnComplete([&] { ++calls.any; });
+    app.Step(0.25);  // the move's update; the sequence and the nod each destroy their owner
     EXPECT_EQ(calls.any, 1);
     EXPECT_FALSE(s.IsActive());
+    EXPECT_FALSE(nod.IsActive());
     app.RunFor(1.0, 0.25);
     EXPECT_FALSE(move.IsActive());
     EXPECT_EQ(calls.any, 1);
