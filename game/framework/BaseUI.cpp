@@ -69,8 +69,9 @@ void BaseUIBase::StartCloseTween(std::function<void(BaseUIBase&)> done) {
     }
     platform::DOScale(target, 0.0f, CloseSeconds)
         .SetEase(platform::Ease::InBack)
-        .OnComplete([self = platform::Ref<BaseUIBase>(this), done = std::move(done)] {
-            if (self && done) done(*self);
+        .SetOwner(this)
+        .OnComplete([this, done = std::move(done)] {
+            if (done) done(*this);
         });
 }
 

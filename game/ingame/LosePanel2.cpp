@@ -16,6 +16,7 @@
 #include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
+#include "platform/core/Owned.h"
 #include "platform/store/Prefs.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -135,20 +136,19 @@ void LosePanel2::OnBuy() {
     purchasing_ = true;
     if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
         analytics->TrackInitiatePurchase("LosePanel2", bundle_.productId, static_cast<float>(product->price), "", 1);
-    store.Purchase(bundle_.productId, [self = platform::Ref<LosePanel2>(this)](const platform::PurchaseResult& result) {
-        if (!self) return;
-        self->purchasing_ = false;
-        const platform::Product* bought = platform::Sdk::Store().FindProduct(self->bundle_.productId);
+    store.Purchase(bundle_.productId, platform::Owned(this, [this](const platform::PurchaseResult& result) {
+        purchasing_ = false;
+        const platform::Product* bought = platform::Sdk::Store().FindProduct(bundle_.productId);
         if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
-            analytics->TrackPurchaseResult("LosePanel2", self->bundle_.productId, bought, result.success ? "success" : "failed",
+            analytics->TrackPurchaseResult("LosePanel2", bundle_.productId, bought, result.success ? "success" : "failed",
                                            result.success ? "" : std::string(platform::PurchaseFailureName(result.failure)),
                                            false, "");
         if (!result.success) {
             platform::Log::Info("LosePanel2: purchase not made: " + result.message);
             return;
         }
-        self->Grant();
-    });
+        Grant();
+    }));
 }
 
 void LosePanel2::Grant() {
@@ -169,10 +169,9 @@ void LosePanel2::Grant() {
         if (AdServerManager* ads = AdServerManager::Instance(); ads && ads->CheckInit()) ads->RemoveAds(true);
     RemoveBack();
     Bundle bundle = bundle_;
-    auto finish = [self = platform::Ref<LosePanel2>(this), bundle] {
-        if (!self) return;
-        std::string name = self->gameObject()->name;
-        platform::Destroy(self->gameObject());
+    auto finish = [this, bundle] {
+        std::string name = gameObject()->name;
+        platform::Destroy(gameObject());
         int shots = Common::SecondLoseExtraShots;
         KestUtils::Instance()->DoBeforeTime("buy1", 0.7f, [shots, name](int, int) { LosePanel1::AddShootBubbleNum(shots, name, 0); });
         LosePanel1::ShowShotsAdded(shots);
@@ -187,7 +186,7 @@ void LosePanel2::Grant() {
             ui->ShowTextMove(label, true);
         }
     };
-    if (bgRoot) platform::DOScale(bgRoot.get(), 0.3f, 0.2f).SetEase(platform::Ease::InBack).OnComplete(finish);
+    if (bgRoot) platform::DOScale(bgRoot.get(), 0.3f, 0.2f).SetEase(platform::Ease::InBack).SetOwner(this).OnComplete(finish);
     else finish();
 }
 

@@ -268,15 +268,14 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
         case AutoPopupKind::Regression: {
             float delay = CanShowEntryPopup ? 1.0f : 0.0f;
             KestUtils::Instance()->DoBeforeTime(
-                "Regression", delay,
-                [self = platform::Ref<SelectLevelPanel>(this)](int, int) {
-                    if (!self) return;
+                this, "Regression", delay,
+                [this](int, int) {
                     int days = HomeIntervalDays();
                     PlayerDataManager::Instance()->SetRegressionReward(days);
                     BaseUIPanel* panels = BaseUIPanel::Instance();
                     Transform* panel = panels ? panels->OpenPanel(PanelId::Panels, {"Regression"}) : nullptr;
-                    if (panel) self->WatchChainPanel(panel);
-                    else self->PanelsShow();
+                    if (panel) WatchChainPanel(panel);
+                    else PanelsShow();
                 });
             return true;
         }
@@ -351,10 +350,9 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
                 guide->SkipClick();
             }
             // When the guide goes the treasure map opens; its close goes on with the chain.
-            AfterChainPanel = [self = platform::Ref<SelectLevelPanel>(this)] {
-                if (!self) return;
-                if (Transform* map = self->OpenTreasureMapPanel()) self->WatchChainPanel(map);
-                else self->PanelsShow();
+            AfterChainPanel = [this] {
+                if (Transform* map = OpenTreasureMapPanel()) WatchChainPanel(map);
+                else PanelsShow();
             };
             return true;
         }
