@@ -3,9 +3,15 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
+#include "platform/core/JsonParse.h"
+#include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 
 namespace Pellora {
@@ -123,9 +129,50 @@ std::string MissingStartResources(const std::string& firstScene) {
     std::error_code ec;
     if (!fs::is_directory(root, ec))
         return "pellora: no resource folder at '" + root.string() + "' (PELLORA_RESOURCES names another one)";
-    if (!platform::Resources::Resolve("Scenes/" + firstScene, {".json"}))
-        return "pellora: the first scene Scenes/" + firstScene + ".json is missing under '" + root.string() + "'";
+    auto scene = platform::Resources::Resolve("Scenes/" + firstScene, {".json"});
+    if (!scene) return "pellora: the first scene Scenes/" + firstScene + ".json is missing under '" + root.string() + "'";
+    // Read here, not through the resource log: the line below is all a broken scene prints.
+    std::ifstream in(*scene, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error = in.bad() || !in.is_open() ? "it cannot be read" : "";
+    if (error.empty()) {
+        // What the scene builder takes: an object with a list of roots, or one root of its own.
+        auto doc = platform::ParseJson(text, &error);
+        if (!doc)
+            error = platform::Log::Cut(error, 160);
+        else if (!doc->is_object())
+            error = "it is no JSON object";
+        else if (auto roots = doc->find("roots"); roots != doc->end() ? !roots->is_array() || roots->empty() : !doc->contains("name"))
+            error = "it holds no object to show";
+    }
+    if (!error.empty()) return "pellora: the first scene " + scene->string() + " is unreadable: " + error;
     return "";
+}
+
+std::string ScreenshotTargetProblem(const std::string& path) {
+    namespace fs = std::filesystem;
+    if (path.empty()) return "";
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return "pellora: --screenshot " + path + " is a folder, not a file";
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    if (!fs::is_directory(folder, ec)) return "pellora: --screenshot " + path + ": there is no folder " + folder.string();
+    if (access(folder.c_str(), W_OK | X_OK) != 0) return "pellora: --screenshot " + path + ": the folder takes no file";
+    return "";
+}
+
+std::optional<std::filesystem::file_time_type> FileWriteTime(const std::string& path) {
+    std::error_code ec;
+    auto time = std::filesystem::last_write_time(path, ec);
+    if (ec) return std::nullopt;
+    return time;
+}
+
+bool ScreenshotWritten(const std::string& path, std::optional<std::filesystem::file_time_type> before) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    auto after = FileWriteTime(path);
+    return after && (!before || *after > *before);
 }
 
 }  // namespace Pellora

@@ -2,6 +2,8 @@
 // The flags of the desktop program, read into the App's options and the game's switches. Every
 // value is read whole ("12x" is no number) and numbers must be finite, so a typo stops the
 // program with the usage instead of running it some other way than asked.
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText();
 
 // The resource folder and the first scene the program cannot start without; the empty string
-// when both are there, else one line naming what is missing.
+// when both are there and the scene reads as JSON, else one line naming what is missing or
+// unreadable.
 std::string MissingStartResources(const std::string& firstScene);
+
+// Why the screenshot could not be written to `path`, known before the run: its folder does not
+// exist or takes no file, or the path is a folder. Empty when nothing stands in the way.
+std::string ScreenshotTargetProblem(const std::string& path);
+// The file's write time before the run (nullopt: there was none), and whether the run then wrote
+// it: the file is there and newer.
+std::optional<std::filesystem::file_time_type> FileWriteTime(const std::string& path);
+bool ScreenshotWritten(const std::string& path, std::optional<std::filesystem::file_time_type> before);
 
 }  // namespace Pellora

@@ -22,6 +22,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", missing.c_str());
         return 1;
     }
+    // A screenshot that cannot be written is known before the run where it can be; one the run
+    // failed to write is checked after it.
+    const std::string& shot = flags.app.screenshot;
+    if (std::string problem = Pellora::ScreenshotTargetProblem(shot); !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return 1;
+    }
+    const auto shotBefore = Pellora::FileWriteTime(shot);
     platform::App app(flags.app);
     const Pellora::GameOptions& g = flags.game;
     if (g.insets)
@@ -36,5 +44,9 @@ int main(int argc, char** argv) {
     }
     platform::SceneManager::LoadScene("Logo");
     int rc = app.Run();
+    if (rc == 0 && !shot.empty() && !Pellora::ScreenshotWritten(shot, shotBefore)) {
+        std::fprintf(stderr, "pellora: the screenshot %s was not written\n", shot.c_str());
+        return 1;
+    }
     return rc;
 }

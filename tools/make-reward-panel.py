@@ -212,19 +212,25 @@ def chest(body, lid, y=0, skins=None):
 
 
 SKINS = ["treasure1", "treasure2", "zone", "event"]  # a_1, b_2, c_3, d_4
+MAP_SKINS = ["treasure0", "treasure1", "treasure2"]  # the map's chests TreasureMap0, 1, 2 as a_1, b_2, c_3
+
+
+def spine_box(name, skins):
+    return node(name, [rect(sizeDelta=[400, 340], anchoredPosition=[0, -290]),
+                       {"type": "BoxSkeleton", "initialSkin": "a_1",
+                        "bodySkins": [f"Chests/{k}_body" for k in skins],
+                        "lidSkins": [f"Chests/{k}_lid" for k in skins]}], [
+        node("shine", [rect(sizeDelta=[640, 640], anchoredPosition=[0, 60]), image("Rewards/rays", color="#fff2b0d0")]),
+        node("body", [rect(sizeDelta=[360, 240], anchoredPosition=[0, -50]), image(f"Chests/{skins[0]}_body", preserveAspect=True)]),
+        node("lid", [rect(sizeDelta=[380, 180], anchoredPosition=[0, 80]), image(f"Chests/{skins[0]}_lid", preserveAspect=True)]),
+    ], active=False)
 
 
 def chest_skeleton():
-    """The treasure chest that hands its items out one by one: a skeleton of body, lid and shine,
-    the sparkle over it and the item that flies out."""
-    spine = node("spine_box", [rect(sizeDelta=[400, 340], anchoredPosition=[0, -290]),
-                               {"type": "BoxSkeleton", "initialSkin": "a_1",
-                                "bodySkins": [f"Chests/{k}_body" for k in SKINS],
-                                "lidSkins": [f"Chests/{k}_lid" for k in SKINS]}], [
-        node("shine", [rect(sizeDelta=[640, 640], anchoredPosition=[0, 60]), image("Rewards/rays", color="#fff2b0d0")]),
-        node("body", [rect(sizeDelta=[360, 240], anchoredPosition=[0, -50]), image("Chests/treasure1_body", preserveAspect=True)]),
-        node("lid", [rect(sizeDelta=[380, 180], anchoredPosition=[0, 80]), image("Chests/treasure1_lid", preserveAspect=True)]),
-    ], active=False)
+    """The treasure chest that hands its items out one by one: a skeleton of body, lid and shine
+    (the level box's and the zone's chests, and the treasure map's own), the sparkle over it and
+    the item that flies out."""
+    spines = [spine_box("spine_box", SKINS), spine_box("spine_box_map", MAP_SKINS)]
     star = node("UIVFX_Yellowstar", [rect(sizeDelta=[260, 260]), image("Rewards/sparkle", color="#ffe680")], active=False)
     item = node("icon", [rect(sizeDelta=[SLOT, SLOT])], [
         node("icon", [rect(sizeDelta=[170, 170], anchoredPosition=[0, 14]), image("Icons/coin", preserveAspect=True)],
@@ -233,7 +239,7 @@ def chest_skeleton():
         label("Text", "+0", 60, SLOT + 40, 80, (0, -SLOT // 2 - 10), outline="#3a1c08cc", bestFit=True, minSize=30,
               maxSize=60),
     ], active=False)
-    return [spine, star, item]
+    return spines + [star, item]
 
 
 def rewards_holder(y):

@@ -173,7 +173,7 @@ def loss_entry(k):
 
 
 def loss_tip():
-    return node("tip", [rect(sizeDelta=[1100, 340], anchoredPosition=[0, -20])], [
+    return node("tip", [rect(sizeDelta=[1100, 340], anchoredPosition=[0, 30])], [
         body_text("Text", "", 1040, 80, (0, 120), size=48),
         node("icons", [rect(sizeDelta=[1040, 200], anchoredPosition=[0, -50]),
                        {"type": "HorizontalLayoutGroup", "spacing": 30, "childAlignment": "MiddleCenter",
@@ -193,40 +193,47 @@ def page(name, children, active=False):
     return node(name, [rect(stretch=True)], [ribbon("")] + children + [close_button()], active)
 
 
+def keep_button():
+    # The safe answer of a level's question, the one that looks like the way on.
+    return button("btn_keep", "UI/button_green", 760, 180, (0, -480), "", "#1d6410cc")
+
+
 def sure_panel():
     replay = page("replay", [
-        body_text("Text", "", 1100, 200, (0, 250)),
+        body_text("Text", "", 1100, 200, (0, 330)),
         loss_tip(),
-        node("rePlays", [rect(sizeDelta=[1200, 200], anchoredPosition=[0, -360])], [
+        node("rePlays", [rect(sizeDelta=[1200, 200], anchoredPosition=[0, -270])], [
             button("btn_replay", "UI/button_yellow", 460, 180, (-270, 0), "", "#7a4a0acc", [life_mark()]),
             button("btn_replayAd", "UI/button_blue", 460, 180, (270, 0), "", "#0b2f6ecc", [
                 node("AdPng", [rect(sizeDelta=[100, 80], anchoredPosition=[-190, 60]), image("Map/ad_icon")]),
                 node("rocket", [rect(sizeDelta=[96, 96], anchoredPosition=[200, 78]), image("Map/rocket", preserveAspect=True)])]),
         ]),
+        keep_button(),
     ], active=True)
     quit_page = page("quit", [
-        body_text("Text", "", 1100, 200, (0, 250)),
+        body_text("Text", "", 1100, 200, (0, 330)),
         loss_tip(),
-        button("btn_quit", "UI/button_red", 460, 180, (-270, -360), "", "#7a0a14cc", [life_mark()]),
-        button("btn_replay", "UI/button_green", 460, 180, (270, -360), "", "#1d6410cc", [life_mark()]),
+        button("btn_quit", "UI/button_red", 540, 180, (-290, -270), "", "#7a0a14cc", [life_mark()]),
+        button("btn_replay", "UI/button_yellow", 540, 180, (290, -270), "", "#7a4a0acc", [life_mark()]),
+        keep_button(),
     ])
     refresh = page("refreshTask", [
-        body_text("Text", "", 1100, 420, (0, 100)),
-        button("btn_yes", "UI/button_green", 460, 180, (-270, -360), "", "#1d6410cc"),
-        button("btn_no", "UI/button_red", 460, 180, (270, -360), "", "#7a0a14cc"),
+        body_text("Text", "", 1100, 420, (0, 140)),
+        button("btn_yes", "UI/button_green", 460, 180, (-270, -400), "", "#1d6410cc"),
+        button("btn_no", "UI/button_red", 460, 180, (270, -400), "", "#7a0a14cc"),
     ])
     delete = page("delData", [
-        body_text("Text", "", 1100, 240, (0, 220)),
-        label("Text2", "", 46, 1100, 200, (0, -20), color="#c0301c", outline=None, bestFit=True, minSize=24, maxSize=46),
-        button("btn_yes", "UI/button_red", 460, 180, (-270, -360), "", "#7a0a14cc"),
-        button("btn_cancel", "UI/button_green", 460, 180, (270, -360), "", "#1d6410cc"),
+        body_text("Text", "", 1100, 240, (0, 280)),
+        label("Text2", "", 46, 1100, 200, (0, 20), color="#c0301c", outline=None, bestFit=True, minSize=24, maxSize=46),
+        button("btn_yes", "UI/button_red", 460, 180, (-270, -400), "", "#7a0a14cc"),
+        button("btn_cancel", "UI/button_green", 460, 180, (270, -400), "", "#1d6410cc"),
     ])
-    top = node("TopUI", [rect(sizeDelta=[360, 130], anchoredPosition=[0, 780]),
+    top = node("TopUI", [rect(sizeDelta=[360, 130], anchoredPosition=[0, 880]),
                          image("Home/counter_bar", imageType="Sliced")], [
         node("life", [rect(stretch=True)], [
             node("icon", [rect(sizeDelta=[120, 120], anchoredPosition=[-130, 0]), image("Icons/heart", preserveAspect=True)]),
             label("Text", "5", 64, 200, 100, (30, 0))])], active=False)
-    return panel("SurePanel", [1300, 1100], [replay, quit_page, refresh, delete], [top], y=40)
+    return panel("SurePanel", [1300, 1300], [replay, quit_page, refresh, delete], [top], y=40)
 
 
 # ---------------------------------------------------------------- pause panel
@@ -238,8 +245,8 @@ def set_panel():
                                                ("btn_color", "color", COLOR)]):
         children += switch_row(name, icon, caption, 520 - k * 200, two_images=name != "btn_tip")
     children += [
-        button("btn_replay", "UI/button_yellow", 500, 190, (-280, -560), "", "#7a4a0acc"),
-        button("btn_back", "UI/button_red", 500, 190, (280, -560), "", "#7a0a14cc"),
+        button("btn_replay", "UI/button_yellow", 540, 190, (-290, -560), "", "#7a4a0acc"),
+        button("btn_back", "UI/button_red", 540, 190, (290, -560), "", "#7a0a14cc"),
         node("btn_continue", [rect(sizeDelta=[180, 180], anchoredPosition=[0, -750]),
                               image("UI/white", color="#ffffff00", raycastTarget=True),
                               {"type": "Button", "transition": "Scale"}], [

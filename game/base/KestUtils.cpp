@@ -290,7 +290,8 @@ std::vector<std::string> SplitDots(const std::string& text) {
 int VersionPart(const std::string& part, const std::string& whole) {
     int v = 0;
     if (!platform::TryParseInt(part, v))
-        platform::Log::Warning("version text '" + whole + "' has a part that is no number: '" + part + "'");
+        platform::Log::WarningOnce("version text", whole,
+                                   "version text '" + platform::Log::Cut(whole) + "' has a part that is no number: '" + platform::Log::Cut(part) + "'");
     return v;
 }
 }  // namespace

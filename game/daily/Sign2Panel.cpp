@@ -416,8 +416,10 @@ void Sign2Panel::OnPlayDay(platform::Button* button, int p) {
     }
     AnalyticsServerManager::Instance()->TrackAdClickButton("Sign2Panel_Ad", "reward");
     platform::Ref<Sign2Panel> self(this);
-    Common::ShowRewardedAdForButton(button, "Sign2Panel_Ad", [self, p] { if (self) self->StartSignChallenge(p); },
-                                    RewardedAdPlace::Sign_double);
+    Common::ShowRewardedAdForButton(button, "Sign2Panel_Ad", [self, p] {
+        // The challenge level opens once the ad has closed.
+        Common::AfterRewardedAdClosed([self, p] { if (self) self->StartSignChallenge(p); });
+    }, RewardedAdPlace::Sign_double);
 }
 
 void Sign2Panel::StartSignChallenge(int p) {

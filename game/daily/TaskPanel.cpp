@@ -196,7 +196,7 @@ void TaskPanel::UpdateTaskUIShow() {
         TaskSlot slot;
         if (!TaskSlot::Parse(board_.MyTaskArr[static_cast<size_t>(i)], slot)) {
             platform::Log::Warning("TaskPanel: slot " + std::to_string(i) + " is no task: \"" +
-                                   board_.MyTaskArr[static_cast<size_t>(i)] + "\"; shown empty");
+                                   platform::Log::Cut(board_.MyTaskArr[static_cast<size_t>(i)]) + "\"; shown empty");
             continue;
         }
         if (slot.Empty()) continue;
@@ -215,7 +215,7 @@ void TaskPanel::ShowTaskBar(int difficulty, const std::string& body, Transform* 
     if (!bar) return;
     TaskSlot slot;
     if (!TaskSlot::Parse(std::to_string(difficulty - 1) + ":" + body, slot) || slot.Empty()) {
-        platform::Log::Warning("TaskPanel: a bar got no task: \"" + body + "\"");
+        platform::Log::Warning("TaskPanel: a bar got no task: \"" + platform::Log::Cut(body) + "\"");
         return;
     }
     PreData* texts = PreData::Instance();
@@ -599,7 +599,10 @@ void TaskPanel::UpdateNewTask() {
     AdServerManager::Instance()->ShowRewardedAd(
         "TaskUpdate",
         [self = platform::Ref<TaskPanel>(this)](RewardResultType result) {
-            if (self) self->OnRefreshAdResult(result);
+            // The new task comes where the player sees it, once the ad has closed.
+            Common::AfterRewardedAdClosed([self, result] {
+                if (self) self->OnRefreshAdResult(result);
+            });
         },
         "jili_ewai");
 }

@@ -10,6 +10,7 @@
 #include "game/data/LevelScreenPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/RewardKind.h"
+#include "game/data/RewardedAdPort.h"
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/framework/AudioController.h"
@@ -390,7 +391,7 @@ void TurntablePanel::OnFreeAdSpin() {
         isAdSpin = true;
         BeginSpin();
     }
-    StartSpin();
+    StartSpinAfterAd();
 }
 
 void TurntablePanel::OnAdButtonSpin() {
@@ -406,7 +407,17 @@ void TurntablePanel::OnAdButtonSpin() {
         isAdSpin = true;
         BeginSpin();
     }
-    StartSpin();
+    StartSpinAfterAd();
+}
+
+void TurntablePanel::StartSpinAfterAd() {
+    // The prize is stored with the reward; the wheel turns where the player sees it, once the
+    // ad has closed.
+    LockControls(true);
+    platform::Ref<TurntablePanel> self(this);
+    RewardedAds().WhenAdClosed([self] {
+        if (self) self->StartSpin();
+    });
 }
 
 void TurntablePanel::OnSpeedUp() {

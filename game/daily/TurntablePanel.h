@@ -76,6 +76,7 @@ private:
     // the prize stored.
     void BeginSpin();
     void StartSpin();
+    void StartSpinAfterAd();  // an ad spin: the wheel turns once the ad has closed
     void ChooseResult();
     void OnSpinFinished();
     void GrantSpinReward();

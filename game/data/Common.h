@@ -295,6 +295,9 @@ public:
     static void ShowRewardedAdForButton(platform::Button* button, const std::string& source,
                                         std::function<void()> onSuccess, RewardedAdPlace place,
                                         std::function<void()> onNotWatched = {});
+    // What the player is to see of an ad's reward (a spin, a box, an animation, the next
+    // screen) runs once the ad has closed: at once when none covers the screen.
+    static void AfterRewardedAdClosed(std::function<void()> show);
     static std::string GetRewardedAdPlacement(RewardedAdPlace place);  // "" for no placement
     static bool IsNetworkReachable();  // also sets IsNetworkOn
     static void SetImagesGray(platform::Transform* root, bool keepShadows);

@@ -2,8 +2,10 @@
 // placement of each rewarded-ad place, the network flag, greying UI, the daily notifications,
 // animation helpers and the event-zone entry style.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "game/base/SingletonLifetime.h"
 #include "game/base/TextLists.h"
 #include "game/base/MetaRandom.h"
 #include "game/data/AdNoticePort.h"
@@ -105,6 +107,8 @@ void Common::ShowRewardedAdForButton(platform::Button* button, const std::string
         GetRewardedAdPlacement(place));
 }
 
+void Common::AfterRewardedAdClosed(std::function<void()> show) { RewardedAds().WhenAdClosed(std::move(show)); }
+
 std::string Common::GetRewardedAdPlacement(RewardedAdPlace place) {
     switch (place) {
         case RewardedAdPlace::Sign_double:
@@ -135,17 +139,22 @@ std::string Common::GetRewardedAdPlacement(RewardedAdPlace place) {
 }
 
 bool Common::IsNetworkReachable() {
-    switch (platform::Net::internetReachability()) {
+    // Asked every two seconds: the state is logged when it changes, not at every ask.
+    static int logged = -1;
+    SingletonLifetime::ResetAtAppEnd(&logged, [] { logged = -1; });
+    const platform::NetworkReachability now = platform::Net::internetReachability();
+    const bool changed = std::exchange(logged, static_cast<int>(now)) != static_cast<int>(now);
+    switch (now) {
         case platform::NetworkReachability::NotReachable:
-            Log::Info("无网络——环境No network");
+            if (changed) Log::Info("无网络——环境No network");
             IsNetworkOn = false;
             break;
         case platform::NetworkReachability::ReachableViaCarrierDataNetwork:
-            Log::Info("运营商数据网络——环境Network");
+            if (changed) Log::Info("运营商数据网络——环境Network");
             IsNetworkOn = true;
             break;
         case platform::NetworkReachability::ReachableViaLocalAreaNetwork:
-            Log::Info("wifi/网线——环境Wifi");
+            if (changed) Log::Info("wifi/网线——环境Wifi");
             IsNetworkOn = true;
             break;
     }

@@ -45,7 +45,7 @@ bool SecondsSince(const std::string& text, double& out) {
 int EntryInt(const std::string& text, const char* what) {
     int v = 0;
     if (platform::TryParseInt(text, v)) return v;
-    Log::Warning(Format("{0}: '{1}' is no number; using 0", what, text));
+    Log::WarningOnce(what, text, Format("{0}: '{1}' is no number; using 0", what, Log::Cut(text)));
     return 0;
 }
 
@@ -250,7 +250,8 @@ int Common::CompareVersions(const std::string& a, const std::string& b) {
         else if (x < y) result = -1;
     }
     if (result == 0 && pa.size() != pb.size()) result = pa.size() > pb.size() ? 1 : -1;
-    Log::Info(Format("{0}=={1}=={2}==============sssssssssssssssssssss=={3}=={4}", a, b, result, static_cast<int>(pa.size()), static_cast<int>(pb.size())));
+    Log::Info(Format("{0}=={1}=={2}==============sssssssssssssssssssss=={3}=={4}", Log::Cut(a), Log::Cut(b), result,
+                     static_cast<int>(pa.size()), static_cast<int>(pb.size())));
     return result;
 }
 

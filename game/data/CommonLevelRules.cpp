@@ -39,7 +39,7 @@ LevelBlock ReadBlock(const std::string& stored) {
     auto parts = SplitText(stored, ';');
     if (parts.empty() || parts[0] == "-1") return block;
     if (parts.size() < 2 || !ParseRange(parts[0], block.a, block.b) || !ParseRange(parts[1], block.c, block.d)) {
-        Log::Warning("newLevelDataStr '" + stored + "' is no block of new levels; reading none");
+        Log::WarningOnce("newLevelDataStr", stored, "newLevelDataStr '" + Log::Cut(stored) + "' is no block of new levels; reading none");
         return block;
     }
     block.exists = true;
@@ -131,7 +131,8 @@ int Common::ResolveNextLevel(int n, const Pellora::GameConfiguration& config) {
             group.push_back(v);
         }
         if (!ok) {
-            Log::Warning("level_CurGroup '" + pd.Level_CurGroup() + "' is no list of levels; levels stay unmapped");
+            Log::WarningOnce("level_CurGroup", pd.Level_CurGroup(),
+                             "level_CurGroup '" + Log::Cut(pd.Level_CurGroup()) + "' is no list of levels; levels stay unmapped");
         } else {
             const int length = static_cast<int>(group.size());
             const int last = group.back();
@@ -182,7 +183,7 @@ int Common::ResolveNextLevel(int n, const Pellora::GameConfiguration& config) {
     };
     const LevelBlock& b = p.block;
     if (b.exists && n >= b.c && pd.IsUseNewLevel()) {
-        Log::Debug("新关卡==" + pd.NewLevelDataStr());
+        Log::Debug("新关卡==" + Log::Cut(pd.NewLevelDataStr()));
         if (n < b.a && n > realMax) {
             Log::Debug("小于");
             inCycle(p.g, p.g - cycle.S + 1);
@@ -256,7 +257,7 @@ void Common::PlanFragmentLevels() {
         for (size_t i = 0; i < taken.size(); ++i) list += (i ? "," : "") + std::to_string(taken[i]);
         pd.SetShowFragmentLevels(list);
     }
-    Log::Debug("===ShowFragmentLevels=============" + pd.ShowFragmentLevels());
+    Log::Debug("===ShowFragmentLevels=============" + Log::Cut(pd.ShowFragmentLevels()));
     Log::Debug(Format("===CoolingLevelNums============={0}=={1}", pd.CoolingLevelNums(), pd.CurCollectFragmentNums()));
 }
 

@@ -24,7 +24,7 @@ namespace {
 // A stored timer that is no date: a defect of the stored data, read as "not running".
 bool ParseTimer(const std::string& text, const char* rule, DateTime& out) {
     if (Common::TryParseDateText(text, out)) return true;
-    Log::Warning(Format("{0}: '{1}' is no date; the timer counts as not running", rule, text));
+    Log::WarningOnce(rule, text, Format("{0}: '{1}' is no date; the timer counts as not running", rule, Log::Cut(text)));
     return false;
 }
 
@@ -107,7 +107,7 @@ bool Common::CheckCountdownTmp(int seconds, const std::string& startText, platfo
 }
 
 int Common::GetDaysSinceDate(const std::string& dateText) {
-    Log::Debug(Format("PrevSaveTime：{0}", dateText));
+    Log::Debug(Format("PrevSaveTime：{0}", Log::Cut(dateText)));
     DateTime date;
     if (!TryParseDateText(dateText, date)) {
         Log::Debug(Format("间隔天数0000：{0}", -1));
@@ -226,7 +226,7 @@ int Common::CheckFestivalActive(const std::string& startText, int durationSecond
         Log::Debug("FestivalShowTime=22==");
     }
     data->SetFestivalShowTime(JoinText(shown, ','));
-    Log::Debug("FestivalShowTime==" + data->FestivalShowTime());
+    Log::Debug("FestivalShowTime==" + Log::Cut(data->FestivalShowTime()));
     return index;
 }
 

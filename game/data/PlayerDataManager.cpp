@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "game/base/KestUtils.h"
+#include "game/base/SingletonLifetime.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "platform/core/Application.h"
@@ -84,8 +87,36 @@ enum ZoneList { ZLife, ZUnlockLevel, ZCurSelectLevel, ZTimeLimit, ZBuyLifeGold, 
 
 
 std::string ReadSlot(const SlotList& list, const std::string& key, int slot) {
-    auto entries = SplitText(Prefs::GetString(key, list.def), ';');
-    if (slot >= 0 && slot < static_cast<int>(entries.size())) return entries[static_cast<size_t>(slot)];
+    // Only the slot's entry is copied out: the lists are read every frame, and a damaged one may be
+    // megabytes long. An entry longer than any the game writes (a count, a date, a name) is damage.
+    constexpr size_t kLongestEntry = 256;
+    std::optional<std::string> entry;
+    bool tooLong = false;
+    Prefs::ReadString(key, list.def, [&](std::string_view text) {
+        // The entry starting at `from`, looked for no further than one byte past the longest.
+        auto entryAt = [&](size_t from) {
+            std::string_view window = text.substr(from, kLongestEntry + 1);
+            return window.substr(0, window.find(';'));
+        };
+        size_t start = 0;
+        for (int i = 0; i <= slot; ++i) {
+            std::string_view e = entryAt(start);
+            if (e.size() > kLongestEntry) {
+                tooLong = true;
+                Log::WarningOnce(key, text.substr(start), Format("{0}: entry {1} is longer than any value of the game; reading '{2}'",
+                                                                 key, i, list.pad));
+                return;
+            }
+            if (i == slot) {
+                entry = std::string(e);
+                return;
+            }
+            if (start + e.size() >= text.size()) return;  // the list ends before the slot
+            start += e.size() + 1;
+        }
+    });
+    if (tooLong) return list.pad;
+    if (entry) return std::move(*entry);
     if (slot < 0 || slot >= list.slots)
         Log::Warning(Format("{0}: slot {1} is outside the list; reading '{2}'", key, slot, list.pad));
     return list.pad;
@@ -94,7 +125,7 @@ std::string ReadSlot(const SlotList& list, const std::string& key, int slot) {
 void WriteSlot(const SlotList& list, const std::string& key, int slot, const std::string& value) {
     auto entries = SplitText(Prefs::GetString(key, list.def), ';');
     if (slot < 0 || (slot >= static_cast<int>(entries.size()) && slot >= list.slots)) {
-        Log::Warning(Format("{0}: slot {1} is outside the list; '{2}' not stored", key, slot, value));
+        Log::Warning(Format("{0}: slot {1} is outside the list; '{2}' not stored", key, slot, Log::Cut(value)));
         return;
     }
     while (static_cast<int>(entries.size()) <= slot) entries.emplace_back(list.pad);
@@ -105,14 +136,14 @@ void WriteSlot(const SlotList& list, const std::string& key, int slot, const std
 int ParseEntryInt(const SlotList& list, const std::string& key, const std::string& entry) {
     int v = 0;
     if (platform::TryParseInt(entry, v)) return v;
-    Log::Warning(Format("{0}: entry '{1}' is no integer; reading '{2}'", key, entry, list.pad));
+    Log::WarningOnce(key, entry, Format("{0}: entry '{1}' is no integer; reading '{2}'", key, Log::Cut(entry), list.pad));
     return platform::ParseIntOr(list.pad, 0);
 }
 
 float ParseEntryFloat(const SlotList& list, const std::string& key, const std::string& entry) {
     float v = 0;
     if (platform::TryParseFloat(entry, v)) return v;
-    Log::Warning(Format("{0}: entry '{1}' is no number; reading '{2}'", key, entry, list.pad));
+    Log::WarningOnce(key, entry, Format("{0}: entry '{1}' is no number; reading '{2}'", key, Log::Cut(entry), list.pad));
     return platform::ParseFloatOr(list.pad, 0);
 }
 
@@ -216,6 +247,7 @@ void PlayerDataManager::PreInit() {
 #define PD_OWN_TEXT(p, k, d) p##_ = Prefs::GetString(k, d);
 #include "game/data/PlayerDataKeys.def"
     data_.RewardCheckDatas = PlayerSaveData::RewardChecksFromJson(Prefs::GetString("rewardCheckData", ""));
+    if (Prefs::FoundDamage()) RestoreFromLevelRows();
 
     // The counter includes this start.
     SetGameStartTimes(platform::AddSaturating(GameStartTimes(), 1));
@@ -251,6 +283,7 @@ void PlayerDataManager::PreInit() {
     if (PrevVersion().empty()) SetPrevVersion("0.0.0");
     HandleVersionUpgrade();
     HandleStoreDamage();
+    HandleStoreNotSaving();
 
     Common::Init();
 
@@ -269,7 +302,7 @@ void PlayerDataManager::HandleVersionUpgrade() {
     const std::string prev = PrevVersion();
     const std::string cur = CurVersion();
     if (KestUtils::CompareToStr_Left(prev, cur) >= 0) return;
-    Log::Info(Format("version upgrade from {0} to {1}", prev, cur));
+    Log::Info(Format("version upgrade from {0} to {1}", Log::Cut(prev), cur));
     if (KestUtils::CompareToStr_Left(prev, Format("{0}.5.0", 2)) < 0 && data_.IsPayingPlayer == 1) {
         // Players who paid before 2.5.0 keep the ad-free state they were promised.
         SetIsRemoveAdsPlayer(true);
@@ -279,16 +312,91 @@ void PlayerDataManager::HandleVersionUpgrade() {
     SetPrevVersion(cur);
 }
 
+// A store rebuilt from the rows of a damaged file may have lost any of them (a cut file loses the
+// last keys first, "unlock_level" among them). What the level rows still say is put back: the
+// unlock level past the highest level with stars, the star total at least their sum, and a lost
+// selected level at the unlock level, so the player resumes where they were.
+void PlayerDataManager::RestoreFromLevelRows() {
+    const int last = std::max(1, Common::GameConfiguration().MaxLevel);
+    int highest = 0;
+    int stars = 0;
+    for (int level = 1; level <= last; ++level) {
+        int s = GetLevelStars(level);
+        if (s < 1) continue;
+        highest = level;
+        stars = platform::AddSaturating(stars, std::min(s, 3));
+    }
+    const int unlock = std::max(CurUnlockLevel(), std::min(highest + 1, last));
+    if (unlock != CurUnlockLevel()) {
+        Log::Warning(Format("restored store: unlock level {0} from the level stars (it read {1})", unlock, CurUnlockLevel()));
+        SetCurUnlockLevel(unlock);
+    }
+    if (stars > TotalStarNums()) {
+        Log::Warning(Format("restored store: {0} stars in all from the level stars (it read {1})", stars, TotalStarNums()));
+        SetTotalStarNums(stars);
+    }
+    if (!Prefs::HasKey("last_selected_level")) SetCurSelectLevel(unlock);
+}
+
+namespace {
+// Raises `event` after `delaySeconds`, and again each second while `due` says no screen has shown
+// its notice yet.
+void RaiseWhileDue(platform::Event<>& event, float delaySeconds, bool (*due)()) {
+    if (KestUtils* kest = KestUtils::Instance())
+        kest->DoBeforeTime_Once(delaySeconds, [&event, due] {
+            if (!due()) return;
+            event.Invoke();
+            RaiseWhileDue(event, 1.0f, due);
+        });
+}
+}  // namespace
+
 // A damaged store was replaced by the rows still readable from it: the player is told once, on
 // screen, that some progress could not be restored. The notice waits in the store, so a start that
 // ends before it shows tells it at the next one.
 void PlayerDataManager::HandleStoreDamage() {
     if (Prefs::FoundDamage()) Prefs::SetInt(kStoreDamageNoticeKey, 1);
     if (Prefs::GetInt(kStoreDamageNoticeKey, 0) != 1) return;
-    if (KestUtils* kest = KestUtils::Instance()) kest->DoBeforeTime_Once(3.0f, [] { StoreDamaged().Invoke(); });
+    RaiseWhileDue(StoreDamaged(), 3.0f, [] { return Prefs::GetInt(kStoreDamageNoticeKey, 0) == 1; });
 }
 
 void PlayerDataManager::StoreDamageNoticeShown() { Prefs::SetInt(kStoreDamageNoticeKey, 0); }
+
+namespace {
+struct NotSavingNotice {
+    bool due = false;
+    bool shown = false;
+    int storeHandler = 0;
+};
+NotSavingNotice& NotSaving() {
+    static NotSavingNotice notice;
+    SingletonLifetime::ResetAtAppEnd(&notice, [] {
+        Prefs::SavingStopped().Remove(notice.storeHandler);
+        notice = {};
+    });
+    return notice;
+}
+
+void TellNotSaving(float delaySeconds) {
+    NotSavingNotice& notice = NotSaving();
+    if (notice.due || notice.shown) return;
+    notice.due = true;
+    RaiseWhileDue(PlayerDataManager::StoreNotSaving(), delaySeconds, [] { return !NotSaving().shown; });
+}
+}  // namespace
+
+void PlayerDataManager::HandleStoreNotSaving() {
+    NotSavingNotice& notice = NotSaving();
+    if (notice.storeHandler == 0) notice.storeHandler = Prefs::SavingStopped().Add([] { TellNotSaving(0.0f); });
+    if (!Prefs::Saves()) TellNotSaving(3.0f);
+}
+
+void PlayerDataManager::StoreNotSavingNoticeShown() { NotSaving().shown = true; }
+
+platform::Event<>& PlayerDataManager::StoreNotSaving() {
+    static platform::Event<> event;
+    return event;
+}
 
 platform::Event<>& PlayerDataManager::StoreDamaged() {
     static platform::Event<> event;

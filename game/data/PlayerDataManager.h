@@ -153,6 +153,8 @@ public:
     // Run by the load step: adjusts player state when the application version grew.
     void HandleVersionUpgrade();
     void HandleStoreDamage();
+    void RestoreFromLevelRows();  // after a damaged store was rebuilt
+    void HandleStoreNotSaving();
 
     // ---- remote configuration (PlayerRemoteConfig.cpp)
     // Asks for the root page; its answer fetches and applies the chosen page (PlayerRemoteConfig).
@@ -168,6 +170,12 @@ public:
     static platform::Event<>& StoreDamaged();
     static void StoreDamageNoticeShown();
     static constexpr const char* kStoreDamageNoticeKey = "storeDamageNotice";
+    // Raised when this run's changes cannot be saved (a read-only or full disk, another copy of the
+    // game on the same data, no file at all): three seconds after the load, or when the store first
+    // refuses a write during play; again each second until the notice is shown, which the one who
+    // shows it says with StoreNotSavingNoticeShown. Once a run: the store cannot keep it due.
+    static platform::Event<>& StoreNotSaving();
+    static void StoreNotSavingNoticeShown();
 
     static const std::string& DefaultGuideStrs();
 

@@ -40,7 +40,7 @@ std::vector<RewardCheckData> PlayerSaveData::RewardChecksFromJson(std::string_vi
     std::string error;
     auto doc = platform::ParseJson(text, &error);
     if (!doc || !doc->is_array()) {
-        platform::Log::Warning("rewardCheckData is not a JSON list" + (error.empty() ? "" : " (" + error + ")") +
+        platform::Log::Warning("rewardCheckData is not a JSON list" + (error.empty() ? "" : " (" + platform::Log::Cut(error, 200) + ")") +
                                "; no pending rewards: '" + std::string(text.substr(0, 80)) + "'");
         return {};
     }

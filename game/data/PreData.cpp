@@ -46,7 +46,7 @@ std::string Localise(std::string text) {
 const char* ColumnOf(const std::string& language) {
     LanguageCode code = LanguageCode::EN;
     if (!TryParseEnum(language, code)) {
-        Log::Warning("'" + language + "' is no language code; reading the English texts");
+        Log::WarningOnce("language", language, "'" + Log::Cut(language) + "' is no language code; reading the English texts");
         return "EN";
     }
     switch (code) {

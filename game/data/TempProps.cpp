@@ -60,7 +60,7 @@ void TempProps::ReturnAll() {
         int parked = 0;
         auto booster = static_cast<PropType>(i);
         if (!ParseCount(slot, parked)) {
-            platform::Log::Warning(platform::Format("TempProps: slot {0} holds \"{1}\", not a count", i, slot));
+            platform::Log::Warning(platform::Format("TempProps: slot {0} holds \"{1}\", not a count", i, platform::Log::Cut(slot)));
         } else {
             Wallet::Reset(booster, std::max(parked, platform::AddSaturating(Wallet::Count(booster), -LentAmount)));
         }

@@ -97,8 +97,9 @@ void InstanceZonesManager::Start() {
     closeButton = platform::Ref<Transform>(Find(top, "btn_close"));
     playButton = platform::Ref<Transform>(Find(root, "btn_play"));
     voteButton = platform::Ref<Transform>(Find(root, "btn_vote"));
-    timeText = platform::Ref<platform::Text>(TextAt(Find(playButton.get(), "time/Text")));
-    if (timeText) timeText->SetText("12:34:56");
+    timeBox = platform::Ref<Transform>(Find(playButton.get(), "time"));
+    timeText = platform::Ref<platform::Text>(TextAt(Find(timeBox.get(), "Text")));
+    ShowTimeLeft();
 
     FitSafeArea();
     Common::SetFeedbackPanelForZone(Common::CurZoneId);
@@ -202,6 +203,9 @@ void InstanceZonesManager::FitSafeArea() {
             r->SetAnchoredPosition({r->anchoredPosition().x, r->anchoredPosition().y + dy});
     };
     move(Find(topUi.get(), "top"), -top);
+    // The bar grows down with its counters, so they stay on it under a notch.
+    if (auto* bar = topUi ? topUi->gameObject()->GetComponent<platform::RectTransform>() : nullptr)
+        bar->SetSizeDelta({bar->sizeDelta().x, bar->sizeDelta().y + top});
     move(playButton.get(), bottom);
     move(voteButton.get(), bottom);
 }
@@ -231,13 +235,21 @@ void InstanceZonesManager::Update() {
         RefreshVoteButton();
     }
     if (!Common::CurZoneInfo || leaving_) return;
-    const InstanceZoneId zone = Common::CurZoneId;
-    const std::string start = PlayerDataManager::Instance()->GetInstanceZoneTimeLimit(zone);
-    if (start == "0") return;
-    if (!Common::CheckCountdown(static_cast<int>(Common::CurZoneInfo->Time), start, timeText.get(), 0)) return;
+    if (!ShowTimeLeft()) return;
     if (timeText) timeText->SetText("00:00:00");
-    InstanceZoneRun::TimeOut(zone);
+    InstanceZoneRun::TimeOut(Common::CurZoneId);
     BtnClose();
+}
+
+bool InstanceZonesManager::ShowTimeLeft() {
+    // What is left from the zone's stored start for its length; a zone without a countdown ("0")
+    // shows none rather than a made-up time.
+    const std::string start =
+        Common::CurZoneInfo ? PlayerDataManager::Instance()->GetInstanceZoneTimeLimit(Common::CurZoneId) : "0";
+    const bool counting = start != "0";
+    if (timeBox) timeBox->gameObject()->SetActive(counting);
+    if (!counting) return false;
+    return Common::CheckCountdown(static_cast<int>(Common::CurZoneInfo->Time), start, timeText.get(), 0);
 }
 
 void InstanceZonesManager::OnDestroy() {

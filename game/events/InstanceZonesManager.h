@@ -57,6 +57,9 @@ private:
     void ShowFirstVisitGuide();
     platform::Ref<platform::Transform> topUi, playButton, closeButton, voteButton, Gold, Lottery;
     platform::Ref<platform::Text> timeText;
+    platform::Ref<platform::Transform> timeBox;  // "btn_play/time"
+    // The countdown's label from the stored start; true once it has run out.
+    bool ShowTimeLeft();
     platform::Ref<platform::Transform> effect_;
     bool leaving_ = false;
 };

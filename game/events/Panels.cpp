@@ -227,7 +227,10 @@ void Panels::BuyLifeWithAd() {
     Common::ShowRewardedAdForButton(ButtonOf(ad), "lifeRunOut", [self, z] {
         // The life is the player's once the ad is watched, whether or not the popup is still up.
         if (InstanceZoneRun::GrantAdLife(z, "Panels") != ZoneLifeBuy::Bought) return;
-        if (self) self->LifeBought();
+        // Its count-up plays where the player sees it, once the ad has closed.
+        Common::AfterRewardedAdClosed([self] {
+            if (self) self->LifeBought();
+        });
     }, RewardedAdPlace::InstanceZonesLife);
 }
 

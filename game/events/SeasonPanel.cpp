@@ -26,6 +26,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Sprite.h"
 #include "platform/store/Prefs.h"
+#include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -172,7 +173,7 @@ void SeasonPanel::Awake() {
     payGetLevel = state.size() == 2 ? platform::ParseIntOr(state[1], -1) : -1;
     if (freeGetLevel < 0 || payGetLevel < 0) {
         // Never written so by the game: nothing is taken as claimed rather than the pass stuck.
-        platform::Log::Warning("SeasonPanel: claim state \"" + Data().SeasonCurGetLevel() + "\" is unreadable; read as 0;0");
+        platform::Log::Warning("SeasonPanel: claim state \"" + platform::Log::Cut(Data().SeasonCurGetLevel()) + "\" is unreadable; read as 0;0");
         freeGetLevel = std::max(freeGetLevel, 0);
         payGetLevel = std::max(payGetLevel, 0);
     }
@@ -237,7 +238,7 @@ void SeasonPanel::BuildSeasonRewardLists() {
 // ---------------------------------------------------------------- first frame
 
 void SeasonPanel::Start() {
-    KeepUnderHomeTopBar();
+    KeepUnderHomeTopBar(FitCardToWidth());
     // A claim's goods landed: the list scrolls to the row that can be claimed next.
     ActionsPanel::FlightLanded().Listen(this, [this](const std::string& source) {
         if (source.find("season") != std::string::npos) ScrollViewPos(false, -1);
@@ -280,7 +281,35 @@ void SeasonPanel::Start() {
     ShowSeasonRows();
 }
 
-void SeasonPanel::KeepUnderHomeTopBar() {
+float SeasonPanel::FitCardToWidth() {
+    auto* root = Get<platform::RectTransform>(transform());
+    auto* card = Get<platform::RectTransform>(panelBg.get());
+    if (!root || !card || card->parent() != root) return 1;
+    // Popping in, the card grows to the panel manager's scale; opened as the map opens it, it
+    // stands at its own.
+    const bool popping = card->localScale().x <= 0;
+    const float s = popping ? BaseUIPanel::ContentScale(root) : card->localScale().x;
+    // The close button stands over the card's right edge.
+    float over = 0;
+    if (auto* r = Get<platform::RectTransform>(Child(panelBg.get(), "btn_close")); r && r->anchorMin().x == 1)
+        over = std::max(0.0f, r->anchoredPosition().x + r->sizeDelta().x * (1 - r->pivot().x) * r->localScale().x);
+    constexpr float kMargin = 20;
+    const float width = card->rect().width + 2 * over, room = root->rect().width - 2 * kMargin;
+    if (width <= 0 || s * width <= room) return s;
+    // On a screen narrower than the card it shrinks to the width and grows in height by as much,
+    // so it still fills the safe area from top to bottom.
+    const float fitted = room / width, height = card->rect().height;
+    card->SetSizeDelta({card->sizeDelta().x, card->sizeDelta().y + height * s / fitted - height});
+    if (popping) {
+        platform::DOKill(card);
+        platform::DOScale(card, fitted, 0.2f).SetEase(platform::Ease::OutBack);
+    } else {
+        card->SetLocalScale({fitted, fitted, 1});
+    }
+    return fitted;
+}
+
+void SeasonPanel::KeepUnderHomeTopBar(float s) {
     Transform* bar = LevelMapView().HomeTopBar();
     auto* root = Get<platform::RectTransform>(transform());
     auto* card = Get<platform::RectTransform>(panelBg.get());
@@ -293,7 +322,6 @@ void SeasonPanel::KeepUnderHomeTopBar() {
     barRect->GetWorldCorners(corners);
     float barBottom = root->InverseTransformPoint(corners[0]).y;
     for (const platform::Vector3& c : corners) barBottom = std::min(barBottom, root->InverseTransformPoint(c).y);
-    const float s = BaseUIPanel::ContentScale(root);
     // The parts standing above the card's top edge: the title ribbon and the close button.
     float over = 0;
     for (Transform* part : {Child(panelBg.get(), "title"), Child(panelBg.get(), "btn_close")})

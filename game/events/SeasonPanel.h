@@ -87,9 +87,12 @@ private:
     void OpenRewards(const std::string& source, const std::string& tag);
     void AvatarGuideHook();
     void StoreClaimState();
+    // The card's scale once it has fitted the screen's width.
+    float FitCardToWidth();
     // Over the home screen the pass sits under the home's top bar, whose counters stay in view
     // above it; a claim's goods fly onto them, not onto copies drawn over the pass's title.
-    void KeepUnderHomeTopBar();
+    // `s`: the scale the card stands at.
+    void KeepUnderHomeTopBar(float s);
     void ShowCollectTarget();
     void PlayUnlockAnimation();
     void LevelUpStep(int step);

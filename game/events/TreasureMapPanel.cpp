@@ -30,6 +30,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Input.h"
 #include "platform/fx/Material.h"
 #include "platform/fx/SkeletonAnimation.h"
 #include "platform/render/Sprite.h"
@@ -250,7 +251,7 @@ TreasureMapStep TreasureMapPanel::StoredStep() const {
     if (stored == "-1" || stored.empty()) return step;
     if (!TryParseEnum(stored, step)) {
         // Never written by the game: read as a fresh map rather than stuck on nothing.
-        platform::Log::Warning(platform::Format("TreasureMapPanel: stored step \"{0}\" is no step; read as Null", stored));
+        platform::Log::Warning(platform::Format("TreasureMapPanel: stored step \"{0}\" is no step; read as Null", platform::Log::Cut(stored)));
         return TreasureMapStep::Null;
     }
     return step;
@@ -624,9 +625,12 @@ void TreasureMapPanel::OnSpeedUpAdDone() {
         Data().SetTreasureMapStep(kMap, "SpeedUping");
         Data().SetTreasureMapExploreTime(kMap, "-1");
     }
-    CloseSpeedUpSelect();
-    ShowStep(TreasureMapStep::SpeedUping, true);
     RefreshMapButton();
+    // The explorer runs where the player sees it, once the ad has closed.
+    Common::AfterRewardedAdClosed(platform::Owned(this, [this] {
+        CloseSpeedUpSelect();
+        ShowStep(TreasureMapStep::SpeedUping, true);
+    }));
 }
 
 void TreasureMapPanel::ShowTip() {
@@ -646,6 +650,8 @@ void TreasureMapPanel::ShowTip() {
 
 void TreasureMapPanel::Update() {
     PlayerDataManager& pd = Data();
+    // A tap anywhere on the map counts as the player looking: the 5 s count from the last one.
+    if (platform::Input::GetMouseButtonDown(0)) idleTime = 0;
     // The speed-up dialog counts as the player looking.
     if (!isReceiving && pd.GetTreasureMapExploreTime(kMap) != "-1" && !Shown(speedUpSelect.get())) {
         idleTime += platform::Time::deltaTime();

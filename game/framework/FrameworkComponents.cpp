@@ -14,6 +14,7 @@
 #include "game/framework/PlaceholderPanel.h"
 #include "game/framework/Popup.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/resources/ComponentRegistry.h"
 
@@ -40,23 +41,34 @@ void RegisterFrameworkComponents() {
     ComponentRegistry::Register<AutoKillPooled>("AutoKillPooled");
     RegisterFrameworkPeripheryComponents();
 
-    // The notice of a damaged store, over whatever screen is up; it stays due until shown. One
-    // subscription per App: the event outlives it.
-    static int damageHandler = 0;
-    if (damageHandler == 0) {
-        damageHandler = PlayerDataManager::StoreDamaged().Add([] {
+    // The notices of the store (damaged; not saving this run), over the map or a level with no
+    // popup open: the logo's art, or a popup opened after, would cover them, so they wait (the
+    // event comes again a second later). Each stays due until shown. One subscription per App: the
+    // events outlive it.
+    auto notice = [](platform::Event<>& event, InfoKind kind, void (*shown)()) {
+        static int handlers[2] = {0, 0};
+        int& handler = handlers[kind == InfoKind::StoreDamaged ? 0 : 1];
+        if (handler != 0) return;
+        handler = event.Add([kind, shown] {
+            platform::Scene* scene = platform::SceneManager::GetActiveScene();
+            if (!scene || scene->name() == "Logo") return;
             BaseUIPanel* panels = BaseUIPanel::Alive();
-            platform::Transform* t = panels ? panels->LoadPref(PanelId::InfoShowPanel) : nullptr;
+            if (!panels) return;
+            for (const auto& [id, root] : panels->OpenPanels())
+                if (id != PanelId::InfoShowPanel) return;
+            platform::Transform* t = panels->LoadPref(PanelId::InfoShowPanel);
             auto* info = t ? t->gameObject()->GetComponent<InfoShowPanel>() : nullptr;
             if (!info) return;
-            info->ShowText(InfoKind::StoreDamaged, true, 4.0f);
-            PlayerDataManager::StoreDamageNoticeShown();
+            info->ShowText(kind, true, 4.0f);
+            shown();
         });
-        SingletonLifetime::ResetAtAppEnd(&damageHandler, [] {
-            PlayerDataManager::StoreDamaged().Remove(damageHandler);
-            damageHandler = 0;
+        SingletonLifetime::ResetAtAppEnd(&handler, [&event, &handler] {
+            event.Remove(handler);
+            handler = 0;
         });
-    }
+    };
+    notice(PlayerDataManager::StoreDamaged(), InfoKind::StoreDamaged, &PlayerDataManager::StoreDamageNoticeShown);
+    notice(PlayerDataManager::StoreNotSaving(), InfoKind::StoreNotSaving, &PlayerDataManager::StoreNotSavingNoticeShown);
 
     static InfoToastAdNotice adNotice;
     AdNoticePortSlot().Install(adNotice);

@@ -18,7 +18,7 @@ platform::Text* TextUnder(platform::Transform* group, const char* name) {
     return t ? t->gameObject()->GetComponent<platform::Text>() : nullptr;
 }
 
-constexpr int kStoreDamagedText = 20300;
+constexpr int kStoreDamagedText = 20300, kStoreNotSavingText = 20301;
 constexpr int kPurchaseFailedText = 30400, kPurchaseCancelledText = 30401;
 
 // Texts go through the formatter once with no arguments, as every panel text does.
@@ -66,6 +66,7 @@ void InfoShowPanel::ShowText(InfoKind kind, bool autoClose, float seconds, std::
         case InfoKind::InstanceZonesNoLife: showLine(NoticeText(20138)); break;
         case InfoKind::Copy: showLine("复制成功"); break;
         case InfoKind::StoreDamaged: showLine(NoticeText(kStoreDamagedText)); break;
+        case InfoKind::StoreNotSaving: showLine(NoticeText(kStoreNotSavingText)); break;
         case InfoKind::PurchaseFailed: showLine(NoticeText(kPurchaseFailedText)); break;
         case InfoKind::PurchaseCancelled: showLine(NoticeText(kPurchaseCancelledText)); break;
         case InfoKind::Skip:

@@ -40,7 +40,7 @@ void TextSet::Start() {
     }
     LanguageCode code = LanguageCode::EN;
     if (!TryParseEnum(language, code)) {
-        platform::Log::Warning("TextSet: '" + language + "' is no language code");
+        platform::Log::WarningOnce("TextSet language", language, "TextSet: '" + platform::Log::Cut(language) + "' is no language code");
         return;
     }
     if (code != LanguageCode::CN && code != LanguageCode::HK) return;

@@ -300,7 +300,7 @@ std::string GameScreen::LevelFileName(int level) const {
     if (!sw.empty()) {
         size_t semi = sw.find(';');
         if (semi == std::string::npos) {
-            Log::Warning("levelTestSwitch '" + sw + "' has no ';'; the level name stays " + name);
+            Log::Warning("levelTestSwitch '" + Log::Cut(sw) + "' has no ';'; the level name stays " + name);
         } else {
             std::string tag = sw.substr(0, semi);
             bool listed = false;
@@ -321,11 +321,11 @@ std::string GameScreen::LevelFileName(int level) const {
                 if (tag == "default") {
                     analytics->SetLevelTestProperty("default");
                 } else if (!IsSafeLevelTestTag(tag)) {
-                    Log::Warning("levelTestSwitch tag '" + tag +
+                    Log::Warning("levelTestSwitch tag '" + Log::Cut(tag) +
                                  "' may hold only letters, digits, '_' and '-'; the level name stays " + name);
                 } else {
                     name = std::to_string(level) + "_" + tag;
-                    Log::Info(name + "--------------测试关卡==" + sw);
+                    Log::Info(name + "--------------测试关卡==" + Log::Cut(sw));
                     analytics->SetLevelTestProperty(name);
                 }
             }

@@ -381,6 +381,18 @@ int GameUIManager::GoalParam() const {
     return logic ? logic->GoalParam : levelInfo.GoalParam;
 }
 
+std::array<int, 2> GameUIManager::GetLevelGoal() const {
+    GameLogic* logic = GameLogic::Instance();
+    if (!logic) return {GoalParam(), 0};
+    switch (logic->CurGoalType) {
+        case GoalType::Crystals:
+        case GoalType::Gold: return {logic->GoalParam, std::clamp(logic->TotalCollectCrystalCount, 0, std::max(logic->GoalParam, 0))};
+        case GoalType::Bubbles:
+        case GoalType::Ticket:
+        default: return {logic->TotalBubbleCount, std::max(0, logic->TotalBubbleCount - logic->LastBubbleCount)};
+    }
+}
+
 // ---- the level
 
 void GameUIManager::Initialize(const LevelData& lInfo) {

@@ -74,6 +74,8 @@ public:
     bool IsStarCollect() const;
     void SetTarget(int param, bool isForce);
     GoalType GetGameGoal() const { return levelInfo.Goals; }
+    // The level goal as {total, done}: the items of a collect goal, the colour bubbles of a clearing one.
+    std::array<int, 2> GetLevelGoal() const;
     void HideTop();
     void ShowTop(float duration, float delay);
     void HideBottom(float duration);

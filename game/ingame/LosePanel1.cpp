@@ -3,6 +3,7 @@
 #include "game/ingame/PanelNodes.h"
 
 #include <algorithm>
+#include <array>
 
 #include <nlohmann/json.hpp>
 
@@ -130,7 +131,8 @@ void LosePanel1::Start() {
         default: break;
     }
     SetText(show, "Text2", reason);
-    SetText(show, "Text3", platform::Format("<color=red>{0}</color>/{1}", ui ? ui->curNum : 0, ui ? ui->targetNum : 0));
+    const std::array<int, 2> goal = ui ? ui->GetLevelGoal() : std::array<int, 2>{0, 0};
+    SetText(show, "Text3", platform::Format("<color=red>{0}</color>/{1}", goal[1], goal[0]));
     SetText(btnGoldBuy.get(), "Text", Text(10137));
     SetText(btnGoldBuy2.get(), "Text", Text(10137));
     SetText(btnAdBuy.get(), "Text", Text(10030));
@@ -252,7 +254,10 @@ void LosePanel1::OnAdBuy() {
     Common::ShowRewardedAdForButton(
         button, "LosePanel",
         [self = platform::Ref<LosePanel1>(this)] {
-            if (self) self->OnAdSuccess();
+            // The shots come where the player sees them, once the ad has closed.
+            Common::AfterRewardedAdClosed([self] {
+                if (self) self->OnAdSuccess();
+            });
         },
         RewardedAdPlace::LoseGetShoot);
 }

@@ -8,6 +8,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
+#include "game/data/ProductCatalogue.h"
 #include "game/data/TableColumns.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameUIManager.h"
@@ -16,14 +17,14 @@
 #include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
-#include "platform/core/Owned.h"
-#include "platform/store/Prefs.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Transform.h"
 #include "platform/sdk/PurchaseStore.h"
 #include "platform/sdk/Sdk.h"
+#include "platform/store/Prefs.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Button.h"
@@ -90,18 +91,12 @@ void LosePanel2::Start() {
     bind("btn_buy", [self] { if (self) self->OnBuy(); });
 }
 
-// The price is the store's own text for the product; until the store knows it, none is shown.
+// The price is the store's own text for the product (the table's until the store knows it).
 void LosePanel2::ShowPrice() {
-    platform::PurchaseStore& store = platform::Sdk::Store();
-    const platform::Product* product = store.FindProduct(bundle_.productId);
-    if (product) {
-        SetText(bgRoot.get(), "icon1/Text", product->priceText);
-        return;
-    }
-    SetText(bgRoot.get(), "icon1/Text", "");
-    if (bundle_.productId.empty() || store.IsInitialized()) return;
-    store.Initialize({{bundle_.productId, platform::ProductType::Consumable}}, [self = platform::Ref<LosePanel2>(this)](bool ok) {
-        if (self && ok) self->ShowPrice();
+    if (bundle_.productId.empty()) return;
+    SetText(bgRoot.get(), "icon1/Text", ProductCatalogue::PriceText(bundle_.productId));
+    ProductCatalogue::EnsureStoreKnowsAll([self = platform::Ref<LosePanel2>(this)](bool ok) {
+        if (self && ok) SetText(self->bgRoot.get(), "icon1/Text", ProductCatalogue::PriceText(self->bundle_.productId));
     });
 }
 
@@ -127,13 +122,25 @@ void LosePanel2::OnBuy() {
     // One tap, one purchase: later taps wait for the store's answer.
     if (done_ || purchasing_) return;
     PanelWidgets::PlaySound("sound_levelclick");
-    platform::PurchaseStore& store = platform::Sdk::Store();
-    const platform::Product* product = store.FindProduct(bundle_.productId);
-    if (bundle_.productId.empty() || !product) {
-        platform::Log::Warning("LosePanel2: the store does not sell " + bundle_.productId + " yet");
+    if (bundle_.productId.empty()) {
+        platform::Log::Warning("LosePanel2: the bundle names no product; nothing to buy");
         return;
     }
     purchasing_ = true;
+    // The store knows the whole catalogue from start-up; told again if it does not.
+    ProductCatalogue::EnsureStoreKnowsAll([self = platform::Ref<LosePanel2>(this)](bool) {
+        if (self) self->AskStore();
+    });
+}
+
+void LosePanel2::AskStore() {
+    platform::PurchaseStore& store = platform::Sdk::Store();
+    const platform::Product* product = store.FindProduct(bundle_.productId);
+    if (!product) {
+        purchasing_ = false;
+        platform::Log::Warning("LosePanel2: the store does not sell " + bundle_.productId);
+        return;
+    }
     if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
         analytics->TrackInitiatePurchase("LosePanel2", bundle_.productId, static_cast<float>(product->price), "", 1);
     store.Purchase(bundle_.productId, platform::Owned(this, [this](const platform::PurchaseResult& result) {
@@ -145,6 +152,10 @@ void LosePanel2::OnBuy() {
                                            false, "");
         if (!result.success) {
             platform::Log::Info("LosePanel2: purchase not made: " + result.message);
+            return;
+        }
+        if (result.productId != bundle_.productId) {
+            platform::Log::Warning("LosePanel2: the store confirmed " + result.productId + " for the bundle; nothing granted");
             return;
         }
         Grant();

@@ -23,6 +23,7 @@ public:
     using BaseUIBase::OnClose;
     // The take button: asks the store; the bundle comes only with its confirmation.
     void OnBuy();
+    void AskStore();  // the purchase, once the store knows the bundle
 
     struct Bundle {
         int gold = 0;

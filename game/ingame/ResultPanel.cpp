@@ -2,6 +2,7 @@
 #include "game/ingame/PanelNodes.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 #include <nlohmann/json.hpp>
@@ -449,7 +450,8 @@ void ResultPanel::LoseLayout() {
     }
     SetText(loseRoot.get(), "show/Text1", Text(10018));
     SetText(loseRoot.get(), "show/Text2", reason);
-    int target = ui ? ui->targetNum : 0, reached = ui ? ui->curNum : 0;
+    const std::array<int, 2> goal = ui ? ui->GetLevelGoal() : std::array<int, 2>{0, 0};
+    const int target = goal[0], reached = goal[1];
     SetText(loseRoot.get(), "show/Text3", platform::Format("<color=red>{0}</color>/{1}", reached, target));
     SetText(loseReplayButton.get(), "Text", Text(10015));
     SetText(loseReplayAdButton.get(), "Text", Text(10016));

@@ -46,7 +46,7 @@ std::string ResultPanel::InterstitialPlacement() {
     // A remote value that is no number counts as "no lit levels".
     if (!platform::TryParseInt(data->LitAdShowLevel(), lit)) {
         if (!data->LitAdShowLevel().empty())
-            platform::Log::Warning("ResultPanel: the lit advertisement level is no number: " + data->LitAdShowLevel());
+            platform::Log::Warning("ResultPanel: the lit advertisement level is no number: " + platform::Log::Cut(data->LitAdShowLevel()));
         lit = -1;
     }
     return data->CurSelectLevel() > lit ? "DefaultInterstitial" : "Interstitial_lit";
@@ -61,7 +61,7 @@ bool ResultPanel::ShouldShowNextInterstitial() const {
         for (const std::string& item : SplitText(group, ',')) {
             int level = 0;
             if (platform::TryParseInt(item, level)) levels.push_back(level);
-            else if (!item.empty()) platform::Log::Warning("ResultPanel: advertisement level list entry is no number: " + item);
+            else if (!item.empty()) platform::Log::Warning("ResultPanel: advertisement level list entry is no number: " + platform::Log::Cut(item));
         }
     }
     if (levels.empty()) levels.assign(Common::InterstitialLevels.begin(), Common::InterstitialLevels.end());
@@ -123,10 +123,12 @@ void ResultPanel::OnReplayAdButton() {
             if (resultKind.empty()) return;
             resultKind.clear();
             Common::ReplayBonus = 1;
-            OnClose([](bool gone) {
-                if (!gone) return;
-                if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
-            });
+            Common::AfterRewardedAdClosed(platform::Owned(this, [this] {
+                OnClose([](bool gone) {
+                    if (!gone) return;
+                    if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
+                });
+            }));
         }),
         RewardedAdPlace::LoseGetShoot);
 }

@@ -146,9 +146,11 @@ void SurePanel2::OnReplayAd() {
         platform::Owned(this, [this] {
             if (acting_) return;
             Common::RocketItemCount = 1;
-            CloseThen([] {
-                if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
-            });
+            Common::AfterRewardedAdClosed(platform::Owned(this, [this] {
+                CloseThen([] {
+                    if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
+                });
+            }));
         }),
         RewardedAdPlace::ReplayGetGoods);
 }

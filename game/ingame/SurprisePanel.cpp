@@ -148,7 +148,10 @@ void SurprisePanel::OnSpinButton(platform::Button* button) {
     Common::ShowRewardedAdForButton(
         button, "SurprisePanelSpin",
         [self] {
-            if (self) self->OnAdSuccess();
+            // The wheel turns where the player sees it, once the ad has closed.
+            Common::AfterRewardedAdClosed([self] {
+                if (self) self->OnAdSuccess();
+            });
         },
         RewardedAdPlace::Surprise);
 }

@@ -10,6 +10,7 @@
 #include "game/data/CoreStartup.h"
 #include "game/data/LocalSettings.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/ProductCatalogue.h"
 #include "game/framework/AudioController.h"
 #include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -119,6 +120,8 @@ void InitManager::StartServiceChain() {
 void InitManager::StartAdServices() {
     AdServerManager::Instance()->Init(true);
     CloudSaveManager::Instance()->Init(true);
+    // The store learns every product with the other services: no buy button waits for it.
+    ProductCatalogue::EnsureStoreKnowsAll();
     if (KestUtils* timers = KestUtils::Instance())
         timers->DoBeforeTime_Once(ArmDelay, [self = platform::Ref<InitManager>(this)] {
             if (self) self->ArmBenchmark();

@@ -405,7 +405,10 @@ void LevelPlayPanel::PlayAd() {
     Common::ShowRewardedAdForButton(
         adButton_.get(), "LevelPlayPanel",
         [self = platform::Ref<LevelPlayPanel>(this)] {
-            if (self) self->GrantPlayAdReward();
+            // The level starts with its extra once the ad has closed.
+            Common::AfterRewardedAdClosed([self] {
+                if (self) self->GrantPlayAdReward();
+            });
         },
         RewardedAdPlace::StartPanel_extra);
 }

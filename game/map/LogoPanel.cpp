@@ -92,7 +92,7 @@ void LogoPanel::CopySettings() {
             Common::MainAdNetwork = parsed;
         } else {
             // The game's network enumeration has no "none": its first member stands in.
-            platform::Log::Warning("LogoPanel: unknown ad network '" + network + "'");
+            platform::Log::Warning("LogoPanel: unknown ad network '" + platform::Log::Cut(network) + "'");
             Common::MainAdNetwork = AdNetwork{};
         }
         analytics->SetAdResourceProperty(network);

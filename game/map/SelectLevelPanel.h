@@ -219,6 +219,13 @@ private:
     bool OpenChainPanel(int panelId, bool popIn, bool noScale);
     void WatchChainPanel(platform::Transform* panel);
     void FinishPopups();
+    // A panel is open that the chain waits for (a greeting, its reward box or fly-in); notices
+    // and loading overlays do not count.
+    static bool GreetingsOpen();
+    // The chain may not open its next popup yet.
+    bool ChainHeld() const;
+    // A timed step of the chain (the comeback timer, the season collect, the reel flight) ended.
+    void ChainStepDone();
     // The entry rule the zone buttons share: a passed zone is reset and its reward announced
     // once; a running one shows (a first showing announces the zone when `announce`). Answers
     // whether the button shows.
@@ -232,6 +239,8 @@ private:
     void StartSeasonCollect();
     // The items season level `level` needs, 0 outside the table.
     int SeasonNeed(int level) const;
+    // The season block is shown and takes taps (not locked, not hidden).
+    bool SeasonBlockTakesTaps() const;
     // The season bar's texts: `total` of `needed` at `level`.
     void ShowSeasonBar(int total, int needed, int level);
     static constexpr const char* kSeasonTipTimer = "seasonTipPlay";  // the claimable glow's timer
@@ -243,6 +252,7 @@ private:
     void PlayReelFlight(InstanceZoneId zone);  // the label that reads "offline"
     platform::TweenHandle barsTween_;
     bool chainWaiting_ = false;
+    bool chainStep_ = false;  // a timed step of the chain runs; it goes on with the chain itself
     void LookUpElements();
     void UpdateRocketButton();
     void BindButtons();

@@ -138,10 +138,7 @@ void SelectLevelPanel::RunAutoPopups() {
 void SelectLevelPanel::ShowRandomEntryPopup() {
     auto* pd = PlayerDataManager::Instance();
     if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance(); home && home->IsNewDay) {
-        platform::Transform* season = ui1_ ? ui1_->Find("u1/season") : nullptr;
-        auto* group = season ? season->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr;
-        bool seasonTakesTaps = season && season->gameObject()->activeInHierarchy() && (!group || group->interactable());
-        if (seasonTakesTaps && pd->IsCanGet_season()) OpenChainPanel(static_cast<int>(PanelId::SeasonPanel), false, true);
+        if (SeasonBlockTakesTaps() && pd->IsCanGet_season()) OpenChainPanel(static_cast<int>(PanelId::SeasonPanel), false, true);
         home->IsNewDay = false;
         return;
     }
@@ -193,8 +190,37 @@ void SelectLevelPanel::QueueOnce(AutoPopupKind kind) {
     if (!IsQueued(kind)) PanelShowArr.push_back(kind);
 }
 
+bool SelectLevelPanel::GreetingsOpen() {
+    BaseUIPanel* panels = BaseUIPanel::Alive();
+    if (!panels) return false;
+    for (const auto& [id, root] : panels->OpenPanels()) {
+        switch (id) {
+            // Notices and loading overlays come and go by themselves; they hold nothing back.
+            case PanelId::MsgPanel:
+            case PanelId::InfoShowPanel:
+            case PanelId::AdLoadingPanel:
+            case PanelId::LoadingPanel:
+            case PanelId::NetworkPanel: break;
+            default: return true;
+        }
+    }
+    return false;
+}
+
+bool SelectLevelPanel::ChainHeld() const {
+    return chainStep_ || (chainWaiting_ && (chainPanel_ || GreetingsOpen()));
+}
+
+void SelectLevelPanel::ChainStepDone() {
+    chainStep_ = false;
+    PanelsShow();
+}
+
 void SelectLevelPanel::PanelsShow() {
     if (!PanelsShowRequested.Empty()) PanelsShowRequested.Invoke();
+    // One greeting at a time: a call while the chain's popup (or a reward box or fly-in it
+    // raised) is still up, or while a timed step runs, waits; the chain goes on when they are gone.
+    if (ChainHeld()) return;
     chainWaiting_ = false;
     chainPanel_.Reset();
     if (Common::LastStartedMode == GameMode::SignChallenge) PanelShowArr.clear();
@@ -243,7 +269,7 @@ void SelectLevelPanel::Update() {
     TickEntryCountdowns();
     TickStageRewardOffers();
     TickFestivalOffers();
-    if (!chainWaiting_ || chainPanel_) return;
+    if (!chainWaiting_ || chainPanel_ || GreetingsOpen()) return;
     chainWaiting_ = false;
     if (AfterChainPanel) {
         auto after = std::move(AfterChainPanel);
@@ -267,9 +293,11 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
     switch (kind) {
         case AutoPopupKind::Regression: {
             float delay = CanShowEntryPopup ? 1.0f : 0.0f;
+            chainStep_ = true;
             KestUtils::Instance()->DoBeforeTime(
                 this, "Regression", delay,
                 [this](int, int) {
+                    chainStep_ = false;
                     int days = HomeIntervalDays();
                     PlayerDataManager::Instance()->SetRegressionReward(days);
                     BaseUIPanel* panels = BaseUIPanel::Instance();
@@ -281,7 +309,8 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
         }
         case AutoPopupKind::TreasureMapReel:
             PanelShowArr.clear();
-            return UpdateIZonesTreasureMapReel(true);
+            chainStep_ = UpdateIZonesTreasureMapReel(true);
+            return chainStep_;
         case AutoPopupKind::FreeGold2: return open(PanelId::FreeGold2Panel);
         case AutoPopupKind::InstanceZones: {
             ShownZoneId = InstanceZoneId::Null;
@@ -302,7 +331,7 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
             std::vector<std::string> gift = SplitText(pd->CurlevelGift(), ';');
             int level = 0;
             if (gift.empty() || !platform::TryParseInt(gift[0], level))
-                platform::Log::Warning("SelectLevelPanel: the saved level gift '" + pd->CurlevelGift() + "' names no box level");
+                platform::Log::Warning("SelectLevelPanel: the saved level gift '" + platform::Log::Cut(pd->CurlevelGift()) + "' names no box level");
             Transform* panel = Rewards().OpenLevelBox(level);
             if (panel) WatchChainPanel(panel);
             return panel != nullptr;
@@ -315,6 +344,7 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
             }
             SetCatchInput(false);
             if (NewSelectLevelPanel* home = NewSelectLevelPanel::Instance()) home->IsCanOperation(false);
+            chainStep_ = true;
             KestUtils::Instance()->DoBeforeTime("SeasonProgressShow", 0.4f,
                                                 [self = platform::Ref<SelectLevelPanel>(this)](int, int) {
                                                     if (self) self->StartSeasonCollect();

@@ -85,7 +85,7 @@ void SelectLevelPanel::PlayReelFlight(InstanceZoneId zone) {
         Wallet::Spend(PropType::InstanceZones_treasureMap, 1, {.reason = "AutoUse", .source = gameObject()->name});
         data->SetInstanceZoneTimeLimit(zone, Common::NowText());
         UpdateInstanceZones_treasureMap();
-        PanelsShow();
+        ChainStepDone();
     };
     // After the pulse the button grows in its place while the reel shrinks away.
     auto becomeButton = [self, reelRef, buttonRef, useReel] {

@@ -12,6 +12,8 @@
 #include "platform/core/Saturating.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -66,7 +68,11 @@ void SelectLevelPanel::UpdateSeasonShow() {
     PreData::Instance()->UpdateSeasonData();
     SetText(block, "goldenPass/Text", PreData::Instance()->GetText(20070));
     std::string target = SeasonTargetText();
+    // A locked or hidden block takes no taps: a locked pass neither opens nor pays.
+    auto* blockButton = block->gameObject()->GetComponent<platform::Button>();
+    if (blockButton) blockButton->SetInteractable(true);
     auto endHidden = [&] {
+        if (blockButton) blockButton->SetInteractable(false);
         GiveInputBack();
         pd->SetSeasonCollectNums(0);
     };
@@ -161,6 +167,13 @@ void SelectLevelPanel::UpdateSeasonShow() {
         queue = true;
     }
     if (queue && Common::IsNetworkOn) QueueOnce(AutoPopupKind::Season);
+}
+
+bool SelectLevelPanel::SeasonBlockTakesTaps() const {
+    platform::Transform* block = ui1_ ? ui1_->Find("u1/season") : nullptr;
+    if (!block || !block->gameObject()->activeInHierarchy()) return false;
+    auto* button = block->gameObject()->GetComponent<platform::Button>();
+    return (!button || button->interactable()) && platform::CanvasGroup::InteractableOf(block->gameObject());
 }
 
 int SelectLevelPanel::SeasonNeed(int level) const {

@@ -159,6 +159,7 @@ platform::Routine SelectLevelPanel::PlaySeasonCollectStars() {
     pd->SetSeasonCollectNums(0);
     Common::LastLevelSeasonGain = 0;
     GiveInputBack();
+    chainStep_ = false;
     if (completed || lastFull()) {
         const int target = pd->SeasonCollectTarget();
         const std::vector<std::string> counts = SplitText(pd->SeasonCountStrs(), ',');

@@ -35,8 +35,8 @@ int ListEntry(const std::string& list, char separator, int index) {
 void SelectLevelPanel::OpenSeason() { OpenSeasonPanel(); }
 
 platform::Transform* SelectLevelPanel::OpenSeasonPanel() {
-    platform::Transform* block = ui1_ ? ui1_->Find("u1/season") : nullptr;
-    if (!block || !block->gameObject()->activeInHierarchy()) return nullptr;
+    // A hidden or locked block takes no taps (the season starts at level 31).
+    if (!SeasonBlockTakesTaps()) return nullptr;
     platform::Transform* panel = BaseUIPanel::Instance()->LoadPref(PanelId::SeasonPanel, false, true, 0);
     auto* pd = PlayerDataManager::Instance();
     int target = pd->SeasonCollectTarget();
@@ -62,7 +62,7 @@ void SelectLevelPanel::OpenTreasureMapZone() {
     InstanceZoneId zone = InstanceZoneId::Null;
     if (!TryParseEnum(stored, zone)) {
         // The button shows only while a treasure zone runs; a stored name that is no zone opens nothing.
-        platform::Log::Warning(platform::Format("SelectLevelPanel: treasure zone \"{0}\" is no zone", stored));
+        platform::Log::Warning(platform::Format("SelectLevelPanel: treasure zone \"{0}\" is no zone", platform::Log::Cut(stored)));
         return;
     }
     OpenZone(zone, platform::Format("InstanceZones_{0}", stored));
@@ -72,7 +72,7 @@ void SelectLevelPanel::OpenWeekendZone() {
     const std::string stored = PlayerDataManager::Instance()->InstanceZones_weekend();
     InstanceZoneId zone = InstanceZoneId::Null;
     if (!TryParseEnum(stored, zone)) {
-        platform::Log::Warning(platform::Format("SelectLevelPanel: weekend zone \"{0}\" is no zone", stored));
+        platform::Log::Warning(platform::Format("SelectLevelPanel: weekend zone \"{0}\" is no zone", platform::Log::Cut(stored)));
         return;
     }
     OpenZone(zone, "InstanceZones");

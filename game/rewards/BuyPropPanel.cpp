@@ -244,8 +244,12 @@ void BuyPropPanel::OnBoosterAdRewarded() {
     if (CurPropIndex >= 0 && CurPropIndex < 4)
         PlayerDataManager::Instance()->SetBoosterAdBuyTime(static_cast<PropType>(CurPropIndex), Common::NowText());
     SetAdResting(true);
-    BaseUIPanel::Instance()->LoadPref(PanelId::BuyPropTrunPanel, true);
-    if (BuyPropTrunPanel* wheel = BuyPropTrunPanel::Instance()) wheel->SetRewardPool(static_cast<PropType>(CurPropIndex));
+    // The prize wheel turns where the player sees it, once the ad has closed.
+    Common::AfterRewardedAdClosed(platform::Owned(this, [this] {
+        BaseUIPanel::Instance()->LoadPref(PanelId::BuyPropTrunPanel, true);
+        if (BuyPropTrunPanel* wheel = BuyPropTrunPanel::Instance())
+            wheel->SetRewardPool(static_cast<PropType>(CurPropIndex));
+    }));
 }
 
 void BuyPropPanel::SetAdResting(bool resting) {

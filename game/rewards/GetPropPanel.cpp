@@ -51,7 +51,9 @@ void GetPropPanel::ReplayAd() {
         [self = platform::Ref<GetPropPanel>(this)] {
             // Light 60, Thunder 7, Wind 3, Fire 30 in a hundred.
             Common::ReplayPropIndex = Common::PickWeightedIndex({60, 7, 3, 30}, 100);
-            if (self) self->OnClose();
+            Common::AfterRewardedAdClosed([self] {
+                if (self) self->OnClose();
+            });
         },
         RewardedAdPlace::SelectLevel_FreeGold);
 }

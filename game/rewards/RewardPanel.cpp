@@ -10,6 +10,7 @@
 #include "game/data/Common.h"
 #include "game/data/CommonEnums.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/RewardedAdPort.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardEnums.h"
 #include "game/data/TableColumns.h"
@@ -29,6 +30,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/NodeLookup.h"
 #include "platform/core/Objects.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Sprite.h"
@@ -201,6 +203,29 @@ void RewardPanel::Actions(RewardBoxType kind, const std::string& source, std::op
             PlayerDataManager::Instance()->SetTreasureMapTime(Common::CurTreasureMapIndex(), "-1");
         }
     }
+    if (RewardedAds().AdOnScreen()) {
+        // Paid by an ad still on screen: the goods are stored now, the box opens where the
+        // player sees it, once the ad has closed.
+        auto* group = gameObject()->GetComponent<platform::CanvasGroup>();
+        if (!group) group = gameObject()->AddComponent<platform::CanvasGroup>();
+        group->SetAlpha(0);
+        RewardedAds().WhenAdClosed(platform::Owned(this, [this, kind, mode] {
+            if (closing_) return;
+            if (auto* g = gameObject()->GetComponent<platform::CanvasGroup>()) g->SetAlpha(1);
+            if (bgTra) {
+                platform::Tweens::Kill(bgTra.get(), true);
+                const platform::Vector3 scale = bgTra->localScale();
+                bgTra->SetLocalScale({0, 0, 0});
+                platform::DOScale(bgTra.get(), scale, 0.2f).SetEase(platform::Ease::OutBack).SetTarget(bgTra.get());
+            }
+            ShowReward(kind, mode);
+        }));
+        return;
+    }
+    ShowReward(kind, mode);
+}
+
+void RewardPanel::ShowReward(RewardBoxType kind, const std::string& mode) {
     const int n = static_cast<int>(curShowData2.size());
     platform::Transform* effect = effectsTra ? effectsTra->Find(std::string(EnumName(kind))) : nullptr;
     HideChildren(effectsTra.get());
@@ -233,9 +258,13 @@ void RewardPanel::Actions(RewardBoxType kind, const std::string& source, std::op
             }
             // The backdrop goes clear but keeps taking taps: a tap anywhere collects.
             if (platform::Image* img = ImageOf(transform())) img->SetColor({0, 0, 0, 0});
-            if (curTypeStr == "level_box" || curTypeStr == "instanceZonesReward") {
+            if (curTypeStr == "level_box" || curTypeStr == "instanceZonesReward" || curTypeStr == "treasureMap") {
+                // Every item comes out of the chest on its own before the row and the counters
+                // show it; the treasure map's chest opens in the skin its chest view showed.
                 if (curTypeStr == "instanceZonesReward") boxSkinName = "c_3";
+                else if (curTypeStr == "treasureMap") boxSkinName = TreasureChestSkin(Common::PendingChestPicture);
                 else if (boxSkinName.empty()) boxSkinName = "a_1";
+                if (curTypeStr == "treasureMap") Common::PendingChestPicture = ChestPictureKind::Null;
                 TreasureMapBox();
             } else {
                 if (!Common::LastRewardBoxName.empty()) boxSkinName = Common::LastRewardBoxName;
@@ -410,7 +439,12 @@ void RewardPanel::TreasureMapBox() {
     // The goods were stored by Actions; the chest only takes them out one by one.
     treasureBoxTra = platform::Ref<platform::Transform>(effectsTra ? effectsTra->Find("treasureMap") : nullptr);
     Show(treasureBoxTra.get(), true);
-    chestSpineTra = platform::Ref<platform::Transform>(treasureBoxTra ? treasureBoxTra->Find("spine_box") : nullptr);
+    // The treasure map's chest is the one its chest view showed; the others are the level's.
+    const bool mapChest = curTypeStr == "treasureMap";
+    if (platform::Transform* other = treasureBoxTra ? treasureBoxTra->Find(mapChest ? "spine_box" : "spine_box_map") : nullptr)
+        Show(other, false);
+    chestSpineTra = platform::Ref<platform::Transform>(
+        treasureBoxTra ? treasureBoxTra->Find(mapChest ? "spine_box_map" : "spine_box") : nullptr);
     if (platform::Transform* plain = treasureBoxTra ? treasureBoxTra->Find("Chest") : nullptr) Show(plain, false);
     if (boxSkinName.empty()) boxSkinName = "a_1";
     ChooseRow(static_cast<int>(curShowData2.size()));

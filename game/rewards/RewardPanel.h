@@ -128,6 +128,13 @@ protected:
 private:
     platform::Transform* Child(platform::Transform* from, const char* path) const;
     void SetTitle(const std::string& title);
+    // A pack bought in the shop or a festival offer (its source names the festival).
+    static bool IsPurchase(const std::string& source);
+    // What the player sees of a grant paid by an ad: at once, or once the ad has closed.
+    void AfterAd(std::function<void(RewardPanel&)> show);
+    void ShowAdExtraReward(int kind, int amount, platform::Transform* collectButton);
+    // The presentation of what Actions stored: the box of `kind`, its items and buttons.
+    void ShowReward(RewardBoxType kind, const std::string& mode);
     void ChooseRow(int count);
     void FillSlot(platform::Transform* slot, int kind, int amount, bool withZoneReel);
     void ShowGiftOrTaskBox(RewardBoxType type);

@@ -1,6 +1,8 @@
 // Buttons, ad bonuses, collecting and the close of the reward panel. Each ad bonus is stored in
-// the ad's success callback before its count-up starts; the collect step itself stores only the
-// open counters of its row, and it runs once however often the player taps or presses back.
+// the ad's success callback and counts up once the ad has closed; the collect step itself stores
+// only the open counters of its row, and it runs once however often the player taps or presses back.
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 #include "game/base/EnumNames.h"
@@ -9,9 +11,11 @@
 #include "game/data/Common.h"
 #include "game/data/CommonEnums.h"
 #include "game/data/CsvTableReader.h"
+#include "game/data/FestivalKind.h"
 #include "game/data/LevelMapPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/RewardKind.h"
+#include "game/data/RewardedAdPort.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
 #include "game/framework/BaseUIPanel.h"
@@ -216,11 +220,20 @@ void RewardPanel::GrantExtraItem(const std::string& placement) {
     AnalyticsServerManager::Instance()->TrackAdClickButton(placement, "reward");
     const int index = static_cast<int>(curShowData2.size());
     curShowData2.push_back(copy);
-    if (platform::Transform* area = rewardRow->parent()) Show(area->Find("reward_ad"), false);
-    if (platform::Transform* slot = ChildAt(rewardRow.get(), index)) {
-        Show(slot, true);
-        ShowRewardItem(slot, kind, amount);
-    }
+    AfterAd([index, kind, amount](RewardPanel& p) {
+        if (!p.rewardRow) return;
+        if (platform::Transform* area = p.rewardRow->parent()) Show(area->Find("reward_ad"), false);
+        if (platform::Transform* slot = ChildAt(p.rewardRow.get(), index)) {
+            Show(slot, true);
+            p.ShowRewardItem(slot, kind, amount);
+        }
+    });
+}
+
+void RewardPanel::AfterAd(std::function<void(RewardPanel&)> show) {
+    RewardedAds().WhenAdClosed(platform::Owned(this, [this, show = std::move(show)] {
+        if (!closing_) show(*this);
+    }));
 }
 
 void RewardPanel::OnAdDouble(platform::Button* button) {
@@ -301,8 +314,10 @@ void RewardPanel::ShowDoubledGold() {
             continue;
         RewardCredit::CreditRewardItem(curTypeStr, "Ad", RewardKind::Gold, amount, curIsPropNumsAdd);
         curShowData2[i] = RewardCredit::Item(RewardKind::Gold, 2 * amount);
-        CountLabel(static_cast<int>(i), amount, 2 * amount);
-        StartTimer("adDoubleCollect", 0.8f, [](RewardPanel& p) { p.CollectRewards(); });
+        AfterAd([index = static_cast<int>(i), amount](RewardPanel& p) {
+            p.CountLabel(index, amount, 2 * amount);
+            p.StartTimer("adDoubleCollect", 0.8f, [](RewardPanel& panel) { panel.CollectRewards(); });
+        });
         return;
     }
     platform::Log::Warning("RewardPanel: the ad double found no gold in " + curTypeStr);
@@ -314,6 +329,7 @@ void RewardPanel::DoubleAllRewards() {
         if (platform::Button* b = ButtonOf(ChildAt(btns3Tra.get(), 0))) b->SetInteractable(false);
         if (platform::Button* b = ButtonOf(ChildAt(btns3Tra.get(), 1))) b->SetInteractable(false);
     }
+    std::vector<std::array<int, 3>> doubled;  // slot, amount before, after
     {
         platform::Prefs::Batch batch;
         for (size_t i = 0; i < curShowData2.size(); ++i) {
@@ -323,13 +339,16 @@ void RewardPanel::DoubleAllRewards() {
             if (kind == RewardKinds::Code(RewardKind::Avatar) || kind == RewardKinds::Code(RewardKind::ZoneMap)) continue;
             RewardCredit::CreditRewardItem(curTypeStr, "Ad", kind, amount, curIsPropNumsAdd);
             curShowData2[i] = platform::Format("{0};{1}", kind, 2 * amount);
-            CountLabel(static_cast<int>(i), amount, 2 * amount);
+            doubled.push_back({static_cast<int>(i), amount, 2 * amount});
         }
     }
-    StartTimer("adGoodsDoubleCollect", 0.5f, [](RewardPanel& p) {
-        if (p.btns3Tra)
-            if (platform::Button* b = ButtonOf(ChildAt(p.btns3Tra.get(), 1))) b->SetInteractable(true);
-        p.CollectRewards();
+    AfterAd([doubled](RewardPanel& p) {
+        for (const auto& [slot, from, to] : doubled) p.CountLabel(slot, from, to);
+        p.StartTimer("adGoodsDoubleCollect", 0.5f, [](RewardPanel& panel) {
+            if (panel.btns3Tra)
+                if (platform::Button* b = ButtonOf(ChildAt(panel.btns3Tra.get(), 1))) b->SetInteractable(true);
+            panel.CollectRewards();
+        });
     });
 }
 
@@ -374,6 +393,12 @@ void RewardPanel::GrantAdExtraReward() {
     HoldCounters({item});
     RewardCredit::CreditRewardItem(curTypeStr, "Ad", kind, amount, curIsPropNumsAdd);
     curShowData2.push_back(item);
+    AfterAd([kind, amount, collect = platform::Ref<platform::Transform>(collectButton)](RewardPanel& p) {
+        p.ShowAdExtraReward(kind, amount, collect.get());
+    });
+}
+
+void RewardPanel::ShowAdExtraReward(int kind, int amount, platform::Transform* collectButton) {
     platform::Transform* extra = bgTra ? bgTra->Find("show/extra") : nullptr;
     Show(extra, true);
     platform::Transform* slot = extra ? ChildAt(extra->Find("rewards"), 0) : nullptr;
@@ -454,6 +479,11 @@ void RewardPanel::Fade(platform::Transform* target) {
     platform::DOFade(group, 0, 0.2f).SetTarget(group).OnComplete([self = platform::Ref<RewardPanel>(this)] {
         if (self) self->CloseRow9();
     });
+}
+
+bool RewardPanel::IsPurchase(const std::string& source) {
+    FestivalKind festival{};
+    return source == "shop" || (TryParseEnum(source, festival) && festival != FestivalKind::Null);
 }
 
 void RewardPanel::CollectRewards() {
@@ -551,7 +581,10 @@ void RewardPanel::CollectRewards() {
         }
         Fade(bgTra.get());
     } else if (s == "StarterBundlePanel" || s == "SpecialHelpPanel" || s == "Sign2Panel" || contains("StageRewardPanel") ||
-               contains("FreeGold2Panel")) {
+               contains("FreeGold2Panel") || IsPurchase(s)) {
+        // A bought pack flies its goods to the counters too; the fly-in counts them up, so the
+        // close does not count the chest's counters a second time.
+        if (IsPurchase(s)) isChestStyle = false;
         BlockLevelMap();
         FlyGoods(FlyKind::Gift, true, EndHandler::None);
         Fade(transform());

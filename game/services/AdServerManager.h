@@ -91,7 +91,13 @@ public:
     // ---- showing (results through the callbacks)
     void ShowInterstitialAd_Normal(const std::string& reason, const std::string& placement,
                                    CustomFunction_ADCallBack_Interstitial _cb, CustomFunction_ADIsShow action = {});
+    // The callback answers once; Completed comes with the reward, which may be while the ad is
+    // still on screen.
     void ShowRewardedAd(const std::string& source, CustomFunction_ADCallBack _cb, const std::string& placement);
+    // A rewarded ad covers the screen (shown and not yet closed by the player).
+    bool RewardedAdOnScreen() const { return rewardedOnScreen_; }
+    // Runs `action` once no rewarded ad is on screen: at once, or when the player closes it.
+    void WhenRewardedAdClosed(std::function<void()> action);
     void ShowOpenAd_BackGame(const std::string& reason, std::function<void()> action, bool isForce);
     void GetReward();
 
@@ -118,6 +124,8 @@ private:
 
     void ShowInterstitialNow(int layer, const std::string& placement);
     void ShowRewardedNow(int layer, const std::string& placement);
+    // The rewarded ad has left the screen: what waited for that runs now.
+    void RewardedAdClosed();
     // The overlay, then `continuation`; `abandoned` instead when the overlay goes with its scene.
     void OpenAdLoading(std::function<void()> continuation, std::function<void()> abandoned);
     void EndAd();
@@ -146,6 +154,8 @@ private:
     bool isOpenBackAd = true;
     bool isOpendLitAd = false;
     bool isRewardSkip = false;
+    bool rewardedOnScreen_ = false;                   // from the show to the player's close
+    std::vector<std::function<void()>> afterClose_;  // what waits for that close
     int bottomMax_Reward = 1;
     std::vector<std::string> curBottomRewardNames{BottomPlacements_Reward::jili_bottom_01};
     bool openFirst = false;

@@ -265,8 +265,22 @@ void AdServerManager::ShowRewardedAd(const std::string& source, CustomFunction_A
     });
 }
 
+void AdServerManager::WhenRewardedAdClosed(std::function<void()> action) {
+    if (!action) return;
+    if (!rewardedOnScreen_) return action();
+    afterClose_.push_back(std::move(action));
+}
+
+void AdServerManager::RewardedAdClosed() {
+    rewardedOnScreen_ = false;
+    std::vector<std::function<void()>> waiting = std::move(afterClose_);
+    afterClose_.clear();
+    for (auto& action : waiting) action();
+}
+
 void AdServerManager::ShowRewardedNow(int layer, const std::string& placement) {
     if (layer == 0 && SDKNetwork_curMain == AdNetwork::AppLovin) {
+        rewardedOnScreen_ = true;
         Sdk::Ads().ShowAd(AdFormat::Rewarded, rewardedUnit_, placement);
         return;
     }
@@ -281,6 +295,7 @@ void AdServerManager::ShowRewardedNow(int layer, const std::string& placement) {
         AnswerReward(RewardResultType::Skipped);
         return;
     }
+    rewardedOnScreen_ = true;
     mobile.ShowRewardedAd(network, placement);
 }
 
@@ -309,9 +324,11 @@ void AdServerManager::OnRewardedHidden(const platform::AdInfo& info) {
                                                        static_cast<float>(info.revenue), info.networkName);
         Sdk::Ads().LoadAd(AdFormat::Rewarded, info.adUnitId);
         AnswerReward(RewardResultType::Skipped);
+        RewardedAdClosed();
         return;
     }
     Sdk::Ads().LoadAd(AdFormat::Rewarded, info.adUnitId);
+    RewardedAdClosed();
 }
 
 void AdServerManager::OnRewardedDisplayFailed(const platform::AdInfo& info) {
@@ -321,9 +338,12 @@ void AdServerManager::OnRewardedDisplayFailed(const platform::AdInfo& info) {
                                                    info.networkName);
     Sdk::Ads().LoadAd(AdFormat::Rewarded, info.adUnitId);
     AnswerReward(RewardResultType::Skipped);
+    RewardedAdClosed();
 }
 
+// The second network reports a watched ad when the player closes it: the ad is gone already.
 void AdServerManager::RewardedAdCompletedHandler(platform::AdNetwork network, const std::string& placement) {
+    RewardedAdClosed();
     EndAd();
     AnalyticsServerManager::Instance()->TrackAdEnd(curSource, "RewardAd", RewardResultType::Completed, 0, "");
     ReloadPlugin(network, placement, true);
@@ -332,6 +352,7 @@ void AdServerManager::RewardedAdCompletedHandler(platform::AdNetwork network, co
 
 void AdServerManager::RewardedAdSkippedHandler(platform::AdNetwork network, const std::string& placement) {
     Log::Info("Rewarded ad was skipped. The user should NOT be rewarded.");
+    RewardedAdClosed();
     EndAd();
     AnalyticsServerManager::Instance()->TrackAdEnd(curSource, "RewardAd", RewardResultType::Skipped, 0, "");
     ReloadPlugin(network, placement, true);

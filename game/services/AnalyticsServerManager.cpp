@@ -86,7 +86,7 @@ void AnalyticsServerManager::PreInit() {
             double seconds = (platform::DateTime::Now() - last).TotalSeconds();
             TrackEnterGame(static_cast<int>(seconds));
         } else {
-            Log::Warning("last_entergame_time '" + pd->CurGameEnterTime() + "' is no date; no entry report");
+            Log::Warning("last_entergame_time '" + Log::Cut(pd->CurGameEnterTime()) + "' is no date; no entry report");
         }
         pd->SetCurGameEnterTime(platform::DateTime::Now().ToString());
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "game/services/PlayerRemoteConfig.h"
 
 #include <climits>
+#include <cstddef>
 #include <cstdlib>
 #include <exception>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "game/base/EnumNames.h"
 #include "game/base/KestUtils.h"
@@ -73,31 +75,41 @@ void Step(const char* name, const std::function<void()>& body) {
 // stays.
 class Values {
 public:
-    explicit Values(const platform::RemoteConfigClient& config) {
-        doc_ = platform::ParseJsonValue(config.ToJsonText());
-        if (doc_.is_discarded() || !doc_.is_object()) doc_ = Json::object();
-    }
-    bool Has(const std::string& key) const { return doc_.contains(key); }
+    // The largest record of the game is a few hundred values; these leave room many times over.
+    static constexpr size_t kLongestRecordText = 256 * 1024;
+    static constexpr size_t kMostRecordValues = 20000;
+
+    // The client's own values, shared: a page of megabytes is neither copied nor parsed again here.
+    explicit Values(const platform::RemoteConfigClient& config) : doc_(config.Document()) {}
+    bool Has(const std::string& key) const { return doc_->contains(key); }
 
     std::optional<std::string> Text(const std::string& key, const std::string& def = "") const {
-        auto it = doc_.find(key);
-        if (it == doc_.end()) return def;
+        auto it = doc_->find(key);
+        if (it == doc_->end()) return def;
         if (it->is_string()) return it->get<std::string>();
         Skip(key, "is not a text");
         return std::nullopt;
     }
-    // A JSON value: a text holding JSON, or the object or list itself.
+    // A JSON value: a text holding JSON, or the object or list itself. Records are printed and
+    // read again here, on the main thread: one far larger than any the game has (a hostile reply
+    // of megabytes under a record's key) would hold up frames, so it is skipped unread.
     std::optional<std::string> JsonText(const std::string& key, const std::string& def) const {
-        auto it = doc_.find(key);
-        if (it == doc_.end()) return def;
-        if (it->is_string()) return it->get<std::string>();
-        if (it->is_object() || it->is_array()) return it->dump();
-        Skip(key, "is not a JSON text");
+        auto it = doc_->find(key);
+        if (it == doc_->end()) return def;
+        if (it->is_string()) {
+            if (it->get_ref<const std::string&>().size() <= kLongestRecordText) return it->get<std::string>();
+        } else if (it->is_object() || it->is_array()) {
+            if (WithinValues(*it, kMostRecordValues)) return it->dump();
+        } else {
+            Skip(key, "is not a JSON text");
+            return std::nullopt;
+        }
+        Skip(key, "is larger than any record of the game");
         return std::nullopt;
     }
     std::optional<int> Int(const std::string& key, int def) const {
-        auto it = doc_.find(key);
-        if (it == doc_.end()) return def;
+        auto it = doc_->find(key);
+        if (it == doc_->end()) return def;
         if (it->is_number_integer()) {
             if (it->is_number_unsigned() ? std::in_range<int>(it->get<uint64_t>())
                                          : std::in_range<int>(it->get<int64_t>()))
@@ -107,15 +119,28 @@ public:
         return std::nullopt;
     }
     std::optional<bool> Bool(const std::string& key, bool def) const {
-        auto it = doc_.find(key);
-        if (it == doc_.end()) return def;
+        auto it = doc_->find(key);
+        if (it == doc_->end()) return def;
         if (it->is_boolean()) return it->get<bool>();
         Skip(key, "is not true or false");
         return std::nullopt;
     }
 
 private:
-    Json doc_;
+    // Whether `value` holds at most `limit` values in all, counted no further than the limit.
+    static bool WithinValues(const Json& value, size_t limit) {
+        std::vector<const Json*> open{&value};
+        for (size_t seen = 0; !open.empty();) {
+            const Json* v = open.back();
+            open.pop_back();
+            if (++seen > limit) return false;
+            if (v->is_structured())
+                for (const Json& child : *v) open.push_back(&child);
+        }
+        return true;
+    }
+
+    std::shared_ptr<const Json> doc_;  // always an object
 };
 
 // A parsed JSON object, or nothing (logged) for a text that is none.
@@ -266,7 +291,7 @@ void PlayerRemoteConfig::OnRootConfigLoaded(bool ok, platform::RemoteConfigClien
         std::string pageKey, pageText;
         for (int i = 0; i < 3 && pageText.empty(); ++i) {
             pageText = values.JsonText(keys[i], "").value_or("");
-            Log::Info(tries[i] + keys[i] + " " + pageText);
+            Log::Info(tries[i] + keys[i] + " " + Log::Cut(pageText, 200));
             if (!pageText.empty()) pageKey = keys[i];
         }
         if (pageText.empty()) return;
@@ -375,7 +400,7 @@ std::span<const PlayerRemoteConfig::ApplyStep> PlayerRemoteConfig::ApplySteps() 
                 } else {
                     Log::Info("活动1配置错误");
                 }
-                Log::Info("本地配置:" + c.data.Event1ConfigData().deadline);
+                Log::Info("本地配置:" + Log::Cut(c.data.Event1ConfigData().deadline));
             } else {
                 Log::Info("活动1关闭");
             }
@@ -448,7 +473,7 @@ std::span<const PlayerRemoteConfig::ApplyStep> PlayerRemoteConfig::ApplySteps() 
                 Common::NewVersionText = *tip;
                 c.data.SetNewUpdateVersion(*tip);
             }
-            Log::Info(Format("版本更新000===旧版本:{0}新版本{1}", c.data.UpdateVersion(), *tip));
+            Log::Info(Format("版本更新000===旧版本:{0}新版本{1}", Log::Cut(c.data.UpdateVersion()), Log::Cut(*tip)));
         }},
         {"ad show times", [](ApplyContext& c) {
             std::string segment(EnumName(Common::CurSegment));
@@ -467,7 +492,7 @@ std::span<const PlayerRemoteConfig::ApplyStep> PlayerRemoteConfig::ApplySteps() 
             c.data.SetCurAdGroup(Join(shown->list, ","));
             c.data.SetCurAdGroupIndex(letter);
             c.data.SetCurAdVersion("");
-            Log::Info(c.data.CurAdGroup());
+            Log::Info(Log::Cut(c.data.CurAdGroup()));
             Log::Info(Format("广告分组:{0}_{1}_{2}", segment, letter, ""));
             Hub().SetUserGroupProperty(Format("{0}_{1}_{2}", segment, letter, ""));
         }},
@@ -549,7 +574,7 @@ std::span<const PlayerRemoteConfig::ApplyStep> PlayerRemoteConfig::ApplySteps() 
                 }
                 Hub().SetLanguageTestProperty(c.data.Abj_language_test());
             }
-            Log::Info("language_test_switch==SelectLanguage=======" + c.data.SelectLanguage() + "===" +
+            Log::Info("language_test_switch==SelectLanguage=======" + Log::Cut(c.data.SelectLanguage()) + "===" +
                       std::to_string(c.data.GameStartTimes()));
         }},
         {"index_Interstitial/index_Rewarded", [](ApplyContext& c) {
@@ -572,7 +597,7 @@ std::span<const PlayerRemoteConfig::ApplyStep> PlayerRemoteConfig::ApplySteps() 
             auto text = c.v.JsonText("levelbox_button_switch", "");
             auto group = text && !text->empty() ? ParseLevelboxButtonSwitch(*text) : std::nullopt;
             if (group && c.data.Abj_levelbox_button().empty()) c.data.SetAbj_levelbox_button(*group);
-            Log::Info("Abj_levelbox_button===" + c.data.Abj_levelbox_button());
+            Log::Info("Abj_levelbox_button===" + Log::Cut(c.data.Abj_levelbox_button()));
         }},
         {"thinkingControl", [](ApplyContext& c) {
             auto text = c.v.JsonText("thinkingControl", "");
@@ -643,7 +668,7 @@ void PlayerDataManager::SetEvent1ConfigData(const EventPromotionData& data) {
 std::optional<PlayerRemoteConfig::AdShowTime> PlayerRemoteConfig::ParseAdShowTime(const std::string& json) {
     auto doc = Object(json, "the ad show times");
     if (!doc) return std::nullopt;
-    Log::Info("=--------groupStr=" + json);
+    Log::Info("=--------groupStr=" + Log::Cut(json, 200));
     auto ast = doc->find("ad_show_time");
     if (ast == doc->end()) return AdShowTime{-1, {-1}};
     if (!ast->is_object()) return std::nullopt;

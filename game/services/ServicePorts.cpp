@@ -36,6 +36,11 @@ class ServiceRewardedAds final : public RewardedAdPort {
         platform::Log::Warning("rewarded ad asked for (" + source + ") before the ad service started");
         if (cb) cb(RewardResultType::Failed_Init);
     }
+    bool AdOnScreen() override { return AdServerManager::HasInstance() && AdServerManager::Instance()->RewardedAdOnScreen(); }
+    void WhenAdClosed(std::function<void()> action) override {
+        if (AdServerManager::HasInstance()) AdServerManager::Instance()->WhenRewardedAdClosed(std::move(action));
+        else if (action) action();
+    }
 };
 
 class ServiceNotifications final : public NotificationsPort {

@@ -71,7 +71,8 @@ void SetPanel::Awake() {
 
     PanelWidgets::SetTextId(Child(b, "title"), 10021);
     PanelWidgets::SetTextId(Child(b, "btn_replay"), 10015);
-    PanelWidgets::SetTextId(Child(b, "btn_back"), 10019);
+    // The button leaves the level for the map; it does not quit the game.
+    PanelWidgets::SetTextId(Child(b, "btn_back"), 30390);
 }
 
 void SetPanel::CloseThenAsk(SureMode question) {

@@ -137,16 +137,21 @@ void SurePanel::Init(const std::string& newMode) {
     } else if (is({M::quit, M::quitGame})) {
         page = quitGroup.get();
         bool level = is({M::quit});
-        // Quitting the game asks its question on the page and offers "quit" and "keep playing".
-        SetLabel(btnQuit.get(), level ? 10019 : 10113);
-        SetLabel(btnQuitReplay.get(), level ? 10015 : 10149);
+        // Each button says what it does: leaving the level (not the game), replaying it, or the
+        // safe way on, in green. Quitting the game asks its question on the page and offers
+        // "quit" and "keep playing".
+        SetLabel(btnQuit.get(), level ? 30390 : 10113);
         SetText(page, "Text", Text(level ? 10110 : 10053));
         if (level) {
+            SetLabel(btnQuitReplay.get(), 10015);
             Bind(btnQuit.get(), &SurePanel::QuitWithInterstitial);
             Bind(btnQuitReplay.get(), &SurePanel::QuitReplayWithInterstitial);
         } else {
+            SetActive(btnQuitReplay.get(), false);
+            // Alone on its row, the quit button stands in the middle, above the green answer.
+            if (auto* rt = btnQuit ? btnQuit->gameObject()->GetComponent<platform::RectTransform>() : nullptr)
+                rt->SetAnchoredPosition({0, rt->anchoredPosition().y});
             Bind(btnQuit.get(), &SurePanel::QuitApplication);
-            Bind(btnQuitReplay.get(), &SurePanel::PlainClose);
         }
     } else if (is({M::refreshTask})) {
         page = refreshTaskGroup.get();
@@ -193,6 +198,17 @@ void SurePanel::Init(const std::string& newMode) {
             FillLossList(Child(page, "tip/icons"));
         }
         ShowLifeCost();
+    }
+    // The level's questions and the game's quit end in a green "keep playing"; after a lost
+    // level there is no playing on, and the other pages answer yes or no.
+    const bool keeps = is({M::replay, M::quit, M::quitGame});
+    if (page == replayGroup.get() || page == quitGroup.get()) {
+        btnKeep = Child(page, "btn_keep");
+        SetActive(btnKeep.get(), keeps);
+    }
+    if (keeps) {
+        SetLabel(btnKeep.get(), 10149);
+        Bind(btnKeep.get(), &SurePanel::PlainClose);
     }
     btnClose = Child(page, "btn_close");
     Bind(btnClose.get(), &SurePanel::PlainClose);
@@ -261,7 +277,7 @@ std::string SurePanel::InterstitialPlacement() {
     constexpr int NoNumber = std::numeric_limits<int>::min();
     int litLevel = platform::ParseIntOr(data->LitAdShowLevel(), NoNumber);
     if (litLevel == NoNumber) {
-        platform::Log::Warning("SurePanel: litAdShowLevel \"" + data->LitAdShowLevel() + "\" is no level; -1 used");
+        platform::Log::Warning("SurePanel: litAdShowLevel \"" + platform::Log::Cut(data->LitAdShowLevel()) + "\" is no level; -1 used");
         litLevel = -1;
     }
     return data->CurSelectLevel() > litLevel ? "DefaultInterstitial" : "Interstitial_lit";
@@ -307,7 +323,10 @@ void SurePanel::ReplayWithRewardedAd() {
     Common::ShowRewardedAdForButton(
         ButtonOf(btnReplayAd.get()), "SurePanel",
         [self = platform::Ref<SurePanel>(this)] {
-            if (self) self->ReplayLevel("replayAd");
+            // The level starts again once the ad has closed.
+            Common::AfterRewardedAdClosed([self] {
+                if (self) self->ReplayLevel("replayAd");
+            });
         },
         RewardedAdPlace::LoseGetShoot,
         [self = platform::Ref<SurePanel>(this)] {

@@ -92,6 +92,7 @@ private:
     platform::Ref<platform::Transform> btnQuitReplay;     // "bg/quit/btn_replay"
     platform::Ref<platform::Transform> btnYes;            // "btn_yes" of the page in use
     platform::Ref<platform::Transform> btnNo;             // "btn_no" or "btn_cancel" of the page in use
+    platform::Ref<platform::Transform> btnKeep;           // "btn_keep" of the page in use: play on
     platform::Ref<platform::Transform> topUI;             // "TopUI": the zone lives
     std::string mode;
     std::optional<SureMode> kind_;  // the question `mode` names, if it names one

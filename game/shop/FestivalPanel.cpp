@@ -4,6 +4,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/ProductCatalogue.h"
 #include "game/data/TableColumns.h"
 #include "game/data/LevelMapPort.h"
 #include "game/framework/BaseUIPanel.h"
@@ -97,7 +98,7 @@ void FestivalPanel::ShowPanel(FestivalKind kind, bool autoShow) {
     ShowGoods(bgTra->Find(look->goods));
     if (platform::Transform* art = bgTra->Find(look->art)) art->gameObject()->SetActive(true);
     const CsvRow* row = OfferPanel::Row(false, rowIndex, "FestivalPanel");
-    if (row) SetText(buyBtnTra.get(), "Text", platform::Format(pre->GetText(10075), Cell(*row, ActivityColumn::Money)));
+    if (row) SetText(buyBtnTra.get(), "Text", ProductCatalogue::BuyLabel(Cell(*row, ActivityColumn::ShopName)));
     // The pack's worth against the plain coins of its price; no tag on a pack that gives no more.
     const int percent = row ? OfferValue::Percent(*row) : 0;
     if (platform::Transform* tip = bgTra->Find("tip")) tip->gameObject()->SetActive(percent > 100);

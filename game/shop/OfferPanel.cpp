@@ -7,6 +7,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/LevelScreenPort.h"
+#include "game/data/ProductCatalogue.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/Loading.h"
 #include "game/map/LevelPlayPanel.h"
@@ -42,7 +43,7 @@ void OfferPanel::Write(platform::Transform* bg, const CsvRow& row, const Texts& 
         auto it = row.find(column);
         return it == row.end() ? std::string() : it->second;
     };
-    SetText(bg, "btn_buy/Text", platform::Format(pre->GetText(10075), cell("Money")));
+    SetText(bg, "btn_buy/Text", ProductCatalogue::BuyLabel(cell("ShopName")));
     if (texts.title) SetText(bg, "title/Text", platform::Format(pre->GetText(texts.title), texts.titleArg));
     if (texts.line) SetText(bg, "Text", pre->GetText(texts.line));
     const int percent = OfferValue::Percent(row), gold = ShopGoods::Amount(row, "Gold");

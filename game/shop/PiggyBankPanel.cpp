@@ -9,6 +9,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
+#include "game/data/ProductCatalogue.h"
 #include "game/data/TableColumns.h"
 #include "game/data/LevelMapPort.h"
 #include "game/framework/BaseUIPanel.h"
@@ -228,7 +229,7 @@ void PiggyBankPanel::Refresh() {
         PanelNodes::SetActive(PanelNodes::Child(buyButton.get(), "diamonds"), free);
         PanelNodes::SetText(buyButton.get(), "diamonds/Text_gold", platform::Format("{0}", Common::PiggyBankDiamondPrice));
         PanelNodes::SetText(buyButton.get(), "texts/Text", TextById(10043));
-        PanelNodes::SetText(buyButton.get(), "texts/Text_gold", platform::Format(TextById(10075), Common::PiggyBankPrice));
+        PanelNodes::SetText(buyButton.get(), "texts/Text_gold", ProductCatalogue::BuyLabel(ActivityShopName()));
         if (Hammers() >= 1 && !firstHammerOnSecond_) {
             // A hammer owned: the hammer button takes the buy button's place, shown in a moment.
             if (platform::Transform* bag = PanelNodes::Child(bp, "bag")) {

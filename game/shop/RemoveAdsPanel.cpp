@@ -5,6 +5,7 @@
 
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/ProductCatalogue.h"
 #include "game/data/TableColumns.h"
 #include "game/data/LevelMapPort.h"
 #include "game/framework/PanelWidgets.h"
@@ -12,6 +13,7 @@
 #include "game/shop/OfferPanel.h"
 #include "game/shop/ShopGoods.h"
 #include "game/shop/StorePurchase.h"
+#include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Owned.h"
 #include "platform/core/Transform.h"
@@ -40,7 +42,11 @@ void RemoveAdsPanel::Start() {
     SetText(titleTra.get(), "Text", pre->GetText(10191));
     SetText(bgTra.get(), "Text", pre->GetText(10192));
     SetText(bgTra.get(), "tip0/Text2", pre->GetText(20201));
-    SetText(buyBtnTra.get(), "Text", pre->GetText(10193));
+    // What the button does and what it costs, in the store's price text.
+    const CsvRow* product = OfferPanel::Row(true, kShopRow, "RemoveAdsPanel");
+    SetText(buyBtnTra.get(), "Text",
+            product ? platform::Format("{0} {1}", pre->GetText(10193), ProductCatalogue::PriceText(Cell(*product, ShopColumn::ShopName)))
+                    : pre->GetText(10193));
     platform::Ref<RemoveAdsPanel> self(this);
     if (auto* b = closeBtnTra ? closeBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
         b->onClick.AddListener([self] { if (self) self->BtnClose(); }, AliveToken());

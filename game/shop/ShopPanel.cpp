@@ -10,6 +10,7 @@
 #include "game/data/PreData.h"
 #include "game/data/LevelMapPort.h"
 #include "game/data/LevelScreenPort.h"
+#include "game/data/ProductCatalogue.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/GameScreen.h"
@@ -125,7 +126,7 @@ platform::Transform* ShopPanel::Row(const std::string& name) const {
 }
 
 void ShopPanel::SetPriceLabel(platform::Transform* row, const CsvRow& data) {
-    SetText(row, "btn_buy/Text", TextOf(10075, platform::Format("{0:0.00}", ShopGoods::Price(data))));
+    SetText(row, "btn_buy/Text", ProductCatalogue::BuyLabel(CellText(data, "ShopName")));
 }
 
 void ShopPanel::BuildRows() {

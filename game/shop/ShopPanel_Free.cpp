@@ -67,7 +67,7 @@ std::string Mask() {
     const bool ok = mask.size() == ShopPanel_Free::StepCount &&
                     std::all_of(mask.begin(), mask.end(), [](char c) { return c == '0' || c == '1'; });
     if (ok) return mask;
-    platform::Log::Warning("ShopPanel_Free: claim mask '" + mask + "' is not five 0/1 marks; read as 00000");
+    platform::Log::Warning("ShopPanel_Free: claim mask '" + platform::Log::Cut(mask) + "' is not five 0/1 marks; read as 00000");
     return "00000";
 }
 
@@ -147,7 +147,7 @@ void ShopPanel_Free::SetUp() {
     PlayerDataManager* data = PlayerDataManager::Instance();
     freeBoxStates = SplitText(data->ShopFree_freeBox(), ';');
     if (freeBoxStates.size() < 2) {
-        platform::Log::Warning("ShopPanel_Free: free slots '" + data->ShopFree_freeBox() + "' unreadable; both slots free");
+        platform::Log::Warning("ShopPanel_Free: free slots '" + platform::Log::Cut(data->ShopFree_freeBox()) + "' unreadable; both slots free");
         freeBoxStates = SplitText(kDefaultFreeBox, ';');
     }
     for (int k = 0; k < 2; ++k) {

@@ -5,6 +5,7 @@
 
 #include "game/data/CloudSaveManager.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/ProductCatalogue.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -27,9 +28,15 @@ State& Shared() {
     return state;
 }
 
+// The whole catalogue and whatever else was declared: a store initialised again never forgets a
+// product another panel sells.
 std::vector<platform::ProductDefinition> Definitions() {
     std::vector<platform::ProductDefinition> out;
-    for (const auto& p : Shared().declared) out.push_back({p.id, p.type});
+    for (const auto& e : ProductCatalogue::All()) out.push_back({e.id, e.type});
+    for (const auto& p : Shared().declared) {
+        auto same = [&](const platform::ProductDefinition& d) { return d.id == p.id; };
+        if (std::find_if(out.begin(), out.end(), same) == out.end()) out.push_back({p.id, p.type});
+    }
     return out;
 }
 
@@ -94,7 +101,7 @@ void StorePurchase::Declare(const std::vector<Product>& products) {
     Remember(products);
     platform::PurchaseStore& store = platform::Sdk::Store();
     bool missing = !store.IsInitialized();
-    for (const auto& p : Shared().declared) missing = missing || !store.FindProduct(p.id);
+    for (const auto& d : Definitions()) missing = missing || !store.FindProduct(d.id);
     if (missing) store.Initialize(Definitions(), [](bool ok) {
         if (!ok) platform::Log::Warning("StorePurchase: the store did not start; prices stay hidden");
     });

@@ -46,6 +46,7 @@ App::App(AppOptions options) : options_(std::move(options)), engine_(std::make_u
     Engine::SetCurrent(engine_.get());
     engine_->SetSceneTemplates(&TemplateScenes());
     Application::ResetForNewApp();
+    Log::ForgetWarnings();
     if (!options_.resourceDir.empty()) Resources::SetRoot(options_.resourceDir);
     LoadIdentity();
     if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();

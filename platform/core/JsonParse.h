@@ -4,6 +4,7 @@
 // adds the typed field readers and records on top.
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,9 +20,12 @@ constexpr int kJsonMaxDepth = 64;
 // The deepest nesting of arrays and objects in `text` (0 for a plain value), counted on the text
 // without recursion; the count stops as soon as it passes `limit`.
 int JsonTextDepth(std::string_view text, int limit = kJsonMaxDepth);
+// No object of the game holds more than a few dozen keys; a wider one is refused as soon as its
+// key past this is read. A wide object parses without a quadratic cost, the ordered form too.
+constexpr size_t kJsonMaxKeys = 10000;
 
-// Parses strict JSON (no comments). On bad or too deep text returns nullopt and, if asked, the
-// reason.
+// Parses strict JSON (no comments). On bad, too deep or too wide text returns nullopt and, if
+// asked, the reason.
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
 std::optional<OrderedJson> ParseOrderedJson(std::string_view text, std::string* error = nullptr);
 // The same, for callers that test `is_discarded()`: bad text gives a discarded value.

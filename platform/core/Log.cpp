@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <unordered_set>
 
 namespace platform {
 namespace {
@@ -12,6 +13,7 @@ std::mutex& LogMutex() {
 LogLevel printLevel = LogLevel::Info;
 Log::Sink sink;
 LogCapture* capture = nullptr;
+std::unordered_set<size_t> warnedOnce;  // hashes of topic and value
 const char* LevelName(LogLevel l) {
     switch (l) {
         case LogLevel::Debug: return "debug";
@@ -23,7 +25,13 @@ const char* LevelName(LogLevel l) {
 }
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view message) {
+void Log::Write(LogLevel level, std::string_view whole) {
+    std::string cut;
+    std::string_view message = whole;
+    if (whole.size() > kMaxLine) {
+        cut = Cut(whole, kMaxLine - 32);
+        message = cut;
+    }
     std::lock_guard lock(LogMutex());
     if (capture) capture->entries_.push_back({level, std::string(message)});
     if (level < printLevel) return;
@@ -32,6 +40,30 @@ void Log::Write(LogLevel level, std::string_view message) {
         return;
     }
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+}
+
+void Log::WarningOnce(std::string_view topic, std::string_view value, std::string_view message) {
+    // The value is known by its length and first bytes: hashing a value of megabytes at every read
+    // would cost what the warning saves.
+    std::hash<std::string_view> hash;
+    size_t h = (hash(topic) * 31 + hash(value.substr(0, 256))) * 31 + value.size();
+    {
+        std::lock_guard lock(LogMutex());
+        if (!warnedOnce.insert(h).second) return;
+    }
+    Warning(message);
+}
+
+void Log::ForgetWarnings() {
+    std::lock_guard lock(LogMutex());
+    warnedOnce.clear();
+}
+
+std::string Log::Cut(std::string_view value, size_t max) {
+    if (value.size() <= max) return std::string(value);
+    size_t end = max;
+    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;  // a continuation byte
+    return std::string(value.substr(0, end)) + "... (" + std::to_string(value.size()) + " bytes)";
 }
 
 void Log::SetPrintLevel(LogLevel level) {

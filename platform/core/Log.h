@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,18 @@ public:
     static void Info(std::string_view m) { Write(LogLevel::Info, m); }
     static void Warning(std::string_view m) { Write(LogLevel::Warning, m); }
     static void Error(std::string_view m) { Write(LogLevel::Error, m); }
+
+    // A warning about a bad value that is read again and again (at every table load, every
+    // frame): written the first time this run meets that value under that topic, dropped after.
+    // Values of one length that agree in their first 256 bytes count as one.
+    static void WarningOnce(std::string_view topic, std::string_view value, std::string_view message);
+    static void ForgetWarnings();  // a new run (the App's start) warns afresh
+
+    // `value` as a diagnostic quotes it: whole when short, else its first `max` bytes (never half
+    // a UTF-8 character) and its length. Stored and outside values can be megabytes long.
+    static std::string Cut(std::string_view value, size_t max = 64);
+    // Longer lines are cut to this (what a caller forgot to Cut).
+    static constexpr size_t kMaxLine = 4096;
 
     // Lines below this level are not printed (they still reach a capture).
     static void SetPrintLevel(LogLevel level);

@@ -55,15 +55,27 @@ Worker& TheWorker() {
     static Worker w;
     return w;
 }
-}  // namespace
 
-JobHandle Jobs::Schedule(std::function<void()> fn) {
-    std::packaged_task<void()> task(std::move(fn));
-    std::shared_future<void> f = task.get_future().share();
-    if (!TheWorker().Push(task)) task();  // the worker has stopped: run here
-    return JobHandle(f);
+Worker& TheBackgroundWorker() {
+    static Worker w;
+    return w;
 }
 
-void Jobs::Shutdown() { TheWorker().Stop(); }
+JobHandle Run(Worker& worker, std::function<void()> fn) {
+    std::packaged_task<void()> task(std::move(fn));
+    std::shared_future<void> f = task.get_future().share();
+    if (!worker.Push(task)) task();  // the worker has stopped: run here
+    return JobHandle(f);
+}
+}  // namespace
+
+JobHandle Jobs::Schedule(std::function<void()> fn) { return Run(TheWorker(), std::move(fn)); }
+
+JobHandle Jobs::ScheduleBackground(std::function<void()> fn) { return Run(TheBackgroundWorker(), std::move(fn)); }
+
+void Jobs::Shutdown() {
+    TheBackgroundWorker().Stop();
+    TheWorker().Stop();
+}
 
 }  // namespace platform

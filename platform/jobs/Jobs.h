@@ -26,7 +26,10 @@ class Jobs {
 public:
     // Runs fn on the worker thread; with no worker available it runs inline.
     static JobHandle Schedule(std::function<void()> fn);
-    // Joins the worker (called at quit; scheduling afterwards runs inline).
+    // Runs fn on a second worker, for long work nobody waits for within a frame (a large parse), so
+    // it never holds up a job the frame waits for. Jobs run one at a time, in the order scheduled.
+    static JobHandle ScheduleBackground(std::function<void()> fn);
+    // Joins the workers (called at quit; scheduling afterwards runs inline).
     static void Shutdown();
 };
 

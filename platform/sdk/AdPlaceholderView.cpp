@@ -36,6 +36,14 @@ Text* AddText(Transform* parent, const char* name, const std::string& text, int 
     return t;
 }
 
+// Spans the screen's width less a margin and shrinks to fit it, whatever the screen's shape.
+void FitWidth(Text* t, float anchorY, float height) {
+    Place(t, {0, anchorY}, {1, anchorY}, {0.5f, 0.5f}, {0, 0}, {-80, height});
+    t->SetResizeTextMaxSize(t->fontSize());
+    t->SetResizeTextMinSize(t->fontSize() / 3);
+    t->SetResizeTextForBestFit(true);
+}
+
 std::string KindName(const AdPlaceholder& p) {
     switch (p.info().format) {
         case AdFormat::AppOpen: return "App-open advertisement";
@@ -63,11 +71,12 @@ AdPlaceholderView* AdPlaceholderView::Open() {
     Place(backdrop, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     backdrop->SetColor(Color(0.07f, 0.09f, 0.16f, 0.97f));
 
-    AddText(bg->transform(), "title", KindName(*p), 110, {0.5f, 0.75f}, {1400, 220});
+    FitWidth(AddText(bg->transform(), "title", KindName(*p), 110, {0.5f, 0.75f}, {1400, 220}), 0.75f, 220);
     std::string info = Format("A placeholder from {0}\nplacement \"{1}\"", p->info().networkName,
                               p->info().placement.empty() ? std::string("default") : p->info().placement);
-    AddText(bg->transform(), "info", info, 60, {0.5f, 0.65f}, {1400, 260});
+    FitWidth(AddText(bg->transform(), "info", info, 60, {0.5f, 0.65f}, {1400, 260}), 0.65f, 260);
     Text* countdown = AddText(bg->transform(), "countdown", "", 200, {0.5f, 0.45f}, {1400, 400});
+    FitWidth(countdown, 0.45f, 400);
 
     GameObject* close = GameObject::Create("btn_close", bg->transform());
     Image* closeImage = close->AddComponent<Image>();

@@ -6,48 +6,57 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <limits>
-#include <optional>
+#include <mutex>
 #include <sstream>
 #include <utility>
 
+#include "platform/core/AppHost.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/jobs/Jobs.h"
 #include "platform/sdk/ServicesConfig.h"
 #include "platform/store/Json.h"
 
 namespace platform {
 
-using OJson = nlohmann::ordered_json;
+struct RemoteConfigClient::Parsed {
+    std::shared_ptr<const Json> fresh;   // the reply's values, when it parses and has the environment
+    std::shared_ptr<const Json> cached;  // else the cached ones, when they read
+    std::string error;                   // why the reply was not taken
+    std::vector<std::string> warnings;   // logged on the main thread, where tests capture them
+};
 
-struct RemoteConfigClient::Values {
-    OJson doc = OJson::object();
+struct RemoteConfigClient::Parses {
+    std::mutex mutex;
+    std::vector<JobHandle> running;
 };
 
 namespace {
 // The environment's object of a document, or null (with the reason) when there is none.
-std::optional<OJson> SelectEnvironment(const std::string& text, const std::string& environmentId, std::string& error) {
+std::shared_ptr<const Json> SelectEnvironment(const std::string& text, const std::string& environmentId,
+                                              std::string& error) {
     std::string parseError;
-    OJson doc = ParseOrderedJsonValue(text, &parseError);
+    Json doc = ParseJsonValue(text, &parseError);
     if (doc.is_discarded()) {
-        error = "the document does not parse (" + parseError + ")";
-        return std::nullopt;
+        error = "the document does not parse (" + Log::Cut(parseError, 200) + ")";
+        return nullptr;
     }
     if (!doc.is_object()) {
         error = "the document is not a JSON object";
-        return std::nullopt;
+        return nullptr;
     }
     auto envs = doc.find("environments");
-    if (envs == doc.end()) return doc;
+    if (envs == doc.end()) return std::make_shared<const Json>(std::move(doc));
     if (!envs->is_object()) {
         error = "\"environments\" is not an object";
-        return std::nullopt;
+        return nullptr;
     }
     auto it = envs->find(environmentId);
     if (it == envs->end() || !it->is_object()) {
-        error = "the document has no environment '" + environmentId + "'";
-        return std::nullopt;
+        error = "the document has no environment '" + Log::Cut(environmentId) + "'";
+        return nullptr;
     }
-    return *it;
+    return std::make_shared<const Json>(std::move(*it));
 }
 
 std::string CacheName(std::string_view environmentId) {
@@ -56,37 +65,38 @@ std::string CacheName(std::string_view environmentId) {
     return name.empty() ? "default" : name;
 }
 
-std::optional<OJson> ReadCache(std::string_view environmentId) {
-    std::ifstream in(RemoteConfigClient::CachePath(environmentId), std::ios::binary);
-    if (!in) return std::nullopt;
+std::shared_ptr<const Json> ReadCache(const std::string& path, const std::string& environmentId,
+                                      std::vector<std::string>& warnings) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
     std::ostringstream ss;
     ss << in.rdbuf();
-    OJson doc = ParseOrderedJsonValue(ss.str());
+    Json doc = ParseJsonValue(ss.str());
     if (doc.is_discarded() || !doc.is_object()) {
-        Log::Warning("remote config: the cached document of '" + std::string(environmentId) + "' is unreadable");
-        return std::nullopt;
+        warnings.push_back("remote config: the cached document of '" + Log::Cut(environmentId) + "' is unreadable");
+        return nullptr;
     }
-    return doc;
+    return std::make_shared<const Json>(std::move(doc));
 }
 
-void WriteCache(std::string_view environmentId, const OJson& doc) {
+void WriteCache(const std::string& cachePath, const Json& doc, std::vector<std::string>& warnings) {
     namespace fs = std::filesystem;
-    fs::path path = RemoteConfigClient::CachePath(environmentId);
+    fs::path path = cachePath;
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     fs::path tmp = path;
     tmp += ".tmp";
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << doc.dump();
+        out << doc.dump(-1, ' ', false, Json::error_handler_t::replace);
         if (!out) {
-            Log::Warning("remote config: cannot write the cache " + tmp.string());
+            warnings.push_back("remote config: cannot write the cache " + tmp.string());
             return;
         }
     }
     // Rename, so a crash mid-write never leaves half a document as the last good one.
     fs::rename(tmp, path, ec);
-    if (ec) Log::Warning("remote config: cannot write the cache " + path.string() + ": " + ec.message());
+    if (ec) warnings.push_back("remote config: cannot write the cache " + path.string() + ": " + ec.message());
 }
 }  // namespace
 
@@ -100,7 +110,10 @@ std::string_view ConfigOriginName(ConfigOrigin origin) {
 }
 
 RemoteConfigClient::RemoteConfigClient(std::unique_ptr<RemoteConfigSource> source)
-    : source_(std::move(source)), values_(std::make_shared<Values>()) {}
+    : source_(std::move(source)),
+      values_(std::make_shared<const Json>(Json::object())),
+      parses_(std::make_shared<Parses>()),
+      waitForParse_(AppHost::Current() && AppHost::Current()->options().headless) {}
 
 RemoteConfigClient::~RemoteConfigClient() = default;
 
@@ -119,9 +132,32 @@ std::string RemoteConfigClient::CachePath(std::string_view environmentId) {
 
 void RemoteConfigClient::FetchConfigs(const SdkProperties& userAttributes, const SdkProperties& appAttributes) {
     std::string env = environmentId_;
+    std::string cachePath = CachePath(env);
+    std::string from = source_ ? source_->Describe() : "";
     auto post = Poster();
-    auto done = [post, this, env](RemoteConfigReply reply) {
-        post([this, env, reply = std::move(reply)]() mutable { OnReply(env, std::move(reply)); });
+    // Called once, from any thread: the parse, the environment's pick and the cache's write or
+    // read all run on the background job; the answer is put in force on the main thread.
+    auto done = [post, parses = parses_, env, cachePath, from, this](RemoteConfigReply reply) {
+        auto job = [post, env, cachePath, from, reply = std::move(reply), this] {
+            Parsed parsed;
+            if (reply.ok) {
+                parsed.fresh = SelectEnvironment(reply.text, env, parsed.error);
+                if (parsed.fresh)
+                    WriteCache(cachePath, *parsed.fresh, parsed.warnings);
+                else
+                    parsed.warnings.push_back("remote config: malformed document from " + from + ": " + parsed.error);
+            } else {
+                parsed.error = reply.error;
+                parsed.warnings.push_back("remote config: fetch of '" + Log::Cut(env) + "' failed: " + Log::Cut(reply.error, 200));
+            }
+            if (!parsed.fresh) parsed.cached = ReadCache(cachePath, env, parsed.warnings);
+            // `this` is used only on the main thread, and only while the client lives (the poster
+            // drops the call otherwise).
+            post([this, env, parsed = std::move(parsed)]() mutable { Apply(env, std::move(parsed)); });
+        };
+        JobHandle handle = Jobs::ScheduleBackground(std::move(job));
+        std::lock_guard lock(parses->mutex);
+        parses->running.push_back(std::move(handle));
     };
     if (!source_) {
         done({false, "", "no remote-configuration source"});
@@ -130,34 +166,55 @@ void RemoteConfigClient::FetchConfigs(const SdkProperties& userAttributes, const
     source_->Fetch({env, userAttributes, appAttributes}, std::move(done));
 }
 
-void RemoteConfigClient::OnReply(const std::string& env, RemoteConfigReply reply) {
+bool RemoteConfigClient::ParsePending() const {
+    std::lock_guard lock(parses_->mutex);
+    for (const JobHandle& job : parses_->running)
+        if (!job.IsCompleted()) return true;
+    return false;
+}
+
+void RemoteConfigClient::FinishParses() {
+    std::vector<JobHandle> running;
+    {
+        std::lock_guard lock(parses_->mutex);
+        running.swap(parses_->running);
+    }
+    for (const JobHandle& job : running) job.Complete();
+}
+
+void RemoteConfigClient::Tick(double) {
+    if (waitForParse_) {
+        FinishParses();
+        return;
+    }
+    std::lock_guard lock(parses_->mutex);
+    std::erase_if(parses_->running, [](const JobHandle& job) { return job.IsCompleted(); });
+}
+
+void RemoteConfigClient::Apply(const std::string& env, Parsed parsed) {
+    for (const std::string& w : parsed.warnings) Log::Warning(w);
     RemoteConfigResponse response;
     response.environmentId = env;
-    std::optional<OJson> doc;
-    if (reply.ok) {
-        doc = SelectEnvironment(reply.text, env, response.error);
-        if (!doc) Log::Warning("remote config: malformed document from " + source_->Describe() + ": " + response.error);
-    } else {
-        response.error = reply.error;
-        Log::Warning("remote config: fetch of '" + env + "' failed: " + reply.error);
-    }
-
-    if (doc) {
-        auto v = std::make_shared<Values>();
-        v->doc = std::move(*doc);
-        WriteCache(env, v->doc);
-        values_ = std::move(v);
+    response.error = std::move(parsed.error);
+    // Freeing a tree of megabytes takes longer than a frame: the values going out of force are let
+    // go on the worker (a reader still holding them frees them later, wherever it ends).
+    struct Release {
+        std::shared_ptr<const Json> values;
+        ~Release() {
+            if (values.use_count() == 1) Jobs::ScheduleBackground([v = std::move(values)]() mutable { v.reset(); });
+        }
+    } release{values_};
+    if (parsed.fresh) {
+        values_ = std::move(parsed.fresh);
         origin_ = ConfigOrigin::Remote;
         valuesEnvironment_ = env;
-    } else if (auto cached = ReadCache(env)) {
-        auto v = std::make_shared<Values>();
-        v->doc = std::move(*cached);
-        values_ = std::move(v);
+    } else if (parsed.cached) {
+        values_ = std::move(parsed.cached);
         origin_ = ConfigOrigin::Cached;
         valuesEnvironment_ = env;
     } else if (valuesEnvironment_ != env || origin_ == ConfigOrigin::Default) {
         // Values of this environment already in memory (their cache could not be written) stay.
-        values_ = std::make_shared<Values>();
+        values_ = std::make_shared<const Json>(Json::object());
         origin_ = ConfigOrigin::Default;
         valuesEnvironment_ = env;
     }
@@ -165,16 +222,16 @@ void RemoteConfigClient::OnReply(const std::string& env, RemoteConfigReply reply
     fetchCompleted.Invoke(response);
 }
 
-bool RemoteConfigClient::HasKey(std::string_view key) const { return values_->doc.contains(key); }
+bool RemoteConfigClient::HasKey(std::string_view key) const { return values_->contains(key); }
 
 std::vector<std::string> RemoteConfigClient::GetKeys() const {
     std::vector<std::string> keys;
-    for (const auto& item : values_->doc.items()) keys.push_back(item.key());
+    for (const auto& item : values_->items()) keys.push_back(item.key());
     return keys;
 }
 
 namespace {
-const OJson* Find(const OJson& doc, std::string_view key) {
+const Json* Find(const Json& doc, std::string_view key) {
     auto it = doc.find(key);
     return it == doc.end() ? nullptr : &*it;
 }
@@ -184,8 +241,8 @@ void WrongType(std::string_view key, const char* wanted) {
 }
 
 template <class T>
-T ReadInteger(const OJson& doc, std::string_view key, T def) {
-    const OJson* v = Find(doc, key);
+T ReadInteger(const Json& doc, std::string_view key, T def) {
+    const Json* v = Find(doc, key);
     if (!v) return def;
     if (v->is_number_integer()) {
         if (v->is_number_unsigned()) {
@@ -207,21 +264,21 @@ T ReadInteger(const OJson& doc, std::string_view key, T def) {
 }  // namespace
 
 std::string RemoteConfigClient::GetString(std::string_view key, std::string_view def) const {
-    const OJson* v = Find(values_->doc, key);
+    const Json* v = Find(*values_, key);
     if (!v) return std::string(def);
     if (v->is_string()) return v->get<std::string>();
     WrongType(key, "a string");
     return std::string(def);
 }
 
-int RemoteConfigClient::GetInt(std::string_view key, int def) const { return ReadInteger<int>(values_->doc, key, def); }
+int RemoteConfigClient::GetInt(std::string_view key, int def) const { return ReadInteger<int>(*values_, key, def); }
 
 int64_t RemoteConfigClient::GetLong(std::string_view key, int64_t def) const {
-    return ReadInteger<int64_t>(values_->doc, key, def);
+    return ReadInteger<int64_t>(*values_, key, def);
 }
 
 float RemoteConfigClient::GetFloat(std::string_view key, float def) const {
-    const OJson* v = Find(values_->doc, key);
+    const Json* v = Find(*values_, key);
     if (!v) return def;
     if (v->is_number()) return v->get<float>();
     WrongType(key, "a number");
@@ -229,7 +286,7 @@ float RemoteConfigClient::GetFloat(std::string_view key, float def) const {
 }
 
 bool RemoteConfigClient::GetBool(std::string_view key, bool def) const {
-    const OJson* v = Find(values_->doc, key);
+    const Json* v = Find(*values_, key);
     if (!v) return def;
     if (v->is_boolean()) return v->get<bool>();
     WrongType(key, "a boolean");
@@ -237,14 +294,14 @@ bool RemoteConfigClient::GetBool(std::string_view key, bool def) const {
 }
 
 std::string RemoteConfigClient::GetJson(std::string_view key, std::string_view def) const {
-    const OJson* v = Find(values_->doc, key);
+    const Json* v = Find(*values_, key);
     if (!v) return std::string(def);
     if (v->is_string()) return v->get<std::string>();
-    return v->dump(-1, ' ', false, OJson::error_handler_t::replace);
+    return v->dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::string RemoteConfigClient::ToJsonText() const {
-    return values_->doc.dump(-1, ' ', false, OJson::error_handler_t::replace);
+    return values_->dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace platform

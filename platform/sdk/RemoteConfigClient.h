@@ -1,4 +1,6 @@
 #pragma once
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,6 +33,11 @@ struct RemoteConfigResponse {
 //  - Default: the fetch failed and nothing is cached: no values, every getter gives its default.
 // A malformed document is a diagnostic and never replaces good values.
 //
+// The document is parsed, selected and cached on a background job; the main thread only puts the
+// finished values in force, in one step, so a reply of megabytes holds up no frame. A headless App
+// (fixed steps, tests) waits at the start of each frame for a parse still running, so an answer
+// comes the frame after its reply.
+//
 // Document shape: a JSON object of keys; or {"environments": {"<id>": {keys}, ...}}, which
 // serves each environment its own object.
 class RemoteConfigClient : public SdkBackend {
@@ -49,9 +56,17 @@ public:
     void FetchConfigs(const SdkProperties& userAttributes, const SdkProperties& appAttributes);
     Event<const RemoteConfigResponse&> fetchCompleted;
 
+    // Whether each frame waits for a parse still running (default: whether the App is headless).
+    void SetWaitForParse(bool wait) { waitForParse_ = wait; }
+    bool ParsePending() const;
+    void FinishParses();  // waits for every parse still running (its answer comes at the next frame)
+    void Tick(double unscaledDt) override;
+
     ConfigOrigin origin() const { return origin_; }
+    // The values now in force, one JSON object; a reader may keep it while a later fetch replaces it.
+    std::shared_ptr<const nlohmann::json> Document() const { return values_; }
     bool HasKey(std::string_view key) const;
-    std::vector<std::string> GetKeys() const;  // in document order
+    std::vector<std::string> GetKeys() const;  // in key order
     // A value of another JSON type gives the default and a diagnostic.
     std::string GetString(std::string_view key, std::string_view def = "") const;
     int GetInt(std::string_view key, int def = 0) const;
@@ -66,14 +81,17 @@ public:
     static std::string CachePath(std::string_view environmentId);
 
 private:
-    struct Values;
-    void OnReply(const std::string& environmentId, RemoteConfigReply reply);
+    struct Parsed;
+    struct Parses;
+    void Apply(const std::string& environmentId, Parsed parsed);
 
     std::unique_ptr<RemoteConfigSource> source_;
     std::string environmentId_;
     ConfigOrigin origin_ = ConfigOrigin::Default;
     std::string valuesEnvironment_;
-    std::shared_ptr<const Values> values_;
+    std::shared_ptr<const nlohmann::json> values_;
+    std::shared_ptr<Parses> parses_;
+    bool waitForParse_ = false;
 };
 
 }  // namespace platform

@@ -11,16 +11,26 @@ namespace platform {
 struct ServicesConfig::Doc {
     nlohmann::ordered_json root = nlohmann::ordered_json::object();
 
+    // Each step takes the longest key that starts the rest of the path, so a key may hold dots
+    // itself (store product ids: "store.prices.com.pellora.bubble.gold1.price").
     const nlohmann::ordered_json* At(std::string_view path) const {
         const nlohmann::ordered_json* node = &root;
         while (!path.empty()) {
-            size_t dot = path.find('.');
-            std::string key(path.substr(0, dot));
             if (!node->is_object()) return nullptr;
-            auto it = node->find(key);
-            if (it == node->end()) return nullptr;
-            node = &*it;
-            path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
+            const nlohmann::ordered_json* next = nullptr;
+            size_t used = 0;
+            for (size_t end = path.size(); end != std::string_view::npos && !next;) {
+                auto it = node->find(std::string(path.substr(0, end)));
+                if (it != node->end()) {
+                    next = &*it;
+                    used = end;
+                    break;
+                }
+                end = end == 0 ? std::string_view::npos : path.rfind('.', end - 1);
+            }
+            if (!next) return nullptr;
+            node = next;
+            path = used >= path.size() ? std::string_view() : path.substr(used + 1);
         }
         return node;
     }

@@ -129,6 +129,7 @@ void TestAdMediation::ShowAd(AdFormat format, std::string_view adUnitId, std::st
         return;
     }
     u.showing = true;
+    u.rewarded = false;
     Deliver([this, info] {
         Events(info.format).displayed.Invoke(info);
         Events(info.format).revenuePaid.Invoke(info);
@@ -143,11 +144,23 @@ void TestAdMediation::FinishShow(std::string_view adUnitId, bool rewardEarned) {
         return;
     }
     u.showing = false;
+    if (u.rewarded) rewardEarned = false;  // delivered already
+    u.rewarded = false;
     Deliver([this, info = Info(u, adUnitId), rewardEarned] {
         if (rewardEarned && info.format == AdFormat::Rewarded)
             Events(info.format).rewardReceived.Invoke(info, AdReward{"reward", 1});
         Events(info.format).hidden.Invoke(info);
     });
+}
+
+void TestAdMediation::EarnReward(std::string_view adUnitId) {
+    Unit& u = At(adUnitId);
+    if (!u.showing || u.format != AdFormat::Rewarded || u.rewarded) {
+        Log::Warning("test ads: EarnReward on " + std::string(adUnitId) + ", which shows no rewarded ad to earn");
+        return;
+    }
+    u.rewarded = true;
+    Deliver([this, info = Info(u, adUnitId)] { Events(info.format).rewardReceived.Invoke(info, AdReward{"reward", 1}); });
 }
 
 }  // namespace platform

@@ -29,6 +29,8 @@ public:
     void SetShowOutcome(AdShowOutcome outcome) { defaultShow_ = outcome; }
     void QueueShowOutcome(std::string_view adUnitId, AdShowOutcome outcome);
     void FinishShow(std::string_view adUnitId, bool rewardEarned);
+    // The reward of a showing rewarded ad, which stays on screen until FinishShow closes it.
+    void EarnReward(std::string_view adUnitId);
     void SetReady(AdFormat format, std::string_view adUnitId, bool ready);  // at once, no event
     void SetAdInfo(std::string networkName, double revenue);
 
@@ -55,6 +57,7 @@ private:
         bool ready = false;
         bool loading = false;
         bool showing = false;
+        bool rewarded = false;  // the showing ad's reward has been delivered
         std::string placement;
         std::deque<Scripted> loads;
         std::deque<AdShowOutcome> shows;

@@ -38,23 +38,69 @@ std::optional<uint64_t> Varint(const Bytes& b, size_t& at, size_t end) {
     return v;
 }
 
+// How much of a payload of `size` bytes an index b-tree cell keeps on its own page.
+uint64_t LocalSize(uint64_t size, uint32_t usable) {
+    const uint64_t maxLocal = (uint64_t{usable} - 12) * 64 / 255 - 23;
+    const uint64_t minLocal = (uint64_t{usable} - 12) * 32 / 255 - 23;
+    if (size <= maxLocal) return size;
+    uint64_t k = minLocal + (size - minLocal) % (usable - 4);
+    return k <= maxLocal ? k : minLocal;
+}
+
+// Whether the `pageSize` bytes at `start` are an intact index b-tree page of that size: its cells,
+// free blocks and fragments fill the content area exactly, as SQLite keeps them. A page read at
+// the wrong size never adds up (its cells end before the end, or point past it), so this finds
+// the page size of a file whose header is lost.
+bool IsIndexPage(const Bytes& d, size_t start, uint32_t pageSize, uint32_t usable) {
+    if (start + pageSize > d.size()) return false;
+    const unsigned char type = d[start];
+    if (type != kLeafIndexPage && type != kInteriorIndexPage) return false;
+    const bool interior = type == kInteriorIndexPage;
+    const size_t header = interior ? 12 : 8;
+    const size_t cells = Be(&d[start + 3], 2);
+    size_t content = Be(&d[start + 5], 2);
+    if (content == 0) content = 65536;
+    if (header + 2 * cells > content || content > usable) return false;
+    size_t used = d[start + 7];  // fragments
+    for (size_t c = 0; c < cells; ++c) {
+        size_t offset = Be(&d[start + header + 2 * c], 2);
+        if (offset < content || offset >= usable) return false;
+        size_t at = start + offset + (interior ? 4 : 0);
+        auto size = Varint(d, at, start + usable);
+        if (!size) return false;
+        uint64_t local = LocalSize(*size, usable);
+        uint64_t length = (at - start - offset) + local + (local < *size ? 4 : 0);
+        if (offset + length > usable) return false;
+        used += std::max<uint64_t>(length, 4);  // SQLite never makes a cell smaller than 4 bytes
+    }
+    for (size_t block = Be(&d[start + 1], 2), hops = 0; block != 0; ++hops) {
+        if (block < content || block + 4 > usable || hops > cells + usable / 4) return false;
+        size_t next = Be(&d[start + block], 2), length = Be(&d[start + block + 2], 2);
+        if (length < 4 || block + length > usable || (next != 0 && next < block + length)) return false;
+        used += length;
+        block = next;
+    }
+    return used == usable - content;
+}
+
 class File {
 public:
     explicit File(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         if (!in) return;
         data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (data_.size() < 100 || std::memcmp(data_.data(), "SQLite format 3", 16) != 0) {
+        // The header's page size is taken where the pages bear it out; a damaged header (its
+        // magic, its size field, or the whole first block) gives way to what the pages show.
+        const bool header = data_.size() >= 100 && std::memcmp(data_.data(), "SQLite format 3", 16) == 0;
+        uint32_t stated = header ? Be(&data_[16], 2) : 0;
+        if (stated == 1) stated = 65536;
+        const uint32_t reserved = header ? data_[20] : 0;
+        pageSize_ = FindPageSize(stated, reserved);
+        if (pageSize_ == 0) {
             data_.clear();
             return;
         }
-        pageSize_ = Be(&data_[16], 2);
-        if (pageSize_ == 1) pageSize_ = 65536;
-        if (pageSize_ < 512 || pageSize_ > 65536 || (pageSize_ & (pageSize_ - 1))) {
-            data_.clear();
-            return;
-        }
-        usable_ = pageSize_ - data_[20];
+        usable_ = pageSize_ - reserved;
     }
     size_t Pages() const { return data_.empty() ? 0 : data_.size() / pageSize_; }
     const Bytes& Data() const { return data_; }
@@ -64,13 +110,7 @@ public:
     // The payload of a cell: the local part and then its overflow chain; nullopt when the chain
     // leaves the file or loops.
     std::optional<Bytes> Payload(size_t localStart, uint64_t size) const {
-        const uint64_t maxLocal = (uint64_t{usable_} - 12) * 64 / 255 - 23;
-        const uint64_t minLocal = (uint64_t{usable_} - 12) * 32 / 255 - 23;
-        uint64_t local = size;
-        if (size > maxLocal) {
-            uint64_t k = minLocal + (size - minLocal) % (usable_ - 4);
-            local = k <= maxLocal ? k : minLocal;
-        }
+        uint64_t local = LocalSize(size, usable_);
         if (localStart + local + (local < size ? 4 : 0) > data_.size()) return std::nullopt;
         Bytes out(data_.begin() + localStart, data_.begin() + localStart + local);
         if (local == size) return out;
@@ -86,6 +126,25 @@ public:
     }
 
 private:
+    // The size at which the most pages (past the first, which holds the header) read as intact
+    // index pages; the stated one on a tie. 0 when no size shows one and none is stated.
+    uint32_t FindPageSize(uint32_t stated, uint32_t reserved) const {
+        const bool statedValid = stated >= 512 && stated <= 65536 && (stated & (stated - 1)) == 0 && stated > reserved + 480;
+        uint32_t best = statedValid ? stated : 0;
+        size_t bestCount = 0;
+        for (uint32_t size = 512; size <= 65536; size *= 2) {
+            if (size <= reserved + 480) continue;
+            size_t count = 0;
+            for (size_t start = size; start + size <= data_.size(); start += size)
+                count += IsIndexPage(data_, start, size, size - reserved);
+            if (count > bestCount || (count == bestCount && count > 0 && size == stated)) {
+                best = size;
+                bestCount = count;
+            }
+        }
+        return best;
+    }
+
     Bytes data_;
     uint32_t pageSize_ = 0;
     uint32_t usable_ = 0;

@@ -160,8 +160,10 @@ public:
         if (!inTransaction_) return;
         inTransaction_ = false;
         if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
-        Log::Warning(std::string("Prefs: a batch could not be saved; its values are kept for this session only: ") +
-                     sqlite3_errmsg(db_));
+        failed_ = true;
+        Log::WarningOnce("Prefs: commit", sqlite3_errmsg(db_),
+                         std::string("Prefs: a batch could not be saved; its values are kept for this session only: ") +
+                             sqlite3_errmsg(db_));
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
 
@@ -187,6 +189,8 @@ public:
     }
 
     bool RemoveAll() { return Step(deleteAll_, "delete all", ""); }
+    // A write or commit failed since the open: the file no longer holds what the cache does.
+    bool Failed() const { return failed_; }
 
 private:
     OpenResult OpenForReading(const std::string& path, const char* query, Cache& rows, std::string& why) {
@@ -303,13 +307,17 @@ private:
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);  // the bound text belongs to the caller
         if (rc == SQLITE_DONE) return true;
-        Log::Warning(std::string("Prefs: ") + what + " failed for key '" + std::string(key) +
-                     "': " + sqlite3_errmsg(db_));
+        failed_ = true;
+        // Once for each reason: a full disk fails every setter after it.
+        Log::WarningOnce(std::string("Prefs: ") + what, sqlite3_errmsg(db_),
+                         std::string("Prefs: ") + what + " failed for key '" + Log::Cut(key) + "': " + sqlite3_errmsg(db_) +
+                             " (further failures for this reason are not logged)");
         return false;
     }
 
     sqlite3* db_ = nullptr;
     bool inTransaction_ = false;
+    bool failed_ = false;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
@@ -375,6 +383,7 @@ struct State {
     bool readOnly = false;  // the cache came from a file that takes no writes
     bool warnedClosed = false;
     bool foundDamage = false;  // the open replaced a damaged file
+    bool savingStopped = false;  // a write failed: changes from then on stay in memory
     int lockFd = -1;  // the folder's lock while this process is its writer
     int batchDepth = 0;
     unsigned long long generation = 0;  // counts Resets, so a batch outliving its store ends unseen
@@ -388,11 +397,24 @@ struct State {
 
     void Write(std::string_view key, Value value) {
         Use();
+        auto it = cache.find(key);
+        // The file holds the cache while every write succeeds: setting the value a key holds
+        // changes nothing there (callers set unchanged values every frame; with large rows near
+        // the key each write costs reading them).
+        if (it != cache.end() && it->second == value && !savingStopped) return;
         if (db) db->Put(key, value);
-        if (auto it = cache.find(key); it != cache.end())
+        if (it != cache.end())
             it->second = std::move(value);
         else
             cache.emplace(std::string(key), std::move(value));
+    }
+
+    // True once, for the call after which the file stopped taking this run's changes.
+    bool NoteFailure() {
+        if (savingStopped || !db || !db->Failed()) return false;
+        savingStopped = true;
+        Log::Error("Prefs: " + path + " no longer takes writes; nothing changed from now on in this session is saved");
+        return true;
     }
 
     template <class T>
@@ -412,6 +434,7 @@ struct State {
         readOnly = false;
         warnedClosed = false;
         foundDamage = false;
+        savingStopped = false;
         batchDepth = 0;
         ++generation;
     }
@@ -543,9 +566,14 @@ Prefs::Batch::Batch() {
 
 Prefs::Batch::~Batch() {
     State& s = GetState();
-    std::lock_guard lock(s.mutex);
-    if (generation_ != s.generation || s.batchDepth == 0) return;
-    if (--s.batchDepth == 0 && s.db) s.db->Commit();
+    bool stopped;
+    {
+        std::lock_guard lock(s.mutex);
+        if (generation_ != s.generation || s.batchDepth == 0) return;
+        if (--s.batchDepth == 0 && s.db) s.db->Commit();
+        stopped = s.NoteFailure();
+    }
+    if (stopped) SavingStopped().Invoke();
 }
 
 std::string Prefs::FilePath() {
@@ -556,20 +584,35 @@ std::string Prefs::FilePath() {
 
 void Prefs::SetInt(std::string_view key, int value) {
     State& s = GetState();
-    std::lock_guard lock(s.mutex);
-    s.Write(key, value);
+    bool stopped;
+    {
+        std::lock_guard lock(s.mutex);
+        s.Write(key, value);
+        stopped = s.NoteFailure();
+    }
+    if (stopped) Prefs::SavingStopped().Invoke();
 }
 
 void Prefs::SetFloat(std::string_view key, float value) {
     State& s = GetState();
-    std::lock_guard lock(s.mutex);
-    s.Write(key, value);
+    bool stopped;
+    {
+        std::lock_guard lock(s.mutex);
+        s.Write(key, value);
+        stopped = s.NoteFailure();
+    }
+    if (stopped) Prefs::SavingStopped().Invoke();
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
     State& s = GetState();
-    std::lock_guard lock(s.mutex);
-    s.Write(key, std::string(value));
+    bool stopped;
+    {
+        std::lock_guard lock(s.mutex);
+        s.Write(key, std::string(value));
+        stopped = s.NoteFailure();
+    }
+    if (stopped) Prefs::SavingStopped().Invoke();
 }
 
 int Prefs::GetInt(std::string_view key, int def) {
@@ -593,6 +636,13 @@ std::string Prefs::GetString(std::string_view key, std::string_view def) {
     return v ? *v : std::string(def);
 }
 
+void Prefs::ReadString(std::string_view key, std::string_view def, const std::function<void(std::string_view)>& read) {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    auto* v = s.Read<std::string>(key);
+    read(v ? std::string_view(*v) : def);
+}
+
 bool Prefs::HasKey(std::string_view key) {
     State& s = GetState();
     std::lock_guard lock(s.mutex);
@@ -602,18 +652,39 @@ bool Prefs::HasKey(std::string_view key) {
 
 void Prefs::DeleteKey(std::string_view key) {
     State& s = GetState();
-    std::lock_guard lock(s.mutex);
-    s.Use();
-    if (s.db) s.db->Remove(key);
-    if (auto it = s.cache.find(key); it != s.cache.end()) s.cache.erase(it);
+    bool stopped;
+    {
+        std::lock_guard lock(s.mutex);
+        s.Use();
+        if (s.db) s.db->Remove(key);
+        if (auto it = s.cache.find(key); it != s.cache.end()) s.cache.erase(it);
+        stopped = s.NoteFailure();
+    }
+    if (stopped) SavingStopped().Invoke();
 }
 
 void Prefs::DeleteAll() {
     State& s = GetState();
+    bool stopped;
+    {
+        std::lock_guard lock(s.mutex);
+        s.Use();
+        if (s.db) s.db->RemoveAll();
+        s.cache.clear();
+        stopped = s.NoteFailure();
+    }
+    if (stopped) SavingStopped().Invoke();
+}
+
+bool Prefs::Saves() {
+    State& s = GetState();
     std::lock_guard lock(s.mutex);
-    s.Use();
-    if (s.db) s.db->RemoveAll();
-    s.cache.clear();
+    return s.db != nullptr && !s.savingStopped;
+}
+
+Event<>& Prefs::SavingStopped() {
+    static Event<> event;
+    return event;
 }
 
 }  // namespace platform

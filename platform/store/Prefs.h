@@ -1,6 +1,9 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/core/Event.h"
 
 namespace platform {
 
@@ -45,6 +48,11 @@ public:
     // could still be read from it (some progress may be lost; the game tells the player).
     static bool FoundDamage();
     static std::string FilePath();  // of the open (or read-only) file, empty otherwise
+    // Whether this run's changes reach the file: false for a read-only or in-memory store, and
+    // from the first write the file refused (a disk that filled up during play).
+    static bool Saves();
+    // Raised once, after the setter whose write the file refused first (outside the store's lock).
+    static Event<>& SavingStopped();
 
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
@@ -53,6 +61,9 @@ public:
     static int GetInt(std::string_view key, int def = 0);
     static float GetFloat(std::string_view key, float def = 0.0f);
     static std::string GetString(std::string_view key, std::string_view def = "");
+    // Calls `read` with the text under `key` (or `def`) in place, for a long list read every frame
+    // of which the caller needs one entry. `read` runs under the store's lock: it must not use it.
+    static void ReadString(std::string_view key, std::string_view def, const std::function<void(std::string_view)>& read);
 
     static bool HasKey(std::string_view key);  // of any type
     static void DeleteKey(std::string_view key);

@@ -15,6 +15,7 @@
 #include "game/daily/Sign2Panel.h"
 #include "game/daily/SignPanel.h"
 #include "game/events/SeasonPanel.h"
+#include "game/map/SelectLevelPanel.h"
 #include "game/shop/ShopPanel.h"
 #include "game/shop/ShopPanel_Free.h"
 #include "platform/core/Format.h"
@@ -74,8 +75,12 @@ protected:
 // button sits under its count.
 TEST_P(MetaScreensOnPhones, TheSeasonPass) {
     ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
-    platform::Transform* root = OpenOverTheMap(PanelId::SeasonPanel);
-    ASSERT_TRUE(root && SeasonPanel::Instance());
+    // Opened as the player opens it: a tap on the map's season block.
+    platform::Transform* block = SelectLevelPanel::Instance()->transform()->Find("Content/UI1/u1/season");
+    ASSERT_TRUE(block && driver.Click(block->gameObject()));
+    app.RunFor(0.8, Frame);
+    ASSERT_NE(SeasonPanel::Instance(), nullptr);
+    platform::Transform* root = SeasonPanel::Instance()->transform();
     platform::Transform* bg = root->Find("bg");
     EXPECT_TRUE(Inside(WorldBox(bg), SafeArea())) << "the pass keeps to the safe area";
     ExpectApart(bg, {"title", "progress", "Scroll View", "btn_buy", "btn_close"});

@@ -69,7 +69,7 @@ TEST_F(PanelScreenshot, QuitQuestionOnAMinimalPanel) {
     EXPECT_LT(close.g, 100);
     platform::Color32 quit = At(sure->transform()->Find("bg/quit/btn_quit")->gameObject(), {-150, -20});
     EXPECT_GT(quit.r, quit.g) << "quitting is the red button";
-    platform::Color32 stay = At(sure->transform()->Find("bg/quit/btn_replay")->gameObject(), {-150, -20});
+    platform::Color32 stay = At(sure->transform()->Find("bg/quit/btn_keep")->gameObject(), {-250, -20});
     EXPECT_GT(stay.g, stay.r) << "staying is the green one";
     test::ExpectNoWarnings(app);
 }

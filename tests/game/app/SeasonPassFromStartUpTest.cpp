@@ -157,5 +157,29 @@ TEST_F(SeasonPassFromStartUp, TheDiamondUnlockCountsTheHomeCounterDownAndLiftsTh
     Common::SeasonPassDiamondPrice = price;
 }
 
+// Below level 31 the block shows its lock and takes no taps: a tap at level 4 opens no pass and
+// pays nothing.
+TEST_F(SeasonPassFromStartUp, AtLevelFourTheLockedBlockOpensNoPassAndPaysNothing) {
+    platform::Prefs::SetInt("unlock_level", 4);
+    auto scene = [] { return platform::SceneManager::GetActiveScene()->name(); };
+    platform::SceneManager::LoadScene("Logo");
+    ASSERT_TRUE(app.RunUntil([&] { return scene() == "LevelScreen" && SelectLevelPanel::Instance(); }, 60, Frame)) << scene();
+    app.RunFor(2, Frame);
+    BaseUIPanel::Instance()->CloseAllPanel();
+    app.RunFor(1, Frame);
+    platform::Transform* block = SelectLevelPanel::Instance()->transform()->Find("Content/UI1/u1/season");
+    ASSERT_NE(block, nullptr);
+    ASSERT_TRUE(block->Find("progress_lock")->gameObject()->activeInHierarchy());
+    PlayerDataManager* pd = PlayerDataManager::Instance();
+    const int gold = pd->CurGold(), diamonds = pd->LotteryNums();
+    driver.Click(block->gameObject());
+    app.RunFor(1, Frame);
+    EXPECT_EQ(SeasonPanel::Instance(), nullptr);
+    EXPECT_FALSE(BaseUIPanel::Instance()->IsPanelOpen(PanelId::RewardPanel));
+    EXPECT_EQ(pd->CurGold(), gold);
+    EXPECT_EQ(pd->LotteryNums(), diamonds);
+    EXPECT_EQ(pd->SeasonCurGetLevel(), "0;0");
+}
+
 }  // namespace
 }  // namespace Pellora

@@ -290,7 +290,7 @@ TEST_F(SettingsFromStartUp, MapSettingsMarkTheVibrationChosenAndOpenTheConfirmDi
     app.RunFor(0.5, Frame);
     EXPECT_EQ(SetPanel_level::Instance(), nullptr);
     EXPECT_EQ(SurePanel::Instance()->Mode(), "quit game");
-    ASSERT_TRUE(Tap(SurePanel::Instance(), "bg/quit/btn_replay")) << "keep playing";
+    ASSERT_TRUE(Tap(SurePanel::Instance(), "bg/quit/btn_keep")) << "keep playing";
     ASSERT_TRUE(RunUntil([] { return SurePanel::Instance() == nullptr; }, 2));
     EXPECT_TRUE(Changed(before).empty());
 }

@@ -48,7 +48,8 @@ TEST_F(StartupLinks, EveryEventOfALowerFolderHasItsListener) {
                      {"BaseUIPanel.Destroying", !BaseUIPanel::Destroying().Empty()},
                      {"BaseUIPanel.PauseChanged", !BaseUIPanel::PauseChanged().Empty()},
                      {"PlayerDataManager.VersionUpgraded", !PlayerDataManager::VersionUpgraded().Empty()},
-                     {"PlayerDataManager.StoreDamaged", !PlayerDataManager::StoreDamaged().Empty()}});
+                     {"PlayerDataManager.StoreDamaged", !PlayerDataManager::StoreDamaged().Empty()},
+                     {"PlayerDataManager.StoreNotSaving", !PlayerDataManager::StoreNotSaving().Empty()}});
 }
 
 // Each screen with a back-key fallback sets it when it wakes.

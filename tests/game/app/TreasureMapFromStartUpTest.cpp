@@ -17,11 +17,14 @@
 #include "game/events/TreasureMapPanel.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/map/LevelPlayPanel.h"
+#include "game/map/NewSelectLevelPanel.h"
+#include "game/rewards/ActionsPanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/IpResolutionServerManager.h"
 #include "platform/app/TestApp.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
 #include "platform/net/Net.h"
@@ -29,6 +32,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TestDriver.h"
 #include "tests/game/app/PhoneStartUp.h"
+#include "tests/game/app/StartUpSteps.h"
 #include "tests/game/framework/ScreenFit.h"
 
 namespace Pellora {
@@ -156,6 +160,57 @@ TEST_P(TreasureMapFromStartUp, PiecesFlyInTheExplorerWalksDigsAndTheChestPays) {
     Look("6_next_map");
 }
 
+// The chest hands its items out one by one, each on screen before the home counters move; the
+// counters move only once the player has collected them.
+TEST_P(TreasureMapFromStartUp, TheChestShowsEachItemBeforeTheCountersMove) {
+    pd()->SetTreasureMapStep(0, "Receive");
+    pd()->SetTreasureMapOpenCount(0, 2);
+    ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
+    NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
+    ASSERT_NE(home, nullptr);
+    auto counters = [&] {
+        return TextAt(home->transform(), "TopUI/top/gold/Text") + "|" + TextAt(home->transform(), "TopUI/top/lottery/Text");
+    };
+    const std::string before = counters();
+    ASSERT_EQ(before.find("<none>"), std::string::npos) << before;
+    ASSERT_NE(TapTheMapButton(), nullptr);
+    app.RunFor(1, Frame);
+    ASSERT_TRUE(Tap("show/receive/btn_receive"));
+    RewardPanel* reward = RewardPanel::Instance();
+    ASSERT_NE(reward, nullptr);
+    const std::vector<std::string> items = reward->CurShowData2();
+    ASSERT_GE(items.size(), 2u);
+    platform::Transform* icon = reward->transform()->Find("bg/effects/treasureMap/icon");
+    ASSERT_NE(icon, nullptr);
+
+    std::vector<std::string> seen;  // the amounts that came out of the chest, in turn
+    bool looked = false;
+    for (int frame = 0; frame < 60 * 15 && !reward->RewardRow()->gameObject()->activeInHierarchy(); ++frame) {
+        app.Step(Frame);
+        ASSERT_EQ(counters(), before) << "a counter moved while the chest still held items";
+        const std::string label = TextAt(icon, "Text");
+        if (icon->gameObject()->activeInHierarchy() && icon->localScale().x > 0.5f && (seen.empty() || seen.back() != label))
+            seen.push_back(label);
+        if (!looked && seen.size() == 2) {
+            Look("7_chest_item");
+            looked = true;
+        }
+    }
+    ASSERT_TRUE(reward->RewardRow()->gameObject()->activeInHierarchy()) << "the row never showed";
+    ASSERT_EQ(seen.size(), items.size());
+    for (size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(seen[i], "+" + items[i].substr(items[i].find(';') + 1)) << i;
+    EXPECT_EQ(counters(), before);
+    app.RunFor(0.5, Frame);
+    Look("8_chest_row");
+
+    // Collected, the goods fly to the counters, which count up to what is stored.
+    ASSERT_TRUE(test::CollectReward(driver, reward));
+    ASSERT_TRUE(RunUntil([] { return RewardPanel::Instance() == nullptr && !ActionsPanel::Instance(); }, 8));
+    app.RunFor(1, Frame);
+    EXPECT_EQ(counters(), platform::Format("{0}|{1}", pd()->CurGold(), pd()->LotteryNums()));
+}
+
 // Left alone while the explorer walks, the map sends the player on to the next level.
 TEST_P(TreasureMapFromStartUp, FiveIdleSecondsStartTheHighestUnlockedLevel) {
     pd()->SetTreasureMapStep(0, "Exploring");
@@ -173,6 +228,29 @@ TEST_P(TreasureMapFromStartUp, FiveIdleSecondsStartTheHighestUnlockedLevel) {
     ASSERT_TRUE(RunUntil([] { return LevelPlayPanel::Instance() != nullptr; }, 1));
     EXPECT_EQ(Common::SelectedLevel, pd()->CurUnlockLevel());
     ASSERT_TRUE(RunUntil([] { return TreasureMapPanel::Instance() == nullptr; }, 1));
+}
+
+// A tap anywhere on the map keeps it open: the five seconds count from the last tap.
+TEST_P(TreasureMapFromStartUp, ATapOnTheMapKeepsItOpen) {
+    pd()->SetTreasureMapStep(0, "Exploring");
+    pd()->SetTreasureMapPath(0, 1);
+    const std::string start = Common::ToDateText(platform::DateTime::Now().AddSeconds(-60));
+    pd()->SetTreasureMapExploreTime(0, start);
+    pd()->SetTreasureMapTime(0, start);
+    ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
+    TreasureMapPanel* panel = TapTheMapButton();
+    ASSERT_NE(panel, nullptr);
+    platform::Transform* picture = panel->Root()->Find("GoPath");
+    ASSERT_NE(picture, nullptr);
+    for (int tap = 0; tap < 4; ++tap) {
+        app.RunFor(3.5, Frame);
+        ASSERT_NE(TreasureMapPanel::Instance(), nullptr) << "closed under the player's taps, tap " << tap;
+        driver.Click(picture->gameObject());
+    }
+    app.RunFor(4.5, Frame);
+    EXPECT_NE(TreasureMapPanel::Instance(), nullptr) << "the five seconds count from the last tap";
+    EXPECT_EQ(LevelPlayPanel::Instance(), nullptr);
+    ASSERT_TRUE(RunUntil([] { return LevelPlayPanel::Instance() != nullptr; }, 1)) << "left alone, it goes on";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, TreasureMapFromStartUp, ::testing::Values(test::kPlainPhone, test::kNotchedPhone, test::kTablet),

@@ -283,6 +283,33 @@ TEST_F(TurntableFromMap, OutsideTheFreeEditionAnAdSpinCoolsDownForTenSeconds) {
     EXPECT_TRUE(Blocks(panel, "bg/btns/btn_ad")) << "free again after ten seconds";
 }
 
+// An ad spin is stored with the ad's reward, but the wheel turns only once the player has closed
+// the ad: nothing of the spin happens behind it.
+TEST_F(TurntableFromMap, AnAdSpinTurnsOnlyAfterTheAdHasClosed) {
+    platform::Prefs::SetInt("lotteryNums", 0);
+    ASSERT_NO_FATAL_FAILURE(ToMap(Edition::Pay));
+    TurntablePanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    sdk.ads.SetShowOutcome(platform::AdShowOutcome::Pending);
+    ASSERT_TRUE(Tap(panel, "bg/btns/btn_ad"));
+    ASSERT_TRUE(app.RunUntil([&] { return sdk.calls.Count("Ads", "ShowAd") > 0; }, 10, Frame)) << "the ad never showed";
+    const std::string unit = sdk.calls.Last("Ads", "ShowAd")->name;
+    sdk.ads.EarnReward(unit);
+    app.RunFor(6, Frame);  // long enough for a whole spin
+    PlayerDataManager* pd = PlayerDataManager::Instance();
+    EXPECT_EQ(pd->LotteryAdCount(), 1) << "stored with the reward";
+    EXPECT_EQ(pd->TurnAdsCount(), 1);
+    EXPECT_EQ(panel->CurState(), TurnState::None) << "the wheel turned behind the ad";
+    bool paid = false;
+    panel->SpinPaid.Add([&](int) { paid = true; });
+    EXPECT_FALSE(paid);
+
+    sdk.ads.FinishShow(unit, false);
+    ASSERT_TRUE(app.RunUntil([&] { return panel->CurState() != TurnState::None; }, 2, Frame)) << "no spin after the close";
+    ASSERT_TRUE(app.RunUntil([&] { return paid; }, 15, Frame));
+    EXPECT_EQ(pd->LotteryAdCount(), 1) << "the spin is paid once";
+}
+
 TEST_F(TurntableFromMap, ASpeedUpMovesTheRecoveryStartBackSixHours) {
     const Edition edition = Edition::Ad;
     struct Case {

@@ -138,6 +138,11 @@ TEST_P(ZoneFromStartUp, EnterBuyALifeClaimTheBoxAndLeave) {
     EXPECT_EQ(Common::CurGameMode, GameMode::InstanceZones);
     InstanceZonesManager* screen = InstanceZonesManager::Instance();
     Look("2_zone_map", screen->transform());
+    // Under a notch the bar grows down with its counters: they stay on it.
+    platform::Transform* bar = screen->transform()->Find("TopUI/bar");
+    platform::Transform* counters = screen->transform()->Find("TopUI/top");
+    ASSERT_TRUE(bar && counters);
+    EXPECT_TRUE(test::Inside(test::WorldBox(counters), test::WorldBox(bar)));
 
     // ---- no life left: play offers a life; gold buys it at 100
     pd()->SetInstanceZoneLives(zone, 0);

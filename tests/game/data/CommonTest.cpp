@@ -8,6 +8,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "platform/app/TestApp.h"
+#include "platform/net/Net.h"
 
 namespace Pellora {
 namespace {
@@ -130,6 +131,33 @@ TEST(CommonShippedTable, EveryRowParses) {
     EXPECT_GT(Common::PiggyBankCapacity, 0);
     EXPECT_EQ(Common::FreeSlotDailyLimits.size(), 2u);
     EXPECT_EQ(Common::FreeSlotCooldowns.size(), 2u);
+}
+
+// The network state is asked every two seconds; the log says it when it changes, not at every ask.
+TEST(CommonNetworkState, LoggedWhenItChanges) {
+    platform::TestApp app;
+    using platform::NetworkReachability;
+    auto lines = [&] {
+        int n = 0;
+        for (const auto& e : app.log().Entries()) n += e.message.find("——环境") != std::string::npos;
+        return n;
+    };
+    struct Step {
+        NetworkReachability state;
+        bool on;
+        int lines;
+    };
+    const Step steps[] = {{NetworkReachability::ReachableViaLocalAreaNetwork, true, 1},
+                          {NetworkReachability::ReachableViaLocalAreaNetwork, true, 1},
+                          {NetworkReachability::NotReachable, false, 2},
+                          {NetworkReachability::NotReachable, false, 2},
+                          {NetworkReachability::ReachableViaCarrierDataNetwork, true, 3}};
+    for (const Step& step : steps) {
+        platform::Net::ForceReachability(step.state);
+        for (int ask = 0; ask < 3; ++ask) EXPECT_EQ(Common::IsNetworkReachable(), step.on);
+        EXPECT_EQ(lines(), step.lines);
+    }
+    platform::Net::ForceReachability(std::nullopt);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -25,6 +27,7 @@ public:
     }
     platform::TestApp& app() { return *app_; }
     void Stop() { app_.reset(); }
+    std::string dir() const { return dir_.path(); }
 
 private:
     test::ScopedDataDir dir_;
@@ -242,6 +245,53 @@ TEST(PlayerDataLoad, DeletingAllDataStartsFromTheDefaults) {
     PlayerDataManager::Instance()->Destory();
     EXPECT_EQ(PlayerDataManager::Instance()->CurGold(), 0);
     EXPECT_EQ(PlayerDataManager::Instance()->GameStartTimes(), 1);
+}
+
+// A store rebuilt from a damaged file that lost the unlock level, the star total and the selected
+// level (the last keys of the file, the first a cut loses) gets them back from the level rows:
+// the player resumes at the level after the last one they won. Rows that survived stay as read.
+TEST(PlayerDataLoad, ARebuiltStoreTakesTheUnlockLevelAndStarsFromTheLevelRows) {
+    Installation install;
+    install.Start();
+    PlayerDataManager* pd = PlayerDataManager::Instance();
+    int stars = 0;
+    for (int level = 1; level <= 36; ++level) {
+        pd->SetLevelStars(level, 1 + level % 3);
+        stars += 1 + level % 3;
+    }
+    pd->SetCurUnlockLevel(37);
+    pd->SetCurSelectLevel(37);
+    pd->SetTotalStarNums(stars);
+    pd->SetCurGold(900);
+    install.Stop();
+    const std::string db = install.dir() + "/prefs.db";
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
+        const char* lose = "DELETE FROM prefs WHERE key IN ('unlock_level', 'totalStarNums', 'last_selected_level')";
+        ASSERT_EQ(sqlite3_exec(raw, lose, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    {
+        std::fstream file(db, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(0);
+        file.write("XQLite", 6);  // the header's magic
+    }
+
+    install.Start();
+    EXPECT_TRUE(Prefs::FoundDamage());
+    pd = PlayerDataManager::Instance();
+    EXPECT_EQ(pd->CurUnlockLevel(), 37);
+    EXPECT_EQ(pd->CurSelectLevel(), 37);
+    EXPECT_EQ(pd->TotalStarNums(), stars);
+    EXPECT_EQ(pd->GetLevelStars(36), 1);
+    EXPECT_EQ(pd->CurGold(), 900);
+    EXPECT_TRUE(install.app().log().Contains("unlock level 37 from the level stars"));
+    install.Stop();
+
+    install.Start();  // put back for good: a sound start changes nothing
+    EXPECT_FALSE(Prefs::FoundDamage());
+    EXPECT_EQ(PlayerDataManager::Instance()->CurUnlockLevel(), 37);
 }
 
 }  // namespace

@@ -21,6 +21,9 @@
 #include "platform/fx/ParticleSystem.h"
 #include "game/base/EnumNames.h"
 #include "platform/sdk/TestSdk.h"
+#include "platform/core/Transform.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
 
 namespace Pellora {
 namespace {
@@ -157,6 +160,30 @@ TEST_F(ZoneMapScreen, AStoppedCountdownNeverEndsAndABrokenOneEndsAtOnce) {
         Run(0.5);
         EXPECT_EQ(pd().GetInstanceZoneLives(Z::Weekend0), c.ends ? -9 : 4);
         EXPECT_EQ(Common::CurZoneInfo == nullptr, c.ends);
+    }
+}
+
+// The play button's time counts down from the zone's stored start from the first frame on; a
+// zone without a countdown shows no time at all rather than a made-up one.
+TEST_F(ZoneMapScreen, ThePlayButtonsTimeIsWhatIsLeftOfTheStoredCountdown) {
+    struct Case { int startedAgo; const char* shows; };  // -1: no countdown
+    for (Case c : {Case{3590, "02D:23H"}, Case{259200 - 3725, "01:02:04"}, Case{-1, ""}}) {
+        SCOPED_TRACE(c.startedAgo);
+        Common::CurZoneInfo.reset();
+        Common::CurZoneId = Z::Weekend0;
+        pd().SetInstanceZoneTimeLimit(Z::Weekend0, c.startedAgo < 0 ? "0"
+                                                   : Common::ToDateText(platform::DateTime::Now().AddSeconds(-c.startedAgo)));
+        InstanceZonesManager* screen = Open();
+        ASSERT_NE(screen, nullptr);
+        platform::Transform* time = screen->transform()->Find("btn_play/time");
+        ASSERT_NE(time, nullptr);
+        EXPECT_EQ(time->gameObject()->activeInHierarchy(), c.startedAgo >= 0);
+        if (c.startedAgo >= 0) {
+            auto* label = time->Find("Text")->gameObject()->GetComponent<platform::Text>();
+            EXPECT_EQ(label->text(), c.shows);
+            Run(2);
+            if (c.startedAgo > 86400) { EXPECT_EQ(label->text(), "01:02:02") << "it counts down"; }
+        }
     }
 }
 

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "LevelSceneFixture.h"
+#include "game/engine/GameLogic.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/framework/BaseUI.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/LosePanel1.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/services/AdServerManager.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
+#include "platform/core/Transform.h"
 #include "platform/sdk/TestAdMediation.h"
+#include "platform/ui/Text.h"
 
 namespace Pellora::test {
 namespace {
@@ -81,6 +85,36 @@ TEST_F(ContinueOffer, TheGoldPriceLadder) {
 
 // A second offer opened in the frame the first closes: the first is destroyed only at the end of
 // the frame, and its going must leave the new offer as the one on screen and on the back key.
+// The offer shows how far the player got towards the level's real goal, the sign-in challenge's
+// coins included (never a bare "0/0").
+TEST_F(ContinueOffer, ItShowsTheProgressTowardsTheLevelsGoal) {
+    Open(1);
+    ASSERT_TRUE(WaitForInput());
+    GameLogic* logic = GameLogic::Instance();
+    ASSERT_NE(logic, nullptr);
+    struct Case { GameMode mode; GoalType goal; int param, collected, total, left; const char* shows; };
+    for (auto c : {Case{GameMode::SignChallenge, GoalType::Gold, 30, 12, 0, 0, "<color=red>12</color>/30"},
+                   Case{GameMode::Normal, GoalType::Crystals, 8, 9, 0, 0, "<color=red>8</color>/8"},
+                   Case{GameMode::Normal, GoalType::Bubbles, 0, 0, 40, 15, "<color=red>25</color>/40"}}) {
+        SCOPED_TRACE(c.shows);
+        Common::CurGameMode = c.mode;
+        logic->CurGoalType = c.goal;
+        logic->GoalParam = c.param;
+        logic->TotalCollectCrystalCount = c.collected;
+        logic->TotalBubbleCount = c.total;
+        logic->LastBubbleCount = c.left;
+        BaseUIPanel::Instance()->LoadPref(PanelId::LosePanel1, true);
+        app.Step(1.0 / 60);
+        ASSERT_NE(LosePanel1::Instance(), nullptr);
+        platform::Transform* label = LosePanel1::Instance()->transform()->Find("bg/show/Text3");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->gameObject()->GetComponent<platform::Text>()->text(), c.shows);
+        platform::DestroyImmediate(LosePanel1::Instance()->gameObject());
+        app.Step(1.0 / 60);
+    }
+    Common::CurGameMode = GameMode::Normal;
+}
+
 TEST_F(ContinueOffer, ASecondOfferOpenedAsTheFirstClosesStaysTheOffer) {
     BaseUIPanel::Instance()->LoadPref(PanelId::LosePanel1, true);
     app.Step(1.0 / 60);

@@ -94,6 +94,8 @@ TEST_F(PopupChain, OpensTheQueuedKindOfHighestPriority) {
         EXPECT_EQ(map()->PanelShowArr, c.left);
         map()->PanelShowArr.clear();
         panels().CloseAllPanel();
+        // Panels of later screens are bare templates here: they go as their close would.
+        if (platform::GameObject* open = map()->ChainPanel()) platform::Destroy(open);
         Run(0.5);
     }
 }
@@ -115,6 +117,33 @@ TEST_F(PopupChain, EachCloseOpensTheNextUntilTheInputComesBack) {
     Run(0.5);
     EXPECT_TRUE(map()->CatchesInput());
     EXPECT_EQ(panels().BackStackCount(), 0);
+}
+
+// One greeting at a time: a call to go on made while a greeting is up (the calendar's reward
+// collect, a close that reports its start and its end) opens nothing, and a reward box the
+// greeting raised holds the next one back until it has gone too.
+TEST_F(PopupChain, TheNextGreetingWaitsForTheOpenOneAndWhatItRaised) {
+    map()->PanelShowArr = {K::Rocket, K::Rate};
+    map()->PanelsShow();
+    Run(0.2);
+    ASSERT_TRUE(panels().IsPanelOpen(PanelId::RatePanel));
+    map()->PanelsShow();
+    Run(0.2);
+    EXPECT_FALSE(panels().IsPanelOpen(PanelId::RocketInfoPanel)) << "opened over the rating request";
+    EXPECT_EQ(map()->PanelShowArr, std::vector<K>{K::Rocket});
+
+    platform::Transform* box = panels().LoadPref(PanelId::RewardPanel, true);  // raised by the greeting
+    ASSERT_NE(box, nullptr);
+    for (auto& [id, root] : panels().OpenPanels())
+        if (id == PanelId::RatePanel) platform::Destroy(root);
+    Run(0.5);
+    EXPECT_FALSE(panels().IsPanelOpen(PanelId::RocketInfoPanel)) << "opened over the greeting's reward box";
+    platform::Destroy(box->gameObject());
+    Run(0.5);
+    EXPECT_TRUE(panels().IsPanelOpen(PanelId::RocketInfoPanel));
+    panels().CloseAllPanel();
+    Run(0.5);
+    EXPECT_TRUE(map()->CatchesInput());
 }
 
 // The streak panel opened from the map's rocket button goes on with the queue when it closes, as
@@ -223,6 +252,8 @@ TEST_F(PopupChain, TheEntryPopupOpensOneCandidateInFortyOneDraws) {
 // On a new day the entry popup is only the season pass, and only with a reward to claim; the
 // launch's entry popup is kept for a later visit.
 TEST_F(PopupChain, ANewDayOpensOnlyTheSeasonPass) {
+    pd().SetCurUnlockLevel(31);  // the block of a locked season opens nothing
+    OpenMap();
     NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
     ASSERT_NE(home, nullptr);
     for (bool claimable : {true, false}) {
@@ -398,6 +429,24 @@ TEST_F(SeasonBlock, LockedBelowLevelThirtyOne) {
     EXPECT_TRUE(Block()->Find("progress_lock")->gameObject()->activeSelf());
     EXPECT_EQ(Label("progress_lock/Text"), platform::Format("{0}/{1}", 0, (*PreData::Instance()->SeasonArrNeed2())[1]));
     EXPECT_TRUE(map()->CatchesInput());
+}
+
+// A locked block takes no taps: at level 4 the pass neither opens nor pays; at 31 it opens.
+TEST_F(SeasonBlock, ALockedBlockOpensAndPaysNothing) {
+    for (int unlock : {4, 31}) {
+        SCOPED_TRACE(unlock);
+        pd().SetCurUnlockLevel(unlock);
+        OpenMap();
+        const int gold = pd().CurGold(), diamonds = pd().LotteryNums();
+        Block()->gameObject()->GetComponent<platform::Button>()->Press();
+        Run(0.5);
+        EXPECT_EQ(BaseUIPanel::Instance()->IsPanelOpen(PanelId::SeasonPanel), unlock > 30);
+        EXPECT_EQ(pd().CurGold(), gold);
+        EXPECT_EQ(pd().LotteryNums(), diamonds);
+        EXPECT_EQ(pd().SeasonCurGetLevel(), "0;0");
+        BaseUIPanel::Instance()->CloseAllPanel();
+        Run(0.5);
+    }
 }
 
 // Days 1 to 15 run the season, 16 to 18 hide it, day 19 starts the next one from its first level.

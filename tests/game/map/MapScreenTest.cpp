@@ -206,7 +206,7 @@ TEST_F(MapScreen, FeatureSideButtonsOpenTheirPanels) {
         {"u2/right/btn_InstanceZones_activity", PanelId::InstanceZonesPanel, true, InstanceZoneId::ActFootball},
         {"u2/right/btn_StarterBundle", PanelId::StarterBundlePanel, false, InstanceZoneId::Null},
     };
-    pd().SetCurUnlockLevel(30);
+    pd().SetCurUnlockLevel(31);  // the season block takes taps from 31 on
     pd().SetInstanceZones_treasureMap("TreasureMap3");
     pd().SetInstanceZones_weekend("Weekend1");
     for (bool online : {true, false}) {

@@ -54,7 +54,7 @@ TEST_F(StartupOrder, ServicesStartInTheirFixedOrder) {
         "EventAnalytics.Init",
         "> LocalSettings", "> PlayerData", "> IpResolution", "> Audio", "> Analytics",
         "> Notifications", "Notifications.Init", "Notifications.CancelAll",
-        "> AdServices", "Ads.Initialize",
+        "> AdServices", "Ads.Initialize", "Store.Initialize",  // the store learns every product
         "> Attribution", "Attribution2.Init", "Attribution.Init",
         "> Social", "Social.Init", "Social.ActivateApp"};
     EXPECT_EQ(seen, expected);

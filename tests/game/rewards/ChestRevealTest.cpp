@@ -169,30 +169,31 @@ TEST_F(ChestReveal, AChestPopsItsItemsOutInTurnOnce) {
 
 // The shop's, the treasure map's and the level-pass chests are one skeleton chest: its lid
 // throws open as the items come out, and the treasure map's wears the picture of its rolled chest
-// (the one the map's chest view showed).
+// (the one the map's chest view showed) while it hands its items out one by one.
 TEST_F(ChestReveal, RewardChestsThrowTheirLidOpenInTheirLook) {
     struct Case {
         RewardBoxType kind;
         const char* source;
         const char* mode;
-        const char* effect;
+        const char* chest;  // under the box effects
         ChestPictureKind rolled;
         const char* skin;
         const char* lidPicture;
     };
-    for (const Case& c : {Case{RewardBoxType::box, "shop", "chest", "box", ChestPictureKind::Null, "a_1", "Chests/sign_lid"},
-                          Case{RewardBoxType::treasureMap, "treasureMap", "", "treasureMap", ChestPictureKind::TreasureMap0,
-                               "a_1", "Chests/treasure0_lid"},
-                          Case{RewardBoxType::treasureMap, "treasureMap", "", "treasureMap", ChestPictureKind::TreasureMap2,
-                               "c_3", "Chests/treasure2_lid"},
-                          Case{RewardBoxType::levelPassBox, "levelPassBox", "", "levelPassBox", ChestPictureKind::LevelPass,
-                               "a_1", "Chests/levelpass_lid"}}) {
+    for (const Case& c : {Case{RewardBoxType::box, "shop", "chest", "box/Chest/Box/Main", ChestPictureKind::Null, "a_1",
+                               "Chests/sign_lid"},
+                          Case{RewardBoxType::treasureMap, "treasureMap", "", "treasureMap/spine_box_map",
+                               ChestPictureKind::TreasureMap0, "a_1", "Chests/treasure0_lid"},
+                          Case{RewardBoxType::treasureMap, "treasureMap", "", "treasureMap/spine_box_map",
+                               ChestPictureKind::TreasureMap2, "c_3", "Chests/treasure2_lid"},
+                          Case{RewardBoxType::levelPassBox, "levelPassBox", "", "levelPassBox/Chest/Box/Main",
+                               ChestPictureKind::LevelPass, "a_1", "Chests/levelpass_lid"}}) {
         SCOPED_TRACE(c.lidPicture);
         Common::PendingChestPicture = c.rolled;
         platform::GameObject* go = Open(PanelId::RewardPanel, false);
         auto* p = go->GetComponent<RewardPanel>();
         p->Actions(c.kind, c.source, std::nullopt, c.mode, {"0;50", "7;5"}, true, "Free", {});
-        platform::Transform* main = go->transform()->Find(std::string("bg/effects/") + c.effect + "/Chest/Box/Main");
+        platform::Transform* main = go->transform()->Find(std::string("bg/effects/") + c.chest);
         ASSERT_NE(main, nullptr);
         auto* skeleton = main->gameObject()->GetComponent<BoxSkeleton>();
         ASSERT_NE(skeleton, nullptr);

@@ -25,6 +25,7 @@
 #include "platform/sdk/TestAdMediation.h"
 #include "platform/sdk/TestSdk.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 
 namespace Pellora::test {
@@ -250,8 +251,10 @@ TEST_F(RewardPanelFlow, TheSourceTextPicksTheCollectRow) {
         bool flies;
         bool tipHidden;
     };
+    // A bought pack (the shop's, a festival's) flies its goods to the counters like an offer's.
     for (const Case& c : {Case{"xlevelPassBoxy", true, true}, Case{"season_free", true, false},
-                          Case{"Season", false, false}, Case{"shop", false, false}}) {
+                          Case{"Season", false, false}, Case{"shop", true, false}, Case{"NewYear", true, false},
+                          Case{"Null", false, false}, Case{"shop_free", false, false}}) {
         SCOPED_TRACE(c.source);
         RewardPanel* p = Present(RewardBoxType::box, c.source, {"0;50"}, "noBox", true, "Free");
         ASSERT_NE(p, nullptr);
@@ -332,6 +335,47 @@ TEST_F(RewardPanelFlow, DoublingGoldPaysItAgainAndCollects) {
     EXPECT_EQ(pd()->CurGold(), 300);
 }
 
+// What an ad pays is stored with the ad's reward, and shown once the player has closed the ad:
+// the doubled gold counts up after the close, and a reward box opened by the reward waits unseen.
+TEST_F(RewardPanelFlow, WhatAnAdPaysIsStoredWithTheRewardAndShownAfterTheClose) {
+    AdsReady();
+    pd()->SetCurUnlockLevel(30);
+    pd()->SetCurGold(0);
+    RewardPanel* p = Present(RewardBoxType::box, "sign", {"0;150"}, "noBox", false, "Free", true);
+    ASSERT_NE(p, nullptr);
+    sdk.ads.SetShowOutcome(platform::AdShowOutcome::Pending);
+    ASSERT_TRUE(Press(p, "bg/show/btns/btn_ad"));
+    ASSERT_TRUE(app.RunUntil([&] { return sdk.calls.Count("Ads", "ShowAd") > 0; }, 5));
+    const std::string unit = sdk.calls.Last("Ads", "ShowAd")->name;
+    sdk.ads.EarnReward(unit);
+    ASSERT_TRUE(AdAnswered([&] { return pd()->CurGold() == 300; }));
+    EXPECT_EQ(StoredValues()["curGold"], "300");
+    auto label = [&] { return Area(p, "r1/s0/Text")->gameObject()->GetComponent<platform::Text>()->text(); };
+    Run(2);
+    ASSERT_FALSE(Closed()) << "collected behind the ad";
+    EXPECT_EQ(label(), "+150") << "counted up behind the ad";
+
+    // A reward opened while the ad still covers the screen.
+    platform::GameObject* go = Open(PanelId::RewardPanel, false);
+    ASSERT_NE(go, nullptr);
+    auto* box = go->GetComponent<RewardPanel>();
+    box->Actions(RewardBoxType::box, "FreeGold2Panel", std::nullopt, "noBox", {"7;5"}, true, "Ad", Vector3::zero());
+    EXPECT_EQ(pd()->LotteryNums(), 5) << "stored at once";
+    auto* group = go->GetComponent<platform::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->alpha(), 0.0f);
+    EXPECT_EQ(box->RewardRow(), nullptr) << "no items laid out behind the ad";
+
+    sdk.ads.FinishShow(unit, false);
+    Run(0.6);
+    EXPECT_EQ(label(), "+300");
+    EXPECT_EQ(group->alpha(), 1.0f);
+    ASSERT_NE(box->RewardRow(), nullptr);
+    EXPECT_TRUE(box->RewardRow()->gameObject()->activeInHierarchy());
+    EXPECT_EQ(pd()->LotteryNums(), 5) << "and stored once";
+    EXPECT_EQ(pd()->CurGold(), 300);
+}
+
 TEST_F(RewardPanelFlow, DoublingAllPaysEachItemAgainOnce) {
     AdsReady();
     pd()->SetCurUnlockLevel(30);
@@ -407,7 +451,7 @@ TEST_F(RewardPanelFlow, AdGoodsOnATreasureRewardAddOneDrawnItem) {
     pd()->SetCurUnlockLevel(30);
     RewardPanel* p = Present(RewardBoxType::treasureMap, "treasureMap", {"7;5", "0;50"}, "", true, "Free");
     ASSERT_NE(p, nullptr);
-    Run(2);
+    Run(3.5);  // both items out of the chest one by one
     ASSERT_TRUE(Shown(p, "bg/show/btns2/btn_ad"));
     const int gold = pd()->CurGold(), diamonds = pd()->LotteryNums();
     sdk.ads.SetShowOutcome(platform::AdShowOutcome::Completed);

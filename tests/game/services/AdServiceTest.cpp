@@ -217,6 +217,56 @@ TEST_F(AdService, RewardedOutcomesGiveOneAnswerEach) {
     EXPECT_EQ(pd()->RewardAdTotalCount(), 3);
 }
 
+// What waits for the ad's close runs once the player has closed it, however the ad ended, and
+// at once with no ad on screen. The reward may come while the ad is still up.
+TEST_F(AdService, WhatWaitsForTheCloseRunsWhenTheAdHasGone) {
+    AdServerManager* ads = StartAds();
+    int shown = 0;
+    ads->WhenRewardedAdClosed([&] { ++shown; });
+    EXPECT_EQ(shown, 1) << "no ad on screen";
+    for (AdShowOutcome ending : {AdShowOutcome::Completed, AdShowOutcome::Skipped, AdShowOutcome::DisplayFailed}) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        app.RunFor(1);
+        shown = 0;
+        rewards.clear();
+        const bool fails = ending == AdShowOutcome::DisplayFailed;
+        sdk.ads.QueueShowOutcome(Unit("rewarded"), fails ? AdShowOutcome::DisplayFailed : AdShowOutcome::Pending);
+        ads->ShowRewardedAd("TurntablePanel", [&](R r) {
+            rewards.push_back(r);
+            ads->WhenRewardedAdClosed([&] { ++shown; });
+        }, "jili_qita");
+        app.RunFor(1);
+        if (!fails) {
+            ASSERT_TRUE(ads->RewardedAdOnScreen());
+            if (ending == AdShowOutcome::Completed) {
+                sdk.ads.EarnReward(Unit("rewarded"));
+                app.RunFor(1);
+                EXPECT_EQ(rewards, std::vector<R>{R::Completed}) << "answered with the reward";
+                EXPECT_EQ(shown, 0) << "ran while the ad was still up";
+            }
+            sdk.ads.FinishShow(Unit("rewarded"), false);
+            app.RunFor(0.5);
+        }
+        EXPECT_FALSE(ads->RewardedAdOnScreen());
+        EXPECT_EQ(rewards.size(), 1u);
+        EXPECT_EQ(shown, 1);
+    }
+    // The second network answers a watched ad on its close: what waits runs with the answer.
+    sdk.ads.SetLoadOutcome(AdLoadOutcome::Failed);
+    sdk.ads.SetReady(AdFormat::Rewarded, Unit("rewarded"), false);
+    sdk.mobile.SetRewardedReady(platform::AdNetwork::AdMob, "jili_bottom_01", true);
+    shown = 0;
+    rewards.clear();
+    ads->ShowRewardedAd("Surprise", [&](R r) {
+        rewards.push_back(r);
+        ads->WhenRewardedAdClosed([&] { ++shown; });
+    }, "jili_jiaqiu");
+    app.RunFor(2);
+    EXPECT_EQ(rewards, std::vector<R>{R::Completed});
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(ads->RewardedAdOnScreen());
+}
+
 // Every rewarded ad counts; the fifth sends its milestone events.
 TEST_F(AdService, FifthRewardedAdSendsItsMilestones) {
     AdServerManager* ads = StartAds();

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "game/data/AnalyticsPropertiesPort.h"
 #include "game/data/Common.h"
@@ -198,6 +199,33 @@ TEST_F(RemoteConfigApply, OneMalformedValueNeverKeepsTheOthersFromBeingApplied) 
     EXPECT_FALSE(data().IsReport());
     EXPECT_EQ(data().CurCloudConfigData(), "Android_base_1");
     EXPECT_TRUE(app.log().Contains("\"open_level_continue\" is not true or false"));
+}
+
+// A record far larger than any of the game (a hostile reply of megabytes under a record's key)
+// is skipped unread, as an object or list or as a text, so it holds up no frame; one of a large
+// but sound size still applies.
+TEST_F(RemoteConfigApply, RecordsLargerThanAnyOfTheGameAreSkippedUnread) {
+    auto season = [](int index, size_t pad) { return Json{{"index", index}, {"pad", Json(std::vector<int>(pad, 0))}}; };
+    struct Case {
+        Json record;
+        bool skipped;
+    };
+    const Case cases[] = {
+        {season(2, 19'000), false},
+        {season(3, 20'000), true},        // 20,003 values
+        {season(4, 150'000).dump(), true},  // a text of 300 KB
+        {season(5, 100'000).dump(), false},  // of 200 KB
+    };
+    int version = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(version);
+        const int before = data().SeasonIndex();
+        app.log().Clear();
+        Serve({{"Android_base", Page("env-big", std::to_string(++version))}}, {{"env-big", {{"season_config", c.record}}}});
+        Fetch();
+        EXPECT_EQ(data().SeasonIndex(), c.skipped ? before : version + 1);
+        EXPECT_EQ(app.log().Contains("\"season_config\" is larger than any record of the game"), c.skipped);
+    }
 }
 
 TEST_F(RemoteConfigApply, ReportingSwitchedOffStaysOff) {

@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "game/data/Common.h"
+#include "game/data/PlayerDataEnums.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/PreData.h"
 #include "game/events/Panels.h"
 #include "game/framework/PanelTestSupport.h"
 #include "game/settings/SurePanel.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace Pellora::test {
@@ -82,6 +87,57 @@ TEST_F(SurePanelRules, EachModeShowsItsPage) {
     }
 }
 
+// A level's questions say what each button does: leaving the level (not the game), replaying it,
+// and keeping on playing, the safe answer in green, which only closes the dialog. After a lost
+// level there is nothing to keep playing.
+TEST_F(SurePanelRules, TheLevelsQuestionsNameEachButtonAndOfferKeepPlayingInGreen) {
+    auto label = [&](SurePanel* sure, const std::string& path) {
+        platform::Transform* t = sure->transform()->Find(path + "/Text");
+        return t ? t->gameObject()->GetComponent<platform::Text>()->text() : "<none>";
+    };
+    auto sprite = [&](SurePanel* sure, const std::string& path) {
+        return sure->transform()->Find(path)->gameObject()->GetComponent<platform::Image>()->sprite();
+    };
+    PreData* pre = PreData::Instance();
+    struct Case { const char* mode; const char* page; bool keeps; };
+    for (auto c : {Case{"quit", "bg/quit", true}, Case{"replay", "bg/replay", true}, Case{"loseReplay", "bg/replay", false}}) {
+        SCOPED_TRACE(c.mode);
+        SurePanel* sure = Ask(c.mode);
+        const std::string page = c.page;
+        if (page == "bg/quit") {
+            EXPECT_EQ(label(sure, page + "/btn_quit"), pre->GetText(30390));
+            EXPECT_EQ(label(sure, page + "/btn_replay"), pre->GetText(10015));
+            EXPECT_EQ(sprite(sure, page + "/btn_quit"), platform::Sprite::Load("UI/button_red"));
+            EXPECT_NE(sprite(sure, page + "/btn_replay"), platform::Sprite::Load("UI/button_green")) << "a replay is no safe way on";
+        }
+        ASSERT_EQ(Shown(sure, (page + "/btn_keep").c_str()), c.keeps);
+        if (!c.keeps) {
+            sure->OnClose2();
+            Run(0.5);
+            panels->CloseAllPanel();
+            Run(0.5);
+            continue;
+        }
+        EXPECT_EQ(label(sure, page + "/btn_keep"), pre->GetText(10149));
+        EXPECT_EQ(sprite(sure, page + "/btn_keep"), platform::Sprite::Load("UI/button_green"));
+        const int replays = PlayerDataManager::Instance()->GetLevelStat(PlayerDataManager::Instance()->CurSelectLevel(),
+                                                                       LevelStat::RePlayCount);
+        Press(sure, (page + "/btn_keep").c_str());
+        Run(0.5);
+        EXPECT_EQ(SurePanel::Instance(), nullptr) << "keeping on closes the dialog";
+        EXPECT_EQ(PlayerDataManager::Instance()->GetLevelStat(PlayerDataManager::Instance()->CurSelectLevel(),
+                                                             LevelStat::RePlayCount),
+                  replays)
+            << "and replays nothing";
+    }
+    for (const std::string& lang : {"CN", "EN", "HK", "PT", "ES", "DE", "FR", "JP", "ID", "RU"}) {
+        PlayerDataManager::Instance()->SetSelectLanguage(lang);
+        EXPECT_FALSE(pre->GetText(30390).empty()) << lang;
+        EXPECT_FALSE(pre->GetText(10149).empty()) << lang;
+    }
+    PlayerDataManager::Instance()->SetSelectLanguage("EN");
+}
+
 TEST_F(SurePanelRules, ReplayWithoutTheRocketFeatureOffersNoAdvertisement) {
     PlayerDataManager::Instance()->SetCurUnlockLevel(2);
     SurePanel* sure = Ask("replay");
@@ -134,7 +190,11 @@ TEST_F(SurePanelRules, BackingOutOfTheLoseReplayReturnsToTheOffer) {
 // Quitting the game asks first: "keep playing" only closes, "quit" asks the application to quit.
 TEST_F(SurePanelRules, QuitGameQuitsOnlyOnQuit) {
     SurePanel* sure = Ask("quit game");
-    Press(sure, "bg/quit/btn_replay");
+    EXPECT_FALSE(Shown(sure, "bg/quit/btn_replay")) << "no replay beside quitting the game";
+    auto* quit = sure->transform()->Find("bg/quit/btn_quit")->gameObject()->GetComponent<platform::RectTransform>();
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->anchoredPosition().x, 0) << "alone on its row, the quit button stands in the middle";
+    Press(sure, "bg/quit/btn_keep");
     Run(0.5);
     EXPECT_EQ(SurePanel::Instance(), nullptr);
     EXPECT_FALSE(platform::Application::quitRequested());

@@ -94,13 +94,14 @@ TEST_F(ShopRows, AnAdFreePlayerSeesNoBadgesNoRemoveAdsRowAndTheListLower) {
 }
 
 TEST_F(ShopRows, EveryRowShowsItsTableRow) {
+    sdk.store.SetPrice("com.pellora.bubble.gold1", 0.79, "EUR");  // the store's price, in the player's currency
     ShopPanel* shop = OpenShop();
     EXPECT_EQ(TextAt(shop->Row("shop2"), "s1/Text"), "6,500");
     EXPECT_EQ(TextAt(shop->Row("shop2"), "s6/Text"), "x10");
     EXPECT_EQ(TextAt(shop->Row("shop2"), "s2/Text"), "x1");
     EXPECT_FALSE(Shown(shop->Row("shop2"), "s4")) << "only the row's two boosters";
     EXPECT_EQ(TextAt(shop->Row("shop1"), "title/Text"), PreData::Instance()->GetText(20040));
-    EXPECT_EQ(TextAt(shop->Row("shop9"), "btn_buy/Text"), platform::Format(PreData::Instance()->GetText(10075), "0.99"));
+    EXPECT_EQ(TextAt(shop->Row("shop9"), "btn_buy/Text"), platform::Format(PreData::Instance()->GetText(10075), "0.79 EUR"));
     EXPECT_EQ(TextAt(shop->Row("shop8"), "Text"), PreData::Instance()->GetText(20274));
 }
 

@@ -189,3 +189,34 @@ TEST(DesktopAds, OverlayShowsTheCountdownAndCloses) {
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(GameObject::Find("SdkAdOverlay"), nullptr);
 }
+
+// The overlay's words stay on the screen, the app-open ad's long title included, on a wide phone
+// and on a tall narrow one.
+TEST(DesktopAds, OverlayTextsStayOnTheScreen) {
+    for (auto [w, h] : {std::pair{1080, 1920}, std::pair{540, 1170}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        TestApp app(TestApp::Settings{.width = w, .height = h});
+        DesktopAdMediation::Settings s;
+        s.loadDelay = 0;
+        auto backend = std::make_unique<DesktopAdMediation>(s);
+        DesktopAdMediation& ads = *backend;
+        Sdk::SetAds(std::move(backend));
+        ads.LoadAd(AdFormat::AppOpen, "o1");
+        app.Step(kFrame);
+        ads.ShowAd(AdFormat::AppOpen, "o1", "");
+        app.Step(kFrame);
+        GameObject* overlay = GameObject::Find("SdkAdOverlay");
+        ASSERT_NE(overlay, nullptr);
+        for (const char* name : {"title", "info"}) {
+            SCOPED_TRACE(name);
+            GameObject* go = GameObject::Find(std::string("SdkAdOverlay/bg/") + name);
+            ASSERT_NE(go, nullptr);
+            Text* text = go->GetComponent<Text>();
+            EXPECT_TRUE(text->Layout().fits) << text->text();
+            Vector3 corners[4];
+            go->GetComponent<RectTransform>()->GetWorldCorners(corners);
+            EXPECT_GE(corners[0].x, 0);
+            EXPECT_LE(corners[2].x, static_cast<float>(w));
+        }
+    }
+}

@@ -16,6 +16,22 @@ constexpr double kFrame = 1.0 / 60.0;
 const std::vector<ProductDefinition> kProducts = {{"gold_1", ProductType::Consumable}, {"no_ads", ProductType::NonConsumable}};
 }  // namespace
 
+// Store ids are dotted names: each finds its own price, a shorter id beside it its own.
+TEST(PurchaseStoreDesktop, DottedProductIdsFindTheirPrices) {
+    TestApp app;
+    Sdk::SetConfig(ServicesConfig::Parse(R"({"store": {"prices": {
+        "com.game.gold1": {"price": 1.99, "currency": "USD"},
+        "com.game": {"price": 7.5, "currency": "EUR"}}}})"));
+    PurchaseStore& store = Sdk::Store();
+    store.Initialize({{"com.game.gold1", ProductType::Consumable}, {"com.game", ProductType::Consumable},
+                      {"com.game.other", ProductType::Consumable}},
+                     {});
+    app.Step(kFrame);
+    EXPECT_EQ(store.FindProduct("com.game.gold1")->priceText, "$1.99");
+    EXPECT_EQ(store.FindProduct("com.game")->priceText, "7.50 EUR");
+    EXPECT_EQ(store.FindProduct("com.game.other")->priceText, "$0.99") << "no price of its own";
+}
+
 // The desktop store confirms after its delay, never inside the call, and refuses what it cannot sell.
 TEST(PurchaseStoreDesktop, ConfirmsAfterTheDelay) {
     TestApp app;

@@ -3,12 +3,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/app/TestApp.h"
+#include "platform/jobs/Jobs.h"
 #include "platform/sdk/RemoteConfigClient.h"
 #include "platform/sdk/Sdk.h"
 
@@ -118,6 +122,62 @@ TEST(RemoteConfigDocument, TooDeepRepliesAreRefused) {
         EXPECT_EQ(c.client->GetInt("ad_CD_time", 120), 64) << "the depth-64 document is the last good one";
         EXPECT_EQ(app.log().Contains("deeper than 64"), !within);
     }
+}
+
+// A reply of 480,000 keys (7.9 MB, under the reply cap) is refused as too wide with one warning;
+// the values of the last good document stay. One key under the limit is taken.
+TEST(RemoteConfigDocument, TooWideRepliesAreRefused) {
+    TestApp app;
+    Client c;
+    auto wide = [](size_t keys) {
+        std::string text = "{\"ad_CD_time\": " + std::to_string(keys);
+        for (size_t i = 1; i < keys; ++i) text += ",\"wide_key_" + std::to_string(i) + "\":1";
+        return text + "}";
+    };
+    c.source->SetDocument(R"({"ad_CD_time": 90})");
+    ASSERT_EQ(c.Fetch(app), ConfigOrigin::Remote);
+    app.log().Clear();
+    c.source->SetDocument(wide(480'000));
+    EXPECT_EQ(c.Fetch(app), ConfigOrigin::Cached);
+    EXPECT_EQ(c.client->GetInt("ad_CD_time", 120), 90);
+    EXPECT_EQ(app.log().Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(app.log().Contains("more than 10000 keys"));
+    c.source->SetDocument(wide(10'000));
+    EXPECT_EQ(c.Fetch(app), ConfigOrigin::Remote);
+    EXPECT_EQ(c.client->GetInt("ad_CD_time", 120), 10'000);
+}
+
+// The reply is parsed on the background worker: frames run on while it is held up there, and the
+// parsed values come into force in one frame once it is done.
+TEST(RemoteConfigDocument, RepliesAreParsedOffTheMainThread) {
+    TestApp app;
+    Client c;
+    c.client->SetWaitForParse(false);
+    std::promise<void> gate;
+    bool opened = false;
+    auto open = [&] {
+        if (!std::exchange(opened, true)) gate.set_value();
+    };
+    struct Guard {
+        std::function<void()> open;
+        ~Guard() { open(); }  // never leave the worker held, whatever fails
+    } guard{open};
+    Jobs::ScheduleBackground([held = gate.get_future().share()] { held.wait(); });
+
+    c.source->SetDocument(R"({"ad_CD_time": 90})");
+    c.client->FetchConfigs({}, {});
+    for (int frame = 0; frame < 5; ++frame) app.Step(1.0 / 60);
+    EXPECT_TRUE(c.answers.empty());
+    EXPECT_TRUE(c.client->ParsePending());
+    EXPECT_EQ(c.client->GetInt("ad_CD_time", 120), 120);
+
+    open();
+    c.client->FinishParses();
+    app.Step(1.0 / 60);
+    ASSERT_EQ(c.answers.size(), 1u);
+    EXPECT_EQ(c.answers[0].origin, ConfigOrigin::Remote);
+    EXPECT_EQ(c.client->GetInt("ad_CD_time", 120), 90);
+    EXPECT_FALSE(c.client->ParsePending());
 }
 
 // Typed reads: the right kind gives the value, anything else the default (with a diagnostic).

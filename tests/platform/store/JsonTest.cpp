@@ -99,6 +99,52 @@ TEST(JsonParse, DepthLimit) {
     EXPECT_EQ(platform::JsonTextDepth(nest(1'000'000)), platform::kJsonMaxDepth + 1) << "stops past the limit";
 }
 
+// Width is counted per object: one past the key limit is refused with the reason by both parsers,
+// however many objects of the limit's width the text holds.
+TEST(JsonParse, KeyLimit) {
+    auto object = [](size_t keys) {
+        std::string text = "{";
+        for (size_t i = 0; i < keys; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
+        return text + "}";
+    };
+    const size_t limit = platform::kJsonMaxKeys;
+    struct Case {
+        std::string text;
+        bool within;
+    };
+    const Case cases[] = {
+        {object(limit), true},
+        {"[" + object(limit) + "," + object(limit) + "]", true},
+        {object(limit + 1), false},
+        {"{\"a\":" + object(limit + 1) + "}", false},
+        {object(480'000), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        std::string error, orderedError;
+        EXPECT_EQ(platform::ParseJson(c.text, &error).has_value(), c.within);
+        EXPECT_EQ(platform::ParseOrderedJson(c.text, &orderedError).has_value(), c.within);
+        if (!c.within) {
+            EXPECT_EQ(error, "an object with more than 10000 keys");
+            EXPECT_EQ(orderedError, error);
+        }
+    }
+}
+
+// The ordered parse keeps the text's order; a repeated key keeps its first place and takes its last
+// value, in either parse.
+TEST(JsonParse, OrderAndRepeatedKeys) {
+    const char* text = R"({"z": 1, "a": {"y": [1, {"q": 2}], "b": 3}, "z": 4, "m": null})";
+    auto ordered = platform::ParseOrderedJson(text);
+    ASSERT_TRUE(ordered.has_value());
+    EXPECT_EQ(ordered->dump(), R"({"z":4,"a":{"y":[1,{"q":2}],"b":3},"m":null})");
+    auto plain = platform::ParseJson(text);
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_EQ(plain->dump(), R"({"a":{"b":3,"y":[1,{"q":2}]},"m":null,"z":4})");
+    EXPECT_EQ(platform::ParseJson("[7, \"s\", 2.5, -3, true]")->dump(), R"([7,"s",2.5,-3,true])");
+    EXPECT_EQ(platform::ParseJson("\"top\"")->get<std::string>(), "top");
+}
+
 TEST(JsonParse, ParseJsonOrLogsContext) {
     platform::LogCapture log;
     Json fallback = {{"x", 1}};

@@ -51,6 +51,7 @@ TEST_P(PrefsReadOnly, StoredValuesAreUsedAndTheFileIsUntouched) {
         LogCapture log;
         if (Prefs::Open(dir)) r += "opened for writing; ";
         if (!Prefs::IsReadOnly()) r += "not read-only; ";
+        if (Prefs::Saves()) r += "said to save; ";
         if (Prefs::GetInt("unlock_level") != 37) r += "unlock_level " + std::to_string(Prefs::GetInt("unlock_level")) + "; ";
         if (Prefs::GetString("name") != "kept") r += "name lost; ";
         Prefs::SetInt("unlock_level", 38);  // kept for the session
@@ -131,6 +132,7 @@ TEST(PrefsSecondCopy, OpensReadOnlyWhileTheFirstRuns) {
         LogCapture log;
         EXPECT_FALSE(Prefs::Open(dir));
         EXPECT_TRUE(Prefs::IsReadOnly());
+        EXPECT_FALSE(Prefs::Saves());
         EXPECT_EQ(Prefs::GetInt("totalStarNums"), 43) << "the stored game is shown";
         Prefs::SetInt("totalStarNums", 99);  // in memory only
         EXPECT_EQ(Prefs::GetInt("totalStarNums"), 99);
@@ -149,6 +151,45 @@ TEST(PrefsSecondCopy, OpensReadOnlyWhileTheFirstRuns) {
     EXPECT_TRUE(Prefs::Open(dir));
     EXPECT_EQ(Prefs::GetInt("totalStarNums"), 44);
     Prefs::Close();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+// A disk that fills during play: the first write the file refuses is told once (one error line,
+// one event), the session goes on in memory, and further refusals log nothing more.
+TEST(PrefsDiskFills, TheFirstRefusedWriteIsToldOnce) {
+    Prefs::Close();
+    char pattern[] = "/tmp/prefs-full-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string dir = pattern;
+    fs::permissions(dir, fs::perms::all);  // the child may run as another user
+    std::string report = RunUnprivileged([dir] {
+        std::string r;
+        LogCapture log;
+        if (!Prefs::Open(dir)) return std::string("no store");
+        Prefs::SetInt("unlock_level", 3);
+        if (!Prefs::Saves()) r += "not saving while the disk has room; ";
+        int told = 0;
+        int handler = Prefs::SavingStopped().Add([&] { ++told; });
+        rlimit none{0, 0};
+        signal(SIGXFSZ, SIG_IGN);
+        if (setrlimit(RLIMIT_FSIZE, &none) != 0) return std::string("could not limit the file size");
+        for (int i = 0; i < 5; ++i) Prefs::SetString("progress" + std::to_string(i), std::string(20000, 'p'));
+        {
+            Prefs::Batch batch;
+            Prefs::SetInt("unlock_level", 4);
+            Prefs::SetInt("totalStarNums", 9);
+        }
+        Prefs::SavingStopped().Remove(handler);
+        if (told != 1) r += "told " + std::to_string(told) + " times; ";
+        if (Prefs::Saves()) r += "still said to save; ";
+        if (Prefs::GetInt("unlock_level") != 4 || Prefs::GetString("progress4").size() != 20000) r += "session values lost; ";
+        if (log.Count(LogLevel::Error) != 1) r += std::to_string(log.Count(LogLevel::Error)) + " error lines; ";
+        if (log.Count(LogLevel::Warning) > 3) r += std::to_string(log.Count(LogLevel::Warning)) + " warnings; ";
+        Prefs::Close();
+        return r;
+    });
+    EXPECT_EQ(report, "");
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

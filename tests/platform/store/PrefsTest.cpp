@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -283,6 +285,58 @@ TEST_F(PrefsTest, DamagedStoreKeepsTheRowsOnItsReadablePages) {
         int again = 0;
         for (int i = 0; i < 600; ++i) again += Prefs::HasKey("key" + std::to_string(i));
         EXPECT_EQ(again, kept);
+    }
+}
+
+// A damaged first block (the header's magic, its page size, or the whole first block zeroed) loses
+// only the first page, which holds the table's description and no row: every row comes back,
+// whatever the file's page size.
+TEST_F(PrefsTest, DamagedHeaderKeepsEveryRow) {
+    enum class Damage { Magic, PageSizeInvalid, PageSizeWrong, FirstBlockZeroed };
+    struct Case {
+        Damage damage;
+        int pageSize;
+    };
+    const Case cases[] = {{Damage::Magic, 4096},           {Damage::PageSizeInvalid, 4096},
+                          {Damage::PageSizeWrong, 4096},   {Damage::FirstBlockZeroed, 4096},
+                          {Damage::PageSizeInvalid, 1024}, {Damage::FirstBlockZeroed, 65536}};
+    auto valueOf = [](int i) { return "value " + std::to_string(i) + " " + std::string(100 + i % 700, 'a' + i % 26); };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.damage) << " at " << c.pageSize);
+        Prefs::Close();
+        std::string dir = dir_ + "/case" + std::to_string(n++);
+        std::string db = dir + "/prefs.db";
+        fs::create_directories(dir);
+        {  // the store's own file, at the page size of the case
+            sqlite3* raw = nullptr;
+            ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
+            std::string sql = "PRAGMA page_size=" + std::to_string(c.pageSize) + "; VACUUM;";
+            ASSERT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(raw);
+        }
+        ASSERT_TRUE(Prefs::Open(dir));
+        for (int i = 0; i < 600; ++i) Prefs::SetString("key" + std::to_string(i), valueOf(i));
+        Prefs::SetInt("unlock_level", 37);
+        Prefs::SetFloat("piggyBank", 2.5f);
+        Prefs::Close();
+        std::string bytes = ReadFile(db);
+        ASSERT_EQ(static_cast<unsigned char>(bytes[16]) << 8 | static_cast<unsigned char>(bytes[17]), c.pageSize == 65536 ? 1 : c.pageSize);
+        switch (c.damage) {
+            case Damage::Magic: bytes[3] = 'X'; break;
+            case Damage::PageSizeInvalid: bytes[16] = 0x12, bytes[17] = 0x34; break;
+            case Damage::PageSizeWrong: bytes[16] = 0x20, bytes[17] = 0; break;  // 8192
+            case Damage::FirstBlockZeroed: std::fill_n(bytes.begin(), 4096, '\0'); break;
+        }
+        WriteFile(db, bytes);
+
+        ASSERT_TRUE(Prefs::Open(dir));
+        EXPECT_TRUE(Prefs::FoundDamage());
+        int kept = 0;
+        for (int i = 0; i < 600; ++i) kept += Prefs::GetString("key" + std::to_string(i)) == valueOf(i);
+        EXPECT_EQ(kept, 600);
+        EXPECT_EQ(Prefs::GetInt("unlock_level"), 37);
+        EXPECT_FLOAT_EQ(Prefs::GetFloat("piggyBank"), 2.5f);
     }
 }
 
