@@ -14,9 +14,9 @@
 #include "game/data/LevelScreenPort.h"
 #include "game/data/RewardKind.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/GuideOverlayPort.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GuidePanel.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/RewardBoxType.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -40,15 +40,10 @@ namespace Pellora {
 
 namespace {
 
-using PanelNodes::Child;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
+using namespace PanelNodes;
 using platform::Transform;
 
 PlayerDataManager* Data() { return PlayerDataManager::Instance(); }
-std::string Text(int id) { return PreData::Instance()->GetText(id); }
-platform::CanvasGroup* GroupOf(Transform* t) { return t ? t->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr; }
 
 int Cell(const CsvRow& row, const char* column) {
     auto it = row.find(column);
@@ -101,10 +96,10 @@ void SignPanel::Start() {
     Btn_ad = Child(Bg.get(), "btns/btn_ad");
     Effects = Child(Bg.get(), "effects");
     SignTimeText = Data()->SignTime();
-    SetText(Title.get(), "Text", Text(10046));
-    SetText(Bg.get(), "countDownTime/Text2", Text(10050));
-    SetText(Btn_sign.get(), "Text", Text(10195));
-    SetText(Btn_ad.get(), "Text", Text(10195));
+    SetText(Title.get(), "Text", TextById(10046));
+    SetText(Bg.get(), "countDownTime/Text2", TextById(10050));
+    SetText(Btn_sign.get(), "Text", TextById(10195));
+    SetText(Btn_ad.get(), "Text", TextById(10195));
     PreData* pre = PreData::Instance();
     std::shared_ptr<const CsvRows> rows = Common::IsFreeEdition ? pre->Sign_Free() : pre->Sign();
     if (rows) SignRows = *rows;
@@ -238,14 +233,14 @@ void SignPanel::RefreshDays() {
             const bool gold = kind == RewardKinds::Code(RewardKind::Gold);
             const bool named = gold || BoosterText(kind);
             if (gold) combined += std::to_string(count);
-            else if (BoosterText(kind)) combined += "+" + Text(BoosterText(kind));
+            else if (BoosterText(kind)) combined += "+" + TextById(BoosterText(kind));
             SetActive(Child(slot, "Text"), !several || (!named && count > 1));
         }
         SpreadSlots(icons, static_cast<int>(std::min<size_t>(list.size(), icons ? icons->childCount() : 0)));
         SetActive(Child(cell, "show2/Text"), several);
         SetText(cell, "show2/Text", combined);
         const bool today = i == t;
-        SetText(cell, "top/Text", today && !RunComplete() ? Text(20204) : platform::Format(Text(10048), i + 1));
+        SetText(cell, "top/Text", today && !RunComplete() ? TextById(20204) : platform::Format(TextById(10048), i + 1));
         if (auto* head = ComponentAt<platform::Image>(cell, "top/icon"))
             if (DayBgPngs.size() > 1) head->SetSprite(DayBgPngs[today ? 1 : 0]);
         if (platform::CanvasGroup* g = GroupOf(cell)) g->SetBlocksRaycasts(i <= t);
@@ -373,9 +368,9 @@ void SignPanel::OnClose() {
         if (isEnd && !jump)
             LevelMapView().ContinuePopups();
     });
-    if (GuidePanel* guide = GuidePanel::Instance()) {
+    if (GuideOverlay().IsOpen()) {
         Common::CurGuide = GuideType::Null;
-        guide->OnClose(true);
+        GuideOverlay().Close(true);
     }
 }
 

@@ -14,7 +14,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/RewardBoxType.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AdServerManager.h"
@@ -34,14 +34,10 @@ namespace Pellora {
 
 namespace {
 
-using PanelNodes::Child;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
+using namespace PanelNodes;
 using platform::Transform;
 
 PlayerDataManager* Data() { return PlayerDataManager::Instance(); }
-std::string Text(int id) { return PreData::Instance()->GetText(id); }
 
 void Tint(Transform* root, platform::Color c) {
     if (!root) return;
@@ -74,9 +70,9 @@ void SignPanel2::Start() {
     hasRow_ = rows && row >= 0 && row < static_cast<int>(rows->size());
     if (hasRow_) DayRow = (*rows)[static_cast<size_t>(row)];
     else platform::Log::Warning(platform::Format("SignPanel2: no signed day ({0}) to take extras from; none are offered", row + 1));
-    SetText(Title.get(), "Text", Text(10046));
-    SetText(Bg.get(), "countDownTime/Text2", Text(10050));
-    SetText(Sign2.get(), "tip/Text", Text(10101));
+    SetText(Title.get(), "Text", TextById(10046));
+    SetText(Bg.get(), "countDownTime/Text2", TextById(10050));
+    SetText(Sign2.get(), "tip/Text", TextById(10101));
     RefreshSlots();
     platform::Ref<SignPanel2> self(this);
     const std::vector<platform::Sprite*>* uiIcons = LevelScreenView().GameUISprites("rewardIconPngs");
@@ -95,7 +91,7 @@ void SignPanel2::Start() {
             SetText(slot, "Text_nums", platform::Format("x{0}", count));
         }
         SetText(slot, "Text", platform::Format("{0}", i + 1));
-        SetText(slot, "btn_sign/Text", Text(10049));
+        SetText(slot, "btn_sign/Text", TextById(10049));
         platform::Ref<Transform> button(Child(slot, "btn_sign"));
         PanelWidgets::OnTap(button.get(), this, [this, button] { if (button) WatchAdForSlot(button.get()); });
     }
@@ -107,7 +103,7 @@ void SignPanel2::Start() {
     rewardClosedId_ = RewardPanel::IsClosePanelEnd2().Add([self](bool gone) {
         if (self && gone && Data()->SignAds() >= Slots) self->OnClose();
     }, AliveToken());
-    if (!Common::IsNetworkOn && CountDownText) CountDownText->SetText(Text(10139));
+    if (!Common::IsNetworkOn && CountDownText) CountDownText->SetText(TextById(10139));
 }
 
 void SignPanel2::OnDestroy() {

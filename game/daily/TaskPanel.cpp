@@ -13,7 +13,7 @@
 #include "game/framework/InfoKind.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PlaceholderPanel.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/RewardBoxType.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AdServerManager.h"

@@ -18,7 +18,7 @@
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/framework/WalletCounter.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -46,16 +46,10 @@ namespace Pellora {
 
 namespace {
 
-using PanelNodes::ButtonOf;
-using PanelNodes::Child;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
+using namespace PanelNodes;
 using platform::Transform;
 
-std::string Text(int id) { return PreData::Instance()->GetText(id); }
 
-platform::CanvasGroup* GroupOf(Transform* t) { return t ? t->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr; }
 
 PlayerDataManager* Data() { return PlayerDataManager::Instance(); }
 
@@ -110,7 +104,7 @@ void TurntablePanel::Awake() {
     bag_ = Child(root, "Content2/btn_bag");
     adCountText = platform::Ref<platform::Text>(ComponentAt<platform::Text>(btnSpin_.get(), "Text_adCount"));
     SetText(btnAd_.get(), "Text_adCount", platform::Format("{0}/{1}", Max() - Used(), Max()));
-    SetText(btnAd_.get(), "Text", Text(10158));
+    SetText(btnAd_.get(), "Text", TextById(10158));
 
     // The wheel's counters show the wallet while it is open; the prize's fly-in lands on them.
     WalletCounter::On(Child(root, "Content/top/gold"), Currency::Gold);
@@ -132,10 +126,10 @@ void TurntablePanel::Awake() {
         Common::AdSpinCountdownSeconds = 10;
         adCountText = platform::Ref<platform::Text>(ComponentAt<platform::Text>(btnAd_.get(), "Text_adCount"));
     }
-    if (edition == Edition::Ad && pd->TurnCountRecoverTime() != "-1") SetText(btnAd_.get(), "Text", Text(20234));
-    SetText(bg, "title/Text", Text(10160));
-    SetText(bg, "mask/title/Text", Text(10160));
-    SetText(root, "Content2/tip/Text", Text(10160));
+    if (edition == Edition::Ad && pd->TurnCountRecoverTime() != "-1") SetText(btnAd_.get(), "Text", TextById(20234));
+    SetText(bg, "title/Text", TextById(10160));
+    SetText(bg, "mask/title/Text", TextById(10160));
+    SetText(root, "Content2/tip/Text", TextById(10160));
     RefreshSpinButtons();
 
     auto alive = AliveToken();
@@ -252,7 +246,7 @@ void TurntablePanel::RefreshSpinButtons() {
     SetText(spinButton, "Ticket/Text", platform::Format("x{0}", Price()));
     SetActive(Child(spinButton, "Ticket"), true);
     SetActive(Child(spinButton, "content/ad"), false);
-    SetText(spinButton, "content/Text", Text(10158));
+    SetText(spinButton, "content/Text", TextById(10158));
     const bool spare = Used() < Max();
     switch (CurEdition()) {
         case Edition::Free:
@@ -293,13 +287,13 @@ void TurntablePanel::RefreshSpinButtons() {
         case Edition::Ad:
             SetCenterRaycasts(false);
             if (spare) {
-                SetText(btnAd_.get(), "Text", Text(10158));
+                SetText(btnAd_.get(), "Text", TextById(10158));
                 Counter();
                 if (CloseInteractable()) SetButtonEnabled(btnAd_.get(), true);
             } else if (pd->TurnCountRecoverTime() == "-1") {
                 pd->SetTurnStartCountTime("-1");
                 pd->SetTurnCountRecoverTime(Common::NowText());
-                SetText(btnAd_.get(), "Text", Text(20234));
+                SetText(btnAd_.get(), "Text", TextById(20234));
             } else if (CloseInteractable()) {
                 SetButtonEnabled(btnAd_.get(), true);  // it offers the speed-up now
             }
@@ -431,7 +425,7 @@ void TurntablePanel::OnSpeedUp() {
     if (platform::DateTime::Now().Subtract(recover).TotalSeconds() >= Common::AdSpinCooldownSeconds) {
         pd->SetTurnCountRecoverTime("-1");
         pd->SetTurnAdsCount(0);
-        SetText(btnAd_.get(), "Text", Text(10158));
+        SetText(btnAd_.get(), "Text", TextById(10158));
     }
     RefreshSpinButtons();
 }

@@ -12,7 +12,7 @@
 #include "game/framework/BaseUI.h"
 #include "game/framework/CounterHold.h"
 #include "game/framework/WheelSpin.h"
-#include "game/ingame/PrizeWheel.h"
+#include "game/data/PrizeWheel.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 

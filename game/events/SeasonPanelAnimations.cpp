@@ -9,7 +9,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/fx/Animator.h"

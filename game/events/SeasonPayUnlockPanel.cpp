@@ -10,7 +10,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"

@@ -16,10 +16,10 @@
 #include "game/data/RewardedAdPlace.h"
 #include "game/data/LevelMapPort.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/GuideOverlayPort.h"
 #include "game/framework/MsgPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GuidePanel.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -531,11 +531,14 @@ void TreasureMapPanel::StartExplore() {
     ShowStep(TreasureMapStep::Exploring, true);
     RefreshMapButton();
     if (pd.GuideOnceStrs() == EnumName(guideType) && btnExplore) {
-        if (!GuidePanel::Instance()) BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, false, 0);
-        if (GuidePanel* guide = GuidePanel::Instance()) {
-            guide->GuideShow(false, false, btnExplore.get(), true, GuideTipLayout::t5, false, {0, 300, 0}, TextById(20129), false);
-            guide->GuideShowHand({0, 0, 0}, GuideHandMotion::Null, false);
-        }
+        if (!GuideOverlay().IsOpen()) BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, false, 0);
+        if (GuideOverlay().Show({.target = btnExplore.get(),
+                                 .passTouches = true,
+                                 .layout = GuideTipLayout::t5,
+                                 .tipPos = {0, 300, 0},
+                                 .text = TextById(20129),
+                                 .showSkipText = false}))
+            GuideOverlay().ShowHand({0, 0, 0}, GuideHandMotion::Null, false);
     }
     const int level = pd.CurSelectLevel();
     const bool onMap = LevelMapView().IsSelectLevelPanelOpen();
@@ -734,7 +737,7 @@ void TreasureMapPanel::CloseNow() {
 }
 
 void TreasureMapPanel::CloseGuideIfMine() {
-    if (GuidePanel* guide = GuidePanel::Instance()) guide->OnClose(false);
+    GuideOverlay().Close(false);
 }
 
 void TreasureMapPanel::KillAll() {

@@ -13,8 +13,8 @@
 #include "game/events/TreasureMapPanelParts.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/BoxSkeleton.h"
-#include "game/ingame/GuidePanel.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/GuideOverlayPort.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "platform/core/Format.h"
@@ -370,7 +370,7 @@ void TreasureMapPanel::ReturnFragmentsToBag(std::function<void(bool)> callback) 
 // ---------------------------------------------------------------- the chest
 
 void TreasureMapPanel::ShowReceive() {
-    if (Data().GetTreasureMapOpenCount(kMap) == 0 && !GuidePanel::Instance()) ShowHint(btnReceive.get(), 30600);
+    if (Data().GetTreasureMapOpenCount(kMap) == 0 && !GuideOverlay().IsOpen()) ShowHint(btnReceive.get(), 30600);
     PanelNodes::SetActive(goPath ? goPath->Find("npc") : nullptr, false);
     PanelNodes::SetActive(speedUpGroup.get(), false);
     PanelNodes::SetActive(mask1.get(), true);
@@ -412,7 +412,7 @@ void TreasureMapPanel::ReceiveReward() {
         // The hint's end, the rewards, the claimed chest and the fresh map are one write: closing
         // or a kill at any moment after the tap neither loses the chest nor pays it twice.
         platform::Prefs::Batch batch;
-        if (GuidePanel* guide = GuidePanel::Instance()) guide->OnClose(false);
+        GuideOverlay().Close(false);
         pd.SetGuideOnceStrs("");
         if (pd.GuideOnceStrs_finish().find(EnumName(guideType)) == std::string::npos) Common::FinishOnceGuide(guideType);
         pd.SetTreasureMapPath(kMap, -1);
@@ -498,11 +498,15 @@ void TreasureMapPanel::OnMapBurnEnd() {
 
 void TreasureMapPanel::ShowHint(Transform* target, int textId) {
     if (!target) return;
-    if (!GuidePanel::Instance()) BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, false, 0);
-    GuidePanel* guide = GuidePanel::Instance();
-    if (!guide) return;
-    guide->GuideShow(false, false, target, true, GuideTipLayout::t5, false, {0, 300, 0}, TextById(textId), false);
-    guide->GuideShowHand(target->position() + platform::Vector3{0.8f, -0.1f, 0}, GuideHandMotion::Scale, true);
+    if (!GuideOverlay().IsOpen()) BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, false, 0);
+    if (!GuideOverlay().Show({.target = target,
+                              .passTouches = true,
+                              .layout = GuideTipLayout::t5,
+                              .tipPos = {0, 300, 0},
+                              .text = TextById(textId),
+                              .showSkipText = false}))
+        return;
+    GuideOverlay().ShowHand(target->position() + platform::Vector3{0.8f, -0.1f, 0}, GuideHandMotion::Scale, true);
 }
 
 void TreasureMapPanel::TreasureMapGuide() { After("TreasureMapGuide0", 0.1f, &TreasureMapPanel::ShowGuideStep); }

@@ -19,7 +19,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/InGameBoosterButton.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/ingame/RewardsPort.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
@@ -240,7 +240,7 @@ void BuyPropTrunPanel::ShowPrize() {
     auto flownIn = [self](bool done) {
         if (self) self->OnPrizeFlownIn(done);
     };
-    if (Rewards().FlyPrize(*this, won_, flownIn)) return;
+    if (Rewards().FlyPrize(*transform(), won_, flownIn)) return;
     // No fly-in overlay: the wheel credits the prize and goes on after a moment.
     CreditPrize();
     KestUtils::Instance()->DoBeforeTime_Once(1.0f, [flownIn] { flownIn(true); });

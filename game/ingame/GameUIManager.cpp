@@ -26,7 +26,7 @@
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/ingame/RewardsPort.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/services/AdServerManager.h"
 #include "game/services/DebugPanelPort.h"
 #include "game/services/AnalyticsServerManager.h"

@@ -19,6 +19,7 @@
 #include "game/board/LevelData.h"
 #include "game/board/LevelItemData.h"
 #include "game/data/GameplayEnums.h"
+#include "game/data/LevelScreenPort.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -41,12 +42,6 @@ namespace Pellora {
 class GameScreen;
 class HudPort;
 class InGameBoosterButton;
-
-// One line of what a level counts toward the player's tasks.
-struct TaskNeedItem {
-    int amount = 0;
-    platform::Sprite* icon = nullptr;
-};
 
 class GameUIManager : public platform::Component, public StaticInstance<GameUIManager> {
 public:

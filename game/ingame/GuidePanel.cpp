@@ -22,7 +22,7 @@
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/HollowMask.h"
 #include "game/ingame/InGameBoosterButton.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/ingame/TreasureMapGuidePort.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/GameObject.h"
@@ -50,9 +50,7 @@ namespace {
 
 using platform::Transform;
 using platform::Vector3;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
+using namespace PanelNodes;
 
 constexpr std::array<const char*, 6> kTimerTags{"guideT1", "guideT2", "guideT3", "guideT4", "guideT5", "guideT6"};
 
@@ -63,7 +61,6 @@ std::map<std::string, const void*>& TimerOwners() {
     return owners;
 }
 
-std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 
 // A picture the template lacks keeps the template's.
 void SetPicture(Transform* root, const std::string& path, platform::Sprite* sprite) {
@@ -114,10 +111,7 @@ int FirstGuideLevel() {
 
 }  // namespace
 
-platform::Event<bool>& GuidePanel::MyCallDelegate_Guide() {
-    static platform::Event<bool> event;
-    return event;
-}
+platform::Event<bool>& GuidePanel::MyCallDelegate_Guide() { return GuideClosed(); }
 
 void GuidePanel::OnMyCallDelegate(bool value) {
     if (!MyCallDelegate_Guide().Empty()) MyCallDelegate_Guide().Invoke(value);
@@ -132,6 +126,33 @@ PopupPort& GuidePanel::LevelPopups() {
     };
     static LevelPopups popups;
     return popups;
+}
+
+GuideOverlayPort& GuidePanel::Overlay() {
+    class OpenOverlay final : public GuideOverlayPort {
+        bool IsOpen() override { return Instance() != nullptr; }
+        bool ShowOn(Transform* overlay, const GuideStep& s) override {
+            GuidePanel* guide = overlay ? overlay->gameObject()->GetComponent<GuidePanel>() : Instance();
+            if (!guide) return false;
+            guide->GuideShow(s.showMask, s.useCircle, s.target, s.passTouches, s.layout, s.showOk, s.tipPos, s.text,
+                             s.showSkipText);
+            return true;
+        }
+        void ShowHand(Vector3 pos, GuideHandMotion motion, bool show) override {
+            if (GuidePanel* guide = Instance()) guide->GuideShowHand(pos, motion, show);
+        }
+        void Skip() override {
+            if (GuidePanel* guide = Instance()) guide->SkipClick();
+        }
+        void T6Down(bool close) override {
+            if (GuidePanel* guide = Instance()) guide->GuideT6Down(close);
+        }
+        void Close(bool quiet) override {
+            if (GuidePanel* guide = Instance()) guide->OnClose(quiet);
+        }
+    };
+    static OpenOverlay overlay;
+    return overlay;
 }
 
 bool GuidePanel::OtherPopupOpen() const {

@@ -16,6 +16,7 @@
 
 #include "game/data/CommonEnums.h"
 #include "game/data/GameplayEnums.h"
+#include "game/framework/GuideOverlayPort.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
@@ -35,9 +36,6 @@ namespace Pellora {
 
 class PopupPort;
 
-enum class GuideTipLayout : int { Null = 0, t1 = 1, t2 = 2, t3 = 3, t4 = 4, t5 = 5, t6 = 6 };
-enum class GuideHandMotion : int { Null = 0, LR = 1, TB = 2, Scale = 3 };
-
 class GuidePanel : public platform::Component,
                    public platform::IPointerDownHandler,
                    public platform::IDragHandler,
@@ -46,13 +44,16 @@ public:
     GuidePanel() = default;
 
     static GuidePanel* Instance() { return s_instance.get(); }
-    // Raised with true when a guide panel is destroyed. Handlers are other code's to remove.
+    // Raised with true when a guide panel is destroyed (GuideClosed). Handlers are other code's
+    // to remove.
     static platform::Event<bool>& MyCallDelegate_Guide();
     static void OnMyCallDelegate(bool value);
 
     // Whether a popup is over the level for the shot input: while a guide overlay that came up
     // over a level is open, only popups other than it count. Installed once at start-up.
     static PopupPort& LevelPopups();
+    // The overlay as the meta panels see it. Installed once at start-up.
+    static GuideOverlayPort& Overlay();
 
     void GuideShow(bool showMask = false, bool useCircle = false, platform::Transform* target = nullptr,
                    bool passTouches = false, GuideTipLayout layout = GuideTipLayout::Null, bool showOk = false,

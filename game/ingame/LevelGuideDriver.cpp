@@ -13,6 +13,7 @@
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/engine/InputDetector.h"
+#include "game/framework/PanelNodes.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/GuidePanel.h"
@@ -27,9 +28,10 @@ namespace Pellora {
 
 namespace {
 
+using namespace PanelNodes;
+
 using G = GuideType;
 
-std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 
 platform::Vector3 WorldAt(float x, float y) { return KestUtils::ScreenToWorld({x, y, 0}); }
 

@@ -1,6 +1,6 @@
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/LosePanel1.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 
 #include <algorithm>
 #include <array>
@@ -41,12 +41,8 @@ namespace Pellora {
 
 namespace {
 
-using PanelNodes::Child;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetText;
-using PanelNodes::SetActive;
+using namespace PanelNodes;
 
-std::string Text(int id) { return PreData::Instance()->GetText(id); }
 
 // Entry i of the current level's analytics parameters.
 int EventInt(size_t i) { return Common::LevelEventInt(Common::BuildLevelEventParams(), i); }
@@ -120,23 +116,23 @@ void LosePanel1::Start() {
     int titleId = Common::CurGameMode == GameMode::Normal          ? 10001
                   : Common::CurGameMode == GameMode::InstanceZones ? 20198
                                                                    : 20290;
-    SetText(bgRoot.get(), "title/Text", platform::Format(Text(titleId), EventInt(1)));
-    SetText(show, "Text1", Text(10018));
+    SetText(bgRoot.get(), "title/Text", platform::Format(TextById(titleId), EventInt(1)));
+    SetText(show, "Text1", TextById(10018));
     std::string reason;
     GameLogic* logic = GameLogic::Instance();
     switch (logic ? static_cast<int>(logic->CurGoalType) : -1) {
-        case 0: reason = Text(20032); break;
-        case 1: reason = Text(20031); break;
-        case 2: reason = Text(20291); break;
+        case 0: reason = TextById(20032); break;
+        case 1: reason = TextById(20031); break;
+        case 2: reason = TextById(20291); break;
         default: break;
     }
     SetText(show, "Text2", reason);
     const std::array<int, 2> goal = ui ? ui->GetLevelGoal() : std::array<int, 2>{0, 0};
     SetText(show, "Text3", platform::Format("<color=red>{0}</color>/{1}", goal[1], goal[0]));
-    SetText(btnGoldBuy.get(), "Text", Text(10137));
-    SetText(btnGoldBuy2.get(), "Text", Text(10137));
-    SetText(btnAdBuy.get(), "Text", Text(10030));
-    SetText(btnReplay.get(), "Text", Text(10015));
+    SetText(btnGoldBuy.get(), "Text", TextById(10137));
+    SetText(btnGoldBuy2.get(), "Text", TextById(10137));
+    SetText(btnAdBuy.get(), "Text", TextById(10030));
+    SetText(btnReplay.get(), "Text", TextById(10015));
     SetText(btns.get(), "b2/icon2/Text", platform::Format("+{0}", FirstAdShots()));
 
     buyReward = Common::ContinueShotPack;
@@ -173,7 +169,7 @@ void LosePanel1::Start() {
         entry->SetSiblingIndex(i);
         bool shown = i <= std::min(counted_, 4);
         SetActive(entry, shown);
-        if (shown) SetText(entry, "Text", platform::Format("{0}", Text(20233)));
+        if (shown) SetText(entry, "Text", platform::Format("{0}", TextById(20233)));
     }
     SetText(btnGoldBuy.get(), "goldText", platform::Format("{0}", goldPrice));
     SetText(btnGoldBuy2.get(), "goldText", platform::Format("{0}", goldPrice));

@@ -1,6 +1,6 @@
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/LosePanel2.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 
 
 #include "game/base/KestUtils.h"

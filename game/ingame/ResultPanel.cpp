@@ -1,5 +1,5 @@
 #include "game/ingame/ResultPanel.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 
 #include <algorithm>
 #include <array>
@@ -49,12 +49,8 @@ namespace Pellora {
 
 namespace {
 
-using PanelNodes::Child;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetText;
-using PanelNodes::SetActive;
+using namespace PanelNodes;
 
-std::string Text(int id) { return PreData::Instance()->GetText(id); }
 
 }  // namespace
 
@@ -165,8 +161,8 @@ void ResultPanel::OnDestroy() {
 
 std::string ResultPanel::TitleText() const {
     std::string format;
-    if (Common::CurGameMode == GameMode::Normal) format = Text(10001);
-    else if (Common::CurGameMode == GameMode::InstanceZones) format = Text(20198);
+    if (Common::CurGameMode == GameMode::Normal) format = TextById(10001);
+    else if (Common::CurGameMode == GameMode::InstanceZones) format = TextById(20198);
     return platform::Format(format, Common::LevelEventInt(Common::BuildLevelEventParams(), 1));
 }
 
@@ -354,7 +350,7 @@ void ResultPanel::WinLayout() {
     const int pieces = Common::MapPiecesThisLevel;
     if (data->CurUnlockLevel() > Common::CollectItemsLevel && (coins > 0 || pieces > 0)) {
         SetActive(Child(scoresRoot.get(), "collectItems"), true);
-        SetText(scoresRoot.get(), "collectItems/Text", Text(10024));
+        SetText(scoresRoot.get(), "collectItems/Text", TextById(10024));
         platform::Transform* row = Child(scoresRoot.get(), "collectItems/row");
         SetActive(Child(row, "piece"), pieces > 0);
         SetText(row, "piece/Text", platform::Format("x{0}", pieces));
@@ -365,9 +361,9 @@ void ResultPanel::WinLayout() {
             score->SetAnchoredPosition({0, 70});
         SetActive(Child(scoresRoot.get(), "collectItems"), false);
     }
-    SetText(scoresRoot.get(), "Score", Text(10014));
-    SetText(winReplayButton.get(), "Text", Text(10015));
-    SetText(nextButton.get(), "Text", Text(10013));
+    SetText(scoresRoot.get(), "Score", TextById(10014));
+    SetText(winReplayButton.get(), "Text", TextById(10015));
+    SetText(nextButton.get(), "Text", TextById(10013));
     SetWinButtons(false);
     SetActive(skip.get(), false);
     SetActive(winRoot.get(), true);
@@ -439,22 +435,22 @@ void ResultPanel::LoseLayout() {
             if (auto* image = ComponentAt<platform::Image>(loseRoot.get(), "show/gameGoal")) image->SetSprite(ui->GameGoalPng[goal]);
     }
     SetText(loseRoot.get(), "title/Text", TitleText());
-    SetText(loseRoot.get(), "Text", Text(10022));
+    SetText(loseRoot.get(), "Text", TextById(10022));
     std::string reason;
     GameLogic* logic = GameLogic::Instance();
     switch (logic ? static_cast<int>(logic->CurGoalType) : -1) {
-        case 0: reason = Text(20032); break;
-        case 1: reason = Text(20031); break;
-        case 2: reason = Text(20291); break;
+        case 0: reason = TextById(20032); break;
+        case 1: reason = TextById(20031); break;
+        case 2: reason = TextById(20291); break;
         default: break;
     }
-    SetText(loseRoot.get(), "show/Text1", Text(10018));
+    SetText(loseRoot.get(), "show/Text1", TextById(10018));
     SetText(loseRoot.get(), "show/Text2", reason);
     const std::array<int, 2> goal = ui ? ui->GetLevelGoal() : std::array<int, 2>{0, 0};
     const int target = goal[0], reached = goal[1];
     SetText(loseRoot.get(), "show/Text3", platform::Format("<color=red>{0}</color>/{1}", reached, target));
-    SetText(loseReplayButton.get(), "Text", Text(10015));
-    SetText(loseReplayAdButton.get(), "Text", Text(10016));
+    SetText(loseReplayButton.get(), "Text", TextById(10015));
+    SetText(loseReplayAdButton.get(), "Text", TextById(10016));
     SetActive(winRoot.get(), false);
     SetActive(loseRoot.get(), true);
     if (Common::CurGameMode == GameMode::InstanceZones && isFirstPass) SetActive(Child(loseReplayButton.get(), "life"), true);

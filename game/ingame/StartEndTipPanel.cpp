@@ -15,7 +15,7 @@
 #include "game/engine/PlayerBubbles.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/LevelGuideDriver.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -34,12 +34,8 @@ namespace Pellora {
 namespace {
 
 using platform::Transform;
-using PanelNodes::ButtonOf;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
+using namespace PanelNodes;
 
-std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 
 // The text of a level goal on the start banner.
 int GoalTextId(GoalType goal) {

@@ -5,7 +5,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/ingame/ResultPanel.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
@@ -20,13 +20,8 @@ namespace Pellora {
 
 namespace {
 
-using PanelNodes::ButtonOf;
-using PanelNodes::Child;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
+using namespace PanelNodes;
 
-std::string Text(int id) { return PreData::Instance()->GetText(id); }
 
 platform::Sprite* IconAt(const std::vector<platform::Sprite*>& icons, size_t i) { return i < icons.size() ? icons[i] : nullptr; }
 
@@ -68,17 +63,17 @@ void SurePanel2::Init(const std::string& mode) {
     auto backOut = [self] {
         if (self) self->OnClose();
     };
-    SetText(root, "tip/Text", Text(10027));
+    SetText(root, "tip/Text", TextById(10027));
     if (mode == "loseSure") {
-        SetText(root, "title/Text", Text(10028));
-        SetText(root, "btns/btn_yes/Text", Text(10148));
-        SetText(root, "btns/btn_no/Text", Text(10149));
+        SetText(root, "title/Text", TextById(10028));
+        SetText(root, "btns/btn_yes/Text", TextById(10148));
+        SetText(root, "btns/btn_no/Text", TextById(10149));
         PanelWidgets::OnTap(Child(root, "btns/btn_yes"), this, [self] { if (self) self->OnGiveUp(); });
         PanelWidgets::OnTap(Child(root, "btns/btn_no"), this, backOut);
     } else {
-        SetText(root, "title/Text", Text(10020));
-        SetText(root, "btns/btn_replay/Text", Text(10015));
-        SetText(root, "btns/btn_replayAd/Text", Text(10016));
+        SetText(root, "title/Text", TextById(10020));
+        SetText(root, "btns/btn_replay/Text", TextById(10015));
+        SetText(root, "btns/btn_replayAd/Text", TextById(10016));
         PanelWidgets::OnTap(Child(root, "btns/btn_replay"), this, [self] { if (self) self->OnReplay(); });
         PanelWidgets::OnTap(Child(root, "btns/btn_replayAd"), this, [self] { if (self) self->OnReplayAd(); });
         if (platform::Transform* png = Child(root, "btns/btn_replayAd/AdPng")) {

@@ -11,16 +11,17 @@
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/FestivalKind.h"
+#include "game/data/InstanceZoneReset.h"
 #include "game/data/OnceGuideType.h"
 #include "game/data/PlayerDataEnums.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
-#include "game/map/AutoPopupKind.h"
+#include "game/data/AutoPopupKind.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/DateTime.h"
@@ -311,22 +312,7 @@ void SelectLevelPanel::TickFestivalOffers() {
     }
 }
 
-void SelectLevelPanel::ResetZone(InstanceZoneId zone, bool timeOut) {
-    auto* pd = PlayerDataManager::Instance();
-    pd->SetInstanceZoneTimeLimit(zone, "0");
-    Wallet::Reset(Goods(PropType::HP, static_cast<int>(zone)), Wallet::NoZoneLives);
-    pd->SetInstanceZoneSelectedLevel(zone, 1);
-    pd->SetInstanceZoneGoldLifeBuys(zone, 0);
-    pd->SetInstanceZoneAdLifeBuys(zone, 0);
-    for (int level = 1; level <= pd->GetInstanceZoneUnlockLevel(zone); ++level)
-        for (LevelStat stat : {LevelStat::Score, LevelStat::Star, LevelStat::RePlayCount, LevelStat::PlayTimes})
-            pd->SetInstanceZoneLevelStat(zone, level, stat, 0);
-    pd->SetInstanceZoneUnlockLevel(zone, 1);
-    if (timeOut) {
-        pd->SetInstanceZonePassed(zone, 0);
-        pd->SetInstanceZonePanelShow(zone, 0);
-    }
-}
+void SelectLevelPanel::ResetZone(InstanceZoneId zone, bool timeOut) { ResetInstanceZone(zone, timeOut); }
 
 bool SelectLevelPanel::UpdateIZonesTreasureMapReel(bool animate) {
     auto* pd = PlayerDataManager::Instance();

@@ -16,7 +16,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/ingame/RewardsPort.h"
-#include "game/map/AutoPopupKind.h"
+#include "game/data/AutoPopupKind.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/map/TaskBoardPort.h"

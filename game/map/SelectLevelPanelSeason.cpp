@@ -5,7 +5,7 @@
 
 #include "game/base/TextLists.h"
 #include "game/ingame/GameUIManager.h"
-#include "game/map/AutoPopupKind.h"
+#include "game/data/AutoPopupKind.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
@@ -25,17 +25,14 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/PanelId.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/map/SelectLevelPanel.h"
 
 namespace Pellora {
 
 namespace {
 
-using PanelNodes::Child;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
+using namespace PanelNodes;
 
 // The season's avatars (element 7 of each track's first reward row) move on in their show mask
 // from `from` to `to`.

@@ -12,7 +12,7 @@
 #include "game/data/CommonEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"

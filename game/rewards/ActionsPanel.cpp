@@ -13,8 +13,8 @@
 #include "game/data/PreData.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/UIScaleConstraint.h"
-#include "game/ingame/PanelNodes.h"
-#include "game/ingame/PrizeWheel.h"
+#include "game/framework/PanelNodes.h"
+#include "game/data/PrizeWheel.h"
 #include "game/data/RewardKind.h"
 #include "game/data/Wallet.h"
 #include "game/data/LevelMapPort.h"
@@ -41,15 +41,13 @@ namespace Pellora {
 
 namespace {
 
+using PanelNodes::GroupOf;
+using PanelNodes::SetActive;
 using platform::Transform;
 using platform::Vector3;
 
-platform::CanvasGroup* GroupOf(Transform* t) { return t ? t->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr; }
 platform::RectTransform* RectOf(Transform* t) { return t ? t->gameObject()->GetComponent<platform::RectTransform>() : nullptr; }
 platform::Image* ImageOf(Transform* t) { return t ? t->gameObject()->GetComponent<platform::Image>() : nullptr; }
-void SetActive(Transform* t, bool on) {
-    if (t) t->gameObject()->SetActive(on);
-}
 
 bool SoundOn() { return PlayerDataManager::Instance()->IsSound(); }
 

@@ -13,8 +13,8 @@
 #include "game/data/Wallet.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/GuideOverlayPort.h"
 #include "game/framework/PanelId.h"
-#include "game/ingame/GuidePanel.h"
 #include "game/map/BagPagePort.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
@@ -290,16 +290,20 @@ void BagPanel::GuideHammer() {
 
 void BagPanel::OpenHammerGuide() {
     BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, false, 0);
-    GuidePanel* guide = GuidePanel::Instance();
     Transform* hammer = nullptr;
     if (Content) {
         platform::OptionalLookup owned;  // a player without hammers has no slot "6"
         hammer = Content->Find("6");
     }
-    if (!guide) return;
-    guide->GuideShow(true, true, hammer, true, GuideTipLayout::t1, false, {0, 0, 0},
-                     PreData::Instance()->GetText(10181), false);
-    guide->SkipClick();
+    if (!GuideOverlay().Show({.showMask = true,
+                              .useCircle = true,
+                              .target = hammer,
+                              .passTouches = true,
+                              .layout = GuideTipLayout::t1,
+                              .text = PreData::Instance()->GetText(10181),
+                              .showSkipText = false}))
+        return;
+    GuideOverlay().Skip();
 }
 
 }  // namespace Pellora

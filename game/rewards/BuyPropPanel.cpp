@@ -14,9 +14,7 @@
 #include "game/data/LevelScreenPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
-#include "game/ingame/BuyPropTrunPanel.h"
-#include "game/ingame/PanelNodes.h"
-#include "game/ingame/StartEndTipPanel.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -36,6 +34,8 @@
 namespace Pellora {
 
 namespace {
+
+using namespace PanelNodes;
 
 constexpr int kFragmentsPerBooster = 100;
 
@@ -64,7 +64,6 @@ BoosterRow RowOf(int i) {
     }
 }
 
-std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 
 void SetTappable(platform::Transform* t, bool on, float alpha) {
     if (!t) return;
@@ -166,7 +165,7 @@ void BuyPropPanel::BuyWithGold() {
             if (data->GiveGoldCount() < Common::GiveGoldMax) {
                 panels->LoadPref(PanelId::GiveGoldPanel, true);
             } else {
-                if (StartEndTipPanel* tip = StartEndTipPanel::Instance()) tip->OnClose();
+                LevelScreenView().CloseStartEndTip();
                 panels->LoadPref(PanelId::InfoShowPanel, true);
                 if (InfoShowPanel* info = InfoShowPanel::Instance()) info->ShowText(InfoKind::NoGold, true, 2.3f);
             }
@@ -245,11 +244,8 @@ void BuyPropPanel::OnBoosterAdRewarded() {
         PlayerDataManager::Instance()->SetBoosterAdBuyTime(static_cast<PropType>(CurPropIndex), Common::NowText());
     SetAdResting(true);
     // The prize wheel turns where the player sees it, once the ad has closed.
-    Common::AfterRewardedAdClosed(platform::Owned(this, [this] {
-        BaseUIPanel::Instance()->LoadPref(PanelId::BuyPropTrunPanel, true);
-        if (BuyPropTrunPanel* wheel = BuyPropTrunPanel::Instance())
-            wheel->SetRewardPool(static_cast<PropType>(CurPropIndex));
-    }));
+    Common::AfterRewardedAdClosed(platform::Owned(
+        this, [this] { LevelScreenView().OpenBoosterWheel(static_cast<PropType>(CurPropIndex)); }));
 }
 
 void BuyPropPanel::SetAdResting(bool resting) {

@@ -9,8 +9,8 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/LevelScreenPort.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/GuideOverlayPort.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GuidePanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -146,8 +146,7 @@ bool GoodsTipsPanel::FlyIntoRewardPanel(platform::Transform* box) {
         const std::string guideText = LevelScreenView().LevelGuideText();
         if (!guideText.empty()) {
             BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, true);
-            if (GuidePanel* guide = GuidePanel::Instance())
-                guide->GuideShow(false, false, nullptr, false, GuideTipLayout::t6, false, {}, guideText, false);
+            GuideOverlay().Show({.layout = GuideTipLayout::t6, .text = guideText, .showSkipText = false});
         }
         if (held) held->BoxShow3("level_box", "");
         if (goodsTip_)

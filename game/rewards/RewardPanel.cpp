@@ -20,8 +20,8 @@
 #include "game/data/RewardKind.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/BoxSkeleton.h"
+#include "game/framework/GuideOverlayPort.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GuidePanel.h"
 #include "game/rewards/GoodsTipsPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/services/AdServerManager.h"
@@ -280,11 +280,11 @@ void RewardPanel::ShowReward(RewardBoxType kind, const std::string& mode) {
                 // The chest of the hammer's level and of the wheel's level point at them.
                 auto hint = [](int textId) {
                     return [textId](RewardPanel&) {
-                        if (GuidePanel::Instance()) return;
+                        if (GuideOverlay().IsOpen()) return;
                         BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, true);
-                        if (GuidePanel* guide = GuidePanel::Instance())
-                            guide->GuideShow(false, false, nullptr, false, GuideTipLayout::t6, false, {},
-                                             PreData::Instance()->GetText(textId), false);
+                        GuideOverlay().Show({.layout = GuideTipLayout::t6,
+                                             .text = PreData::Instance()->GetText(textId),
+                                             .showSkipText = false});
                     };
                 };
                 if (data->CurUnlockLevel() == 13) {
@@ -573,9 +573,8 @@ void RewardPanel::EndChestItems() {
     // The level boxes of the hammer's and the wheel's levels point at them.
     auto hint = [](int textId) {
         return [textId](RewardPanel&) {
-            if (GuidePanel* guide = GuidePanel::Instance())
-                guide->GuideShow(false, false, nullptr, false, GuideTipLayout::t6, false, {},
-                                 PreData::Instance()->GetText(textId), false);
+            GuideOverlay().Show(
+                {.layout = GuideTipLayout::t6, .text = PreData::Instance()->GetText(textId), .showSkipText = false});
         };
     };
     PlayerDataManager* data = PlayerDataManager::Instance();

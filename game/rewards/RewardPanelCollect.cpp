@@ -13,6 +13,7 @@
 #include "game/data/CsvTableReader.h"
 #include "game/data/FestivalKind.h"
 #include "game/data/LevelMapPort.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/RewardKind.h"
 #include "game/data/RewardedAdPort.h"
@@ -22,9 +23,6 @@
 #include "game/framework/PanelWidgets.h"
 #include "game/data/OnceGuideType.h"
 #include "game/framework/WalletCounter.h"
-#include "game/ingame/GuidePanel.h"
-#include "game/ingame/InGameBoosterButton.h"
-#include "game/ingame/ResultPanel.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/rewards/RewardPanel.h"
@@ -445,13 +443,7 @@ void RewardPanel::FlyGoods(FlyKind kind, bool isShowUI, EndHandler handler) {
         LevelMapView().GiveInputBack();
         if (!isEnd) return;
         if (handler == EndHandler::A) {
-            if (ResultPanel::Instance())
-                if (GuidePanel* guide = GuidePanel::Instance()) guide->GuideT6Down(true);
-            if (ResultPanel* result = ResultPanel::Instance())
-                if (auto* group = result->gameObject()->GetComponent<platform::CanvasGroup>()) {
-                    platform::DOFade(group, 1, 0.3f).SetTarget(group);
-                    group->SetInteractable(true);
-                }
+            LevelScreenView().ShowResultAgain();
             if (source == "instanceZonesReward") return;  // the zone screen leaves on its own
             LevelMapView().RefreshHomeShow();
             LevelMapView().RefreshTreasureMap();
@@ -637,7 +629,7 @@ void RewardPanel::FlyBoosterToLauncher(PropType booster) {
         CloseRow9();
         // The four launcher boosters have a button on the bottom bar; the others none.
         if (booster <= PropType::Booster_Fire)
-            if (InGameBoosterButton* button = InGameBoosterButton::Find(booster)) button->Button_Pressed(false);
+            LevelScreenView().PressBoosterButton(booster);
     };
     if (!icon || !launcher) {
         land();

@@ -5,7 +5,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/LevelMapPort.h"
 #include "game/data/LevelScreenPort.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/framework/UIScaleConstraint.h"
 #include "game/framework/WalletCounter.h"
 #include "platform/core/Format.h"

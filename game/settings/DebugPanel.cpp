@@ -6,6 +6,8 @@
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/GameConfiguration.h"
+#include "game/data/InstanceZoneReset.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
@@ -15,9 +17,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameScreen.h"
-#include "game/ingame/PanelNodes.h"
-#include "game/map/SelectLevelPanel.h"
+#include "game/framework/PanelNodes.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/services/IpResolutionServerManager.h"
 #include "game/settings/SetPanel_level.h"
@@ -117,7 +117,7 @@ void DebugPanel::Start() {
 void DebugPanel::ShowPage() {
     // Over a level the score page shows and the level stays playable around it; on the map the
     // debug page; anywhere else the template's choice stands.
-    if (GameScreen::Instance()) {
+    if (LevelScreenView().IsGameScreenOpen()) {
         PanelNodes::SetActive(debugPage.get(), false);
         PanelNodes::SetActive(scorePage.get(), true);
         if (auto* backdrop = gameObject()->GetComponent<platform::Image>()) backdrop->SetEnabled(false);
@@ -280,7 +280,7 @@ void DebugPanel::ApplyZoneChoice() {
     PlayerDataManager* pd = PlayerDataManager::Instance();
     InstanceZoneId running = InstanceZoneId::Null;
     if (!pd->InstanceZones_treasureMap().empty() && TryParseEnum(pd->InstanceZones_treasureMap(), running)) {
-        SelectLevelPanel::ResetZone(running, false);
+        ResetInstanceZone(running, false);
         pd->SetInstanceZones_treasureMap("");
     }
     pd->SetInstanceZoneTimeLimit(zone, Common::NowText());

@@ -10,7 +10,7 @@
 #include "game/data/LevelMapPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"

@@ -4,13 +4,13 @@
 
 #include "game/data/CloudSaveManager.h"
 #include "game/data/Common.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/LoadingPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
-#include "game/ingame/StartEndTipPanel.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/settings/SetPanel_level.h"
 #include "platform/core/Format.h"
@@ -33,11 +33,7 @@ void CloseLoading() {
 void OpenLoading() {
     if (LoadingPanel* loading = LoadingPanel::Open(false)) loading->SetText("login", -1, 0);
 }
-void ShowTip(const std::string& kind) {
-    if (StartEndTipPanel* old = StartEndTipPanel::Instance()) old->OnClose();
-    if (BaseUIPanel* panels = BaseUIPanel::Instance()) panels->LoadPref(PanelId::StartEndTipPanel, false);
-    if (StartEndTipPanel* tip = StartEndTipPanel::Instance()) tip->ShowText(kind, true, 1.0f, true, true);
-}
+void ShowTip(const std::string& kind) { LevelScreenView().ShowStartEndTip(kind); }
 }  // namespace
 
 void LoginPanel::Awake() {

@@ -2,7 +2,7 @@
 
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/settings/SettingsPages.h"
 #include "game/settings/SurePanel.h"
 #include "platform/core/GameObject.h"

@@ -6,7 +6,7 @@
 #include "game/engine/GameLogic.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/settings/SettingSwitches.h"
 #include "game/settings/SurePanel.h"
 #include "platform/core/GameObject.h"

@@ -6,7 +6,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

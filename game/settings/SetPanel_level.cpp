@@ -5,8 +5,8 @@
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameUIManager.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
+#include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/settings/SettingSwitches.h"
 #include "game/settings/SettingsPages.h"
@@ -91,7 +91,7 @@ void SetPanel_level::Awake() {
     PanelWidgets::OnTap(Child(b, "btn_close"), this, plainClose);
     PanelWidgets::OnTap(Child(b, "btn_Rate"), this, [] {
         PanelWidgets::PlaySound("sound_levelclick");
-        GameUIManager::Button_RateUs();
+        AdServerManager::RateOrOpenStore();
     });
     PanelWidgets::OnTap(Child(b, "btn_privacy"), this, [] {
         PanelWidgets::PlaySound("sound_levelclick");

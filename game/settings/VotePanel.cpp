@@ -6,9 +6,9 @@
 #include "game/data/PreData.h"
 #include "game/data/LevelMapPort.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/GuideOverlayPort.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GuidePanel.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/settings/InputFieldUtilitie.h"
@@ -104,9 +104,8 @@ void VotePanel::SubmitFeedback() {
         if (auto* reward = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr)
             reward->Actions(RewardBoxType::freeGoldBox, "vote", std::nullopt, "", rewards, true, "Free",
                             platform::Vector3::zero());
-        platform::Transform* guide = panels->LoadPref(PanelId::GuidePanel, false, true, 0);
-        if (auto* tip = guide ? guide->gameObject()->GetComponent<GuidePanel>() : nullptr)
-            tip->GuideShow(false, false, nullptr, false, GuideTipLayout::t6, false, {}, PreData::Instance()->GetText(20199));
+        if (platform::Transform* guide = panels->LoadPref(PanelId::GuidePanel, false, true, 0))
+            GuideOverlay().ShowOn(guide, {.layout = GuideTipLayout::t6, .text = PreData::Instance()->GetText(20199)});
     }
 }
 

@@ -1,4 +1,4 @@
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/shop/BuyLightningPanel.h"
 
 #include "game/data/Common.h"
@@ -29,23 +29,16 @@ void BuyLightningPanel::TakeArguments(const std::vector<std::string>& args) {
 }
 
 void BuyLightningPanel::Start() {
-    bgTra = transform()->Find("bg");
-    if (!bgTra) return;
-    titleTra = bgTra->Find("title");
-    buyBtnTra = bgTra->Find("btn_buy");
-    closeBtnTra = bgTra->Find("btn_close");
-    iconTra = bgTra->Find("icon");
+    if (!nodes_.Find(transform(), "btn_buy")) return;
+    iconTra = nodes_.bg->Find("icon");
     PreData* pre = PreData::Instance();
     SetText(iconTra.get(), "Text", platform::Format("x{0}", Common::LightningPackCount));
-    SetText(titleTra.get(), "Text", pre->GetText(10002));
-    SetText(buyBtnTra.get(), "Text", pre->GetText(10004));
-    SetText(buyBtnTra.get(), "Text2", platform::Format("{0}", Common::LightningPackPrice));
-    SetText(bgTra.get(), "Text", pre->GetText(10003));
+    SetText(nodes_.title.get(), "Text", pre->GetText(10002));
+    SetText(nodes_.actionButton.get(), "Text", pre->GetText(10004));
+    SetText(nodes_.actionButton.get(), "Text2", platform::Format("{0}", Common::LightningPackPrice));
+    SetText(nodes_.bg.get(), "Text", pre->GetText(10003));
     platform::Ref<BuyLightningPanel> self(this);
-    if (auto* b = buyBtnTra ? buyBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
-        b->onClick.AddListener([self] { if (self) self->BtnBuy(); }, AliveToken());
-    if (auto* b = closeBtnTra ? closeBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
-        b->onClick.AddListener([self] { if (self) self->BtnClose(); }, AliveToken());
+    nodes_.OnTaps(*this, [self] { if (self) self->BtnClose(); }, [self] { if (self) self->BtnBuy(); });
 }
 
 void BuyLightningPanel::BtnBuy() {
@@ -91,7 +84,8 @@ void BuyLightningPanel::Leave(bool) {
         platform::Destroy(gameObject());
         BaseUIPanel::Instance()->LoadPref(back, true);
     };
-    if (bgTra) platform::DOScale(bgTra.get(), 0.3f, 0.1f).SetEase(platform::Ease::InBack).SetOwner(this).OnComplete(finish);
+    if (nodes_.bg)
+        platform::DOScale(nodes_.bg.get(), 0.3f, 0.1f).SetEase(platform::Ease::InBack).SetOwner(this).OnComplete(finish);
     else finish();
 }
 

@@ -10,7 +10,7 @@
 #include "game/data/LevelMapPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/shop/GoldAdPanels.h"
 #include "platform/core/Format.h"
@@ -27,9 +27,10 @@ namespace Pellora {
 
 namespace {
 
+using namespace PanelNodes;
+
 constexpr int kSlots = 4;
 PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
-std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 
 std::vector<std::string> EightEntries(const std::string& text, const char* fill) {
     std::vector<std::string> list = SplitText(text, ';');

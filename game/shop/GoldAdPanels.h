@@ -16,6 +16,14 @@ class Transform;
 
 namespace Pellora {
 
+// The nodes both panels have: "bg", its "btn_ad" and "btn_close", and the cooldown "Text_time".
+struct GoldAdNodes {
+    platform::Ref<platform::Transform> background, adButton, closeButton, cooldownObject;
+    platform::Ref<platform::Text> cooldownText;
+
+    void LookUp(platform::Transform* root);
+};
+
 class FreeGoldPanel : public BaseUI<FreeGoldPanel> {
 public:
     FreeGoldPanel() = default;
@@ -41,8 +49,7 @@ protected:
 
 private:
     void ShowCounts();
-    platform::Ref<platform::Transform> background, adButton, closeButton, cooldownObject;
-    platform::Ref<platform::Text> cooldownText;
+    GoldAdNodes nodes_;
     bool boxWaiting_ = false;
 };
 
@@ -69,8 +76,7 @@ protected:
 
 private:
     void ShowCounts();
-    platform::Ref<platform::Transform> background, adButton, closeButton, cooldownObject;
-    platform::Ref<platform::Text> cooldownText;
+    GoldAdNodes nodes_;
 };
 
 }  // namespace Pellora

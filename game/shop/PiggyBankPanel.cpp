@@ -16,8 +16,8 @@
 #include "game/framework/CounterLabel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
-#include "game/map/AutoPopupKind.h"
+#include "game/framework/PanelNodes.h"
+#include "game/data/AutoPopupKind.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -45,10 +45,11 @@ namespace Pellora {
 
 namespace {
 
+using namespace PanelNodes;
+
 constexpr const char* kBrokenMask = "2000000000";
 
 PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
-std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 int Hammers() { return pd()->GetBoosterCount(PropType::Hammer); }
 int HammerFragments() { return pd()->GetFragmentCount(PropType::Fragment_hummer); }
 

@@ -1,4 +1,4 @@
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/shop/ShopPanel_Free.h"
 
 #include <algorithm>
@@ -35,10 +35,7 @@
 
 namespace Pellora {
 
-using PanelNodes::Child;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
-using PanelNodes::ComponentAt;
+using namespace PanelNodes;
 
 namespace {
 

@@ -16,20 +16,13 @@
 namespace Pellora {
 
 void SpecialHelpPanel::Start() {
-    bgTra = transform()->Find("bg");
-    if (!bgTra) return;
-    titleTra = bgTra->Find("title");
-    closeBtnTra = bgTra->Find("btn_close");
-    buyBtnTra = bgTra->Find("btn_buy");
+    if (!nodes_.Find(transform(), "btn_buy")) return;
     if (const CsvRow* row = OfferPanel::Row(false, rowIndex, "SpecialHelpPanel")) {
         rewardLists.assign(PreData::Instance()->Activity()->size(), OfferPanel::Goods(*row, false));
-        OfferPanel::Write(bgTra.get(), *row, {20211, "", 20212, "{0}"});
+        OfferPanel::Write(nodes_.bg.get(), *row, {20211, "", 20212, "{0}"});
     }
     platform::Ref<SpecialHelpPanel> self(this);
-    if (auto* b = closeBtnTra ? closeBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
-        b->onClick.AddListener([self] { if (self) self->BtnClose(); }, AliveToken());
-    if (auto* b = buyBtnTra ? buyBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
-        b->onClick.AddListener([self] { if (self) self->BtnBuy(); }, AliveToken());
+    nodes_.OnTaps(*this, [self] { if (self) self->BtnClose(); }, [self] { if (self) self->BtnBuy(); });
 }
 
 void SpecialHelpPanel::OnClose() {

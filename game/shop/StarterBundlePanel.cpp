@@ -17,26 +17,19 @@
 namespace Pellora {
 
 void StarterBundlePanel::Start() {
-    bgTra = transform()->Find("bg");
-    if (!bgTra) return;
-    titleTra = bgTra->Find("title");
-    closeBtnTra = bgTra->Find("btn_close");
-    buyBtnTra = bgTra->Find("btn_buy");
+    if (!nodes_.Find(transform(), "btn_buy")) return;
     const CsvRow* row = OfferPanel::Row(true, rowIndex, "StarterBundlePanel");
     if (row) {
         rewardLists.assign(PreData::Instance()->Shop()->size(), OfferPanel::Goods(*row, true));
-        OfferPanel::Write(bgTra.get(), *row, {20040, "", 20214, "{0}"});
+        OfferPanel::Write(nodes_.bg.get(), *row, {20040, "", 20214, "{0}"});
     }
     // The ad-free mark promises what the shop's row of this box gives: shown only when buying it
     // removes the ads, as the shop shows it.
-    if (platform::Transform* ad = bgTra->Find("ad"))
+    if (platform::Transform* ad = nodes_.bg->Find("ad"))
         ad->gameObject()->SetActive(row && ShopGoods::Amount(*row, "IsRemoveAd") != 0 &&
                                     !PlayerDataManager::Instance()->IsRemoveAdsPlayer());
     platform::Ref<StarterBundlePanel> self(this);
-    if (auto* b = closeBtnTra ? closeBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
-        b->onClick.AddListener([self] { if (self) self->BtnClose(); }, AliveToken());
-    if (auto* b = buyBtnTra ? buyBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
-        b->onClick.AddListener([self] { if (self) self->BtnBuy(); }, AliveToken());
+    nodes_.OnTaps(*this, [self] { if (self) self->BtnClose(); }, [self] { if (self) self->BtnBuy(); });
 }
 
 void StarterBundlePanel::OnClose() {

@@ -14,7 +14,7 @@
 #include "game/services/AnalyticsServerManager.h"
 #include "game/services/IpResolutionServerManager.h"
 #include "platform/ui/Button.h"
-#include "game/map/AutoPopupKind.h"
+#include "game/data/AutoPopupKind.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "platform/core/Objects.h"

@@ -8,7 +8,7 @@
 #include "game/data/TempProps.h"
 #include "game/framework/MsgPanel.h"
 #include "game/ingame/GuidePanel.h"
-#include "game/map/AutoPopupKind.h"
+#include "game/data/AutoPopupKind.h"
 #include "game/map/LevelPlayPanel.h"
 #include "game/map/LevelPlayPanel1.h"
 #include "game/map/LevelPlayPanel2.h"

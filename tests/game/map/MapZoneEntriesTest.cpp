@@ -11,7 +11,7 @@
 #include "game/base/EnumNames.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/map/AutoPopupKind.h"
+#include "game/data/AutoPopupKind.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/services/IpResolutionServerManager.h"
 #include "platform/core/DateTime.h"

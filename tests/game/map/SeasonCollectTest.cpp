@@ -9,7 +9,7 @@
 #include "LevelMapTestSupport.h"
 #include "game/base/KestUtils.h"
 #include "game/data/PreData.h"
-#include "game/map/AutoPopupKind.h"
+#include "game/data/AutoPopupKind.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/render/Sprite.h"
