@@ -23,6 +23,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Saturating.h"
 #include "platform/core/Transform.h"
 #include "platform/store/Prefs.h"
@@ -107,18 +108,16 @@ void SignPanel::Start() {
     SetActive(Btn_ad.get(), true);
     RefreshDays();
 
-    platform::Ref<SignPanel> self(this);
     for (int i = 0; DayCells && i < DayCells->childCount(); ++i) {
         platform::Ref<Transform> cell(DayCells->GetChild(i));
-        PanelWidgets::OnTap(cell.get(), this, [self, cell] { if (self && cell) self->BtnSign(cell.get()); });
+        PanelWidgets::OnTap(cell.get(), this, [this, cell] { if (cell) BtnSign(cell.get()); });
     }
-    PanelWidgets::OnTap(Btn_sign.get(), this, [self] { if (self) self->BtnSign(nullptr); });
+    PanelWidgets::OnTap(Btn_sign.get(), this, [this] { BtnSign(nullptr); });
     if (platform::Ref<platform::Button> ad(PanelNodes::ButtonOf(Btn_ad.get())); ad)
-        ad->onClick.AddListener([self, ad] { if (self) self->BtnSignDouble(ad.get()); }, AliveToken());
-    PanelWidgets::OnTap(Btn_close.get(), this, [self] {
-        if (!self) return;
+        ad->onClick.AddListener([this, ad] { BtnSignDouble(ad.get()); }, AliveToken());
+    PanelWidgets::OnTap(Btn_close.get(), this, [this] {
         PanelWidgets::PlaySound("sound_click");
-        self->OnClose();
+        OnClose();
     });
     if (!Data()->IsFirstOpenSign()) Data()->SetIsFirstOpenSign(true);
 }
@@ -283,15 +282,13 @@ void SignPanel::BtnSign(Transform* cell, bool) {
     }
     LockClose(true);
     for (const char* fx : {"Light", "gold star"}) SetActive(Child(day, fx), false);
-    platform::Ref<SignPanel> self(this);
-    PopComplete(day, [self] {
-        if (!self) return;
-        self->LockClose(false);
+    PopComplete(day, [this] {
+        LockClose(false);
         if (!Common::IsFreeEdition) {
-            self->IsJumpClose = true;
-            self->OnClose();
+            IsJumpClose = true;
+            OnClose();
         } else {
-            self->RefreshDays();
+            RefreshDays();
         }
     });
     LevelMapView().RefreshMap();
@@ -308,7 +305,7 @@ void SignPanel::PopComplete(Transform* cell, std::function<void()> done) {
     }
     SetActive(mark, true);
     mark->SetLocalScale({1.5f, 1.5f, 1});
-    platform::DOScale(mark, 0.8f, 0.5f).SetEase(platform::Ease::OutBack).OnComplete([done] { if (done) done(); });
+    platform::DOScale(mark, 0.8f, 0.5f).SetEase(platform::Ease::OutBack).SetOwner(this).OnComplete([done] { if (done) done(); });
 }
 
 void SignPanel::ShowRewards(const std::vector<std::string>& list, const std::string& text) {
@@ -326,8 +323,7 @@ void SignPanel::BtnSignDouble(platform::Button* button) {
     PanelWidgets::PlaySound("sound_levelclick");
     if (RunComplete() || Data()->SignDouble() != 0) return;
     AnalyticsServerManager::Instance()->TrackAdClickButton("SignPanel_double", "reward");
-    platform::Ref<SignPanel> self(this);
-    Common::ShowRewardedAdForButton(button, "SignPanel", [self] { if (self) self->GrantDoubleReward(); },
+    Common::ShowRewardedAdForButton(button, "SignPanel", platform::Owned(this, [this] { GrantDoubleReward(); }),
                                     RewardedAdPlace::Sign_double);
 }
 
@@ -349,12 +345,10 @@ void SignPanel::GrantDoubleReward() {
         }
         ShowRewards(list, "Ad");
     }
-    platform::Ref<SignPanel> self(this);
-    auto finish = [self] {
-        if (!self) return;
-        self->LockClose(false);
-        self->IsJumpClose = true;
-        self->OnClose();
+    auto finish = [this] {
+        LockClose(false);
+        IsJumpClose = true;
+        OnClose();
     };
     if (!signedNow) {
         LockClose(true);

@@ -94,12 +94,11 @@ void SignPanel2::Start() {
         SetText(slot, "Text", platform::Format("{0}", i + 1));
         SetText(slot, "btn_sign/Text", TextById(10049));
         platform::Ref<Transform> button(Child(slot, "btn_sign"));
-        PanelWidgets::OnTap(button.get(), this, [self, button] { if (self && button) self->WatchAdForSlot(button.get()); });
+        PanelWidgets::OnTap(button.get(), this, [this, button] { if (button) WatchAdForSlot(button.get()); });
     }
-    PanelWidgets::OnTap(Btn_close.get(), this, [self] {
-        if (!self) return;
+    PanelWidgets::OnTap(Btn_close.get(), this, [this] {
         PanelWidgets::PlaySound("sound_click");
-        self->OnClose();
+        OnClose();
     });
     // The fourth extra's reward panel closes this one behind it.
     rewardClosedId_ = RewardPanel::IsClosePanelEnd2().Add([self](bool gone) {

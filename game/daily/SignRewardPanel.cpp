@@ -151,14 +151,13 @@ void SignRewardPanel::ClaimChallengeGold() {
     auto* label = ComponentAt<platform::Text>(GoldBar.get(), "Text");
     platform::Ref<platform::Text> rl(label);
     const int gold = Data()->CurGold();
-    platform::Ref<SignRewardPanel> self(this);
     platform::Tweens::To([gold] { return gold - 150; }, [rl](int v) { if (rl) rl->SetText(platform::Format("{0}", v)); }, gold, 0.9f)
         .SetDelay(0.5f)
         .SetEase(platform::Ease::Linear)
         .SetTarget(this)
-        .OnComplete([self] {
-            if (!self) return;
-            self->OnClose2();
+        .SetOwner(this)
+        .OnComplete([this] {
+            OnClose2();
             BaseUIPanel::Instance()->LoadPref(PanelId::SignPanel, false, false, 0);
         });
 }

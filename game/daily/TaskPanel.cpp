@@ -113,10 +113,9 @@ void TaskPanel::Awake() {
     else board_.BuildPools({});
     if (platform::Button* b = PanelNodes::ButtonOf(Child(boxs_.get(), "Image")))
         b->onClick.AddListener(
-            [self = platform::Ref<TaskPanel>(this)] {
-                if (!self) return;
-                self->PlaySound("sound_click");
-                SetActive(self->boxs_.get(), false);
+            [this] {
+                PlaySound("sound_click");
+                SetActive(boxs_.get(), false);
             },
             AliveToken());
 }
@@ -145,8 +144,8 @@ void TaskPanel::Start() {
         SetButtonOn(refresh, false);
         if (platform::Button* b = PanelNodes::ButtonOf(refresh))
             b->onClick.AddListener(
-                [self = platform::Ref<TaskPanel>(this), button = platform::Ref<Transform>(refresh)] {
-                    if (self && button) self->OnRefreshClick(button.get());
+                [this, button = platform::Ref<Transform>(refresh)] {
+                    if (button) OnRefreshClick(button.get());
                 },
                 AliveToken());
     }
@@ -177,13 +176,12 @@ void TaskPanel::Start() {
     }
     ShowRefreshButtons();
     if (platform::Button* b = PanelNodes::ButtonOf(mask_.get()))
-        b->onClick.AddListener([self = platform::Ref<TaskPanel>(this)] { if (self) self->OnMaskClick(); }, AliveToken());
+        b->onClick.AddListener([this] { OnMaskClick(); }, AliveToken());
     if (platform::Button* b = PanelNodes::ButtonOf(openButton_.get()))
         b->onClick.AddListener(
-            [self = platform::Ref<TaskPanel>(this)] {
-                if (!self) return;
-                self->PlaySound("sound_click");
-                self->ToggleTaskList();
+            [this] {
+                PlaySound("sound_click");
+                ToggleTaskList();
             },
             AliveToken());
 }
@@ -362,16 +360,15 @@ void TaskPanel::NextAnction() {
     OfferNewTasks();
     if (!pendingNewBars_.empty())
         KestUtils::Instance()->DoBeforeTime(
-            "taskBar", 0.5f,
-            [self = platform::Ref<TaskPanel>(this)](int, int) {
-                if (!self) return;
-                if (self->pendingNewBars_.empty()) {
+            this, "taskBar", 0.5f,
+            [this](int, int) {
+                if (pendingNewBars_.empty()) {
                     KestUtils::Instance()->KillDoBeforeTime("taskBar");
                     return;
                 }
-                int slot = self->pendingNewBars_.front();
-                self->pendingNewBars_.erase(self->pendingNewBars_.begin());
-                self->ShowNewTaskBar(slot);
+                int slot = pendingNewBars_.front();
+                pendingNewBars_.erase(pendingNewBars_.begin());
+                ShowNewTaskBar(slot);
             },
             true);
 }
@@ -423,8 +420,9 @@ void TaskPanel::TaskEndAntion(TaskDifficulty difficulty, Transform* bar) {
     platform::DOLocalPath(chest, std::vector<Vector2>{{p1.x, p1.y}, {p2.x, p2.y}}, 1.1f, platform::PathType::CatmullRom)
         .SetEase(platform::Ease::InQuint)
         .SetDelay(2.0f)
-        .OnComplete([self = platform::Ref<TaskPanel>(this)] {
-            if (self) self->OpenChest();
+        .SetOwner(this)
+        .OnComplete([this] {
+            OpenChest();
         });
     if (auto* rt = Rect(chest)) platform::DOSizeDelta(rt, {643, 579}, 1.1f).SetEase(platform::Ease::InQuint).SetDelay(2.0f);
 }
@@ -443,10 +441,10 @@ void TaskPanel::OpenChest() {
     platform::DOAnchorPos(rt, {BarSlide, 0}, 0.5f)
         .SetRelative()
         .SetEase(platform::Ease::InOutBack)
-        .OnComplete([self = platform::Ref<TaskPanel>(this), barRef = platform::Ref<Transform>(bar), home] {
-            if (!self) return;
+        .SetOwner(this)
+        .OnComplete([this, barRef = platform::Ref<Transform>(bar), home] {
             if (auto* r = Rect(barRef.get())) r->SetAnchoredPosition(home);
-            self->RelayAfter(barRef.get());
+            RelayAfter(barRef.get());
         });
 }
 

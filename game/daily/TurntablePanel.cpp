@@ -134,21 +134,19 @@ void TurntablePanel::Awake() {
     SetText(root, "Content2/tip/Text", TextById(10160));
     RefreshSpinButtons();
 
-    platform::Ref<TurntablePanel> self(this);
     auto alive = AliveToken();
     if (platform::Ref<platform::Button> ad(ButtonOf(btnAd_.get())); ad)
-        ad->onClick.AddListener([self, ad] {
-            if (self) self->OnAdButton(ad.get());
+        ad->onClick.AddListener([this, ad] {
+            OnAdButton(ad.get());
         }, alive);
     for (Transform* t : {btnSpin_.get(), center_.get()})
         if (platform::Ref<platform::Button> button(ButtonOf(t)); button)
-            button->onClick.AddListener([self, button] {
-                if (self) self->OnSpinButton(button.get());
+            button->onClick.AddListener([this, button] {
+                OnSpinButton(button.get());
             }, alive);
-    PanelWidgets::OnTap(btnClose_.get(), this, [self] {
-        if (!self) return;
+    PanelWidgets::OnTap(btnClose_.get(), this, [this] {
         PanelWidgets::PlaySound("sound_click");
-        self->OnClose();
+        OnClose();
     });
 }
 
@@ -469,24 +467,22 @@ void TurntablePanel::StartSpin() {
 }
 
 void TurntablePanel::Btn_Again() {
-    platform::Ref<TurntablePanel> self(this);
-    platform::Tweens::DelayedCall(0.5f, [self] {
-        if (!self) return;
+    platform::Tweens::DelayedCall(0.5f, [this] {
         if (AudioController* audio = AudioController::Instance()) audio->SoundStop("sound_turn_big");
         if (Data()->IsSound())
             if (AudioController* audio = AudioController::Instance()) audio->SoundPlay("sound_turn", 1, 1, 0.3f, false);
-        self->spin_.Start(3.0f);
-        self->lights_.Spinning();
-        if (Transform* pointer = self->pointer_.get()) {
+        spin_.Start(3.0f);
+        lights_.Spinning();
+        if (Transform* pointer = pointer_.get()) {
             platform::DOKill(pointer, true);
             platform::DOLocalMoveY(pointer, 12, 0.9f).SetRelative().SetEase(platform::Ease::InOutSine).SetLoops(8, platform::LoopType::Yoyo);
         }
-    }, false).SetTarget(transform());
-    platform::Tweens::DelayedCall(3.0f, [self] {
-        if (self) self->ChooseResult();
-    }, false).SetTarget(transform());
-    SetOnFinishCallback([self] {
-        if (self) self->OnSpinFinished();
+    }, false).SetTarget(transform()).SetOwner(this);
+    platform::Tweens::DelayedCall(3.0f, [this] {
+        ChooseResult();
+    }, false).SetTarget(transform()).SetOwner(this);
+    SetOnFinishCallback([this] {
+        OnSpinFinished();
     });
     SetActive(Child(node_.get(), "select"), false);
     SetActive(Child(center_.get(), "Image2"), false);

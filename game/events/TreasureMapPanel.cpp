@@ -27,6 +27,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -80,9 +81,9 @@ void TreasureMapPanel::KillTimer(const char* tag) { platform::Tweens::Kill(Timer
 
 void TreasureMapPanel::After(const char* tag, float seconds, void (TreasureMapPanel::*action)()) {
     KillTimer(tag);
-    platform::Tweens::DelayedCall(seconds, [self = platform::Ref<TreasureMapPanel>(this), action] {
-        if (self) (self.get()->*action)();
-    }).SetId(TimerTag(tag));
+    platform::Tweens::DelayedCall(seconds, [this, action] {
+        (this->*action)();
+    }).SetOwner(this).SetId(TimerTag(tag));
 }
 
 void TreasureMapPanel::Sound(const char* clip) const { PanelWidgets::PlaySound(clip); }
@@ -209,10 +210,9 @@ void TreasureMapPanel::Awake() {
 
     if (platform::Button* b = PanelNodes::ButtonOf(btnClose.get()))
         b->onClick.AddListener(
-            [self = platform::Ref<TreasureMapPanel>(this)] {
-                if (!self) return;
-                self->Sound("sound_click");
-                self->OnClose();
+            [this] {
+                Sound("sound_click");
+                OnClose();
             },
             AliveToken());
     Wire(btnExplore.get(), &TreasureMapPanel::StartExplore);
@@ -221,8 +221,8 @@ void TreasureMapPanel::Awake() {
     Wire(receiveGroup ? receiveGroup->Find("s1/Chest/btn_box") : nullptr, &TreasureMapPanel::ReceiveReward);
     if (platform::Button* b = PanelNodes::ButtonOf(btnAd.get()))
         b->onClick.AddListener(
-            [self = platform::Ref<TreasureMapPanel>(this), b] {
-                if (self) self->SpeedUpByAd(b);
+            [this, b] {
+                SpeedUpByAd(b);
             },
             AliveToken());
     Wire(btnDiamonds.get(), &TreasureMapPanel::SpeedUpByDiamonds);
@@ -235,8 +235,8 @@ void TreasureMapPanel::Wire(Transform* button, void (TreasureMapPanel::*handler)
     if (!b) return;
     b->onClick.RemoveAllListeners();
     b->onClick.AddListener(
-        [self = platform::Ref<TreasureMapPanel>(this), handler] {
-            if (self) (self.get()->*handler)();
+        [this, handler] {
+            (this->*handler)();
         },
         AliveToken());
 }
@@ -382,8 +382,9 @@ void TreasureMapPanel::ShowExploring() {
         auto walk = platform::DOPath(npc, waypoints_, static_cast<float>(seconds), platform::PathType::CatmullRom,
                                      platform::PathMode::TopDown2D, 10)
                         .SetEase(platform::Ease::Linear)
-                        .OnWaypointChange([self = platform::Ref<TreasureMapPanel>(this)](int i) {
-                            if (self) self->lastWaypoint = i;
+                        .SetOwner(this)
+                        .OnWaypointChange([this](int i) {
+                            lastWaypoint = i;
                         });
         walk.Goto(elapsed, true);
     }
@@ -393,13 +394,14 @@ void TreasureMapPanel::ShowExploring() {
         platform::Tweens::Kill(s);
         s->SetValue(0);
         auto fill = platform::Tweens::Float(0, 1, static_cast<float>(seconds),
-                                            [s = platform::Ref<platform::Slider>(s), self = platform::Ref<TreasureMapPanel>(this)](float v) {
-                                                if (!s || !self) return;
+                                            [s = platform::Ref<platform::Slider>(s), this](float v) {
+                                                if (!s) return;
                                                 s->SetValue(v);
-                                                self->PlacePet(v);
+                                                PlacePet(v);
                                             })
                         .SetEase(platform::Ease::Linear)
-                        .SetTarget(s);
+                        .SetTarget(s)
+                        .SetOwner(this);
         fill.Goto(elapsed, true);
     }
     PanelNodes::SetActive(pet.get(), true);
@@ -418,15 +420,16 @@ void TreasureMapPanel::ShowSpeedUping() {
     if (platform::Slider* s = slider.get()) {
         platform::Tweens::Kill(s);
         platform::Tweens::Float(s->value(), 1, 3,
-                                [s = platform::Ref<platform::Slider>(s), self = platform::Ref<TreasureMapPanel>(this)](float v) {
-                                    if (!s || !self) return;
+                                [s = platform::Ref<platform::Slider>(s), this](float v) {
+                                    if (!s) return;
                                     s->SetValue(v);
-                                    self->PlacePet(v);
+                                    PlacePet(v);
                                 })
             .SetEase(platform::Ease::Linear)
             .SetTarget(s)
-            .OnComplete([self = platform::Ref<TreasureMapPanel>(this)] {
-                if (self) self->EndSpeedUp();
+            .SetOwner(this)
+            .OnComplete([this] {
+                EndSpeedUp();
             });
     } else {
         After("SpeedUp", 3, &TreasureMapPanel::EndSpeedUp);
@@ -614,9 +617,9 @@ void TreasureMapPanel::SpeedUpByDiamonds() {
 
 void TreasureMapPanel::SpeedUpByAd(platform::Button* button) {
     Sound("sound_levelclick");
-    Common::ShowRewardedAdForButton(button, "SpeedUpAd", [self = platform::Ref<TreasureMapPanel>(this)] {
-        if (self) self->OnSpeedUpAdDone();
-    }, RewardedAdPlace::TreasureMap_extra);
+    Common::ShowRewardedAdForButton(button, "SpeedUpAd", platform::Owned(this, [this] {
+        OnSpeedUpAdDone();
+    }), RewardedAdPlace::TreasureMap_extra);
     AnalyticsServerManager::Instance()->TrackTreasureMapSpeedUp("Speedup_Ad");
 }
 
@@ -628,11 +631,10 @@ void TreasureMapPanel::OnSpeedUpAdDone() {
     }
     RefreshMapButton();
     // The explorer runs where the player sees it, once the ad has closed.
-    Common::AfterRewardedAdClosed([self = platform::Ref<TreasureMapPanel>(this)] {
-        if (!self) return;
-        self->CloseSpeedUpSelect();
-        self->ShowStep(TreasureMapStep::SpeedUping, true);
-    });
+    Common::AfterRewardedAdClosed(platform::Owned(this, [this] {
+        CloseSpeedUpSelect();
+        ShowStep(TreasureMapStep::SpeedUping, true);
+    }));
 }
 
 void TreasureMapPanel::ShowTip() {

@@ -526,13 +526,13 @@ void GameScreen::UnlockInput(bool nextBubble) {
     if (!logic || !logic->GameStarted || !IsInputLocked) return;
     IsInputLocked = false;
     float delay = (PlayerBubbles && PlayerBubbles->OnCheckShootNumBubblesChanged()) ? 0.2f : 0.0f;
-    KestUtils::Instance()->DoBeforeTime_Once(delay, [self = Ref<GameScreen>(this), nextBubble] {
-        if (!self || !nextBubble) return;
-        Pellora::GameLogic* owner = self->GameLogic.get();
+    After(delay, [this, nextBubble] {
+        if (!nextBubble) return;
+        Pellora::GameLogic* owner = GameLogic.get();
         if (!owner || owner->CheckGoals(false)) return;
-        if (PlayerBubblesSeam* launcher = self->PlayerBubbles.get()) {
+        if (PlayerBubblesSeam* launcher = PlayerBubbles.get()) {
             launcher->UpdateShooterPos();
-            self->StartCoroutine(launcher->SpawnNextBubbles(0.04f));
+            StartCoroutine(launcher->SpawnNextBubbles(0.04f));
         }
     });
 }

@@ -259,10 +259,9 @@ void GameUIManager::FpsAnalysis() {
     fpsTime = 0;
     KestUtils* timers = KestUtils::Instance();
     timers->KillDoBeforeTime("FpsAnalysis");
-    timers->DoBeforeTime("FpsAnalysis", isGameScene ? 3.5f : 2.0f, [self = platform::Ref<GameUIManager>(this)](int, int) {
-        if (!self) return;
-        self->startTime = platform::Time::realtimeSinceStartup();
-        self->IsFps = true;
+    timers->DoBeforeTime(this, "FpsAnalysis", isGameScene ? 3.5f : 2.0f, [this](int, int) {
+        startTime = platform::Time::realtimeSinceStartup();
+        IsFps = true;
     });
 }
 

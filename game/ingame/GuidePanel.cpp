@@ -460,14 +460,14 @@ void GuidePanel::GuideShowHand(Vector3 pos, GuideHandMotion motion, bool show) {
     // The overlay draws in screen units: the hand goes over the screen point of the world point.
     Vector3 screen = KestUtils::WorldToScreen({pos.x, pos.y, 0});
     hand_->SetPosition({screen.x, screen.y, 0});
-    auto demonstrate = [self = platform::Ref<GuidePanel>(this)] {
-        if (!self || !self->hand_) return;
+    auto demonstrate = [this] {
+        if (!hand_) return;
         // Another popup over the level (the settings) holds the aim; the sweep waits for it.
-        if (self->OtherPopupOpen()) {
+        if (OtherPopupOpen()) {
             if (InputDetector* input = InputDetector::Instance(); input && input->IsMouseDown()) input->HideDots();
             return;
         }
-        Vector3 at = self->hand_->position();
+        Vector3 at = hand_->position();
         Vector3 world = KestUtils::ScreenToWorld({at.x, at.y, 0});
         if (InputDetector* input = InputDetector::Instance()) input->GuideMove({world.x, world.y});
     };
@@ -480,6 +480,7 @@ void GuidePanel::GuideShowHand(Vector3 pos, GuideHandMotion motion, bool show) {
                 .SetRelative(true)
                 .SetEase(platform::Ease::Linear)
                 .SetLoops(-1, platform::LoopType::Yoyo)
+                .SetOwner(this)
                 .OnUpdate(demonstrate);
             break;
         case GuideHandMotion::LR:
@@ -487,6 +488,7 @@ void GuidePanel::GuideShowHand(Vector3 pos, GuideHandMotion motion, bool show) {
                 .SetRelative(true)
                 .SetEase(platform::Ease::Linear)
                 .SetLoops(-1, platform::LoopType::Yoyo)
+                .SetOwner(this)
                 .OnUpdate(demonstrate);
             break;
         case GuideHandMotion::Null: break;

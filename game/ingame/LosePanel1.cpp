@@ -191,7 +191,7 @@ void LosePanel1::Shrink(std::function<void()> then) {
         then();
         return;
     }
-    platform::DOScale(bgRoot.get(), 0.3f, 0.2f).SetEase(platform::Ease::InBack).OnComplete(std::move(then));
+    platform::DOScale(bgRoot.get(), 0.3f, 0.2f).SetEase(platform::Ease::InBack).SetOwner(this).OnComplete(std::move(then));
 }
 
 void LosePanel1::OnGoldBuy() {
@@ -266,10 +266,9 @@ void LosePanel1::OnAdSuccess() {
     LevelAttempt::Current().LoseAdContinueCount += 1;
     int shots = FirstAdShots();
     RemoveBack();
-    Shrink([self = platform::Ref<LosePanel1>(this), shots] {
-        if (!self) return;
-        std::string reason = self->gameObject()->name + "_ad";
-        platform::Destroy(self->gameObject());
+    Shrink([this, shots] {
+        std::string reason = gameObject()->name + "_ad";
+        platform::Destroy(gameObject());
         KestUtils::Instance()->DoBeforeTime("buy2", 0.7f, [shots, reason](int, int) {
             AddShootBubbleNum(shots, reason, LevelAttempt::Current().LoseAdContinueCount);
         });
@@ -348,10 +347,9 @@ void LosePanel1::OnReplay() {
     if (acting_) return;
     acting_ = true;
     RemoveBack();
-    Shrink([self = platform::Ref<LosePanel1>(this)] {
-        if (!self) return;
-        std::vector<TaskNeedItem> list = self->WouldLose();
-        platform::Destroy(self->gameObject());
+    Shrink([this] {
+        std::vector<TaskNeedItem> list = WouldLose();
+        platform::Destroy(gameObject());
         if (!list.empty()) BaseUIPanel::Instance()->OpenPanel(PanelId::SurePanel2, {"loseReplay"}, true);
         else BaseUIPanel::Instance()->OpenPanel(PanelId::SurePanel, {"loseReplay"}, true);
     });

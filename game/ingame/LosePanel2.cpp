@@ -21,6 +21,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Transform.h"
 #include "platform/sdk/PurchaseStore.h"
 #include "platform/sdk/Sdk.h"
@@ -143,24 +144,23 @@ void LosePanel2::AskStore() {
     }
     if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
         analytics->TrackInitiatePurchase("LosePanel2", bundle_.productId, static_cast<float>(product->price), "", 1);
-    store.Purchase(bundle_.productId, [self = platform::Ref<LosePanel2>(this)](const platform::PurchaseResult& result) {
-        if (!self) return;
-        self->purchasing_ = false;
-        const platform::Product* bought = platform::Sdk::Store().FindProduct(self->bundle_.productId);
+    store.Purchase(bundle_.productId, platform::Owned(this, [this](const platform::PurchaseResult& result) {
+        purchasing_ = false;
+        const platform::Product* bought = platform::Sdk::Store().FindProduct(bundle_.productId);
         if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
-            analytics->TrackPurchaseResult("LosePanel2", self->bundle_.productId, bought, result.success ? "success" : "failed",
+            analytics->TrackPurchaseResult("LosePanel2", bundle_.productId, bought, result.success ? "success" : "failed",
                                            result.success ? "" : std::string(platform::PurchaseFailureName(result.failure)),
                                            false, "");
         if (!result.success) {
             platform::Log::Info("LosePanel2: purchase not made: " + result.message);
             return;
         }
-        if (result.productId != self->bundle_.productId) {
+        if (result.productId != bundle_.productId) {
             platform::Log::Warning("LosePanel2: the store confirmed " + result.productId + " for the bundle; nothing granted");
             return;
         }
-        self->Grant();
-    });
+        Grant();
+    }));
 }
 
 void LosePanel2::Grant() {
@@ -181,10 +181,9 @@ void LosePanel2::Grant() {
         if (AdServerManager* ads = AdServerManager::Instance(); ads && ads->CheckInit()) ads->RemoveAds(true);
     RemoveBack();
     Bundle bundle = bundle_;
-    auto finish = [self = platform::Ref<LosePanel2>(this), bundle] {
-        if (!self) return;
-        std::string name = self->gameObject()->name;
-        platform::Destroy(self->gameObject());
+    auto finish = [this, bundle] {
+        std::string name = gameObject()->name;
+        platform::Destroy(gameObject());
         int shots = Tuning::Get().SecondLoseExtraShots;
         KestUtils::Instance()->DoBeforeTime("buy1", 0.7f, [shots, name](int, int) { LosePanel1::AddShootBubbleNum(shots, name, 0); });
         LosePanel1::ShowShotsAdded(shots);
@@ -199,7 +198,7 @@ void LosePanel2::Grant() {
             ui->ShowTextMove(label, true);
         }
     };
-    if (bgRoot) platform::DOScale(bgRoot.get(), 0.3f, 0.2f).SetEase(platform::Ease::InBack).OnComplete(finish);
+    if (bgRoot) platform::DOScale(bgRoot.get(), 0.3f, 0.2f).SetEase(platform::Ease::InBack).SetOwner(this).OnComplete(finish);
     else finish();
 }
 

@@ -21,6 +21,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Saturating.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -76,19 +77,20 @@ void ResultPanel::WithInterstitial(const std::string& reason, std::function<void
         then();
         return;
     }
-    ads->ShowInterstitialAd_Normal(reason, InterstitialPlacement(), [then = std::move(then)](InterstitialResultType) { then(); });
+    // The advertisement calls back after it closed: only while this result is still there.
+    ads->ShowInterstitialAd_Normal(reason, InterstitialPlacement(),
+                                   platform::Owned(this, [then = std::move(then)](InterstitialResultType) { then(); }));
 }
 
 void ResultPanel::OnCloseButton() {
     if (resultKind.empty()) return;
     Click("sound_click");
-    platform::Ref<ResultPanel> self(this);
     if (resultKind == "win") {
         if (Common::InterstitialShownBeforeResult) LeaveToMapAfterWin();
-        else WithInterstitial("WinCloseButton", [self] { if (self) self->LeaveToMapAfterWin(); });
+        else WithInterstitial("WinCloseButton", [this] { LeaveToMapAfterWin(); });
     } else if (resultKind == "lose") {
         if (Common::InterstitialShownBeforeResult) LeaveAfterLose();
-        else WithInterstitial("LoseCloseButton", [self] { if (self) self->LeaveAfterLose(); });
+        else WithInterstitial("LoseCloseButton", [this] { LeaveAfterLose(); });
     }
     resultKind.clear();
 }
@@ -96,15 +98,13 @@ void ResultPanel::OnCloseButton() {
 void ResultPanel::OnReplayButton() {
     if (resultKind.empty()) return;
     Click("sound_levelclick");
-    platform::Ref<ResultPanel> self(this);
     std::string kind = resultKind;
     // The replay itself clears the result; until then a second tap must not start another.
     resultKind.clear();
-    auto replay = [self, kind] {
-        if (!self) return;
-        self->resultKind = kind;
-        if (kind == "win") self->ReplayAfterWin();
-        else self->ReplayAfterLose();
+    auto replay = [this, kind] {
+        resultKind = kind;
+        if (kind == "win") ReplayAfterWin();
+        else ReplayAfterLose();
     };
     if (Common::InterstitialShownBeforeResult) replay();
     else WithInterstitial(kind == "win" ? "WinReplayBtn" : "LoseReplayBtn", replay);
@@ -121,18 +121,17 @@ void ResultPanel::OnReplayAdButton() {
     // leaves every exit working.
     Common::ShowRewardedAdForButton(
         button, "BtnLoseRePlayAd",
-        [self = platform::Ref<ResultPanel>(this)] {
-            if (!self || self->resultKind.empty()) return;
-            self->resultKind.clear();
+        platform::Owned(this, [this] {
+            if (resultKind.empty()) return;
+            resultKind.clear();
             Common::ReplayBonus = 1;
-            Common::AfterRewardedAdClosed([self] {
-                if (self)
-                    self->OnClose([](bool gone) {
-                        if (!gone) return;
-                        if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
-                    });
-            });
-        },
+            Common::AfterRewardedAdClosed(platform::Owned(this, [this] {
+                OnClose([](bool gone) {
+                    if (!gone) return;
+                    if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
+                });
+            }));
+        }),
         RewardedAdPlace::LoseGetShoot);
 }
 
@@ -144,10 +143,9 @@ void ResultPanel::OnNextButton() {
         return;
     }
     resultKind.clear();
-    WithInterstitial("NextButton", [self = platform::Ref<ResultPanel>(this)] {
-        if (!self) return;
-        self->resultKind = "win";
-        self->GoToNextLevel();
+    WithInterstitial("NextButton", [this] {
+        resultKind = "win";
+        GoToNextLevel();
     });
 }
 
@@ -284,9 +282,8 @@ void ResultPanel::ReplayAfterLose() {
                 // timer, never on the bar's callback (a bar gone early would hold it for good).
                 Rewards().CountLives(topBar.get(), -1);
                 resultKind.clear();
-                platform::Ref<ResultPanel> self(this);
-                KestUtils::Instance()->DoBeforeTime_Once(0.5f, [self] {
-                    if (self) self->CloseAndRestart();
+                After(0.5f, [this] {
+                    CloseAndRestart();
                 });
             } else {
                 CloseAndRestart();

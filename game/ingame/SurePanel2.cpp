@@ -11,6 +11,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -136,19 +137,17 @@ void SurePanel2::OnReplay() {
 void SurePanel2::OnReplayAd() {
     if (acting_) return;
     // The kept rocket is the advertisement's reward: nothing changes unless it completed.
-    platform::Ref<SurePanel2> self(this);
     Common::ShowRewardedAdForButton(
         ButtonOf(Child(modeRoot.get(), "btns/btn_replayAd")), "SurePanel2",
-        [self] {
-            if (!self || self->acting_) return;
+        platform::Owned(this, [this] {
+            if (acting_) return;
             LevelAttempt::Current().RocketItemCount = 1;
-            Common::AfterRewardedAdClosed([self] {
-                if (self)
-                    self->CloseThen([] {
-                        if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
-                    });
-            });
-        },
+            Common::AfterRewardedAdClosed(platform::Owned(this, [this] {
+                CloseThen([] {
+                    if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
+                });
+            }));
+        }),
         RewardedAdPlace::ReplayGetGoods);
 }
 

@@ -90,18 +90,16 @@ void SurprisePanel::Awake() {
     for (const char* name : kShotIcons) ShootPngLevel.push_back(platform::Sprite::Load(name));
 
     auto alive = AliveToken();
-    platform::Ref<SurprisePanel> self(this);
     for (platform::Transform* t : {btnSpin.get(), center.get()}) {
         platform::Ref<platform::Button> button(ButtonOf(t));
         if (button)
-            button->onClick.AddListener([self, button] {
-                if (self) self->OnSpinButton(button.get());
+            button->onClick.AddListener([this, button] {
+                OnSpinButton(button.get());
             }, alive);
     }
-    PanelWidgets::OnTap(btnClose.get(), this, [self] {
-        if (!self) return;
+    PanelWidgets::OnTap(btnClose.get(), this, [this] {
         PanelWidgets::PlaySound("sound_click");
-        self->OnClose();
+        OnClose();
     });
 }
 

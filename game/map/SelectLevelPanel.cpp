@@ -155,10 +155,7 @@ void SelectLevelPanel::Start() {
     ReturnTempProps();
     StartCoroutine(ScrollToCurrentLevel());
 
-    auto* timers = KestUtils::Instance();
-    timers->DoBeforeTime_Once(0.12f, [self = platform::Ref<SelectLevelPanel>(this)] {
-        if (self) self->FitTopBar();
-    });
+    After(0.12f, [this] { FitTopBar(); });
     SeasonDay = Common::GetSeasonDay();
     Common::StatsMode = -1;
     UpdateUIShow();
@@ -179,9 +176,8 @@ void SelectLevelPanel::Start() {
     // An arrival offline says so at once, not only at the watch's first look two seconds on.
     RefreshEntryTexts();
     if (Common::CurSegment != PlayerSegment::Free) UpdateFestivalOffers();
-    timers->DoBeforeTime_Once(0.12f, [self = platform::Ref<SelectLevelPanel>(this)] {
-        if (!self) return;
-        if (!HoldAutoPopups) self->RunAutoPopups();
+    After(0.12f, [this] {
+        if (!HoldAutoPopups) RunAutoPopups();
     });
     QueueLeavingPopups();
     StartAvatarTutorial();
@@ -283,11 +279,10 @@ void SelectLevelPanel::Bind(const std::string& path, void (SelectLevelPanel::*ha
     auto* button = Get<platform::Button>(transform()->Find(path));
     if (!button) return;
     button->onClick.AddListener(
-        [self = platform::Ref<SelectLevelPanel>(this), handler, gated] {
-            if (!self) return;
-            self->PlayClick();
-            if (gated && !self->IsCanClickBtn()) return;
-            (self.get()->*handler)();
+        [this, handler, gated] {
+            PlayClick();
+            if (gated && !IsCanClickBtn()) return;
+            (this->*handler)();
         },
         AliveToken());
 }

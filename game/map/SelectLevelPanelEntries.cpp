@@ -194,12 +194,12 @@ void SelectLevelPanel::UpdateStageRewardOffers() {
         StageRewardBtns.emplace_back(offer);
         if (auto* tap = offer->GetComponent<platform::Button>()) {
             tap->onClick.RemoveAllListeners();
-            tap->onClick.AddListener([self = platform::Ref<SelectLevelPanel>(this), go = platform::Ref<platform::GameObject>(offer)] {
-                if (!self || !go) return;
-                auto& btns = self->StageRewardBtns;
+            tap->onClick.Listen(this, [this, go = platform::Ref<platform::GameObject>(offer)] {
+                if (!go) return;
+                auto& btns = StageRewardBtns;
                 auto it = std::find_if(btns.begin(), btns.end(), [&](const auto& b) { return b.get() == go.get(); });
                 if (it == btns.end()) return;
-                self->OpenStageReward(self->StageRewardLevels[static_cast<size_t>(it - btns.begin())]);
+                OpenStageReward(StageRewardLevels[static_cast<size_t>(it - btns.begin())]);
             });
         }
     }

@@ -297,16 +297,15 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
             float delay = CanShowEntryPopup ? 1.0f : 0.0f;
             chainStep_ = true;
             KestUtils::Instance()->DoBeforeTime(
-                "Regression", delay,
-                [self = platform::Ref<SelectLevelPanel>(this)](int, int) {
-                    if (!self) return;
-                    self->chainStep_ = false;
+                this, "Regression", delay,
+                [this](int, int) {
+                    chainStep_ = false;
                     int days = HomeIntervalDays();
                     PlayerDataManager::Instance()->SetRegressionReward(days);
                     BaseUIPanel* panels = BaseUIPanel::Instance();
                     Transform* panel = panels ? panels->OpenPanel(PanelId::Panels, {"Regression"}) : nullptr;
-                    if (panel) self->WatchChainPanel(panel);
-                    else self->PanelsShow();
+                    if (panel) WatchChainPanel(panel);
+                    else PanelsShow();
                 });
             return true;
         }
@@ -383,10 +382,9 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
                 guide->SkipClick();
             }
             // When the guide goes the treasure map opens; its close goes on with the chain.
-            AfterChainPanel = [self = platform::Ref<SelectLevelPanel>(this)] {
-                if (!self) return;
-                if (Transform* map = self->OpenTreasureMapPanel()) self->WatchChainPanel(map);
-                else self->PanelsShow();
+            AfterChainPanel = [this] {
+                if (Transform* map = OpenTreasureMapPanel()) WatchChainPanel(map);
+                else PanelsShow();
             };
             return true;
         }

@@ -117,17 +117,16 @@ platform::Routine SelectLevelPanel::PlaySeasonCollectStars() {
                 if (bar) platform::Tweens::Kill(bar.get());
                 if (run->total == needed) {
                     ShowSeasonBar(run->total, needed, level);
-                    auto up = [self = platform::Ref<SelectLevelPanel>(this), run, bar, needed] {
-                        if (!self) return;
+                    auto up = [this, run, bar, needed] {
                         if (bar) bar->SetValue(0);
                         run->total -= needed;
                         run->level += 1;
                         PlayerDataManager::Instance()->SetCurUnlockLevel_Season(run->level);
-                        self->ShowSeasonBar(run->total, self->SeasonNeed(run->level), run->level);
-                        self->SeasonCanGet(true);
+                        ShowSeasonBar(run->total, SeasonNeed(run->level), run->level);
+                        SeasonCanGet(true);
                     };
                     // The level goes up when the full bar arrives.
-                    if (bar) levelUp = TweenBar(bar.get(), 1.f, p).OnComplete(up);
+                    if (bar) levelUp = TweenBar(bar.get(), 1.f, p).SetOwner(this).OnComplete(up);
                     else up();
                 } else {
                     // A stored total above the need moves on at once.

@@ -167,18 +167,14 @@ void BagPanel::Start() {
         CloseButton->gameObject()->SetActive(IsPopup);
         if (auto* button = CloseButton->gameObject()->GetComponent<platform::Button>())
             button->onClick.AddListener(
-                [self = Ref<BagPanel>(this)] {
-                    if (!self) return;
+                [this] {
                     if (PlayerDataManager::Instance()->IsSound())
                         if (AudioController* audio = AudioController::Instance()) audio->SoundPlay("sound_click");
-                    self->OnClose();
+                    OnClose();
                 },
                 AliveToken());
     }
-    if (KestUtils* timers = KestUtils::Instance())
-        timers->DoBeforeTime_Once(0.1f, [self = Ref<BagPanel>(this)] {
-            if (self) self->UIFit();
-        });
+    After(0.1f, [this] { UIFit(); });
 }
 
 void BagPanel::OnEnable() {
@@ -208,10 +204,7 @@ void BagPanel::UpdateGoodsShow() {
         }
     }
     ShowEmpty(s == 0);
-    if (KestUtils* timers = KestUtils::Instance())
-        timers->DoBeforeTime_Once(0.2f, [self = Ref<BagPanel>(this)] {
-            if (self) self->FillSlots();
-        });
+    After(0.2f, [this] { FillSlots(); });
 }
 
 // A bag with nothing in it says so instead of showing a grid of blank tiles.
@@ -290,8 +283,8 @@ void BagPanel::Up(Transform*, int) {
 void BagPanel::GuideHammer() {
     KestUtils* timers = KestUtils::Instance();
     if (!timers) return;
-    timers->DoBeforeTime("GuideHammer", 0.5f, [self = Ref<BagPanel>(this)](int, int) {
-        if (self) self->OpenHammerGuide();
+    timers->DoBeforeTime(this, "GuideHammer", 0.5f, [this](int, int) {
+        OpenHammerGuide();
     });
 }
 

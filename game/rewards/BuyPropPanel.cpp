@@ -22,6 +22,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Sprite.h"
 #include "platform/store/Prefs.h"
@@ -93,21 +94,19 @@ void BuyPropPanel::Awake() {
         }
         PanelNodes::SetText(transform(), "bg/btn_ad/Text", TextById(20136));
     }
-    platform::Ref<BuyPropPanel> self(this);
     auto bind = [&](const char* path, void (BuyPropPanel::*action)()) {
         if (platform::Button* b = PanelNodes::ButtonOf(Find(path)))
             b->onClick.AddListener(
-                [self, action] {
-                    if (self) (self.get()->*action)();
+                [this, action] {
+                    (this->*action)();
                 },
                 AliveToken());
     };
     if (platform::Button* close = PanelNodes::ButtonOf(Find("bg/btn_close")))
         close->onClick.AddListener(
-            [self] {
-                if (!self) return;
+            [this] {
                 PanelWidgets::PlaySound("sound_click");
-                self->OnClose();
+                OnClose();
             },
             AliveToken());
     bind("bg/btn_buy", &BuyPropPanel::BuyWithGold);
@@ -219,15 +218,15 @@ void BuyPropPanel::ExchangeFragments() {
     }
     platform::Transform* label = Find("bg/btn_buy2/Text");
     platform::Ref<platform::Text> text(label ? label->gameObject()->GetComponent<platform::Text>() : nullptr);
-    platform::Ref<BuyPropPanel> self(this);
     platform::Tweens::To([owned] { return static_cast<float>(owned); },
                          [text, spent](float v) {
                              if (text) text->SetText(platform::Format("{0}/{1}", static_cast<int>(std::lround(v)), spent));
                          },
                          static_cast<float>(owned - spent), 0.5f)
         .SetTarget(this)
-        .OnComplete([self] {
-            if (self) self->OnClose();
+        .SetOwner(this)
+        .OnComplete([this] {
+            OnClose();
         });
 }
 
@@ -236,11 +235,8 @@ void BuyPropPanel::WatchBoosterAd() {
     static constexpr std::array<RewardedAdPlace, 4> places{RewardedAdPlace::Booster_Light, RewardedAdPlace::Booster_Thunder,
                                                            RewardedAdPlace::Booster_Wind, RewardedAdPlace::Booster_Fire};
     const RewardedAdPlace place = CurPropIndex >= 0 && CurPropIndex < 4 ? places[CurPropIndex] : RewardedAdPlace::Booster_Light;
-    platform::Ref<BuyPropPanel> self(this);
     Common::ShowRewardedAdForButton(PanelNodes::ButtonOf(Find("bg/btn_ad")), "BuyPropPanel",
-                                    [self] {
-                                        if (self) self->OnBoosterAdRewarded();
-                                    },
+                                    platform::Owned(this, [this] { OnBoosterAdRewarded(); }),
                                     place);
 }
 
@@ -249,9 +245,8 @@ void BuyPropPanel::OnBoosterAdRewarded() {
         PlayerDataManager::Instance()->SetBoosterAdBuyTime(static_cast<PropType>(CurPropIndex), Common::NowText());
     SetAdResting(true);
     // The prize wheel turns where the player sees it, once the ad has closed.
-    Common::AfterRewardedAdClosed([self = platform::Ref<BuyPropPanel>(this)] {
-        if (self) LevelScreenView().OpenBoosterWheel(static_cast<PropType>(self->CurPropIndex));
-    });
+    Common::AfterRewardedAdClosed(platform::Owned(
+        this, [this] { LevelScreenView().OpenBoosterWheel(static_cast<PropType>(CurPropIndex)); }));
 }
 
 void BuyPropPanel::SetAdResting(bool resting) {

@@ -42,14 +42,13 @@ void LoginPanel::Awake() {
     PanelWidgets::SetTextId(Child(b, "title"), 10142);
     PanelNodes::SetText(b, "Text", platform::Format(PreData::Instance()->GetText(10141), WelcomeGold));
     PanelWidgets::SetTextId(Child(b, "btn_login"), 10142);
-    platform::Ref<LoginPanel> self(this);
-    PanelWidgets::OnTap(Child(b, "btn_close"), this, [self] {
-        if (!self || self->IsLeaving()) return;
+    PanelWidgets::OnTap(Child(b, "btn_close"), this, [this] {
+        if (IsLeaving()) return;
         PanelWidgets::PlaySound("sound_click");
-        self->OnClose();
+        OnClose();
     });
-    PanelWidgets::OnTap(Child(b, "btn_login"), this, [self] {
-        if (self && !self->IsLeaving()) self->OnLoginClicked();
+    PanelWidgets::OnTap(Child(b, "btn_login"), this, [this] {
+        if (!IsLeaving()) OnLoginClicked();
     });
 }
 
@@ -102,17 +101,16 @@ void RankPanel::Awake() {
     PanelWidgets::SetTextId(Child(b, "title"), 10086);
     PanelWidgets::SetTextId(Child(b, "btn_loginOut"), 10143);
     FillCard();
-    platform::Ref<RankPanel> self(this);
-    PanelWidgets::OnTap(Child(b, "btn_close"), this, [self] {
-        if (!self || self->IsLeaving()) return;
+    PanelWidgets::OnTap(Child(b, "btn_close"), this, [this] {
+        if (IsLeaving()) return;
         PanelWidgets::PlaySound("sound_click");
-        self->OnClose();
+        OnClose();
     });
-    PanelWidgets::OnTap(Child(b, "btn_loginOut"), this, [self] {
-        if (self && !self->IsLeaving()) self->SignOut();
+    PanelWidgets::OnTap(Child(b, "btn_loginOut"), this, [this] {
+        if (!IsLeaving()) SignOut();
     });
-    PanelWidgets::OnTap(Child(b, "Info1/id/btn_copy"), this, [self] {
-        if (self && !self->IsLeaving()) self->CopyId();
+    PanelWidgets::OnTap(Child(b, "Info1/id/btn_copy"), this, [this] {
+        if (!IsLeaving()) CopyId();
     });
 }
 

@@ -81,12 +81,12 @@ void BuyLightningPanel::Leave(bool) {
     leaving_ = true;
     RemoveBack();
     const PanelId back = BackPanelIndex != 0 ? PanelId::LevelPlayPanel2 : PanelId::LevelPlayPanel1;
-    auto finish = [self = platform::Ref<BuyLightningPanel>(this), back] {
-        if (!self) return;
-        platform::Destroy(self->gameObject());
+    auto finish = [this, back] {
+        platform::Destroy(gameObject());
         BaseUIPanel::Instance()->LoadPref(back, true);
     };
-    if (nodes_.bg) platform::DOScale(nodes_.bg.get(), 0.3f, 0.1f).SetEase(platform::Ease::InBack).OnComplete(finish);
+    if (nodes_.bg)
+        platform::DOScale(nodes_.bg.get(), 0.3f, 0.1f).SetEase(platform::Ease::InBack).SetOwner(this).OnComplete(finish);
     else finish();
 }
 

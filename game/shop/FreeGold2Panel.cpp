@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "game/base/KestUtils.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
@@ -85,7 +84,6 @@ void FreeGold2Panel::Start() {
     RefreshSlots();
     PanelNodes::SetText(background.get(), "title/Text", TextById(20231));
     PanelNodes::SetText(background.get(), "Text", TextById(20232));
-    platform::Ref<FreeGold2Panel> self(this);
     for (int i = 0; i < kSlots; ++i) {
         platform::Transform* slot = Slot(i);
         if (!slot) continue;
@@ -95,16 +93,15 @@ void FreeGold2Panel::Start() {
             timeList[static_cast<size_t>(i)] != "-1" ? PanelNodes::ComponentAt<platform::Text>(slot, "btn_ad/times/Text") : nullptr);
         if (i != 1) PanelNodes::SetText(slot, "btn_ad/Text", TextById(20233));
         if (auto* b = PanelNodes::ButtonOf(PanelNodes::Child(slot, "btn_ad")))
-            b->onClick.AddListener([self, i] { if (self) self->OnSlotButton(i); }, AliveToken());
+            b->onClick.AddListener([this, i] { OnSlotButton(i); }, AliveToken());
     }
     if (auto* b = PanelNodes::ButtonOf(PanelNodes::Child(background.get(), "btn_close")))
-        b->onClick.AddListener([self] {
-            if (!self) return;
+        b->onClick.AddListener([this] {
             PanelWidgets::PlaySound("sound_click");
-            self->OnClose();
+            OnClose();
         }, AliveToken());
-    KestUtils::Instance()->DoBeforeTime_Once(0.3f, [self] {
-        if (self && self->timeList[0] == "-1" && self->countList[0] == "0") self->GiveSlotReward(0);
+    After(0.3f, [this] {
+        if (timeList[0] == "-1" && countList[0] == "0") GiveSlotReward(0);
     });
 }
 

@@ -68,14 +68,12 @@ void StartAdPanel(Panel* panel, const GoldAdNodes& nodes, int bodyText, int dail
     PanelNodes::SetText(bg, "Text", platform::Format(TextById(bodyText), dailyAds));
     PanelNodes::SetText(bg, "Text_title", TextById(20084));
     PanelNodes::SetText(nodes.adButton.get(), "Text_ad0", TextById(20086));
-    platform::Ref<Panel> self(panel);
-    if (auto* b = PanelNodes::ButtonOf(nodes.adButton.get())) b->onClick.AddListener([self] { if (self) self->OnAdClick(); }, panel->AliveToken());
+    if (auto* b = PanelNodes::ButtonOf(nodes.adButton.get())) b->onClick.Listen(panel, [panel] { panel->OnAdClick(); });
     if (auto* b = PanelNodes::ButtonOf(nodes.closeButton.get()))
-        b->onClick.AddListener([self] {
-            if (!self) return;
+        b->onClick.Listen(panel, [panel] {
             PanelWidgets::PlaySound("sound_levelclick");
-            self->OnClose();
-        }, panel->AliveToken());
+            panel->OnClose();
+        });
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Transform.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/render/Sprite.h"
@@ -287,7 +288,6 @@ void PiggyBankPanel::ShowHammerHint() {
         action->SetPosition(buy->position());
         PanelNodes::SetActive(PanelNodes::Child(action, "vfx"), false);
     }
-    platform::Ref<PiggyBankPanel> self(this);
     if (!hammer) return SwapInHammerButton();
     // The bag's hammer comes over the buy button, lifts and knocks on it.
     PanelNodes::SetActive(hammer, true);
@@ -295,8 +295,8 @@ void PiggyBankPanel::ShowHammerHint() {
     hammer->SetLocalScale({0, 0, 1});
     platform::DOScale(hammer, 1.0f, 0.1f);
     platform::DOLocalRotate(hammer, -10.0f, 0.1f).SetRelative().SetEase(platform::Ease::Linear).SetDelay(0.1f);
-    platform::DOLocalRotate(hammer, 30.0f, 0.3f).SetEase(platform::Ease::OutBounce).SetDelay(0.5f).OnComplete([self] {
-        if (self && !self->isBreaking && !self->countingDown_) self->SwapInHammerButton();
+    platform::DOLocalRotate(hammer, 30.0f, 0.3f).SetEase(platform::Ease::OutBounce).SetDelay(0.5f).SetOwner(this).OnComplete([this] {
+        if (!isBreaking && !countingDown_) SwapInHammerButton();
     });
 }
 
@@ -310,12 +310,10 @@ void PiggyBankPanel::SwapInHammerButton() {
     PanelNodes::SetActive(hammer, true);
     hammer->SetLocalPosition(buy->localPosition());
     hammer->SetLocalScale({0, 0, 1});
-    platform::Ref<PiggyBankPanel> self(this);
     platform::DOScale(hammer, 1.0f, 0.5f).SetEase(platform::Ease::OutBack);
-    platform::DOScale(buy, 0.0f, 0.5f).OnComplete([self] {
-        if (!self) return;
-        PanelNodes::SetActive(self->buyButton.get(), false);
-        self->EnableBreakButtons();
+    platform::DOScale(buy, 0.0f, 0.5f).SetOwner(this).OnComplete([this] {
+        PanelNodes::SetActive(buyButton.get(), false);
+        EnableBreakButtons();
     });
 }
 
@@ -358,9 +356,9 @@ void PiggyBankPanel::BuyBreak() {
                            if (self) self->HoldGold();
                            *granted = ApplyBreak(PiggyBreak::Pay, source);
                        },
-                       [self, granted](bool bought) {
-                           if (bought && self && *granted >= 0) self->ShowBreak(*granted);
-                       });
+                       platform::Owned(this, [this, granted](bool bought) {
+                           if (bought && *granted >= 0) ShowBreak(*granted);
+                       }));
 }
 
 void PiggyBankPanel::BreakWithDiamonds() {
@@ -409,17 +407,15 @@ void PiggyBankPanel::BreakWithFragments() {
     // The twelve fragments count off into the hammer that then breaks the pig.
     PanelNodes::SetText(hammerCount.get(), "Text", platform::Format("{0}", hammers + 1));
     CounterLabel* label = CounterLabel::On(PanelNodes::ComponentAt<platform::Text>(fragmentButton.get(), "Text"));
-    platform::Ref<PiggyBankPanel> self(this);
-    auto next = [self, gold] {
-        if (!self) return;
-        self->countingDown_ = false;
-        self->CountDownHammer(gold);
+    auto next = [this, gold] {
+        countingDown_ = false;
+        CountDownHammer(gold);
     };
     if (!label) return next();
     label->format = "{0}/{1}";
     label->total = fragmentsPerHammer;
     label->Show(fragments);
-    if (platform::Tween count = label->CountTo(fragments - fragmentsPerHammer, 0.5f)) count.OnComplete(next);
+    if (platform::Tween count = label->CountTo(fragments - fragmentsPerHammer, 0.5f)) count.SetOwner(this).OnComplete(next);
     else next();
 }
 
@@ -433,11 +429,9 @@ void PiggyBankPanel::CountDownHammer(int gold) {
         group->SetBlocksRaycasts(false);
     }
     if (platform::Button* close = PanelNodes::ButtonOf(closeButton.get())) close->SetInteractable(false);
-    platform::Ref<PiggyBankPanel> self(this);
-    auto finish = [self, gold] {
-        if (!self) return;
-        self->countingDown_ = false;
-        self->ShowBreak(gold);
+    auto finish = [this, gold] {
+        countingDown_ = false;
+        ShowBreak(gold);
     };
     if (platform::Transform* minus = PanelNodes::Child(hammerCount.get(), "Text2")) {
         PanelNodes::SetActive(minus, true);
@@ -449,7 +443,7 @@ void PiggyBankPanel::CountDownHammer(int gold) {
     }
     auto* count = PanelNodes::ComponentAt<platform::Text>(hammerCount.get(), "Text");
     if (!count) return finish();
-    platform::DOText(count, platform::Format("{0}", Hammers()), 0.8f, true).OnComplete(finish);
+    platform::DOText(count, platform::Format("{0}", Hammers()), 0.8f, true).SetOwner(this).OnComplete(finish);
 }
 
 void PiggyBankPanel::HoldGold() {
@@ -473,7 +467,6 @@ void PiggyBankPanel::PlayBreakAnimation() {
     PanelNodes::SetActive(PanelNodes::Child(view, "vfx_light"), false);
     if (auto* g = PanelNodes::ComponentAt<platform::CanvasGroup>(view, "hammer")) g->SetAlpha(0);
     platform::Transform* pig = PanelNodes::Child(view, "pig");
-    platform::Ref<PiggyBankPanel> self(this);
     if (pig) {
         if (auto* image = pig->gameObject()->GetComponent<platform::Image>()) image->SetSprite(PigPngs[0]);
         const platform::Vector3 home = pig->localPosition();
@@ -482,10 +475,9 @@ void PiggyBankPanel::PlayBreakAnimation() {
         platform::Ref<platform::Transform> pigRef(pig);
         platform::Tweens::Sequence()
             .Append(platform::DOLocalMoveY(pig, home.y + 550, 0.2f))
-            .Append(platform::DOLocalMoveY(pig, home.y, 0.4f).SetEase(platform::Ease::InCubic).OnComplete([self] {
-                if (!self) return;
+            .Append(platform::DOLocalMoveY(pig, home.y, 0.4f).SetEase(platform::Ease::InCubic).SetOwner(this).OnComplete([this] {
                 PanelWidgets::PlaySound("sound_pigJump");
-                PanelNodes::SetActive(PanelNodes::Child(self->breakView.get(), "vfx_light"), true);
+                PanelNodes::SetActive(PanelNodes::Child(breakView.get(), "vfx_light"), true);
             }))
             .Append(platform::DOScaleY(pig, 0.9f, 0.15f).SetLoops(2, platform::LoopType::Yoyo))
             .SetTarget(pig);
@@ -494,8 +486,8 @@ void PiggyBankPanel::PlayBreakAnimation() {
     if (platform::Transform* hammer = PanelNodes::Child(view, "hammer")) {
         if (auto* g = hammer->gameObject()->GetComponent<platform::CanvasGroup>())
             platform::DOFade(g, 1, 0.5f).SetDelay(1.4f);
-        platform::DOLocalRotate(hammer, 30.0f, 0.2f).SetEase(platform::Ease::InBack).SetDelay(1.7f).OnComplete([self] {
-            if (self) self->OnHammerStrike();
+        platform::DOLocalRotate(hammer, 30.0f, 0.2f).SetEase(platform::Ease::InBack).SetDelay(1.7f).SetOwner(this).OnComplete([this] {
+            OnHammerStrike();
         });
     }
 }

@@ -15,6 +15,7 @@
 #include "game/shop/StorePurchase.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -63,11 +64,11 @@ void RemoveAdsPanel::BtnBuy() {
     data->SetRemoveAdsClickCount(data->RemoveAdsClickCount() + 1);
     AnalyticsServerManager::Instance()->TrackAdRemove(data->RemoveAdsClickCount());
     auto grant = [] { OfferPanel::MakeAdFree(); };
-    auto done = [self = platform::Ref<RemoveAdsPanel>(this)](bool bought) {
-        if (!bought || !self) return;
-        self->IsJumpClose = true;
-        self->OnClose();
-    };
+    auto done = platform::Owned(this, [this](bool bought) {
+        if (!bought) return;
+        IsJumpClose = true;
+        OnClose();
+    });
     StorePurchase::Buy({Cell(*row, ShopColumn::ShopName), platform::ProductType::NonConsumable}, "RemoveAdsPanel",
                        ShopGoods::Price(*row), std::move(grant), std::move(done));
 }

@@ -9,6 +9,7 @@
 #include "game/shop/ShopGoods.h"
 #include "game/shop/StorePurchase.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 
@@ -48,11 +49,11 @@ void SpecialHelpPanel::BtnBuy() {
         if (RewardPanel* reward = OfferPanel::ShowGoods("SpecialHelpPanel", "chest", goods))
             reward->RewardEnd(OfferPanel::AfterFlyIns(&OfferPanel::GoOnToLevel));
     };
-    auto done = [self = platform::Ref<SpecialHelpPanel>(this)](bool bought) {
-        if (!bought || !self || self->done_) return;
-        self->done_ = true;
-        self->BaseUIBase::OnClose();
-    };
+    auto done = platform::Owned(this, [this](bool bought) {
+        if (!bought || done_) return;
+        done_ = true;
+        BaseUIBase::OnClose();
+    });
     StorePurchase::Buy({Cell(*row, ActivityColumn::ShopName)}, "SpecialHelpPanel", ShopGoods::Price(*row), std::move(grant),
                        std::move(done));
 }

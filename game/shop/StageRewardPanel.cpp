@@ -17,6 +17,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -118,11 +119,11 @@ void StageRewardPanel::BtnBuy() {
         OfferPanel::ShowGoods(SourceOf(stage), "noBox", goods);
         RetireOffer(stage);
     };
-    auto done = [self = platform::Ref<StageRewardPanel>(this)](bool bought) {
-        if (!bought || !self || self->done_) return;
-        self->done_ = true;
-        self->BaseUIBase::OnClose();
-    };
+    auto done = platform::Owned(this, [this](bool bought) {
+        if (!bought || done_) return;
+        done_ = true;
+        BaseUIBase::OnClose();
+    });
     StorePurchase::Buy({Cell(*row, ActivityColumn::ShopName)}, SourceOf(stage), ShopGoods::Price(*row), std::move(grant), std::move(done));
 }
 

@@ -10,6 +10,7 @@
 #include "game/shop/ShopGoods.h"
 #include "game/shop/StorePurchase.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 
@@ -62,11 +63,11 @@ void StarterBundlePanel::BtnBuy() {
             reward->RewardEnd(OfferPanel::AfterFlyIns(&OfferPanel::StartDeferredStartTip));
         LevelMapView().RefreshMap();
     };
-    auto done = [self](bool bought) {
-        if (!bought || !self || self->done_) return;
-        self->done_ = true;
-        self->BaseUIBase::OnClose();
-    };
+    auto done = platform::Owned(this, [this](bool bought) {
+        if (!bought || done_) return;
+        done_ = true;
+        BaseUIBase::OnClose();
+    });
     StorePurchase::Buy({Cell(*row, ShopColumn::ShopName)}, "StarterBundlePanel", ShopGoods::Price(*row), std::move(grant),
                        std::move(done));
 }
