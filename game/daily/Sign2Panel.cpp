@@ -16,6 +16,7 @@
 #include "game/data/RewardedAdPlace.h"
 #include "game/data/LevelMapPort.h"
 #include "game/data/RewardKind.h"
+#include "game/data/Tuning.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/Loading.h"
 #include "game/framework/PanelWidgets.h"
@@ -520,9 +521,9 @@ void Sign2Panel::PayChests() {
             if (head != -1) {
                 r = platform::Format("{0};{1}", 9, head);
             } else {
-                const int price = count >= 1 && count <= static_cast<int>(Common::HeadFragmentPrices.size())
-                                      ? Common::HeadFragmentPrices[static_cast<size_t>(count - 1)]
-                                      : Common::HeadFragmentPrices[0];
+                const int price = count >= 1 && count <= static_cast<int>(Tuning::Get().HeadFragmentPrices.size())
+                                      ? Tuning::Get().HeadFragmentPrices[static_cast<size_t>(count - 1)]
+                                      : Tuning::Get().HeadFragmentPrices[0];
                 r = platform::Format("{0};{1}", 16, price);
             }
             break;

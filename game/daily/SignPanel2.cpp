@@ -6,6 +6,7 @@
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/data/LevelMapPort.h"
@@ -192,7 +193,7 @@ void SignPanel2::OnAdSignResult(Transform* button, RewardResultType result) {
 
 void SignPanel2::Update() {
     if (ending_ || SignTimeText == "-1" || !Common::IsNetworkOn) return;
-    if (!Common::CheckCountdown(Common::SignCooldownSeconds, Data()->SignTime(), CountDownText.get(), 0)) return;
+    if (!Common::CheckCountdown(Tuning::Get().SignCooldownSeconds, Data()->SignTime(), CountDownText.get(), 0)) return;
     ending_ = true;
     SignTimeText = "-1";
     if (CountDownText) CountDownText->SetText("00:00:00");

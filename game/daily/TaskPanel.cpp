@@ -8,6 +8,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoKind.h"
@@ -130,7 +131,7 @@ int TaskPanel::SlotOf(Transform* bar) const { return bar ? barCount_ - 1 - bar->
 void TaskPanel::Start() {
     PlayerDataManager* pd = PlayerDataManager::Instance();
     unlockLevel_ = pd->CurUnlockLevel();
-    const int u = Common::TaskBoardUnlockLevel;
+    const int u = Tuning::Get().TaskBoardUnlockLevel;
     SetInput(false);
     // Collapsed, the arrow points down to the list it would open.
     if (Transform* arrow = Child(openButton_.get(), "Image")) arrow->SetLocalScale({1, -1, 1});
@@ -206,7 +207,7 @@ void TaskPanel::UpdateTaskUIShow() {
         curTaskArr_.push_back(platform::Ref<Transform>(bar));
         ShowTaskBar(slot.d + 1, slot.Body(), bar, true, false);
     }
-    if (unlockLevel_ > Common::TaskBoardUnlockLevel) {
+    if (unlockLevel_ > Tuning::Get().TaskBoardUnlockLevel) {
         board_.StoreSlots();
         if (freshGains_) TaskBoard::SetCountedWin(gains_.token);
     }
@@ -278,7 +279,7 @@ void TaskPanel::ShowTaskBar(int difficulty, const std::string& body, Transform* 
     if (auto* fill = PanelNodes::ComponentAt<platform::Image>(bar, "progress_bg/progress"))
         fill->SetFillAmount(static_cast<float>(old) / static_cast<float>(target));
 
-    if (!counting || unlockLevel_ <= Common::TaskBoardUnlockLevel) return;
+    if (!counting || unlockLevel_ <= Tuning::Get().TaskBoardUnlockLevel) return;
     if (now != old)
         KestUtils::Instance()->DoBeforeTime("taskUp", platform::Random::Range(0.3f, 0.6f),
                                             [self = platform::Ref<TaskPanel>(this)](int, int) {
@@ -516,7 +517,7 @@ void TaskPanel::ToggleTaskList() {
 }
 
 void TaskPanel::OnMaskClick() {
-    if (unlockLevel_ == Common::TaskBoardUnlockLevel) ListState = 1;
+    if (unlockLevel_ == Tuning::Get().TaskBoardUnlockLevel) ListState = 1;
     ToggleTaskList();
 }
 

@@ -11,6 +11,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/RewardKind.h"
 #include "game/data/RewardedAdPort.h"
+#include "game/data/Tuning.h"
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/framework/AudioController.h"
@@ -73,8 +74,8 @@ std::optional<Currency> CurrencyOf(int code) {
 bool Is(int code, RewardKind kind) { return code == RewardKinds::Code(kind); }
 
 int Used() { return Data()->TurnAdsCount(); }
-int Max() { return Common::DailyAdSpinMax; }
-int Price() { return Common::SpinTicketPrice; }
+int Max() { return Tuning::Get().DailyAdSpinMax; }
+int Price() { return Tuning::Get().SpinTicketPrice; }
 
 }  // namespace
 
@@ -118,12 +119,13 @@ void TurntablePanel::Awake() {
     TurntableRewards::ReRoll(rewardPool_);
 
     const Edition edition = CurEdition();
+    adSpinCountdownSeconds_ = Tuning::Get().AdSpinCountdownSeconds;
     if (edition == Edition::Free && btnSpin_)  // the one button takes the middle
         if (auto* rect = btnSpin_->gameObject()->GetComponent<platform::RectTransform>())
             rect->SetAnchoredPosition({0, rect->anchoredPosition().y});
     if (edition != Edition::Free) {
         SetActive(btnAd_.get(), true);
-        Common::AdSpinCountdownSeconds = 10;
+        adSpinCountdownSeconds_ = 10;
         adCountText = platform::Ref<platform::Text>(ComponentAt<platform::Text>(btnAd_.get(), "Text_adCount"));
     }
     if (edition == Edition::Ad && pd->TurnCountRecoverTime() != "-1") SetText(btnAd_.get(), "Text", TextById(20234));
@@ -424,7 +426,7 @@ void TurntablePanel::OnSpeedUp() {
     pd->SetTurnStartCountTime(Common::NowText());
     recover = recover.AddSeconds(-21600);
     pd->SetTurnCountRecoverTime(Common::ToDateText(recover));
-    if (platform::DateTime::Now().Subtract(recover).TotalSeconds() >= Common::AdSpinCooldownSeconds) {
+    if (platform::DateTime::Now().Subtract(recover).TotalSeconds() >= Tuning::Get().AdSpinCooldownSeconds) {
         pd->SetTurnCountRecoverTime("-1");
         pd->SetTurnAdsCount(0);
         SetText(btnAd_.get(), "Text", TextById(10158));
@@ -624,13 +626,13 @@ void TurntablePanel::TickTimers() {
     platform::Text* label = adCountText.get();
     if (CurEdition() != Edition::Ad && Used() >= Max()) Common::CheckCountdown(86400, todayText, label, 0);
     if (pd->TurnStartCountTime() != "-1") {
-        if (Common::CheckCountdown(Common::AdSpinCountdownSeconds, pd->TurnStartCountTime(), label, 0)) {
+        if (Common::CheckCountdown(adSpinCountdownSeconds_, pd->TurnStartCountTime(), label, 0)) {
             platform::Log::Info("TurntablePanel: the cooldown is over");
             pd->SetTurnStartCountTime("-1");
             RefreshSpinButtons();
         }
     } else if (CurEdition() == Edition::Ad && pd->TurnCountRecoverTime() != "-1") {
-        if (Common::CheckCountdown(Common::AdSpinCooldownSeconds, pd->TurnCountRecoverTime(), label, 0)) {
+        if (Common::CheckCountdown(Tuning::Get().AdSpinCooldownSeconds, pd->TurnCountRecoverTime(), label, 0)) {
             platform::Prefs::Batch batch;
             pd->SetTurnStartCountTime("-1");
             pd->SetTurnCountRecoverTime("-1");

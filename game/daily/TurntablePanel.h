@@ -99,6 +99,8 @@ private:
     bool isAdSpin = false;
     bool locked_ = false;
     std::string todayText;
+    // The ad spin's rest: the tuning row, and 10 s where the panel offers the ad button.
+    int adSpinCountdownSeconds_ = 0;
     platform::Event<bool>::Id flyInId_ = 0;
     bool flyInSubscribed_ = false;
     CounterHold prizeHold_;  // the counters wait for a gold or diamond prize stored at the spin

@@ -9,6 +9,7 @@
 #include "game/board/ColorBubble.h"
 #include "game/board/LevelData.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScreenSeam.h"
@@ -422,7 +423,7 @@ void PlayerBubbles::SwapBubbles() {
     }
     if (playingEndGameSequence) return;
     ++SwapBubblesCount;
-    ++Common::SwapCount;  // the level's swaps, which the swap hint reads
+    ++LevelAttempt::Current().SwapCount;  // the level's swaps, which the swap hint reads
     Common::TotalSwapCount = platform::AddSaturating(Common::TotalSwapCount, 1);
     SetShooterInput(false);
     isBusy = true;

@@ -6,6 +6,7 @@
 
 #include "game/data/Common.h"
 #include "game/data/InstanceZoneInfo.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/LevelMapPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/GuideOverlayPort.h"
@@ -128,7 +129,7 @@ void InstanceZonesManager::Start() {
     });
 
     // Back from a won level whose next level is not played yet: straight on.
-    if (Common::IsBackFromWin && pd->GetInstanceZoneLevelStat(Common::CurZoneId, frontierLevel, LevelStat::Score) == 0)
+    if (LevelAttempt::Current().IsBackFromWin && pd->GetInstanceZoneLevelStat(Common::CurZoneId, frontierLevel, LevelStat::Score) == 0)
         StartGame(frontierLevel);
 }
 
@@ -268,7 +269,7 @@ void InstanceZonesManager::StartGame(int level) {
     const InstanceZoneId zone = Common::CurZoneId;
     auto* pd = PlayerDataManager::Instance();
     const int count = static_cast<int>(Common::CurZoneInfo->Level.size());
-    Common::ResetLevelCounters();
+    LevelAttempt::Start();
     // The start dialog plays the map level behind the zone level.
     Common::SelectedLevel = Common::CurZoneInfo->MapLevel(level);
     pd->SetInstanceZoneSelectedLevel(zone, level);
@@ -289,13 +290,13 @@ void InstanceZonesManager::BtnClose() {
     if (auto* a = AnalyticsServerManager::Instance()) {
         std::string name = Common::CurZoneInfo ? Common::CurZoneInfo->Name : std::string(EnumName(zone));
         a->TrackExitDungeon(name, pd->GetInstanceZoneAppearCount(zone), pd->GetInstanceZoneSelectedLevel(zone),
-                            Common::RealLevel, pd->GetInstanceZoneLives(zone), pd->IZonesExitTimes());
+                            LevelAttempt::Current().RealLevel, pd->GetInstanceZoneLives(zone), pd->IZonesExitTimes());
     }
     Common::CurGameMode = GameMode::Normal;
     Common::CurZoneInfo.reset();
     Common::SelectedLevel = 0;
     // A zone level won just before must not start the map's level on arrival.
-    Common::IsBackFromWin = false;
+    LevelAttempt::Current().IsBackFromWin = false;
     Common::VoteZone = InstanceZoneKey::Null;
     Closing.Invoke();
     platform::Tweens::KillAll(false);

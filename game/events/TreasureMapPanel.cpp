@@ -1,6 +1,7 @@
 // The treasure map's steps and timers: what each stored step shows, the exploring and digging
 // countdowns rebuilt from the stored times, the diamond or advertisement speed-up, and the idle
 // start of the next level while the explorer walks.
+#include "game/data/Tuning.h"
 #include "game/events/TreasureMapPanel.h"
 #include "game/base/MetaRandom.h"
 #include "game/events/TreasureMapPanelParts.h"
@@ -66,7 +67,7 @@ Transform* TreasureMapPanel::Under(Transform* parent, const char* path) const {
     return t;
 }
 
-int TreasureMapPanel::Need() const { return Common::TreasureMapPieces[kMap]; }
+int TreasureMapPanel::Need() const { return Tuning::Get().TreasureMapPieces[kMap]; }
 
 // One rule wherever the exploration is timed: the table's time of the map.
 int TreasureMapPanel::ExploreSeconds() const { return Common::TreasureMapExploreSeconds(kMap); }

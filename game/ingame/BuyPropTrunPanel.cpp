@@ -1,3 +1,4 @@
+#include "game/data/LevelAttempt.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/BuyPropTrunPanel.h"
 
@@ -253,7 +254,7 @@ void BuyPropTrunPanel::CreditPrize() {
     // Only a booster was ever reported here: its report names the wheel.
     Wallet::Grant(*kind, won_.amount,
                   {.reason = "PropTrun", .source = gameObject()->name,
-                   .level = WalletLevel{"", Common::RealLevel, Common::RealLevel}, .unreported = !booster});
+                   .level = WalletLevel{"", LevelAttempt::Current().RealLevel, LevelAttempt::Current().RealLevel}, .unreported = !booster});
 }
 
 void BuyPropTrunPanel::OnPrizeFlownIn(bool done) {

@@ -8,6 +8,7 @@
 
 #include "game/board/BubbleFactory.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
@@ -290,7 +291,7 @@ void GameUIManager::AddShootBubbleNum(int num, const std::string& reason, int le
     const int after = launcher ? launcher->NumBubblesLeft : num;
     auto [mode, level] = LevelEvent();
     if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
-        analytics->TrackGetBubbles(mode, level, Common::RealLevel, reason, num, after - num, after, level_count);
+        analytics->TrackGetBubbles(mode, level, LevelAttempt::Current().RealLevel, reason, num, after - num, after, level_count);
 }
 
 void GameUIManager::AddBubbles(int bubbleNums, const std::string& reason, std::function<void()> action,
@@ -436,14 +437,14 @@ void GameUIManager::SwitchTemporaryBooster(int index) {
 }
 
 void GameUIManager::AddProps_play2() {
-    if (Common::LevelItems.empty() || Common::LevelItems.front().size() < 3) {
-        Common::LevelItems.clear();
+    if (LevelAttempt::Current().LevelItems.empty() || LevelAttempt::Current().LevelItems.front().size() < 3) {
+        LevelAttempt::Current().LevelItems.clear();
         return;
     }
-    const auto rows = Common::LevelItems;
+    const auto rows = LevelAttempt::Current().LevelItems;
     const auto& first = rows.front();
     platform::Log::Info(platform::Format("AddProps_play2={0}-{1}-{2}", first[0], first[1], first[2]));
-    Common::LevelItems.clear();
+    LevelAttempt::Current().LevelItems.clear();
     const int kind = static_cast<int>(first[0]);
     const int amount = static_cast<int>(first[1]);
     Vector3 start{};

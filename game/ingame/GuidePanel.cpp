@@ -7,6 +7,7 @@
 #include "game/base/KestUtils.h"
 #include "game/base/SpriteList.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Wallet.h"
 #include "game/data/CsvTableReader.h"
@@ -422,7 +423,7 @@ void GuidePanel::ShowLayout(GuideTipLayout layout, bool showOk, Vector3 tipPos, 
             BindClick(tip->Find("btn_ok"), [](GuidePanel& p) { p.CloseEsc(); });
             SetText(tip, "Text", text);
             PlayerDataManager* data = PlayerDataManager::Instance();
-            if (GameLogic::Instance() && data->GetLevelScore(Common::RealLevel) == 0 &&
+            if (GameLogic::Instance() && data->GetLevelScore(LevelAttempt::Current().RealLevel) == 0 &&
                 data->CurSelectLevel() == 1 && !Common::PetRescued) {
                 SetText(tip, "Text_title", TextById(20101));
                 SetActive(tip->Find("pet"), false);

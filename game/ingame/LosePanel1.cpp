@@ -1,3 +1,5 @@
+#include "game/data/LevelAttempt.h"
+#include "game/data/Tuning.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/LosePanel1.h"
 #include "game/framework/PanelNodes.h"
@@ -59,9 +61,9 @@ void ReportBuyShooter(const std::string& buyType) {
     GameLogic* logic = GameLogic::Instance();
     PlayerBubbles* launcher = Launcher();
     GameScreen* screen = GameScreen::Instance();
-    analytics->TrackBuyShooter(EventText(0), EventInt(1), Common::RealLevel, launcher ? launcher->NumBubblesLeft : 0,
+    analytics->TrackBuyShooter(EventText(0), EventInt(1), LevelAttempt::Current().RealLevel, launcher ? launcher->NumBubblesLeft : 0,
                                logic ? logic->LastBubbleCount : 0, buyType, "LosePanel1",
-                               launcher ? launcher->AddedShootBubbleNum : 0, Common::SwapCount,
+                               launcher ? launcher->AddedShootBubbleNum : 0, LevelAttempt::Current().SwapCount,
                                screen && screen->BubbleFactory ? screen->BubbleFactory->Seed : 0);
 }
 
@@ -135,8 +137,8 @@ void LosePanel1::Start() {
     SetText(btnReplay.get(), "Text", TextById(10015));
     SetText(btns.get(), "b2/icon2/Text", platform::Format("+{0}", FirstAdShots()));
 
-    buyReward = Common::ContinueShotPack;
-    int n = Common::LoseGoldContinueCount;
+    buyReward = Tuning::Get().ContinueShotPack;
+    int n = LevelAttempt::Current().LoseGoldContinueCount;
     if (!Common::IsFreeEdition) {
         counted_ = n;
     } else if (n <= 4) {
@@ -145,7 +147,7 @@ void LosePanel1::Start() {
     } else {
         counted_ = n - 4;
     }
-    if (Common::LoseAdContinueCount < Common::LoseAdContinueMax) {
+    if (LevelAttempt::Current().LoseAdContinueCount < Tuning::Get().LoseAdContinueMax) {
         if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance()) analytics->TrackAdShowButton("LosePanel1", "reward");
     } else {
         SetActive(Child(btns.get(), "b2"), false);
@@ -181,7 +183,7 @@ void LosePanel1::Start() {
     Bind(btnGoldBuy2.get(), [self] { if (self) self->OnGoldBuy(); }, alive);
     Bind(btnAdBuy.get(), [self] { if (self) self->OnAdBuy(); }, alive);
     Bind(btnReplay.get(), [self] { if (self) self->OnReplay(); }, alive);
-    Common::LosePanelShowCount += 1;
+    LevelAttempt::Current().LosePanelShowCount += 1;
 }
 
 void LosePanel1::Shrink(std::function<void()> then) {
@@ -213,7 +215,7 @@ void LosePanel1::OnGoldBuy() {
         return;
     }
     acting_ = true;
-    Common::LoseGoldContinueCount += 1;
+    LevelAttempt::Current().LoseGoldContinueCount += 1;
     {
         // The price and the boosters it buys are stored together; only the shots (the level's
         // own) wait for the panel to go.
@@ -233,10 +235,10 @@ void LosePanel1::ResumeAfterGold() {
     std::array<int, 3> reward = buyReward;
     platform::Destroy(gameObject());
     KestUtils::Instance()->DoBeforeTime("buy1", 0.7f, [reward, reason](int, int) {
-        AddShootBubbleNum(reward[0], reason, Common::LoseGoldContinueCount);
+        AddShootBubbleNum(reward[0], reason, LevelAttempt::Current().LoseGoldContinueCount);
     });
     ShowShotsAdded(reward[0]);
-    int n = Common::LoseGoldContinueCount;
+    int n = LevelAttempt::Current().LoseGoldContinueCount;
     for (int i = 0; n >= 2 && i <= std::min(n, 5) - 2; ++i) PropFreeShow(freePropOrder[i]);
 }
 
@@ -245,7 +247,7 @@ void LosePanel1::OnAdBuy() {
     PanelWidgets::PlaySound("sound_levelclick");
     ReportBuyShooter("Ad");
     if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance()) analytics->TrackAdClickButton("LosePanel1", "reward");
-    if (Common::LoseAdContinueCount >= Common::LoseAdContinueMax) return;
+    if (LevelAttempt::Current().LoseAdContinueCount >= Tuning::Get().LoseAdContinueMax) return;
     auto* button = btnAdBuy ? btnAdBuy->gameObject()->GetComponent<platform::Button>() : nullptr;
     Common::ShowRewardedAdForButton(
         button, "LosePanel",
@@ -261,7 +263,7 @@ void LosePanel1::OnAdBuy() {
 void LosePanel1::OnAdSuccess() {
     if (acting_) return;
     acting_ = true;
-    Common::LoseAdContinueCount += 1;
+    LevelAttempt::Current().LoseAdContinueCount += 1;
     int shots = FirstAdShots();
     RemoveBack();
     Shrink([self = platform::Ref<LosePanel1>(this), shots] {
@@ -269,7 +271,7 @@ void LosePanel1::OnAdSuccess() {
         std::string reason = self->gameObject()->name + "_ad";
         platform::Destroy(self->gameObject());
         KestUtils::Instance()->DoBeforeTime("buy2", 0.7f, [shots, reason](int, int) {
-            AddShootBubbleNum(shots, reason, Common::LoseAdContinueCount);
+            AddShootBubbleNum(shots, reason, LevelAttempt::Current().LoseAdContinueCount);
         });
         ShowShotsAdded(shots);
     });
@@ -279,9 +281,9 @@ std::vector<TaskNeedItem> LosePanel1::WouldLose() const {
     std::vector<TaskNeedItem> list;
     GameUIManager* ui = GameUIManager::Instance();
     if (ui) ui->TaskNeed("", &list);
-    if (Common::MapPiecesThisLevel >= 1) {
+    if (LevelAttempt::Current().MapPiecesThisLevel >= 1) {
         TaskNeedItem item;
-        item.amount = Common::MapPiecesThisLevel;
+        item.amount = LevelAttempt::Current().MapPiecesThisLevel;
         item.icon = ui && ui->rewardIconPngs2.size() > 1 ? ui->rewardIconPngs2[1] : nullptr;
         list.push_back(item);
     }
@@ -297,7 +299,7 @@ void LosePanel1::OnClose() {
     switch (Common::CurGameMode) {
         case GameMode::Normal: {
             bool frontier = data->CurSelectLevel() == data->CurUnlockLevel();
-            bool stakes = Common::RocketItemCount > 0 || (!list.empty() && data->CurSelectLevel() > 20);
+            bool stakes = LevelAttempt::Current().RocketItemCount > 0 || (!list.empty() && data->CurSelectLevel() > 20);
             nextPanel = frontier && stakes ? 0 : 1;
             break;
         }

@@ -1,3 +1,4 @@
+#include "game/data/Tuning.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/LosePanel2.h"
 #include "game/framework/PanelNodes.h"
@@ -77,7 +78,7 @@ void LosePanel2::Start() {
     SetText(bgRoot.get(), "Text", pre->GetText(20035));
     SetText(bgRoot.get(), "icon1/Text2", platform::Format("  {0}", bundle_.gold));
     for (int i = 0; i < 4; ++i) SetText(bgRoot.get(), "icon" + std::to_string(i + 2) + "/Text", platform::Format("x{0}", bundle_.props[i]));
-    SetText(bgRoot.get(), "shots/Text", platform::Format("+{0}", Common::SecondLoseExtraShots));
+    SetText(bgRoot.get(), "shots/Text", platform::Format("+{0}", Tuning::Get().SecondLoseExtraShots));
     SetText(bgRoot.get(), "btn_buy/Text", pre->GetText(10137));
     ShowPrice();
     auto bind = [this](const char* path, std::function<void()> fn) {
@@ -184,7 +185,7 @@ void LosePanel2::Grant() {
         if (!self) return;
         std::string name = self->gameObject()->name;
         platform::Destroy(self->gameObject());
-        int shots = Common::SecondLoseExtraShots;
+        int shots = Tuning::Get().SecondLoseExtraShots;
         KestUtils::Instance()->DoBeforeTime("buy1", 0.7f, [shots, name](int, int) { LosePanel1::AddShootBubbleNum(shots, name, 0); });
         LosePanel1::ShowShotsAdded(shots);
         static constexpr const char* kSlots[4] = {"PropA", "PropB", "PropC", "PropD"};

@@ -1,3 +1,5 @@
+#include "game/data/LevelAttempt.h"
+#include "game/data/Tuning.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/framework/PanelNodes.h"
 
@@ -203,14 +205,14 @@ void ResultPanel::WriteProgress() {
             Common::CheckNewLevelLoop(platform::AddSaturating(data->CurUnlockLevel(), 1));
             if (!win) break;
             int map = Common::CurLevelMap;
-            int fragments = std::max(0, Common::MapPiecesThisLevel);
+            int fragments = std::max(0, LevelAttempt::Current().MapPiecesThisLevel);
             if (fragments > 0)
                 Wallet::Grant(Goods(PropType::TreasureFragmentNums, map), fragments,
                               {.reason = "level_win", .source = "ResultPanel", .unreported = true});
             const int total = Wallet::Count(Goods(PropType::TreasureFragmentNums, map));
             if (fragments >= 1 && Tips().IsOpen()) {
-                const int need = map >= 0 && map < static_cast<int>(Common::TreasureMapPieces.size())
-                                     ? Common::TreasureMapPieces[static_cast<size_t>(map)]
+                const int need = map >= 0 && map < static_cast<int>(Tuning::Get().TreasureMapPieces.size())
+                                     ? Tuning::Get().TreasureMapPieces[static_cast<size_t>(map)]
                                      : 0;
                 Tips().StartShow(TipItemKind::TreasureMap, {RewardKinds::Code(RewardKind::MapPieces), total, need},
                                  total - fragments, false);
@@ -263,8 +265,8 @@ void ResultPanel::WriteWinRecords(int score) {
                 data->SetTotalStarNums(platform::AddSaturating(data->TotalStarNums(), gained));
                 Common::LevelStarGain = gained;
                 if (data->SeasonCollectTarget() == 0 || data->SeasonCollectTarget() == 2) {
-                    Common::PendingSeasonGain = platform::AddSaturating(Common::PendingSeasonGain, gained);
-                    data->SetSeasonCollectNums(Common::PendingSeasonGain);
+                    LevelAttempt::Current().PendingSeasonGain = platform::AddSaturating(LevelAttempt::Current().PendingSeasonGain, gained);
+                    data->SetSeasonCollectNums(LevelAttempt::Current().PendingSeasonGain);
                 }
                 data->SetOpenLevelStarCount(platform::AddSaturating(data->OpenLevelStarCount(), gained));
             }
@@ -347,7 +349,7 @@ void ResultPanel::WinLayout() {
     // "Collected this level" stands only over what was collected.
     GameUIManager* hud = GameUIManager::Instance();
     const int coins = hud ? hud->CurLevelGold : 0;
-    const int pieces = Common::MapPiecesThisLevel;
+    const int pieces = LevelAttempt::Current().MapPiecesThisLevel;
     if (data->CurUnlockLevel() > Common::CollectItemsLevel && (coins > 0 || pieces > 0)) {
         SetActive(Child(scoresRoot.get(), "collectItems"), true);
         SetText(scoresRoot.get(), "collectItems/Text", TextById(10024));
@@ -382,7 +384,7 @@ void ResultPanel::WinLayout() {
         SetActive(pig, true);
         // The bank waits out of sight above the stars until the last one lands.
         if (pig) pig->SetLocalScale({0, 0, 0});
-        bool full = data->PiggyBank() >= Common::PiggyBankCapacity;
+        bool full = data->PiggyBank() >= Tuning::Get().PiggyBankCapacity;
         SetActive(Child(pig, "cry"), full);
         SetActive(Child(pig, "happy"), !full);
         SetActive(Child(pig, "gold"), !full);
@@ -464,7 +466,7 @@ void ResultPanel::ReportLevelEnd() {
     LevelEndReport r;
     r.level_type = Common::LevelEventText(params, 0);
     r.level = Common::LevelEventInt(params, 1);
-    r.true_level = Common::RealLevel;
+    r.true_level = LevelAttempt::Current().RealLevel;
     GameLogic* logic = GameLogic::Instance();
     r.coin_use = logic ? logic->GameBeginGold - data->CurGold() : 0;
     r.star_num = 0;
@@ -489,7 +491,7 @@ void ResultPanel::ReportLevelEnd() {
     if (auto* launcher = dynamic_cast<PlayerBubbles*>(GameScreen::Instance() ? GameScreen::Instance()->PlayerBubbles.get() : nullptr)) {
         r.shooter_buy_num = launcher->AddedShootBubbleNum;
     }
-    r.exchanges_count = Common::SwapCount;
+    r.exchanges_count = LevelAttempt::Current().SwapCount;
     r.cur_cloud_version = data->RomoteVersion();
     double since = (platform::DateTime::Now() - Common::LevelStartTime).TotalSeconds();
     r.end_level_time = static_cast<float>(std::clamp(since, 0.0, 86400.0));

@@ -5,7 +5,9 @@
 #include "game/base/KestUtils.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "game/data/Wallet.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
@@ -63,7 +65,7 @@ bool ResultPanel::ShouldShowNextInterstitial() const {
             else if (!item.empty()) platform::Log::Warning("ResultPanel: advertisement level list entry is no number: " + platform::Log::Cut(item));
         }
     }
-    if (levels.empty()) levels.assign(Common::InterstitialLevels.begin(), Common::InterstitialLevels.end());
+    if (levels.empty()) levels.assign(Tuning::Get().InterstitialLevels.begin(), Tuning::Get().InterstitialLevels.end());
     if (std::find(levels.begin(), levels.end(), data->CurSelectLevel()) != levels.end()) return true;
     return levels.back() < data->CurUnlockLevel();
 }
@@ -154,7 +156,7 @@ void ResultPanel::GoToNextLevel() {
         if (auto* b = nextButton->gameObject()->GetComponent<platform::Button>()) b->SetInteractable(false);
     if (skip)
         if (auto* b = skip->gameObject()->GetComponent<platform::Button>()) b->SetInteractable(false);
-    Common::IsBackFromWin = true;
+    LevelAttempt::Current().IsBackFromWin = true;
     AdvanceSelectedLevel();
     KillSequence();
     LeaveAfterWin();
@@ -208,7 +210,7 @@ void ResultPanel::LeaveAfterWin() {
 }
 
 void ResultPanel::LeaveToMapAfterWin() {
-    Common::IsBackFromWin = true;
+    LevelAttempt::Current().IsBackFromWin = true;
     AdvanceSelectedLevel();
     KillSequence();
     if (Common::CurGameMode == GameMode::Normal) ChangeScene("LevelScreen");
@@ -227,13 +229,13 @@ void ResultPanel::LoseZoneLife() {
         if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance()) {
             int level = Common::LevelEventInt(Common::BuildLevelEventParams(), 1);
             analytics->TrackDungeonFailed(data->GetInstanceZoneLives(zone), ResultPanelZoneName(zone), level,
-                                          Common::RealLevel, data->GetInstanceZoneChallengeTimes(zone),
+                                          LevelAttempt::Current().RealLevel, data->GetInstanceZoneChallengeTimes(zone),
                                           data->GetInstanceZoneAppearCount(zone));
         }
 }
 
 void ResultPanel::LeaveAfterLose() {
-    Common::IsBackFromWin = false;
+    LevelAttempt::Current().IsBackFromWin = false;
     KillSequence();
     if (Common::CurGameMode == GameMode::Normal) {
         ChangeScene("LevelScreen");
@@ -258,7 +260,7 @@ void ResultPanel::CountReplay() {
 void ResultPanel::ReplayAfterWin() {
     CountReplay();
     CloseAndRestart();
-    Common::IsBackFromWin = true;
+    LevelAttempt::Current().IsBackFromWin = true;
 }
 
 void ResultPanel::ReplayAfterLose() {
@@ -291,7 +293,7 @@ void ResultPanel::ReplayAfterLose() {
             }
         }
     }
-    Common::IsBackFromWin = false;
+    LevelAttempt::Current().IsBackFromWin = false;
 }
 
 void ResultPanel::CloseAndRestart() {
@@ -312,11 +314,11 @@ void ResultPanel::OnClose() {
     RemoveBack();
     KillSequence();
     if (resultKind == "win") {
-        Common::IsBackFromWin = true;
+        LevelAttempt::Current().IsBackFromWin = true;
         AdvanceSelectedLevel();
         LeaveAfterWin();
     } else if (resultKind == "lose") {
-        Common::IsBackFromWin = false;
+        LevelAttempt::Current().IsBackFromWin = false;
         if (Common::CurGameMode == GameMode::Normal) {
             ChangeScene("LevelScreen");
         } else if (Common::CurGameMode == GameMode::InstanceZones) {

@@ -7,6 +7,7 @@
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelId.h"
@@ -158,7 +159,7 @@ void ResultPanel::OnGoldTick(int n) {
     coin = coin && coin->childCount() >= n ? coin->GetChild(n - 1) : nullptr;
     platform::Transform* pig = showRoot ? showRoot->Find("pig") : nullptr;
     PlayerDataManager* data = PlayerDataManager::Instance();
-    const bool full = data->PiggyBank() >= Common::PiggyBankCapacity;
+    const bool full = data->PiggyBank() >= Tuning::Get().PiggyBankCapacity;
     const float time = full ? 1.0f : 0.3f;
     platform::Ref<ResultPanel> self(this);
     // What the bank gains is stored at once: the coin's flight only shows it.
@@ -167,7 +168,7 @@ void ResultPanel::OnGoldTick(int n) {
         PlayerDataManager* pd = PlayerDataManager::Instance();
         if (full) return;
         float before = pd->PiggyBank();
-        float after = std::min(before + static_cast<float>(self->goldPerCoin[n - 1]), Common::PiggyBankCapacity);
+        float after = std::min(before + static_cast<float>(self->goldPerCoin[n - 1]), Tuning::Get().PiggyBankCapacity);
         pd->SetPiggyBank(after);
         Sound("sound_gold");
         platform::Transform* p = self->showRoot ? self->showRoot->Find("pig") : nullptr;

@@ -1,3 +1,4 @@
+#include "game/data/LevelAttempt.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/StartEndTipPanel.h"
 
@@ -196,7 +197,7 @@ void StartEndTipPanel::ShowStartBanner() {
             if (platform::Sprite* s = SpriteAt(ui->GameGoalPng, static_cast<int>(goal))) icon->SetSprite(s);
     Transform* boss = t6->Find("boss");
     if (ui && boss && boss->childCount() > 0 && Common::CurGameMode == GameMode::Normal &&
-        ui->GetCurLevelBoss(Common::RealLevel) == 1)
+        ui->GetCurLevelBoss(LevelAttempt::Current().RealLevel) == 1)
         SetActive(boss->GetChild(0), true);
 
     Transform* ad = t6->Find("btn_ad");
@@ -327,7 +328,7 @@ void StartEndTipPanel::GrantShots(int adBonus, int& adState) {
     }
     // The row the start dialog's video won: its shots join the others only when nothing else
     // brings shots; otherwise a random booster row takes its place.
-    auto& rows = Common::LevelItems;
+    auto& rows = LevelAttempt::Current().LevelItems;
     bool fromAdBox = false, props = false;
     if (!rows.empty() && !rows.front().empty()) {
         int kind = static_cast<int>(rows.front()[0]);
@@ -365,7 +366,7 @@ void StartEndTipPanel::GrantShots(int adBonus, int& adState) {
     };
     auto boosters = [] {
         if (GameUIManager* hud = GameUIManager::Instance()) hud->AddProps_play2();
-        else Common::LevelItems.clear();
+        else LevelAttempt::Current().LevelItems.clear();
     };
     if (props && total > 0) {
         addShots(boosters);

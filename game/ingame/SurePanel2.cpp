@@ -1,3 +1,4 @@
+#include "game/data/LevelAttempt.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/SurePanel2.h"
 
@@ -37,8 +38,8 @@ void SurePanel2::BuildLossList() {
     loss_.clear();
     GameUIManager* ui = GameUIManager::Instance();
     if (ui) ui->TaskNeed("", &loss_);
-    if (Common::RocketItemCount > 0)
-        loss_.push_back({Common::RocketItemCount, ui ? IconAt(ui->rewardIconPngs, 5) : nullptr});
+    if (LevelAttempt::Current().RocketItemCount > 0)
+        loss_.push_back({LevelAttempt::Current().RocketItemCount, ui ? IconAt(ui->rewardIconPngs, 5) : nullptr});
     if (Common::MapPiecesToPlace > 0)
         loss_.push_back({Common::MapPiecesToPlace, ui ? IconAt(ui->rewardIconPngs2, 1) : nullptr});
     platform::Log::Info(platform::Format("====surepanel2==taskNeedsArr={0}", loss_.size()));
@@ -126,7 +127,7 @@ void SurePanel2::OnGiveUp() {
 
 void SurePanel2::OnReplay() {
     if (acting_) return;
-    Common::RocketItemCount = 0;
+    LevelAttempt::Current().RocketItemCount = 0;
     CloseThen([] {
         if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
     });
@@ -140,7 +141,7 @@ void SurePanel2::OnReplayAd() {
         ButtonOf(Child(modeRoot.get(), "btns/btn_replayAd")), "SurePanel2",
         [self] {
             if (!self || self->acting_) return;
-            Common::RocketItemCount = 1;
+            LevelAttempt::Current().RocketItemCount = 1;
             Common::AfterRewardedAdClosed([self] {
                 if (self)
                     self->CloseThen([] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/WalletCounter.h"
 #include "game/data/PreData.h"
@@ -376,7 +377,7 @@ void SelectLevelPanel::StartGame(int level) {
     Common::CurGameMode = GameMode::Normal;
     Common::LastStartedMode = GameMode::Normal;
     Common::SelectedLevel = level;
-    Common::ResetLevelCounters();
+    LevelAttempt::Start();
 
     auto* pd = PlayerDataManager::Instance();
     pd->SetCurSelectLevel(level);
@@ -390,7 +391,7 @@ void SelectLevelPanel::StartGame(int level) {
 }
 
 void SelectLevelPanel::OpenStart() {
-    bool autoStart = Common::IsBackFromWin;
+    bool autoStart = LevelAttempt::Current().IsBackFromWin;
     Common::LastStartedMode = GameMode::Normal;
     if (!autoStart) return;
     NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
@@ -406,7 +407,7 @@ void SelectLevelPanel::OpenStart() {
 }
 
 void SelectLevelPanel::StartSelectedLevel() {
-    Common::IsBackFromWin = false;
+    LevelAttempt::Current().IsBackFromWin = false;
     StartGame(PlayerDataManager::Instance()->CurSelectLevel());
 }
 
@@ -524,7 +525,7 @@ void SelectLevelPanel::CurLevelStar(Transform* item) {
     Transform* stars = transform()->Find("stars");
     if (!stars || stars->childCount() == 0) return;
     Transform* first = stars->GetChild(0);
-    for (int i = 0; i < Common::LastLevelSeasonGain; ++i) {
+    for (int i = 0; i < LevelAttempt::Current().LastLevelSeasonGain; ++i) {
         GameObject* copy = platform::Instantiate(first->gameObject(), stars);
         copy->SetActive(false);
         copy->transform()->SetLocalPosition({});
@@ -532,7 +533,7 @@ void SelectLevelPanel::CurLevelStar(Transform* item) {
     }
     Transform* holder = item->Find("starts");
     platform::Vector3 at = holder && holder->parent() ? holder->parent()->position() : item->position();
-    for (int i = 0; i < Common::LastLevelSeasonGain && i < stars->childCount(); ++i) stars->GetChild(i)->SetPosition(at);
+    for (int i = 0; i < LevelAttempt::Current().LastLevelSeasonGain && i < stars->childCount(); ++i) stars->GetChild(i)->SetPosition(at);
 }
 
 platform::Routine SelectLevelPanel::ScrollToCurrentLevel() {

@@ -14,6 +14,7 @@
 #include "game/data/InstanceZoneReset.h"
 #include "game/data/OnceGuideType.h"
 #include "game/data/PlayerDataEnums.h"
+#include "game/data/Tuning.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelNodes.h"
 #include "game/data/GameplayEnums.h"
@@ -71,7 +72,7 @@ void SelectLevelPanel::UpdatePiggyBankShow() {
     if (!tip.empty() && tip[0] == '0') tip[0] = '1';
     button->gameObject()->SetActive(true);
     AnalyticsServerManager::Instance()->TrackShowActivity("piggyBank", gameObject()->name);
-    const float cap = Common::PiggyBankCapacity, saved = pd->PiggyBank();
+    const float cap = Tuning::Get().PiggyBankCapacity, saved = pd->PiggyBank();
     if (pd->CurUnlockLevel() >= 11 && AdvancePiggyBankTip(tip, saved, cap) && Common::IsNetworkOn)
         QueueOnce(AutoPopupKind::PiggyBank);
     pd->SetPiggyBankTip(tip);
@@ -88,7 +89,7 @@ void SelectLevelPanel::UpdateFreeGold2Offer() {
     std::vector<std::string> times = SplitText(pd->FreeGold2Time(), ';');
     std::vector<std::string> counts = SplitText(pd->FreeGold2GetCount(), ';');
     if (times.empty() || counts.empty()) return;
-    int cooldown = Common::FreeGoldCountdowns.empty() ? 28800 : Common::FreeGoldCountdowns[0];
+    int cooldown = Tuning::Get().FreeGoldCountdowns.empty() ? 28800 : Tuning::Get().FreeGoldCountdowns[0];
     if (!Common::CheckCountdown(cooldown, times[0], nullptr, 0) || counts[0] != "0") return;
     times[0] = "-1";
     pd->SetFreeGold2Time(JoinText(times, ';'));
@@ -108,7 +109,7 @@ int SelectLevelPanel::WeekendZoneCount(int stored, int week) {
 
 bool SelectLevelPanel::TreasureMapComplete(int map, int fragments, const std::string& mask) {
     // Each map has its own number of pieces; the second map must not count as done at the first's.
-    const auto& needs = Common::TreasureMapPieces;
+    const auto& needs = Tuning::Get().TreasureMapPieces;
     int need = map >= 0 && map < static_cast<int>(needs.size()) ? needs[static_cast<size_t>(map)] : needs[0];
     if (need <= 0) return false;
     int pieces = static_cast<int>(std::count(mask.begin(), mask.end(), '1'));
@@ -129,9 +130,9 @@ void SelectLevelPanel::UpdateTreasureMap() {
     }
     button->gameObject()->SetActive(true);
     // The explore length of the map under way, for the countdowns.
-    Common::CurDigSeconds = Common::TreasureDigSeconds[static_cast<size_t>(map)];
+    Common::CurDigSeconds = Tuning::Get().TreasureDigSeconds[static_cast<size_t>(map)];
     const bool complete = TreasureMapComplete(map, fragments, pd->GetTreasureMapFragmentMask(36));
-    const int need = Common::TreasureMapPieces[static_cast<size_t>(map)];
+    const int need = Tuning::Get().TreasureMapPieces[static_cast<size_t>(map)];
     SetActive(Child(button, "progress"), !complete && idle);
     if (!complete && idle) {
         if (platform::Transform* t = button->Find("progress/Text"))

@@ -11,8 +11,10 @@
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/ingame/RewardsPort.h"
@@ -88,7 +90,7 @@ void SelectLevelPanel::QueueArrivalPopups() {
     // on to the next level, which has none yet.
     int level = pd->CurSelectLevel();
     if (!pd->IsRate() && Common::SelectedLevel > 0 && pd->GetLevelStars(Common::SelectedLevel) == 3 &&
-        pd->RateShowCount() >= 1 && level > Common::RatePromptBaseLevel + 100 * pd->RateShowCount())
+        pd->RateShowCount() >= 1 && level > Tuning::Get().RatePromptBaseLevel + 100 * pd->RateShowCount())
         PanelShowArr.push_back(AutoPopupKind::Rate);
 
     // The zone whose feedback is asked for indexes the answer mask; an index outside it asks nothing.
@@ -130,7 +132,7 @@ void SelectLevelPanel::RunAutoPopups() {
         platform::OptionalLookup optional;  // a map template may hold a blocker of the chain start
         if (ActiveAt(transform(), "power_move", false)) return;
     }
-    if (PanelShowArr.empty() && !Common::IsBackFromWin && Common::IsNetworkOn) ShowRandomEntryPopup();
+    if (PanelShowArr.empty() && !LevelAttempt::Current().IsBackFromWin && Common::IsNetworkOn) ShowRandomEntryPopup();
     PanelsShow();
     IsFirstPopupPass = false;
 }
@@ -146,12 +148,12 @@ void SelectLevelPanel::ShowRandomEntryPopup() {
     Transform* root = ui1_.get();
     if (Common::IsFreeEdition) {
         if (btnSign_ && btnSign_->activeInHierarchy() && pd->SignDouble() == 0) PanelShowArr.push_back(AutoPopupKind::Sign);
-        if (btnTurn_ && btnTurn_->activeInHierarchy() && pd->TurnAdsCount() < Common::DailyAdSpinMax)
+        if (btnTurn_ && btnTurn_->activeInHierarchy() && pd->TurnAdsCount() < Tuning::Get().DailyAdSpinMax)
             PanelShowArr.push_back(AutoPopupKind::Turn);
     } else {
         if (PopupFestivalType != -1) PanelShowArr.push_back(AutoPopupKind::Festival);
         if (btnSign_ && ActiveAt(btnSign_->transform(), "tip", true)) PanelShowArr.push_back(AutoPopupKind::Sign);
-        if (btnTurn_ && btnTurn_->activeInHierarchy() && pd->LotteryNums() >= Common::SpinTicketPrice)
+        if (btnTurn_ && btnTurn_->activeInHierarchy() && pd->LotteryNums() >= Tuning::Get().SpinTicketPrice)
             PanelShowArr.push_back(AutoPopupKind::Turn);
         if (ActiveAt(root, "u2/left/btn_adGetGold", true) && pd->FreeGoldCount() < Common::FreeGoldBoxTarget)
             PanelShowArr.push_back(AutoPopupKind::AdGetGold);

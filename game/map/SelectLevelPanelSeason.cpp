@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/base/TextLists.h"
+#include "game/data/LevelAttempt.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/data/AutoPopupKind.h"
 #include "game/map/NewSelectLevelPanel.h"
@@ -56,7 +57,7 @@ void SelectLevelPanel::UpdateSeasonShow() {
     auto* pd = PlayerDataManager::Instance();
     // The result screen's tally is in SeasonCollectNums now; the next win counts from nothing,
     // so that no item is counted twice.
-    Common::PendingSeasonGain = 0;
+    LevelAttempt::Current().PendingSeasonGain = 0;
     platform::Transform* block = ui1_ ? ui1_->Find("u1/season") : nullptr;
     if (!block) return;
     SetCatchInput(false);
@@ -131,9 +132,9 @@ void SelectLevelPanel::UpdateSeasonShow() {
     // After a won level online the season popup flies the items in; otherwise they go in now,
     // so that none are lost.
     int items = pd->SeasonCollectNums();
-    bool animate = items > 0 && Common::IsBackFromWin && Common::IsNetworkOn;
+    bool animate = items > 0 && LevelAttempt::Current().IsBackFromWin && Common::IsNetworkOn;
     // The map scroller lays out one flying star per item at the current level.
-    Common::LastLevelSeasonGain = animate ? items : 0;
+    LevelAttempt::Current().LastLevelSeasonGain = animate ? items : 0;
     if (items > 0 && !animate && needs) {
         int level = pd->CurUnlockLevel_Season(), inLevel = pd->SeasonCurLevelGetStarNums();
         if (AddSeasonItems(*needs, level, inLevel, items)) pd->SetIsCanGet_season(true);

@@ -10,6 +10,7 @@
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/CommonEnums.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/PanelNodes.h"
@@ -158,7 +159,7 @@ platform::Routine SelectLevelPanel::PlaySeasonCollectStars() {
         co_await platform::WaitForSeconds(0.2f);
     }
     pd->SetSeasonCollectNums(0);
-    Common::LastLevelSeasonGain = 0;
+    LevelAttempt::Current().LastLevelSeasonGain = 0;
     GiveInputBack();
     chainStep_ = false;
     if (completed || lastFull()) {

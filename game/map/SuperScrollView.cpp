@@ -1,3 +1,4 @@
+#include "game/data/Tuning.h"
 #include "game/map/SuperScrollView.h"
 
 #include <algorithm>
@@ -366,7 +367,7 @@ void SuperScrollView::Update() {
     if (!countdownText || !countdownText->transform()->parent() ||
         !countdownText->transform()->parent()->gameObject()->activeInHierarchy())
         return;
-    if (Common::CheckCountdownTmp(Common::MapTimerSeconds, Common::ToDateText(Common::MapTimerStart), countdownText.get(),
+    if (Common::CheckCountdownTmp(Tuning::Get().MapTimerSeconds, Common::ToDateText(Common::MapTimerStart), countdownText.get(),
                                   0))
         countdownText->SetText("00:00:00");
 }

@@ -1,3 +1,4 @@
+#include "game/data/Tuning.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/rewards/BuyPropPanel.h"
 
@@ -53,13 +54,13 @@ BoosterRow RowOf(int i) {
     using K = RewardKind;
     switch (static_cast<PropType>(i)) {
         case PropType::Booster_Light:
-            return Row(Common::BoosterPack1Price, Common::BoosterPack1Count, K::Booster_Light, PropType::Fragment_light);
+            return Row(Tuning::Get().BoosterPack1Price, Tuning::Get().BoosterPack1Count, K::Booster_Light, PropType::Fragment_light);
         case PropType::Booster_Thunder:
-            return Row(Common::BoosterPack2Price, Common::BoosterPack2Count, K::Booster_Thunder, PropType::Fragment_mine);
+            return Row(Tuning::Get().BoosterPack2Price, Tuning::Get().BoosterPack2Count, K::Booster_Thunder, PropType::Fragment_mine);
         case PropType::Booster_Wind:
-            return Row(Common::BoosterPack3Price, Common::BoosterPack3Count, K::Booster_Wind, PropType::Fragment_wind);
+            return Row(Tuning::Get().BoosterPack3Price, Tuning::Get().BoosterPack3Count, K::Booster_Wind, PropType::Fragment_wind);
         default:
-            return Row(Common::BoosterPack4Price, Common::BoosterPack4Count, K::Booster_Fire, PropType::Fragment_fire);
+            return Row(Tuning::Get().BoosterPack4Price, Tuning::Get().BoosterPack4Count, K::Booster_Fire, PropType::Fragment_fire);
     }
 }
 
@@ -267,8 +268,8 @@ void BuyPropPanel::Update() {
     const std::string start = data->GetBoosterAdBuyTime(kind);
     if (start == "-1") return;
     int seconds = 0;
-    if (CurPropIndex < static_cast<int>(Common::BoosterOfferCooldowns.size()))
-        seconds = std::atoi(Common::BoosterOfferCooldowns[static_cast<size_t>(CurPropIndex)].c_str());
+    if (CurPropIndex < static_cast<int>(Tuning::Get().BoosterOfferCooldowns.size()))
+        seconds = std::atoi(Tuning::Get().BoosterOfferCooldowns[static_cast<size_t>(CurPropIndex)].c_str());
     if (Common::CheckCountdown(seconds, start, adTimeText_.get(), 0)) {
         data->SetBoosterAdBuyTime(kind, "-1");
         SetAdResting(false);

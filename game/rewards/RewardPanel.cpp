@@ -9,6 +9,7 @@
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/CommonEnums.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/RewardedAdPort.h"
 #include "game/data/PreData.h"
@@ -353,7 +354,7 @@ void RewardPanel::ShowGiftOrTaskBox(RewardBoxType type) {
     if (gift && effect) {
         // A level class below 1 has no gift art: the template's own box stays.
         const std::vector<platform::Sprite*>* gifts = LevelMapView().LevelMapSprites("GiftPngs");
-        const int b = LevelScreenView().LevelBoss(Common::RealLevel);
+        const int b = LevelScreenView().LevelBoss(LevelAttempt::Current().RealLevel);
         if (gifts && b >= 1) {
             if (platform::Sprite* s = SpriteAt(*gifts, 2 * b - 2))
                 if (platform::Image* img = ImageOf(effect->Find("Image"))) img->SetSprite(s);

@@ -1,3 +1,4 @@
+#include "game/data/Tuning.h"
 #include "game/settings/HeadPanel.h"
 
 #include <algorithm>
@@ -203,7 +204,7 @@ void HeadPanel::PreviewLockedHead(HeadGroup group, platform::Transform* slot, in
     }
     ShowSelect(false);
     if (group == HeadGroup::LIMIT) ShowSelect(true);
-    else exchangePrice = Common::HeadFragmentPrices[group == HeadGroup::Rare ? 1 : 0];
+    else exchangePrice = Tuning::Get().HeadFragmentPrices[group == HeadGroup::Rare ? 1 : 0];
     PanelNodes::SetText(btnExchange.get(), "Text2", platform::Format("{0}", exchangePrice));
     const bool affordable = fragmentCount >= exchangePrice;
     if (affordable) Common::ClearImagesGray(btnExchange.get());
@@ -245,7 +246,7 @@ void HeadPanel::ShowPrice(HeadGroup group, platform::Transform* slot, char digit
     const bool priced = digit == '0' && (group == HeadGroup::Common || group == HeadGroup::Rare);
     platform::Transform* price = Child(slot, "price");
     PanelNodes::SetActive(price, priced);
-    if (priced) PanelNodes::SetText(price, "Text", platform::Format("{0}", Common::HeadFragmentPrices[group == HeadGroup::Rare ? 1 : 0]));
+    if (priced) PanelNodes::SetText(price, "Text", platform::Format("{0}", Tuning::Get().HeadFragmentPrices[group == HeadGroup::Rare ? 1 : 0]));
 }
 
 void HeadPanel::RestyleHeadSlot(HeadGroup group, platform::Transform* slot, char digit) {

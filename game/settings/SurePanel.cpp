@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
@@ -91,7 +92,7 @@ void SurePanel::BuildLossItems() {
         const std::vector<platform::Sprite*>* icons = level.GameUISprites(list);
         return icons ? IconAt(*icons, i) : nullptr;
     };
-    if (Common::RocketItemCount > 0) lossItems.push_back({Common::RocketItemCount, icon("rewardIconPngs", 5)});
+    if (LevelAttempt::Current().RocketItemCount > 0) lossItems.push_back({LevelAttempt::Current().RocketItemCount, icon("rewardIconPngs", 5)});
     if (Common::MapPiecesToPlace > 0) lossItems.push_back({Common::MapPiecesToPlace, icon("rewardIconPngs2", 1)});
 }
 
@@ -189,7 +190,7 @@ void SurePanel::Init(const std::string& newMode) {
     if (is({M::replay, M::quit})) {
         PlayerDataManager* data = PlayerDataManager::Instance();
         if (Common::CurGameMode == GameMode::Normal &&
-            (Common::RocketItemCount > 0 || (!lossItems.empty() && data->CurSelectLevel() > 20))) {
+            (LevelAttempt::Current().RocketItemCount > 0 || (!lossItems.empty() && data->CurSelectLevel() > 20))) {
             SetActive(Child(page, "tip"), true);
             FillLossList(Child(page, "tip/icons"));
         }
@@ -379,9 +380,9 @@ void SurePanel::ReplayLevel(const std::string& reason) {
             break;
     }
     if (reason == "replay") {
-        if (Common::RocketItemCount > 0) Common::RocketItemCount = 0;
+        if (LevelAttempt::Current().RocketItemCount > 0) LevelAttempt::Current().RocketItemCount = 0;
     } else if (reason == "replayAd") {
-        Common::RocketItemCount = 1;
+        LevelAttempt::Current().RocketItemCount = 1;
     }
 }
 
@@ -423,15 +424,15 @@ void SurePanel::ConfirmQuitChoice(const std::string& choice) {
             if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
                 analytics->TrackDungeonFailed(data->GetInstanceZoneLives(zone),
                                               ZoneName(zone),
-                                              Common::LevelEventInt(Common::BuildLevelEventParams(), 1), Common::RealLevel,
+                                              Common::LevelEventInt(Common::BuildLevelEventParams(), 1), LevelAttempt::Current().RealLevel,
                                               data->GetInstanceZoneChallengeTimes(zone), data->GetInstanceZoneAppearCount(zone));
     } else {
         FinishQuitChoice(choice);
     }
     if (Common::CurGameMode == GameMode::Normal && data->CurSelectLevel() == data->CurUnlockLevel() &&
-        Common::RocketItemCount > 0)
+        LevelAttempt::Current().RocketItemCount > 0)
         data->SetContinuityPass(0);
-    if (Common::RocketItemCount > 0) Common::RocketItemCount = 0;
+    if (LevelAttempt::Current().RocketItemCount > 0) LevelAttempt::Current().RocketItemCount = 0;
 }
 
 void SurePanel::FinishQuitChoice(const std::string& choice) {

@@ -1,3 +1,4 @@
+#include "game/data/Tuning.h"
 #include "game/framework/PanelNodes.h"
 #include "game/shop/BuyLightningPanel.h"
 
@@ -32,10 +33,10 @@ void BuyLightningPanel::Start() {
     if (!nodes_.Find(transform(), "btn_buy")) return;
     iconTra = nodes_.bg->Find("icon");
     PreData* pre = PreData::Instance();
-    SetText(iconTra.get(), "Text", platform::Format("x{0}", Common::LightningPackCount));
+    SetText(iconTra.get(), "Text", platform::Format("x{0}", Tuning::Get().LightningPackCount));
     SetText(nodes_.title.get(), "Text", pre->GetText(10002));
     SetText(nodes_.actionButton.get(), "Text", pre->GetText(10004));
-    SetText(nodes_.actionButton.get(), "Text2", platform::Format("{0}", Common::LightningPackPrice));
+    SetText(nodes_.actionButton.get(), "Text2", platform::Format("{0}", Tuning::Get().LightningPackPrice));
     SetText(nodes_.bg.get(), "Text", pre->GetText(10003));
     platform::Ref<BuyLightningPanel> self(this);
     nodes_.OnTaps(*this, [self] { if (self) self->BtnClose(); }, [self] { if (self) self->BtnBuy(); });
@@ -45,7 +46,7 @@ void BuyLightningPanel::BtnBuy() {
     if (leaving_) return;
     PanelWidgets::PlaySound("sound_levelclick");
     PlayerDataManager* data = PlayerDataManager::Instance();
-    const int price = Common::LightningPackPrice;
+    const int price = Tuning::Get().LightningPackPrice;
     if (data->CurGold() < price) {
         platform::Transform* shop = BaseUIPanel::Instance()->LoadPref(PanelId::ShopPanel, true);
         if (auto* page = shop ? shop->gameObject()->GetComponent<ShopPanel>() : nullptr) page->ShowPart("small");
@@ -59,8 +60,8 @@ void BuyLightningPanel::BtnBuy() {
         platform::Prefs::Batch batch;
         Wallet::Spend(Currency::Gold, price, {.reason = "BuyRocketPanel", .source = "BuyLightningPanel"});
         // Reported as any booster bought for gold is.
-        if (rocketPack && Common::LightningPackCount > 0)
-            Wallet::Grant(PropType::Booster_Rocket, Common::LightningPackCount,
+        if (rocketPack && Tuning::Get().LightningPackCount > 0)
+            Wallet::Grant(PropType::Booster_Rocket, Tuning::Get().LightningPackCount,
                           {.reason = "Coin", .source = "BuyLightningPanel"});
         if (rocketPack) data->SetIsSelect_Rocket(true);
     }

@@ -1,3 +1,4 @@
+#include "game/data/Tuning.h"
 #include "game/shop/FreeGold2Panel.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ int Count(const std::vector<std::string>& list, int i) {
 }
 
 int Cooldown(int i) {
-    const auto& c = Common::FreeGoldCountdowns;
+    const auto& c = Tuning::Get().FreeGoldCountdowns;
     return i < static_cast<int>(c.size()) ? c[static_cast<size_t>(i)] : 0;
 }
 

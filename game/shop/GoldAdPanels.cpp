@@ -1,3 +1,4 @@
+#include "game/data/Tuning.h"
 #include "game/shop/GoldAdPanels.h"
 
 #include <algorithm>
@@ -139,7 +140,7 @@ void FreeGoldPanel::Update() {
         if (nodes_.cooldownObject && nodes_.cooldownObject->gameObject()->activeSelf()) UpdateBtnAd();
         return;
     }
-    if (Common::CheckCountdown(Common::FreeGoldCooldownSeconds, start, nodes_.cooldownText.get(), 0)) {
+    if (Common::CheckCountdown(Tuning::Get().FreeGoldCooldownSeconds, start, nodes_.cooldownText.get(), 0)) {
         pd()->SetFreeGoldStartCountTime("-1");
         UpdateBtnAd();
     }
@@ -253,7 +254,7 @@ void GiveGoldPanel::UpdateBtnAd() {
 void GiveGoldPanel::Update() {
     const std::string start = pd()->GiveGoldStartCountTime();
     if (start == "-1") return;
-    if (Common::CheckCountdown(Common::GiveGoldCooldownSeconds, start, nodes_.cooldownText.get(), 0)) {
+    if (Common::CheckCountdown(Tuning::Get().GiveGoldCooldownSeconds, start, nodes_.cooldownText.get(), 0)) {
         pd()->SetGiveGoldStartCountTime("-1");
         UpdateBtnAd();
     }

@@ -1,3 +1,5 @@
+#include "game/data/LevelAttempt.h"
+#include "game/data/Tuning.h"
 #include "game/shop/PiggyBankPanel.h"
 
 #include <algorithm>
@@ -70,7 +72,7 @@ void SetTappable(platform::Transform* t, bool on) {
 // ---- the stored pig
 
 float PiggyBankPanel::StoredAmount() {
-    const float capacity = Common::PiggyBankCapacity;
+    const float capacity = Tuning::Get().PiggyBankCapacity;
     float amount = pd()->PiggyBank();
     if (!(amount >= 0)) amount = 0;
     if (capacity > 0 && amount > capacity) {
@@ -81,7 +83,7 @@ float PiggyBankPanel::StoredAmount() {
 }
 
 float PiggyBankPanel::FillRatio() {
-    const float capacity = Common::PiggyBankCapacity;
+    const float capacity = Tuning::Get().PiggyBankCapacity;
     return capacity > 0 ? StoredAmount() / capacity : 0;
 }
 
@@ -91,7 +93,7 @@ bool PiggyBankPanel::CanBreak(PiggyBreak option) {
     if (FillRatio() < 0.5f) return false;
     switch (option) {
         case PiggyBreak::Pay: return true;
-        case PiggyBreak::Diamonds: return pd()->LotteryNums() >= Common::PiggyBankDiamondPrice;
+        case PiggyBreak::Diamonds: return pd()->LotteryNums() >= Tuning::Get().PiggyBankDiamondPrice;
         case PiggyBreak::FirstHammer: return IsFirstHammerBreak();
         case PiggyBreak::Hammer: return Hammers() >= 1;
         case PiggyBreak::Fragments: return HammerFragments() >= fragmentsPerHammer;
@@ -109,11 +111,11 @@ int PiggyBankPanel::ApplyBreak(PiggyBreak option, const std::string& source) {
         case PiggyBreak::Pay: suffix = "_Pay"; break;
         case PiggyBreak::Diamonds: {
             const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
-            Wallet::Spend(Currency::Diamonds, Common::PiggyBankDiamondPrice,
+            Wallet::Spend(Currency::Diamonds, Tuning::Get().PiggyBankDiamondPrice,
                           {.reason = "PiggyBankOpen",
                            .source = source,
                            .level = WalletLevel{Common::LevelEventText(params, 0), data->CurUnlockLevel(),
-                                                Common::RealLevel}});
+                                                LevelAttempt::Current().RealLevel}});
             suffix = "_Diamonds";
             break;
         }
@@ -210,7 +212,7 @@ void PiggyBankPanel::Refresh() {
     PanelNodes::SetText(bp, "title/Text", TextById(10036));
     if (fillRatio >= 1) PanelNodes::SetText(bp, "Text", TextById(10038));
     else if (breakable) PanelNodes::SetText(bp, "Text", TextById(10037));
-    else PanelNodes::SetText(bp, "Text", platform::Format(TextById(10076), Common::PiggyBankCapacity * 0.5f, Common::PiggyBankCapacity));
+    else PanelNodes::SetText(bp, "Text", platform::Format(TextById(10076), Tuning::Get().PiggyBankCapacity * 0.5f, Tuning::Get().PiggyBankCapacity));
     if (auto* pig = PanelNodes::ComponentAt<platform::Image>(bp, "pig"))
         pig->SetSprite(PigPngs[fillRatio >= 1 ? 2 : 0]);
     PanelNodes::SetText(fillMarker.get(), "Text", amountText);
@@ -227,7 +229,7 @@ void PiggyBankPanel::Refresh() {
         const bool free = Common::IsFreeEdition;
         PanelNodes::SetActive(PanelNodes::Child(buyButton.get(), "texts"), !free);
         PanelNodes::SetActive(PanelNodes::Child(buyButton.get(), "diamonds"), free);
-        PanelNodes::SetText(buyButton.get(), "diamonds/Text_gold", platform::Format("{0}", Common::PiggyBankDiamondPrice));
+        PanelNodes::SetText(buyButton.get(), "diamonds/Text_gold", platform::Format("{0}", Tuning::Get().PiggyBankDiamondPrice));
         PanelNodes::SetText(buyButton.get(), "texts/Text", TextById(10043));
         PanelNodes::SetText(buyButton.get(), "texts/Text_gold", ProductCatalogue::BuyLabel(ActivityShopName()));
         if (Hammers() >= 1 && !firstHammerOnSecond_) {
@@ -346,12 +348,12 @@ void PiggyBankPanel::BuyBreak() {
     if (FillRatio() < 0.5f) return CloseWithClick();
     if (StorePurchase::IsPending()) return;
     if (AnalyticsServerManager* a = AnalyticsServerManager::Instance())
-        a->TrackInitiatePurchase("PiggyBankPanel", ActivityShopName(), Common::PiggyBankPrice, "", 1);
+        a->TrackInitiatePurchase("PiggyBankPanel", ActivityShopName(), Tuning::Get().PiggyBankPrice, "", 1);
     const std::string source = gameObject()->name;
     platform::Ref<PiggyBankPanel> self(this);
     auto granted = std::make_shared<int>(-1);
     // The pig opens only once the store confirms; a failure or a cancel leaves it whole.
-    StorePurchase::Buy({ActivityShopName()}, "PiggyBankPanel", Common::PiggyBankPrice,
+    StorePurchase::Buy({ActivityShopName()}, "PiggyBankPanel", Tuning::Get().PiggyBankPrice,
                        [self, granted, source] {
                            if (self) self->HoldGold();
                            *granted = ApplyBreak(PiggyBreak::Pay, source);

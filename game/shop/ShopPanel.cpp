@@ -1,3 +1,4 @@
+#include "game/data/Tuning.h"
 #include "game/data/Wallet.h"
 #include "game/framework/PanelNodes.h"
 #include "game/shop/ShopPanel.h"
@@ -402,7 +403,7 @@ void ShopPanel::ShowPart(const std::string& part) {
     SetActive(moreBtnTra.get(), true);
     for (int i = 0; i < contentTra->childCount(); ++i) SetActive(contentTra->GetChild(i), false);
     const int box = PlayerDataManager::Instance()->BeginnerBox();
-    for (const std::string& s : SplitText(Common::CompactShopSections, '=')) {
+    for (const std::string& s : SplitText(Tuning::Get().CompactShopSections, '=')) {
         const std::string name = "shop" + s;
         platform::Transform* row = Row(name);
         if (!row) {
@@ -533,7 +534,7 @@ void ShopPanel::ShowBought(const std::string& rowName, bool stageOffer, const st
     if (rowName == "shop8") SetActive(Row("shop8"), false);
     if (rowName == "shop1" && data->BeginnerBox() != -1) {
         SetActive(Row("shop1"), false);
-        std::vector<std::string> sections = SplitText(Common::CompactShopSections, '=');
+        std::vector<std::string> sections = SplitText(Tuning::Get().CompactShopSections, '=');
         if (!sections.empty()) SetActive(Row("shop" + sections.back()), true);
         if (entry == Entry::Buy)
             LevelMapView().RefreshMap();
