@@ -10,12 +10,9 @@
 #include "game/base/SceneSingleton.h"
 #include "platform/core/Math.h"
 #include "platform/core/Routine.h"
+#include "platform/render/RenderFwd.h"
 #include "platform/tween/Tween.h"
-
-namespace platform {
-class Camera;
-class RectTransform;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

@@ -11,13 +11,9 @@
 #include "game/board/BoardTypes.h"
 #include "game/data/GameplayEnums.h"
 #include "platform/core/Component.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class GameObject;
-class Transform;
-}  // namespace platform
 
 namespace Pellora {
 

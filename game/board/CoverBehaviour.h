@@ -10,12 +10,8 @@
 
 #include "game/data/GameplayEnums.h"
 
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Math.h"
-
-namespace platform {
-class GameObject;
-class Transform;
-}  // namespace platform
 
 namespace Pellora {
 

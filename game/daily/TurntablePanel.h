@@ -13,14 +13,10 @@
 #include "game/framework/CounterHold.h"
 #include "game/framework/WheelSpin.h"
 #include "game/data/PrizeWheel.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Button;
-class Text;
-class Transform;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

@@ -19,14 +19,12 @@
 #include "game/data/PlayerDataEnums.h"
 #include "game/data/RewardEnums.h"
 #include "game/data/RewardedAdPlace.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/DateTime.h"
+#include "platform/render/RenderFwd.h"
+#include "platform/ui/UIFwd.h"
 
 namespace platform {
-class Button;
-class GameObject;
-class Sprite;
-class Text;
-class Transform;
 class TweenHandle;
 }  // namespace platform
 

@@ -8,12 +8,8 @@
 #include <vector>
 
 #include "game/base/Port.h"
-
-namespace platform {
-class GameObject;
-class Sprite;
-class Transform;
-}  // namespace platform
+#include "platform/core/CoreFwd.h"
+#include "platform/render/RenderFwd.h"
 
 namespace Pellora {
 

@@ -9,12 +9,9 @@
 
 #include "game/base/Port.h"
 #include "game/data/GameplayEnums.h"
-
-namespace platform {
-class RectTransform;
-class Sprite;
-class Transform;
-}  // namespace platform
+#include "platform/core/CoreFwd.h"
+#include "platform/render/RenderFwd.h"
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

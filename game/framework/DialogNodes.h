@@ -3,12 +3,8 @@
 // dialog's action button.
 #include <functional>
 
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Object;
-class Transform;
-}  // namespace platform
 
 namespace Pellora {
 

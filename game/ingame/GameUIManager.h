@@ -21,20 +21,16 @@
 #include "game/data/GameplayEnums.h"
 #include "game/data/LevelScreenPort.h"
 #include "platform/core/Component.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/fx/FxFwd.h"
+#include "platform/render/RenderFwd.h"
 #include "platform/resources/Fields.h"
+#include "platform/ui/UIFwd.h"
 
 namespace platform {
-class CanvasGroup;
 class FeedbackPlayer;
-class GameObject;
-class Image;
-class Material;
-class RectTransform;
-class Sprite;
-class Text;
-class Transform;
 }  // namespace platform
 
 namespace Pellora {

@@ -18,18 +18,17 @@
 #include "game/data/GameplayEnums.h"
 #include "game/framework/GuideOverlayPort.h"
 #include "platform/core/Component.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/render/RenderFwd.h"
 #include "platform/resources/Fields.h"
 #include "platform/ui/EventInterfaces.h"
+#include "platform/ui/UIFwd.h"
 
 namespace platform {
-class GameObject;
 class Properties;
-class Sprite;
-class Image;
-class Transform;
 }  // namespace platform
 
 namespace Pellora {

@@ -8,12 +8,9 @@
 #include "game/framework/ArgumentPanel.h"
 #include "game/framework/BaseUI.h"
 #include "game/framework/DialogNodes.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Text;
-class Transform;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 
