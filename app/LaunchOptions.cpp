@@ -8,7 +8,7 @@
 #include "game/data/DebugAbilities.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelId.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"

@@ -37,6 +37,7 @@
 #include "game/base/EnumNames.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/InputDetector.h"
 #include "game/engine/PlayerBubbles.h"
@@ -200,7 +201,7 @@ private:
         if (map && !signedToday_ && !TodaySigned() && Tap(map->transform()->Find("Content/UI1/u2/left/btn_sign"))) Settle();
         // The task board, whose emptied slots take new tasks on a later day.
         map = SelectLevelPanel::Instance();
-        if (map && PlayerDataManager::Instance()->CurUnlockLevel() > Common::TaskBoardUnlockLevel &&
+        if (map && PlayerDataManager::Instance()->CurUnlockLevel() > Tuning::Get().TaskBoardUnlockLevel &&
             Tap(map->transform()->Find("Content/UI1/u2/left/btn_task")))
             Settle();
     }
@@ -229,7 +230,7 @@ private:
                 if (++quiet <= 90 || (TaskPanel::Instance() && TaskPanel::Instance()->IsBusy)) continue;
                 // Diamonds are spent on the wheel while they last.
                 SelectLevelPanel* map = SelectLevelPanel::Instance();
-                if (PlayerDataManager::Instance()->LotteryNums() >= Common::SpinTicketPrice &&
+                if (PlayerDataManager::Instance()->LotteryNums() >= Tuning::Get().SpinTicketPrice &&
                     Tap(map->transform()->Find("Content/UI1/u2/left/btn_turn"))) {
                     quiet = 0;
                     continue;
@@ -259,7 +260,7 @@ private:
                     if (!signedToday_ && !TodaySigned() && PlayChallenge()) continue;
                     break;
                 case PanelId::TurntablePanel:
-                    if (PlayerDataManager::Instance()->LotteryNums() >= Common::SpinTicketPrice && Spin()) continue;
+                    if (PlayerDataManager::Instance()->LotteryNums() >= Tuning::Get().SpinTicketPrice && Spin()) continue;
                     break;
                 default: break;
             }

@@ -9,9 +9,10 @@
 // PELLORA_LEVEL_TABLE=n instead plays every level with the perfect bot and the human-like bot on
 // n boards each (seeds 1..n; the perfect bot also on the fresh start's board) and prints, per
 // level, the win rate, shots used, shots left and stars of both, then a summary by stretch of the
-// map and by node kind. PELLORA_LEVEL_BUDGET=k plays on k shots instead of each level's own (how
-// many shots a level takes, for tools/make-levels.py); PELLORA_LEVEL_SHARD=i/m plays every m-th
-// level from the i-th, so that a measurement can run as m processes.
+// map and by node kind. PELLORA_LEVEL_SHARD=i/m plays every m-th level from the i-th, so that a
+// measurement can run as m processes. (tools/measure-levels plays other budgets from a copy of the
+// resources whose level files carry them, PELLORA_RESOURCES: a budget also sets how many
+// launcher colours are drawn up front, so a level plays on k shots as its file with k would.)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "app/GameRegistration.h"
+#include "game/base/MetaRandom.h"
 #include "game/map/LevelBossData.h"
 #include "game/services/IpResolutionServerManager.h"
 #include "platform/core/Random.h"
@@ -58,9 +60,13 @@ void PlayInOrder(benchmark::State& state, int lastLevel) {
         Pellora::IpResolutionServerManager::SetSettingsForTests(Pellora::IpResolutionServerManager::LookupSettings{});
         Pellora::Testing::ProfileRun profile;
         for (int level = 1; level <= lastLevel; ++level) {
-            // Each level's board follows from its own number, not from how the levels before it
-            // were played: a budget tuned on this board stays on it (see tools/make-levels.py).
+            // The draws on each level's board start from its own number, not from where the levels
+            // before it left the generators; the meta game's draws too, as they place the map
+            // pieces on the board. What the profile brought from those levels still counts (its
+            // goods, its map), so a budget moved anywhere has the whole run measured again (see
+            // tools/measure-levels).
             platform::Random::InitState(InOrderSeedBase + level);
+            Pellora::MetaRandom::Seed(InOrderSeedBase + level);
             Pellora::Testing::LevelRunResult r = profile.Play(level);
             const auto& p = r.play;
             ended += r.ended;
@@ -143,12 +149,11 @@ Summary& TheSummary() {
 
 const char* TableHead = "%-18s %-6s | perfect  win%%  shots  left stars | human   win%%  shots  left stars\n";
 
-void PlayTable(benchmark::State& state, int level, std::string file, int seeds, int budget) {
+void PlayTable(benchmark::State& state, int level, std::string file, int seeds) {
     ModeFigures perfect, human;
     std::string name = file.empty() ? std::to_string(level) : file;
     for (auto _ : state) {
         Pellora::Testing::BotSetup setup;
-        setup.budget = budget;
         for (int seed = 0; seed <= seeds; ++seed) {
             auto r = Pellora::Testing::PlayAuthoredLevel(level, file, 600, seed, {}, setup);
             perfect.Add(r);
@@ -188,7 +193,6 @@ void PrintSummary(benchmark::State& state) {
 }
 
 int RegisterTable(int seeds) {
-    const int budget = std::max(0, EnvInt("PELLORA_LEVEL_BUDGET", 0));
     int shard = 0, shards = 1;
     if (const char* text = std::getenv("PELLORA_LEVEL_SHARD"))
         if (std::sscanf(text, "%d/%d", &shard, &shards) != 2 || shards < 1 || shard < 0 || shard >= shards) {
@@ -199,7 +203,7 @@ int RegisterTable(int seeds) {
     int index = 0;
     auto add = [&](const std::string& name, int level, const std::string& file) {
         if (index++ % shards != shard) return;
-        benchmark::RegisterBenchmark(("Table/" + name).c_str(), PlayTable, level, file, seeds, budget)
+        benchmark::RegisterBenchmark(("Table/" + name).c_str(), PlayTable, level, file, seeds)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     };

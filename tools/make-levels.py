@@ -9,23 +9,31 @@ Each level is described by one row of the tables at the end: size, colours, the 
 colours are laid in, the shape of the field, the extras (random cells, mixed bubbles, crystals,
 coins) and the goal. Launcher presets follow from the board by the rules in `finish()`.
 
-Shot budgets and star thresholds come from play: tools/measure-levels has the perfect and the
-human-like test bot play every level on a fixed set of seeds and records the shots each took in
-tools/level-figures.json; `tuned()` picks the budget that lets the human-like bot win the share of
-boards its place on the map asks for (ordinary, hard and boss nodes, falling over each stretch),
-with two shots to spare for the perfect bot on the boards CI plays (the fresh start's and the
-in-order run's) and enough for it to win nine boards in ten, and star thresholds above a bare
-win; where play on the tuned budget itself missed a share, the budget moves by a shot ("nudge"). A level whose
-layout changed since it was measured keeps the old rule of thumb and `--check` names it. The
+Shot budgets and star thresholds come from play. tools/measure-levels has the perfect and the
+human-like test bot play every level on a fixed set of seeds, and records in
+tools/level-figures.json the shots each took on 150 shots (a first guess at each budget, the star
+thresholds, the check that no level is won in a few shots) and the boards each won on the budgets
+it tried for the level ("tries"). Play on a budget follows from the layout, the budget and the
+seeds alone, so a try stays true until one of them changes. `settled()` picks each level's budget
+among the sound ones it was tried on (the perfect bot wins nine boards in ten and keeps two shots
+to spare on the boards CI plays, the fresh start's and the in-order run's): the one whose
+human-like share comes nearest what the level's place on the map asks (ordinary, hard and boss
+nodes, falling along the map), then moved where a stretch of a node kind strays from the fall.
+measure-levels tries the budgets either side of each pick (and, in a stretch that no measured
+budgets bring to the fall, one past the fewest or the most shots tried) until no pick moves. A
+level whose layout changed since it was measured keeps the old rule of thumb and `--check` names it. The
 tutorial levels (every level that shows a tutorial or first brings in a blocker kind) are tuned
 alike; those that bring in a blocker keep their layouts, as their tutorial shows it there. The
-output is deterministic: the
-same tables and figures give the same files. The file format is described in
-resources/Data/Levels/README.md.
+output is deterministic: the same tables and figures give the same files. The file format is
+described in resources/Data/Levels/README.md.
 
-    python3 tools/make-levels.py --record-figures LINES --seeds N   # tools/measure-levels' steps
-    python3 tools/make-levels.py --record-ci LINES [--keep-max]
-    python3 tools/make-levels.py --record-nudges LINES
+    python3 tools/make-levels.py --fall    # the human-like share by stretch and node kind
+    # tools/measure-levels' steps:
+    python3 tools/make-levels.py --most DIR                           # a copy of the resources on 150 shots
+    python3 tools/make-levels.py --record-figures LINES --seeds N
+    python3 tools/make-levels.py --plan DIR [--all]                   # copies with the budgets to try
+    python3 tools/make-levels.py --record-tries DIR LINES INORDER [--verify]
+    python3 tools/make-levels.py --compare LINES [--inorder LINES]
     python3 tools/make-levels.py --table LINES
 """
 import functools
@@ -34,6 +42,7 @@ import json
 import re
 import math
 import random
+import shutil
 import sys
 from pathlib import Path
 
@@ -549,7 +558,6 @@ STRETCHES = [(1, 10), (11, 30), (31, 50), (51, 70), (71, 96)]
 # that a late level asks more of the player than an early one of its kind.
 TARGETS = {"normal": ((0.95, 0.90), (0.92, 0.65)), "hard": ((0.70, 0.70), (0.66, 0.40)),
            "boss": ((0.50, 0.50), (0.50, 0.26))}
-BAND = 0.10  # how far a level's share may stray from its target before its budget moves by a shot
 # The fall --check holds on the shares measured on the levels' own budgets: per node kind, the
 # mean share of each stretch past the first stays within FALL_SLACK of the mean target there and
 # rises by no more than RISE_SLACK over the stretch before; the ordinary levels of the second
@@ -557,9 +565,14 @@ BAND = 0.10  # how far a level's share may stray from its target before its budg
 FALL_SLACK = {"normal": 0.05, "hard": 0.10, "boss": 0.10}
 RISE_SLACK = 0.02
 FALL_GAP = 0.10
+# What the choice of budgets aims at, well inside the check's slack: a stretch's mean share within
+# FIT_SLACK of its target, and a rise over the stretch before of at most FIT_RISE.
+FIT_SLACK = {"normal": 0.025, "hard": 0.05, "boss": 0.05}
+FIT_RISE = 0.01
 FEWEST_SHOTS = 4  # past the first stretch no map level is won in fewer
 CI_SPARE = 2  # shots the perfect bot has to spare on the boards CI plays
 PERFECT_SHARE = 0.9  # of the measured boards the perfect bot wins on the budget
+MOST_SHOTS = 150  # the budget the shots a level takes are measured on
 LAST_MAP_LEVEL = 96  # the configuration's RealMaxLevel: later map levels replay these
 # Levels whose rule-of-thumb budget other tests lean on (the first three levels, which the
 # start-up tests play as a new player meets them; level 5, whose HUD the reference picture of a
@@ -580,6 +593,12 @@ def figures():
     return json.loads(FIGURES.read_text())
 
 
+def write_figures(data):
+    FIGURES.write_text("{\n" + ",\n".join("  %s: %s" % (json.dumps(k), json.dumps(v)) for k, v in data.items()) + "\n}\n")
+    figures.cache_clear()
+    settled.cache_clear()
+
+
 @functools.lru_cache(maxsize=None)
 def node_kinds():
     """Map node kinds from Data/LevelData200 (column 1: -1 normal, 0 hard, 1 boss)."""
@@ -590,12 +609,6 @@ def node_kinds():
         if len(cols) > 1 and cols[0].isdigit():
             kinds[int(cols[0])] = {"0": "hard", "1": "boss"}.get(cols[1].strip(), "normal")
     return kinds
-
-
-@functools.lru_cache(maxsize=None)
-def tutorial_set():
-    _, _, levels = read_guide()
-    return {int(v) for v in levels[1:] if v.isdigit()} | set(tutorial_levels().values())
 
 
 def stretch_of(number):
@@ -615,86 +628,194 @@ def target_share(number):
     return round(a + (b - a) * x, 3)
 
 
-def band(number):
-    t = target_share(number)
-    return t - BAND, t + BAND
-
-
 def floor100(v):
     return int(v // 100 * 100)
 
 
-def tuned(number, level):
-    """Budget and stars from the measured figures, or None when there are none for this layout."""
-    fig = figures().get(str(number))
-    if not fig or fig["layout"] != layout_key(level):
+# A level played on a budget of its own ("tries", by budget): the boards the perfect bot won and
+# played past the fresh start's, the boards the human-like bot won and played, and the perfect
+# bot's shots on the fresh start's board (-1: lost). "inorder", by budget: the perfect bot's shots
+# on the board the in-order run meets (-1: lost). Play on a budget follows from the layout, the
+# budget and the seeds alone, so these stay true until either changes.
+
+def by_budget(name, key):
+    found = figures().get(name, {}).get(key)
+    return {int(b): v for b, v in found.items()} if isinstance(found, dict) else {}
+
+
+def tries(name):
+    return by_budget(name, "tries")
+
+
+def inorder(name):
+    return by_budget(name, "inorder")
+
+
+def human_share(t):
+    return t[2] / max(t[3], 1)
+
+
+def soundness(name, budget):
+    """Whether the perfect bot wins nine boards in ten on `budget` and keeps CI_SPARE shots on the
+    boards CI plays (the fresh start's, the in-order run's): True, False, or None when not measured."""
+    t, shots = tries(name).get(budget), inorder(name).get(budget)
+    if t is None or shots is None:
         return None
+    perfect_won, perfect_boards, _, _, fresh = t
+    return (perfect_won >= math.ceil(PERFECT_SHARE * perfect_boards - 1e-9)
+            and 0 <= fresh <= budget - CI_SPARE and 0 <= shots <= budget - CI_SPARE)
+
+
+def estimate(number, fig):
+    """A first budget from the shots taken on MOST_SHOTS: the human-like bot wins its share, the
+    perfect bot nine boards in ten and the fresh start's with shots to spare."""
     huge = 10 ** 6
     human = sorted(shots if won else huge for _, won, shots, _ in fig["human"])
-    perfect = [shots for _, won, shots, _ in fig["perfect"] if won]
-    need = math.ceil(target_share(number) * len(human) - 1e-9)
-    budget = human[max(need, 1) - 1]
-    # Boards won on the same count of shots can carry the share past its band: one shot fewer,
-    # when that stays in the band.
-    low, high = band(number)
-    share = lambda b: sum(h <= b for h in human) / len(human)
-    if share(budget) > high and low <= share(budget - 1) <= high:
-        budget -= 1
+    budget = human[max(math.ceil(target_share(number) * len(human) - 1e-9), 1) - 1]
     if budget >= huge:  # the human-like bot wins too few boards: as many shots as its slowest win
         budget = max([h for h in human if h < huge] or [fig["budget"]])
-    # CI plays the fresh start's board and, in the in-order run, the board a long-used profile
-    # meets: on both the perfect bot keeps shots to spare. On the other boards a perfect player may
-    # lose a bad draw, but not often.
-    spare = max([shots for seed, won, shots, _ in fig["perfect"] if won and seed == 0]
-                + [fig.get("ci", 0), fig.get("inorder", 0)]) + CI_SPARE
     boards = sorted(shots if won else huge for seed, won, shots, _ in fig["perfect"] if seed != 0)
     floor = boards[max(math.ceil(PERFECT_SHARE * len(boards) - 1e-9), 1) - 1] if boards else 0
-    if floor >= huge:  # the perfect bot loses too many boards: as many shots as its slowest win
-        floor = max(perfect or [0])
-    # What playing on the tuned budget itself showed (tools/measure-levels' last step).
-    budget = max(max(budget, floor, spare) + fig.get("nudge", 0), spare)
-    # Scores of the wins on that budget: each shot left pays 500 at the end.
+    if floor >= huge:
+        floor = max([shots for _, won, shots, _ in fig["perfect"] if won] or [0])
+    spare = max([shots for seed, won, shots, _ in fig["perfect"] if won and seed == 0] or [0]) + CI_SPARE
+    return min(MOST_SHOTS, max(budget, floor, spare))
+
+
+def next_budget(name, fallback):
+    """Where a level none of whose measured budgets is sound goes next: past the highest measured
+    one, and far enough for the shots the perfect bot took on the CI boards there."""
+    measured = tries(name)
+    if not measured:
+        return fallback
+    need = max(measured) + 1
+    for b, t in measured.items():
+        shots = inorder(name).get(b, -1)
+        need = max(need, t[4] + CI_SPARE, shots + CI_SPARE)
+    return min(MOST_SHOTS, need)
+
+
+@functools.lru_cache(maxsize=None)
+def settled():
+    """Every tuned map level's budget, chosen among the sound budgets it was measured on: each the
+    one whose human-like share comes nearest the level's target, then moved where a stretch of a
+    node kind strays from the fall (fit_stretches). Returns (budgets, levels): `levels` holds, per
+    level, its target, kind, stretch and shares by sound budget; a budget of a level with no sound
+    one measured is where the measuring goes next."""
+    levels, budgets = {}, {}
+    for path, level in all_levels(tuning=False):
+        if path.parent != LEVELS:
+            continue
+        number, name = int(path.stem), path.stem
+        fig = figures().get(name)
+        kept = number in KEPT_BUDGETS
+        if not kept and (not fig or fig.get("layout") != layout_key(level)):
+            continue
+        shares = {b: human_share(t) for b, t in tries(name).items() if soundness(name, b)}
+        if kept:
+            b = level["NumBubbles"]
+            shares = {b: human_share(tries(name)[b])} if b in tries(name) else {}
+        info = dict(target=target_share(number), kind=node_kinds().get(number, "normal"),
+                    stretch=stretch_of(number)[0], shares=shares, kept=kept)
+        levels[number] = info
+        if kept:
+            budgets[number] = level["NumBubbles"]
+        elif shares:
+            first = estimate(number, fig)
+            budgets[number] = min(shares, key=lambda b: (abs(shares[b] - info["target"]), abs(b - first), b))
+        else:
+            budgets[number] = next_budget(name, estimate(number, fig))
+    fit_stretches(levels, budgets)
+    return budgets, levels
+
+
+def fit_stretches(levels, budgets):
+    """Moves budgets among the sound ones measured until each stretch of each node kind wins, on
+    average, within FIT_SLACK of its target and at most FIT_RISE more than the stretch before: each
+    step the move that brings the mean nearest its aim for the least added distance of levels from
+    their own targets."""
+    for kind in TARGETS:
+        before = None
+        for stretch in range(1, len(STRETCHES)):
+            group = [n for n, i in levels.items() if i["kind"] == kind and i["stretch"] == stretch
+                     and n <= LAST_MAP_LEVEL and budgets[n] in i["shares"]]
+            if not group:
+                continue
+            target = sum(levels[n]["target"] for n in group) / len(group)
+            low, high = target - FIT_SLACK[kind], target + FIT_SLACK[kind]
+            if before is not None:
+                high = max(low, min(high, before + FIT_RISE))
+            mean = lambda: sum(levels[n]["shares"][budgets[n]] for n in group) / len(group)
+            off = lambda m: max(low - m, m - high, 0.0)
+            while off(mean()) > 1e-9:
+                m, best = mean(), None
+                for n in group:
+                    info = levels[n]
+                    if info["kept"]:
+                        continue
+                    now = info["shares"][budgets[n]]
+                    for b, share in sorted(info["shares"].items()):
+                        gain = off(m) - off(m + (share - now) / len(group))
+                        if gain <= 1e-9:
+                            continue
+                        cost = (share - info["target"]) ** 2 - (now - info["target"]) ** 2
+                        if best is None or (cost / gain, n, b) < best:
+                            best = (cost / gain, n, b)
+                if best is None:
+                    break
+                budgets[best[1]] = best[2]
+            if off(mean()) > 1e-9:  # no measured budget brings the stretch in: where to look next
+                for n in group:
+                    levels[n]["astray"] = 1 if mean() < low else -1
+            before = mean()
+
+
+def stars(level, fig, budget):
+    """Star thresholds from the scores of the wins on MOST_SHOTS, each shot left on `budget`
+    paying 500 at the end: a bare win earns the first, the better quarter of the human-like bot's
+    wins the third."""
     finals = sorted(pre + 500 * (budget - shots) for _, won, shots, pre in fig["human"] if won and shots <= budget)
     best = sorted(pre + 500 * (budget - shots) for _, won, shots, pre in fig["perfect"] if won and shots <= budget)
     every = sorted(finals + best)
     if not every:  # neither bot won on this budget: nothing to set the stars by
-        return budget, level["Star1Score"], level["Star2Score"], level["Star3Score"]
+        return level["Star1Score"], level["Star2Score"], level["Star3Score"]
     star1 = max(100, floor100(0.9 * every[0]))
-    # Three stars: what the better quarter of the human-like bot's wins reaches, and clearly
-    # more than a bare win.
     top = finals[min(len(finals) - 1, int(0.75 * len(finals)))] if finals else every[-1]
     star3 = max(floor100(top), floor100(star1 * 1.5))
     star2 = floor100((star1 + star3) / 2)
-    return budget, star1, max(star2, star1 + 100), max(star3, star2 + 200)
+    return star1, max(star2, star1 + 100), max(star3, star2 + 200)
 
 
 def apply_figures(number, level, notes):
     if number in KEPT_BUDGETS:
         return level
-    values = tuned(number, level)
-    if values is None:
+    budget = settled()[0].get(number)
+    if budget is None:
         notes.append("level %d: no figures for its layout; run tools/measure-levels" % number)
         return level
-    return dict(level, **dict(zip(TUNED_FIELDS, values)))
+    return dict(level, **dict(zip(TUNED_FIELDS, (budget,) + stars(level, figures()[str(number)], budget))))
 
 
 def record_figures(lines_path, seeds):
-    """Folds tools/measure-levels' lines into tools/level-figures.json."""
-    runs = {}
-    for line in Path(lines_path).read_text().splitlines():
-        _, name, mode, seed, won, shots, pre, budget = line.split()
-        entry = runs.setdefault(name, {"perfect": [], "human": [], "budget": int(budget)})
-        entry[mode].append([int(seed), int(won), int(shots), int(pre)])
+    """Folds the shots each bot took on MOST_SHOTS into tools/level-figures.json. What was measured
+    on the levels' own budgets stays where the layout did."""
+    runs = read_runs(lines_path)
     out = {}
     for path, level in all_levels(tuning=False):
         name = str(path.relative_to(LEVELS).with_suffix(""))
-        if name in figures() and name not in runs:  # a measurement of some levels keeps the rest
-            out[name] = figures()[name]
-        if name in runs:
-            r = runs[name]
-            out[name] = {"layout": layout_key(level), "seeds": seeds, "budget": r["budget"],
-                         "perfect": sorted(r["perfect"]), "human": sorted(r["human"])}
-    FIGURES.write_text("{\n" + ",\n".join("  %s: %s" % (json.dumps(k), json.dumps(v)) for k, v in out.items()) + "\n}\n")
+        old = figures().get(name)
+        if name not in runs:  # a measurement of some levels keeps the rest
+            if old:
+                out[name] = old
+            continue
+        r = runs[name]
+        out[name] = {"layout": layout_key(level), "seeds": seeds, "budget": r["budget"],
+                     "perfect": sorted(x[:4] for x in r["perfect"]), "human": sorted(x[:4] for x in r["human"])}
+        if old and old.get("layout") == out[name]["layout"]:
+            for key in ("tries", "inorder"):
+                if isinstance(old.get(key), dict):
+                    out[name][key] = old[key]
+    write_figures(out)
     print("recorded figures of %d levels" % len(out))
 
 
@@ -733,116 +854,215 @@ def first_level_with(kind):
 def read_runs(lines_path):
     runs = {}
     for line in Path(lines_path).read_text().splitlines():
+        if not line.startswith("figure "):
+            continue
         _, name, mode, seed, won, shots, pre, budget = line.split()
         entry = runs.setdefault(name, {"perfect": [], "human": [], "budget": int(budget)})
         entry[mode].append([int(seed), int(won), int(shots), int(pre), int(budget)])
     return runs
 
 
-def record_ci(lines_path, keep_max=False):
-    """The perfect bot's shots on the boards CI plays (the level bench's lines): the fresh start's
-    board of each level ("ci") and the board the in-order run meets ("inorder"). A lost level
-    counts the whole budget, so that the next budget grows. With `keep_max` a figure only grows:
-    a budget changes what the later levels of the in-order run draw, and the rounds of
-    tools/measure-levels must settle."""
-    data = figures()
+def read_inorder(lines_path):
+    """The perfect bot's shots on each level of the in-order run, from the level bench's lines
+    (-1: lost; a level left open is not there)."""
+    shots = {}
     for line in Path(lines_path).read_text().splitlines():
         parts = line.split()
-        if len(parts) < 5 or parts[0] != "level" or parts[2] not in ("won", "lost"):
-            continue
-        name, key = parts[1], "ci"
-        if name.startswith("InOrder/"):
-            name, key = name[len("InOrder/"):], "inorder"
-        if name in data:
-            shots = int(parts[4])
-            data[name][key] = max(shots, data[name].get(key, 0)) if keep_max else shots
-    FIGURES.write_text("{\n" + ",\n".join("  %s: %s" % (json.dumps(k), json.dumps(v)) for k, v in data.items()) + "\n}\n")
+        if len(parts) >= 5 and parts[0] == "level" and parts[1].startswith("InOrder/") and parts[2] in ("won", "lost"):
+            shots[parts[1][len("InOrder/"):]] = int(parts[4]) if parts[2] == "won" else -1
+    return shots
 
 
-def record_nudges(lines_path):
-    """Each level played on its own budget: one shot more where the perfect bot won too few boards
-    or the human-like bot fell short of its band, one fewer where the human-like bot passed its band
-    and the perfect bot has boards to spare."""
+def try_of(run):
+    """A level's boards on one budget as recorded in "tries"."""
+    perfect = [won for seed, won, *_ in run["perfect"] if seed != 0]
+    human = [won for _, won, *_ in run["human"]]
+    fresh = [shots if won else -1 for seed, won, shots, *_ in run["perfect"] if seed == 0]
+    return [sum(perfect), len(perfect), sum(human), len(human), fresh[0] if fresh else -1]
+
+
+def level_budgets(root):
+    """The budget of each level file under a copy of the resources (PELLORA_RESOURCES)."""
+    out = {}
+    folder = Path(root) / "Data" / "Levels"
+    for path in sorted(folder.rglob("*.json")):
+        out[str(path.relative_to(folder).with_suffix(""))] = json.loads(path.read_text())["NumBubbles"]
+    return out
+
+
+def record_tries(root, table_path, inorder_path, verify=False):
+    """Folds one round of tools/measure-levels into the figures: each level of the table on the
+    budget of its file under `root`, and the in-order run over those files. With `verify`, a
+    level whose recorded figures on the same budget differ means play changed: every other
+    budget's figures are dropped."""
     data = figures()
-    for name, run in read_runs(lines_path).items():
-        if not name.isdigit() or name not in data or int(name) in KEPT_BUDGETS:
-            continue
-        perfect = [won for seed, won, *_ in run["perfect"] if seed != 0]
-        human = [won for _, won, *_ in run["human"]]
-        p, h = sum(perfect) / max(len(perfect), 1), sum(human) / max(len(human), 1)
-        low, high = band(int(name))
-        step = 1 if p < PERFECT_SHARE - 1e-9 or h < low - 1e-9 else -1 if h > high + 1e-9 and p >= PERFECT_SHARE + 0.05 - 1e-9 else 0
-        if step:
-            data[name]["nudge"] = data[name].get("nudge", 0) + step
-    FIGURES.write_text("{\n" + ",\n".join("  %s: %s" % (json.dumps(k), json.dumps(v)) for k, v in data.items()) + "\n}\n")
-
-
-def record_own(lines_path):
-    """Each map level played on its own budget (the last step of tools/measure-levels): the boards
-    each bot won there, which the fall along the map is checked on ("own": budget, the perfect
-    bot's wins and boards past the fresh start's, the human-like bot's wins and boards)."""
-    data = figures()
-    for name, run in read_runs(lines_path).items():
+    budgets = level_budgets(root)
+    runs = read_runs(table_path)
+    changed = []
+    for name, run in runs.items():
         if name not in data:
             continue
-        perfect = [won for seed, won, *_ in run["perfect"] if seed != 0]
-        human = [won for _, won, *_ in run["human"]]
-        data[name]["own"] = [run["budget"], sum(perfect), len(perfect), sum(human), len(human)]
-    FIGURES.write_text("{\n" + ",\n".join("  %s: %s" % (json.dumps(k), json.dumps(v)) for k, v in data.items()) + "\n}\n")
+        if run["budget"] != budgets.get(name):
+            print("level %s played %d shots, its file %s" % (name, run["budget"], budgets.get(name)), file=sys.stderr)
+        new = try_of(run)
+        old = data[name].get("tries", {}).get(str(run["budget"]))
+        if old is not None and old != new:
+            changed.append("level %s on %d shots: %s, the figures said %s" % (name, run["budget"], new, old))
+        data[name].setdefault("tries", {})[str(run["budget"])] = new
+    if verify and changed:
+        print("play changed since the figures were taken (%s); measuring the budgets again" % "; ".join(changed[:3]),
+              file=sys.stderr)
+        for name, entry in data.items():
+            if name in runs:
+                entry["tries"] = {str(runs[name]["budget"]): entry["tries"][str(runs[name]["budget"])]}
+            else:
+                entry.pop("tries", None)
+            entry.pop("inorder", None)
+    for entry in data.values():
+        for key in ("tries", "inorder"):
+            if not isinstance(entry.get(key, {}), dict):
+                del entry[key]
+    for name, shots in read_inorder(inorder_path).items():
+        if name in data and name in budgets:
+            data[name].setdefault("inorder", {})[str(budgets[name])] = shots
+    for entry in data.values():  # budgets in order, for a readable file
+        for key in ("tries", "inorder"):
+            if key in entry:
+                entry[key] = dict(sorted(entry[key].items(), key=lambda kv: int(kv[0])))
+    write_figures(data)
+    return 0
 
 
-def compare(own_path):
-    """A stretch played again on its own budgets (tools/measure-levels --check) against the
-    recorded figures: the boards each bot won must be what the figures say, or the figures are
-    stale or were edited by hand."""
+def write_copy(root, budgets):
+    """A copy of the resources under `root` whose level files carry `budgets` (by name; the
+    others keep what the generator writes)."""
+    root = Path(root)
+    if root.exists():
+        shutil.rmtree(root)
+    shutil.copytree(ROOT / "resources", root, symlinks=True)
+    for path, level in all_levels():
+        name = str(path.relative_to(LEVELS).with_suffix(""))
+        if name in budgets:
+            level = dict(level, NumBubbles=budgets[name])
+        target = root / path.relative_to(ROOT / "resources")
+        target.write_text(dump(level))
+
+
+def plan(scratch, everything=False):
+    """The next round of tools/measure-levels: copies of the resources under `scratch` (0, 1),
+    each with the budgets to measure, and a line per copy naming its levels to play ("0 12 17
+    ..."). Each tuned level is measured on its chosen budget and the budgets either side of it;
+    `everything`: every level once, on the budget its file has (which also tells whether play
+    changed). No line: every level is settled."""
+    levels = [(str(p.relative_to(LEVELS).with_suffix("")), lv) for p, lv in all_levels()]
+    if everything:
+        write_copy(Path(scratch) / "0", {})
+        print("0 " + " ".join(name for name, _ in levels))
+        return 0
+    budgets, info = settled()
+    wanted = {}
+    for name, level in levels:
+        if not name.isdigit() or int(name) not in budgets:
+            continue
+        number, budget = int(name), budgets[int(name)]
+        share = info[number]["shares"].get(budget)
+        if info[number]["kept"] or share is None:
+            around = [budget]
+        else:  # a side that cannot bring the share nearer any aim is left out
+            around = [b for b, useful in ((budget - 1, share > 0), (budget + 1, share < 1)) if useful]
+        # A stretch that none of the measured budgets brings to the fall: its levels also try past
+        # the fewest or the most shots measured (not below a budget the perfect bot mostly loses).
+        measured, astray = sorted(tries(name)), info[number].get("astray")
+        if astray and not info[number]["kept"]:
+            edge = measured[0] if astray < 0 else measured[-1]
+            lowest = tries(name)[edge]
+            if astray > 0 or 2 * lowest[0] >= lowest[1]:
+                around.append(edge + astray)
+        todo = [b for b in around if 1 <= b <= MOST_SHOTS and soundness(name, b) is None]
+        if todo:
+            wanted[name] = todo
+    for slot in range(max((len(v) for v in wanted.values()), default=0)):
+        write_copy(Path(scratch) / str(slot), {n: v[slot] for n, v in wanted.items() if len(v) > slot})
+        print("%d %s" % (slot, " ".join(n for n, v in wanted.items() if len(v) > slot)))
+    return 0
+
+
+def scratch_most(root):
+    """A copy of the resources with every level on MOST_SHOTS shots."""
+    write_copy(root, {str(p.relative_to(LEVELS).with_suffix("")): MOST_SHOTS for p, _ in all_levels(tuning=False)})
+    return 0
+
+
+def compare(own_path, inorder_path=None):
+    """Levels played again on their own budgets (tools/measure-levels --check) against the
+    recorded figures: the boards each bot won must be what the figures say, and with the in-order
+    run the shots the perfect bot took there, or the figures are stale or were edited by hand."""
     problems = []
-    data = figures()
     runs = read_runs(own_path)
     for name, run in runs.items():
-        perfect = [won for seed, won, *_ in run["perfect"] if seed != 0]
-        human = [won for _, won, *_ in run["human"]]
-        again = [run["budget"], sum(perfect), len(perfect), sum(human), len(human)]
-        if data.get(name, {}).get("own") != again:
-            problems.append("level %s: on its own budget the bots won %s, the figures say %s" % (
-                name, again, data.get(name, {}).get("own")))
+        again, said = try_of(run), tries(name).get(run["budget"])
+        if said != again:
+            problems.append("level %s: on its own budget (%d) the bots won %s, the figures say %s" % (
+                name, run["budget"], again, said))
+    checked = len(runs)
+    if inorder_path:
+        budgets = level_budgets(ROOT / "resources")
+        for name, again in read_inorder(inorder_path).items():
+            said = inorder(name).get(budgets.get(name))
+            if said != again:
+                problems.append("level %s: in the in-order run on %s shots the perfect bot took %d (-1: lost), "
+                                "the figures say %s" % (name, budgets.get(name), again, said))
     for p in problems:
         print(p, file=sys.stderr)
     if not problems:
-        print("the figures of %d levels are what play gives" % len(runs))
+        print("the figures of %d levels%s are what play gives" % (checked, " and of the in-order run" if inorder_path else ""))
     return 1 if problems else 0
+
+
+def budget_problems(levels):
+    """Map levels whose budget was not measured, or on which the perfect bot wins too few boards
+    or keeps too few shots on the boards CI plays."""
+    problems = []
+    for path, level in levels:
+        if path.parent != LEVELS or not path.stem.isdigit():
+            continue
+        name, budget = path.stem, level["NumBubbles"]
+        sound = soundness(name, budget)
+        if sound is None:
+            problems.append("level %s: not measured on its budget of %d; run tools/measure-levels --settle" % (name, budget))
+        elif not sound:
+            t, shots = tries(name)[budget], inorder(name)[budget]
+            problems.append("level %s: on %d shots the perfect bot wins %d of %d boards, and takes %d on the fresh "
+                            "start's and %d in the in-order run (-1: lost); it should keep %d to spare" % (
+                                name, budget, t[0], t[1], t[4], shots, CI_SPARE))
+    return problems
 
 
 def fall(levels):
     """The human-like bot's share on each map level's own budget, averaged by stretch past the
     first and node kind, against the mean target there: rows of (kind, stretch, levels, share,
-    target), and the levels whose share was measured on another budget than they now have."""
-    stale, shares = [], {}
+    target)."""
+    shares = {}
     for path, level in levels:
         if path.parent != LEVELS or not path.stem.isdigit():
             continue
         number = int(path.stem)
-        if not STRETCHES[1][0] <= number <= LAST_MAP_LEVEL:
-            continue
-        own = figures().get(path.stem, {}).get("own")
-        if not own or own[0] != level["NumBubbles"]:
-            stale.append(number)
-            continue
+        t = tries(path.stem).get(level["NumBubbles"])
+        if not STRETCHES[1][0] <= number <= LAST_MAP_LEVEL or t is None:
+            continue  # a level not measured on its budget is named by budget_problems
         key = (node_kinds().get(number, "normal"), stretch_of(number)[0])
-        shares.setdefault(key, []).append((own[3] / max(own[4], 1), target_share(number)))
+        shares.setdefault(key, []).append((human_share(t), target_share(number)))
     rows = []
     for (kind, i), values in sorted(shares.items(), key=lambda kv: (list(TARGETS).index(kv[0][0]), kv[0][1])):
         n = len(values)
         rows.append((kind, "%d-%d" % STRETCHES[i], n, sum(v for v, _ in values) / n, sum(t for _, t in values) / n))
-    if stale:
-        stale = ["levels %s: the shares on their own budgets were measured on other budgets or not at all; run "
-                 "tools/measure-levels --own" % ", ".join(map(str, stale))]
-    return rows, stale
+    return rows
 
 
 def fall_problems(levels):
-    rows, stale = fall(levels)
-    problems = list(stale)
+    problems = []
     last = {}
+    rows = fall(levels)
     for kind, stretch, n, share, target in rows:
         if abs(share - target) > FALL_SLACK[kind] + 1e-9:
             problems.append("%s levels %s: the human-like bot wins %.0f%%, the fall asks %.0f%%" % (
@@ -859,12 +1079,12 @@ def fall_problems(levels):
 
 
 def print_fall():
-    rows, stale = fall(list(all_levels()))
+    levels = list(all_levels())
     print("%-7s %-7s %6s %6s %6s" % ("kind", "levels", "count", "human", "target"))
-    for kind, stretch, n, share, target in rows:
+    for kind, stretch, n, share, target in fall(levels):
         print("%-7s %-7s %6d %5.0f%% %5.0f%%" % (kind, stretch, n, 100 * share, 100 * target))
-    for s in stale:
-        print(s)
+    for p in budget_problems(levels):
+        print(p)
 
 
 def print_table(lines_path):
@@ -941,26 +1161,27 @@ def guide_problems(levels):
 
 def main():
     args = sys.argv[1:]
-    if "--record-ci" in args:
-        record_ci(args[args.index("--record-ci") + 1], keep_max="--keep-max" in args)
+
+    def arg(flag, n=1):
+        i = args.index(flag)
+        return args[i + 1] if n == 1 else args[i + 1:i + 1 + n]
+
+    if "--record-figures" in args:
+        record_figures(arg("--record-figures"), int(arg("--seeds")) if "--seeds" in args else 0)
         return 0
-    if "--record-nudges" in args:
-        record_nudges(args[args.index("--record-nudges") + 1])
-        return 0
-    if "--record-own" in args:
-        record_own(args[args.index("--record-own") + 1])
-        return 0
+    if "--record-tries" in args:
+        return record_tries(*arg("--record-tries", 3), verify="--verify" in args)
+    if "--plan" in args:
+        return plan(arg("--plan"), everything="--all" in args)
+    if "--most" in args:
+        return scratch_most(arg("--most"))
     if "--compare" in args:
-        return compare(args[args.index("--compare") + 1])
+        return compare(arg("--compare"), arg("--inorder") if "--inorder" in args else None)
     if "--fall" in args:
         print_fall()
         return 0
     if "--table" in args:
-        print_table(args[args.index("--table") + 1])
-        return 0
-    if "--record-figures" in args:
-        seeds = int(args[args.index("--seeds") + 1]) if "--seeds" in args else 0
-        record_figures(args[args.index("--record-figures") + 1], seeds)
+        print_table(arg("--table"))
         return 0
     checking = "--check" in args
     failures = []
@@ -982,6 +1203,7 @@ def main():
     failures += fewest_shots_problems()
     if checking:
         failures += guide_problems(levels)
+        failures += budget_problems(levels)
         failures += fall_problems(levels)
     for f in failures:
         print(f, file=sys.stderr)

@@ -36,20 +36,33 @@ std::string KestUtils::NextTag(const std::string& tag) {
 
 std::string KestUtils::DoBeforeTime(const std::string& tag, float interval, TimerTickCallback func, bool loop,
                                     bool callNow, float delay, bool ignoreTimeScale, bool keep) {
-    return StartTimer(tag, interval, std::move(func), loop ? -1 : 1, loop ? -1 : 1, callNow, delay, ignoreTimeScale,
-                      keep);
+    return DoBeforeTime(nullptr, tag, interval, std::move(func), loop, callNow, delay, ignoreTimeScale, keep);
 }
 
 std::string KestUtils::DoBeforeTime(const std::string& tag, float interval, TimerTickCallback func, int count,
                                     bool callNow, float delay, bool ignoreTimeScale) {
+    return DoBeforeTime(nullptr, tag, interval, std::move(func), count, callNow, delay, ignoreTimeScale);
+}
+
+std::string KestUtils::DoBeforeTime(const platform::Object* owner, const std::string& tag, float interval,
+                                    TimerTickCallback func, bool loop, bool callNow, float delay, bool ignoreTimeScale,
+                                    bool keep) {
+    return StartTimer(owner, tag, interval, std::move(func), loop ? -1 : 1, loop ? -1 : 1, callNow, delay,
+                      ignoreTimeScale, keep);
+}
+
+std::string KestUtils::DoBeforeTime(const platform::Object* owner, const std::string& tag, float interval,
+                                    TimerTickCallback func, int count, bool callNow, float delay,
+                                    bool ignoreTimeScale) {
     int runs = callNow ? count - 1 : count;
     if (runs == 0) runs = 1;
     if (runs < 0) runs = -1;
-    return StartTimer(tag, interval, std::move(func), count, runs, callNow, delay, ignoreTimeScale, false);
+    return StartTimer(owner, tag, interval, std::move(func), count, runs, callNow, delay, ignoreTimeScale, false);
 }
 
-std::string KestUtils::StartTimer(const std::string& tag, float interval, TimerTickCallback func, int max, int runs,
-                                  bool callNow, float delay, bool ignoreTimeScale, bool keep) {
+std::string KestUtils::StartTimer(const platform::Object* owner, const std::string& tag, float interval,
+                                  TimerTickCallback func, int max, int runs, bool callNow, float delay,
+                                  bool ignoreTimeScale, bool keep) {
     std::string used = NextTag(tag);
     // The state a running timer keeps beside its record.
     struct State {
@@ -64,7 +77,7 @@ std::string KestUtils::StartTimer(const std::string& tag, float interval, TimerT
     }
     // Built paused: the empty start delay first, then the tick at its absolute place, so the tick
     // is not shifted by the delay and a run lasts the longer of the two.
-    platform::Sequence sequence = platform::Tweens::Sequence().Pause();
+    platform::Sequence sequence = platform::Tweens::Sequence().Pause().SetOwner(owner);
     sequence.AppendInterval(delay).InsertCallback(interval, [state] {
         state->count += 1;
         if (state->func) state->func(state->count, state->max);
@@ -77,7 +90,8 @@ std::string KestUtils::StartTimer(const std::string& tag, float interval, TimerT
     if (!sequence.IsActive())
         platform::Log::Warning("KestUtils.DoBeforeTime(" + used + "): no running app, the timer will not run");
     sequence.Play();
-    timers_.push_back({used, sequence, keep});
+    DropOrphans();
+    timers_.push_back({used, sequence, keep, owner ? owner->AliveToken() : nullptr});
     return used;
 }
 
@@ -87,7 +101,12 @@ void KestUtils::RemoveRecordOf(const platform::Sequence& sequence) {
     if (it != timers_.end()) timers_.erase(it);
 }
 
+void KestUtils::DropOrphans() {
+    std::erase_if(timers_, [](const TaggedTimer& t) { return t.OwnerGone(); });
+}
+
 void KestUtils::KillDoBeforeTime(const std::string& tag) {
+    DropOrphans();
     auto it = std::find_if(timers_.begin(), timers_.end(), [&](const TaggedTimer& t) { return t.tag == tag; });
     if (it == timers_.end()) return;
     platform::Sequence sequence = it->sequence;  // the record goes first: a kill must not find it again
@@ -99,7 +118,7 @@ void KestUtils::KillAllDoBeforeTime(bool force) {
     // Kills run no tick or completion step, so nothing can add a timer while this walks the list.
     std::vector<TaggedTimer> kept;
     for (auto& t : timers_) {
-        if (!force && t.keep)
+        if (!force && t.keep && !t.OwnerGone())
             kept.push_back(std::move(t));
         else if (t.sequence.IsActive())
             t.sequence.Kill(false);
@@ -108,7 +127,8 @@ void KestUtils::KillAllDoBeforeTime(bool force) {
 }
 
 bool KestUtils::CheckDoBeforeTimeIsPlaying(const std::string& tag) const {
-    auto it = std::find_if(timers_.begin(), timers_.end(), [&](const TaggedTimer& t) { return t.tag == tag; });
+    auto it = std::find_if(timers_.begin(), timers_.end(),
+                           [&](const TaggedTimer& t) { return t.tag == tag && !t.OwnerGone(); });
     return it != timers_.end() && it->sequence.IsActive() && it->sequence.IsPlaying();
 }
 

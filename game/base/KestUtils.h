@@ -2,6 +2,7 @@
 // Tagged timers and delayed actions, plus the small helpers many screens share (angles, version
 // texts, random draws, country and language codes).
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,12 +10,9 @@
 #include "game/base/SceneSingleton.h"
 #include "platform/core/Math.h"
 #include "platform/core/Routine.h"
+#include "platform/render/RenderFwd.h"
 #include "platform/tween/Tween.h"
-
-namespace platform {
-class Camera;
-class RectTransform;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 
@@ -33,6 +31,8 @@ public:
         std::string tag;
         platform::Sequence sequence;  // inactive once it completed or was killed
         bool keep = false;            // survives KillAllDoBeforeTime(false)
+        std::shared_ptr<bool> owner;  // alive token of the object it belongs to, if any
+        bool OwnerGone() const { return owner && !*owner; }
     };
 
     using SceneSingleton::Init;
@@ -46,6 +46,14 @@ public:
     // `count` calls (below -1, or 0 with callNow: endless). Never kept.
     std::string DoBeforeTime(const std::string& tag, float interval, TimerTickCallback func, int count,
                              bool callNow = false, float delay = 0, bool ignoreTimeScale = false);
+    // The same, belonging to `owner` (a panel, a component): its destruction cancels the timer,
+    // so the callback never runs on a destroyed owner. The tag still cancels and queries it.
+    std::string DoBeforeTime(const platform::Object* owner, const std::string& tag, float interval,
+                             TimerTickCallback func, bool loop = false, bool callNow = false, float delay = 0,
+                             bool ignoreTimeScale = false, bool keep = false);
+    std::string DoBeforeTime(const platform::Object* owner, const std::string& tag, float interval,
+                             TimerTickCallback func, int count, bool callNow = false, float delay = 0,
+                             bool ignoreTimeScale = false);
     void KillDoBeforeTime(const std::string& tag);
     void KillAllDoBeforeTime(bool force = false);
     bool CheckDoBeforeTimeIsPlaying(const std::string& tag) const;
@@ -105,9 +113,12 @@ public:
 
 private:
     std::string NextTag(const std::string& tag);
-    std::string StartTimer(const std::string& tag, float interval, TimerTickCallback func, int max, int runs,
-                           bool callNow, float delay, bool ignoreTimeScale, bool keep);
+    std::string StartTimer(const platform::Object* owner, const std::string& tag, float interval,
+                           TimerTickCallback func, int max, int runs, bool callNow, float delay, bool ignoreTimeScale,
+                           bool keep);
     void RemoveRecordOf(const platform::Sequence& sequence);
+    // Records of timers whose owner was destroyed go, so a tag finds its live timer first.
+    void DropOrphans();
 
     std::vector<TaggedTimer> timers_;
     double generatedTags_ = 0;

@@ -3,9 +3,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/RenderFwd.h"
+
 namespace platform {
 class Properties;
-class Sprite;
 }  // namespace platform
 
 namespace Pellora {

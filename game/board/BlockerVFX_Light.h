@@ -5,12 +5,9 @@
 //
 // Template: children "top", "fire", "bottom" (sprites) and "vfx" (the light effect).
 #include "platform/core/Component.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Math.h"
-
-namespace platform {
-class SpriteRenderer;
-class Transform;
-}  // namespace platform
+#include "platform/render/RenderFwd.h"
 
 namespace Pellora {
 

@@ -9,12 +9,8 @@
 
 #include "game/board/BlockerBubble.h"
 #include "platform/core/Ref.h"
+#include "platform/fx/FxFwd.h"
 #include "platform/resources/Fields.h"
-
-namespace platform {
-class Material;
-class SkeletonAnimation;
-}  // namespace platform
 
 namespace Pellora {
 

@@ -13,16 +13,15 @@
 #include "game/board/BoardTypes.h"
 #include "game/data/GameplayEnums.h"
 #include "platform/core/Component.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/render/RenderFwd.h"
 #include "platform/resources/Fields.h"
 
 namespace platform {
 class CircleCollider2D;
-class Sprite;
-class SpriteRenderer;
-class Transform;
 }  // namespace platform
 
 namespace Pellora {

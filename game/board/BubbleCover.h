@@ -5,12 +5,8 @@
 // board building makes; this base only draws its sprite.
 #include "game/data/GameplayEnums.h"
 #include "platform/core/Component.h"
+#include "platform/render/RenderFwd.h"
 #include "platform/resources/Fields.h"
-
-namespace platform {
-class Sprite;
-class SpriteRenderer;
-}  // namespace platform
 
 namespace Pellora {
 

@@ -6,6 +6,7 @@
 
 #include "game/base/KestUtils.h"
 #include "game/base/ObjectPool.h"
+#include "game/board/BlockerBehaviour.h"
 #include "game/board/BlockerBubble.h"
 #include "game/board/BoardLogic.h"
 #include "game/board/BoardRandom.h"
@@ -14,6 +15,7 @@
 #include "game/board/BubbleGrid.h"
 #include "game/board/BubblePool.h"
 #include "game/board/ColorBubble.h"
+#include "game/board/CoverBehaviour.h"
 #include "game/board/CoverSortOrder.h"
 #include "game/board/FxPool.h"
 #include "game/board/LevelData.h"
@@ -397,39 +399,7 @@ Bubble* BubbleFactory::CreateLevelBubble(const TileInfo* tile, Vector2 position)
         if (!b) return nullptr;
         PrepareCellBubble(b, t->CoverTypes, t->CoverParam);
         MarkBlockerPresent(k);
-        switch (k) {
-            case BlockerType::Blocker_Eye: EyeBubbleList.emplace_back(b); break;
-            case BlockerType::Blocker_Fragile: FragileBubbleList.emplace_back(b); break;
-            case BlockerType::Blocker_Light: LightBubbleList.emplace_back(b); break;
-            case BlockerType::Blocker_Firefly: FireflyList.emplace_back(b); break;
-            case BlockerType::Blocker_Coin: CoinList.emplace_back(b); break;
-            case BlockerType::Blocker_Air:
-                b->IsAir = true;
-                b->IsNull = false;
-                b->gameObject()->layer = platform::Layers::NameToLayer("Air");
-                b->canBeDestroyed = true;
-                b->canBeSelected = true;
-                AirList.emplace_back(b);
-                break;
-            case BlockerType::Blocker_GiftBubble:
-                b->CustomInit(levelItems.Able_LevelGift ? p : p % 10 + 60);
-                giftBubbles.emplace_back(b);
-                LevelItems().GiftPlaced();
-                break;
-            case BlockerType::Blocker_Null:
-                b->CustomInit(p);
-                b->IsNull = true;
-                break;
-            case BlockerType::Blocker_Fence:
-                b->CustomInit(p);
-                fenceBubbles.emplace_back(b);
-                break;
-            case BlockerType::Blocker_Disc:
-                b->CustomInit(p);
-                discBubbles.emplace_back(b);
-                break;
-            default: b->CustomInit(p); break;
-        }
+        BlockerBehaviour::Of(k).Place(*this, *b, p);
         return b;
     }
     if (auto* t = dynamic_cast<const BoosterTileInfo*>(tile)) {
@@ -465,52 +435,6 @@ void BubbleFactory::SortCover(std::vector<CoverType>& coverTypes) {
     coverTypes = std::move(distinct);
 }
 
-void BubbleFactory::ApplyCoverKind(Bubble* bubble, GameObject* coverObject, CoverType type, int param,
-                                   bool keepSparkHidden, bool duringPlay) {
-    auto* cover = coverObject ? coverObject->GetComponent<BubbleCover>() : nullptr;
-    switch (type) {
-        case CoverType::Cover_Bee:
-        case CoverType::Cover_Dragonfly:
-        case CoverType::Cover_Silk:
-        case CoverType::Cover_Moth:
-        case CoverType::Cover_MapPiece:
-        case CoverType::Cover_Mirror:
-        case CoverType::Cover_Rope: break;
-        case CoverType::Cover_SparSwitch:
-            if (cover) cover->CustomInit(param);
-            break;
-        case CoverType::Cover_Spark:
-            if ((keepSparkHidden || duringPlay) && coverObject) {
-                coverObject->SetActive(false);
-                freePropObjects.emplace_back(coverObject);
-            }
-            break;
-        case CoverType::Cover_Crystal: bubble->Hide(); break;
-        case CoverType::Cover_CountDown:
-            if (duringPlay)
-                bubble->Life += 1;
-            else if (cover)
-                cover->SetCountDown(param);
-            break;
-        case CoverType::Cover_ColorSwitch:
-            if (duringPlay) {
-                bubble->Life += 1;
-            } else if (cover) {
-                ColorType other = ColorType::Null;
-                if (!bubble->HasCover(CoverType::Cover_SparSwitch)) {
-                    if (IsMember<ColorType>(param))
-                        other = static_cast<ColorType>(param);
-                    else
-                        Log::Warning("BubbleFactory: colour switch parameter " + std::to_string(param) +
-                                     " is no colour");
-                }
-                cover->init(bubble->FirstColorOrNull(), other, this);
-            }
-            break;
-        default: bubble->Life += 1; break;
-    }
-}
-
 void BubbleFactory::AddCovers(Bubble* bubble, std::vector<CoverType> coverTypes, int param, bool keepSparkHidden,
                               bool isLevelBuild) {
     if (!bubble) return;
@@ -527,7 +451,7 @@ void BubbleFactory::AddCovers(Bubble* bubble, std::vector<CoverType> coverTypes,
             obj->transform()->SetLocalScale({1, 1, 1});
             obj->transform()->SetLocalPosition({});
         }
-        ApplyCoverKind(bubble, obj, type, param, keepSparkHidden, false);
+        CoverBehaviour::Of(type).Apply(*this, *bubble, obj, param, keepSparkHidden, false);
         MarkCoverPresent(type);
     }
 }
@@ -545,7 +469,7 @@ void BubbleFactory::AddCover(Bubble* bubble, CoverType coverType, int param) {
         obj->transform()->SetLocalScale({1, 1, 1});
         obj->transform()->SetLocalPosition({});
     }
-    ApplyCoverKind(bubble, obj, coverType, param, false, true);
+    CoverBehaviour::Of(coverType).Apply(*this, *bubble, obj, param, false, true);
 }
 
 void BubbleFactory::ResetCover(Bubble* bubble) {

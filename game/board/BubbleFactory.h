@@ -139,8 +139,6 @@ private:
     // Appends `count` random colours of remainingColors to shotQueue, never three equal
     // positions in a row; `previous` and `run` carry the state of the queue before them.
     void QueueRandomShots(int count, int previous, int run);
-    void ApplyCoverKind(Bubble* bubble, platform::GameObject* coverObject, CoverType type, int param,
-                        bool keepSparkHidden, bool duringPlay);
     void ReportPlaceholder(std::string_view what);
     void ReturnToPool(Bubble* bubble);
 

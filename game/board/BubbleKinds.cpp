@@ -1,6 +1,7 @@
 // Template properties and effects of the small bubble kinds.
 #include "game/base/EnumField.h"
 #include "game/base/ObjectPool.h"
+#include "game/board/BlockerBehaviour.h"
 #include "game/board/BlockerBubble.h"
 #include "game/board/BlockerCatalogue.h"
 #include "game/board/BoosterBubble.h"
@@ -17,15 +18,7 @@ const platform::FieldTable<BlockerBubble>& BlockerBubble::Fields() {
     return table;
 }
 
-bool BlockerBubble::CanBeDestroyed() const {
-    switch (Type) {
-        case BlockerType::Blocker_Stone:
-        case BlockerType::Blocker_BlackHole:
-        case BlockerType::Blocker_SwitchBlackHole:
-        case BlockerType::Blocker_Null: return false;
-        default: return canBeDestroyed;
-    }
-}
+bool BlockerBubble::CanBeDestroyed() const { return !BlockerBehaviour::Of(Type).Indestructible() && canBeDestroyed; }
 
 void BlockerBubble::ShowExplosionFx(FxPool* fxPool, GamePlayVFXType vfxType) {
     const BlockerBurst* row = BlockerCatalogue::Removal(Type);

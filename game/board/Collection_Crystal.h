@@ -6,13 +6,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/fx/FxFwd.h"
+#include "platform/render/RenderFwd.h"
 #include "platform/resources/Fields.h"
-
-namespace platform {
-class ParticleSystem;
-class Sprite;
-class SpriteRenderer;
-}  // namespace platform
 
 namespace Pellora {
 

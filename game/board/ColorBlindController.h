@@ -3,12 +3,8 @@
 // changes, and each takes the blind art when it is enabled while the setting is on.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/render/RenderFwd.h"
 #include "platform/resources/Fields.h"
-
-namespace platform {
-class Sprite;
-class SpriteRenderer;
-}  // namespace platform
 
 namespace Pellora {
 

@@ -7,11 +7,8 @@
 #include <string_view>
 
 #include "game/board/BubbleCover.h"
-
-namespace platform {
-class Animator;
-class Transform;
-}  // namespace platform
+#include "platform/core/CoreFwd.h"
+#include "platform/fx/FxFwd.h"
 
 namespace Pellora {
 

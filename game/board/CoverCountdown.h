@@ -2,10 +2,7 @@
 // The countdown cover: a counter over its bubble that the turn engine counts down once a turn,
 // shown on its label. Template: a child "label" (a world-space canvas) holding the text.
 #include "game/board/BubbleCover.h"
-
-namespace platform {
-class Text;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

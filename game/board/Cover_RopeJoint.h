@@ -5,14 +5,11 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/render/RenderFwd.h"
 #include "platform/resources/Fields.h"
-
-namespace platform {
-class SpriteRenderer;
-class Transform;
-}  // namespace platform
 
 namespace Pellora {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/fx/FxFwd.h"
 
 namespace platform {
-class Animator;
 class Light2D;
 }  // namespace platform
 

@@ -7,12 +7,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-
-namespace platform {
-class Material;
-class SkeletonAnimation;
-class SpriteRenderer;
-}  // namespace platform
+#include "platform/fx/FxFwd.h"
+#include "platform/render/RenderFwd.h"
 
 namespace Pellora {
 

@@ -16,12 +16,8 @@
 #include <array>
 
 #include "game/board/BlockerBubble.h"
-
-namespace platform {
-class Animator;
-class ParticleSystem;
-class SpriteRenderer;
-}  // namespace platform
+#include "platform/fx/FxFwd.h"
+#include "platform/render/RenderFwd.h"
 
 namespace Pellora {
 

@@ -11,6 +11,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/SignInPort.h"
+#include "game/data/Tuning.h"
 #include "game/map/TaskBoardPort.h"
 #include "platform/resources/ComponentRegistry.h"
 
@@ -33,7 +34,7 @@ class StoredTaskBoard final : public TaskBoardPort {
     bool HasNewProgress() override {
         PlayerDataManager* pd = PlayerDataManager::Instance();
         const int level = pd->CurUnlockLevel();
-        if (level <= Common::TaskBoardUnlockLevel) return false;
+        if (level <= Tuning::Get().TaskBoardUnlockLevel) return false;
         TaskLevelGains gains = TaskLevelGains::FromLastLevel();
         const bool fresh = gains.Fresh(TaskBoard::CountedWin());
         std::vector<std::string> slots = SplitText(pd->TaskArr(), ';');

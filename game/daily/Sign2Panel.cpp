@@ -10,17 +10,18 @@
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPlace.h"
 #include "game/data/LevelMapPort.h"
 #include "game/data/RewardKind.h"
+#include "game/data/Tuning.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/Loading.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameScreen.h"
-#include "game/ingame/PanelNodes.h"
-#include "game/map/ScrollPageTool.h"
+#include "game/framework/PanelNodes.h"
+#include "game/framework/ScrollPageTool.h"
 #include "game/rewards/RewardBoxType.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/rewards/RewardPanel.h"
@@ -47,15 +48,10 @@ namespace Pellora {
 
 namespace {
 
-using PanelNodes::Child;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
+using namespace PanelNodes;
 using platform::Transform;
 
 PlayerDataManager* Data() { return PlayerDataManager::Instance(); }
-std::string Text(int id) { return PreData::Instance()->GetText(id); }
-platform::CanvasGroup* GroupOf(Transform* t) { return t ? t->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr; }
 SignDayData* DayOf(Transform* cell) { return cell ? cell->gameObject()->GetComponent<SignDayData>() : nullptr; }
 
 int SignedCount(const std::string& mask) {
@@ -161,7 +157,7 @@ void Sign2Panel::Start() {
     ScrollViewNode = Child(bg, "Scroll View");
     Btn_close = Child(bg, "btn_close");
     Title = Child(bg, "title");
-    SetText(Title.get(), "Text", Text(21012));
+    SetText(Title.get(), "Text", TextById(21012));
     if (ScrollViewNode) pager_ = platform::Ref<ScrollPageTool>(ScrollViewNode->gameObject()->GetComponent<ScrollPageTool>());
 
     curPage_ = PageCount - 1;
@@ -179,7 +175,7 @@ void Sign2Panel::Start() {
         PageDates[static_cast<size_t>(p)] = d;
         d = FirstOfPreviousMonth(d);
         Transform* play = Child(page, "btn_play");
-        SetText(play, "Text", Text(10008));
+        SetText(play, "Text", TextById(10008));
         if (platform::Ref<platform::Button> b(PanelNodes::ButtonOf(play)); b)
             b->onClick.AddListener([self, b, p] { if (self) self->OnPlayDay(b.get(), p); }, alive);
         PanelWidgets::OnTap(Child(page, "title/btn_prev"), this, [self] { if (self) self->PrevPage(); });
@@ -324,7 +320,7 @@ bool Sign2Panel::IsToday(Transform* cell) const {
 void Sign2Panel::SetPlayAd(int p, bool missedDay) {
     Transform* play = PlayButton(p);
     SetActive(Child(play, "ad"), missedDay);
-    SetText(play, "Text", Text(10008));
+    SetText(play, "Text", TextById(10008));
 }
 
 void Sign2Panel::OnDayCellClick(Transform* cell, int p) {
@@ -525,9 +521,9 @@ void Sign2Panel::PayChests() {
             if (head != -1) {
                 r = platform::Format("{0};{1}", 9, head);
             } else {
-                const int price = count >= 1 && count <= static_cast<int>(Common::HeadFragmentPrices.size())
-                                      ? Common::HeadFragmentPrices[static_cast<size_t>(count - 1)]
-                                      : Common::HeadFragmentPrices[0];
+                const int price = count >= 1 && count <= static_cast<int>(Tuning::Get().HeadFragmentPrices.size())
+                                      ? Tuning::Get().HeadFragmentPrices[static_cast<size_t>(count - 1)]
+                                      : Tuning::Get().HeadFragmentPrices[0];
                 r = platform::Format("{0};{1}", 16, price);
             }
             break;
@@ -627,7 +623,7 @@ std::vector<std::string> FormatRewardsForAnalytics(const std::vector<std::string
 
 void Sign2Panel::CloseCalendar() {
     PanelWidgets::PlaySound("sound_click");
-    if (GameScreen::Instance()) {
+    if (LevelScreenView().IsGameScreenOpen()) {
         platform::Tweens::KillAll();
         IsJumpClose = true;
         if (Loading* loading = Loading::Instance()) loading->ChangScene("out", "LevelScreen");

@@ -10,18 +10,13 @@
 #include <vector>
 
 #include "game/framework/BaseUI.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/render/RenderFwd.h"
 #include "platform/resources/Fields.h"
-
-namespace platform {
-class Button;
-class ScrollRect;
-class Slider;
-class Sprite;
-class Transform;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

@@ -14,15 +14,16 @@
 #include "game/data/LevelScreenPort.h"
 #include "game/data/RewardKind.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/GuideOverlayPort.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GuidePanel.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/RewardBoxType.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Saturating.h"
 #include "platform/core/Transform.h"
 #include "platform/store/Prefs.h"
@@ -39,15 +40,10 @@ namespace Pellora {
 
 namespace {
 
-using PanelNodes::Child;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
+using namespace PanelNodes;
 using platform::Transform;
 
 PlayerDataManager* Data() { return PlayerDataManager::Instance(); }
-std::string Text(int id) { return PreData::Instance()->GetText(id); }
-platform::CanvasGroup* GroupOf(Transform* t) { return t ? t->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr; }
 
 int Cell(const CsvRow& row, const char* column) {
     auto it = row.find(column);
@@ -100,10 +96,10 @@ void SignPanel::Start() {
     Btn_ad = Child(Bg.get(), "btns/btn_ad");
     Effects = Child(Bg.get(), "effects");
     SignTimeText = Data()->SignTime();
-    SetText(Title.get(), "Text", Text(10046));
-    SetText(Bg.get(), "countDownTime/Text2", Text(10050));
-    SetText(Btn_sign.get(), "Text", Text(10195));
-    SetText(Btn_ad.get(), "Text", Text(10195));
+    SetText(Title.get(), "Text", TextById(10046));
+    SetText(Bg.get(), "countDownTime/Text2", TextById(10050));
+    SetText(Btn_sign.get(), "Text", TextById(10195));
+    SetText(Btn_ad.get(), "Text", TextById(10195));
     PreData* pre = PreData::Instance();
     std::shared_ptr<const CsvRows> rows = Common::IsFreeEdition ? pre->Sign_Free() : pre->Sign();
     if (rows) SignRows = *rows;
@@ -112,18 +108,16 @@ void SignPanel::Start() {
     SetActive(Btn_ad.get(), true);
     RefreshDays();
 
-    platform::Ref<SignPanel> self(this);
     for (int i = 0; DayCells && i < DayCells->childCount(); ++i) {
         platform::Ref<Transform> cell(DayCells->GetChild(i));
-        PanelWidgets::OnTap(cell.get(), this, [self, cell] { if (self && cell) self->BtnSign(cell.get()); });
+        PanelWidgets::OnTap(cell.get(), this, [this, cell] { if (cell) BtnSign(cell.get()); });
     }
-    PanelWidgets::OnTap(Btn_sign.get(), this, [self] { if (self) self->BtnSign(nullptr); });
+    PanelWidgets::OnTap(Btn_sign.get(), this, [this] { BtnSign(nullptr); });
     if (platform::Ref<platform::Button> ad(PanelNodes::ButtonOf(Btn_ad.get())); ad)
-        ad->onClick.AddListener([self, ad] { if (self) self->BtnSignDouble(ad.get()); }, AliveToken());
-    PanelWidgets::OnTap(Btn_close.get(), this, [self] {
-        if (!self) return;
+        ad->onClick.AddListener([this, ad] { BtnSignDouble(ad.get()); }, AliveToken());
+    PanelWidgets::OnTap(Btn_close.get(), this, [this] {
         PanelWidgets::PlaySound("sound_click");
-        self->OnClose();
+        OnClose();
     });
     if (!Data()->IsFirstOpenSign()) Data()->SetIsFirstOpenSign(true);
 }
@@ -239,14 +233,14 @@ void SignPanel::RefreshDays() {
             const bool gold = kind == RewardKinds::Code(RewardKind::Gold);
             const bool named = gold || BoosterText(kind);
             if (gold) combined += std::to_string(count);
-            else if (BoosterText(kind)) combined += "+" + Text(BoosterText(kind));
+            else if (BoosterText(kind)) combined += "+" + TextById(BoosterText(kind));
             SetActive(Child(slot, "Text"), !several || (!named && count > 1));
         }
         SpreadSlots(icons, static_cast<int>(std::min<size_t>(list.size(), icons ? icons->childCount() : 0)));
         SetActive(Child(cell, "show2/Text"), several);
         SetText(cell, "show2/Text", combined);
         const bool today = i == t;
-        SetText(cell, "top/Text", today && !RunComplete() ? Text(20204) : platform::Format(Text(10048), i + 1));
+        SetText(cell, "top/Text", today && !RunComplete() ? TextById(20204) : platform::Format(TextById(10048), i + 1));
         if (auto* head = ComponentAt<platform::Image>(cell, "top/icon"))
             if (DayBgPngs.size() > 1) head->SetSprite(DayBgPngs[today ? 1 : 0]);
         if (platform::CanvasGroup* g = GroupOf(cell)) g->SetBlocksRaycasts(i <= t);
@@ -288,15 +282,13 @@ void SignPanel::BtnSign(Transform* cell, bool) {
     }
     LockClose(true);
     for (const char* fx : {"Light", "gold star"}) SetActive(Child(day, fx), false);
-    platform::Ref<SignPanel> self(this);
-    PopComplete(day, [self] {
-        if (!self) return;
-        self->LockClose(false);
+    PopComplete(day, [this] {
+        LockClose(false);
         if (!Common::IsFreeEdition) {
-            self->IsJumpClose = true;
-            self->OnClose();
+            IsJumpClose = true;
+            OnClose();
         } else {
-            self->RefreshDays();
+            RefreshDays();
         }
     });
     LevelMapView().RefreshMap();
@@ -313,7 +305,7 @@ void SignPanel::PopComplete(Transform* cell, std::function<void()> done) {
     }
     SetActive(mark, true);
     mark->SetLocalScale({1.5f, 1.5f, 1});
-    platform::DOScale(mark, 0.8f, 0.5f).SetEase(platform::Ease::OutBack).OnComplete([done] { if (done) done(); });
+    platform::DOScale(mark, 0.8f, 0.5f).SetEase(platform::Ease::OutBack).SetOwner(this).OnComplete([done] { if (done) done(); });
 }
 
 void SignPanel::ShowRewards(const std::vector<std::string>& list, const std::string& text) {
@@ -331,8 +323,7 @@ void SignPanel::BtnSignDouble(platform::Button* button) {
     PanelWidgets::PlaySound("sound_levelclick");
     if (RunComplete() || Data()->SignDouble() != 0) return;
     AnalyticsServerManager::Instance()->TrackAdClickButton("SignPanel_double", "reward");
-    platform::Ref<SignPanel> self(this);
-    Common::ShowRewardedAdForButton(button, "SignPanel", [self] { if (self) self->GrantDoubleReward(); },
+    Common::ShowRewardedAdForButton(button, "SignPanel", platform::Owned(this, [this] { GrantDoubleReward(); }),
                                     RewardedAdPlace::Sign_double);
 }
 
@@ -354,12 +345,10 @@ void SignPanel::GrantDoubleReward() {
         }
         ShowRewards(list, "Ad");
     }
-    platform::Ref<SignPanel> self(this);
-    auto finish = [self] {
-        if (!self) return;
-        self->LockClose(false);
-        self->IsJumpClose = true;
-        self->OnClose();
+    auto finish = [this] {
+        LockClose(false);
+        IsJumpClose = true;
+        OnClose();
     };
     if (!signedNow) {
         LockClose(true);
@@ -379,9 +368,9 @@ void SignPanel::OnClose() {
         if (isEnd && !jump)
             LevelMapView().ContinuePopups();
     });
-    if (GuidePanel* guide = GuidePanel::Instance()) {
+    if (GuideOverlay().IsOpen()) {
         Common::CurGuide = GuideType::Null;
-        guide->OnClose(true);
+        GuideOverlay().Close(true);
     }
 }
 

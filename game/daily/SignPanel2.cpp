@@ -6,6 +6,7 @@
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/data/LevelMapPort.h"
@@ -14,7 +15,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/RewardBoxType.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AdServerManager.h"
@@ -34,14 +35,10 @@ namespace Pellora {
 
 namespace {
 
-using PanelNodes::Child;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
+using namespace PanelNodes;
 using platform::Transform;
 
 PlayerDataManager* Data() { return PlayerDataManager::Instance(); }
-std::string Text(int id) { return PreData::Instance()->GetText(id); }
 
 void Tint(Transform* root, platform::Color c) {
     if (!root) return;
@@ -74,9 +71,9 @@ void SignPanel2::Start() {
     hasRow_ = rows && row >= 0 && row < static_cast<int>(rows->size());
     if (hasRow_) DayRow = (*rows)[static_cast<size_t>(row)];
     else platform::Log::Warning(platform::Format("SignPanel2: no signed day ({0}) to take extras from; none are offered", row + 1));
-    SetText(Title.get(), "Text", Text(10046));
-    SetText(Bg.get(), "countDownTime/Text2", Text(10050));
-    SetText(Sign2.get(), "tip/Text", Text(10101));
+    SetText(Title.get(), "Text", TextById(10046));
+    SetText(Bg.get(), "countDownTime/Text2", TextById(10050));
+    SetText(Sign2.get(), "tip/Text", TextById(10101));
     RefreshSlots();
     platform::Ref<SignPanel2> self(this);
     const std::vector<platform::Sprite*>* uiIcons = LevelScreenView().GameUISprites("rewardIconPngs");
@@ -95,20 +92,19 @@ void SignPanel2::Start() {
             SetText(slot, "Text_nums", platform::Format("x{0}", count));
         }
         SetText(slot, "Text", platform::Format("{0}", i + 1));
-        SetText(slot, "btn_sign/Text", Text(10049));
+        SetText(slot, "btn_sign/Text", TextById(10049));
         platform::Ref<Transform> button(Child(slot, "btn_sign"));
-        PanelWidgets::OnTap(button.get(), this, [self, button] { if (self && button) self->WatchAdForSlot(button.get()); });
+        PanelWidgets::OnTap(button.get(), this, [this, button] { if (button) WatchAdForSlot(button.get()); });
     }
-    PanelWidgets::OnTap(Btn_close.get(), this, [self] {
-        if (!self) return;
+    PanelWidgets::OnTap(Btn_close.get(), this, [this] {
         PanelWidgets::PlaySound("sound_click");
-        self->OnClose();
+        OnClose();
     });
     // The fourth extra's reward panel closes this one behind it.
     rewardClosedId_ = RewardPanel::IsClosePanelEnd2().Add([self](bool gone) {
         if (self && gone && Data()->SignAds() >= Slots) self->OnClose();
     }, AliveToken());
-    if (!Common::IsNetworkOn && CountDownText) CountDownText->SetText(Text(10139));
+    if (!Common::IsNetworkOn && CountDownText) CountDownText->SetText(TextById(10139));
 }
 
 void SignPanel2::OnDestroy() {
@@ -196,7 +192,7 @@ void SignPanel2::OnAdSignResult(Transform* button, RewardResultType result) {
 
 void SignPanel2::Update() {
     if (ending_ || SignTimeText == "-1" || !Common::IsNetworkOn) return;
-    if (!Common::CheckCountdown(Common::SignCooldownSeconds, Data()->SignTime(), CountDownText.get(), 0)) return;
+    if (!Common::CheckCountdown(Tuning::Get().SignCooldownSeconds, Data()->SignTime(), CountDownText.get(), 0)) return;
     ending_ = true;
     SignTimeText = "-1";
     if (CountDownText) CountDownText->SetText("00:00:00");

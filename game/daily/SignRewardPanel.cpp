@@ -11,7 +11,7 @@
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
@@ -31,13 +31,9 @@ namespace Pellora {
 
 namespace {
 
-using PanelNodes::Child;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
+using namespace PanelNodes;
 using platform::Transform;
 
-std::string Text(int id) { return PreData::Instance()->GetText(id); }
 PlayerDataManager* Data() { return PlayerDataManager::Instance(); }
 
 constexpr int LoseTitleText = 30907;
@@ -103,11 +99,11 @@ void SignRewardPanel::UpdateUI(const std::string& result) {
     result_ = result;
     const bool win = result == "win";
     Sound(win ? "sound_win" : "sound_lose");
-    SetText(Title.get(), "Text", Text(win ? 20288 : LoseTitleText));
+    SetText(Title.get(), "Text", TextById(win ? 20288 : LoseTitleText));
     if (!Common::SignChallengeData.empty())
         SetText(Bg.get(), "Text", platform::Format("{0} {1}\n{2}", Common::GetMonthText(DatePart(1)), DatePart(2),
-                                                   Text(win ? 20289 : LoseTitleText)));
-    SetText(Btn_collect.get(), "Text", Text(win ? 20154 : 10015));
+                                                   TextById(win ? 20289 : LoseTitleText)));
+    SetText(Btn_collect.get(), "Text", TextById(win ? 20154 : 10015));
     platform::Ref<SignRewardPanel> self(this);
     if (win) {
         PanelWidgets::OnTap(Btn_collect.get(), this, [self] { if (self) self->ClaimChallengeGold(); });
@@ -155,14 +151,13 @@ void SignRewardPanel::ClaimChallengeGold() {
     auto* label = ComponentAt<platform::Text>(GoldBar.get(), "Text");
     platform::Ref<platform::Text> rl(label);
     const int gold = Data()->CurGold();
-    platform::Ref<SignRewardPanel> self(this);
     platform::Tweens::To([gold] { return gold - 150; }, [rl](int v) { if (rl) rl->SetText(platform::Format("{0}", v)); }, gold, 0.9f)
         .SetDelay(0.5f)
         .SetEase(platform::Ease::Linear)
         .SetTarget(this)
-        .OnComplete([self] {
-            if (!self) return;
-            self->OnClose2();
+        .SetOwner(this)
+        .OnComplete([this] {
+            OnClose2();
             BaseUIPanel::Instance()->LoadPref(PanelId::SignPanel, false, false, 0);
         });
 }

@@ -8,12 +8,13 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoKind.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PlaceholderPanel.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/RewardBoxType.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AdServerManager.h"
@@ -112,10 +113,9 @@ void TaskPanel::Awake() {
     else board_.BuildPools({});
     if (platform::Button* b = PanelNodes::ButtonOf(Child(boxs_.get(), "Image")))
         b->onClick.AddListener(
-            [self = platform::Ref<TaskPanel>(this)] {
-                if (!self) return;
-                self->PlaySound("sound_click");
-                SetActive(self->boxs_.get(), false);
+            [this] {
+                PlaySound("sound_click");
+                SetActive(boxs_.get(), false);
             },
             AliveToken());
 }
@@ -130,7 +130,7 @@ int TaskPanel::SlotOf(Transform* bar) const { return bar ? barCount_ - 1 - bar->
 void TaskPanel::Start() {
     PlayerDataManager* pd = PlayerDataManager::Instance();
     unlockLevel_ = pd->CurUnlockLevel();
-    const int u = Common::TaskBoardUnlockLevel;
+    const int u = Tuning::Get().TaskBoardUnlockLevel;
     SetInput(false);
     // Collapsed, the arrow points down to the list it would open.
     if (Transform* arrow = Child(openButton_.get(), "Image")) arrow->SetLocalScale({1, -1, 1});
@@ -144,8 +144,8 @@ void TaskPanel::Start() {
         SetButtonOn(refresh, false);
         if (platform::Button* b = PanelNodes::ButtonOf(refresh))
             b->onClick.AddListener(
-                [self = platform::Ref<TaskPanel>(this), button = platform::Ref<Transform>(refresh)] {
-                    if (self && button) self->OnRefreshClick(button.get());
+                [this, button = platform::Ref<Transform>(refresh)] {
+                    if (button) OnRefreshClick(button.get());
                 },
                 AliveToken());
     }
@@ -176,13 +176,12 @@ void TaskPanel::Start() {
     }
     ShowRefreshButtons();
     if (platform::Button* b = PanelNodes::ButtonOf(mask_.get()))
-        b->onClick.AddListener([self = platform::Ref<TaskPanel>(this)] { if (self) self->OnMaskClick(); }, AliveToken());
+        b->onClick.AddListener([this] { OnMaskClick(); }, AliveToken());
     if (platform::Button* b = PanelNodes::ButtonOf(openButton_.get()))
         b->onClick.AddListener(
-            [self = platform::Ref<TaskPanel>(this)] {
-                if (!self) return;
-                self->PlaySound("sound_click");
-                self->ToggleTaskList();
+            [this] {
+                PlaySound("sound_click");
+                ToggleTaskList();
             },
             AliveToken());
 }
@@ -206,7 +205,7 @@ void TaskPanel::UpdateTaskUIShow() {
         curTaskArr_.push_back(platform::Ref<Transform>(bar));
         ShowTaskBar(slot.d + 1, slot.Body(), bar, true, false);
     }
-    if (unlockLevel_ > Common::TaskBoardUnlockLevel) {
+    if (unlockLevel_ > Tuning::Get().TaskBoardUnlockLevel) {
         board_.StoreSlots();
         if (freshGains_) TaskBoard::SetCountedWin(gains_.token);
     }
@@ -278,7 +277,7 @@ void TaskPanel::ShowTaskBar(int difficulty, const std::string& body, Transform* 
     if (auto* fill = PanelNodes::ComponentAt<platform::Image>(bar, "progress_bg/progress"))
         fill->SetFillAmount(static_cast<float>(old) / static_cast<float>(target));
 
-    if (!counting || unlockLevel_ <= Common::TaskBoardUnlockLevel) return;
+    if (!counting || unlockLevel_ <= Tuning::Get().TaskBoardUnlockLevel) return;
     if (now != old)
         KestUtils::Instance()->DoBeforeTime("taskUp", platform::Random::Range(0.3f, 0.6f),
                                             [self = platform::Ref<TaskPanel>(this)](int, int) {
@@ -361,16 +360,15 @@ void TaskPanel::NextAnction() {
     OfferNewTasks();
     if (!pendingNewBars_.empty())
         KestUtils::Instance()->DoBeforeTime(
-            "taskBar", 0.5f,
-            [self = platform::Ref<TaskPanel>(this)](int, int) {
-                if (!self) return;
-                if (self->pendingNewBars_.empty()) {
+            this, "taskBar", 0.5f,
+            [this](int, int) {
+                if (pendingNewBars_.empty()) {
                     KestUtils::Instance()->KillDoBeforeTime("taskBar");
                     return;
                 }
-                int slot = self->pendingNewBars_.front();
-                self->pendingNewBars_.erase(self->pendingNewBars_.begin());
-                self->ShowNewTaskBar(slot);
+                int slot = pendingNewBars_.front();
+                pendingNewBars_.erase(pendingNewBars_.begin());
+                ShowNewTaskBar(slot);
             },
             true);
 }
@@ -422,8 +420,9 @@ void TaskPanel::TaskEndAntion(TaskDifficulty difficulty, Transform* bar) {
     platform::DOLocalPath(chest, std::vector<Vector2>{{p1.x, p1.y}, {p2.x, p2.y}}, 1.1f, platform::PathType::CatmullRom)
         .SetEase(platform::Ease::InQuint)
         .SetDelay(2.0f)
-        .OnComplete([self = platform::Ref<TaskPanel>(this)] {
-            if (self) self->OpenChest();
+        .SetOwner(this)
+        .OnComplete([this] {
+            OpenChest();
         });
     if (auto* rt = Rect(chest)) platform::DOSizeDelta(rt, {643, 579}, 1.1f).SetEase(platform::Ease::InQuint).SetDelay(2.0f);
 }
@@ -442,10 +441,10 @@ void TaskPanel::OpenChest() {
     platform::DOAnchorPos(rt, {BarSlide, 0}, 0.5f)
         .SetRelative()
         .SetEase(platform::Ease::InOutBack)
-        .OnComplete([self = platform::Ref<TaskPanel>(this), barRef = platform::Ref<Transform>(bar), home] {
-            if (!self) return;
+        .SetOwner(this)
+        .OnComplete([this, barRef = platform::Ref<Transform>(bar), home] {
             if (auto* r = Rect(barRef.get())) r->SetAnchoredPosition(home);
-            self->RelayAfter(barRef.get());
+            RelayAfter(barRef.get());
         });
 }
 
@@ -516,7 +515,7 @@ void TaskPanel::ToggleTaskList() {
 }
 
 void TaskPanel::OnMaskClick() {
-    if (unlockLevel_ == Common::TaskBoardUnlockLevel) ListState = 1;
+    if (unlockLevel_ == Tuning::Get().TaskBoardUnlockLevel) ListState = 1;
     ToggleTaskList();
 }
 

@@ -11,6 +11,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/RewardKind.h"
 #include "game/data/RewardedAdPort.h"
+#include "game/data/Tuning.h"
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/framework/AudioController.h"
@@ -18,7 +19,7 @@
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/framework/WalletCounter.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -46,16 +47,10 @@ namespace Pellora {
 
 namespace {
 
-using PanelNodes::ButtonOf;
-using PanelNodes::Child;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
+using namespace PanelNodes;
 using platform::Transform;
 
-std::string Text(int id) { return PreData::Instance()->GetText(id); }
 
-platform::CanvasGroup* GroupOf(Transform* t) { return t ? t->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr; }
 
 PlayerDataManager* Data() { return PlayerDataManager::Instance(); }
 
@@ -79,8 +74,8 @@ std::optional<Currency> CurrencyOf(int code) {
 bool Is(int code, RewardKind kind) { return code == RewardKinds::Code(kind); }
 
 int Used() { return Data()->TurnAdsCount(); }
-int Max() { return Common::DailyAdSpinMax; }
-int Price() { return Common::SpinTicketPrice; }
+int Max() { return Tuning::Get().DailyAdSpinMax; }
+int Price() { return Tuning::Get().SpinTicketPrice; }
 
 }  // namespace
 
@@ -110,7 +105,7 @@ void TurntablePanel::Awake() {
     bag_ = Child(root, "Content2/btn_bag");
     adCountText = platform::Ref<platform::Text>(ComponentAt<platform::Text>(btnSpin_.get(), "Text_adCount"));
     SetText(btnAd_.get(), "Text_adCount", platform::Format("{0}/{1}", Max() - Used(), Max()));
-    SetText(btnAd_.get(), "Text", Text(10158));
+    SetText(btnAd_.get(), "Text", TextById(10158));
 
     // The wheel's counters show the wallet while it is open; the prize's fly-in lands on them.
     WalletCounter::On(Child(root, "Content/top/gold"), Currency::Gold);
@@ -124,35 +119,34 @@ void TurntablePanel::Awake() {
     TurntableRewards::ReRoll(rewardPool_);
 
     const Edition edition = CurEdition();
+    adSpinCountdownSeconds_ = Tuning::Get().AdSpinCountdownSeconds;
     if (edition == Edition::Free && btnSpin_)  // the one button takes the middle
         if (auto* rect = btnSpin_->gameObject()->GetComponent<platform::RectTransform>())
             rect->SetAnchoredPosition({0, rect->anchoredPosition().y});
     if (edition != Edition::Free) {
         SetActive(btnAd_.get(), true);
-        Common::AdSpinCountdownSeconds = 10;
+        adSpinCountdownSeconds_ = 10;
         adCountText = platform::Ref<platform::Text>(ComponentAt<platform::Text>(btnAd_.get(), "Text_adCount"));
     }
-    if (edition == Edition::Ad && pd->TurnCountRecoverTime() != "-1") SetText(btnAd_.get(), "Text", Text(20234));
-    SetText(bg, "title/Text", Text(10160));
-    SetText(bg, "mask/title/Text", Text(10160));
-    SetText(root, "Content2/tip/Text", Text(10160));
+    if (edition == Edition::Ad && pd->TurnCountRecoverTime() != "-1") SetText(btnAd_.get(), "Text", TextById(20234));
+    SetText(bg, "title/Text", TextById(10160));
+    SetText(bg, "mask/title/Text", TextById(10160));
+    SetText(root, "Content2/tip/Text", TextById(10160));
     RefreshSpinButtons();
 
-    platform::Ref<TurntablePanel> self(this);
     auto alive = AliveToken();
     if (platform::Ref<platform::Button> ad(ButtonOf(btnAd_.get())); ad)
-        ad->onClick.AddListener([self, ad] {
-            if (self) self->OnAdButton(ad.get());
+        ad->onClick.AddListener([this, ad] {
+            OnAdButton(ad.get());
         }, alive);
     for (Transform* t : {btnSpin_.get(), center_.get()})
         if (platform::Ref<platform::Button> button(ButtonOf(t)); button)
-            button->onClick.AddListener([self, button] {
-                if (self) self->OnSpinButton(button.get());
+            button->onClick.AddListener([this, button] {
+                OnSpinButton(button.get());
             }, alive);
-    PanelWidgets::OnTap(btnClose_.get(), this, [self] {
-        if (!self) return;
+    PanelWidgets::OnTap(btnClose_.get(), this, [this] {
         PanelWidgets::PlaySound("sound_click");
-        self->OnClose();
+        OnClose();
     });
 }
 
@@ -254,7 +248,7 @@ void TurntablePanel::RefreshSpinButtons() {
     SetText(spinButton, "Ticket/Text", platform::Format("x{0}", Price()));
     SetActive(Child(spinButton, "Ticket"), true);
     SetActive(Child(spinButton, "content/ad"), false);
-    SetText(spinButton, "content/Text", Text(10158));
+    SetText(spinButton, "content/Text", TextById(10158));
     const bool spare = Used() < Max();
     switch (CurEdition()) {
         case Edition::Free:
@@ -295,13 +289,13 @@ void TurntablePanel::RefreshSpinButtons() {
         case Edition::Ad:
             SetCenterRaycasts(false);
             if (spare) {
-                SetText(btnAd_.get(), "Text", Text(10158));
+                SetText(btnAd_.get(), "Text", TextById(10158));
                 Counter();
                 if (CloseInteractable()) SetButtonEnabled(btnAd_.get(), true);
             } else if (pd->TurnCountRecoverTime() == "-1") {
                 pd->SetTurnStartCountTime("-1");
                 pd->SetTurnCountRecoverTime(Common::NowText());
-                SetText(btnAd_.get(), "Text", Text(20234));
+                SetText(btnAd_.get(), "Text", TextById(20234));
             } else if (CloseInteractable()) {
                 SetButtonEnabled(btnAd_.get(), true);  // it offers the speed-up now
             }
@@ -430,10 +424,10 @@ void TurntablePanel::OnSpeedUp() {
     pd->SetTurnStartCountTime(Common::NowText());
     recover = recover.AddSeconds(-21600);
     pd->SetTurnCountRecoverTime(Common::ToDateText(recover));
-    if (platform::DateTime::Now().Subtract(recover).TotalSeconds() >= Common::AdSpinCooldownSeconds) {
+    if (platform::DateTime::Now().Subtract(recover).TotalSeconds() >= Tuning::Get().AdSpinCooldownSeconds) {
         pd->SetTurnCountRecoverTime("-1");
         pd->SetTurnAdsCount(0);
-        SetText(btnAd_.get(), "Text", Text(10158));
+        SetText(btnAd_.get(), "Text", TextById(10158));
     }
     RefreshSpinButtons();
 }
@@ -473,24 +467,22 @@ void TurntablePanel::StartSpin() {
 }
 
 void TurntablePanel::Btn_Again() {
-    platform::Ref<TurntablePanel> self(this);
-    platform::Tweens::DelayedCall(0.5f, [self] {
-        if (!self) return;
+    platform::Tweens::DelayedCall(0.5f, [this] {
         if (AudioController* audio = AudioController::Instance()) audio->SoundStop("sound_turn_big");
         if (Data()->IsSound())
             if (AudioController* audio = AudioController::Instance()) audio->SoundPlay("sound_turn", 1, 1, 0.3f, false);
-        self->spin_.Start(3.0f);
-        self->lights_.Spinning();
-        if (Transform* pointer = self->pointer_.get()) {
+        spin_.Start(3.0f);
+        lights_.Spinning();
+        if (Transform* pointer = pointer_.get()) {
             platform::DOKill(pointer, true);
             platform::DOLocalMoveY(pointer, 12, 0.9f).SetRelative().SetEase(platform::Ease::InOutSine).SetLoops(8, platform::LoopType::Yoyo);
         }
-    }, false).SetTarget(transform());
-    platform::Tweens::DelayedCall(3.0f, [self] {
-        if (self) self->ChooseResult();
-    }, false).SetTarget(transform());
-    SetOnFinishCallback([self] {
-        if (self) self->OnSpinFinished();
+    }, false).SetTarget(transform()).SetOwner(this);
+    platform::Tweens::DelayedCall(3.0f, [this] {
+        ChooseResult();
+    }, false).SetTarget(transform()).SetOwner(this);
+    SetOnFinishCallback([this] {
+        OnSpinFinished();
     });
     SetActive(Child(node_.get(), "select"), false);
     SetActive(Child(center_.get(), "Image2"), false);
@@ -630,13 +622,13 @@ void TurntablePanel::TickTimers() {
     platform::Text* label = adCountText.get();
     if (CurEdition() != Edition::Ad && Used() >= Max()) Common::CheckCountdown(86400, todayText, label, 0);
     if (pd->TurnStartCountTime() != "-1") {
-        if (Common::CheckCountdown(Common::AdSpinCountdownSeconds, pd->TurnStartCountTime(), label, 0)) {
+        if (Common::CheckCountdown(adSpinCountdownSeconds_, pd->TurnStartCountTime(), label, 0)) {
             platform::Log::Info("TurntablePanel: the cooldown is over");
             pd->SetTurnStartCountTime("-1");
             RefreshSpinButtons();
         }
     } else if (CurEdition() == Edition::Ad && pd->TurnCountRecoverTime() != "-1") {
-        if (Common::CheckCountdown(Common::AdSpinCooldownSeconds, pd->TurnCountRecoverTime(), label, 0)) {
+        if (Common::CheckCountdown(Tuning::Get().AdSpinCooldownSeconds, pd->TurnCountRecoverTime(), label, 0)) {
             platform::Prefs::Batch batch;
             pd->SetTurnStartCountTime("-1");
             pd->SetTurnCountRecoverTime("-1");

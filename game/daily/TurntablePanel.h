@@ -12,15 +12,11 @@
 #include "game/framework/BaseUI.h"
 #include "game/framework/CounterHold.h"
 #include "game/framework/WheelSpin.h"
-#include "game/ingame/PrizeWheel.h"
+#include "game/data/PrizeWheel.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Button;
-class Text;
-class Transform;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 
@@ -103,6 +99,8 @@ private:
     bool isAdSpin = false;
     bool locked_ = false;
     std::string todayText;
+    // The ad spin's rest: the tuning row, and 10 s where the panel offers the ad button.
+    int adSpinCountdownSeconds_ = 0;
     platform::Event<bool>::Id flyInId_ = 0;
     bool flyInSubscribed_ = false;
     CounterHold prizeHold_;  // the counters wait for a gold or diamond prize stored at the spin

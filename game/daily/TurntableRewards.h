@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/ingame/PrizeWheel.h"
+#include "game/data/PrizeWheel.h"
 
 namespace Pellora {
 

@@ -5,8 +5,9 @@
 #include "game/base/SingletonLifetime.h"
 #include "game/base/TextLists.h"
 #include "game/data/DebugAbilities.h"
-#include "game/data/PreData.h"
-#include "game/data/TableColumns.h"
+#include "game/data/LevelAttempt.h"
+#include "game/data/Tuning.h"
+#include "platform/app/App.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
@@ -16,80 +17,6 @@ using platform::Log;
 
 namespace {
 
-// The tuning grid as PreData loaded it (null when it is missing).
-std::shared_ptr<const CsvGrid> Grid() { return PreData::Instance()->ConfigurationText(); }
-
-std::optional<std::string> RawCell(const CsvGrid* grid, int row, int col) {
-    if (!grid || row < 0 || row >= static_cast<int>(grid->size())) return std::nullopt;
-    const auto& fields = (*grid)[static_cast<size_t>(row)];
-    if (col < 0 || col >= static_cast<int>(fields.size())) return std::nullopt;
-    return fields[static_cast<size_t>(col)];
-}
-
-// A bad or missing cell keeps the game playable with the value the shipped table has.
-class TuningReader {
-public:
-    TuningReader() : grid_(Grid()) {}
-
-    int Int(int row, int col, int fallback) const {
-        auto cell = RawCell(grid_.get(), row, col);
-        int v = 0;
-        if (cell && platform::TryParseInt(*cell, v)) return v;
-        Warn(row, col, cell, platform::ToText(fallback));
-        return fallback;
-    }
-    float Float(int row, int col, float fallback) const {
-        auto cell = RawCell(grid_.get(), row, col);
-        float v = 0;
-        if (cell && platform::TryParseFloat(*cell, v)) return v;
-        Warn(row, col, cell, platform::ToText(fallback));
-        return fallback;
-    }
-    std::string Text(int row, int col, const std::string& fallback) const {
-        auto cell = RawCell(grid_.get(), row, col);
-        if (cell) return *cell;
-        Warn(row, col, cell, fallback);
-        return fallback;
-    }
-    std::vector<std::string> List(int row, int col, const std::string& fallback) const {
-        return SplitText(Text(row, col, fallback), ';');
-    }
-    // A list of whole numbers; one bad entry gives the whole fallback list.
-    std::vector<int> IntList(int row, int col, const std::string& fallback) const {
-        auto parse = [](const std::string& text, std::vector<int>& out) {
-            out.clear();
-            for (const std::string& part : SplitText(text, ';')) {
-                int v = 0;
-                if (!platform::TryParseInt(part, v)) return false;
-                out.push_back(v);
-            }
-            return !out.empty();
-        };
-        std::vector<int> out;
-        auto cell = RawCell(grid_.get(), row, col);
-        if (cell && parse(*cell, out)) return out;
-        Warn(row, col, cell, fallback);
-        parse(fallback, out);
-        return out;
-    }
-
-private:
-    static void Warn(int row, int col, const std::optional<std::string>& cell, const std::string& fallback) {
-        Log::Warning(Format("Data/ConfigurationText row {0} column {1}: {2}; using {3}", row, col,
-                            cell ? "'" + *cell + "' is no number" : std::string("missing"), fallback));
-    }
-    std::shared_ptr<const CsvGrid> grid_;
-};
-
-float ActivityPiggyBankPrice() {
-    constexpr float fallback = 1.99f;
-    auto table = PreData::Instance()->Activity();
-    float v = 0;
-    if (table && !table->empty() && platform::TryParseFloat(Cell(table->front(), ActivityColumn::Money), v)) return v;
-    Log::Warning("Data/Activity row 0 has no Money price; using 1.99");
-    return fallback;
-}
-
 std::optional<Pellora::GameConfiguration>& LoadedConfiguration() {
     static std::optional<Pellora::GameConfiguration> config;
     return config;
@@ -97,77 +24,53 @@ std::optional<Pellora::GameConfiguration>& LoadedConfiguration() {
 
 }  // namespace
 
-void Common::ReadConfiguration() {
-    TuningReader t;
-    // Rows 1, 2 and 21 carry nothing the game uses; they are read so that a broken table shows up
-    // in the log all the same.
-    LoseAdContinueMax = t.Int(0, 1, 2);
-    t.Int(1, 1, 1);
-    ShotWarningMinLevel = t.Int(19, 1, 5);
-    FreeGoldCountdowns = t.IntList(20, 1, "28800;300;600;1800");
-    t.Int(2, 1, 0);
-    t.Int(3, 1, 5);
-    SecondLoseExtraShots = t.Int(4, 1, 10);
-    ContinueShotPack = {t.Int(3, 1, 5), 0, 0};
-    PiggyBankPrice = ActivityPiggyBankPrice();
-    PiggyBankCapacity = t.Float(6, 1, 5000.0f);
-    MapStartValue = t.Int(5, 1, 1);
-    SignCooldownSeconds = t.Int(7, 1, 86400);
-    LightningPackCount = t.Int(9, 1, 3);
-    LightningPackPrice = t.Int(8, 1, 900);
-    BoosterPack1Price = t.Int(10, 1, 300);
-    BoosterPack1Count = t.Int(11, 1, 3);
-    BoosterPack2Price = t.Int(12, 1, 300);
-    BoosterPack2Count = t.Int(13, 1, 3);
-    BoosterPack3Price = t.Int(14, 1, 450);
-    BoosterPack3Count = t.Int(15, 1, 3);
-    BoosterPack4Price = t.Int(16, 1, 450);
-    BoosterPack4Count = t.Int(17, 1, 3);
-    CompactShopSections = t.Text(18, 1, "1=2=3=4");
-    t.Int(21, 1, 0);
-    MapTimerSeconds = t.Int(23, 1, 604800);
-    RatePromptBaseLevel = t.Int(24, 1, 20);
-    SpinTicketPrice = t.Int(22, 1, 10);
-    DailyAdSpinMax = t.Int(25, 1, 3);
-    AdSpinCooldownSeconds = t.Int(38, 3, 86400);
-    TaskBoardUnlockLevel = t.Int(26, 1, 8);
-    FreeSlotDailyLimits = t.IntList(27, 2, "3;3");
-    FreeSlotCooldowns = t.IntList(28, 2, "600;1800");
-    PiggyBankDiamondPrice = t.Int(29, 2, 50);
-    FreeGoldCooldownSeconds = t.Int(30, 1, 1800);
-    BoosterOfferCooldowns = t.List(33, 2, "600;600;900;900");
-    GiveGoldTarget = t.Int(31, 2, 300);
-    GiveGoldCooldownSeconds = t.Int(32, 2, 3600);
-    AdSpinCountdownSeconds = t.Int(34, 2, 300);
-    AdTrackMaxCount = t.Int(35, 2, 10);
-    AdTrackRestartSeconds = t.Int(36, 2, 86400);
-    SeasonPassDiamondPrice = t.Int(37, 2, 200);
+// Every run-time static but the construction flag (which has its own reset). A test process runs
+// many Apps: each ends by putting these back as the program started them, so what one test set
+// never reaches the next. A static added to Common goes here too.
+#define COMMON_RUN_STATE(F) \
+    F(LevelResultRecord) F(DebugScoreTotals) F(DebugLines) F(IsInitialised) F(Language) F(CurScene) \
+    F(CameraSize) F(MainAdNetwork) F(CurSegment) F(IsFreeEdition) F(IsAdminMode) F(UserGroup) \
+    F(RemoteGroupValues) F(ConfigPassCount) F(IsSeasonOffGroup) F(IsIOSCheck) F(NewVersionText) \
+    F(RemoteRootVersion) F(MarkScoreConfig) F(SkipLevelsConfig) F(IsNetworkOn) F(IsFirstMapVisit) \
+    F(IsColorBlind) F(SkipRewardedAds) F(AdShowCount) F(AdShowLimit) F(InterstitialIntervalSeconds) \
+    F(SecondsSinceAd) F(LastAdTime) F(InterstitialReady) F(InterstitialWaitLeft) \
+    F(IndexInterstitial) F(IndexRewarded) F(CurGameMode) F(LastStartedMode) F(SelectedLevel) \
+    F(CurLevelBoss) F(LevelStartTime) F(HasTaskProgress) F(GiveGoldMax) F(LevelRetryCount) \
+    F(TotalSwapCount) F(CurGuide) F(FirstShootTime) F(GiftGuideShown) F(GiftGuideState) \
+    F(ReplayPropIndex) F(SeasonShopFlag) F(TaskBoosterUses) F(TaskColourPops) F(TaskTipText) \
+    F(PetRescued) F(ResultMark) F(InterstitialShownBeforeResult) F(LevelEntryMark) F(WheelBonusUsed) \
+    F(MapPiecesToPlace) F(PlayedFrontierLevel) F(ReplayBonus) F(CollectItemsLevel) F(LevelStarGain) \
+    F(StatsMode) F(CurLevelMap) F(CurDigSeconds) F(FragmentStartLevel) F(CurZoneInfo) F(CurZoneId) \
+    F(VoteZone) F(VoteSource) F(SignChallengeDay) F(SignChallengeData) F(LastRewardBoxName) \
+    F(PendingChestPicture) F(FreeGoldBoxTarget) F(FreeShopTipShown) F(MapTimerStart) \
+    F(curUserCurrencyCode_)
+
+struct Common::RunStateAtStart {
+#define PELLORA_AT_START(name) decltype(Common::name) name = Common::name;
+    COMMON_RUN_STATE(PELLORA_AT_START)
+#undef PELLORA_AT_START
+};
+
+// Taken while the program starts, after the statics above it in this file have their first values.
+const Common::RunStateAtStart Common::atStart_;
+const bool Common::putBackAtEveryAppEnd_ = (platform::App::AtEveryEnd([] { PutBackRunState(); }), true);
+
+void Common::PutBackRunState() {
+#define PELLORA_PUT_BACK(name) name = atStart_.name;
+    COMMON_RUN_STATE(PELLORA_PUT_BACK)
+#undef PELLORA_PUT_BACK
 }
 
+void Common::ReadConfiguration() { Tuning::Load(Tuning::FromTables()); }
+
 void Common::ApplyEditionOverrides() {
-    TuningReader t;
-    if (IsFreeEdition) {
-        DailyAdSpinMax = t.Int(25, 2, 5);
-        BoosterPack1Price = t.Int(10, 2, 200);
-        BoosterPack1Count = t.Int(11, 2, 2);
-        BoosterPack4Price = t.Int(16, 2, 300);
-        BoosterPack4Count = t.Int(17, 2, 2);
-    }
-    if (AdminModeAllowed()) {
-        DailyAdSpinMax = t.Int(25, 3, 99);
-        FreeGoldCountdowns = t.IntList(20, 3, "28800;10;10;10");
-        AdTrackRestartSeconds = t.Int(36, 3, 10);
-    }
+    Tuning tuning = Tuning::Loaded();
+    tuning.ApplyEditionColumns(IsFreeEdition, AdminModeAllowed());
+    Tuning::Load(std::move(tuning));
 }
 
 // The statics that Init writes again, with the values it writes.
 void Common::WriteResettable() {
-    RewardUnitValues = {{0, {0}},   {1, {100}}, {2, {240}}, {3, {360}}, {4, {120}}, {5, {0}},
-                        {6, {0}},   {7, {0}},   {8, {0}},   {9, {200}}, {10, {0}},  {11, {1}},
-                        {12, {3}},  {13, {4}},  {14, {2}},  {15, {90}}, {16, {4}},  {17, {0}}};
-    TreasureDigSeconds = {14400, 43200};
-    TreasureMapPieces = {36, 64};
-    TreasureTimings = {5, 60};
     LevelResultRecord = {-1, 0, 0};
     DebugScoreTotals.assign(5, 0.0f);
     DebugLines.fill("");
@@ -199,35 +102,28 @@ void Common::WriteResettable() {
     IndexInterstitial = -1;
     IndexRewarded = -1;
 
+    // A data deletion starts the attempt's counters again, all but the continue offers shown.
+    const int losePanelShowCount = LevelAttempt::Current().LosePanelShowCount;
+    LevelAttempt::Start();
+    LevelAttempt::Current().LosePanelShowCount = losePanelShowCount;
     CurGameMode = GameMode::Normal;
     LastStartedMode = GameMode::Normal;
-    RealLevel = -1;
     SelectedLevel = 0;
     LevelStartTime = platform::DateTime();
-    IsBackFromWin = false;
     HasTaskProgress = false;
-    LoseAdContinueCount = 0;
-    LoseGoldContinueCount = 0;
-    ShotWarningShown = false;
     LevelRetryCount = 0;
-    SwapCount = 0;
-    RocketItemCount = 0;
     CurGuide = GuideType::Null;
     GiftGuideShown = false;
     GiftGuideState = -1;
     ReplayPropIndex = -1;
-    LevelItems.clear();
     ResultMark = 0;
-    MapPiecesThisLevel = 0;
-    LastLevelSeasonGain = 0;
-    PendingSeasonGain = 0;
     SeasonShopFlag = false;
     TaskBoosterUses.fill(0);
     TaskColourPops.fill(0);
     TaskTipText = "";
 
     CurLevelMap = 0;
-    CurDigSeconds = TreasureDigSeconds[0];
+    CurDigSeconds = Tuning::Loaded().TreasureDigSeconds[0];
     FragmentStartLevel = 35;
     CurZoneInfo.reset();
     CurZoneId = InstanceZoneId::Null;
@@ -249,8 +145,8 @@ void Common::StaticConstruct() {
         constructed_ = false;
         LoadedConfiguration().reset();
     });
-    WriteResettable();
     ReadConfiguration();
+    WriteResettable();
     // The statics Init leaves alone, and the two it writes differently.
     IsInitialised = true;
     CurScene = SceneName::Logo;
@@ -259,24 +155,7 @@ void Common::StaticConstruct() {
     curUserCurrencyCode_ = "NULL";
     CurLevelBoss = 0;
     SkipRewardedAds = false;
-    HeadFragmentPrices = {200, 500};
-    InterstitialLevels = {6, 9, 12, 15, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40};
     LoadedConfiguration().reset();
-}
-
-void Common::ResetLevelCounters() {
-    IsBackFromWin = false;
-    RealLevel = -1;
-    LastLevelSeasonGain = 0;
-    PendingSeasonGain = 0;
-    RocketItemCount = 0;
-    LoseAdContinueCount = 0;
-    LoseGoldContinueCount = 0;
-    LosePanelShowCount = 0;
-    ShotWarningShown = false;
-    SwapCount = 0;
-    MapPiecesThisLevel = 0;
-    LevelItems.clear();
 }
 
 void Common::Init() {
@@ -284,8 +163,8 @@ void Common::Init() {
     StaticConstruct();
     Log::Debug("Common Init==");
     IsInitialised = true;
-    WriteResettable();
     ReadConfiguration();
+    WriteResettable();
     CurSegment = PlayerSegment::Pay;
     SetCurUserCurrencyCode("NULL");
     Log::Debug(platform::ToText(static_cast<int>(DebugLines.size())) + "==texts");

@@ -1,10 +1,8 @@
 #pragma once
-// The game's process-wide shared state: tuning values copied from "Data/ConfigurationText", a few
-// constant tables, and the run-time state screens hand to each other. Nothing here is saved.
-//
-// Column 1 of a tuning row is the standard value, column 2 the free edition's, column 3 the
-// admin mode's. StaticConstruct() fills everything once the tables are loaded; Init() resets it
-// after the player deleted all data.
+// The game's process-wide shared state: the run-time state screens hand to each other. Nothing
+// here is saved. The values read from "Data/ConfigurationText" are the Tuning, which
+// StaticConstruct() loads once the tables are loaded; Init() resets both after the player deleted
+// all data.
 #include <any>
 #include <array>
 #include <functional>
@@ -21,14 +19,12 @@
 #include "game/data/PlayerDataEnums.h"
 #include "game/data/RewardEnums.h"
 #include "game/data/RewardedAdPlace.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/DateTime.h"
+#include "platform/render/RenderFwd.h"
+#include "platform/ui/UIFwd.h"
 
 namespace platform {
-class Button;
-class GameObject;
-class Sprite;
-class Text;
-class Transform;
 class TweenHandle;
 }  // namespace platform
 
@@ -46,8 +42,8 @@ public:
     static void StaticConstruct();
     // Resets the statics for a fresh game; does nothing while IsInitialised is true.
     static void Init();
-    // What the game screen's UI manager applies when it is created: in the free edition five
-    // tuning values take column 2; in admin mode DailyAdSpinMax takes column 3.
+    // What the game screen's UI manager applies when it is created: the tuning again with the
+    // edition's columns (Tuning::ApplyEditionColumns).
     static void ApplyEditionOverrides();
 
     static const std::string& CurUserCurrencyCode() { return curUserCurrencyCode_; }
@@ -56,52 +52,7 @@ public:
     // The game's settings resource, loaded on first use and kept.
     static const Pellora::GameConfiguration& GameConfiguration();
 
-    // ---- tuning rows
-    static inline int LoseAdContinueMax = 0;
-    static inline std::array<int, 3> ContinueShotPack{};
-    static inline int SecondLoseExtraShots = 0;
-    static inline float PiggyBankPrice = 0;
-    static inline int MapStartValue = 0;
-    static inline float PiggyBankCapacity = 0;
-    static inline int SignCooldownSeconds = 0;
-    static inline int LightningPackPrice = 0;
-    static inline int LightningPackCount = 0;
-    static inline int BoosterPack1Price = 0, BoosterPack1Count = 0;
-    static inline int BoosterPack2Price = 0, BoosterPack2Count = 0;
-    static inline int BoosterPack3Price = 0, BoosterPack3Count = 0;
-    static inline int BoosterPack4Price = 0, BoosterPack4Count = 0;
-    static inline std::string CompactShopSections;  // the shop's compact rows: table row numbers joined by '='
-    static inline int ShotWarningMinLevel = 0;
-    static inline int SpinTicketPrice = 0;
-    static inline int MapTimerSeconds = 0;
-    static inline int RatePromptBaseLevel = 0;
-    static inline int DailyAdSpinMax = 0;
-    static inline int TaskBoardUnlockLevel = 0;
-    static inline std::vector<int> FreeSlotDailyLimits;  // the free shop's two slots: claims a day
-    static inline std::vector<int> FreeSlotCooldowns;    // and seconds between ad claims
-    static inline int PiggyBankDiamondPrice = 0;
-    static inline int FreeGoldCooldownSeconds = 0;
-    static inline int GiveGoldTarget = 0;
-    static inline int GiveGoldCooldownSeconds = 0;
-    static inline std::vector<std::string> BoosterOfferCooldowns;
-    static inline int AdSpinCountdownSeconds = 0;
-    static inline int AdTrackMaxCount = 0;  // the watched-ad count that fills the free shop's track
-    // The free shop's track starts again this long after its last claim (a tuning row: 10 s is a
-    // developer's timing, which the admin column keeps).
-    static inline int AdTrackRestartSeconds = 86400;
-    static inline int SeasonPassDiamondPrice = 0;
-    static inline int AdSpinCooldownSeconds = 0;
-
-    // ---- constant tables
-    static inline std::map<int, std::array<int, 1>> RewardUnitValues;
-    static inline std::array<int, 2> HeadFragmentPrices{200, 500};
-    static inline std::array<int, 2> TreasureDigSeconds{};
-    static inline std::array<int, 2> TreasureMapPieces{};
-    static inline std::array<int, 2> TreasureTimings{};
-    // Seconds each Daily Coins slot rests: tuning rows, not constants, since a 10-s rest of slot 1
-    // is a developer's timing (the table's admin column keeps it).
-    static inline std::vector<int> FreeGoldCountdowns;
-    static inline std::array<int, 16> InterstitialLevels{6, 9, 12, 15, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40};
+    // ---- run-time tables
     static inline std::array<int, 3> LevelResultRecord{};
     static inline std::vector<float> DebugScoreTotals;
     static inline std::array<std::string, 10> DebugLines;
@@ -146,37 +97,21 @@ public:
     static inline int IndexRewarded = -1;
 
     // ---- the level being played
-    // A level started from the map or in a zone: the attempt's counters start again.
-    static void ResetLevelCounters();
+    // The attempt's counters are the LevelAttempt.
     static inline GameMode CurGameMode = GameMode::Normal;
     static inline GameMode LastStartedMode = GameMode::Normal;
-    static inline int RealLevel = -1;
     static inline int SelectedLevel = 0;
     static inline int CurLevelBoss = 0;
     static inline platform::DateTime LevelStartTime{};
-    static inline bool IsBackFromWin = false;
     static inline bool HasTaskProgress = false;
-    static inline int LoseAdContinueCount = 0;
-    static inline int LoseGoldContinueCount = 0;
-    static inline int LosePanelShowCount = 0;  // continue offers shown in this attempt
     static inline int GiveGoldMax = 3;         // gift-gold offers of the free edition
-    static inline bool ShotWarningShown = false;
     static inline int LevelRetryCount = 0;
-    static inline int SwapCount = 0;
     static inline int TotalSwapCount = 0;  // swaps since the game started, kept across levels
-    static inline int RocketItemCount = 0;
     static inline GuideType CurGuide = GuideType::Null;
     static inline platform::DateTime FirstShootTime{};  // the level's first shot
     static inline bool GiftGuideShown = false;
     static inline int GiftGuideState = -1;
     static inline int ReplayPropIndex = -1;
-    // The level-start rows {kind, amount, weight} the start dialog's video won: kind 10 extra
-    // shots, 5 free props on the field, 1 to 4 a booster (index + 1). The start banner's grant
-    // plays them.
-    static inline std::vector<std::vector<float>> LevelItems;
-    static inline int MapPiecesThisLevel = 0;
-    static inline int LastLevelSeasonGain = 0;
-    static inline int PendingSeasonGain = 0;
     static inline bool SeasonShopFlag = false;
     static inline std::array<int, 10> TaskBoosterUses{};
     static inline std::array<int, 20> TaskColourPops{};
@@ -330,6 +265,10 @@ public:
 private:
     static void ReadConfiguration();
     static void WriteResettable();
+    struct RunStateAtStart;
+    static void PutBackRunState();
+    static const RunStateAtStart atStart_;
+    static const bool putBackAtEveryAppEnd_;
 
     static inline std::string curUserCurrencyCode_ = "NULL";
     static inline bool constructed_ = false;

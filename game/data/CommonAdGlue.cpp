@@ -14,6 +14,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/RewardedAdPort.h"
+#include "game/data/Tuning.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -184,7 +185,7 @@ void Common::ScheduleNotifications(bool clearFirst) {
     // The table's time, as the map and the panel read it; a shorter first map here alone made the
     // exploration's length depend on which of them wrote last.
     CurDigSeconds = TreasureMapExploreSeconds(map);
-    int excavateSeconds = TreasureTimings[0];
+    int excavateSeconds = Tuning::Get().TreasureTimings[0];
 
     int remaining = -1;
     int elapsed = 0;

@@ -11,6 +11,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Saturating.h"
@@ -71,7 +72,7 @@ bool Common::ChooseWinPopup() {
     }
 
     // 2. Levels after which the map always comes back.
-    const float capacity = PiggyBankCapacity;
+    const float capacity = Tuning::Get().PiggyBankCapacity;
     const float piggy = pd->PiggyBank();
     if (unlock == 31 || unlock == 71) return false;
     if (unlock > 10 && !pd->IsFirstOpenSign()) return false;
@@ -89,7 +90,7 @@ bool Common::ChooseWinPopup() {
     // 4. Free gold of the ad edition.
     if (CurSegment == PlayerSegment::Ad && !IsFreeEdition && unlock > 14) {
         std::vector<std::string> times = SplitText(pd->FreeGold2Time(), ';');
-        int countdown = FreeGoldCountdowns.empty() ? 0 : FreeGoldCountdowns[0];
+        int countdown = Tuning::Get().FreeGoldCountdowns.empty() ? 0 : Tuning::Get().FreeGoldCountdowns[0];
         if (CheckCountdown(countdown, times[0], nullptr, 0) && FirstEntry(pd->FreeGold2GetCount()) == "0") {
             times[0] = "-1";
             std::string joined;
@@ -124,7 +125,7 @@ bool Common::ChooseWinPopup() {
     }
 
     // 8. A finished dig.
-    const int excavateSeconds = TreasureTimings[0];
+    const int excavateSeconds = Tuning::Get().TreasureTimings[0];
     std::string explore = pd->GetTreasureMapExploreTime(map);
     if (explore != "-1" && CheckCountdown(CurDigSeconds, explore, nullptr, 0)) {
         Log::Info("藏宝图探索倒计时结束======");

@@ -8,11 +8,13 @@
 #include "game/base/MetaRandom.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/LevelFilesPort.h"
 #include "game/data/LevelMapPort.h"
 #include "game/data/LevelScreenPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
@@ -221,22 +223,22 @@ void Common::CheckNewLevelLoop(int n) {
 }
 
 int Common::CurTreasureMapIndex() {
-    return CurLevelMap >= 0 && CurLevelMap < static_cast<int>(TreasureMapPieces.size()) ? CurLevelMap : 0;
+    return CurLevelMap >= 0 && CurLevelMap < static_cast<int>(Tuning::Get().TreasureMapPieces.size()) ? CurLevelMap : 0;
 }
 
 int Common::TreasureMapExploreSeconds(int map) {
-    if (map < 0 || map >= static_cast<int>(TreasureDigSeconds.size())) {
+    if (map < 0 || map >= static_cast<int>(Tuning::Get().TreasureDigSeconds.size())) {
         Log::Warning(Format("Common: treasure map {0} has no explore time; the first map's is used", map));
         map = 0;
     }
-    return std::max(1, TreasureDigSeconds[static_cast<size_t>(map)]);
+    return std::max(1, Tuning::Get().TreasureDigSeconds[static_cast<size_t>(map)]);
 }
 
 void Common::PlanFragmentLevels() {
     PlayerDataManager& pd = *PlayerDataManager::Instance();
     if (CurGameMode != GameMode::Normal || pd.CurSelectLevel() < FragmentStartLevel) return;
     int collected = pd.CurCollectFragmentNums();
-    const int need = TreasureMapPieces[static_cast<size_t>(CurTreasureMapIndex())];
+    const int need = Tuning::Get().TreasureMapPieces[static_cast<size_t>(CurTreasureMapIndex())];
     int c = pd.CurUnlockLevel();
     Log::Debug(Format("GameScreen:{0} SelectLevelPanel:{1}", LevelScreenView().IsGameScreenOpen(),
                       LevelMapView().IsSelectLevelPanelOpen()));
@@ -292,7 +294,7 @@ bool Common::CanShowRegressionReward() {
         for (size_t column = 1; column <= 3; ++column) {
             int level = 0;
             if (column < row.size() && platform::TryParseInt(row[column], level)) {
-                if (level == RealLevel) return false;
+                if (level == LevelAttempt::Current().RealLevel) return false;
             } else {
                 Log::Warning(Format("Data/Guide row 0 column {0} is no tutorial level", static_cast<int>(column)));
             }

@@ -16,6 +16,7 @@
 #include "game/data/TableColumns.h"
 #include "game/data/CommonEnums.h"
 #include "game/data/RewardKind.h"
+#include "game/data/Tuning.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -39,8 +40,8 @@ std::string Entry(int kind, int count) { return Format("{0};{1}", kind, count); 
 constexpr int kAvatar = RewardKinds::Code(RewardKind::Avatar);
 
 int UnitValue(int kind) {
-    auto it = Common::RewardUnitValues.find(kind);
-    return it == Common::RewardUnitValues.end() ? 0 : it->second[0];
+    auto it = Tuning::Get().RewardUnitValues.find(kind);
+    return it == Tuning::Get().RewardUnitValues.end() ? 0 : it->second[0];
 }
 
 // What one unit of a reward is worth against a box's budget; an avatar counts by its group.

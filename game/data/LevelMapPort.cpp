@@ -32,6 +32,12 @@ class NoLevelMap final : public LevelMapPort {
     platform::Transform* BagTab() override { return nullptr; }
     platform::Transform* MapGoldText() override { return nullptr; }
     platform::Transform* HomeTopBar() override { return nullptr; }
+    platform::GameObject* CurrentLevelSlot() override { return nullptr; }
+    platform::Transform* StartDialog() override { return nullptr; }
+    bool PlayStartDialogAd() override { return false; }
+    bool SetZonePathLength(int) override { return false; }
+    void SetZonePathDifficulty(int) override {}
+    void ZonePathToLevel(int) override {}
 };
 }  // namespace
 

@@ -8,11 +8,8 @@
 #include <vector>
 
 #include "game/base/Port.h"
-
-namespace platform {
-class Sprite;
-class Transform;
-}  // namespace platform
+#include "platform/core/CoreFwd.h"
+#include "platform/render/RenderFwd.h"
 
 namespace Pellora {
 
@@ -77,6 +74,21 @@ public:
     virtual platform::Transform* MapGoldText() = 0;
     // The home shell's top bar ("TopUI/top"); null without a shell (the default).
     virtual platform::Transform* HomeTopBar() = 0;
+    // The level path's slot of the current level; null without a map (the default).
+    virtual platform::GameObject* CurrentLevelSlot() = 0;
+
+    // ---- the level's start dialog (defaults: null, false)
+    virtual platform::Transform* StartDialog() = 0;
+    // It plays its advertisement before the level when it has one waiting; false when it has none.
+    virtual bool PlayStartDialogAd() = 0;
+
+    // ---- the zone's level path (defaults: nothing, false)
+    // Its length in levels and the zone's difficulty, set before it lays itself out; false when
+    // no zone path is up.
+    virtual bool SetZonePathLength(int levels) = 0;
+    virtual void SetZonePathDifficulty(int difficulty) = 0;
+    // It scrolls to `level`.
+    virtual void ZonePathToLevel(int level) = 0;
 };
 
 LevelMapPort& LevelMapView();

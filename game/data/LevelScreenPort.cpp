@@ -16,6 +16,15 @@ class NoLevelScreen final : public LevelScreenPort {
     platform::Transform* ShotsCounter() override { return nullptr; }
     void CountBoughtBooster(PropType, int) override {}
     void ShowDeferredStartTip() override {}
+    int ShotsFired() override { return 0; }
+    void TaskProgress(std::vector<TaskNeedItem>&) override {}
+    void PressBoosterButton(PropType) override {}
+    void OpenBoosterWheel(PropType) override {}
+    void CloseStartEndTip() override {}
+    void ShowStartEndTip(const std::string&) override {}
+    bool IsResultOpen() override { return false; }
+    void ShowResultLives(int) override {}
+    void ShowResultAgain() override {}
     void ColorBlindMode(bool) override {}
     void ShowAimDots(bool) override {}
 };

@@ -9,14 +9,17 @@
 
 #include "game/base/Port.h"
 #include "game/data/GameplayEnums.h"
-
-namespace platform {
-class RectTransform;
-class Sprite;
-class Transform;
-}  // namespace platform
+#include "platform/core/CoreFwd.h"
+#include "platform/render/RenderFwd.h"
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
+
+// One kind of thing the level counts towards the task board: how many, and its picture.
+struct TaskNeedItem {
+    int amount = 0;
+    platform::Sprite* icon = nullptr;
+};
 
 class LevelScreenPort {
 public:
@@ -50,6 +53,25 @@ public:
     virtual void CountBoughtBooster(PropType booster, int amount) = 0;
     // A panel that took the level start tip's place has gone: the tip shows now.
     virtual void ShowDeferredStartTip() = 0;
+    // The shots the launcher has fired in this level.
+    virtual int ShotsFired() = 0;
+    // What the level has counted towards the task board so far, appended to `items`.
+    virtual void TaskProgress(std::vector<TaskNeedItem>& items) = 0;
+    // The booster's button on the level's bottom bar is pressed (the booster loads).
+    virtual void PressBoosterButton(PropType booster) = 0;
+    // The booster prize wheel opens with the prizes of `booster`.
+    virtual void OpenBoosterWheel(PropType booster) = 0;
+    // The tip strip of the level's start and end: closed; or shown with the tip of `kind` (an
+    // open one makes way for it).
+    virtual void CloseStartEndTip() = 0;
+    virtual void ShowStartEndTip(const std::string& kind) = 0;
+
+    // ---- the result screen (defaults: false, nothing)
+    virtual bool IsResultOpen() = 0;
+    // It shows the zone's lives left.
+    virtual void ShowResultLives(int lives) = 0;
+    // After goods flew in over it: it fades back in and takes taps again.
+    virtual void ShowResultAgain() = 0;
 
     // ---- settings shown in the level (defaults: nothing)
     virtual void ColorBlindMode(bool on) = 0;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/WalletAnalyticsPort.h"
 #include "platform/core/Format.h"
@@ -68,7 +69,7 @@ std::map<PropType, platform::Event<int>>& Events() {
 WalletLevel LevelOf(const WalletNote& note) {
     if (note.level) return *note.level;
     const auto params = Common::BuildLevelEventParams();
-    return {Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1), Common::RealLevel};
+    return {Common::LevelEventText(params, 0), Common::LevelEventInt(params, 1), LevelAttempt::Current().RealLevel};
 }
 
 bool Counted(const Goods& goods, const char* what) {

@@ -39,17 +39,16 @@ void Falling::Fall(GameLogic* gameLogic) {
     Vector3 target{local.x + platform::Random::Range(20.0f, -20.0f), platform::Random::Range(-40.0f, 40.0f) - 650, local.z};
     float duration = std::fabs(local.y - target.y) * 0.00039f * platform::Random::Range(0.9f, 1.0f) + 0.1f;
 
-    Ref<Falling> self(this);
     Ref<GameLogic> owner(logic);
     platform::DOLocalMoveX(t, target.x, duration - 0.1f)
         .SetEase(platform::Ease::OutSine)
-        .OnComplete([self, owner, target] {
-            if (!self || !owner) return;
-            if (Bubble* b = self->GetComponent<Bubble>()) b->ShowFallEndFx(owner->FxPool(), target);
+        .SetOwner(this)
+        .OnComplete([this, owner, target] {
+            if (!owner) return;
+            if (Bubble* b = GetComponent<Bubble>()) b->ShowFallEndFx(owner->FxPool(), target);
         });
-    platform::DOLocalMoveY(t, target.y, duration).SetEase(platform::Ease::InSine).OnComplete([self, owner] {
-        if (!self) return;
-        self->FinishFall();
+    platform::DOLocalMoveY(t, target.y, duration).SetEase(platform::Ease::InSine).SetOwner(this).OnComplete([this, owner] {
+        FinishFall();
         if (owner) owner->FallCallBackFun();
     });
 }

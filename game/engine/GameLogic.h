@@ -73,7 +73,7 @@ public:
 
     GameScreenSeam* GameScreen() const;
     PlayerBubblesSeam* PlayerBubbles() const;
-    Pellora::BubbleFactory* BubbleFactory() const;
+    Pellora::BubbleFactory* BubbleFactory() const override;
     Pellora::FxPool* FxPool() const { return fxPool.get(); }
     const GameConfiguration& GameConfig() const { return gameConfig; }
     bool isUnlocked() const;
@@ -95,17 +95,12 @@ public:
     CellIndex CurShootHitIndexRC{-1, -1};
     std::map<ColorType, int> DestroyColorBubbleCount;
     int bottom = 0;  // lowest row holding a bubble
-    BlockerType luckyBagTypes[5] = {BlockerType::Blocker_FireBomb, BlockerType::Blocker_HorizontalBomb,
-                                    BlockerType::Blocker_ThreeSpark, BlockerType::Blocker_SamadhiFire,
-                                    BlockerType::Blocker_Arrow};
-    BubbleList samadhiFireTargets;
     BubbleGrid* Level() const { return level_.get(); }
     std::shared_ptr<const LevelData> levelData;
     float tileWidth = 0, tileHeight = 0, totalWidth = 0, totalHeight = 0;
     TilePositionList TilePositions;
     GoalType CurGoalType = GoalType::Bubbles;
     int GoalParam = 0;
-    platform::Ref<Bubble> lastShotBubble;
     bool isOverReady = false;
     int CurShootFallCount = 0;
     int resolveRound = 0;
@@ -123,8 +118,6 @@ public:
     int GameBeginGold = 0;
     float passTime = 0;
     GiftType curGiftType = GiftType::Gift_Empty;
-    std::vector<int> destroyedFragileIndexes, destroyedEyeIndexes, destroyedLightIndexes, destroyedFireflyIndexes,
-        destroyedCoinIndexes;
     std::vector<CoverType> reactiveCoverTypes = {CoverType::Cover_Silk, CoverType::Cover_SparSwitch,
                                                  CoverType::Cover_Bee,  CoverType::Cover_Moth,
                                                  CoverType::Cover_BigSnow, CoverType::Cover_LitSnow};
@@ -149,14 +142,14 @@ public:
     void StateReset();
     float WaitResolveTime() const { return waitResolveTime_; }
     // Never lowers the clock: clock = max(clock, v).
-    void SetWaitResolveTime(float v);
+    void SetWaitResolveTime(float v) override;
     // Answers the step id and advances it (post-increment).
     int CurPostHash() { return curPostHash_++; }
     void SetCurPostHash(int v) { curPostHash_ = v; }
     int PeekPostHash() const { return curPostHash_; }
     bool IsCombo() const { return isCombo_; }
     // Turning true schedules the launcher's combo reaction 0.3 s later (once per turn).
-    void SetIsCombo(bool v);
+    void SetIsCombo(bool v) override;
     bool isShootFallCountFull() const { return CurShootFallCount >= 20; }
     bool IsInVisibleZone(int row, bool checkBottom) const;
     bool IsInVisibleZone(platform::Vector3 point, int extraRows) const;
@@ -176,13 +169,13 @@ public:
     void ResolveShoot_Air(const ShooterData& shooterData, bool flag);
     void ForceUnlockInput(bool isNormalShot);
     void ChangeTargetPos(int row, int column);
-    void CheckAndReposition(Bubble* bubble, float duration, float delay);
+    void CheckAndReposition(Bubble* bubble, float duration, float delay) override;
 
     // ---- tile destruction (GameLogicDestroy.cpp) ----
     float DestoryBubble(Bubble* bubble, int postHash, int score, bool isRecycle, bool isFast, bool isForceShowFX,
                         bool isTriggerNeighbour, bool _isCombo, ColorType removeColor, bool isSPExplode,
                         GamePlayVFXType _removeType) override;
-    float ForceDestroyBubble(Bubble* bubble, int score, bool isNoEffect, bool isFast);
+    float ForceDestroyBubble(Bubble* bubble, int score, bool isNoEffect, bool isFast) override;
     void CheckRemoveDestory(Bubble* bubble);
     void ClearDestoryContainer(Bubble* bubble) override { CheckRemoveDestory(bubble); }
     static bool IsPureMixBubble(const Bubble* bubble);
@@ -207,10 +200,13 @@ public:
     // after `delay`, destroys them as the next link of the chain under a fresh step id.
     void ResolveContinuousTypeBubble(Bubble* bubble, int postHash, float delay, ColorType colorType,
                                      GamePlayVFXType _removeType) override;
+    // Runs the next link: after `wait`, its targets go as one step under the link's fresh step id,
+    // and those of a kind that chains on start links of their own.
+    void StartChainLink(std::shared_ptr<ChainLink> link, float wait) override;
+    BubbleList PendingWindTargets() const override;
     // True when the blocker's chain was started.
     bool TryChainBlocker(Bubble* blocker, int postHash, GamePlayVFXType _removeType);
-    // A bubble that took another's place (a new colour or kind) goes into its cell.
-    void PutInCell(Bubble* bubble);
+    void PutInCell(Bubble* bubble) override;
     int TakePostHash() override { return CurPostHash(); }
     // A gift bubble has shown its gift: boosters fly to their slot and are stored, an empty gift
     // asks for a fall check, and every gift goes to the HUD.
@@ -229,12 +225,10 @@ public:
     // its removal); answers its animation time.
     virtual float HitBubbleLayers(Bubble* bubble, int life, int score, int postHash, ColorType removeColor);
     virtual void HitSilkAround(int postHash, int row, int column);
-    virtual float HitReactiveCovers(Bubble* bubble, int postHash, bool flag);
-    // A spark set free at `position`: it bobs there until the end-of-turn spark step flies it.
-    virtual void ReleaseSpark(int row, platform::Vector3 position, float delay);
-    // A broken big snow throws a flake that gives another bubble a small snow; answers its time.
+    float HitReactiveCovers(Bubble* bubble, int postHash, bool flag) override;
+    void ReleaseSpark(int row, platform::Vector3 position, float delay) override;
     // `snowflake` is the flake's object (it goes back to its pool when nothing can take it).
-    float FlySnowflake(Bubble* source, platform::Vector3 from, platform::GameObject* snowflake);
+    float FlySnowflake(Bubble* source, platform::Vector3 from, platform::GameObject* snowflake) override;
     // When each of `count` waiting sparks takes off: delay, delay, +0.1, +0.3, +0.6, ...
     static std::vector<float> SparkLaunchTimes(int count, float delay);
     void FlySpark(platform::GameObject* spark, bool isOver, int round);
@@ -246,15 +240,15 @@ public:
     // "SamadhiFire" (bubbles the blue fire has not taken), "Normal" (uncovered colour bubbles),
     // "Up" (uncovered bubbles above `reference`, not of its colour). Rows from two below the top
     // visible row down; widened upward a row at a time while nothing fits (GameLogicTargets.cpp).
-    BubbleList FindTargetBubbles(const std::string& mode, Bubble* reference);
+    BubbleList FindTargetBubbles(const std::string& mode, Bubble* reference) override;
 
     // ---- floating check and drop (GameLogicFloating.cpp) ----
     // Asks for a check 0.2 s from now (every call gets its own); answers time + 0.15.
-    float ScheduleFallCheck(float time);
+    float ScheduleFallCheck(float time) override;
     void CheckFloatingBubbles();
     std::vector<Bubble*> CollectFloatingBubbles();
     void DropFloatingBubbles(std::vector<Bubble*>& list);
-    void RemoveBubbleFromGrid(Bubble* bubble, bool noDragonfly);
+    void RemoveBubbleFromGrid(Bubble* bubble, bool noDragonfly) override;
     // A fall has ended: it counts toward the shot's fall count, which charges the free bomb.
     void FallCallBackFun();
 
@@ -264,7 +258,7 @@ public:
     void ShowCollectAni(int pieceType, platform::Vector3 position) override;
     // A crystal is collected at once (the goal is judged by that) and flies to the goal
     // counter, which shows it on arrival; the turn does not wait for it.
-    virtual void ShowCrystalCollectAni(ColorType colour, platform::Vector3 position);
+    void ShowCrystalCollectAni(ColorType colour, platform::Vector3 position) override;
     // Flight times are set per tenth of a world unit, sizes in hundredths of the bag's scale.
     static constexpr float CollectUnitsPerWorldUnit = 10;
     static constexpr float CollectScaleUnit = 0.0036f;
@@ -331,7 +325,7 @@ public:
 
     // ---- score, goals, outcome (GameLogicOutcome.cpp) ----
     int CalculationScore(int count, ScoreType scoreType, bool apply);
-    void UpdateScore(int points);
+    void UpdateScore(int points) override;
     // The points over a popped or dropped bubble, from the score label pool.
     void ShowScoreLabel(int points, platform::Vector3 at);
     void CalculationMiss() {}

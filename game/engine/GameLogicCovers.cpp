@@ -2,12 +2,14 @@
 // spark switches, released sparks, bubbles held by dragonflies).
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "game/base/KestUtils.h"
 #include "game/base/ObjectPool.h"
 #include "game/board/Bubble.h"
 #include "game/board/BlockerBubble.h"
 #include "game/board/BubbleCover.h"
+#include "game/board/CoverBehaviour.h"
 #include "game/board/BubbleFactory.h"
 #include "game/board/BubbleGrid.h"
 #include "game/board/BubblePool.h"
@@ -46,29 +48,6 @@ using platform::Transform;
 using platform::Vector3;
 
 namespace {
-// The object of the i-th cover (covers and their objects share one order).
-GameObject* CoverObject(const Bubble* b, size_t i) {
-    if (!b->cover || static_cast<int>(i) >= b->cover->childCount()) return nullptr;
-    return b->cover->GetChild(static_cast<int>(i))->gameObject();
-}
-
-// Takes the i-th cover off the bubble; answers its object (still under the cover node).
-GameObject* TakeCover(Bubble* b, size_t i) {
-    GameObject* go = CoverObject(b, i);
-    if (i < b->CoverTypes.size()) b->CoverTypes.erase(b->CoverTypes.begin() + static_cast<long>(i));
-    return go;
-}
-
-// An effect from a cover pool at `worldPos`, under `parent` when one is given.
-GameObject* CoverEffect(Pellora::FxPool* fx, CoverType type, float scale, Transform* parent, Vector3 worldPos) {
-    ObjectPool* pool = fx ? fx->GetCoverParticlePool(type) : nullptr;
-    GameObject* go = pool ? pool->GetObject(scale) : nullptr;
-    if (!go) return nullptr;
-    go->transform()->SetPosition(worldPos);
-    if (parent) go->transform()->SetParent(parent, true);
-    return go;
-}
-
 // The burst of a spark that pops or finds nothing to fly to.
 void SparkBurst(Pellora::FxPool* fx, Vector3 worldPos) {
     ObjectPool* pool = fx ? fx->GetGamePlayVFXParticlePool(GamePlayVFXType::GamePlayVFX_SparkVFX) : nullptr;
@@ -90,78 +69,8 @@ float GameLogic::HitBubbleLayers(Bubble* bubble, int life, int score, int postHa
     for (int i = static_cast<int>(bubble->CoverTypes.size()) - 1; i >= 0; --i) {
         if (i >= static_cast<int>(bubble->CoverTypes.size())) continue;
         const size_t at = static_cast<size_t>(i);
-        const CoverType kind = bubble->CoverTypes[at];
-        switch (kind) {
-            case CoverType::Cover_Bee:
-            case CoverType::Cover_Silk:
-            case CoverType::Cover_Moth:
-            case CoverType::Cover_BigSnow:
-            case CoverType::Cover_LitSnow: HitReactiveCovers(bubble, postHash, false); break;
-            case CoverType::Cover_Dragonfly:
-            case CoverType::Cover_SparSwitch:
-            case CoverType::Cover_Mirror: break;
-            case CoverType::Cover_MapPiece:
-                if (life != 0) break;
-                ShowCollectAni(1, bubble->cover ? bubble->cover->position() : bubble->transform()->position());
-                ReturnToOwnPool(CoverObject(bubble, at));
-                return 0.2f;
-            case CoverType::Cover_Rope:
-                if (life != 0) break;
-                // The rope goes down with its bubble.
-                if (GameObject* rope = TakeCover(bubble, at); rope && bubble->destory)
-                    rope->transform()->SetParent(bubble->destory, true);
-                break;
-            case CoverType::Cover_Spark:
-                if (life != 0) break;
-                ReleaseSpark(bubble->Row(), bubble->transform()->position(), 0.15f);
-                return 1;
-            case CoverType::Cover_Crystal:
-                if (life != 0) break;
-                ShowCrystalCollectAni(bubble->FirstColorOrNull(), bubble->transform()->position());
-                return 0.2f;
-            default: {
-                if (life < 1) break;
-                // One layer breaks per hit.
-                GameObject* layer = TakeCover(bubble, at);
-                if (ObjectPool* pool = PoolOf(layer))
-                    pool->ReturnObjectAfterTime(layer, 0.22f, true);
-                else if (layer)
-                    layer->SetActive(false);
-                const float grow = bubble->IsStaticScale ? 0.0f : 0.12f;
-                Ref<GameLogic> self(this);
-                Ref<Bubble> target(bubble);
-                if (bubble->main)
-                    platform::DOScale(bubble->main, bubble->main->localScale() + Vector3::one() * grow, 0.25f)
-                        .SetDelay(0.02f)
-                        .SetEase(platform::Ease::InOutSine);
-                if (bubble->cover)
-                    platform::DOScale(bubble->cover, bubble->cover->localScale() + Vector3::one() * grow, 0.25f)
-                        .SetDelay(0.02f)
-                        .SetEase(platform::Ease::InOutSine);
-                auto start = [self, target, kind, score] {
-                    if (!self || !target) return;
-                    if (kind == CoverType::Cover_Honey) {
-                        CoverEffect(self->FxPool(), CoverType::Cover_Honey, 0.6f, target->destory,
-                                    target->transform()->position());
-                        Bubble::PlaySound("sound_coverclear_honey", Random::Range(0.9f, 0.95f),
-                                          Random::Range(0.97f, 1.0f), 0, 1);
-                    }
-                    if (score > 0) self->UpdateScore(score);
-                };
-                auto end = [self, target] {
-                    if (self && target && target->IsAlive()) self->CheckAndReposition(target.get(), 0.3f, 0);
-                };
-                if (bubble->destory)
-                    platform::DOScale(bubble->destory, bubble->destory->localScale() + Vector3::one() * grow, 0.2f)
-                        .SetDelay(0.02f)
-                        .SetEase(platform::Ease::InOutSine)
-                        .OnStart(start)
-                        .OnComplete(end);
-                else
-                    start(), end();
-                return 0.22f;
-            }
-        }
+        const CoverHit hit{*this, *bubble, at, life, score, postHash};
+        if (std::optional<float> time = CoverBehaviour::Of(bubble->CoverTypes[at]).Hit(hit)) return *time;
     }
 
     if (life == 0 || removeColor == ColorType::Null || !bubble->colorBubble ||
@@ -213,82 +122,10 @@ float GameLogic::HitReactiveCovers(Bubble* bubble, int postHash, bool reduceLife
     for (CoverType t : bubble->CoverTypes)
         if (std::find(reactiveCoverTypes.begin(), reactiveCoverTypes.end(), t) != reactiveCoverTypes.end()) any = true;
     if (!any) return 0;
-    Pellora::FxPool* fx = fxPool.get();
     for (int i = static_cast<int>(bubble->CoverTypes.size()) - 1; i >= 0; --i) {
         if (i >= static_cast<int>(bubble->CoverTypes.size())) continue;
         const size_t at = static_cast<size_t>(i);
-        GameObject* obj = CoverObject(bubble, at);
-        auto* cover = obj ? obj->GetComponent<BubbleCover>() : nullptr;
-        switch (bubble->CoverTypes[at]) {
-            case CoverType::Cover_Bee:
-            case CoverType::Cover_Moth: {
-                TakeCover(bubble, at);
-                Ref<GameObject> animal(obj);
-                Ref<Bubble> target(bubble);
-                Ref<GameLogic> self(this);
-                KestUtils::Instance()->DoBeforeTime_Once(Random::Range(0.1f, 0.15f), [animal, target, self] {
-                    if (!animal) return;
-                    Vector3 at = animal->transform()->childCount() > 0
-                                     ? animal->transform()->GetChild(0)->position()
-                                     : animal->transform()->position();
-                    ReturnToOwnPool(animal.get());
-                    if (self && target)
-                        CoverEffect(self->FxPool(), CoverType::Cover_Bee, 0.18f, target->destory, at);
-                    Bubble::PlaySound("sound_coverclear_bee", 1.1f, 1, 0, 1);
-                });
-                break;
-            }
-            case CoverType::Cover_SparSwitch:
-                if (cover && cover->CurState == 0)
-                    KestUtils::Instance()->DoBeforeTime_Once(Random::Range(0.01f, 0.05f), [] {
-                        Bubble::PlaySound("sound_coverclear_spar", Random::Range(0.9f, 0.95f),
-                                          Random::Range(0.95f, 1.0f), 0, 2);
-                    });
-                break;
-            case CoverType::Cover_Silk:
-                TakeCover(bubble, at);
-                ReturnToOwnPool(obj);
-                CoverEffect(fx, CoverType::Cover_Silk, 0.24f, bubble->destory,
-                            bubble->destory ? bubble->destory->position() : bubble->transform()->position());
-                Bubble::PlaySound("sound_coverclear_silk", 1, Random::Range(0.97f, 1.0f), 0, 1);
-                break;
-            case CoverType::Cover_BigSnow:
-            case CoverType::Cover_LitSnow: {
-                const bool big = bubble->CoverTypes[at] == CoverType::Cover_BigSnow;
-                if (reduceLife) {
-                    bubble->Life -= 1;
-                    bubble->CheckHashAbleAdd(postHash);
-                } else if (bubble->CheckHashAble(postHash)) {
-                    break;  // only a bubble this step already hit sheds its snow
-                }
-                const int state = cover ? cover->CurState : 0;
-                TakeCover(bubble, at);
-                if (big) {
-                    GameObject* flake =
-                        CoverEffect(fx, CoverType::Cover_LitSnow, obj ? obj->transform()->lossyScale().x : 1, nullptr,
-                                    obj ? obj->transform()->position() : bubble->transform()->position());
-                    if (platform::SpriteRenderer* sr = FirstChildSprite(flake)) {
-                        platform::Tweens::Kill(sr, false);
-                        platform::DOFade(sr, 1, 0.2f);
-                    }
-                    ReturnToOwnPool(obj);
-                    CoverEffect(fx, CoverType::Cover_Oil, 0.5f, bubble->cover, bubble->transform()->position());
-                    SetWaitResolveTime(FlySnowflake(bubble, bubble->transform()->position(), flake));
-                    if (state == 0)
-                        KestUtils::Instance()->DoBeforeTime_Once(Random::Range(0.01f, 0.05f), [] {
-                            Bubble::PlaySound("sound_coverclear_bigSnow", Random::Range(0.95f, 1.0f), 1, 0, 2);
-                        });
-                } else {
-                    SetIsCombo(true);
-                    ReturnToOwnPool(obj);
-                    CoverEffect(fx, CoverType::Cover_Oil, 0.5f, bubble->cover, bubble->transform()->position());
-                    if (state == 0)
-                        Bubble::PlaySound("sound_coverclear_litSnow", Random::Range(0.95f, 1.0f), 1, 0, 2);
-                }
-                break;
-            }
-            default: break;
-        }
+        CoverBehaviour::Of(bubble->CoverTypes[at]).React({*this, *bubble, at, bubble->Life, 0, postHash}, reduceLife);
     }
     return 0;
 }
@@ -327,7 +164,7 @@ float GameLogic::FlySnowflake(Bubble* source, Vector3 from, GameObject* snowflak
             });
         }
         if (!self) return;
-        CoverEffect(self->FxPool(), CoverType::Cover_BigSnow, 0.15f, nullptr, at);
+        CoverBehaviour::TakeEffect(self->FxPool(), CoverType::Cover_BigSnow, 0.15f, nullptr, at);
         Bubble* b = into.get();
         if (!b || !b->IsAlive() || b->IsBeingDestroyed || b->IsWaitToDrop) return;
         if (Pellora::BubbleFactory* f = self->BubbleFactory()) f->AddCover(b, CoverType::Cover_LitSnow, 0);

@@ -2,6 +2,7 @@
 // list as one step, and the blockers that go off when a bubble next to them pops.
 #include <algorithm>
 
+#include "game/board/BlockerBehaviour.h"
 #include "game/board/BlockerBubble.h"
 #include "game/board/BoosterBubble.h"
 #include "game/board/Bubble.h"
@@ -235,7 +236,7 @@ float GameLogic::DestroyTileList(const std::vector<Bubble*>& tiles, int postHash
                 if (!b->IsWaitToDrop) RemoveBubbleFromGrid(b, false);
             } else if (isForce) {
                 t = ForceDestroyBubble(b, singeScore, false, false);
-            } else if (kind == BlockerType::Blocker_BlackHole || kind == BlockerType::Blocker_Stone) {
+            } else if (BlockerBehaviour::Of(kind).PassedByHits()) {
                 HitReactiveCovers(b, postHash, false);
             } else {
                 t = DestoryBubble(b, postHash, singeScore, false, false, false, isTriggerNeighbour, _isCombo,
@@ -253,24 +254,23 @@ void GameLogic::TriggerNeighbourBlockers(int postHash, int row, int column, Colo
     if (!factory) return;
     struct Kind {
         BlockerType type;
-        std::vector<Ref<Bubble>>* list;
-        std::vector<int>* destroyed;
         float wait, delay, startDelay;
         bool eye;
     };
     const Kind kinds[] = {
-        {BlockerType::Blocker_Firefly, &factory->FireflyList, &destroyedFireflyIndexes, 0.21f, 0.2f, 0.02f, false},
-        {BlockerType::Blocker_Coin, &factory->CoinList, &destroyedCoinIndexes, 0.11f, 0.1f, 0.02f, false},
-        {BlockerType::Blocker_Light, &factory->LightBubbleList, &destroyedLightIndexes, 0.21f, 0.2f, 0.02f, false},
-        {BlockerType::Blocker_Eye, &factory->EyeBubbleList, &destroyedEyeIndexes, 0.16f, 0.15f, 0.0f, true},
+        {BlockerType::Blocker_Firefly, 0.21f, 0.2f, 0.02f, false},
+        {BlockerType::Blocker_Coin, 0.11f, 0.1f, 0.02f, false},
+        {BlockerType::Blocker_Light, 0.21f, 0.2f, 0.02f, false},
+        {BlockerType::Blocker_Eye, 0.16f, 0.15f, 0.0f, true},
     };
     for (const Kind& k : kinds) {
         if (!GameStarted || !LevelUses(factory, k.type)) continue;
-        const size_t n = k.list->size();
+        const OnceList once = BlockerBehaviour::Of(k.type).Once(*factory, *this);
+        const size_t n = once.placed->size();
         for (size_t i = 0; i < n; ++i) {
-            if (std::find(k.destroyed->begin(), k.destroyed->end(), static_cast<int>(i)) != k.destroyed->end())
+            if (std::find(once.spent->begin(), once.spent->end(), static_cast<int>(i)) != once.spent->end())
                 continue;
-            Bubble* b = (*k.list)[i].get();
+            Bubble* b = (*once.placed)[i].get();
             if (!b || !LevelUtils::IsNeighbours(row, column, b->Row(), b->Column()) || !b->IsAlive()) continue;
             if (k.eye && b->IsWaitToDrop) continue;
             SetWaitResolveTime(k.wait);

@@ -1,6 +1,7 @@
 // GameLogic: the check for bubbles that no longer hang from the top, and their drop.
 #include <algorithm>
 
+#include "game/board/BlockerBehaviour.h"
 #include "game/board/BlockerBubble.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleFactory.h"
@@ -27,16 +28,6 @@ using platform::Ref;
 
 namespace {
 constexpr const char* FallCheckTag = "DelayCheckFall";
-
-// Adds the bubble's index in `list` to `indexes`, once.
-void MarkIndex(const std::vector<Ref<Bubble>>& list, const Bubble* bubble, std::vector<int>& indexes) {
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == bubble) {
-            int index = static_cast<int>(i);
-            if (std::find(indexes.begin(), indexes.end(), index) == indexes.end()) indexes.push_back(index);
-            return;
-        }
-}
 }  // namespace
 
 float GameLogic::ScheduleFallCheck(float time) {
@@ -82,15 +73,13 @@ void GameLogic::DropFloatingBubbles(std::vector<Bubble*>& list) {
             ForceDestroyBubble(b, 0, false, false);
             continue;
         }
-        BlockerType kind = b->blockerBubble ? b->blockerBubble->Type : BlockerType::Blocker_Air;
-        if (b->blockerBubble && factory &&
-            (kind == BlockerType::Blocker_Light || kind == BlockerType::Blocker_Firefly ||
-             kind == BlockerType::Blocker_Coin)) {
-            if (kind == BlockerType::Blocker_Light) MarkIndex(factory->LightBubbleList, b, destroyedLightIndexes);
-            if (kind == BlockerType::Blocker_Firefly) MarkIndex(factory->FireflyList, b, destroyedFireflyIndexes);
-            if (kind == BlockerType::Blocker_Coin) MarkIndex(factory->CoinList, b, destroyedCoinIndexes);
-            ForceDestroyBubble(b, 0, false, false);
-            continue;
+        if (b->blockerBubble && factory) {
+            const BlockerBehaviour& kind = BlockerBehaviour::Of(b->blockerBubble->Type);
+            if (kind.VanishesWhenDropped()) {
+                kind.Once(*factory, *this).Mark(b);
+                ForceDestroyBubble(b, 0, false, false);
+                continue;
+            }
         }
         batch.emplace_back(b);
     }
@@ -154,9 +143,9 @@ void GameLogic::RemoveBubbleFromGrid(Bubble* bubble, bool noDragonfly) {
                 }
         }
     } else if (bubble->blockerBubble && factory) {
-        BlockerType kind = bubble->blockerBubble->Type;
-        if (kind == BlockerType::Blocker_Eye) MarkIndex(factory->EyeBubbleList, bubble, destroyedEyeIndexes);
-        if (kind == BlockerType::Blocker_Fragile) MarkIndex(factory->FragileBubbleList, bubble, destroyedFragileIndexes);
+        // Lights, fireflies and coins are spent when they drop with the floating bubbles, not here.
+        const BlockerBehaviour& kind = BlockerBehaviour::Of(bubble->blockerBubble->Type);
+        if (!kind.VanishesWhenDropped()) kind.Once(*factory, *this).Mark(bubble);
     }
 
     if (!hasFallPoint) {

@@ -3,6 +3,7 @@
 
 #include "game/board/BubbleFactory.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScreenSeam.h"
@@ -111,7 +112,7 @@ void GameLogic::EndGame2() {
     LevelEndReport r;
     r.level_type = Common::LevelEventText(params, 0);
     r.level = level;
-    r.true_level = Common::RealLevel;
+    r.true_level = LevelAttempt::Current().RealLevel;
     r.coin_use = GameBeginGold - data->CurGold();
     r.star_num = Hud().CurStarCount();
     r.repeat = data->GetLevelPlayTimes(data->CurSelectLevel());

@@ -3,6 +3,7 @@
 // The per-kind blocker and cover steps are the virtual Resolve* operations (0 s by default).
 #include <algorithm>
 
+#include "game/board/BlockerBehaviour.h"
 #include "game/board/BubbleFactory.h"
 #include "game/board/BubbleGrid.h"
 #include "game/engine/GameLogic.h"
@@ -79,13 +80,11 @@ void GameLogic::Resolve_Over() {
     ResolveCover_Bee();
     ResolveCover_Moth();
 
-    if (Pellora::BubbleFactory* factory = bubbleFactory.get()) {
-        Prune(destroyedFragileIndexes, factory->FragileBubbleList);
-        Prune(destroyedEyeIndexes, factory->EyeBubbleList);
-        Prune(destroyedLightIndexes, factory->LightBubbleList);
-        Prune(destroyedFireflyIndexes, factory->FireflyList);
-        Prune(destroyedCoinIndexes, factory->CoinList);
-    }
+    if (Pellora::BubbleFactory* factory = bubbleFactory.get())
+        for (BlockerType kind : {BlockerType::Blocker_Fragile, BlockerType::Blocker_Eye, BlockerType::Blocker_Light,
+                                 BlockerType::Blocker_Firefly, BlockerType::Blocker_Coin})
+            if (const OnceList once = BlockerBehaviour::Of(kind).Once(*factory, *this))
+                Prune(*once.spent, *once.placed);
 
     CancelInvoke(DataReOverName);
     float t = ScheduleFallCheck(0.1f) + 0.1f;

@@ -54,14 +54,13 @@ void GameScroll::ShowScroll(float delay) {
     platform::DOMoveY(t, t->position().y + dy, duration)
         .SetEase(platform::Ease::InOutSine)
         .SetDelay(delay)
-        .OnComplete([self = Ref<GameScroll>(this)] {
-            if (!self) return;
-            KestUtils::Instance()->DoBeforeTime_Once(0.3f, [self] {
-                if (!self) return;
+        .SetOwner(this)
+        .OnComplete([this] {
+            After(0.3f, [this] {
                 GameLogic* logic = GameLogic::Instance();
                 if (logic)
                     if (PlayerBubblesSeam* launcher = logic->PlayerBubbles()) launcher->SpawnInitialBubbles();
-                if (self->gameScreen) self->gameScreen->UnlockInput(false);
+                if (gameScreen) gameScreen->UnlockInput(false);
             });
         });
 }

@@ -7,6 +7,7 @@
 
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/services/PlayerRemoteConfig.h"
@@ -133,7 +134,7 @@ LevelEndStats::Exam LevelEndStats::ExamCheck(const Check1& check, int selectedLe
     if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance()) {
         analytics->SetExamScoreProperty(result);
         analytics->TrackExam(static_cast<float>(s + 1), data.ExamVersion(), L, data.ExamTimes(),
-                             platform::ParseIntOr(data.UserNewOldLevel(), -1), result, selectedLevel, Common::RealLevel,
+                             platform::ParseIntOr(data.UserNewOldLevel(), -1), result, selectedLevel, LevelAttempt::Current().RealLevel,
                              data.UseLevelData());
     }
     if (data.UserNewOldLevel() == "-1") data.SetUserNewOldLevel(exam.result);

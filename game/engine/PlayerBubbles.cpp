@@ -9,6 +9,7 @@
 #include "game/board/ColorBubble.h"
 #include "game/board/LevelData.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScreenSeam.h"
@@ -400,10 +401,10 @@ platform::Routine PlayerBubbles::SpawnNextBubbles(float delay) {
     Hud().SwapBubbleColorChange(GetCurBubbleSettingColor(), 0.3f, false);
     platform::DOScale(up->transform(), primaryScale, 0.2f)
         .SetEase(platform::Ease::OutBack)
-        .OnComplete([self = Ref<PlayerBubbles>(this)] {
-            if (!self) return;
-            if (self->NumBubblesLeft > 1 && !self->secondaryBubble) self->CreateSecondaryBubble();
-            self->isAppearing = false;
+        .SetOwner(this)
+        .OnComplete([this] {
+            if (NumBubblesLeft > 1 && !secondaryBubble) CreateSecondaryBubble();
+            isAppearing = false;
         });
 }
 
@@ -422,7 +423,7 @@ void PlayerBubbles::SwapBubbles() {
     }
     if (playingEndGameSequence) return;
     ++SwapBubblesCount;
-    ++Common::SwapCount;  // the level's swaps, which the swap hint reads
+    ++LevelAttempt::Current().SwapCount;  // the level's swaps, which the swap hint reads
     Common::TotalSwapCount = platform::AddSaturating(Common::TotalSwapCount, 1);
     SetShooterInput(false);
     isBusy = true;
@@ -431,29 +432,28 @@ void PlayerBubbles::SwapBubbles() {
     SetCurColor(secondaryBubble->FirstColorOrNull());
     auto* timers = KestUtils::Instance();
     timers->KillDoBeforeTime("SwapBubbles");
-    timers->DoBeforeTime("SwapBubbles", 0.06f, [self = Ref<PlayerBubbles>(this)](int, int) {
-        if (!self) return;
-        Bubble* front = self->secondaryBubble.get();
-        Bubble* back = self->primaryBubble.get();
+    timers->DoBeforeTime(this, "SwapBubbles", 0.06f, [this](int, int) {
+        Bubble* front = secondaryBubble.get();
+        Bubble* back = primaryBubble.get();
         if (!front || !back) {
-            self->isBusy = false;
-            self->SetShooterInput(true);
+            isBusy = false;
+            SetShooterInput(true);
             return;
         }
-        self->PlaceOnPivot(back, self->secondaryBubblePivot.get());
-        back->transform()->SetLocalScale(self->secondaryScale);
-        self->PlaceOnPivot(front, self->primaryBubblePivot.get());
+        PlaceOnPivot(back, secondaryBubblePivot.get());
+        back->transform()->SetLocalScale(secondaryScale);
+        PlaceOnPivot(front, primaryBubblePivot.get());
         front->transform()->SetLocalScale(Vector3::one());
-        platform::DOScale(front->transform(), self->primaryScale, 0.25f)
+        platform::DOScale(front->transform(), primaryScale, 0.25f)
             .SetEase(platform::Ease::OutBack)
-            .OnComplete([self] {
-                if (!self) return;
-                std::swap(self->primaryBubble, self->secondaryBubble);
-                self->currentBubble = self->primaryBubble;
-                self->isBusy = false;
-                self->SetShooterInput(true);
+            .SetOwner(this)
+            .OnComplete([this] {
+                std::swap(primaryBubble, secondaryBubble);
+                currentBubble = primaryBubble;
+                isBusy = false;
+                SetShooterInput(true);
                 Hud().LockCover_Open(InGameButtonSlot::SecondaryBubble);
-                Hud().SwapBubbleColorChange(self->GetCurBubbleSettingColor(), 0.3f, false);
+                Hud().SwapBubbleColorChange(GetCurBubbleSettingColor(), 0.3f, false);
             });
     });
 }

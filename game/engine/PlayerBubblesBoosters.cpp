@@ -91,10 +91,9 @@ void PlayerBubbles::CreatePurchasableBoosterBubble(PropType kind) {
     b->transform()->SetLocalPosition({});
     b->transform()->SetLocalScale(Vector3::one());
     b->SetColliderEnabled(false);
-    platform::DOScale(b->transform(), primaryScale, 0.25f).SetEase(platform::Ease::OutBack).OnComplete([self = Ref<PlayerBubbles>(this)] {
-        if (!self) return;
-        self->SetShooterInput(true);
-        self->isBusy = false;
+    platform::DOScale(b->transform(), primaryScale, 0.25f).SetEase(platform::Ease::OutBack).SetOwner(this).OnComplete([this] {
+        SetShooterInput(true);
+        isBusy = false;
     });
     currentBubble = specialBubble;
     Hud().SwapBubbleColorChange(BoosterColor(kind), 0.3f, true);
@@ -222,24 +221,23 @@ void PlayerBubbles::OnSpecialBubbleShootOver(bool returnToPool) {
     Hud().SwapBubbleColorChange(GetCurBubbleSettingColor(), 0.3f, false);
     platform::DOScale(p->transform(), primaryScale, 0.15f)
         .SetEase(platform::Ease::OutBack)
-        .OnComplete([self = Ref<PlayerBubbles>(this), kind] {
-            if (!self) return;
-            if (self->NumBubblesLeft > 0) {
-                self->RefreshBoosterFill(kind);
+        .SetOwner(this)
+        .OnComplete([this, kind] {
+            if (NumBubblesLeft > 0) {
+                RefreshBoosterFill(kind);
                 for (InGameButtonSlot slot : BoosterSlots) Hud().LockCover_Open(slot);
-                if (self->NumBubblesLeft > 1) Hud().LockCover_Open(InGameButtonSlot::SecondaryBubble);
+                if (NumBubblesLeft > 1) Hud().LockCover_Open(InGameButtonSlot::SecondaryBubble);
             }
-            Bubble* up = self->primaryBubble.get();
-            auto done = [self] {
-                if (!self) return;
-                self->SetShooterInput(true);
-                self->isBusy = self->isAppearing = false;
+            Bubble* up = primaryBubble.get();
+            auto done = [this] {
+                SetShooterInput(true);
+                isBusy = isAppearing = false;
             };
             if (!up) {
                 done();
                 return;
             }
-            platform::DOScale(up->transform(), self->primaryScale, 0.1f).OnComplete(done);
+            platform::DOScale(up->transform(), primaryScale, 0.1f).SetOwner(this).OnComplete(done);
         });
 }
 

@@ -15,15 +15,14 @@
 #include "game/board/BoardTypes.h"
 #include "game/engine/ShooterData.h"
 #include "platform/core/Component.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/fx/FxFwd.h"
 #include "platform/physics/RaycastHit2D.h"
+#include "platform/render/RenderFwd.h"
 
 namespace platform {
-class Camera;
-class GameObject;
-class ParticleSystem;
-class SpriteRenderer;
 class Template;
 }  // namespace platform
 

@@ -5,6 +5,7 @@
 #include "game/data/Common.h"
 #include "game/data/CsvTableReader.h"
 #include "game/data/InstanceZoneInfo.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Wallet.h"
 #include "game/rewards/RewardCredit.h"
@@ -69,7 +70,7 @@ void LeaveZone(const std::string& reason) {
     Common::CurZoneInfo.reset();
     Common::CurGameMode = GameMode::Normal;
     Common::SelectedLevel = 0;
-    Common::IsBackFromWin = false;
+    LevelAttempt::Current().IsBackFromWin = false;
     Common::VoteSource = reason;
 }
 
@@ -211,7 +212,7 @@ void InstanceZoneRun::AddLife(InstanceZoneId zone, const std::string& reason, co
     Wallet::Grant(zoneLives, 1,
                   {.reason = reason,
                    .source = source,
-                   .level = WalletLevel{std::string(EnumName(zone)), level, Common::RealLevel}});
+                   .level = WalletLevel{std::string(EnumName(zone)), level, LevelAttempt::Current().RealLevel}});
     const int lives = Wallet::Count(zoneLives);
     if (Common::CurZoneInfo && Common::CurZoneId == zone) Common::CurZoneInfo->Life = lives;
     int reborn = pd.GetInstanceZoneRebornTimes(zone) + 1;

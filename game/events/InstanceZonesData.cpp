@@ -2,8 +2,8 @@
 
 #include "game/data/Common.h"
 #include "game/data/InstanceZoneInfo.h"
+#include "game/data/LevelMapPort.h"
 #include "game/events/InstanceZoneRun.h"
-#include "game/map/TestScrollView2.h"
 
 namespace Pellora {
 
@@ -24,8 +24,7 @@ const platform::FieldTable<InstanceZonesData>& InstanceZonesData::Fields() {
 
 void InstanceZonesData::Awake() {
     InstanceZoneRun::BuildRecord(instanceZonesType);
-    if (TestScrollView2* path = TestScrollView2::Instance(); path && Common::CurZoneInfo)
-        path->totalLevel = static_cast<int>(Common::CurZoneInfo->Level.size());
+    if (Common::CurZoneInfo) LevelMapView().SetZonePathLength(static_cast<int>(Common::CurZoneInfo->Level.size()));
 }
 
 }  // namespace Pellora

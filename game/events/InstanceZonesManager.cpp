@@ -6,16 +6,17 @@
 
 #include "game/data/Common.h"
 #include "game/data/InstanceZoneInfo.h"
+#include "game/data/LevelAttempt.h"
+#include "game/data/LevelMapPort.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/framework/GuideOverlayPort.h"
 #include "game/framework/WalletCounter.h"
 #include "game/data/PreData.h"
 #include "game/events/InstanceZoneRun.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/Loading.h"
-#include "game/ingame/GuidePanel.h"
 #include "game/data/OnceGuideType.h"
-#include "game/map/TestScrollView2.h"
 #include "game/base/KestUtils.h"
 #include "game/rewards/TopUI.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -118,12 +119,9 @@ void InstanceZonesManager::Start() {
         if (auto* a = AnalyticsServerManager::Instance()) a->TrackFeedbackClick(std::string(EnumName(Common::VoteZone)));
     });
 
-    if (TestScrollView2* path = TestScrollView2::Instance(); path && Common::CurZoneInfo) {
-        path->totalLevel = static_cast<int>(Common::CurZoneInfo->Level.size());
-        path->zoneDifficulty = Common::CurZoneInfo->Difficulty;
-        KestUtils::Instance()->DoBeforeTime_Once(0.12f, [] {
-            if (TestScrollView2* p = TestScrollView2::Instance()) p->ChangeLevel(0);
-        });
+    if (Common::CurZoneInfo && LevelMapView().SetZonePathLength(static_cast<int>(Common::CurZoneInfo->Level.size()))) {
+        LevelMapView().SetZonePathDifficulty(Common::CurZoneInfo->Difficulty);
+        KestUtils::Instance()->DoBeforeTime_Once(0.12f, [] { LevelMapView().ZonePathToLevel(0); });
     }
 
     KestUtils::Instance()->DoBeforeTime_Once(0.15f, [self] {
@@ -131,7 +129,7 @@ void InstanceZonesManager::Start() {
     });
 
     // Back from a won level whose next level is not played yet: straight on.
-    if (Common::IsBackFromWin && pd->GetInstanceZoneLevelStat(Common::CurZoneId, frontierLevel, LevelStat::Score) == 0)
+    if (LevelAttempt::Current().IsBackFromWin && pd->GetInstanceZoneLevelStat(Common::CurZoneId, frontierLevel, LevelStat::Score) == 0)
         StartGame(frontierLevel);
 }
 
@@ -217,13 +215,15 @@ void InstanceZonesManager::ShowFirstVisitGuide() {
     Transform* lives = Find(topUi.get(), "top/life");
     if (!lives) return;
     Common::SetPendingOnceGuide(OnceGuideType::InstanceZones_First);
-    if (!GuidePanel::Instance()) BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, false, 0);
-    GuidePanel* guide = GuidePanel::Instance();
-    if (!guide) return;
-    guide->GuideShow(true, false, lives, false, GuideTipLayout::t1, false, {}, PreData::Instance()->GetText(20180), true);
+    if (!GuideOverlay().IsOpen()) BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, false, 0);
+    if (!GuideOverlay().Show({.showMask = true,
+                              .target = lives,
+                              .layout = GuideTipLayout::t1,
+                              .text = PreData::Instance()->GetText(20180)}))
+        return;
     auto handler = std::make_shared<int>(0);
-    *handler = GuidePanel::MyCallDelegate_Guide().Add([handler](bool done) {
-        GuidePanel::MyCallDelegate_Guide().Remove(*handler);
+    *handler = GuideClosed().Add([handler](bool done) {
+        GuideClosed().Remove(*handler);
         if (done) Common::FinishOnceGuide(OnceGuideType::InstanceZones_First);
     });
 }
@@ -269,7 +269,7 @@ void InstanceZonesManager::StartGame(int level) {
     const InstanceZoneId zone = Common::CurZoneId;
     auto* pd = PlayerDataManager::Instance();
     const int count = static_cast<int>(Common::CurZoneInfo->Level.size());
-    Common::ResetLevelCounters();
+    LevelAttempt::Start();
     // The start dialog plays the map level behind the zone level.
     Common::SelectedLevel = Common::CurZoneInfo->MapLevel(level);
     pd->SetInstanceZoneSelectedLevel(zone, level);
@@ -290,13 +290,13 @@ void InstanceZonesManager::BtnClose() {
     if (auto* a = AnalyticsServerManager::Instance()) {
         std::string name = Common::CurZoneInfo ? Common::CurZoneInfo->Name : std::string(EnumName(zone));
         a->TrackExitDungeon(name, pd->GetInstanceZoneAppearCount(zone), pd->GetInstanceZoneSelectedLevel(zone),
-                            Common::RealLevel, pd->GetInstanceZoneLives(zone), pd->IZonesExitTimes());
+                            LevelAttempt::Current().RealLevel, pd->GetInstanceZoneLives(zone), pd->IZonesExitTimes());
     }
     Common::CurGameMode = GameMode::Normal;
     Common::CurZoneInfo.reset();
     Common::SelectedLevel = 0;
     // A zone level won just before must not start the map's level on arrival.
-    Common::IsBackFromWin = false;
+    LevelAttempt::Current().IsBackFromWin = false;
     Common::VoteZone = InstanceZoneKey::Null;
     Closing.Invoke();
     platform::Tweens::KillAll(false);

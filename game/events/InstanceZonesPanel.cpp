@@ -2,6 +2,7 @@
 
 #include "game/data/Common.h"
 #include "game/data/InstanceZoneInfo.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/AudioController.h"
@@ -156,7 +157,7 @@ void InstanceZonesPanel::Enter() {
     Click();
     entered = true;
     Common::SelectedLevel = 0;
-    Common::IsBackFromWin = false;
+    LevelAttempt::Current().IsBackFromWin = false;
     Common::CurZoneId = zone;
     platform::Tweens::KillAll(false);
     auto* pd = PlayerDataManager::Instance();

@@ -1,6 +1,7 @@
 #include "game/events/Panels.h"
 
 #include "game/data/Common.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/LevelMapPort.h"
@@ -10,9 +11,8 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/Loading.h"
-#include "game/ingame/ResultPanel.h"
 #include "game/base/KestUtils.h"
-#include "game/map/TestScrollView.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/RewardBoxType.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -34,6 +34,8 @@ namespace Pellora {
 
 namespace {
 
+using PanelNodes::ButtonOf;
+using PanelNodes::TextById;
 using platform::Transform;
 
 void Sound(const char* clip) {
@@ -45,10 +47,6 @@ void SetText(Transform* root, const char* path, const std::string& value) {
     Transform* t = root ? (path[0] ? root->Find(path) : root) : nullptr;
     if (auto* text = t ? t->gameObject()->GetComponent<platform::Text>() : nullptr) text->SetText(value);
 }
-
-std::string Text(int id) { return PreData::Instance()->GetText(id); }
-
-platform::Button* ButtonOf(Transform* t) { return t ? t->gameObject()->GetComponent<platform::Button>() : nullptr; }
 
 void Show(Transform* t, bool on) {
     if (t) t->gameObject()->SetActive(on);
@@ -113,9 +111,9 @@ void Panels::ShowPanel(PanelsMode mode) {
             Show(tryAgainPage.get(), true);
             btnOk = platform::Ref<Transform>(tryAgainPage ? tryAgainPage->Find("btn_ok") : nullptr);
             btnClose = platform::Ref<Transform>(tryAgainPage ? tryAgainPage->Find("btn_close") : nullptr);
-            SetText(tryAgainPage.get(), "title/Text", Text(20148));
-            SetText(tryAgainPage.get(), "Text", Text(20149));
-            SetText(btnOk.get(), "Text", Text(10148));
+            SetText(tryAgainPage.get(), "title/Text", TextById(20148));
+            SetText(tryAgainPage.get(), "Text", TextById(20149));
+            SetText(btnOk.get(), "Text", TextById(10148));
             tap(btnOk.get(), close);
             tap(btnClose.get(), close);
             break;
@@ -129,9 +127,9 @@ void Panels::ShowPanel(PanelsMode mode) {
             btnOk = platform::Ref<Transform>(page ? page->Find("btn_ok") : nullptr);
             btnClose = {};
             Show(btnOk.get(), false);
-            SetText(page, "title/Text", Text(20153));
-            SetText(btnOk.get(), "Text", Text(20154));
-            SetText(tip.get(), "Text", Text(20155));
+            SetText(page, "title/Text", TextById(20153));
+            SetText(btnOk.get(), "Text", TextById(20154));
+            SetText(tip.get(), "Text", TextById(20155));
             SetText(page, "bubble/Text", platform::Format("+{0}", PlayerDataManager::Instance()->RegressionReward()));
             SetAlpha(Child(page, "title"), 0);
             SetAlpha(Child(page, "bubble"), 0);
@@ -158,14 +156,14 @@ void Panels::ShowPanel(PanelsMode mode) {
             Transform* giveUp = page ? page->Find("btns/btn_GiveUp") : nullptr;
             btnClose = platform::Ref<Transform>(page ? page->Find("btn_close") : nullptr);
             Show(ad, PlayerDataManager::Instance()->GetInstanceZoneAdLifeBuys(zone) <= 0);
-            SetText(page, "title/Text", Text(20183));
-            SetText(page, "Text", Text(20184));
+            SetText(page, "title/Text", TextById(20183));
+            SetText(page, "Text", TextById(20184));
             SetText(gold, "life/Text", "+1");
             SetText(ad, "life/Text", "+1");
-            SetText(gold, "Text", Text(10008));
+            SetText(gold, "Text", TextById(10008));
             SetText(gold, "Text2", std::to_string(InstanceZoneRun::NextGoldLifePrice(zone, prices)));
-            SetText(ad, "Text", Text(10008));
-            SetText(giveUp, "Text", Text(20185));
+            SetText(ad, "Text", TextById(10008));
+            SetText(giveUp, "Text", TextById(20185));
             tap(btnClose.get(), close);
             tap(gold, [self] { if (self) self->BuyLifeWithGold(); });
             tap(ad, [self] { if (self) self->BuyLifeWithAd(); });
@@ -176,9 +174,9 @@ void Panels::ShowPanel(PanelsMode mode) {
             currentPage = rewardPage;
             Show(rewardPage.get(), true);
             btnOk = platform::Ref<Transform>(rewardPage ? rewardPage->Find("btn_ok") : nullptr);
-            SetText(rewardPage.get(), "title/Text", Text(20181));
-            SetText(rewardPage.get(), "Text", Text(20182));
-            SetText(btnOk.get(), "Text", Text(10088));
+            SetText(rewardPage.get(), "title/Text", TextById(20181));
+            SetText(rewardPage.get(), "Text", TextById(20182));
+            SetText(btnOk.get(), "Text", TextById(10088));
             if (Common::CurZoneId != InstanceZoneId::Null) {
                 zone = Common::CurZoneId;
             } else if (LevelMapView().IsHomeOpen()) {
@@ -200,7 +198,7 @@ void Panels::ShowPanel(PanelsMode mode) {
 void Panels::LifeBought() {
     if (InstanceZonesManager* screen = InstanceZonesManager::Instance()) screen->UpdateUI(1);
     ConfirmDialog().UpdateUI(1);
-    if (ResultPanel* result = ResultPanel::Instance()) result->UpdateUI(1);
+    LevelScreenView().ShowResultLives(1);
     OnClose();
 }
 
@@ -312,8 +310,7 @@ void Panels::CollectRegression() {
     for (int i = 0; page && i < page->childCount(); ++i) Show(page->GetChild(i), false);
     Sound("sound_reward");
     // The bubble flies onto the map's own bubble over the current level.
-    TestScrollView* map = TestScrollView::Instance();
-    platform::GameObject* slot = map ? map->CurLevel() : nullptr;
+    platform::GameObject* slot = LevelMapView().CurrentLevelSlot();
     Transform* target = slot ? slot->transform()->Find("bubble") : nullptr;
     platform::Ref<Panels> self(this);
     if (!bubble || !target) {

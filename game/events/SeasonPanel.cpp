@@ -16,7 +16,7 @@
 #include "game/data/LevelScreenPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -42,8 +42,7 @@
 namespace Pellora {
 
 using platform::Transform;
-using PanelNodes::Child;
-using PanelNodes::SetActive;
+using namespace PanelNodes;
 
 namespace {
 
@@ -54,7 +53,6 @@ T* Get(Transform* t) {
     return t ? t->gameObject()->GetComponent<T>() : nullptr;
 }
 
-std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 
 void SetLabel(Transform* t, const std::string& value) {
     if (auto* text = Get<platform::Text>(t)) text->SetText(value);

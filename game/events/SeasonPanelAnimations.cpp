@@ -9,7 +9,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/fx/Animator.h"
@@ -65,9 +65,9 @@ void SetLines(Transform* marker, float value) {
 void SeasonPanel::After(const char* tag, float seconds, int step) {
     const std::string id = std::string("SeasonPanel.") + tag;
     platform::Tweens::Kill(id);
-    platform::Tweens::DelayedCall(seconds, [self = platform::Ref<SeasonPanel>(this), step] {
-        if (self) self->LevelUpStep(step);
-    }, false).SetId(id);
+    platform::Tweens::DelayedCall(seconds, [this, step] {
+        LevelUpStep(step);
+    }, false).SetOwner(this).SetId(id);
 }
 
 void SeasonPanel::PlayLevelUpAnimation() { LevelUpStep(1); }
@@ -166,21 +166,20 @@ void SeasonPanel::PlayUnlockAnimation() {
         if (auto* t = text->gameObject()->GetComponent<platform::Text>()) t->SetText(PreData::Instance()->GetText(20070));
     unlockRedrawn_ = false;
     platform::Tweens::Kill("SeasonPanel.payUnLock");
-    platform::Tweens::DelayedCall(2, [self = platform::Ref<SeasonPanel>(this)] {
-        if (!self) return;
-        SetActive(Child(self->Bg(), "unLock"), false);
-        for (int i = 0; i < static_cast<int>(self->freeRewardLists.size()); ++i) {
-            Transform* lock = Child(self->Row(i), "pay/lock");
+    platform::Tweens::DelayedCall(2, [this] {
+        SetActive(Child(Bg(), "unLock"), false);
+        for (int i = 0; i < static_cast<int>(freeRewardLists.size()); ++i) {
+            Transform* lock = Child(Row(i), "pay/lock");
             if (!lock || !lock->gameObject()->activeSelf()) continue;
-            platform::DOScale(lock, 0, 0.8f).OnComplete([self, l = platform::Ref<Transform>(lock)] {
+            platform::DOScale(lock, 0, 0.8f).SetOwner(this).OnComplete([this, l = platform::Ref<Transform>(lock)] {
                 if (l) SetActive(l.get(), false);
-                if (!self || self->unlockRedrawn_) return;
-                self->unlockRedrawn_ = true;
-                self->RefreshSeasonRows();
-                self->ScrollViewPos(false, -1);
+                if (unlockRedrawn_) return;
+                unlockRedrawn_ = true;
+                RefreshSeasonRows();
+                ScrollViewPos(false, -1);
             });
         }
-    }, false).SetId("SeasonPanel.payUnLock");
+    }, false).SetOwner(this).SetId("SeasonPanel.payUnLock");
 }
 
 }  // namespace Pellora

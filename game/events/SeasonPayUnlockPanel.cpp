@@ -1,3 +1,4 @@
+#include "game/data/Tuning.h"
 #include "game/events/SeasonPayUnlockPanel.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
@@ -45,7 +46,7 @@ void SeasonPayUnlockPanel::Start() {
     PanelNodes::SetText(bgT, "Text2", pre->GetText(20080));
     PanelNodes::SetText(bgT, "time/Text", platform::Format(pre->GetText(20069), SeasonPanel::DaysLeft(Common::GetSeasonDay())));
     if (Common::IsFreeEdition) PanelNodes::SetActive(diamondButton.get(), true);
-    PanelNodes::SetText(diamondButton.get(), "Text", platform::Format("{0}", Common::SeasonPassDiamondPrice));
+    PanelNodes::SetText(diamondButton.get(), "Text", platform::Format("{0}", Tuning::Get().SeasonPassDiamondPrice));
     auto wire = [this](Transform* t, void (SeasonPayUnlockPanel::*handler)()) {
         if (platform::Button* b = PanelNodes::ButtonOf(t))
             b->onClick.AddListener(
@@ -62,7 +63,7 @@ void SeasonPayUnlockPanel::BuyPassWithDiamonds() {
     auto* pd = PlayerDataManager::Instance();
     // One charge per pass: the dialog's own second tap and a pass bought meanwhile take nothing.
     if (paid_ || pd->IsPaySeason()) return;
-    const int price = std::max(0, Common::SeasonPassDiamondPrice);
+    const int price = std::max(0, Tuning::Get().SeasonPassDiamondPrice);
     const int balance = pd->LotteryNums();
     if (balance < price) {
         BaseUIPanel::Instance()->LoadPref(PanelId::InfoShowPanel, true);

@@ -1,6 +1,7 @@
 // The treasure map's steps and timers: what each stored step shows, the exploring and digging
 // countdowns rebuilt from the stored times, the diamond or advertisement speed-up, and the idle
 // start of the next level while the explorer walks.
+#include "game/data/Tuning.h"
 #include "game/events/TreasureMapPanel.h"
 #include "game/base/MetaRandom.h"
 #include "game/events/TreasureMapPanelParts.h"
@@ -16,16 +17,17 @@
 #include "game/data/RewardedAdPlace.h"
 #include "game/data/LevelMapPort.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/GuideOverlayPort.h"
 #include "game/framework/MsgPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GuidePanel.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -66,7 +68,7 @@ Transform* TreasureMapPanel::Under(Transform* parent, const char* path) const {
     return t;
 }
 
-int TreasureMapPanel::Need() const { return Common::TreasureMapPieces[kMap]; }
+int TreasureMapPanel::Need() const { return Tuning::Get().TreasureMapPieces[kMap]; }
 
 // One rule wherever the exploration is timed: the table's time of the map.
 int TreasureMapPanel::ExploreSeconds() const { return Common::TreasureMapExploreSeconds(kMap); }
@@ -79,9 +81,9 @@ void TreasureMapPanel::KillTimer(const char* tag) { platform::Tweens::Kill(Timer
 
 void TreasureMapPanel::After(const char* tag, float seconds, void (TreasureMapPanel::*action)()) {
     KillTimer(tag);
-    platform::Tweens::DelayedCall(seconds, [self = platform::Ref<TreasureMapPanel>(this), action] {
-        if (self) (self.get()->*action)();
-    }).SetId(TimerTag(tag));
+    platform::Tweens::DelayedCall(seconds, [this, action] {
+        (this->*action)();
+    }).SetOwner(this).SetId(TimerTag(tag));
 }
 
 void TreasureMapPanel::Sound(const char* clip) const { PanelWidgets::PlaySound(clip); }
@@ -208,10 +210,9 @@ void TreasureMapPanel::Awake() {
 
     if (platform::Button* b = PanelNodes::ButtonOf(btnClose.get()))
         b->onClick.AddListener(
-            [self = platform::Ref<TreasureMapPanel>(this)] {
-                if (!self) return;
-                self->Sound("sound_click");
-                self->OnClose();
+            [this] {
+                Sound("sound_click");
+                OnClose();
             },
             AliveToken());
     Wire(btnExplore.get(), &TreasureMapPanel::StartExplore);
@@ -220,8 +221,8 @@ void TreasureMapPanel::Awake() {
     Wire(receiveGroup ? receiveGroup->Find("s1/Chest/btn_box") : nullptr, &TreasureMapPanel::ReceiveReward);
     if (platform::Button* b = PanelNodes::ButtonOf(btnAd.get()))
         b->onClick.AddListener(
-            [self = platform::Ref<TreasureMapPanel>(this), b] {
-                if (self) self->SpeedUpByAd(b);
+            [this, b] {
+                SpeedUpByAd(b);
             },
             AliveToken());
     Wire(btnDiamonds.get(), &TreasureMapPanel::SpeedUpByDiamonds);
@@ -234,8 +235,8 @@ void TreasureMapPanel::Wire(Transform* button, void (TreasureMapPanel::*handler)
     if (!b) return;
     b->onClick.RemoveAllListeners();
     b->onClick.AddListener(
-        [self = platform::Ref<TreasureMapPanel>(this), handler] {
-            if (self) (self.get()->*handler)();
+        [this, handler] {
+            (this->*handler)();
         },
         AliveToken());
 }
@@ -381,8 +382,9 @@ void TreasureMapPanel::ShowExploring() {
         auto walk = platform::DOPath(npc, waypoints_, static_cast<float>(seconds), platform::PathType::CatmullRom,
                                      platform::PathMode::TopDown2D, 10)
                         .SetEase(platform::Ease::Linear)
-                        .OnWaypointChange([self = platform::Ref<TreasureMapPanel>(this)](int i) {
-                            if (self) self->lastWaypoint = i;
+                        .SetOwner(this)
+                        .OnWaypointChange([this](int i) {
+                            lastWaypoint = i;
                         });
         walk.Goto(elapsed, true);
     }
@@ -392,13 +394,14 @@ void TreasureMapPanel::ShowExploring() {
         platform::Tweens::Kill(s);
         s->SetValue(0);
         auto fill = platform::Tweens::Float(0, 1, static_cast<float>(seconds),
-                                            [s = platform::Ref<platform::Slider>(s), self = platform::Ref<TreasureMapPanel>(this)](float v) {
-                                                if (!s || !self) return;
+                                            [s = platform::Ref<platform::Slider>(s), this](float v) {
+                                                if (!s) return;
                                                 s->SetValue(v);
-                                                self->PlacePet(v);
+                                                PlacePet(v);
                                             })
                         .SetEase(platform::Ease::Linear)
-                        .SetTarget(s);
+                        .SetTarget(s)
+                        .SetOwner(this);
         fill.Goto(elapsed, true);
     }
     PanelNodes::SetActive(pet.get(), true);
@@ -417,15 +420,16 @@ void TreasureMapPanel::ShowSpeedUping() {
     if (platform::Slider* s = slider.get()) {
         platform::Tweens::Kill(s);
         platform::Tweens::Float(s->value(), 1, 3,
-                                [s = platform::Ref<platform::Slider>(s), self = platform::Ref<TreasureMapPanel>(this)](float v) {
-                                    if (!s || !self) return;
+                                [s = platform::Ref<platform::Slider>(s), this](float v) {
+                                    if (!s) return;
                                     s->SetValue(v);
-                                    self->PlacePet(v);
+                                    PlacePet(v);
                                 })
             .SetEase(platform::Ease::Linear)
             .SetTarget(s)
-            .OnComplete([self = platform::Ref<TreasureMapPanel>(this)] {
-                if (self) self->EndSpeedUp();
+            .SetOwner(this)
+            .OnComplete([this] {
+                EndSpeedUp();
             });
     } else {
         After("SpeedUp", 3, &TreasureMapPanel::EndSpeedUp);
@@ -528,11 +532,14 @@ void TreasureMapPanel::StartExplore() {
     ShowStep(TreasureMapStep::Exploring, true);
     RefreshMapButton();
     if (pd.GuideOnceStrs() == EnumName(guideType) && btnExplore) {
-        if (!GuidePanel::Instance()) BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, false, 0);
-        if (GuidePanel* guide = GuidePanel::Instance()) {
-            guide->GuideShow(false, false, btnExplore.get(), true, GuideTipLayout::t5, false, {0, 300, 0}, TextById(20129), false);
-            guide->GuideShowHand({0, 0, 0}, GuideHandMotion::Null, false);
-        }
+        if (!GuideOverlay().IsOpen()) BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, false, 0);
+        if (GuideOverlay().Show({.target = btnExplore.get(),
+                                 .passTouches = true,
+                                 .layout = GuideTipLayout::t5,
+                                 .tipPos = {0, 300, 0},
+                                 .text = TextById(20129),
+                                 .showSkipText = false}))
+            GuideOverlay().ShowHand({0, 0, 0}, GuideHandMotion::Null, false);
     }
     const int level = pd.CurSelectLevel();
     const bool onMap = LevelMapView().IsSelectLevelPanelOpen();
@@ -610,9 +617,9 @@ void TreasureMapPanel::SpeedUpByDiamonds() {
 
 void TreasureMapPanel::SpeedUpByAd(platform::Button* button) {
     Sound("sound_levelclick");
-    Common::ShowRewardedAdForButton(button, "SpeedUpAd", [self = platform::Ref<TreasureMapPanel>(this)] {
-        if (self) self->OnSpeedUpAdDone();
-    }, RewardedAdPlace::TreasureMap_extra);
+    Common::ShowRewardedAdForButton(button, "SpeedUpAd", platform::Owned(this, [this] {
+        OnSpeedUpAdDone();
+    }), RewardedAdPlace::TreasureMap_extra);
     AnalyticsServerManager::Instance()->TrackTreasureMapSpeedUp("Speedup_Ad");
 }
 
@@ -624,11 +631,10 @@ void TreasureMapPanel::OnSpeedUpAdDone() {
     }
     RefreshMapButton();
     // The explorer runs where the player sees it, once the ad has closed.
-    Common::AfterRewardedAdClosed([self = platform::Ref<TreasureMapPanel>(this)] {
-        if (!self) return;
-        self->CloseSpeedUpSelect();
-        self->ShowStep(TreasureMapStep::SpeedUping, true);
-    });
+    Common::AfterRewardedAdClosed(platform::Owned(this, [this] {
+        CloseSpeedUpSelect();
+        ShowStep(TreasureMapStep::SpeedUping, true);
+    }));
 }
 
 void TreasureMapPanel::ShowTip() {
@@ -732,7 +738,7 @@ void TreasureMapPanel::CloseNow() {
 }
 
 void TreasureMapPanel::CloseGuideIfMine() {
-    if (GuidePanel* guide = GuidePanel::Instance()) guide->OnClose(false);
+    GuideOverlay().Close(false);
 }
 
 void TreasureMapPanel::KillAll() {

@@ -13,8 +13,8 @@
 #include "game/events/TreasureMapPanelParts.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/BoxSkeleton.h"
-#include "game/ingame/GuidePanel.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/GuideOverlayPort.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "platform/core/Format.h"
@@ -139,14 +139,13 @@ void TreasureMapPanel::UpdateFragments() {
     }
     placedCount = CountLaid(record);
     KillTimer("FragmentLight");
-    platform::Tweens::DelayedCall(0.3f, [self = platform::Ref<TreasureMapPanel>(this), fill] {
-        if (self) self->LayFragments(fill);
-    }).SetId(TimerTag("FragmentLight"));
+    platform::Tweens::DelayedCall(0.3f, [this, fill] {
+        LayFragments(fill);
+    }).SetOwner(this).SetId(TimerTag("FragmentLight"));
 }
 
 void TreasureMapPanel::LayFragments(std::shared_ptr<FillRecord> fill) {
     const int n = static_cast<int>(fill->tempNewAddArr.size());
-    platform::Ref<TreasureMapPanel> self(this);
     for (int j = 0; j < n; ++j) {
         const int p = n - 1 - j;
         const int slotIndex = fill->tempNewAddArr[static_cast<size_t>(p)];
@@ -168,17 +167,18 @@ void TreasureMapPanel::LayFragments(std::shared_ptr<FillRecord> fill) {
                 .SetDelay(delay);
             platform::DOMove(piece, slot->position(), 0.2f)
                 .SetDelay(delay)
-                .OnStart([self, p] {
-                    if (!self) return;
-                    if (Transform* b = self->bag.get()) {
+                .SetOwner(this)
+                .OnStart([this, p] {
+                    if (Transform* b = bag.get()) {
                         platform::Tweens::Kill(b);
                         b->SetLocalScale({1, 1, 1});
                         platform::DOScale(b, platform::Vector3{1.2f, 0.8f, 1}, 0.1f).SetLoops(2, platform::LoopType::Yoyo);
                     }
-                    if (p % 2 == 0) self->Sound("sound_piece_get");
+                    if (p % 2 == 0) Sound("sound_piece_get");
                 })
-                .OnComplete([self, piece = platform::Ref<Transform>(piece)] {
-                    if (self && piece) self->PushPiece(piece.get());
+                .SetOwner(this)
+                .OnComplete([this, piece = platform::Ref<Transform>(piece)] {
+                    if (piece) PushPiece(piece.get());
                 });
         }
         auto* image = Get<platform::Image>(slot);
@@ -190,14 +190,16 @@ void TreasureMapPanel::LayFragments(std::shared_ptr<FillRecord> fill) {
         platform::DOFade(image, 0.8f, 0.2f)
             .SetLoops(2, platform::LoopType::Yoyo)
             .SetDelay(delay + 0.12f)
-            .OnStepComplete([self, image = platform::Ref<platform::Image>(image), blinks] {
-                if (!self || !image || ++*blinks != 1) return;
-                if (self->FragmentPngs.size() > 1 && self->FragmentPngs[1]) image->SetSprite(self->FragmentPngs[1]);
+            .SetOwner(this)
+            .OnStepComplete([this, image = platform::Ref<platform::Image>(image), blinks] {
+                if (!image || ++*blinks != 1) return;
+                if (FragmentPngs.size() > 1 && FragmentPngs[1]) image->SetSprite(FragmentPngs[1]);
                 image->SetColor({1, 1, 1, image->color().a});
                 image->transform()->SetAsLastSibling();
             })
-            .OnComplete([self, fill, p, slotIndex] {
-                if (self) self->LandPiece(fill, p, slotIndex);
+            .SetOwner(this)
+            .OnComplete([this, fill, p, slotIndex] {
+                LandPiece(fill, p, slotIndex);
             });
     }
 }
@@ -286,11 +288,10 @@ void TreasureMapPanel::DissolveRing(std::shared_ptr<std::vector<std::vector<int>
         return;
     }
     KillTimer("Wave");
-    platform::Tweens::DelayedCall(0.1f, [self = platform::Ref<TreasureMapPanel>(this), rings, next] {
-        if (!self) return;
-        for (int i : (*rings)[next]) self->DissolveSlot(self->Slot(i));
-        self->DissolveRing(rings, next + 1);
-    }).SetId(TimerTag("Wave"));
+    platform::Tweens::DelayedCall(0.1f, [this, rings, next] {
+        for (int i : (*rings)[next]) DissolveSlot(Slot(i));
+        DissolveRing(rings, next + 1);
+    }).SetOwner(this).SetId(TimerTag("Wave"));
 }
 
 void TreasureMapPanel::StartLight() {
@@ -323,15 +324,14 @@ void TreasureMapPanel::ReturnFragmentsToBag(std::function<void(bool)> callback) 
         return;
     }
     auto fragmentRecovery = std::make_shared<std::function<void(bool)>>(std::move(callback));
-    platform::Ref<TreasureMapPanel> self(this);
     const size_t count = tempLightAddArr.size();
     for (size_t i = 0; i < count; ++i) {
         Transform* slot = Slot(tempLightAddArr[i]);
         Transform* piece = PopPiece();
         const bool last = i + 1 == count;
-        auto done = [self, fragmentRecovery, last] {
-            if (!self || !last) return;
-            Transform* b = self->bag.get();
+        auto done = [this, fragmentRecovery, last] {
+            if (!last) return;
+            Transform* b = bag.get();
             if (!b) {
                 (*fragmentRecovery)(true);
                 return;
@@ -339,9 +339,9 @@ void TreasureMapPanel::ReturnFragmentsToBag(std::function<void(bool)> callback) 
             platform::Tweens::Kill(b);
             platform::DOScale(b, platform::Vector3{1.2f, 1.1f, 1}, 0.1f)
                 .SetLoops(2, platform::LoopType::Yoyo)
-                .OnComplete([self, fragmentRecovery] {
-                    if (!self) return;
-                    self->Sound("sound_piece_get");
+                .SetOwner(this)
+                .OnComplete([this, fragmentRecovery] {
+                    Sound("sound_piece_get");
                     (*fragmentRecovery)(true);
                 });
         };
@@ -360,8 +360,8 @@ void TreasureMapPanel::ReturnFragmentsToBag(std::function<void(bool)> callback) 
         piece->SetLocalScale({0, 0, 1});
         platform::DOScale(piece, platform::Vector3{1, 1, 0}, 0.04f).SetRelative().SetDelay(0.05f).SetEase(platform::Ease::OutBack);
         platform::DOScale(piece, platform::Vector3{-1, -1, 0}, 0.16f).SetRelative().SetDelay(0.09f);
-        platform::DOMove(piece, home, 0.2f).SetDelay(0.05f).OnComplete([self, piece = platform::Ref<Transform>(piece), done] {
-            if (self && piece) self->PushPiece(piece.get());
+        platform::DOMove(piece, home, 0.2f).SetDelay(0.05f).SetOwner(this).OnComplete([this, piece = platform::Ref<Transform>(piece), done] {
+            if (piece) PushPiece(piece.get());
             done();
         });
     }
@@ -370,7 +370,7 @@ void TreasureMapPanel::ReturnFragmentsToBag(std::function<void(bool)> callback) 
 // ---------------------------------------------------------------- the chest
 
 void TreasureMapPanel::ShowReceive() {
-    if (Data().GetTreasureMapOpenCount(kMap) == 0 && !GuidePanel::Instance()) ShowHint(btnReceive.get(), 30600);
+    if (Data().GetTreasureMapOpenCount(kMap) == 0 && !GuideOverlay().IsOpen()) ShowHint(btnReceive.get(), 30600);
     PanelNodes::SetActive(goPath ? goPath->Find("npc") : nullptr, false);
     PanelNodes::SetActive(speedUpGroup.get(), false);
     PanelNodes::SetActive(mask1.get(), true);
@@ -395,8 +395,8 @@ void TreasureMapPanel::ShowReceive() {
         platform::Color c = dim->color();
         c.a = 0;
         dim->SetColor(c);
-        platform::DOFade(dim, 0.85f, 0.2f).OnComplete([self = platform::Ref<TreasureMapPanel>(this)] {
-            if (self) self->Sound("sound_boxJump");
+        platform::DOFade(dim, 0.85f, 0.2f).SetOwner(this).OnComplete([this] {
+            Sound("sound_boxJump");
         });
     }
 }
@@ -412,7 +412,7 @@ void TreasureMapPanel::ReceiveReward() {
         // The hint's end, the rewards, the claimed chest and the fresh map are one write: closing
         // or a kill at any moment after the tap neither loses the chest nor pays it twice.
         platform::Prefs::Batch batch;
-        if (GuidePanel* guide = GuidePanel::Instance()) guide->OnClose(false);
+        GuideOverlay().Close(false);
         pd.SetGuideOnceStrs("");
         if (pd.GuideOnceStrs_finish().find(EnumName(guideType)) == std::string::npos) Common::FinishOnceGuide(guideType);
         pd.SetTreasureMapPath(kMap, -1);
@@ -452,8 +452,8 @@ void TreasureMapPanel::OpenTreasureReward(Transform* from) {
     if (flyInSubscribed_) return;
     flyInSubscribed_ = true;
     // The burn follows the fly-in; a presentation without one ends with the reward panel's close.
-    auto handler = [self = platform::Ref<TreasureMapPanel>(this)](bool flag) {
-        if (self) self->OnRewardFlyInEnd(flag);
+    auto handler = [this](bool flag) {
+        OnRewardFlyInEnd(flag);
     };
     ActionsPanel::IsClosePanelEnd2().Add(handler, AliveToken());
     RewardPanel::IsClosePanelEnd2().Add(handler, AliveToken());
@@ -471,14 +471,13 @@ void TreasureMapPanel::MapBurnFade(float seconds) {
     burning_ = true;
     Sound("sound_blocker_samadhifire");
     KillTimer("Burn");
-    platform::Tweens::Float(1, 0, seconds, [self = platform::Ref<TreasureMapPanel>(this)](float v) {
-        if (!self) return;
-        self->mapMaterial->SetFloat("_Fade", v);
+    platform::Tweens::Float(1, 0, seconds, [this](float v) {
+        mapMaterial->SetFloat("_Fade", v);
         // The map picture and its chest view go together.
-        self->SetAlpha(self->mapPicture.get(), v);
-        self->SetAlpha(self->receiveGroup ? self->receiveGroup->Find("s1") : nullptr, 0);
-    }).SetId(TimerTag("Burn")).OnComplete([self = platform::Ref<TreasureMapPanel>(this)] {
-        if (self) self->OnMapBurnEnd();
+        SetAlpha(mapPicture.get(), v);
+        SetAlpha(receiveGroup ? receiveGroup->Find("s1") : nullptr, 0);
+    }).SetOwner(this).SetId(TimerTag("Burn")).OnComplete([this] {
+        OnMapBurnEnd();
     });
 }
 
@@ -499,11 +498,15 @@ void TreasureMapPanel::OnMapBurnEnd() {
 
 void TreasureMapPanel::ShowHint(Transform* target, int textId) {
     if (!target) return;
-    if (!GuidePanel::Instance()) BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, false, 0);
-    GuidePanel* guide = GuidePanel::Instance();
-    if (!guide) return;
-    guide->GuideShow(false, false, target, true, GuideTipLayout::t5, false, {0, 300, 0}, TextById(textId), false);
-    guide->GuideShowHand(target->position() + platform::Vector3{0.8f, -0.1f, 0}, GuideHandMotion::Scale, true);
+    if (!GuideOverlay().IsOpen()) BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, false, 0);
+    if (!GuideOverlay().Show({.target = target,
+                              .passTouches = true,
+                              .layout = GuideTipLayout::t5,
+                              .tipPos = {0, 300, 0},
+                              .text = TextById(textId),
+                              .showSkipText = false}))
+        return;
+    GuideOverlay().ShowHand(target->position() + platform::Vector3{0.8f, -0.1f, 0}, GuideHandMotion::Scale, true);
 }
 
 void TreasureMapPanel::TreasureMapGuide() { After("TreasureMapGuide0", 0.1f, &TreasureMapPanel::ShowGuideStep); }

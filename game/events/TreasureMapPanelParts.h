@@ -4,6 +4,7 @@
 
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/framework/PanelNodes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
@@ -12,7 +13,7 @@ namespace Pellora::treasure_map {
 
 constexpr int kMap = 0;  // the panel works on the first map only
 
-inline std::string TextById(int id) { return PreData::Instance()->GetText(id); }
+using PanelNodes::TextById;
 
 template <class T>
 T* Get(platform::Transform* t) {

@@ -103,19 +103,17 @@ void AudioController::BGMPlay(const std::vector<std::string>& names, float volum
         return;
     }
     if (bgmSequence.IsActive()) bgmSequence.Kill(false);
-    Ref<AudioController> self(this);
-    platform::Sequence seq = platform::Tweens::Sequence().Pause().SetTarget(this).SetUpdate(true);
+    platform::Sequence seq = platform::Tweens::Sequence().Pause().SetTarget(this).SetOwner(this).SetUpdate(true);
     float previousLength = 0;
     for (size_t i = 0; i < names.size(); ++i) {
         ClipPtr clip = LoadClip(names[i]);
         if (!clip) continue;
         bool loops = loop == static_cast<int>(i) + 1;
-        seq.AppendInterval(previousLength).AppendCallback([self, clip, volume, loops] {
-            if (!self) return;
+        seq.AppendInterval(previousLength).AppendCallback([this, clip, volume, loops] {
             if (loops)
-                self->PlayBgmLoop(clip, volume);
+                PlayBgmLoop(clip, volume);
             else
-                self->PlayBgmOnce(clip, volume);
+                PlayBgmOnce(clip, volume);
         });
         if (interval > 0) seq.AppendInterval(interval);
         previousLength = clip->length();

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "game/base/SceneSingleton.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {
 class AudioClip;
 class AudioSource;
-class GameObject;
 }  // namespace platform
 
 namespace Pellora {

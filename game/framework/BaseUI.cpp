@@ -69,8 +69,9 @@ void BaseUIBase::StartCloseTween(std::function<void(BaseUIBase&)> done) {
     }
     platform::DOScale(target, 0.0f, CloseSeconds)
         .SetEase(platform::Ease::InBack)
-        .OnComplete([self = platform::Ref<BaseUIBase>(this), done = std::move(done)] {
-            if (self && done) done(*self);
+        .SetOwner(this)
+        .OnComplete([this, done = std::move(done)] {
+            if (done) done(*this);
         });
 }
 
@@ -111,10 +112,10 @@ void BaseUIBase::DelayClose(float duration, float delay) {
     platform::DOScale(transform(), 0.1f, duration)
         .SetDelay(delay)
         .SetEase(platform::Ease::InBack)
-        .OnComplete([self = platform::Ref<BaseUIBase>(this)] {
-            if (!self) return;
-            platform::Destroy(self->gameObject());
-            self->ClearInstance();
+        .SetOwner(this)
+        .OnComplete([this] {
+            platform::Destroy(gameObject());
+            ClearInstance();
         });
 }
 

@@ -8,14 +8,11 @@
 
 #include "game/base/SceneSingleton.h"
 #include "game/framework/PanelId.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class RectTransform;
-class Transform;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

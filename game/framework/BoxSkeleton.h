@@ -7,14 +7,11 @@
 
 #include "game/data/CommonEnums.h"
 #include "platform/core/Component.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/render/RenderFwd.h"
 #include "platform/resources/Fields.h"
-
-namespace platform {
-class Sprite;
-class Transform;
-}  // namespace platform
 
 namespace Pellora {
 

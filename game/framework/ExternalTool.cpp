@@ -47,11 +47,11 @@ void ExternalTool::ShowToastText(const std::string& text) {
     label->SetResizeTextMaxSize(label->fontSize());
 
     int serial = ++toastSerial_;
-    platform::Tweens::DelayedCall(ToastSeconds, [self = platform::Ref<ExternalTool>(this), serial] {
-        if (!self || self->toastSerial_ != serial) return;  // a newer toast owns the screen
-        if (self->toast_) platform::Destroy(self->toast_.get());
-        self->toast_.Reset();
-    });
+    platform::Tweens::DelayedCall(ToastSeconds, [this, serial] {
+        if (toastSerial_ != serial) return;  // a newer toast owns the screen
+        if (toast_) platform::Destroy(toast_.get());
+        toast_.Reset();
+    }).SetOwner(this);
 }
 
 // ---------------------------------------------------------------- confirm box

@@ -13,6 +13,7 @@
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PlaceholderPanel.h"
 #include "game/framework/Popup.h"
+#include "game/framework/ScrollPageTool.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -39,6 +40,7 @@ void RegisterFrameworkComponents() {
     ComponentRegistry::Register<ObjectPool>("ObjectPool");
     ComponentRegistry::Register<PooledObject>("PooledObject");
     ComponentRegistry::Register<AutoKillPooled>("AutoKillPooled");
+    ComponentRegistry::Register<ScrollPageTool>("ScrollPageTool");
     RegisterFrameworkPeripheryComponents();
 
     // The notices of the store (damaged; not saving this run), over the map or a level with no

@@ -82,10 +82,9 @@ void InfoShowPanel::ShowText(InfoKind kind, bool autoClose, float seconds, std::
     }
 
     if (autoClose) {
-        KestUtils::Instance()->DoBeforeTime("infoShow", seconds, [self = platform::Ref<InfoShowPanel>(this)](int, int) {
-            if (!self) return;
-            self->canClose = true;
-            self->OnClose();
+        KestUtils::Instance()->DoBeforeTime(this, "infoShow", seconds, [this](int, int) {
+            canClose = true;
+            OnClose();
         });
     }
 }

@@ -6,13 +6,10 @@
 
 #include "game/framework/BaseUI.h"
 #include "game/framework/InfoKind.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/UIEvent.h"
-
-namespace platform {
-class Text;
-class Transform;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

@@ -14,12 +14,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/UIFwd.h"
 
 namespace platform {
 class AsyncOperation;
-class CanvasGroup;
-class Slider;
-class Text;
 }  // namespace platform
 
 namespace Pellora {

@@ -277,17 +277,13 @@ void LoadingVFX::ShowNoNetWork() {
         platform::DOKill(label.get(), false);
         label->SetText(PreData::Instance()->GetText(kNoNetworkText));
     }
-    Ref<LoadingVFX> self(this);
-    KestUtils::Instance()->DoBeforeTime("ShowNoNetWork", 1, [self, countdownRef](int count, int) {
-        if (!self) return;
+    KestUtils::Instance()->DoBeforeTime(this, "ShowNoNetWork", 1, [this, countdownRef](int count, int) {
         if (countdownRef) countdownRef->SetText(platform::Format("{0}", CountdownTicks - count));
         if (!Common::IsNetworkOn && count < CountdownTicks) return;
         KestUtils::Instance()->KillDoBeforeTime("ShowNoNetWork");
-        self->ShowCloseVFX(1.5f);
+        ShowCloseVFX(1.5f);
         if (countdownRef) platform::DOFade(countdownRef.get(), 0, 0.7f / 1.5f).SetDelay(0.7f / 1.5f);
-        KestUtils::Instance()->DoBeforeTime_Once(1.5f, [self] {
-            if (self) self->CloseAfterNoNetwork();
-        });
+        After(1.5f, [this] { CloseAfterNoNetwork(); });
     }, CountdownTicks);
 }
 

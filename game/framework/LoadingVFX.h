@@ -19,13 +19,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Animator;
-class Image;
-class ParticleSystem;
-class Text;
-}  // namespace platform
+#include "platform/fx/FxFwd.h"
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

@@ -4,12 +4,8 @@
 #include <functional>
 #include <string>
 
-namespace platform {
-class Button;
-class Component;
-class Text;
-class Transform;
-}  // namespace platform
+#include "platform/core/CoreFwd.h"
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

@@ -4,15 +4,10 @@
 // with the origin at the top left, y down, as such GUIs count them.
 #include <string>
 
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Math.h"
 #include "platform/render/TextAnchor.h"
-
-namespace platform {
-class GameObject;
-class RectTransform;
-class Text;
-class Transform;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

@@ -2,12 +2,9 @@
 // Shows one of two sprites on the image of its object (on/off looks of a toggle-like button).
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/render/RenderFwd.h"
 #include "platform/resources/Fields.h"
-
-namespace platform {
-class Image;
-class Sprite;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

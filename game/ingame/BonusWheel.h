@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/ingame/PrizeWheel.h"
+#include "game/data/PrizeWheel.h"
 
 namespace Pellora {
 

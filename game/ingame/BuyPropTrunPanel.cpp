@@ -1,3 +1,4 @@
+#include "game/data/LevelAttempt.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/BuyPropTrunPanel.h"
 
@@ -19,7 +20,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/InGameBoosterButton.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/ingame/RewardsPort.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
@@ -240,7 +241,7 @@ void BuyPropTrunPanel::ShowPrize() {
     auto flownIn = [self](bool done) {
         if (self) self->OnPrizeFlownIn(done);
     };
-    if (Rewards().FlyPrize(*this, won_, flownIn)) return;
+    if (Rewards().FlyPrize(*transform(), won_, flownIn)) return;
     // No fly-in overlay: the wheel credits the prize and goes on after a moment.
     CreditPrize();
     KestUtils::Instance()->DoBeforeTime_Once(1.0f, [flownIn] { flownIn(true); });
@@ -253,7 +254,7 @@ void BuyPropTrunPanel::CreditPrize() {
     // Only a booster was ever reported here: its report names the wheel.
     Wallet::Grant(*kind, won_.amount,
                   {.reason = "PropTrun", .source = gameObject()->name,
-                   .level = WalletLevel{"", Common::RealLevel, Common::RealLevel}, .unreported = !booster});
+                   .level = WalletLevel{"", LevelAttempt::Current().RealLevel, LevelAttempt::Current().RealLevel}, .unreported = !booster});
 }
 
 void BuyPropTrunPanel::OnPrizeFlownIn(bool done) {

@@ -13,7 +13,7 @@
 #include "game/data/GameplayEnums.h"
 #include "game/framework/BaseUI.h"
 #include "game/framework/WheelSpin.h"
-#include "game/ingame/PrizeWheel.h"
+#include "game/data/PrizeWheel.h"
 
 namespace platform {
 class Transform;

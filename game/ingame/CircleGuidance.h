@@ -5,11 +5,7 @@
 // pass-through a click inside the target's rectangle reaches the control beneath.
 #include "platform/core/Ref.h"
 #include "platform/ui/Graphic.h"
-
-namespace platform {
-class Canvas;
-class Image;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

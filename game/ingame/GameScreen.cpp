@@ -17,6 +17,7 @@
 #include "game/board/LevelUtils.h"
 #include "game/data/Common.h"
 #include "game/data/InstanceZoneInfo.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScroll.h"
@@ -338,7 +339,7 @@ std::string GameScreen::LevelFileName(int level) const {
 
 void GameScreen::LoadLevelData(int level) {
     level = Common::ResolveNextLevel(level, GameConfig);
-    Common::RealLevel = level;
+    LevelAttempt::Current().RealLevel = level;
     std::string name = LevelFileName(level);
     std::shared_ptr<LevelData> data = LevelDataLoader::LoadLevelData(name);
     if (!data && name != std::to_string(level)) data = LevelDataLoader::LoadLevelData(std::to_string(level));
@@ -416,7 +417,7 @@ void GameScreen::ReportLevelBegin() {
     LevelBeginReport r;
     r.level_type = Common::LevelEventText(p, 0);
     r.level = Common::LevelEventInt(p, 1);
-    r.true_level = Common::RealLevel;
+    r.true_level = LevelAttempt::Current().RealLevel;
     r.gold = pd->CurGold();
     r.repeat = Common::LevelEventInt(p, 2);
     r.continuou_passed = pd->ContinuityPass();
@@ -446,17 +447,17 @@ void GameScreen::ReportSkippedLevels() {
     Log::Debug("跳关数据上传" + std::to_string(pd->CurUnlockLevel()) + "==" + std::to_string(pd->PreUnlockLevel()));
     if (pd->PreUnlockLevel() == -1) {
         pd->SetPreUnlockLevel(pd->CurUnlockLevel());
-        pd->SetPreRealLevel(Common::RealLevel);
+        pd->SetPreRealLevel(LevelAttempt::Current().RealLevel);
         return;
     }
     // Widened: the stored levels may hold anything a damaged store gives them.
     if (static_cast<long long>(pd->CurUnlockLevel()) - pd->PreUnlockLevel() == 1) {
-        Log::Debug(platform::Format("{0}-{1}-{2}-{3}", Common::RealLevel, pd->PreRealLevel(), pd->PreUnlockLevel(),
+        Log::Debug(platform::Format("{0}-{1}-{2}-{3}", LevelAttempt::Current().RealLevel, pd->PreRealLevel(), pd->PreUnlockLevel(),
                                     pd->CurUnlockLevel()));
-        if (static_cast<long long>(Common::RealLevel) - pd->PreRealLevel() > 1) {
+        if (static_cast<long long>(LevelAttempt::Current().RealLevel) - pd->PreRealLevel() > 1) {
             AnalyticsServerManager* analytics = AnalyticsServerManager::Instance();
             // Levels start at 1: a stored level far below would otherwise report millions.
-            for (int L = std::max(pd->PreRealLevel(), 0) + 1; L <= Common::RealLevel - 1; ++L) {
+            for (int L = std::max(pd->PreRealLevel(), 0) + 1; L <= LevelAttempt::Current().RealLevel - 1; ++L) {
                 Log::Debug("跳过关卡：" + std::to_string(L));
                 LevelBeginReport begin;
                 begin.level_type = "Normal";
@@ -485,7 +486,7 @@ void GameScreen::ReportSkippedLevels() {
         }
     }
     if (pd->CurSelectLevel() == pd->CurUnlockLevel()) {
-        pd->SetPreRealLevel(Common::RealLevel);
+        pd->SetPreRealLevel(LevelAttempt::Current().RealLevel);
         pd->SetPreUnlockLevel(pd->CurUnlockLevel());
     }
 }
@@ -525,13 +526,13 @@ void GameScreen::UnlockInput(bool nextBubble) {
     if (!logic || !logic->GameStarted || !IsInputLocked) return;
     IsInputLocked = false;
     float delay = (PlayerBubbles && PlayerBubbles->OnCheckShootNumBubblesChanged()) ? 0.2f : 0.0f;
-    KestUtils::Instance()->DoBeforeTime_Once(delay, [self = Ref<GameScreen>(this), nextBubble] {
-        if (!self || !nextBubble) return;
-        Pellora::GameLogic* owner = self->GameLogic.get();
+    After(delay, [this, nextBubble] {
+        if (!nextBubble) return;
+        Pellora::GameLogic* owner = GameLogic.get();
         if (!owner || owner->CheckGoals(false)) return;
-        if (PlayerBubblesSeam* launcher = self->PlayerBubbles.get()) {
+        if (PlayerBubblesSeam* launcher = PlayerBubbles.get()) {
             launcher->UpdateShooterPos();
-            self->StartCoroutine(launcher->SpawnNextBubbles(0.04f));
+            StartCoroutine(launcher->SpawnNextBubbles(0.04f));
         }
     });
 }

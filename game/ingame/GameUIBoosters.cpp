@@ -8,6 +8,7 @@
 
 #include "game/board/BubbleFactory.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
@@ -137,10 +138,9 @@ void GameUIManager::SetBoosterButtonFill(PropType type, float fill, float dur, b
     const bool coloursLeft = !factory || !factory->NoColorBubble();
     if (fill < 1 || !BootsOpenParams[index] || !coloursLeft) return;
     if (type == PropType::Booster_Light) {
-        KestUtils::Instance()->DoBeforeTime_Once(0.75f, [self = Ref<GameUIManager>(this)] {
-            if (!self) return;
-            self->CollectFreeBombNums += 1;
-            self->EnergyFull(PropType::Booster_Light, self->PropFullText.empty() ? nullptr : self->PropFullText[0].get());
+        After(0.75f, [this] {
+            CollectFreeBombNums += 1;
+            EnergyFull(PropType::Booster_Light, PropFullText.empty() ? nullptr : PropFullText[0].get());
         });
     } else if (type == PropType::Booster_Fire) {
         CollectFreeLazerNums += 1;
@@ -170,19 +170,17 @@ void GameUIManager::PlayComboBadge() {
         platform::Tweens::DelayedCall(1.2f, [trail = Ref<Transform>(trail)] {
             if (trail) trail->gameObject()->SetActive(true);
         }, false).SetTarget(badge);
-    Ref<GameUIManager> self(this);
-    auto done = [self] {
-        if (!self) return;
-        if (self->buttons.size() > 3 && self->buttons[3])
-            if (Transform* bar = self->buttons[3]->Find("BG/Bar"))
+    auto done = [this] {
+        if (buttons.size() > 3 && buttons[3])
+            if (Transform* bar = buttons[3]->Find("BG/Bar"))
                 platform::DOScale(bar, 1.3f, 0.1f).SetLoops(2, platform::LoopType::Yoyo);
-        if (self->ComboCount > 6) self->ComboCount = 0, self->LazerFillNums = 0;
-        if (self->comboBadge) self->comboBadge->gameObject()->SetActive(false);
+        if (ComboCount > 6) ComboCount = 0, LazerFillNums = 0;
+        if (comboBadge) comboBadge->gameObject()->SetActive(false);
     };
     if (group)
-        platform::DOFade(group, 0, 0.1f).SetDelay(1.6f).OnComplete(done);
+        platform::DOFade(group, 0, 0.1f).SetDelay(1.6f).SetOwner(this).OnComplete(done);
     else
-        platform::Tweens::DelayedCall(1.7f, done, false).SetTarget(badge);
+        platform::Tweens::DelayedCall(1.7f, done, false).SetTarget(badge).SetOwner(this);
 }
 
 void GameUIManager::EnergyFull(PropType type, Transform* target) {
@@ -290,24 +288,21 @@ void GameUIManager::AddShootBubbleNum(int num, const std::string& reason, int le
     const int after = launcher ? launcher->NumBubblesLeft : num;
     auto [mode, level] = LevelEvent();
     if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
-        analytics->TrackGetBubbles(mode, level, Common::RealLevel, reason, num, after - num, after, level_count);
+        analytics->TrackGetBubbles(mode, level, LevelAttempt::Current().RealLevel, reason, num, after - num, after, level_count);
 }
 
 void GameUIManager::AddBubbles(int bubbleNums, const std::string& reason, std::function<void()> action,
                                bool isPlayAdBox) {
-    Ref<GameUIManager> self(this);
     Vector3 start{};
     const bool chest = isPlayAdBox && PlayAdChestGift(start);
-    auto fly = [self, bubbleNums, reason, action, chest, start] {
-        GameUIManager* ui = self.get();
-        if (!ui) return;
+    auto fly = [this, bubbleNums, reason, action, chest, start] {
+        GameUIManager* ui = this;
         Transform* panel = ui->addBubbles.get();
         Transform* icon = panel ? panel->Find("icon") : nullptr;
         Transform* vfxs = panel ? panel->Find("vfxs") : nullptr;
-        auto finish = [self, bubbleNums, reason, action] {
-            if (!self) return;
-            self->ShowAddOrSubShootBubbleText(bubbleNums);
-            self->AddShootBubbleNum(bubbleNums, reason, 0);
+        auto finish = [this, bubbleNums, reason, action] {
+            ShowAddOrSubShootBubbleText(bubbleNums);
+            AddShootBubbleNum(bubbleNums, reason, 0);
             if (action) action();
         };
         if (icon) {
@@ -335,7 +330,7 @@ void GameUIManager::AddBubbles(int bubbleNums, const std::string& reason, std::f
             Transform* fx = i < have ? vfxs->GetChild(i) : nullptr;
             if (!fx || !counter) {
                 // Fewer flights than shots: the shots still arrive with the last one.
-                if (last) platform::Tweens::DelayedCall(0.5f + 0.7f, finish, false).SetTarget(ui->transform());
+                if (last) platform::Tweens::DelayedCall(0.5f + 0.7f, finish, false).SetTarget(transform()).SetOwner(this);
                 continue;
             }
             fx->gameObject()->SetActive(true);
@@ -348,6 +343,7 @@ void GameUIManager::AddBubbles(int bubbleNums, const std::string& reason, std::f
             platform::DOPath(fx, path, platform::Random::Range(0.4f, 0.7f), platform::PathType::CatmullRom,
                              platform::PathMode::TopDown2D, 10)
                 .SetDelay(0.5f)
+                .SetOwner(this)
                 .OnComplete([f = Ref<Transform>(fx), last, finish] {
                     if (f) {
                         f->gameObject()->SetActive(false);
@@ -357,7 +353,7 @@ void GameUIManager::AddBubbles(int bubbleNums, const std::string& reason, std::f
                 });
         }
     };
-    KestUtils::Instance()->DoBeforeTime_Once(chest ? 0.75f : 0, fly);
+    After(chest ? 0.75f : 0, fly);
 }
 
 bool GameUIManager::PlayAdChestGift(Vector3& start) {
@@ -436,41 +432,36 @@ void GameUIManager::SwitchTemporaryBooster(int index) {
 }
 
 void GameUIManager::AddProps_play2() {
-    if (Common::LevelItems.empty() || Common::LevelItems.front().size() < 3) {
-        Common::LevelItems.clear();
+    if (LevelAttempt::Current().LevelItems.empty() || LevelAttempt::Current().LevelItems.front().size() < 3) {
+        LevelAttempt::Current().LevelItems.clear();
         return;
     }
-    const auto rows = Common::LevelItems;
+    const auto rows = LevelAttempt::Current().LevelItems;
     const auto& first = rows.front();
     platform::Log::Info(platform::Format("AddProps_play2={0}-{1}-{2}", first[0], first[1], first[2]));
-    Common::LevelItems.clear();
+    LevelAttempt::Current().LevelItems.clear();
     const int kind = static_cast<int>(first[0]);
     const int amount = static_cast<int>(first[1]);
     Vector3 start{};
     PlayAdChestGift(start);
-    Ref<GameUIManager> self(this);
     if (kind == 10) return;  // the shots come through AddBubbles
     if (kind == 5) {
-        KestUtils::Instance()->DoBeforeTime_Once(0.75f, [self, amount, start] {
-            if (self) self->FlyFreeProps(amount, start);
-        });
+        After(0.75f, [this, amount, start] { FlyFreeProps(amount, start); });
         return;
     }
     const int index = kind - 1;
     if (index < 0 || index > 3) return;
-    KestUtils::Instance()->DoBeforeTime_Once(0.75f, [self, index, start] {
-        GameUIManager* ui = self.get();
-        if (!ui) return;
+    After(0.75f, [this, index, start] {
+        GameUIManager* ui = this;
         Transform* icon = ui->addBubbles ? ui->addBubbles->Find("icon") : nullptr;
         Transform* target = index < static_cast<int>(ui->buttons.size()) ? ui->buttons[index].get() : nullptr;
-        auto arrive = [self, index, icon = Ref<Transform>(icon)] {
-            if (!self) return;
+        auto arrive = [this, index, icon = Ref<Transform>(icon)] {
             if (icon) {
                 icon->gameObject()->SetActive(false);
                 icon->SetLocalScale(Vector3::one());
             }
-            self->SwitchTemporaryBooster(index);
-            self->SetBoosterButtonFill(static_cast<PropType>(index), 1, 0.1f, true);
+            SwitchTemporaryBooster(index);
+            SetBoosterButtonFill(static_cast<PropType>(index), 1, 0.1f, true);
         };
         if (!icon || !target) {
             arrive();
@@ -483,7 +474,7 @@ void GameUIManager::AddProps_play2() {
                 image->SetSprite(ui->rewardIconPngs[index + 1]);
         if (Transform* label = icon->Find("Text")) label->gameObject()->SetActive(false);
         platform::DOScale(icon, 0.5f, 0.5f).SetDelay(0.5f);
-        platform::DOMove(icon, target->position(), 0.5f).SetDelay(0.5f).OnComplete(arrive);
+        platform::DOMove(icon, target->position(), 0.5f).SetDelay(0.5f).SetOwner(this).OnComplete(arrive);
     });
 }
 

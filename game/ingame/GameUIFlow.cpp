@@ -7,8 +7,10 @@
 #include "game/base/MetaRandom.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "game/engine/GameLogic.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
@@ -96,9 +98,9 @@ void GameUIManager::StartTargetPanelShow() {
             bool tutorial = false;
             if (guide && !guide->empty())
                 for (size_t c = 1; c < (*guide)[0].size(); ++c)
-                    if (platform::ParseIntOr((*guide)[0][c], -1) == Common::RealLevel) tutorial = true;
-            bool firstRules = Common::RealLevel == GuideCell(1) || Common::RealLevel == GuideCell(2) ||
-                              Common::RealLevel == GuideCell(3);
+                    if (platform::ParseIntOr((*guide)[0][c], -1) == LevelAttempt::Current().RealLevel) tutorial = true;
+            bool firstRules = LevelAttempt::Current().RealLevel == GuideCell(1) || LevelAttempt::Current().RealLevel == GuideCell(2) ||
+                              LevelAttempt::Current().RealLevel == GuideCell(3);
             if (!firstRules && Common::LevelEntryMark != 1 && tutorial) tip->ShowText("start", true, 0.01f, false, true);
             else tip->ShowText("start", true, 1.0f, true, true);
         } else {
@@ -120,10 +122,10 @@ void GameUIManager::ReplayPropShow() {
     KestUtils::Instance()->DoBeforeTime("ReplayPropShow", 0.3f, [self = platform::Ref<GameUIManager>(this)](int, int) {
         if (Common::ReplayPropIndex == -1) return;
         // The start banner has played its rows by now: this one is played here, or no one would.
-        Common::LevelItems.push_back({static_cast<float>(Common::ReplayPropIndex + 1), 1, 10});
+        LevelAttempt::Current().LevelItems.push_back({static_cast<float>(Common::ReplayPropIndex + 1), 1, 10});
         Common::ReplayPropIndex = -1;
         if (self) self->AddProps_play2();
-        else Common::LevelItems.clear();
+        else LevelAttempt::Current().LevelItems.clear();
     });
 }
 
@@ -231,7 +233,7 @@ bool GameUIManager::IsCanShowAd() const {
     if (!group.empty() && group != "-1") {
         levels = SplitText(group, ',');
     } else {
-        for (int level : Common::InterstitialLevels) levels.push_back(std::to_string(level));
+        for (int level : Tuning::Get().InterstitialLevels) levels.push_back(std::to_string(level));
     }
     return ListDueForAd(levels, data->CurSelectLevel(), data->CurUnlockLevel());
 }

@@ -1,6 +1,7 @@
 // The level HUD plugged into the turn engine and the level screen (LevelHud.h), what it reads
 // of the engine, and the level's restart, exit and next buttons.
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScroll.h"
@@ -66,7 +67,7 @@ void GameUIManager::Button_ExitGame() {
 }
 
 void GameUIManager::Button_Next() {
-    Common::RocketItemCount = 0;
+    LevelAttempt::Current().RocketItemCount = 0;
     PlayerDataManager* data = PlayerDataManager::Instance();
     platform::Log::Info(std::to_string(data->CurSelectLevel()) + "===" + std::to_string(data->CurUnlockLevel()));
     const Pellora::GameConfiguration& config = Common::GameConfiguration();

@@ -7,7 +7,9 @@
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/CsvTableReader.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "game/engine/GameLogic.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GameScreen.h"
@@ -85,14 +87,14 @@ LevelItemData GameUIManager::CurLevelItemData(const LevelData& info) {
     const Pellora::GameConfiguration& config = Common::GameConfiguration();
     if (Common::CurGameMode == GameMode::Normal && data->CurUnlockLevel() > config.StartLevel && config.IsOpen &&
         Common::IsNetworkOn && data->CurSelectLevel() >= data->CurUnlockLevel())
-        Common::RocketItemCount = platform::AddSaturating(Common::RocketItemCount, std::min(data->ContinuityPass(), 5));
-    platform::Log::Info(platform::Format("当前可使用火箭：{0}", Common::RocketItemCount) + "===" +
+        LevelAttempt::Current().RocketItemCount = platform::AddSaturating(LevelAttempt::Current().RocketItemCount, std::min(data->ContinuityPass(), 5));
+    platform::Log::Info(platform::Format("当前可使用火箭：{0}", LevelAttempt::Current().RocketItemCount) + "===" +
                         (data->IsSelect_Rocket() ? "True" : "False"));
-    Common::RocketItemCount = std::min(Common::RocketItemCount, 7);
+    LevelAttempt::Current().RocketItemCount = std::min(LevelAttempt::Current().RocketItemCount, 7);
 
     LevelItemData items;
-    if (!Common::LevelItems.empty() && Common::LevelItems[0].size() >= 2 && static_cast<int>(Common::LevelItems[0][0]) == 5)
-        items.Rocket_Free = static_cast<int>(Common::LevelItems[0][1]);
+    if (!LevelAttempt::Current().LevelItems.empty() && LevelAttempt::Current().LevelItems[0].size() >= 2 && static_cast<int>(LevelAttempt::Current().LevelItems[0][0]) == 5)
+        items.Rocket_Free = static_cast<int>(LevelAttempt::Current().LevelItems[0][1]);
     items.Rocket_Purchased = 0;
     switch (Common::CurGameMode) {
         case GameMode::InstanceZones: {
@@ -104,7 +106,7 @@ LevelItemData GameUIManager::CurLevelItemData(const LevelData& info) {
         }
         case GameMode::Normal: {
             int level = data->CurSelectLevel();
-            bool noPieces = Common::RealLevel < Common::FragmentStartLevel || data->GetLevelPlayTimes(level) != 0 ||
+            bool noPieces = LevelAttempt::Current().RealLevel < Common::FragmentStartLevel || data->GetLevelPlayTimes(level) != 0 ||
                             info.Goals == GoalType::Crystals || Common::LevelEntryMark != -1 ||
                             data->CoolingLevelNums() != 0;
             // The roll is the meta game's draw: the board keeps drawing from the level's seed.
@@ -132,7 +134,7 @@ LevelItemData GameUIManager::CurLevelItemData(const LevelData& info) {
 
 void GameUIManager::TaskNeed(const std::string& /*targetStrs*/, std::vector<TaskNeedItem>* TaskNeedArr) {
     PlayerDataManager* data = PlayerDataManager::Instance();
-    if (data->CurUnlockLevel() < Common::TaskBoardUnlockLevel) return;
+    if (data->CurUnlockLevel() < Tuning::Get().TaskBoardUnlockLevel) return;
     std::array<int, 8> pops = DestroyedColourCounts();
     std::copy(pops.begin(), pops.end(), Common::TaskColourPops.begin());
     if (!TaskNeedArr) return;

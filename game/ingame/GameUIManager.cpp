@@ -1,3 +1,5 @@
+#include "game/data/LevelAttempt.h"
+#include "game/data/Tuning.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/base/MetaRandom.h"
 #include "game/board/ColorBlindController.h"
@@ -26,7 +28,7 @@
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/ingame/RewardsPort.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/services/AdServerManager.h"
 #include "game/services/DebugPanelPort.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -257,10 +259,9 @@ void GameUIManager::FpsAnalysis() {
     fpsTime = 0;
     KestUtils* timers = KestUtils::Instance();
     timers->KillDoBeforeTime("FpsAnalysis");
-    timers->DoBeforeTime("FpsAnalysis", isGameScene ? 3.5f : 2.0f, [self = platform::Ref<GameUIManager>(this)](int, int) {
-        if (!self) return;
-        self->startTime = platform::Time::realtimeSinceStartup();
-        self->IsFps = true;
+    timers->DoBeforeTime(this, "FpsAnalysis", isGameScene ? 3.5f : 2.0f, [this](int, int) {
+        startTime = platform::Time::realtimeSinceStartup();
+        IsFps = true;
     });
 }
 
@@ -362,7 +363,7 @@ void GameUIManager::ShopFree_adRewardCount() {
         return grid && j > 0 && j < static_cast<int>((*grid)[0].size()) ? std::atoi((*grid)[0][static_cast<size_t>(j)].c_str()) : 0;
     };
     const int lastColumn = grid && !grid->empty() ? static_cast<int>((*grid)[0].size()) - 1 : 0;
-    const int cap = Common::AdTrackMaxCount > 0 ? Common::AdTrackMaxCount : threshold(lastColumn);
+    const int cap = Tuning::Get().AdTrackMaxCount > 0 ? Tuning::Get().AdTrackMaxCount : threshold(lastColumn);
     const int shown = std::min(count, cap);
     Tips().StartShow(TipItemKind::Ad, {0, shown, threshold(column)}, shown - (cap >= count ? 1 : 0), cap < count);
 }
@@ -417,8 +418,8 @@ void GameUIManager::Initialize(const LevelData& lInfo) {
         case GameMode::InstanceZones: level = data->GetInstanceZoneSelectedLevel(Common::CurZoneId); break;
         case GameMode::Normal: level = data->CurSelectLevel(); break;
     }
-    int tier = GetCurLevelBoss(Common::RealLevel);
-    platform::Log::Info(platform::Format("______________关卡:{0} 实际关卡:{1} 难度:{2}", level, Common::RealLevel, tier));
+    int tier = GetCurLevelBoss(LevelAttempt::Current().RealLevel);
+    platform::Log::Info(platform::Format("______________关卡:{0} 实际关卡:{1} 难度:{2}", level, LevelAttempt::Current().RealLevel, tier));
     ResetGameUIData();
 }
 
@@ -461,17 +462,17 @@ void GameUIManager::ResetGameUIData() {
             rt->SetAnchoredPosition({0, rt->anchoredPosition().y});
     }
 
-    Common::LoseAdContinueCount = 0;
-    Common::LoseGoldContinueCount = 0;
+    LevelAttempt::Current().LoseAdContinueCount = 0;
+    LevelAttempt::Current().LoseGoldContinueCount = 0;
     ComboCount = 0;
     LazerFillNums = 0;
-    Common::ShotWarningShown = false;
+    LevelAttempt::Current().ShotWarningShown = false;
     Common::WheelBonusUsed = false;
     ResultStr = "";
     CollectFreeBombNums = 0;
     CollectFreeLazerNums = 0;
     Common::PetRescued = false;
-    Common::MapPiecesThisLevel = 0;
+    LevelAttempt::Current().MapPiecesThisLevel = 0;
     CurLevelGold = 0;
     Common::GiftGuideState = -1;
     CurLevelGuideStr = "";
@@ -510,7 +511,7 @@ void GameUIManager::ResetGameUIData() {
 void GameUIManager::RestoreTemporaryBoosters() { TempProps::ReturnAll(); }
 
 void GameUIManager::PlayLevelMusic() {
-    int tier = GetCurLevelBoss(Common::RealLevel);
+    int tier = GetCurLevelBoss(LevelAttempt::Current().RealLevel);
     std::string music = tier == -1 ? "music_gameBg" : "music_gameBg2";
     AudioController* audio = AudioController::Instance();
     audio->BGMStop(0);

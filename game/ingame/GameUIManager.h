@@ -19,21 +19,18 @@
 #include "game/board/LevelData.h"
 #include "game/board/LevelItemData.h"
 #include "game/data/GameplayEnums.h"
+#include "game/data/LevelScreenPort.h"
 #include "platform/core/Component.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/fx/FxFwd.h"
+#include "platform/render/RenderFwd.h"
 #include "platform/resources/Fields.h"
+#include "platform/ui/UIFwd.h"
 
 namespace platform {
-class CanvasGroup;
 class FeedbackPlayer;
-class GameObject;
-class Image;
-class Material;
-class RectTransform;
-class Sprite;
-class Text;
-class Transform;
 }  // namespace platform
 
 namespace Pellora {
@@ -41,12 +38,6 @@ namespace Pellora {
 class GameScreen;
 class HudPort;
 class InGameBoosterButton;
-
-// One line of what a level counts toward the player's tasks.
-struct TaskNeedItem {
-    int amount = 0;
-    platform::Sprite* icon = nullptr;
-};
 
 class GameUIManager : public platform::Component, public StaticInstance<GameUIManager> {
 public:

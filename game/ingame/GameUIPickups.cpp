@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/engine/GameLogic.h"
@@ -56,7 +57,7 @@ std::vector<platform::CanvasGroup*> GameUIManager::BagLayers() const {
 
 void GameUIManager::GetGameMapPiece(int num, int /*type*/) {
     PlayerDataManager* data = PlayerDataManager::Instance();
-    if (Common::CurGameMode == GameMode::Normal && Common::MapPiecesThisLevel == 0 && !GuidePanel::Instance()) {
+    if (Common::CurGameMode == GameMode::Normal && LevelAttempt::Current().MapPiecesThisLevel == 0 && !GuidePanel::Instance()) {
         // The first map piece a player ever finds is explained when the level ends.
         std::string info = data->InfoData();
         if (info.size() > 2 && info[2] == '0') {
@@ -65,7 +66,7 @@ void GameUIManager::GetGameMapPiece(int num, int /*type*/) {
             if (PreData* texts = PreData::Instance()) CurLevelGuideStr = texts->GetText(20103);
         }
     }
-    Common::MapPiecesThisLevel += num;
+    LevelAttempt::Current().MapPiecesThisLevel += num;
     BumpBag();
 }
 

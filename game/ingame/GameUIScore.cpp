@@ -358,14 +358,6 @@ void GameUIManager::Button_Setting() {
     BaseUIPanel::Instance()->LoadPref(PanelId::SetPanel);
 }
 
-void GameUIManager::Button_RateUs() {  // static: the rate panel asks it on the level map too
-    PlayerDataManager* data = PlayerDataManager::Instance();
-    if (data->IsRate()) {
-        KestUtils::OpenStoreURL(platform::Application::identifier());
-        return;
-    }
-    data->SetIsRate(true);
-    AdServerManager::Instance()->RateUs();
-}
+void GameUIManager::Button_RateUs() { AdServerManager::RateOrOpenStore(); }
 
 }  // namespace Pellora

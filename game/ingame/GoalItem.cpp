@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

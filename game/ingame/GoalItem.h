@@ -3,12 +3,8 @@
 // for the templates that list goals.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Image;
-class Sprite;
-class Text;
-}  // namespace platform
+#include "platform/render/RenderFwd.h"
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

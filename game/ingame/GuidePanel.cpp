@@ -7,6 +7,7 @@
 #include "game/base/KestUtils.h"
 #include "game/base/SpriteList.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Wallet.h"
 #include "game/data/CsvTableReader.h"
@@ -22,7 +23,7 @@
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/HollowMask.h"
 #include "game/ingame/InGameBoosterButton.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/ingame/TreasureMapGuidePort.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/GameObject.h"
@@ -50,9 +51,7 @@ namespace {
 
 using platform::Transform;
 using platform::Vector3;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
+using namespace PanelNodes;
 
 constexpr std::array<const char*, 6> kTimerTags{"guideT1", "guideT2", "guideT3", "guideT4", "guideT5", "guideT6"};
 
@@ -63,7 +62,6 @@ std::map<std::string, const void*>& TimerOwners() {
     return owners;
 }
 
-std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 
 // A picture the template lacks keeps the template's.
 void SetPicture(Transform* root, const std::string& path, platform::Sprite* sprite) {
@@ -114,10 +112,7 @@ int FirstGuideLevel() {
 
 }  // namespace
 
-platform::Event<bool>& GuidePanel::MyCallDelegate_Guide() {
-    static platform::Event<bool> event;
-    return event;
-}
+platform::Event<bool>& GuidePanel::MyCallDelegate_Guide() { return GuideClosed(); }
 
 void GuidePanel::OnMyCallDelegate(bool value) {
     if (!MyCallDelegate_Guide().Empty()) MyCallDelegate_Guide().Invoke(value);
@@ -132,6 +127,33 @@ PopupPort& GuidePanel::LevelPopups() {
     };
     static LevelPopups popups;
     return popups;
+}
+
+GuideOverlayPort& GuidePanel::Overlay() {
+    class OpenOverlay final : public GuideOverlayPort {
+        bool IsOpen() override { return Instance() != nullptr; }
+        bool ShowOn(Transform* overlay, const GuideStep& s) override {
+            GuidePanel* guide = overlay ? overlay->gameObject()->GetComponent<GuidePanel>() : Instance();
+            if (!guide) return false;
+            guide->GuideShow(s.showMask, s.useCircle, s.target, s.passTouches, s.layout, s.showOk, s.tipPos, s.text,
+                             s.showSkipText);
+            return true;
+        }
+        void ShowHand(Vector3 pos, GuideHandMotion motion, bool show) override {
+            if (GuidePanel* guide = Instance()) guide->GuideShowHand(pos, motion, show);
+        }
+        void Skip() override {
+            if (GuidePanel* guide = Instance()) guide->SkipClick();
+        }
+        void T6Down(bool close) override {
+            if (GuidePanel* guide = Instance()) guide->GuideT6Down(close);
+        }
+        void Close(bool quiet) override {
+            if (GuidePanel* guide = Instance()) guide->OnClose(quiet);
+        }
+    };
+    static OpenOverlay overlay;
+    return overlay;
 }
 
 bool GuidePanel::OtherPopupOpen() const {
@@ -401,7 +423,7 @@ void GuidePanel::ShowLayout(GuideTipLayout layout, bool showOk, Vector3 tipPos, 
             BindClick(tip->Find("btn_ok"), [](GuidePanel& p) { p.CloseEsc(); });
             SetText(tip, "Text", text);
             PlayerDataManager* data = PlayerDataManager::Instance();
-            if (GameLogic::Instance() && data->GetLevelScore(Common::RealLevel) == 0 &&
+            if (GameLogic::Instance() && data->GetLevelScore(LevelAttempt::Current().RealLevel) == 0 &&
                 data->CurSelectLevel() == 1 && !Common::PetRescued) {
                 SetText(tip, "Text_title", TextById(20101));
                 SetActive(tip->Find("pet"), false);
@@ -438,14 +460,14 @@ void GuidePanel::GuideShowHand(Vector3 pos, GuideHandMotion motion, bool show) {
     // The overlay draws in screen units: the hand goes over the screen point of the world point.
     Vector3 screen = KestUtils::WorldToScreen({pos.x, pos.y, 0});
     hand_->SetPosition({screen.x, screen.y, 0});
-    auto demonstrate = [self = platform::Ref<GuidePanel>(this)] {
-        if (!self || !self->hand_) return;
+    auto demonstrate = [this] {
+        if (!hand_) return;
         // Another popup over the level (the settings) holds the aim; the sweep waits for it.
-        if (self->OtherPopupOpen()) {
+        if (OtherPopupOpen()) {
             if (InputDetector* input = InputDetector::Instance(); input && input->IsMouseDown()) input->HideDots();
             return;
         }
-        Vector3 at = self->hand_->position();
+        Vector3 at = hand_->position();
         Vector3 world = KestUtils::ScreenToWorld({at.x, at.y, 0});
         if (InputDetector* input = InputDetector::Instance()) input->GuideMove({world.x, world.y});
     };
@@ -458,6 +480,7 @@ void GuidePanel::GuideShowHand(Vector3 pos, GuideHandMotion motion, bool show) {
                 .SetRelative(true)
                 .SetEase(platform::Ease::Linear)
                 .SetLoops(-1, platform::LoopType::Yoyo)
+                .SetOwner(this)
                 .OnUpdate(demonstrate);
             break;
         case GuideHandMotion::LR:
@@ -465,6 +488,7 @@ void GuidePanel::GuideShowHand(Vector3 pos, GuideHandMotion motion, bool show) {
                 .SetRelative(true)
                 .SetEase(platform::Ease::Linear)
                 .SetLoops(-1, platform::LoopType::Yoyo)
+                .SetOwner(this)
                 .OnUpdate(demonstrate);
             break;
         case GuideHandMotion::Null: break;

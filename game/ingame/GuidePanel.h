@@ -16,27 +16,24 @@
 
 #include "game/data/CommonEnums.h"
 #include "game/data/GameplayEnums.h"
+#include "game/framework/GuideOverlayPort.h"
 #include "platform/core/Component.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/render/RenderFwd.h"
 #include "platform/resources/Fields.h"
 #include "platform/ui/EventInterfaces.h"
+#include "platform/ui/UIFwd.h"
 
 namespace platform {
-class GameObject;
 class Properties;
-class Sprite;
-class Image;
-class Transform;
 }  // namespace platform
 
 namespace Pellora {
 
 class PopupPort;
-
-enum class GuideTipLayout : int { Null = 0, t1 = 1, t2 = 2, t3 = 3, t4 = 4, t5 = 5, t6 = 6 };
-enum class GuideHandMotion : int { Null = 0, LR = 1, TB = 2, Scale = 3 };
 
 class GuidePanel : public platform::Component,
                    public platform::IPointerDownHandler,
@@ -46,13 +43,16 @@ public:
     GuidePanel() = default;
 
     static GuidePanel* Instance() { return s_instance.get(); }
-    // Raised with true when a guide panel is destroyed. Handlers are other code's to remove.
+    // Raised with true when a guide panel is destroyed (GuideClosed). Handlers are other code's
+    // to remove.
     static platform::Event<bool>& MyCallDelegate_Guide();
     static void OnMyCallDelegate(bool value);
 
     // Whether a popup is over the level for the shot input: while a guide overlay that came up
     // over a level is open, only popups other than it count. Installed once at start-up.
     static PopupPort& LevelPopups();
+    // The overlay as the meta panels see it. Installed once at start-up.
+    static GuideOverlayPort& Overlay();
 
     void GuideShow(bool showMask = false, bool useCircle = false, platform::Transform* target = nullptr,
                    bool passTouches = false, GuideTipLayout layout = GuideTipLayout::Null, bool showOk = false,

@@ -87,6 +87,7 @@ void RegisterIngameComponents() {
     static LevelScreenItems levelItems;
     LevelItemsPortSlot().Install(levelItems);
     PopupPortSlot().Install(GuidePanel::LevelPopups());
+    GuideOverlayPortSlot().Install(GuidePanel::Overlay());
 
     LevelScreenPortSlot().Install(OpenLevelScreenPort());
     static OpenGameUI gameUI;

@@ -8,11 +8,13 @@
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/CsvTableReader.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/engine/InputDetector.h"
+#include "game/framework/PanelNodes.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/GuidePanel.h"
@@ -27,9 +29,10 @@ namespace Pellora {
 
 namespace {
 
+using namespace PanelNodes;
+
 using G = GuideType;
 
-std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 
 platform::Vector3 WorldAt(float x, float y) { return KestUtils::ScreenToWorld({x, y, 0}); }
 
@@ -51,7 +54,7 @@ void LendBooster(PropType kind, int amount) {
         return;
     }
     Wallet::Grant(kind, amount, {.reason = "Guide", .source = "GuidePanel",
-                                 .level = WalletLevel{"", Common::RealLevel, Common::RealLevel}});
+                                 .level = WalletLevel{"", LevelAttempt::Current().RealLevel, LevelAttempt::Current().RealLevel}});
 }
 
 // The use tutorials borrow an unlimited supply; the stored slot remembers what the player had.
@@ -110,7 +113,7 @@ void LevelGuideDriver::ShowSwapTip() {
 }
 
 void LevelGuideDriver::Start() {
-    int level = Common::RealLevel;
+    int level = LevelAttempt::Current().RealLevel;
     KestUtils* timers = KestUtils::Instance();
     timers->KillDoBeforeTime("guideShow");
     timers->DoBeforeTime("guideShow", 0.1f, [level](int, int) { Run(level); });
@@ -128,7 +131,7 @@ GuideType LevelGuideDriver::Run(int level) {
         if (level == GuideLevel(1) && Common::TryStartGuide(G::TipLineLR) && !FingerDown()) {
             platform::Vector3 p = WorldAt(std::floor(w / 2) + (w / -3) * 0.5f, h * 0.4f);
             if (GuidePanel* panel = OpenPanel()) {
-                bool fresh = data->GetLevelScore(Common::RealLevel) == 0 && data->CurSelectLevel() == 1;
+                bool fresh = data->GetLevelScore(LevelAttempt::Current().RealLevel) == 0 && data->CurSelectLevel() == 1;
                 panel->GuideShow(false, false, nullptr, false, fresh ? GuideTipLayout::t4 : GuideTipLayout::t1, false,
                                  {0, 200, 0}, TextById(fresh ? 20114 : 10055), false);
                 panel->GuideShowHand(p, GuideHandMotion::LR, true);

@@ -1,6 +1,8 @@
+#include "game/data/LevelAttempt.h"
+#include "game/data/Tuning.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/LosePanel1.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 
 #include <algorithm>
 #include <array>
@@ -41,12 +43,8 @@ namespace Pellora {
 
 namespace {
 
-using PanelNodes::Child;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetText;
-using PanelNodes::SetActive;
+using namespace PanelNodes;
 
-std::string Text(int id) { return PreData::Instance()->GetText(id); }
 
 // Entry i of the current level's analytics parameters.
 int EventInt(size_t i) { return Common::LevelEventInt(Common::BuildLevelEventParams(), i); }
@@ -63,9 +61,9 @@ void ReportBuyShooter(const std::string& buyType) {
     GameLogic* logic = GameLogic::Instance();
     PlayerBubbles* launcher = Launcher();
     GameScreen* screen = GameScreen::Instance();
-    analytics->TrackBuyShooter(EventText(0), EventInt(1), Common::RealLevel, launcher ? launcher->NumBubblesLeft : 0,
+    analytics->TrackBuyShooter(EventText(0), EventInt(1), LevelAttempt::Current().RealLevel, launcher ? launcher->NumBubblesLeft : 0,
                                logic ? logic->LastBubbleCount : 0, buyType, "LosePanel1",
-                               launcher ? launcher->AddedShootBubbleNum : 0, Common::SwapCount,
+                               launcher ? launcher->AddedShootBubbleNum : 0, LevelAttempt::Current().SwapCount,
                                screen && screen->BubbleFactory ? screen->BubbleFactory->Seed : 0);
 }
 
@@ -120,27 +118,27 @@ void LosePanel1::Start() {
     int titleId = Common::CurGameMode == GameMode::Normal          ? 10001
                   : Common::CurGameMode == GameMode::InstanceZones ? 20198
                                                                    : 20290;
-    SetText(bgRoot.get(), "title/Text", platform::Format(Text(titleId), EventInt(1)));
-    SetText(show, "Text1", Text(10018));
+    SetText(bgRoot.get(), "title/Text", platform::Format(TextById(titleId), EventInt(1)));
+    SetText(show, "Text1", TextById(10018));
     std::string reason;
     GameLogic* logic = GameLogic::Instance();
     switch (logic ? static_cast<int>(logic->CurGoalType) : -1) {
-        case 0: reason = Text(20032); break;
-        case 1: reason = Text(20031); break;
-        case 2: reason = Text(20291); break;
+        case 0: reason = TextById(20032); break;
+        case 1: reason = TextById(20031); break;
+        case 2: reason = TextById(20291); break;
         default: break;
     }
     SetText(show, "Text2", reason);
     const std::array<int, 2> goal = ui ? ui->GetLevelGoal() : std::array<int, 2>{0, 0};
     SetText(show, "Text3", platform::Format("<color=red>{0}</color>/{1}", goal[1], goal[0]));
-    SetText(btnGoldBuy.get(), "Text", Text(10137));
-    SetText(btnGoldBuy2.get(), "Text", Text(10137));
-    SetText(btnAdBuy.get(), "Text", Text(10030));
-    SetText(btnReplay.get(), "Text", Text(10015));
+    SetText(btnGoldBuy.get(), "Text", TextById(10137));
+    SetText(btnGoldBuy2.get(), "Text", TextById(10137));
+    SetText(btnAdBuy.get(), "Text", TextById(10030));
+    SetText(btnReplay.get(), "Text", TextById(10015));
     SetText(btns.get(), "b2/icon2/Text", platform::Format("+{0}", FirstAdShots()));
 
-    buyReward = Common::ContinueShotPack;
-    int n = Common::LoseGoldContinueCount;
+    buyReward = Tuning::Get().ContinueShotPack;
+    int n = LevelAttempt::Current().LoseGoldContinueCount;
     if (!Common::IsFreeEdition) {
         counted_ = n;
     } else if (n <= 4) {
@@ -149,7 +147,7 @@ void LosePanel1::Start() {
     } else {
         counted_ = n - 4;
     }
-    if (Common::LoseAdContinueCount < Common::LoseAdContinueMax) {
+    if (LevelAttempt::Current().LoseAdContinueCount < Tuning::Get().LoseAdContinueMax) {
         if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance()) analytics->TrackAdShowButton("LosePanel1", "reward");
     } else {
         SetActive(Child(btns.get(), "b2"), false);
@@ -173,7 +171,7 @@ void LosePanel1::Start() {
         entry->SetSiblingIndex(i);
         bool shown = i <= std::min(counted_, 4);
         SetActive(entry, shown);
-        if (shown) SetText(entry, "Text", platform::Format("{0}", Text(20233)));
+        if (shown) SetText(entry, "Text", platform::Format("{0}", TextById(20233)));
     }
     SetText(btnGoldBuy.get(), "goldText", platform::Format("{0}", goldPrice));
     SetText(btnGoldBuy2.get(), "goldText", platform::Format("{0}", goldPrice));
@@ -185,7 +183,7 @@ void LosePanel1::Start() {
     Bind(btnGoldBuy2.get(), [self] { if (self) self->OnGoldBuy(); }, alive);
     Bind(btnAdBuy.get(), [self] { if (self) self->OnAdBuy(); }, alive);
     Bind(btnReplay.get(), [self] { if (self) self->OnReplay(); }, alive);
-    Common::LosePanelShowCount += 1;
+    LevelAttempt::Current().LosePanelShowCount += 1;
 }
 
 void LosePanel1::Shrink(std::function<void()> then) {
@@ -193,7 +191,7 @@ void LosePanel1::Shrink(std::function<void()> then) {
         then();
         return;
     }
-    platform::DOScale(bgRoot.get(), 0.3f, 0.2f).SetEase(platform::Ease::InBack).OnComplete(std::move(then));
+    platform::DOScale(bgRoot.get(), 0.3f, 0.2f).SetEase(platform::Ease::InBack).SetOwner(this).OnComplete(std::move(then));
 }
 
 void LosePanel1::OnGoldBuy() {
@@ -217,7 +215,7 @@ void LosePanel1::OnGoldBuy() {
         return;
     }
     acting_ = true;
-    Common::LoseGoldContinueCount += 1;
+    LevelAttempt::Current().LoseGoldContinueCount += 1;
     {
         // The price and the boosters it buys are stored together; only the shots (the level's
         // own) wait for the panel to go.
@@ -237,10 +235,10 @@ void LosePanel1::ResumeAfterGold() {
     std::array<int, 3> reward = buyReward;
     platform::Destroy(gameObject());
     KestUtils::Instance()->DoBeforeTime("buy1", 0.7f, [reward, reason](int, int) {
-        AddShootBubbleNum(reward[0], reason, Common::LoseGoldContinueCount);
+        AddShootBubbleNum(reward[0], reason, LevelAttempt::Current().LoseGoldContinueCount);
     });
     ShowShotsAdded(reward[0]);
-    int n = Common::LoseGoldContinueCount;
+    int n = LevelAttempt::Current().LoseGoldContinueCount;
     for (int i = 0; n >= 2 && i <= std::min(n, 5) - 2; ++i) PropFreeShow(freePropOrder[i]);
 }
 
@@ -249,7 +247,7 @@ void LosePanel1::OnAdBuy() {
     PanelWidgets::PlaySound("sound_levelclick");
     ReportBuyShooter("Ad");
     if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance()) analytics->TrackAdClickButton("LosePanel1", "reward");
-    if (Common::LoseAdContinueCount >= Common::LoseAdContinueMax) return;
+    if (LevelAttempt::Current().LoseAdContinueCount >= Tuning::Get().LoseAdContinueMax) return;
     auto* button = btnAdBuy ? btnAdBuy->gameObject()->GetComponent<platform::Button>() : nullptr;
     Common::ShowRewardedAdForButton(
         button, "LosePanel",
@@ -265,15 +263,14 @@ void LosePanel1::OnAdBuy() {
 void LosePanel1::OnAdSuccess() {
     if (acting_) return;
     acting_ = true;
-    Common::LoseAdContinueCount += 1;
+    LevelAttempt::Current().LoseAdContinueCount += 1;
     int shots = FirstAdShots();
     RemoveBack();
-    Shrink([self = platform::Ref<LosePanel1>(this), shots] {
-        if (!self) return;
-        std::string reason = self->gameObject()->name + "_ad";
-        platform::Destroy(self->gameObject());
+    Shrink([this, shots] {
+        std::string reason = gameObject()->name + "_ad";
+        platform::Destroy(gameObject());
         KestUtils::Instance()->DoBeforeTime("buy2", 0.7f, [shots, reason](int, int) {
-            AddShootBubbleNum(shots, reason, Common::LoseAdContinueCount);
+            AddShootBubbleNum(shots, reason, LevelAttempt::Current().LoseAdContinueCount);
         });
         ShowShotsAdded(shots);
     });
@@ -283,9 +280,9 @@ std::vector<TaskNeedItem> LosePanel1::WouldLose() const {
     std::vector<TaskNeedItem> list;
     GameUIManager* ui = GameUIManager::Instance();
     if (ui) ui->TaskNeed("", &list);
-    if (Common::MapPiecesThisLevel >= 1) {
+    if (LevelAttempt::Current().MapPiecesThisLevel >= 1) {
         TaskNeedItem item;
-        item.amount = Common::MapPiecesThisLevel;
+        item.amount = LevelAttempt::Current().MapPiecesThisLevel;
         item.icon = ui && ui->rewardIconPngs2.size() > 1 ? ui->rewardIconPngs2[1] : nullptr;
         list.push_back(item);
     }
@@ -301,7 +298,7 @@ void LosePanel1::OnClose() {
     switch (Common::CurGameMode) {
         case GameMode::Normal: {
             bool frontier = data->CurSelectLevel() == data->CurUnlockLevel();
-            bool stakes = Common::RocketItemCount > 0 || (!list.empty() && data->CurSelectLevel() > 20);
+            bool stakes = LevelAttempt::Current().RocketItemCount > 0 || (!list.empty() && data->CurSelectLevel() > 20);
             nextPanel = frontier && stakes ? 0 : 1;
             break;
         }
@@ -350,10 +347,9 @@ void LosePanel1::OnReplay() {
     if (acting_) return;
     acting_ = true;
     RemoveBack();
-    Shrink([self = platform::Ref<LosePanel1>(this)] {
-        if (!self) return;
-        std::vector<TaskNeedItem> list = self->WouldLose();
-        platform::Destroy(self->gameObject());
+    Shrink([this] {
+        std::vector<TaskNeedItem> list = WouldLose();
+        platform::Destroy(gameObject());
         if (!list.empty()) BaseUIPanel::Instance()->OpenPanel(PanelId::SurePanel2, {"loseReplay"}, true);
         else BaseUIPanel::Instance()->OpenPanel(PanelId::SurePanel, {"loseReplay"}, true);
     });

@@ -1,6 +1,7 @@
+#include "game/data/Tuning.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/LosePanel2.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 
 
 #include "game/base/KestUtils.h"
@@ -20,6 +21,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Transform.h"
 #include "platform/sdk/PurchaseStore.h"
 #include "platform/sdk/Sdk.h"
@@ -77,7 +79,7 @@ void LosePanel2::Start() {
     SetText(bgRoot.get(), "Text", pre->GetText(20035));
     SetText(bgRoot.get(), "icon1/Text2", platform::Format("  {0}", bundle_.gold));
     for (int i = 0; i < 4; ++i) SetText(bgRoot.get(), "icon" + std::to_string(i + 2) + "/Text", platform::Format("x{0}", bundle_.props[i]));
-    SetText(bgRoot.get(), "shots/Text", platform::Format("+{0}", Common::SecondLoseExtraShots));
+    SetText(bgRoot.get(), "shots/Text", platform::Format("+{0}", Tuning::Get().SecondLoseExtraShots));
     SetText(bgRoot.get(), "btn_buy/Text", pre->GetText(10137));
     ShowPrice();
     auto bind = [this](const char* path, std::function<void()> fn) {
@@ -142,24 +144,23 @@ void LosePanel2::AskStore() {
     }
     if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
         analytics->TrackInitiatePurchase("LosePanel2", bundle_.productId, static_cast<float>(product->price), "", 1);
-    store.Purchase(bundle_.productId, [self = platform::Ref<LosePanel2>(this)](const platform::PurchaseResult& result) {
-        if (!self) return;
-        self->purchasing_ = false;
-        const platform::Product* bought = platform::Sdk::Store().FindProduct(self->bundle_.productId);
+    store.Purchase(bundle_.productId, platform::Owned(this, [this](const platform::PurchaseResult& result) {
+        purchasing_ = false;
+        const platform::Product* bought = platform::Sdk::Store().FindProduct(bundle_.productId);
         if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
-            analytics->TrackPurchaseResult("LosePanel2", self->bundle_.productId, bought, result.success ? "success" : "failed",
+            analytics->TrackPurchaseResult("LosePanel2", bundle_.productId, bought, result.success ? "success" : "failed",
                                            result.success ? "" : std::string(platform::PurchaseFailureName(result.failure)),
                                            false, "");
         if (!result.success) {
             platform::Log::Info("LosePanel2: purchase not made: " + result.message);
             return;
         }
-        if (result.productId != self->bundle_.productId) {
+        if (result.productId != bundle_.productId) {
             platform::Log::Warning("LosePanel2: the store confirmed " + result.productId + " for the bundle; nothing granted");
             return;
         }
-        self->Grant();
-    });
+        Grant();
+    }));
 }
 
 void LosePanel2::Grant() {
@@ -180,11 +181,10 @@ void LosePanel2::Grant() {
         if (AdServerManager* ads = AdServerManager::Instance(); ads && ads->CheckInit()) ads->RemoveAds(true);
     RemoveBack();
     Bundle bundle = bundle_;
-    auto finish = [self = platform::Ref<LosePanel2>(this), bundle] {
-        if (!self) return;
-        std::string name = self->gameObject()->name;
-        platform::Destroy(self->gameObject());
-        int shots = Common::SecondLoseExtraShots;
+    auto finish = [this, bundle] {
+        std::string name = gameObject()->name;
+        platform::Destroy(gameObject());
+        int shots = Tuning::Get().SecondLoseExtraShots;
         KestUtils::Instance()->DoBeforeTime("buy1", 0.7f, [shots, name](int, int) { LosePanel1::AddShootBubbleNum(shots, name, 0); });
         LosePanel1::ShowShotsAdded(shots);
         static constexpr const char* kSlots[4] = {"PropA", "PropB", "PropC", "PropD"};
@@ -198,7 +198,7 @@ void LosePanel2::Grant() {
             ui->ShowTextMove(label, true);
         }
     };
-    if (bgRoot) platform::DOScale(bgRoot.get(), 0.3f, 0.2f).SetEase(platform::Ease::InBack).OnComplete(finish);
+    if (bgRoot) platform::DOScale(bgRoot.get(), 0.3f, 0.2f).SetEase(platform::Ease::InBack).SetOwner(this).OnComplete(finish);
     else finish();
 }
 

@@ -11,15 +11,15 @@
 
 #include "game/data/CommonEnums.h"
 #include "platform/core/Component.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/fx/FxFwd.h"
 #include "platform/resources/Fields.h"
+#include "platform/ui/UIFwd.h"
 
 namespace platform {
-class Animator;
 class FeedbackPlayer;
-class Text;
-class Transform;
 }  // namespace platform
 
 namespace Pellora {

@@ -10,11 +10,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Animator;
-class Text;
-}  // namespace platform
+#include "platform/fx/FxFwd.h"
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

@@ -1,5 +1,7 @@
+#include "game/data/LevelAttempt.h"
+#include "game/data/Tuning.h"
 #include "game/ingame/ResultPanel.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 
 #include <algorithm>
 #include <array>
@@ -49,12 +51,8 @@ namespace Pellora {
 
 namespace {
 
-using PanelNodes::Child;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetText;
-using PanelNodes::SetActive;
+using namespace PanelNodes;
 
-std::string Text(int id) { return PreData::Instance()->GetText(id); }
 
 }  // namespace
 
@@ -165,8 +163,8 @@ void ResultPanel::OnDestroy() {
 
 std::string ResultPanel::TitleText() const {
     std::string format;
-    if (Common::CurGameMode == GameMode::Normal) format = Text(10001);
-    else if (Common::CurGameMode == GameMode::InstanceZones) format = Text(20198);
+    if (Common::CurGameMode == GameMode::Normal) format = TextById(10001);
+    else if (Common::CurGameMode == GameMode::InstanceZones) format = TextById(20198);
     return platform::Format(format, Common::LevelEventInt(Common::BuildLevelEventParams(), 1));
 }
 
@@ -207,14 +205,14 @@ void ResultPanel::WriteProgress() {
             Common::CheckNewLevelLoop(platform::AddSaturating(data->CurUnlockLevel(), 1));
             if (!win) break;
             int map = Common::CurLevelMap;
-            int fragments = std::max(0, Common::MapPiecesThisLevel);
+            int fragments = std::max(0, LevelAttempt::Current().MapPiecesThisLevel);
             if (fragments > 0)
                 Wallet::Grant(Goods(PropType::TreasureFragmentNums, map), fragments,
                               {.reason = "level_win", .source = "ResultPanel", .unreported = true});
             const int total = Wallet::Count(Goods(PropType::TreasureFragmentNums, map));
             if (fragments >= 1 && Tips().IsOpen()) {
-                const int need = map >= 0 && map < static_cast<int>(Common::TreasureMapPieces.size())
-                                     ? Common::TreasureMapPieces[static_cast<size_t>(map)]
+                const int need = map >= 0 && map < static_cast<int>(Tuning::Get().TreasureMapPieces.size())
+                                     ? Tuning::Get().TreasureMapPieces[static_cast<size_t>(map)]
                                      : 0;
                 Tips().StartShow(TipItemKind::TreasureMap, {RewardKinds::Code(RewardKind::MapPieces), total, need},
                                  total - fragments, false);
@@ -267,8 +265,8 @@ void ResultPanel::WriteWinRecords(int score) {
                 data->SetTotalStarNums(platform::AddSaturating(data->TotalStarNums(), gained));
                 Common::LevelStarGain = gained;
                 if (data->SeasonCollectTarget() == 0 || data->SeasonCollectTarget() == 2) {
-                    Common::PendingSeasonGain = platform::AddSaturating(Common::PendingSeasonGain, gained);
-                    data->SetSeasonCollectNums(Common::PendingSeasonGain);
+                    LevelAttempt::Current().PendingSeasonGain = platform::AddSaturating(LevelAttempt::Current().PendingSeasonGain, gained);
+                    data->SetSeasonCollectNums(LevelAttempt::Current().PendingSeasonGain);
                 }
                 data->SetOpenLevelStarCount(platform::AddSaturating(data->OpenLevelStarCount(), gained));
             }
@@ -351,10 +349,10 @@ void ResultPanel::WinLayout() {
     // "Collected this level" stands only over what was collected.
     GameUIManager* hud = GameUIManager::Instance();
     const int coins = hud ? hud->CurLevelGold : 0;
-    const int pieces = Common::MapPiecesThisLevel;
+    const int pieces = LevelAttempt::Current().MapPiecesThisLevel;
     if (data->CurUnlockLevel() > Common::CollectItemsLevel && (coins > 0 || pieces > 0)) {
         SetActive(Child(scoresRoot.get(), "collectItems"), true);
-        SetText(scoresRoot.get(), "collectItems/Text", Text(10024));
+        SetText(scoresRoot.get(), "collectItems/Text", TextById(10024));
         platform::Transform* row = Child(scoresRoot.get(), "collectItems/row");
         SetActive(Child(row, "piece"), pieces > 0);
         SetText(row, "piece/Text", platform::Format("x{0}", pieces));
@@ -365,9 +363,9 @@ void ResultPanel::WinLayout() {
             score->SetAnchoredPosition({0, 70});
         SetActive(Child(scoresRoot.get(), "collectItems"), false);
     }
-    SetText(scoresRoot.get(), "Score", Text(10014));
-    SetText(winReplayButton.get(), "Text", Text(10015));
-    SetText(nextButton.get(), "Text", Text(10013));
+    SetText(scoresRoot.get(), "Score", TextById(10014));
+    SetText(winReplayButton.get(), "Text", TextById(10015));
+    SetText(nextButton.get(), "Text", TextById(10013));
     SetWinButtons(false);
     SetActive(skip.get(), false);
     SetActive(winRoot.get(), true);
@@ -386,7 +384,7 @@ void ResultPanel::WinLayout() {
         SetActive(pig, true);
         // The bank waits out of sight above the stars until the last one lands.
         if (pig) pig->SetLocalScale({0, 0, 0});
-        bool full = data->PiggyBank() >= Common::PiggyBankCapacity;
+        bool full = data->PiggyBank() >= Tuning::Get().PiggyBankCapacity;
         SetActive(Child(pig, "cry"), full);
         SetActive(Child(pig, "happy"), !full);
         SetActive(Child(pig, "gold"), !full);
@@ -439,22 +437,22 @@ void ResultPanel::LoseLayout() {
             if (auto* image = ComponentAt<platform::Image>(loseRoot.get(), "show/gameGoal")) image->SetSprite(ui->GameGoalPng[goal]);
     }
     SetText(loseRoot.get(), "title/Text", TitleText());
-    SetText(loseRoot.get(), "Text", Text(10022));
+    SetText(loseRoot.get(), "Text", TextById(10022));
     std::string reason;
     GameLogic* logic = GameLogic::Instance();
     switch (logic ? static_cast<int>(logic->CurGoalType) : -1) {
-        case 0: reason = Text(20032); break;
-        case 1: reason = Text(20031); break;
-        case 2: reason = Text(20291); break;
+        case 0: reason = TextById(20032); break;
+        case 1: reason = TextById(20031); break;
+        case 2: reason = TextById(20291); break;
         default: break;
     }
-    SetText(loseRoot.get(), "show/Text1", Text(10018));
+    SetText(loseRoot.get(), "show/Text1", TextById(10018));
     SetText(loseRoot.get(), "show/Text2", reason);
     const std::array<int, 2> goal = ui ? ui->GetLevelGoal() : std::array<int, 2>{0, 0};
     const int target = goal[0], reached = goal[1];
     SetText(loseRoot.get(), "show/Text3", platform::Format("<color=red>{0}</color>/{1}", reached, target));
-    SetText(loseReplayButton.get(), "Text", Text(10015));
-    SetText(loseReplayAdButton.get(), "Text", Text(10016));
+    SetText(loseReplayButton.get(), "Text", TextById(10015));
+    SetText(loseReplayAdButton.get(), "Text", TextById(10016));
     SetActive(winRoot.get(), false);
     SetActive(loseRoot.get(), true);
     if (Common::CurGameMode == GameMode::InstanceZones && isFirstPass) SetActive(Child(loseReplayButton.get(), "life"), true);
@@ -468,7 +466,7 @@ void ResultPanel::ReportLevelEnd() {
     LevelEndReport r;
     r.level_type = Common::LevelEventText(params, 0);
     r.level = Common::LevelEventInt(params, 1);
-    r.true_level = Common::RealLevel;
+    r.true_level = LevelAttempt::Current().RealLevel;
     GameLogic* logic = GameLogic::Instance();
     r.coin_use = logic ? logic->GameBeginGold - data->CurGold() : 0;
     r.star_num = 0;
@@ -493,7 +491,7 @@ void ResultPanel::ReportLevelEnd() {
     if (auto* launcher = dynamic_cast<PlayerBubbles*>(GameScreen::Instance() ? GameScreen::Instance()->PlayerBubbles.get() : nullptr)) {
         r.shooter_buy_num = launcher->AddedShootBubbleNum;
     }
-    r.exchanges_count = Common::SwapCount;
+    r.exchanges_count = LevelAttempt::Current().SwapCount;
     r.cur_cloud_version = data->RomoteVersion();
     double since = (platform::DateTime::Now() - Common::LevelStartTime).TotalSeconds();
     r.end_level_time = static_cast<float>(std::clamp(since, 0.0, 86400.0));

@@ -5,7 +5,9 @@
 #include "game/base/KestUtils.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "game/data/Wallet.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
@@ -19,6 +21,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Saturating.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -63,7 +66,7 @@ bool ResultPanel::ShouldShowNextInterstitial() const {
             else if (!item.empty()) platform::Log::Warning("ResultPanel: advertisement level list entry is no number: " + platform::Log::Cut(item));
         }
     }
-    if (levels.empty()) levels.assign(Common::InterstitialLevels.begin(), Common::InterstitialLevels.end());
+    if (levels.empty()) levels.assign(Tuning::Get().InterstitialLevels.begin(), Tuning::Get().InterstitialLevels.end());
     if (std::find(levels.begin(), levels.end(), data->CurSelectLevel()) != levels.end()) return true;
     return levels.back() < data->CurUnlockLevel();
 }
@@ -74,19 +77,20 @@ void ResultPanel::WithInterstitial(const std::string& reason, std::function<void
         then();
         return;
     }
-    ads->ShowInterstitialAd_Normal(reason, InterstitialPlacement(), [then = std::move(then)](InterstitialResultType) { then(); });
+    // The advertisement calls back after it closed: only while this result is still there.
+    ads->ShowInterstitialAd_Normal(reason, InterstitialPlacement(),
+                                   platform::Owned(this, [then = std::move(then)](InterstitialResultType) { then(); }));
 }
 
 void ResultPanel::OnCloseButton() {
     if (resultKind.empty()) return;
     Click("sound_click");
-    platform::Ref<ResultPanel> self(this);
     if (resultKind == "win") {
         if (Common::InterstitialShownBeforeResult) LeaveToMapAfterWin();
-        else WithInterstitial("WinCloseButton", [self] { if (self) self->LeaveToMapAfterWin(); });
+        else WithInterstitial("WinCloseButton", [this] { LeaveToMapAfterWin(); });
     } else if (resultKind == "lose") {
         if (Common::InterstitialShownBeforeResult) LeaveAfterLose();
-        else WithInterstitial("LoseCloseButton", [self] { if (self) self->LeaveAfterLose(); });
+        else WithInterstitial("LoseCloseButton", [this] { LeaveAfterLose(); });
     }
     resultKind.clear();
 }
@@ -94,15 +98,13 @@ void ResultPanel::OnCloseButton() {
 void ResultPanel::OnReplayButton() {
     if (resultKind.empty()) return;
     Click("sound_levelclick");
-    platform::Ref<ResultPanel> self(this);
     std::string kind = resultKind;
     // The replay itself clears the result; until then a second tap must not start another.
     resultKind.clear();
-    auto replay = [self, kind] {
-        if (!self) return;
-        self->resultKind = kind;
-        if (kind == "win") self->ReplayAfterWin();
-        else self->ReplayAfterLose();
+    auto replay = [this, kind] {
+        resultKind = kind;
+        if (kind == "win") ReplayAfterWin();
+        else ReplayAfterLose();
     };
     if (Common::InterstitialShownBeforeResult) replay();
     else WithInterstitial(kind == "win" ? "WinReplayBtn" : "LoseReplayBtn", replay);
@@ -119,18 +121,17 @@ void ResultPanel::OnReplayAdButton() {
     // leaves every exit working.
     Common::ShowRewardedAdForButton(
         button, "BtnLoseRePlayAd",
-        [self = platform::Ref<ResultPanel>(this)] {
-            if (!self || self->resultKind.empty()) return;
-            self->resultKind.clear();
+        platform::Owned(this, [this] {
+            if (resultKind.empty()) return;
+            resultKind.clear();
             Common::ReplayBonus = 1;
-            Common::AfterRewardedAdClosed([self] {
-                if (self)
-                    self->OnClose([](bool gone) {
-                        if (!gone) return;
-                        if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
-                    });
-            });
-        },
+            Common::AfterRewardedAdClosed(platform::Owned(this, [this] {
+                OnClose([](bool gone) {
+                    if (!gone) return;
+                    if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
+                });
+            }));
+        }),
         RewardedAdPlace::LoseGetShoot);
 }
 
@@ -142,10 +143,9 @@ void ResultPanel::OnNextButton() {
         return;
     }
     resultKind.clear();
-    WithInterstitial("NextButton", [self = platform::Ref<ResultPanel>(this)] {
-        if (!self) return;
-        self->resultKind = "win";
-        self->GoToNextLevel();
+    WithInterstitial("NextButton", [this] {
+        resultKind = "win";
+        GoToNextLevel();
     });
 }
 
@@ -154,7 +154,7 @@ void ResultPanel::GoToNextLevel() {
         if (auto* b = nextButton->gameObject()->GetComponent<platform::Button>()) b->SetInteractable(false);
     if (skip)
         if (auto* b = skip->gameObject()->GetComponent<platform::Button>()) b->SetInteractable(false);
-    Common::IsBackFromWin = true;
+    LevelAttempt::Current().IsBackFromWin = true;
     AdvanceSelectedLevel();
     KillSequence();
     LeaveAfterWin();
@@ -208,7 +208,7 @@ void ResultPanel::LeaveAfterWin() {
 }
 
 void ResultPanel::LeaveToMapAfterWin() {
-    Common::IsBackFromWin = true;
+    LevelAttempt::Current().IsBackFromWin = true;
     AdvanceSelectedLevel();
     KillSequence();
     if (Common::CurGameMode == GameMode::Normal) ChangeScene("LevelScreen");
@@ -227,13 +227,13 @@ void ResultPanel::LoseZoneLife() {
         if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance()) {
             int level = Common::LevelEventInt(Common::BuildLevelEventParams(), 1);
             analytics->TrackDungeonFailed(data->GetInstanceZoneLives(zone), ResultPanelZoneName(zone), level,
-                                          Common::RealLevel, data->GetInstanceZoneChallengeTimes(zone),
+                                          LevelAttempt::Current().RealLevel, data->GetInstanceZoneChallengeTimes(zone),
                                           data->GetInstanceZoneAppearCount(zone));
         }
 }
 
 void ResultPanel::LeaveAfterLose() {
-    Common::IsBackFromWin = false;
+    LevelAttempt::Current().IsBackFromWin = false;
     KillSequence();
     if (Common::CurGameMode == GameMode::Normal) {
         ChangeScene("LevelScreen");
@@ -258,7 +258,7 @@ void ResultPanel::CountReplay() {
 void ResultPanel::ReplayAfterWin() {
     CountReplay();
     CloseAndRestart();
-    Common::IsBackFromWin = true;
+    LevelAttempt::Current().IsBackFromWin = true;
 }
 
 void ResultPanel::ReplayAfterLose() {
@@ -282,16 +282,15 @@ void ResultPanel::ReplayAfterLose() {
                 // timer, never on the bar's callback (a bar gone early would hold it for good).
                 Rewards().CountLives(topBar.get(), -1);
                 resultKind.clear();
-                platform::Ref<ResultPanel> self(this);
-                KestUtils::Instance()->DoBeforeTime_Once(0.5f, [self] {
-                    if (self) self->CloseAndRestart();
+                After(0.5f, [this] {
+                    CloseAndRestart();
                 });
             } else {
                 CloseAndRestart();
             }
         }
     }
-    Common::IsBackFromWin = false;
+    LevelAttempt::Current().IsBackFromWin = false;
 }
 
 void ResultPanel::CloseAndRestart() {
@@ -312,11 +311,11 @@ void ResultPanel::OnClose() {
     RemoveBack();
     KillSequence();
     if (resultKind == "win") {
-        Common::IsBackFromWin = true;
+        LevelAttempt::Current().IsBackFromWin = true;
         AdvanceSelectedLevel();
         LeaveAfterWin();
     } else if (resultKind == "lose") {
-        Common::IsBackFromWin = false;
+        LevelAttempt::Current().IsBackFromWin = false;
         if (Common::CurGameMode == GameMode::Normal) {
             ChangeScene("LevelScreen");
         } else if (Common::CurGameMode == GameMode::InstanceZones) {

@@ -7,6 +7,7 @@
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/ResultPanel.h"
@@ -35,7 +36,7 @@ std::string SecondsAgo(double seconds) {
 }
 
 int ExploreSeconds() { return std::max(1, Common::CurDigSeconds); }
-int ExcavateSeconds() { return std::max(1, Common::TreasureTimings[0]); }
+int ExcavateSeconds() { return std::max(1, Tuning::Get().TreasureTimings[0]); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelId.h"
@@ -57,17 +58,15 @@ void ResultPanel::SetWinButtons(bool on) {
 }
 
 void ResultPanel::StartStars() {
-    platform::Ref<ResultPanel> self(this);
-    KestUtils::Instance()->DoBeforeTime("star", 0.3f, [self](int, int) {
-        if (!self) return;
-        self->DropStar(0);
-        if (self->starCount < 2) return;
+    KestUtils::Instance()->DoBeforeTime(this, "star", 0.3f, [this](int, int) {
+        DropStar(0);
+        if (starCount < 2) return;
         KestUtils::Instance()->DoBeforeTime(
-            "star", 0.4f,
-            [self](int count, int) {
-                if (self) self->DropStar(count);
+            this, "star", 0.4f,
+            [this](int count, int) {
+                DropStar(count);
             },
-            self->starCount - 1);
+            starCount - 1);
     });
 }
 
@@ -83,15 +82,14 @@ void ResultPanel::DropStar(int index) {
     platform::Vector3 p = star->localPosition();
     star->SetLocalPosition({p.x, p.y + 800, p.z});
     star->SetLocalScale({2.5f, 2.5f, 2.5f});
-    platform::Ref<ResultPanel> self(this);
     platform::Ref<platform::Transform> held(star);
     platform::Sequence seq = platform::Tweens::Sequence();
     seq.Append(platform::DOScale(star, 1.0f, 0.3f));
     seq.Insert(0, platform::DOLocalMove(star, {0, -800, 0}, 0.3f).SetRelative());
-    seq.SetEase(platform::Ease::OutBack).OnUpdate([self, held, index] {
-        if (!self || !held) return;
+    seq.SetEase(platform::Ease::OutBack).SetOwner(this).OnUpdate([this, held, index] {
+        if (!held) return;
         float s = held->localScale().x;
-        if (s > 0.9f && s < 1.1f) self->OnStarLanding(index);
+        if (s > 0.9f && s < 1.1f) OnStarLanding(index);
     });
 }
 
@@ -121,7 +119,6 @@ void ResultPanel::OnStarLanding(int index) {
         platform::DOScale(lights, 1.0f, 0.5f);
     }
     platform::Transform* pig = showRoot ? showRoot->Find("pig") : nullptr;
-    platform::Ref<ResultPanel> self(this);
     if (piggyShown) {
         // The bank takes the score's place while it collects: the score shrinks away first and
         // the bank grows where it stood, above the level-box bar (sliding the score down pushed
@@ -133,13 +130,13 @@ void ResultPanel::OnStarLanding(int index) {
             platform::DOScale(pig, 1.0f, 0.4f).SetEase(platform::Ease::OutBack).SetDelay(kMakeWay);
         }
         KestUtils::Instance()->DoBeforeTime(
-            "goldAction", 0.4f,
-            [self](int count, int) {
-                if (self) self->OnGoldTick(count);
+            this, "goldAction", 0.4f,
+            [this](int count, int) {
+                OnGoldTick(count);
             },
             starCount);
-        KestUtils::Instance()->DoBeforeTime("win2", starCount * 0.4f + 1.3f, [self](int, int) {
-            if (self) self->AfterPiggyCoins();
+        KestUtils::Instance()->DoBeforeTime(this, "win2", starCount * 0.4f + 1.3f, [this](int, int) {
+            AfterPiggyCoins();
         });
         return;
     }
@@ -158,19 +155,17 @@ void ResultPanel::OnGoldTick(int n) {
     coin = coin && coin->childCount() >= n ? coin->GetChild(n - 1) : nullptr;
     platform::Transform* pig = showRoot ? showRoot->Find("pig") : nullptr;
     PlayerDataManager* data = PlayerDataManager::Instance();
-    const bool full = data->PiggyBank() >= Common::PiggyBankCapacity;
+    const bool full = data->PiggyBank() >= Tuning::Get().PiggyBankCapacity;
     const float time = full ? 1.0f : 0.3f;
-    platform::Ref<ResultPanel> self(this);
     // What the bank gains is stored at once: the coin's flight only shows it.
-    auto arrive = [self, full, n] {
-        if (!self) return;
+    auto arrive = [this, full, n] {
         PlayerDataManager* pd = PlayerDataManager::Instance();
         if (full) return;
         float before = pd->PiggyBank();
-        float after = std::min(before + static_cast<float>(self->goldPerCoin[n - 1]), Common::PiggyBankCapacity);
+        float after = std::min(before + static_cast<float>(goldPerCoin[n - 1]), Tuning::Get().PiggyBankCapacity);
         pd->SetPiggyBank(after);
         Sound("sound_gold");
-        platform::Transform* p = self->showRoot ? self->showRoot->Find("pig") : nullptr;
+        platform::Transform* p = showRoot ? showRoot->Find("pig") : nullptr;
         if (p) platform::DOScaleY(p, 0.9f, 0.07f).SetLoops(2, platform::LoopType::Yoyo);
         if (platform::Transform* label = p ? p->Find("gold/Text") : nullptr)
             if (auto* text = label->gameObject()->GetComponent<platform::Text>())
@@ -199,6 +194,7 @@ void ResultPanel::OnGoldTick(int n) {
         .OnWaypointChange([full, n](int waypoint) {
             if (waypoint == 2 && full && n == 1) Sound("sound_pigFull");
         })
+        .SetOwner(this)
         .OnComplete([held, arrive] {
             if (held) held->gameObject()->SetActive(false);
             arrive();
@@ -220,7 +216,6 @@ void ResultPanel::AfterPiggyCoins() {
     if (pig) platform::DOScale(pig, 0.0f, kMakeWay).SetEase(platform::Ease::InBack).OnComplete([heldPig] {
         if (heldPig) heldPig->gameObject()->SetActive(false);
     });
-    platform::Ref<ResultPanel> self(this);
     if (!scoresRoot) {
         ShowResultButtons();
         return;
@@ -228,8 +223,9 @@ void ResultPanel::AfterPiggyCoins() {
     platform::DOScale(scoresRoot.get(), 1.0f, 0.4f)
         .SetEase(platform::Ease::OutBack)
         .SetDelay(pig ? kMakeWay : 0)
-        .OnComplete([self] {
-            if (self) self->ShowResultButtons();
+        .SetOwner(this)
+        .OnComplete([this] {
+            ShowResultButtons();
         });
 }
 

@@ -4,7 +4,7 @@
 #include "game/framework/PanelId.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "platform/core/Format.h"
 
 namespace Pellora {

@@ -15,7 +15,6 @@ class Transform;
 
 namespace Pellora {
 
-class BuyPropTrunPanel;
 struct PrizeEntry;
 
 class RewardsPort {
@@ -35,8 +34,9 @@ public:
     // False when no tip is up or no reward panel opened: the box then waits on the map.
     virtual bool OpenGoodsTip() = 0;
     // Credits and shows the wheel's prize on the fly-in overlay and calls `flownIn` once it has
-    // closed; false when the overlay did not open (the wheel then pays by itself).
-    virtual bool FlyPrize(BuyPropTrunPanel& wheel, const PrizeEntry& prize, std::function<void(bool)> flownIn) = 0;
+    // closed; false when the overlay did not open (the wheel then pays by itself). `wheel` is
+    // the wheel panel's root.
+    virtual bool FlyPrize(platform::Transform& wheel, const PrizeEntry& prize, std::function<void(bool)> flownIn) = 0;
     // Closes the buy-booster panel under the wheel.
     virtual void CloseBuyPanel() = 0;
     // Closes an open item tip (a new level starts).
@@ -55,7 +55,7 @@ public:
     platform::Transform* OpenLevelGift() override;                                                         // opens it by id
     void ShowGoodsTip(int) override {}
     bool OpenGoodsTip() override { return false; }
-    bool FlyPrize(BuyPropTrunPanel&, const PrizeEntry&, std::function<void(bool)>) override { return false; }
+    bool FlyPrize(platform::Transform&, const PrizeEntry&, std::function<void(bool)>) override { return false; }
     void CloseBuyPanel() override {}
     void CloseGoodsTip() override {}
     void CloseFlyIn() override {}

@@ -2,12 +2,9 @@
 // A star of a score bar in a template: the earned or the not-earned picture. It starts off.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/render/RenderFwd.h"
 #include "platform/resources/Fields.h"
-
-namespace platform {
-class Image;
-class Sprite;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

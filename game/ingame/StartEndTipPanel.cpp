@@ -1,3 +1,4 @@
+#include "game/data/LevelAttempt.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/StartEndTipPanel.h"
 
@@ -15,7 +16,7 @@
 #include "game/engine/PlayerBubbles.h"
 #include "game/ingame/GameUIManager.h"
 #include "game/ingame/LevelGuideDriver.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -34,12 +35,8 @@ namespace Pellora {
 namespace {
 
 using platform::Transform;
-using PanelNodes::ButtonOf;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
+using namespace PanelNodes;
 
-std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 
 // The text of a level goal on the start banner.
 int GoalTextId(GoalType goal) {
@@ -200,7 +197,7 @@ void StartEndTipPanel::ShowStartBanner() {
             if (platform::Sprite* s = SpriteAt(ui->GameGoalPng, static_cast<int>(goal))) icon->SetSprite(s);
     Transform* boss = t6->Find("boss");
     if (ui && boss && boss->childCount() > 0 && Common::CurGameMode == GameMode::Normal &&
-        ui->GetCurLevelBoss(Common::RealLevel) == 1)
+        ui->GetCurLevelBoss(LevelAttempt::Current().RealLevel) == 1)
         SetActive(boss->GetChild(0), true);
 
     Transform* ad = t6->Find("btn_ad");
@@ -331,7 +328,7 @@ void StartEndTipPanel::GrantShots(int adBonus, int& adState) {
     }
     // The row the start dialog's video won: its shots join the others only when nothing else
     // brings shots; otherwise a random booster row takes its place.
-    auto& rows = Common::LevelItems;
+    auto& rows = LevelAttempt::Current().LevelItems;
     bool fromAdBox = false, props = false;
     if (!rows.empty() && !rows.front().empty()) {
         int kind = static_cast<int>(rows.front()[0]);
@@ -369,7 +366,7 @@ void StartEndTipPanel::GrantShots(int adBonus, int& adState) {
     };
     auto boosters = [] {
         if (GameUIManager* hud = GameUIManager::Instance()) hud->AddProps_play2();
-        else Common::LevelItems.clear();
+        else LevelAttempt::Current().LevelItems.clear();
     };
     if (props && total > 0) {
         addShots(boosters);

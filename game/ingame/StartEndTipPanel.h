@@ -12,12 +12,9 @@
 #include <vector>
 
 #include "game/framework/BaseUI.h"
+#include "platform/core/CoreFwd.h"
+#include "platform/render/RenderFwd.h"
 #include "platform/resources/Fields.h"
-
-namespace platform {
-class Sprite;
-class Transform;
-}  // namespace platform
 
 namespace Pellora {
 

@@ -1,3 +1,4 @@
+#include "game/data/LevelAttempt.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/SurePanel2.h"
 
@@ -5,11 +6,12 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/ingame/ResultPanel.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -19,13 +21,8 @@ namespace Pellora {
 
 namespace {
 
-using PanelNodes::ButtonOf;
-using PanelNodes::Child;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
+using namespace PanelNodes;
 
-std::string Text(int id) { return PreData::Instance()->GetText(id); }
 
 platform::Sprite* IconAt(const std::vector<platform::Sprite*>& icons, size_t i) { return i < icons.size() ? icons[i] : nullptr; }
 
@@ -42,8 +39,8 @@ void SurePanel2::BuildLossList() {
     loss_.clear();
     GameUIManager* ui = GameUIManager::Instance();
     if (ui) ui->TaskNeed("", &loss_);
-    if (Common::RocketItemCount > 0)
-        loss_.push_back({Common::RocketItemCount, ui ? IconAt(ui->rewardIconPngs, 5) : nullptr});
+    if (LevelAttempt::Current().RocketItemCount > 0)
+        loss_.push_back({LevelAttempt::Current().RocketItemCount, ui ? IconAt(ui->rewardIconPngs, 5) : nullptr});
     if (Common::MapPiecesToPlace > 0)
         loss_.push_back({Common::MapPiecesToPlace, ui ? IconAt(ui->rewardIconPngs2, 1) : nullptr});
     platform::Log::Info(platform::Format("====surepanel2==taskNeedsArr={0}", loss_.size()));
@@ -67,17 +64,17 @@ void SurePanel2::Init(const std::string& mode) {
     auto backOut = [self] {
         if (self) self->OnClose();
     };
-    SetText(root, "tip/Text", Text(10027));
+    SetText(root, "tip/Text", TextById(10027));
     if (mode == "loseSure") {
-        SetText(root, "title/Text", Text(10028));
-        SetText(root, "btns/btn_yes/Text", Text(10148));
-        SetText(root, "btns/btn_no/Text", Text(10149));
+        SetText(root, "title/Text", TextById(10028));
+        SetText(root, "btns/btn_yes/Text", TextById(10148));
+        SetText(root, "btns/btn_no/Text", TextById(10149));
         PanelWidgets::OnTap(Child(root, "btns/btn_yes"), this, [self] { if (self) self->OnGiveUp(); });
         PanelWidgets::OnTap(Child(root, "btns/btn_no"), this, backOut);
     } else {
-        SetText(root, "title/Text", Text(10020));
-        SetText(root, "btns/btn_replay/Text", Text(10015));
-        SetText(root, "btns/btn_replayAd/Text", Text(10016));
+        SetText(root, "title/Text", TextById(10020));
+        SetText(root, "btns/btn_replay/Text", TextById(10015));
+        SetText(root, "btns/btn_replayAd/Text", TextById(10016));
         PanelWidgets::OnTap(Child(root, "btns/btn_replay"), this, [self] { if (self) self->OnReplay(); });
         PanelWidgets::OnTap(Child(root, "btns/btn_replayAd"), this, [self] { if (self) self->OnReplayAd(); });
         if (platform::Transform* png = Child(root, "btns/btn_replayAd/AdPng")) {
@@ -131,7 +128,7 @@ void SurePanel2::OnGiveUp() {
 
 void SurePanel2::OnReplay() {
     if (acting_) return;
-    Common::RocketItemCount = 0;
+    LevelAttempt::Current().RocketItemCount = 0;
     CloseThen([] {
         if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
     });
@@ -140,19 +137,17 @@ void SurePanel2::OnReplay() {
 void SurePanel2::OnReplayAd() {
     if (acting_) return;
     // The kept rocket is the advertisement's reward: nothing changes unless it completed.
-    platform::Ref<SurePanel2> self(this);
     Common::ShowRewardedAdForButton(
         ButtonOf(Child(modeRoot.get(), "btns/btn_replayAd")), "SurePanel2",
-        [self] {
-            if (!self || self->acting_) return;
-            Common::RocketItemCount = 1;
-            Common::AfterRewardedAdClosed([self] {
-                if (self)
-                    self->CloseThen([] {
-                        if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
-                    });
-            });
-        },
+        platform::Owned(this, [this] {
+            if (acting_) return;
+            LevelAttempt::Current().RocketItemCount = 1;
+            Common::AfterRewardedAdClosed(platform::Owned(this, [this] {
+                CloseThen([] {
+                    if (GameUIManager* ui = GameUIManager::Instance()) ui->Button_RestartGame();
+                });
+            }));
+        }),
         RewardedAdPlace::ReplayGetGoods);
 }
 

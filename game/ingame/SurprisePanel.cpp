@@ -10,8 +10,8 @@
 #include "game/data/PreData.h"
 #include "game/framework/AudioController.h"
 #include "game/ingame/GameUIManager.h"
-#include "game/ingame/PanelNodes.h"
-#include "game/ingame/PrizeWheel.h"
+#include "game/framework/PanelNodes.h"
+#include "game/data/PrizeWheel.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/NodeLookup.h"
@@ -34,19 +34,10 @@ namespace Pellora {
 
 namespace {
 
-using PanelNodes::ButtonOf;
-using PanelNodes::Child;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
+using namespace PanelNodes;
 
 constexpr const char* kShotIcons[3] = {"Game/bonus_shots_small", "Game/bonus_shots_medium", "Game/bonus_shots_large"};
 
-std::string Text(int id) { return PreData::Instance()->GetText(id); }
-
-platform::CanvasGroup* GroupOf(platform::Transform* t) {
-    return t ? t->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr;
-}
 
 // A button is locked by its canvas group: no raycasts, not interactable, its parts dimmed.
 void SetLocked(platform::Transform* t, bool locked) {
@@ -93,24 +84,22 @@ void SurprisePanel::Awake() {
     title = Child(bg, "title");
     mask = Child(root, "mask");
     SetActive(tips.get(), false);
-    SetText(title.get(), "Text", Text(10032));
-    SetText(bg, "Text", Text(10026));
-    SetText(btnSpin.get(), "content/Text", Text(10030));
+    SetText(title.get(), "Text", TextById(10032));
+    SetText(bg, "Text", TextById(10026));
+    SetText(btnSpin.get(), "content/Text", TextById(10030));
     for (const char* name : kShotIcons) ShootPngLevel.push_back(platform::Sprite::Load(name));
 
     auto alive = AliveToken();
-    platform::Ref<SurprisePanel> self(this);
     for (platform::Transform* t : {btnSpin.get(), center.get()}) {
         platform::Ref<platform::Button> button(ButtonOf(t));
         if (button)
-            button->onClick.AddListener([self, button] {
-                if (self) self->OnSpinButton(button.get());
+            button->onClick.AddListener([this, button] {
+                OnSpinButton(button.get());
             }, alive);
     }
-    PanelWidgets::OnTap(btnClose.get(), this, [self] {
-        if (!self) return;
+    PanelWidgets::OnTap(btnClose.get(), this, [this] {
         PanelWidgets::PlaySound("sound_click");
-        self->OnClose();
+        OnClose();
     });
 }
 

@@ -11,14 +11,10 @@
 #include "game/framework/BaseUI.h"
 #include "game/ingame/BonusWheel.h"
 #include "game/framework/WheelSpin.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Button;
-class RectTransform;
-class Sprite;
-class Transform;
-}  // namespace platform
+#include "platform/render/RenderFwd.h"
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

@@ -10,12 +10,9 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Animator;
-class Transform;
-}  // namespace platform
+#include "platform/fx/FxFwd.h"
 
 namespace Pellora {
 

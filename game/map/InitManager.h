@@ -6,14 +6,11 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/resources/Fields.h"
-
-namespace platform {
-class GameObject;
-class Text;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

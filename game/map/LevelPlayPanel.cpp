@@ -1,3 +1,5 @@
+#include "game/data/LevelAttempt.h"
+#include "game/data/Tuning.h"
 #include "game/map/LevelPlayPanel.h"
 
 #include <nlohmann/json.hpp>
@@ -158,8 +160,8 @@ void LevelPlayPanel::Init() {
 
     Show(boss_.get(), false);
     if (Common::CurGameMode == GameMode::Normal) {
-        Common::RealLevel = Common::ResolveNextLevel(pd->CurSelectLevel(), config);
-        int mark = LevelBossData::GetCurLevelBoss(Common::RealLevel);
+        LevelAttempt::Current().RealLevel = Common::ResolveNextLevel(pd->CurSelectLevel(), config);
+        int mark = LevelBossData::GetCurLevelBoss(LevelAttempt::Current().RealLevel);
         if (mark != -1 && boss_) {
             Show(boss_.get(), true);
             if (mark == 0)
@@ -171,10 +173,10 @@ void LevelPlayPanel::Init() {
         }
     } else if (Common::CurGameMode == GameMode::InstanceZones) {
         // The zone screen hands over the map level of its zone level in SelectedLevel.
-        Common::RealLevel = Common::ResolveNextLevel(Common::SelectedLevel, config);
+        LevelAttempt::Current().RealLevel = Common::ResolveNextLevel(Common::SelectedLevel, config);
     }
 
-    level_ = LevelDataLoader::LoadLevelData(std::to_string(Common::RealLevel));
+    level_ = LevelDataLoader::LoadLevelData(std::to_string(LevelAttempt::Current().RealLevel));
     GoalType goal = level_ ? level_->Goals : GoalType::Bubbles;
     if (Transform* goalRoot = bg ? bg->Find("gameGoal") : nullptr) {
         if (auto* image = Get<platform::Image>(goalRoot->Find("icon")))
@@ -301,8 +303,8 @@ void LevelPlayPanel::TreasureMapTimeEnd(const std::string& kind) {
         AnalyticsServerManager::Instance()->TrackTapActivity("TreasureMap", gameObject()->name);
         auto* pd = PlayerDataManager::Instance();
         size_t map = static_cast<size_t>(std::max(0, Common::CurLevelMap));
-        if (map < Common::TreasureMapPieces.size() &&
-            pd->GetTreasureMapFragmentCount(Common::CurLevelMap) < Common::TreasureMapPieces[map])
+        if (map < Tuning::Get().TreasureMapPieces.size() &&
+            pd->GetTreasureMapFragmentCount(Common::CurLevelMap) < Tuning::Get().TreasureMapPieces[map])
             Show(treasureMap_.get(), false);
     }
 }
@@ -366,7 +368,7 @@ void LevelPlayPanel::OpenBuyLightning() {
 bool LevelPlayPanel::OffersHardLevelHelp(bool needsNoScore) {
     auto* pd = PlayerDataManager::Instance();
     int level = pd->CurSelectLevel();
-    if (LevelBossData::GetCurLevelBoss(Common::RealLevel) != 1 || Common::IsFreeEdition ||
+    if (LevelBossData::GetCurLevelBoss(LevelAttempt::Current().RealLevel) != 1 || Common::IsFreeEdition ||
         pd->GetHard2LevelHelpShown(level) != 0 || Common::CurGameMode != GameMode::Normal)
         return false;
     if (needsNoScore && pd->GetLevelScore(level) != 0) return false;
@@ -384,7 +386,7 @@ void LevelPlayPanel::Play() {
     if (pd->IsSelect_Rocket()) {
         // A rocket picked with none left would be stored as a debt: it is not carried in.
         if (Wallet::Spend(PropType::Booster_Rocket, 1, {.reason = "select_start_use", .source = gameObject()->name}))
-            Common::RocketItemCount += 1;
+            LevelAttempt::Current().RocketItemCount += 1;
     }
     ClearFragmentLevel();
     if (OffersHardLevelHelp(true)) return;
@@ -418,7 +420,7 @@ void LevelPlayPanel::GrantPlayAdReward() {
     float total = 0;
     for (const auto& row : PlayRewards) total += row.size() > 2 ? row[2] : 0;
     int i = Common::PickWeightedRowIndex(PlayRewards, total);
-    if (i >= 0 && i < static_cast<int>(PlayRewards.size())) Common::LevelItems.push_back(PlayRewards[static_cast<size_t>(i)]);
+    if (i >= 0 && i < static_cast<int>(PlayRewards.size())) LevelAttempt::Current().LevelItems.push_back(PlayRewards[static_cast<size_t>(i)]);
     ClearFragmentLevel();
     StartLevel();
 }

@@ -11,18 +11,12 @@
 
 #include "game/framework/ArgumentPanel.h"
 #include "game/framework/BaseUI.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Ref.h"
+#include "platform/fx/FxFwd.h"
+#include "platform/render/RenderFwd.h"
 #include "platform/resources/Fields.h"
-
-namespace platform {
-class Button;
-class GameObject;
-class SkeletonAnimation;
-class Slider;
-class Sprite;
-class Text;
-class Transform;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

@@ -10,13 +10,10 @@
 
 #include "game/base/StaticInstance.h"
 #include "platform/core/Component.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Ref.h"
 #include "platform/resources/Fields.h"
-
-namespace platform {
-class CanvasGroup;
-class GameObject;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

@@ -20,7 +20,6 @@
 #include "game/map/OpenLevelPanel.h"
 #include "game/map/RatePanel.h"
 #include "game/map/ScrollList.h"
-#include "game/map/ScrollPageTool.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/map/RocketInfoPanel.h"
 #include "game/map/SuperScrollView.h"
@@ -55,7 +54,6 @@ void RegisterMapComponents() {
     platform::ComponentRegistry::Register<RatePanel>("RatePanel");
     platform::ComponentRegistry::Register<OpenLevelPanel>("OpenLevelPanel");
     platform::ComponentRegistry::Register<ScrollList>("ScrollList");
-    platform::ComponentRegistry::Register<ScrollPageTool>("ScrollPageTool");
     platform::ComponentRegistry::Register<SuperScrollView>("SuperScrollView");
     platform::ComponentRegistry::Register<TestScrollView>("TestScrollView");
     platform::ComponentRegistry::Register<TestScrollView2>("TestScrollView2");

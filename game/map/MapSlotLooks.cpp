@@ -1,7 +1,7 @@
 #include "game/map/MapSlotLooks.h"
 
 #include "game/data/Common.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "platform/core/DateTime.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"

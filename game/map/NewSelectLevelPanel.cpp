@@ -546,27 +546,26 @@ void NewSelectLevelPanel::MoveToPage(int page, float seconds) {
     platform::DOKill(pages.get());
     platform::DOAnchorPosX(pages.get(), -pageWidth * page, seconds)
         .SetTarget(pages.get())
-        .OnUpdate([self = platform::Ref<NewSelectLevelPanel>(this), up] {
-            if (!self || self->pageWidth <= 0) return;
-            float x = std::fabs(self->RowX()) / self->pageWidth;
+        .SetOwner(this).OnUpdate([this, up] {
+            if (pageWidth <= 0) return;
+            float x = std::fabs(RowX()) / pageWidth;
             int a = static_cast<int>(up ? std::floor(x) : std::ceil(x));
-            int last = self->lastPage_;
+            int last = lastPage_;
             if (a < last) {
-                self->SetRowPageActive(last, false);
-                self->SetRowPageActive(a, true);
+                SetRowPageActive(last, false);
+                SetRowPageActive(a, true);
             } else if (a == last) {
-                self->SetRowPageActive(a, true);
-                self->SetRowPageActive(up ? a + 1 : a - 1, true);
+                SetRowPageActive(a, true);
+                SetRowPageActive(up ? a + 1 : a - 1, true);
             } else {
-                self->SetRowPageActive(a, true);
-                self->SetRowPageActive(last, false);
+                SetRowPageActive(a, true);
+                SetRowPageActive(last, false);
             }
-            self->lastPage_ = a;
+            lastPage_ = a;
         })
-        .OnComplete([self = platform::Ref<NewSelectLevelPanel>(this)] {
-            if (!self) return;
-            for (int p = 0; p < self->PageCount(); ++p)
-                if (p != self->curPage) self->SetRowPageActive(p, false);
+        .OnComplete([this] {
+            for (int p = 0; p < PageCount(); ++p)
+                if (p != curPage) SetRowPageActive(p, false);
         });
 }
 
@@ -648,10 +647,9 @@ void NewSelectLevelPanel::SettleRow() {
     platform::DOKill(pages.get());
     platform::DOAnchorPosX(pages.get(), -pageWidth * target, PageTweenSeconds)
         .SetTarget(pages.get())
-        .OnComplete([self = platform::Ref<NewSelectLevelPanel>(this)] {
-            if (!self) return;
-            for (int p = 0; p < self->PageCount(); ++p)
-                if (p != self->curPage) self->SetRowPageActive(p, false);
+        .SetOwner(this).OnComplete([this] {
+            for (int p = 0; p < PageCount(); ++p)
+                if (p != curPage) SetRowPageActive(p, false);
         });
     if (target != C) OnClick(TabOfPage(target), target, false);
 }

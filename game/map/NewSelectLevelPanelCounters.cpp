@@ -100,9 +100,8 @@ void NewSelectLevelPanel::Shop_FreeTipUpdate() {
         Common::FreeShopTipShown = true;
         if (FreeShop().IsCanAdRewardGet()) {
             if (badge) badge->gameObject()->SetActive(true);
-            KestUtils::Instance()->DoBeforeTime("ad100Tip", 0.3f, [self = platform::Ref<NewSelectLevelPanel>(this)](int, int) {
-                if (!self) return;
-                self->ChangePanel(ShopTab);
+            KestUtils::Instance()->DoBeforeTime(this, "ad100Tip", 0.3f, [this](int, int) {
+                ChangePanel(ShopTab);
                 AnalyticsServerManager::Instance()->TrackOpenShopcart(PlayerDataManager::Instance()->CurSelectLevel(),
                                                                       "NewSelectLevelPanel_Ad100");
             });

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
-#include "game/map/AutoPopupKind.h"
+#include "game/data/AutoPopupKind.h"
+#include "game/map/LevelPlayPanel.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/map/SelectLevelPanel.h"
+#include "game/map/TestScrollView.h"
+#include "game/map/TestScrollView2.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/CanvasGroup.h"
@@ -120,6 +123,33 @@ class OpenLevelMap final : public LevelMapPort {
         return Map() ? Map()->transform()->Find("Content/top/gold/Text") : nullptr;
     }
     platform::Transform* HomeTopBar() override { return Home() ? Home()->transform()->Find("TopUI/top") : nullptr; }
+    platform::GameObject* CurrentLevelSlot() override {
+        TestScrollView* path = TestScrollView::Instance();
+        return path ? path->CurLevel() : nullptr;
+    }
+
+    platform::Transform* StartDialog() override {
+        LevelPlayPanel* dialog = LevelPlayPanel::Instance();
+        return dialog ? dialog->transform() : nullptr;
+    }
+    bool PlayStartDialogAd() override {
+        LevelPlayPanel* dialog = LevelPlayPanel::Instance();
+        if (!dialog || !dialog->IsPlayAd) return false;
+        dialog->PlayAd();
+        return true;
+    }
+
+    bool SetZonePathLength(int levels) override {
+        TestScrollView2* path = TestScrollView2::Instance();
+        if (path) path->totalLevel = levels;
+        return path != nullptr;
+    }
+    void SetZonePathDifficulty(int difficulty) override {
+        if (TestScrollView2* path = TestScrollView2::Instance()) path->zoneDifficulty = difficulty;
+    }
+    void ZonePathToLevel(int level) override {
+        if (TestScrollView2* path = TestScrollView2::Instance()) path->ChangeLevel(level);
+    }
 };
 
 }  // namespace

@@ -62,10 +62,9 @@ void OpenLevelPanel::Close() {
     platform::DOKill(Bg.get());
     platform::DOScale(Bg.get(), 0.3f, 0.2f)
         .SetEase(platform::Ease::InBack)
-        .OnComplete([self = platform::Ref<OpenLevelPanel>(this)] {
-            if (!self) return;
-            ReleaseInstance(self.get());
-            platform::Destroy(self->gameObject());
+        .SetOwner(this).OnComplete([this] {
+            ReleaseInstance(this);
+            platform::Destroy(gameObject());
         });
 }
 

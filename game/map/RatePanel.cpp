@@ -59,8 +59,9 @@ void RatePanel::OnRateTap() {
 }
 
 void RatePanel::OnClose() {
-    BaseUI<RatePanel>::OnClose([self = platform::Ref<RatePanel>(this)](bool gone) {
-        if (!gone || !self || self->IsJumpClose) return;
+    // The close calls back only while the panel is there: at once, then as the shrink ends.
+    BaseUI<RatePanel>::OnClose([this](bool gone) {
+        if (!gone || IsJumpClose) return;
         if (SelectLevelPanel* map = SelectLevelPanel::Instance()) map->PanelsShow();
     });
 }

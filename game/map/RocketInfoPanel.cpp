@@ -32,38 +32,31 @@ void SetLabel(platform::Transform* root, const std::string& path, const std::str
 }  // namespace
 
 void RocketInfoPanel::Start() {
-    bgTra = transform()->Find("bg");
-    if (!bgTra) return;
-    titleTra = bgTra->Find("title");
-    closeBtnTra = bgTra->Find("btn_close");
-    okBtnTra = bgTra->Find("btn_ok");
-    progressTra = bgTra->Find("jindus");
-    offlineTra = bgTra->Find("offlines");
+    if (!nodes_.Find(transform(), "btn_ok")) return;
+    progressTra = nodes_.bg->Find("jindus");
+    offlineTra = nodes_.bg->Find("offlines");
     PreData* pre = PreData::Instance();
-    SetLabel(titleTra.get(), "Text", pre->GetText(10002));
+    SetLabel(nodes_.title.get(), "Text", pre->GetText(10002));
     if (offlineTra) offlineTra->gameObject()->SetActive(false);
     const bool online = Common::IsNetworkOn;
     const int streak = online ? std::max(0, PlayerDataManager::Instance()->ContinuityPass()) : 0;
     platform::Transform* bar = progressTra ? progressTra->Find("jindu") : nullptr;
     if (auto* image = bar ? bar->gameObject()->GetComponent<platform::Image>() : nullptr)
         image->SetFillAmount(std::min(streak * (1.0f / StreakMax), 1.0f));
-    SetLabel(bgTra.get(), "show/Text", platform::Format("x{0}", std::min(streak, StreakMax)));
+    SetLabel(nodes_.bg.get(), "show/Text", platform::Format("x{0}", std::min(streak, StreakMax)));
     if (online) {
-        SetLabel(bgTra.get(), "Text", pre->GetText(10102));
+        SetLabel(nodes_.bg.get(), "Text", pre->GetText(10102));
     } else {
-        if (platform::Text* line = TextAt(bgTra.get(), "Text")) line->gameObject()->SetActive(false);
+        if (platform::Text* line = TextAt(nodes_.bg.get(), "Text")) line->gameObject()->SetActive(false);
         if (offlineTra) {
             offlineTra->gameObject()->SetActive(true);
             SetLabel(offlineTra.get(), "Text", pre->GetText(10140));
             SetLabel(offlineTra.get(), "offline/Text", pre->GetText(10139));
         }
     }
-    SetLabel(okBtnTra.get(), "Text", pre->GetText(10088));
+    SetLabel(nodes_.actionButton.get(), "Text", pre->GetText(10088));
     platform::Ref<RocketInfoPanel> self(this);
-    if (auto* b = closeBtnTra ? closeBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
-        b->onClick.AddListener([self] { if (self) self->BtnClose(); }, AliveToken());
-    if (auto* b = okBtnTra ? okBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
-        b->onClick.AddListener([self] { if (self) self->BtnOk(); }, AliveToken());
+    nodes_.OnTaps(*this, [self] { if (self) self->BtnClose(); }, [self] { if (self) self->BtnOk(); });
 }
 
 void RocketInfoPanel::BtnClose() {

@@ -3,6 +3,7 @@
 // measure the start dialog shows beside the rocket). Without network the streak is not known and
 // an offline notice stands in its place.
 #include "game/framework/BaseUI.h"
+#include "game/framework/DialogNodes.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
@@ -26,10 +27,7 @@ protected:
     void Start() override;
 
 private:
-    platform::Ref<platform::Transform> bgTra;        // "bg"
-    platform::Ref<platform::Transform> titleTra;     // "bg/title"
-    platform::Ref<platform::Transform> closeBtnTra;  // "bg/btn_close"
-    platform::Ref<platform::Transform> okBtnTra;     // "bg/btn_ok"
+    DialogNodes nodes_;  // "bg", "bg/title", "bg/btn_close", "bg/btn_ok"
     platform::Ref<platform::Transform> progressTra;  // "bg/jindus"
     platform::Ref<platform::Transform> offlineTra;   // "bg/offlines"
     bool leaving_ = false;

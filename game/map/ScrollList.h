@@ -13,15 +13,11 @@
 
 #include "game/base/EnumNames.h"
 #include "platform/core/Component.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/resources/Fields.h"
-
-namespace platform {
-class GameObject;
-class RectTransform;
-class ScrollRect;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/WalletCounter.h"
 #include "game/data/PreData.h"
@@ -18,8 +19,8 @@
 #include "game/framework/MsgPanel.h"
 #include "game/base/SpriteList.h"
 #include "game/ingame/GameUIManager.h"
-#include "game/ingame/PanelNodes.h"
-#include "game/map/AutoPopupKind.h"
+#include "game/framework/PanelNodes.h"
+#include "game/data/AutoPopupKind.h"
 #include "game/map/LevelBossData.h"
 #include "game/map/LevelPlayPanel.h"
 #include "game/map/SuperScrollView.h"
@@ -154,10 +155,7 @@ void SelectLevelPanel::Start() {
     ReturnTempProps();
     StartCoroutine(ScrollToCurrentLevel());
 
-    auto* timers = KestUtils::Instance();
-    timers->DoBeforeTime_Once(0.12f, [self = platform::Ref<SelectLevelPanel>(this)] {
-        if (self) self->FitTopBar();
-    });
+    After(0.12f, [this] { FitTopBar(); });
     SeasonDay = Common::GetSeasonDay();
     Common::StatsMode = -1;
     UpdateUIShow();
@@ -178,9 +176,8 @@ void SelectLevelPanel::Start() {
     // An arrival offline says so at once, not only at the watch's first look two seconds on.
     RefreshEntryTexts();
     if (Common::CurSegment != PlayerSegment::Free) UpdateFestivalOffers();
-    timers->DoBeforeTime_Once(0.12f, [self = platform::Ref<SelectLevelPanel>(this)] {
-        if (!self) return;
-        if (!HoldAutoPopups) self->RunAutoPopups();
+    After(0.12f, [this] {
+        if (!HoldAutoPopups) RunAutoPopups();
     });
     QueueLeavingPopups();
     StartAvatarTutorial();
@@ -282,11 +279,10 @@ void SelectLevelPanel::Bind(const std::string& path, void (SelectLevelPanel::*ha
     auto* button = Get<platform::Button>(transform()->Find(path));
     if (!button) return;
     button->onClick.AddListener(
-        [self = platform::Ref<SelectLevelPanel>(this), handler, gated] {
-            if (!self) return;
-            self->PlayClick();
-            if (gated && !self->IsCanClickBtn()) return;
-            (self.get()->*handler)();
+        [this, handler, gated] {
+            PlayClick();
+            if (gated && !IsCanClickBtn()) return;
+            (this->*handler)();
         },
         AliveToken());
 }
@@ -376,7 +372,7 @@ void SelectLevelPanel::StartGame(int level) {
     Common::CurGameMode = GameMode::Normal;
     Common::LastStartedMode = GameMode::Normal;
     Common::SelectedLevel = level;
-    Common::ResetLevelCounters();
+    LevelAttempt::Start();
 
     auto* pd = PlayerDataManager::Instance();
     pd->SetCurSelectLevel(level);
@@ -390,7 +386,7 @@ void SelectLevelPanel::StartGame(int level) {
 }
 
 void SelectLevelPanel::OpenStart() {
-    bool autoStart = Common::IsBackFromWin;
+    bool autoStart = LevelAttempt::Current().IsBackFromWin;
     Common::LastStartedMode = GameMode::Normal;
     if (!autoStart) return;
     NewSelectLevelPanel* home = NewSelectLevelPanel::Instance();
@@ -406,7 +402,7 @@ void SelectLevelPanel::OpenStart() {
 }
 
 void SelectLevelPanel::StartSelectedLevel() {
-    Common::IsBackFromWin = false;
+    LevelAttempt::Current().IsBackFromWin = false;
     StartGame(PlayerDataManager::Instance()->CurSelectLevel());
 }
 
@@ -524,7 +520,7 @@ void SelectLevelPanel::CurLevelStar(Transform* item) {
     Transform* stars = transform()->Find("stars");
     if (!stars || stars->childCount() == 0) return;
     Transform* first = stars->GetChild(0);
-    for (int i = 0; i < Common::LastLevelSeasonGain; ++i) {
+    for (int i = 0; i < LevelAttempt::Current().LastLevelSeasonGain; ++i) {
         GameObject* copy = platform::Instantiate(first->gameObject(), stars);
         copy->SetActive(false);
         copy->transform()->SetLocalPosition({});
@@ -532,7 +528,7 @@ void SelectLevelPanel::CurLevelStar(Transform* item) {
     }
     Transform* holder = item->Find("starts");
     platform::Vector3 at = holder && holder->parent() ? holder->parent()->position() : item->position();
-    for (int i = 0; i < Common::LastLevelSeasonGain && i < stars->childCount(); ++i) stars->GetChild(i)->SetPosition(at);
+    for (int i = 0; i < LevelAttempt::Current().LastLevelSeasonGain && i < stars->childCount(); ++i) stars->GetChild(i)->SetPosition(at);
 }
 
 platform::Routine SelectLevelPanel::ScrollToCurrentLevel() {

@@ -12,20 +12,15 @@
 #include "game/data/PlayerDataEnums.h"
 #include "game/base/StaticInstance.h"
 #include "platform/core/Component.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/render/RenderFwd.h"
 #include "platform/resources/Fields.h"
 #include "platform/tween/Tween.h"
-
-namespace platform {
-class GameObject;
-class RectTransform;
-class Sprite;
-class Text;
-class Transform;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

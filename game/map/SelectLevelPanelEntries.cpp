@@ -11,16 +11,18 @@
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/FestivalKind.h"
+#include "game/data/InstanceZoneReset.h"
 #include "game/data/OnceGuideType.h"
 #include "game/data/PlayerDataEnums.h"
+#include "game/data/Tuning.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
-#include "game/map/AutoPopupKind.h"
+#include "game/data/AutoPopupKind.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/DateTime.h"
@@ -70,7 +72,7 @@ void SelectLevelPanel::UpdatePiggyBankShow() {
     if (!tip.empty() && tip[0] == '0') tip[0] = '1';
     button->gameObject()->SetActive(true);
     AnalyticsServerManager::Instance()->TrackShowActivity("piggyBank", gameObject()->name);
-    const float cap = Common::PiggyBankCapacity, saved = pd->PiggyBank();
+    const float cap = Tuning::Get().PiggyBankCapacity, saved = pd->PiggyBank();
     if (pd->CurUnlockLevel() >= 11 && AdvancePiggyBankTip(tip, saved, cap) && Common::IsNetworkOn)
         QueueOnce(AutoPopupKind::PiggyBank);
     pd->SetPiggyBankTip(tip);
@@ -87,7 +89,7 @@ void SelectLevelPanel::UpdateFreeGold2Offer() {
     std::vector<std::string> times = SplitText(pd->FreeGold2Time(), ';');
     std::vector<std::string> counts = SplitText(pd->FreeGold2GetCount(), ';');
     if (times.empty() || counts.empty()) return;
-    int cooldown = Common::FreeGoldCountdowns.empty() ? 28800 : Common::FreeGoldCountdowns[0];
+    int cooldown = Tuning::Get().FreeGoldCountdowns.empty() ? 28800 : Tuning::Get().FreeGoldCountdowns[0];
     if (!Common::CheckCountdown(cooldown, times[0], nullptr, 0) || counts[0] != "0") return;
     times[0] = "-1";
     pd->SetFreeGold2Time(JoinText(times, ';'));
@@ -107,7 +109,7 @@ int SelectLevelPanel::WeekendZoneCount(int stored, int week) {
 
 bool SelectLevelPanel::TreasureMapComplete(int map, int fragments, const std::string& mask) {
     // Each map has its own number of pieces; the second map must not count as done at the first's.
-    const auto& needs = Common::TreasureMapPieces;
+    const auto& needs = Tuning::Get().TreasureMapPieces;
     int need = map >= 0 && map < static_cast<int>(needs.size()) ? needs[static_cast<size_t>(map)] : needs[0];
     if (need <= 0) return false;
     int pieces = static_cast<int>(std::count(mask.begin(), mask.end(), '1'));
@@ -128,9 +130,9 @@ void SelectLevelPanel::UpdateTreasureMap() {
     }
     button->gameObject()->SetActive(true);
     // The explore length of the map under way, for the countdowns.
-    Common::CurDigSeconds = Common::TreasureDigSeconds[static_cast<size_t>(map)];
+    Common::CurDigSeconds = Tuning::Get().TreasureDigSeconds[static_cast<size_t>(map)];
     const bool complete = TreasureMapComplete(map, fragments, pd->GetTreasureMapFragmentMask(36));
-    const int need = Common::TreasureMapPieces[static_cast<size_t>(map)];
+    const int need = Tuning::Get().TreasureMapPieces[static_cast<size_t>(map)];
     SetActive(Child(button, "progress"), !complete && idle);
     if (!complete && idle) {
         if (platform::Transform* t = button->Find("progress/Text"))
@@ -192,12 +194,12 @@ void SelectLevelPanel::UpdateStageRewardOffers() {
         StageRewardBtns.emplace_back(offer);
         if (auto* tap = offer->GetComponent<platform::Button>()) {
             tap->onClick.RemoveAllListeners();
-            tap->onClick.AddListener([self = platform::Ref<SelectLevelPanel>(this), go = platform::Ref<platform::GameObject>(offer)] {
-                if (!self || !go) return;
-                auto& btns = self->StageRewardBtns;
+            tap->onClick.Listen(this, [this, go = platform::Ref<platform::GameObject>(offer)] {
+                if (!go) return;
+                auto& btns = StageRewardBtns;
                 auto it = std::find_if(btns.begin(), btns.end(), [&](const auto& b) { return b.get() == go.get(); });
                 if (it == btns.end()) return;
-                self->OpenStageReward(self->StageRewardLevels[static_cast<size_t>(it - btns.begin())]);
+                OpenStageReward(StageRewardLevels[static_cast<size_t>(it - btns.begin())]);
             });
         }
     }
@@ -311,22 +313,7 @@ void SelectLevelPanel::TickFestivalOffers() {
     }
 }
 
-void SelectLevelPanel::ResetZone(InstanceZoneId zone, bool timeOut) {
-    auto* pd = PlayerDataManager::Instance();
-    pd->SetInstanceZoneTimeLimit(zone, "0");
-    Wallet::Reset(Goods(PropType::HP, static_cast<int>(zone)), Wallet::NoZoneLives);
-    pd->SetInstanceZoneSelectedLevel(zone, 1);
-    pd->SetInstanceZoneGoldLifeBuys(zone, 0);
-    pd->SetInstanceZoneAdLifeBuys(zone, 0);
-    for (int level = 1; level <= pd->GetInstanceZoneUnlockLevel(zone); ++level)
-        for (LevelStat stat : {LevelStat::Score, LevelStat::Star, LevelStat::RePlayCount, LevelStat::PlayTimes})
-            pd->SetInstanceZoneLevelStat(zone, level, stat, 0);
-    pd->SetInstanceZoneUnlockLevel(zone, 1);
-    if (timeOut) {
-        pd->SetInstanceZonePassed(zone, 0);
-        pd->SetInstanceZonePanelShow(zone, 0);
-    }
-}
+void SelectLevelPanel::ResetZone(InstanceZoneId zone, bool timeOut) { ResetInstanceZone(zone, timeOut); }
 
 bool SelectLevelPanel::UpdateIZonesTreasureMapReel(bool animate) {
     auto* pd = PlayerDataManager::Instance();

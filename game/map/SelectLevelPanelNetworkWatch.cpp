@@ -3,7 +3,7 @@
 // refreshes the entries once.
 #include "game/data/Common.h"
 #include "game/data/PreData.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/map/SelectLevelPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"

@@ -11,12 +11,14 @@
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/ingame/RewardsPort.h"
-#include "game/map/AutoPopupKind.h"
+#include "game/data/AutoPopupKind.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/map/TaskBoardPort.h"
@@ -88,7 +90,7 @@ void SelectLevelPanel::QueueArrivalPopups() {
     // on to the next level, which has none yet.
     int level = pd->CurSelectLevel();
     if (!pd->IsRate() && Common::SelectedLevel > 0 && pd->GetLevelStars(Common::SelectedLevel) == 3 &&
-        pd->RateShowCount() >= 1 && level > Common::RatePromptBaseLevel + 100 * pd->RateShowCount())
+        pd->RateShowCount() >= 1 && level > Tuning::Get().RatePromptBaseLevel + 100 * pd->RateShowCount())
         PanelShowArr.push_back(AutoPopupKind::Rate);
 
     // The zone whose feedback is asked for indexes the answer mask; an index outside it asks nothing.
@@ -130,7 +132,7 @@ void SelectLevelPanel::RunAutoPopups() {
         platform::OptionalLookup optional;  // a map template may hold a blocker of the chain start
         if (ActiveAt(transform(), "power_move", false)) return;
     }
-    if (PanelShowArr.empty() && !Common::IsBackFromWin && Common::IsNetworkOn) ShowRandomEntryPopup();
+    if (PanelShowArr.empty() && !LevelAttempt::Current().IsBackFromWin && Common::IsNetworkOn) ShowRandomEntryPopup();
     PanelsShow();
     IsFirstPopupPass = false;
 }
@@ -146,12 +148,12 @@ void SelectLevelPanel::ShowRandomEntryPopup() {
     Transform* root = ui1_.get();
     if (Common::IsFreeEdition) {
         if (btnSign_ && btnSign_->activeInHierarchy() && pd->SignDouble() == 0) PanelShowArr.push_back(AutoPopupKind::Sign);
-        if (btnTurn_ && btnTurn_->activeInHierarchy() && pd->TurnAdsCount() < Common::DailyAdSpinMax)
+        if (btnTurn_ && btnTurn_->activeInHierarchy() && pd->TurnAdsCount() < Tuning::Get().DailyAdSpinMax)
             PanelShowArr.push_back(AutoPopupKind::Turn);
     } else {
         if (PopupFestivalType != -1) PanelShowArr.push_back(AutoPopupKind::Festival);
         if (btnSign_ && ActiveAt(btnSign_->transform(), "tip", true)) PanelShowArr.push_back(AutoPopupKind::Sign);
-        if (btnTurn_ && btnTurn_->activeInHierarchy() && pd->LotteryNums() >= Common::SpinTicketPrice)
+        if (btnTurn_ && btnTurn_->activeInHierarchy() && pd->LotteryNums() >= Tuning::Get().SpinTicketPrice)
             PanelShowArr.push_back(AutoPopupKind::Turn);
         if (ActiveAt(root, "u2/left/btn_adGetGold", true) && pd->FreeGoldCount() < Common::FreeGoldBoxTarget)
             PanelShowArr.push_back(AutoPopupKind::AdGetGold);
@@ -295,16 +297,15 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
             float delay = CanShowEntryPopup ? 1.0f : 0.0f;
             chainStep_ = true;
             KestUtils::Instance()->DoBeforeTime(
-                "Regression", delay,
-                [self = platform::Ref<SelectLevelPanel>(this)](int, int) {
-                    if (!self) return;
-                    self->chainStep_ = false;
+                this, "Regression", delay,
+                [this](int, int) {
+                    chainStep_ = false;
                     int days = HomeIntervalDays();
                     PlayerDataManager::Instance()->SetRegressionReward(days);
                     BaseUIPanel* panels = BaseUIPanel::Instance();
                     Transform* panel = panels ? panels->OpenPanel(PanelId::Panels, {"Regression"}) : nullptr;
-                    if (panel) self->WatchChainPanel(panel);
-                    else self->PanelsShow();
+                    if (panel) WatchChainPanel(panel);
+                    else PanelsShow();
                 });
             return true;
         }
@@ -381,10 +382,9 @@ bool SelectLevelPanel::OpenPopup(AutoPopupKind kind) {
                 guide->SkipClick();
             }
             // When the guide goes the treasure map opens; its close goes on with the chain.
-            AfterChainPanel = [self = platform::Ref<SelectLevelPanel>(this)] {
-                if (!self) return;
-                if (Transform* map = self->OpenTreasureMapPanel()) self->WatchChainPanel(map);
-                else self->PanelsShow();
+            AfterChainPanel = [this] {
+                if (Transform* map = OpenTreasureMapPanel()) WatchChainPanel(map);
+                else PanelsShow();
             };
             return true;
         }

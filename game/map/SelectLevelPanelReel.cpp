@@ -79,14 +79,13 @@ void SelectLevelPanel::PlayReelFlight(InstanceZoneId zone) {
     const platform::Ref<Transform> buttonRef(zoneButton);
     // Last step: one reel used, the zone started, and the chain goes on (or ends with the
     // input back).
-    auto useReel = [self, zone] {
-        if (!self) return;
+    auto useReel = [this, zone] {
         auto* data = PlayerDataManager::Instance();
         platform::Prefs::Batch batch;
-        Wallet::Spend(PropType::InstanceZones_treasureMap, 1, {.reason = "AutoUse", .source = self->gameObject()->name});
+        Wallet::Spend(PropType::InstanceZones_treasureMap, 1, {.reason = "AutoUse", .source = gameObject()->name});
         data->SetInstanceZoneTimeLimit(zone, Common::NowText());
-        self->UpdateInstanceZones_treasureMap();
-        self->ChainStepDone();
+        UpdateInstanceZones_treasureMap();
+        ChainStepDone();
     };
     // After the pulse the button grows in its place while the reel shrinks away.
     auto becomeButton = [self, reelRef, buttonRef, useReel] {
@@ -104,7 +103,7 @@ void SelectLevelPanel::PlayReelFlight(InstanceZoneId zone) {
             platform::DOScale(r->transform(), 0.0f, 1.0f).OnComplete([reelRef] {
                 if (reelRef) platform::Destroy(reelRef.get());
             });
-        KestUtils::Instance()->DoBeforeTime_Once(0.2f, useReel);
+        self->After(0.2f, useReel);
     };
     auto arrive = [reelRef, becomeButton] {
         if (platform::GameObject* r = reelRef.get())

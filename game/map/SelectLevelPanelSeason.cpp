@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "game/base/TextLists.h"
+#include "game/data/LevelAttempt.h"
 #include "game/ingame/GameUIManager.h"
-#include "game/map/AutoPopupKind.h"
+#include "game/data/AutoPopupKind.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
@@ -25,17 +26,14 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/PanelId.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/map/SelectLevelPanel.h"
 
 namespace Pellora {
 
 namespace {
 
-using PanelNodes::Child;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
+using namespace PanelNodes;
 
 // The season's avatars (element 7 of each track's first reward row) move on in their show mask
 // from `from` to `to`.
@@ -59,7 +57,7 @@ void SelectLevelPanel::UpdateSeasonShow() {
     auto* pd = PlayerDataManager::Instance();
     // The result screen's tally is in SeasonCollectNums now; the next win counts from nothing,
     // so that no item is counted twice.
-    Common::PendingSeasonGain = 0;
+    LevelAttempt::Current().PendingSeasonGain = 0;
     platform::Transform* block = ui1_ ? ui1_->Find("u1/season") : nullptr;
     if (!block) return;
     SetCatchInput(false);
@@ -134,9 +132,9 @@ void SelectLevelPanel::UpdateSeasonShow() {
     // After a won level online the season popup flies the items in; otherwise they go in now,
     // so that none are lost.
     int items = pd->SeasonCollectNums();
-    bool animate = items > 0 && Common::IsBackFromWin && Common::IsNetworkOn;
+    bool animate = items > 0 && LevelAttempt::Current().IsBackFromWin && Common::IsNetworkOn;
     // The map scroller lays out one flying star per item at the current level.
-    Common::LastLevelSeasonGain = animate ? items : 0;
+    LevelAttempt::Current().LastLevelSeasonGain = animate ? items : 0;
     if (items > 0 && !animate && needs) {
         int level = pd->CurUnlockLevel_Season(), inLevel = pd->SeasonCurLevelGetStarNums();
         if (AddSeasonItems(*needs, level, inLevel, items)) pd->SetIsCanGet_season(true);

@@ -10,9 +10,10 @@
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/CommonEnums.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
@@ -116,17 +117,16 @@ platform::Routine SelectLevelPanel::PlaySeasonCollectStars() {
                 if (bar) platform::Tweens::Kill(bar.get());
                 if (run->total == needed) {
                     ShowSeasonBar(run->total, needed, level);
-                    auto up = [self = platform::Ref<SelectLevelPanel>(this), run, bar, needed] {
-                        if (!self) return;
+                    auto up = [this, run, bar, needed] {
                         if (bar) bar->SetValue(0);
                         run->total -= needed;
                         run->level += 1;
                         PlayerDataManager::Instance()->SetCurUnlockLevel_Season(run->level);
-                        self->ShowSeasonBar(run->total, self->SeasonNeed(run->level), run->level);
-                        self->SeasonCanGet(true);
+                        ShowSeasonBar(run->total, SeasonNeed(run->level), run->level);
+                        SeasonCanGet(true);
                     };
                     // The level goes up when the full bar arrives.
-                    if (bar) levelUp = TweenBar(bar.get(), 1.f, p).OnComplete(up);
+                    if (bar) levelUp = TweenBar(bar.get(), 1.f, p).SetOwner(this).OnComplete(up);
                     else up();
                 } else {
                     // A stored total above the need moves on at once.
@@ -158,7 +158,7 @@ platform::Routine SelectLevelPanel::PlaySeasonCollectStars() {
         co_await platform::WaitForSeconds(0.2f);
     }
     pd->SetSeasonCollectNums(0);
-    Common::LastLevelSeasonGain = 0;
+    LevelAttempt::Current().LastLevelSeasonGain = 0;
     GiveInputBack();
     chainStep_ = false;
     if (completed || lastFull()) {

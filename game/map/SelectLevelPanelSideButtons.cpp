@@ -8,6 +8,7 @@
 #include "game/data/Common.h"
 #include "game/data/CommonEnums.h"
 #include "game/data/FestivalKind.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/TableColumns.h"
 #include "game/framework/BaseUIPanel.h"
@@ -82,7 +83,7 @@ void SelectLevelPanel::OpenActivityZone() { OpenZone(InstanceZoneId::ActFootball
 
 void SelectLevelPanel::OpenZone(InstanceZoneId zone, const std::string& tap) {
     Common::SelectedLevel = 0;
-    Common::IsBackFromWin = false;
+    LevelAttempt::Current().IsBackFromWin = false;
     Common::CurZoneId = zone;
     BaseUIPanel::Instance()->LoadPref(PanelId::InstanceZonesPanel, true, false, 0);
     auto* pd = PlayerDataManager::Instance();

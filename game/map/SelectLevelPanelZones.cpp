@@ -14,9 +14,10 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
+#include "game/data/Tuning.h"
 #include "game/data/ZoneRow.h"
-#include "game/ingame/PanelNodes.h"
-#include "game/map/AutoPopupKind.h"
+#include "game/framework/PanelNodes.h"
+#include "game/data/AutoPopupKind.h"
 #include "game/map/FreeGoldPanelPort.h"
 #include "game/map/LevelPlayPanel.h"
 #include "game/map/SelectLevelPanel.h"
@@ -205,7 +206,7 @@ void SelectLevelPanel::TickEntryCountdowns() {
 
     if (const std::string start = pd->FreeGoldStartCountTime(); start != "-1") {
         ShowLabel(freeGoldTime_.get());
-        if (Common::CheckCountdown(Common::FreeGoldCooldownSeconds, start, freeGoldTime_.get(), 0)) {
+        if (Common::CheckCountdown(Tuning::Get().FreeGoldCooldownSeconds, start, freeGoldTime_.get(), 0)) {
             pd->SetFreeGoldStartCountTime("-1");
             UpdateFreeGold();
             FreeGoldPanelView().UpdateBtnAd();
@@ -263,7 +264,7 @@ void SelectLevelPanel::TickTreasureMap() {
     auto* pd = PlayerDataManager::Instance();
     const int map = Common::CurTreasureMapIndex();
     platform::Text* label = treasureMapText_.get();
-    const int digSeconds = Common::TreasureTimings[0];
+    const int digSeconds = Tuning::Get().TreasureTimings[0];
     auto tellDialog = [](const char* kind) {
         if (LevelPlayPanel* dialog = LevelPlayPanel::Instance()) dialog->TreasureMapTimeEnd(kind);
     };

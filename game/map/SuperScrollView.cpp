@@ -1,3 +1,4 @@
+#include "game/data/Tuning.h"
 #include "game/map/SuperScrollView.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/map/LevelBossData.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/map/MapSlotLooks.h"
 #include "game/map/SelectLevelPanel.h"
 #include "platform/core/DateTime.h"
@@ -366,7 +367,7 @@ void SuperScrollView::Update() {
     if (!countdownText || !countdownText->transform()->parent() ||
         !countdownText->transform()->parent()->gameObject()->activeInHierarchy())
         return;
-    if (Common::CheckCountdownTmp(Common::MapTimerSeconds, Common::ToDateText(Common::MapTimerStart), countdownText.get(),
+    if (Common::CheckCountdownTmp(Tuning::Get().MapTimerSeconds, Common::ToDateText(Common::MapTimerStart), countdownText.get(),
                                   0))
         countdownText->SetText("00:00:00");
 }

@@ -10,16 +10,10 @@
 
 #include "game/base/StaticInstance.h"
 #include "platform/core/Component.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Ref.h"
 #include "platform/resources/Fields.h"
-
-namespace platform {
-class GameObject;
-class RectTransform;
-class ScrollRect;
-class Text;
-class Transform;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

@@ -1,3 +1,4 @@
+#include "game/data/Tuning.h"
 #include "game/map/TestScrollView.h"
 
 #include <cmath>
@@ -346,7 +347,7 @@ void TestScrollView::OnDrag(platform::PointerEventData& e) {
 
 void TestScrollView::StepCountdown() {
     if (!countdownText || !countdownText->gameObject()->activeInHierarchy()) return;
-    if (Common::CheckCountdown(Common::MapTimerSeconds, Common::ToDateText(Common::MapTimerStart), countdownText.get(), 0))
+    if (Common::CheckCountdown(Tuning::Get().MapTimerSeconds, Common::ToDateText(Common::MapTimerStart), countdownText.get(), 0))
         countdownText->SetText("00:00:00");
 }
 

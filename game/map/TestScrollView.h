@@ -14,18 +14,13 @@
 
 #include "game/base/StaticInstance.h"
 #include "platform/core/Component.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/render/RenderFwd.h"
 #include "platform/resources/Fields.h"
 #include "platform/ui/EventInterfaces.h"
-
-namespace platform {
-class GameObject;
-class RectTransform;
-class Sprite;
-class Text;
-class Transform;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

@@ -6,7 +6,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/base/SpriteList.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/map/MapSlotLooks.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"

@@ -8,7 +8,7 @@
 #include "game/data/PreData.h"
 #include "game/base/SpriteList.h"
 #include "game/map/LevelBossData.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/map/MapSlotLooks.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/map/TestScrollView.h"

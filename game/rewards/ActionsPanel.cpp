@@ -13,8 +13,8 @@
 #include "game/data/PreData.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/UIScaleConstraint.h"
-#include "game/ingame/PanelNodes.h"
-#include "game/ingame/PrizeWheel.h"
+#include "game/framework/PanelNodes.h"
+#include "game/data/PrizeWheel.h"
 #include "game/data/RewardKind.h"
 #include "game/data/Wallet.h"
 #include "game/data/LevelMapPort.h"
@@ -41,15 +41,13 @@ namespace Pellora {
 
 namespace {
 
+using PanelNodes::GroupOf;
+using PanelNodes::SetActive;
 using platform::Transform;
 using platform::Vector3;
 
-platform::CanvasGroup* GroupOf(Transform* t) { return t ? t->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr; }
 platform::RectTransform* RectOf(Transform* t) { return t ? t->gameObject()->GetComponent<platform::RectTransform>() : nullptr; }
 platform::Image* ImageOf(Transform* t) { return t ? t->gameObject()->GetComponent<platform::Image>() : nullptr; }
-void SetActive(Transform* t, bool on) {
-    if (t) t->gameObject()->SetActive(on);
-}
 
 bool SoundOn() { return PlayerDataManager::Instance()->IsSound(); }
 
@@ -122,7 +120,7 @@ ActionsPanel::Entry ActionsPanel::ParseEntry(const std::string& text) {
 void ActionsPanel::After(const char* tag, float seconds, std::function<void()> action) {
     std::string own = platform::Format("{0}#{1}", tag, serial_);
     timerTags_.push_back(own);
-    KestUtils::Instance()->DoBeforeTime(own, seconds, [action = std::move(action)](int, int) { action(); });
+    KestUtils::Instance()->DoBeforeTime(this, own, seconds, [action = std::move(action)](int, int) { action(); });
 }
 
 void ActionsPanel::Awake() {
@@ -209,10 +207,9 @@ void ActionsPanel::GoldActions(int goldNum, float delay, Transform* fromGroup, V
         }
         source->gameObject()->SetActive(true);
     }
-    platform::Ref<ActionsPanel> self(this);
     platform::Ref<Transform> from(source);
-    After("goldsAction", delay, [self, from, goldNum] {
-        if (self) self->CoinFlight(goldNum, from.get());
+    After("goldsAction", delay, [this, from, goldNum] {
+        CoinFlight(goldNum, from.get());
     });
 }
 
@@ -244,8 +241,9 @@ void ActionsPanel::CoinFlight(int goldNum, Transform* source) {
             platform::DOPath(k, std::vector<Vector3>{p1, goldIcon->position()}, 0.5f, platform::PathType::CatmullRom)
                 .SetEase(platform::Ease::InQuad)
                 .SetDelay(wait)
-                .OnComplete([self, coin, vfx] {
-                    if (self && coin) self->CoinArrived(coin.get(), vfx);
+                .SetOwner(this)
+                .OnComplete([this, coin, vfx] {
+                    if (coin) CoinArrived(coin.get(), vfx);
                 });
             if (k->childCount() > 0)
                 platform::DOScale(k->GetChild(0), k->GetChild(0)->localScale().x * 0.5f, 0.5f)
@@ -256,16 +254,15 @@ void ActionsPanel::CoinFlight(int goldNum, Transform* source) {
     const float d = static_cast<float>(n - 1) * 0.1f;
     GoldCountUp(goldNum, 0.5f, d);
     // Not killed with the overlay: it only shows what is stored.
-    KestUtils::Instance()->DoBeforeTime(KestUtils::DefTag, d + 0.7f, [self, goldNum](int, int) {
+    KestUtils::Instance()->DoBeforeTime(KestUtils::DefTag, d + 0.7f, [self = platform::Ref<ActionsPanel>(this), goldNum](int, int) {
         if (self) self->Land(Currency::Gold, goldNum, false);
         else ScreenCounters(goldNum);
     });
-    KestUtils::Instance()->DoBeforeTime_Once(d + 0.5f, [self] {
-        if (self)
-            if (auto* group = GroupOf(self->topTra.get())) platform::DOFade(group, 0, 0.2f).SetDelay(0.25f);
+    platform::Component::After(d + 0.5f, [this] {
+        if (auto* group = GroupOf(topTra.get())) platform::DOFade(group, 0, 0.2f).SetDelay(0.25f);
     });
-    After("goldsAction2", d + 1.0f, [self] {
-        if (self) self->EndOfGold();
+    After("goldsAction2", d + 1.0f, [this] {
+        EndOfGold();
     });
 }
 
@@ -329,15 +326,14 @@ void ActionsPanel::StarsAction(int starNum) {
     if (!stars) return;
     const int n = std::clamp(starNum, 0, stars->childCount());
     for (int i = 0; i < n; ++i) SetActive(stars->GetChild(i), true);
-    platform::Ref<ActionsPanel> self(this);
-    After("starsAction", 1.0f, [self, n] {
-        if (!self || !self->starsTra) return;
-        Transform* stars = self->starsTra.get();
+    After("starsAction", 1.0f, [this, n] {
+        if (!starsTra) return;
+        Transform* stars = starsTra.get();
         SetActive(stars, true);
         // The level map's gold counter, else the overlay's own copy.
         Transform* aim = nullptr;
         aim = LevelMapView().MapGoldText();
-        if (!aim) aim = PanelNodes::Child(self->goldTra.get(), "Text");
+        if (!aim) aim = PanelNodes::Child(goldTra.get(), "Text");
         Vector3 t = aim ? stars->InverseTransformPoint(aim->position()) : Vector3::zero();
         t.z = 0;
         for (int i = 0; i < n; ++i) {
@@ -351,8 +347,8 @@ void ActionsPanel::StarsAction(int starNum) {
                 .SetDelay(0.05f)
                 .OnComplete([ref] { SetActive(ref.get(), false); });
         }
-        self->After("starsAction2", 1.2f, [self] {
-            if (self) self->OnClose();
+        After("starsAction2", 1.2f, [this] {
+            OnClose();
         });
     });
 }
@@ -368,14 +364,13 @@ void ActionsPanel::BallMove(int n) {
     if (Transform* shots = LevelScreenView().ShotsCounter()) at = ball->InverseTransformPoint(shots->position());
     at.z = 0;
     b1->SetLocalPosition(at);
-    platform::Ref<ActionsPanel> self(this);
     platform::Ref<Transform> label(b1);
     if (auto* group = GroupOf(b1)) {
         group->SetAlpha(0);
         platform::DOFade(group, 1, 0.2f);
-        platform::DOFade(group, 0, 0.2f).SetDelay(0.5f).OnComplete([self, label] {
+        platform::DOFade(group, 0, 0.2f).SetDelay(0.5f).SetOwner(this).OnComplete([this, label] {
             SetActive(label.get(), false);
-            if (self) self->OnClose();
+            OnClose();
         });
     }
     platform::DOLocalMoveY(b1, 150, 0.2f).SetRelative();
@@ -431,10 +426,9 @@ void ActionsPanel::GiftActions(const std::vector<std::string>& giftData, Transfo
     if (propsTra)
         for (int g : goldItemIndices)
             if (g < propsTra->childCount()) SetActive(propsTra->GetChild(g), false);
-    platform::Ref<ActionsPanel> self(this);
     platform::Ref<Transform> row(InitTransform);
-    KestUtils::Instance()->DoBeforeTime_Once(0.1f, [self, row, giftData, target, lotteryAtStart] {
-        if (self) self->ItemFlight(giftData, row.get(), target, true, lotteryAtStart);
+    platform::Component::After(0.1f, [this, row, giftData, target, lotteryAtStart] {
+        ItemFlight(giftData, row.get(), target, true, lotteryAtStart);
     });
 }
 
@@ -451,7 +445,6 @@ void ActionsPanel::ItemFlight(const std::vector<std::string>& giftData, Transfor
     int flying = 0;
     size_t e = 0;
     const int slots = InitTransform ? InitTransform->childCount() : 0;
-    platform::Ref<ActionsPanel> self(this);
     for (int i = 0; props && i < std::max(slots, props->childCount()); ++i) {
         Transform* copy = i < props->childCount() ? props->GetChild(i) : nullptr;
         Transform* slot = i < slots ? InitTransform->GetChild(i) : nullptr;
@@ -495,15 +488,15 @@ void ActionsPanel::ItemFlight(const std::vector<std::string>& giftData, Transfor
             ++flying;
             if (gift) {
                 platform::DOScale(copy, 0.5f, 0.3f).SetDelay(0.5f);
-                platform::DOMove(copy, to, 0.7f).SetDelay(0.5f).OnComplete([self, ref, a] {
-                    if (self && ref) self->DiamondLanded(ref.get(), a, true);
+                platform::DOMove(copy, to, 0.7f).SetDelay(0.5f).SetOwner(this).OnComplete([this, ref, a] {
+                    if (ref) DiamondLanded(ref.get(), a, true);
                 });
             } else {
-                After("PropAction", 0.5f, [self, ref, to, a] {
-                    if (!self || !ref) return;
+                After("PropAction", 0.5f, [this, ref, to, a] {
+                    if (!ref) return;
                     platform::DOScale(ref.get(), 0.3f, 0.3f).SetDelay(0.2f);
-                    platform::DOMove(ref.get(), to, 0.7f).OnComplete([self, ref, a] {
-                        if (self && ref) self->DiamondLanded(ref.get(), a, false);
+                    platform::DOMove(ref.get(), to, 0.7f).SetOwner(this).OnComplete([this, ref, a] {
+                        if (ref) DiamondLanded(ref.get(), a, false);
                     });
                 });
             }
@@ -522,14 +515,14 @@ void ActionsPanel::ItemFlight(const std::vector<std::string>& giftData, Transfor
         }
         ++flying;
         platform::DOLocalMove(copy, bagTarget, 0.5f).SetDelay(0.5f);
-        platform::DOScale(copy, 0.3f, 0.3f).SetDelay(0.7f).OnComplete([self, ref, gift] {
-            if (self && ref) self->ItemLanded(ref.get(), gift);
+        platform::DOScale(copy, 0.3f, 0.3f).SetDelay(0.7f).SetOwner(this).OnComplete([this, ref, gift] {
+            if (ref) ItemLanded(ref.get(), gift);
         });
     }
     // A list with nothing to fly still ends, so the screen below gets its input back.
     if (flying == 0 && goldItemIndices.empty())
-        After("PropAction", 1.0f, [self] {
-            if (self) self->OnClose();
+        After("PropAction", 1.0f, [this] {
+            OnClose();
         });
 }
 
@@ -568,9 +561,8 @@ void ActionsPanel::DiamondLanded(Transform* copy, int amount, bool gift) {
     Land(Currency::Diamonds, amount, true);
     LotteryCountUp(amount);
     if (!gift) {
-        platform::Ref<ActionsPanel> self(this);
-        After("LotteryEnd", 0.55f, [self] {
-            if (self) self->CloseIfNoGold(1, 1);
+        After("LotteryEnd", 0.55f, [this] {
+            CloseIfNoGold(1, 1);
         });
         FlightLanded().Invoke(curTypeStr);
     }
@@ -588,8 +580,8 @@ void ActionsPanel::PropAction(Transform* target, const std::vector<int>& propDat
     if (propData.size() < 2) {
         platform::Log::Warning("ActionsPanel: a prize needs a kind and an amount; the overlay closes");
         platform::Ref<ActionsPanel> self(this);
-        After("Prop2End", 0.8f, [self] {
-            if (self) self->OnClose();
+        After("Prop2End", 0.8f, [this] {
+            OnClose();
         });
         return;
     }
@@ -614,22 +606,20 @@ void ActionsPanel::PropAction(Transform* target, const std::vector<int>& propDat
         }
     PanelNodes::SetText(p1, "Text", platform::Format("+{0}", amount));
 
-    platform::Ref<ActionsPanel> self(this);
     if (Is(kind, RewardKind::Gold)) {
-        After("turn_gold", 0.5f, [self, amount, isShowUI] {
-            if (!self) return;
-            Transform* shown = self->shownPrizeTra.get();
+        After("turn_gold", 0.5f, [this, amount, isShowUI] {
+            Transform* shown = shownPrizeTra.get();
             if (auto* group = GroupOf(shown)) platform::DOFade(group, 0, 0.1f);
-            self->GoldActions(amount, 0.3f, self->goldsTra.get(), shown ? shown->position() : Vector3::zero(), isShowUI);
+            GoldActions(amount, 0.3f, goldsTra.get(), shown ? shown->position() : Vector3::zero(), isShowUI);
         });
     } else if (Is(kind, RewardKind::Diamonds) || flyPrize) {
         if (p1) p1->SetLocalScale({1.5f, 1.5f, 1});
-        After("PropAction", 1.2f, [self, kind, amount] {
-            if (self) self->FlyPrize(kind, amount);
+        After("PropAction", 1.2f, [this, kind, amount] {
+            FlyPrize(kind, amount);
         });
     } else {
-        After("Prop2End", 0.8f, [self] {
-            if (self) self->OnClose();
+        After("Prop2End", 0.8f, [this] {
+            OnClose();
         });
     }
 }
@@ -656,28 +646,25 @@ void ActionsPanel::FlyPrize(int kind, int amount) {
     Transform* p1 = shownPrizeTra.get();
     if (!p1) return;
     Transform* diamonds = Is(kind, RewardKind::Diamonds) ? PanelNodes::Child(lotteryTra.get(), "Text") : nullptr;
-    platform::Ref<ActionsPanel> self(this);
-    platform::DOScale(p1, 0.5f, 0.4f).OnComplete([self] {
-        if (!self) return;
-        if (Transform* target = self->target_.get())
+    platform::DOScale(p1, 0.5f, 0.4f).SetOwner(this).OnComplete([this] {
+        if (Transform* target = target_.get())
             platform::DOScale(target, target->localScale().x + 0.2f, 0.2f).SetLoops(2, platform::LoopType::Yoyo);
         if (SoundOn())
             if (AudioController* audio = AudioController::Instance()) audio->SoundPlay("sound_add", 1, 0.95f);
     });
-    auto landed = [self, kind, amount] {
-        if (!self) return;
-        self->After("Prop2End", 0.8f, [self] {
-            if (self) self->OnClose();
+    auto landed = [this, kind, amount] {
+        After("Prop2End", 0.8f, [this] {
+            OnClose();
         });
-        SetActive(self->shownPrizeTra.get(), false);
+        SetActive(shownPrizeTra.get(), false);
         if (!Is(kind, RewardKind::Diamonds)) return;
-        self->Land(Currency::Diamonds, amount, true);
-        self->LotteryCountUp(amount);
+        Land(Currency::Diamonds, amount, true);
+        LotteryCountUp(amount);
     };
     if (diamonds)
-        platform::DOMove(p1, diamonds->position(), 0.5f).OnComplete(landed);
+        platform::DOMove(p1, diamonds->position(), 0.5f).SetOwner(this).OnComplete(landed);
     else
-        platform::DOLocalMove(p1, BagPoint(), 0.5f).OnComplete(landed);
+        platform::DOLocalMove(p1, BagPoint(), 0.5f).SetOwner(this).OnComplete(landed);
 }
 
 // ---------------------------------------------------------------- closing

@@ -13,8 +13,8 @@
 #include "game/data/Wallet.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/GuideOverlayPort.h"
 #include "game/framework/PanelId.h"
-#include "game/ingame/GuidePanel.h"
 #include "game/map/BagPagePort.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
@@ -167,18 +167,14 @@ void BagPanel::Start() {
         CloseButton->gameObject()->SetActive(IsPopup);
         if (auto* button = CloseButton->gameObject()->GetComponent<platform::Button>())
             button->onClick.AddListener(
-                [self = Ref<BagPanel>(this)] {
-                    if (!self) return;
+                [this] {
                     if (PlayerDataManager::Instance()->IsSound())
                         if (AudioController* audio = AudioController::Instance()) audio->SoundPlay("sound_click");
-                    self->OnClose();
+                    OnClose();
                 },
                 AliveToken());
     }
-    if (KestUtils* timers = KestUtils::Instance())
-        timers->DoBeforeTime_Once(0.1f, [self = Ref<BagPanel>(this)] {
-            if (self) self->UIFit();
-        });
+    After(0.1f, [this] { UIFit(); });
 }
 
 void BagPanel::OnEnable() {
@@ -208,10 +204,7 @@ void BagPanel::UpdateGoodsShow() {
         }
     }
     ShowEmpty(s == 0);
-    if (KestUtils* timers = KestUtils::Instance())
-        timers->DoBeforeTime_Once(0.2f, [self = Ref<BagPanel>(this)] {
-            if (self) self->FillSlots();
-        });
+    After(0.2f, [this] { FillSlots(); });
 }
 
 // A bag with nothing in it says so instead of showing a grid of blank tiles.
@@ -290,23 +283,27 @@ void BagPanel::Up(Transform*, int) {
 void BagPanel::GuideHammer() {
     KestUtils* timers = KestUtils::Instance();
     if (!timers) return;
-    timers->DoBeforeTime("GuideHammer", 0.5f, [self = Ref<BagPanel>(this)](int, int) {
-        if (self) self->OpenHammerGuide();
+    timers->DoBeforeTime(this, "GuideHammer", 0.5f, [this](int, int) {
+        OpenHammerGuide();
     });
 }
 
 void BagPanel::OpenHammerGuide() {
     BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, false, 0);
-    GuidePanel* guide = GuidePanel::Instance();
     Transform* hammer = nullptr;
     if (Content) {
         platform::OptionalLookup owned;  // a player without hammers has no slot "6"
         hammer = Content->Find("6");
     }
-    if (!guide) return;
-    guide->GuideShow(true, true, hammer, true, GuideTipLayout::t1, false, {0, 0, 0},
-                     PreData::Instance()->GetText(10181), false);
-    guide->SkipClick();
+    if (!GuideOverlay().Show({.showMask = true,
+                              .useCircle = true,
+                              .target = hammer,
+                              .passTouches = true,
+                              .layout = GuideTipLayout::t1,
+                              .text = PreData::Instance()->GetText(10181),
+                              .showSkipText = false}))
+        return;
+    GuideOverlay().Skip();
 }
 
 }  // namespace Pellora

@@ -11,12 +11,9 @@
 #include <vector>
 
 #include "game/framework/BaseUI.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Sprite;
-class Transform;
-}  // namespace platform
+#include "platform/render/RenderFwd.h"
 
 namespace Pellora {
 

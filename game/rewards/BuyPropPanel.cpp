@@ -1,3 +1,4 @@
+#include "game/data/Tuning.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/rewards/BuyPropPanel.h"
 
@@ -14,15 +15,14 @@
 #include "game/data/LevelScreenPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
-#include "game/ingame/BuyPropTrunPanel.h"
-#include "game/ingame/PanelNodes.h"
-#include "game/ingame/StartEndTipPanel.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Sprite.h"
 #include "platform/store/Prefs.h"
@@ -35,6 +35,8 @@
 namespace Pellora {
 
 namespace {
+
+using namespace PanelNodes;
 
 constexpr int kFragmentsPerBooster = 100;
 
@@ -53,17 +55,16 @@ BoosterRow RowOf(int i) {
     using K = RewardKind;
     switch (static_cast<PropType>(i)) {
         case PropType::Booster_Light:
-            return Row(Common::BoosterPack1Price, Common::BoosterPack1Count, K::Booster_Light, PropType::Fragment_light);
+            return Row(Tuning::Get().BoosterPack1Price, Tuning::Get().BoosterPack1Count, K::Booster_Light, PropType::Fragment_light);
         case PropType::Booster_Thunder:
-            return Row(Common::BoosterPack2Price, Common::BoosterPack2Count, K::Booster_Thunder, PropType::Fragment_mine);
+            return Row(Tuning::Get().BoosterPack2Price, Tuning::Get().BoosterPack2Count, K::Booster_Thunder, PropType::Fragment_mine);
         case PropType::Booster_Wind:
-            return Row(Common::BoosterPack3Price, Common::BoosterPack3Count, K::Booster_Wind, PropType::Fragment_wind);
+            return Row(Tuning::Get().BoosterPack3Price, Tuning::Get().BoosterPack3Count, K::Booster_Wind, PropType::Fragment_wind);
         default:
-            return Row(Common::BoosterPack4Price, Common::BoosterPack4Count, K::Booster_Fire, PropType::Fragment_fire);
+            return Row(Tuning::Get().BoosterPack4Price, Tuning::Get().BoosterPack4Count, K::Booster_Fire, PropType::Fragment_fire);
     }
 }
 
-std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 
 void SetTappable(platform::Transform* t, bool on, float alpha) {
     if (!t) return;
@@ -93,21 +94,19 @@ void BuyPropPanel::Awake() {
         }
         PanelNodes::SetText(transform(), "bg/btn_ad/Text", TextById(20136));
     }
-    platform::Ref<BuyPropPanel> self(this);
     auto bind = [&](const char* path, void (BuyPropPanel::*action)()) {
         if (platform::Button* b = PanelNodes::ButtonOf(Find(path)))
             b->onClick.AddListener(
-                [self, action] {
-                    if (self) (self.get()->*action)();
+                [this, action] {
+                    (this->*action)();
                 },
                 AliveToken());
     };
     if (platform::Button* close = PanelNodes::ButtonOf(Find("bg/btn_close")))
         close->onClick.AddListener(
-            [self] {
-                if (!self) return;
+            [this] {
                 PanelWidgets::PlaySound("sound_click");
-                self->OnClose();
+                OnClose();
             },
             AliveToken());
     bind("bg/btn_buy", &BuyPropPanel::BuyWithGold);
@@ -167,7 +166,7 @@ void BuyPropPanel::BuyWithGold() {
             if (data->GiveGoldCount() < Common::GiveGoldMax) {
                 panels->LoadPref(PanelId::GiveGoldPanel, true);
             } else {
-                if (StartEndTipPanel* tip = StartEndTipPanel::Instance()) tip->OnClose();
+                LevelScreenView().CloseStartEndTip();
                 panels->LoadPref(PanelId::InfoShowPanel, true);
                 if (InfoShowPanel* info = InfoShowPanel::Instance()) info->ShowText(InfoKind::NoGold, true, 2.3f);
             }
@@ -219,15 +218,15 @@ void BuyPropPanel::ExchangeFragments() {
     }
     platform::Transform* label = Find("bg/btn_buy2/Text");
     platform::Ref<platform::Text> text(label ? label->gameObject()->GetComponent<platform::Text>() : nullptr);
-    platform::Ref<BuyPropPanel> self(this);
     platform::Tweens::To([owned] { return static_cast<float>(owned); },
                          [text, spent](float v) {
                              if (text) text->SetText(platform::Format("{0}/{1}", static_cast<int>(std::lround(v)), spent));
                          },
                          static_cast<float>(owned - spent), 0.5f)
         .SetTarget(this)
-        .OnComplete([self] {
-            if (self) self->OnClose();
+        .SetOwner(this)
+        .OnComplete([this] {
+            OnClose();
         });
 }
 
@@ -236,11 +235,8 @@ void BuyPropPanel::WatchBoosterAd() {
     static constexpr std::array<RewardedAdPlace, 4> places{RewardedAdPlace::Booster_Light, RewardedAdPlace::Booster_Thunder,
                                                            RewardedAdPlace::Booster_Wind, RewardedAdPlace::Booster_Fire};
     const RewardedAdPlace place = CurPropIndex >= 0 && CurPropIndex < 4 ? places[CurPropIndex] : RewardedAdPlace::Booster_Light;
-    platform::Ref<BuyPropPanel> self(this);
     Common::ShowRewardedAdForButton(PanelNodes::ButtonOf(Find("bg/btn_ad")), "BuyPropPanel",
-                                    [self] {
-                                        if (self) self->OnBoosterAdRewarded();
-                                    },
+                                    platform::Owned(this, [this] { OnBoosterAdRewarded(); }),
                                     place);
 }
 
@@ -249,12 +245,8 @@ void BuyPropPanel::OnBoosterAdRewarded() {
         PlayerDataManager::Instance()->SetBoosterAdBuyTime(static_cast<PropType>(CurPropIndex), Common::NowText());
     SetAdResting(true);
     // The prize wheel turns where the player sees it, once the ad has closed.
-    Common::AfterRewardedAdClosed([self = platform::Ref<BuyPropPanel>(this)] {
-        if (!self) return;
-        BaseUIPanel::Instance()->LoadPref(PanelId::BuyPropTrunPanel, true);
-        if (BuyPropTrunPanel* wheel = BuyPropTrunPanel::Instance())
-            wheel->SetRewardPool(static_cast<PropType>(self->CurPropIndex));
-    });
+    Common::AfterRewardedAdClosed(platform::Owned(
+        this, [this] { LevelScreenView().OpenBoosterWheel(static_cast<PropType>(CurPropIndex)); }));
 }
 
 void BuyPropPanel::SetAdResting(bool resting) {
@@ -271,8 +263,8 @@ void BuyPropPanel::Update() {
     const std::string start = data->GetBoosterAdBuyTime(kind);
     if (start == "-1") return;
     int seconds = 0;
-    if (CurPropIndex < static_cast<int>(Common::BoosterOfferCooldowns.size()))
-        seconds = std::atoi(Common::BoosterOfferCooldowns[static_cast<size_t>(CurPropIndex)].c_str());
+    if (CurPropIndex < static_cast<int>(Tuning::Get().BoosterOfferCooldowns.size()))
+        seconds = std::atoi(Tuning::Get().BoosterOfferCooldowns[static_cast<size_t>(CurPropIndex)].c_str());
     if (Common::CheckCountdown(seconds, start, adTimeText_.get(), 0)) {
         data->SetBoosterAdBuyTime(kind, "-1");
         SetAdResting(false);

@@ -1,4 +1,4 @@
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/GetPropPanel.h"
 
 #include <memory>
@@ -34,13 +34,11 @@ void GetPropPanel::Start() {
     SetText(bg, "Text", platform::Format("{0}", pre->GetText(20125)));
     SetText(AdButton.get(), "Text", platform::Format("{0}", pre->GetText(31500)));
     SetText(NoButton.get(), "Text", platform::Format("{0}", pre->GetText(10126)));
-    platform::Ref<GetPropPanel> self(this);
-    if (platform::Button* b = ButtonOf(AdButton.get())) b->onClick.AddListener([self] { if (self) self->ReplayAd(); }, AliveToken());
+    if (platform::Button* b = ButtonOf(AdButton.get())) b->onClick.AddListener([this] { ReplayAd(); }, AliveToken());
     if (platform::Button* b = ButtonOf(NoButton.get()))
-        b->onClick.AddListener([self] {
-            if (!self) return;
+        b->onClick.AddListener([this] {
             PanelWidgets::PlaySound("sound_click");
-            self->OnClose();
+            OnClose();
         }, AliveToken());
 }
 

@@ -9,11 +9,12 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/LevelScreenPort.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/GuideOverlayPort.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GuidePanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Transform.h"
 #include "platform/fx/SkeletonAnimation.h"
 #include "platform/render/Camera.h"
@@ -67,10 +68,9 @@ void GoodsTipsPanel::Slide(bool down, std::function<void()> then) {
     down_ = down;
     float y = tip->localPosition().y + (down ? -by : by);
     auto tween = platform::DOLocalMoveY(tip, y, kSlideSeconds).SetEase(down ? platform::Ease::OutBack : platform::Ease::InBack);
-    platform::Ref<GoodsTipsPanel> self(this);
     // Slid away, the tip still hangs half over the screen's top edge: it hides until the next call.
-    tween.OnComplete([self, down, then = std::move(then)] {
-        if (self && !down && !self->down_ && self->goodsTip_) self->goodsTip_->gameObject()->SetActive(false);
+    tween.SetOwner(this).OnComplete([this, down, then = std::move(then)] {
+        if (!down && !down_ && goodsTip_) goodsTip_->gameObject()->SetActive(false);
         if (then) then();
     });
 }
@@ -101,27 +101,24 @@ bool GoodsTipsPanel::ShowGoodsTip(GoodsTipAction action, RewardGrade grade) {
                 if (platform::Sprite* s = platform::Sprite::Load(BoxSprite(grade))) image->SetSprite(s);
         }
     }
-    platform::Ref<GoodsTipsPanel> self(this);
     switch (action) {
         case GoodsTipAction::Get:
             if (box) box->gameObject()->SetActive(false);
-            KestUtils::Instance()->DoBeforeTime("GoodsGet", 0.3f, [self](int, int) {
-                if (!self) return;
-                self->Slide(true, [self] {
-                    if (!self || !self->goodsTip_) return;
-                    platform::Transform* shown = self->goodsTip_->Find("bg/box");
+            KestUtils::Instance()->DoBeforeTime(this, "GoodsGet", 0.3f, [this](int, int) {
+                Slide(true, [this] {
+                    if (!goodsTip_) return;
+                    platform::Transform* shown = goodsTip_->Find("bg/box");
                     if (!shown) return;
                     shown->gameObject()->SetActive(true);
-                    Common::PlaySpineAnimation(shown->gameObject(), "Appear", false, [self] {
-                        if (self) self->Slide(false, {});
-                    });
+                    Common::PlaySpineAnimation(shown->gameObject(), "Appear", false,
+                                               platform::Owned(this, [this] { Slide(false, {}); }));
                 });
             });
             break;
         case GoodsTipAction::Up: Slide(false, {}); break;
         case GoodsTipAction::Down:
-            Slide(true, [self] {
-                if (self) self->ShowGoodsTip(GoodsTipAction::Open, RewardGrade::Null);
+            Slide(true, [this] {
+                ShowGoodsTip(GoodsTipAction::Open, RewardGrade::Null);
             });
             break;
         case GoodsTipAction::Open: return FlyIntoRewardPanel(box);
@@ -142,22 +139,19 @@ bool GoodsTipsPanel::FlyIntoRewardPanel(platform::Transform* box) {
     if (Common::IsFreeEdition) reward->IsFree_CurReward(true);
     reward->BoxShow2(CurGrade == RewardGrade::Null ? "" : std::string(EnumName(CurGrade)), level, p);
     transform()->SetSiblingIndex(1000);
-    platform::Ref<GoodsTipsPanel> self(this);
     platform::Ref<RewardPanel> held(reward);
     // The box's goods are stored as it lands (BoxShow3); before that the saved gift still holds
     // it, so a kill mid-flight leaves it for the map's level box.
-    auto land = [self, held] {
-        if (!self) return;
+    auto land = [this, held] {
         const std::string guideText = LevelScreenView().LevelGuideText();
         if (!guideText.empty()) {
             BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, true);
-            if (GuidePanel* guide = GuidePanel::Instance())
-                guide->GuideShow(false, false, nullptr, false, GuideTipLayout::t6, false, {}, guideText, false);
+            GuideOverlay().Show({.layout = GuideTipLayout::t6, .text = guideText, .showSkipText = false});
         }
         if (held) held->BoxShow3("level_box", "");
-        if (self->goodsTip_)
-            if (platform::Transform* b = self->goodsTip_->Find("bg/box")) b->gameObject()->SetActive(false);
-        self->ShowGoodsTip(GoodsTipAction::Up, RewardGrade::Null);
+        if (goodsTip_)
+            if (platform::Transform* b = goodsTip_->Find("bg/box")) b->gameObject()->SetActive(false);
+        ShowGoodsTip(GoodsTipAction::Up, RewardGrade::Null);
     };
     if (!box) {
         land();
@@ -168,8 +162,8 @@ bool GoodsTipsPanel::FlyIntoRewardPanel(platform::Transform* box) {
     // waits anyway.
     if (!down_) {
         platform::Ref<platform::Transform> heldBox(box);
-        Slide(true, [self, heldBox, p, land] {
-            if (self && heldBox) self->Fly(heldBox.get(), p, 0, land);
+        Slide(true, [this, heldBox, p, land] {
+            if (heldBox) Fly(heldBox.get(), p, 0, land);
         });
         return true;
     }
@@ -182,14 +176,14 @@ void GoodsTipsPanel::Fly(platform::Transform* box, platform::Vector3 to, float d
     const float unit = WorldUnit();
     // It swings out to the right and a little up, then curves down onto the stage.
     std::vector<platform::Vector3> path{{from.x + 1.2f * unit, from.y + 0.2f * unit, from.z}, {to.x, to.y, from.z}};
-    platform::Ref<GoodsTipsPanel> self(this);
     platform::DOScale(box, 2.0f, 0.8f).SetDelay(delay).SetEase(platform::Ease::InOutBack).SetTarget(box);
     platform::DOPath(box, std::move(path), 0.8f, platform::PathType::CatmullRom, platform::PathMode::Full3D, 10)
         .SetDelay(delay)
         .SetEase(platform::Ease::InOutBack)
         .SetTarget(box)
-        .OnWaypointChange([self](int waypoint) {
-            if (self && waypoint == 1) PanelWidgets::PlaySound("sound_boxJump");
+        .SetOwner(this)
+        .OnWaypointChange([this](int waypoint) {
+            if (waypoint == 1) PanelWidgets::PlaySound("sound_boxJump");
         })
         .OnComplete(std::move(landed));
 }

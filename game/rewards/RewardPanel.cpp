@@ -9,6 +9,7 @@
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/CommonEnums.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/RewardedAdPort.h"
 #include "game/data/PreData.h"
@@ -20,8 +21,8 @@
 #include "game/data/RewardKind.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/BoxSkeleton.h"
+#include "game/framework/GuideOverlayPort.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GuidePanel.h"
 #include "game/rewards/GoodsTipsPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/services/AdServerManager.h"
@@ -30,6 +31,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/NodeLookup.h"
 #include "platform/core/Objects.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Sprite.h"
@@ -151,8 +153,8 @@ void RewardPanel::OnDestroy() {
 
 void RewardPanel::StartTimer(const std::string& tag, float seconds, std::function<void(RewardPanel&)> action) {
     timers_.push_back(tag);
-    KestUtils::Instance()->DoBeforeTime(tag, seconds, [self = platform::Ref<RewardPanel>(this), action](int, int) {
-        if (self && !self->closing_) action(*self);
+    KestUtils::Instance()->DoBeforeTime(this, tag, seconds, [this, action](int, int) {
+        if (!closing_) action(*this);
     });
 }
 
@@ -208,17 +210,17 @@ void RewardPanel::Actions(RewardBoxType kind, const std::string& source, std::op
         auto* group = gameObject()->GetComponent<platform::CanvasGroup>();
         if (!group) group = gameObject()->AddComponent<platform::CanvasGroup>();
         group->SetAlpha(0);
-        RewardedAds().WhenAdClosed([self = platform::Ref<RewardPanel>(this), kind, mode] {
-            if (!self || self->closing_) return;
-            if (auto* g = self->gameObject()->GetComponent<platform::CanvasGroup>()) g->SetAlpha(1);
-            if (self->bgTra) {
-                platform::Tweens::Kill(self->bgTra.get(), true);
-                const platform::Vector3 scale = self->bgTra->localScale();
-                self->bgTra->SetLocalScale({0, 0, 0});
-                platform::DOScale(self->bgTra.get(), scale, 0.2f).SetEase(platform::Ease::OutBack).SetTarget(self->bgTra.get());
+        RewardedAds().WhenAdClosed(platform::Owned(this, [this, kind, mode] {
+            if (closing_) return;
+            if (auto* g = gameObject()->GetComponent<platform::CanvasGroup>()) g->SetAlpha(1);
+            if (bgTra) {
+                platform::Tweens::Kill(bgTra.get(), true);
+                const platform::Vector3 scale = bgTra->localScale();
+                bgTra->SetLocalScale({0, 0, 0});
+                platform::DOScale(bgTra.get(), scale, 0.2f).SetEase(platform::Ease::OutBack).SetTarget(bgTra.get());
             }
-            self->ShowReward(kind, mode);
-        });
+            ShowReward(kind, mode);
+        }));
         return;
     }
     ShowReward(kind, mode);
@@ -279,11 +281,11 @@ void RewardPanel::ShowReward(RewardBoxType kind, const std::string& mode) {
                 // The chest of the hammer's level and of the wheel's level point at them.
                 auto hint = [](int textId) {
                     return [textId](RewardPanel&) {
-                        if (GuidePanel::Instance()) return;
+                        if (GuideOverlay().IsOpen()) return;
                         BaseUIPanel::Instance()->LoadPref(PanelId::GuidePanel, false, true);
-                        if (GuidePanel* guide = GuidePanel::Instance())
-                            guide->GuideShow(false, false, nullptr, false, GuideTipLayout::t6, false, {},
-                                             PreData::Instance()->GetText(textId), false);
+                        GuideOverlay().Show({.layout = GuideTipLayout::t6,
+                                             .text = PreData::Instance()->GetText(textId),
+                                             .showSkipText = false});
                     };
                 };
                 if (data->CurUnlockLevel() == 13) {
@@ -353,7 +355,7 @@ void RewardPanel::ShowGiftOrTaskBox(RewardBoxType type) {
     if (gift && effect) {
         // A level class below 1 has no gift art: the template's own box stays.
         const std::vector<platform::Sprite*>* gifts = LevelMapView().LevelMapSprites("GiftPngs");
-        const int b = LevelScreenView().LevelBoss(Common::RealLevel);
+        const int b = LevelScreenView().LevelBoss(LevelAttempt::Current().RealLevel);
         if (gifts && b >= 1) {
             if (platform::Sprite* s = SpriteAt(*gifts, 2 * b - 2))
                 if (platform::Image* img = ImageOf(effect->Find("Image"))) img->SetSprite(s);
@@ -384,8 +386,8 @@ void RewardPanel::PlaceAdSlot(const std::string& placement) {
         if (auto* button = get->gameObject()->GetComponent<platform::Button>()) {
             button->onClick.RemoveAllListeners();
             platform::Ref<platform::Button> held(button);
-            button->onClick.AddListener([self = platform::Ref<RewardPanel>(this), held, placement] {
-                if (self && held) self->ShowExtraItemAd(held.get(), placement);
+            button->onClick.Listen(this, [this, held, placement] {
+                if (held) ShowExtraItemAd(held.get(), placement);
             });
         }
 }
@@ -422,8 +424,8 @@ void RewardPanel::OpenChest(platform::Transform* chest, bool isEndShowChest) {
         platform::DOScale(slot, scale, 0.3f).SetEase(platform::Ease::OutBack).SetDelay(delay).SetTarget(slot);
         auto move = platform::DOLocalMove(slot, at, 0.3f).SetEase(platform::Ease::OutBack).SetDelay(delay).SetTarget(slot);
         if (i == n - 1 && isEndShowChest)
-            move.OnComplete([self = platform::Ref<RewardPanel>(this)] {
-                if (self && !self->closing_) self->ShowBtn();
+            move.SetOwner(this).OnComplete([this] {
+                if (!closing_) ShowBtn();
             });
     }
     if (n == 0 && isEndShowChest) ShowBtn();
@@ -546,11 +548,11 @@ void RewardPanel::ChestItemUp(platform::Transform* icon, bool first, int step) {
     icon->SetLocalScale({0.8f, 0.8f, 0.8f});
     platform::DOLocalMoveY(icon, icon->localPosition().y + 420, 0.5f).SetEase(platform::Ease::OutBack).SetTarget(icon);
     platform::Ref<platform::Transform> held(icon);
-    platform::DOScale(icon, 1.6f, 0.5f).SetTarget(icon).OnComplete([self = platform::Ref<RewardPanel>(this), held, step] {
-        if (!self || !held) return;
-        platform::DOScale(held.get(), 0.0f, 0.1f).SetDelay(0.8f).SetTarget(held.get()).OnComplete([self, step] {
-            if (self && self->chestItemIndex == step + 1 && step + 1 == static_cast<int>(self->curShowData2.size()))
-                self->EndChestItems();
+    platform::DOScale(icon, 1.6f, 0.5f).SetTarget(icon).SetOwner(this).OnComplete([this, held, step] {
+        if (!held) return;
+        platform::DOScale(held.get(), 0.0f, 0.1f).SetDelay(0.8f).SetTarget(held.get()).SetOwner(this).OnComplete([this, step] {
+            if (chestItemIndex == step + 1 && step + 1 == static_cast<int>(curShowData2.size()))
+                EndChestItems();
         });
     });
 }
@@ -572,9 +574,8 @@ void RewardPanel::EndChestItems() {
     // The level boxes of the hammer's and the wheel's levels point at them.
     auto hint = [](int textId) {
         return [textId](RewardPanel&) {
-            if (GuidePanel* guide = GuidePanel::Instance())
-                guide->GuideShow(false, false, nullptr, false, GuideTipLayout::t6, false, {},
-                                 PreData::Instance()->GetText(textId), false);
+            GuideOverlay().Show(
+                {.layout = GuideTipLayout::t6, .text = PreData::Instance()->GetText(textId), .showSkipText = false});
         };
     };
     PlayerDataManager* data = PlayerDataManager::Instance();
@@ -682,8 +683,8 @@ void RewardPanel::StoreAndWaitForTap(const std::string& reason, const std::strin
         if (platform::Transform* b = boxStageTra ? boxStageTra->Find(path) : nullptr)
             if (auto* button = b->gameObject()->GetComponent<platform::Button>()) {
                 button->onClick.RemoveAllListeners();
-                button->onClick.AddListener([self = platform::Ref<RewardPanel>(this)] {
-                    if (self) self->OpenPendingBox();
+                button->onClick.Listen(this, [this] {
+                    OpenPendingBox();
                 });
             }
 }

@@ -15,15 +15,12 @@
 #include "game/framework/BaseUI.h"
 #include "game/framework/CounterHold.h"
 #include "game/rewards/RewardBoxType.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/render/RenderFwd.h"
 #include "platform/resources/Fields.h"
-
-namespace platform {
-class Button;
-class Sprite;
-class Transform;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

@@ -13,6 +13,7 @@
 #include "game/data/CsvTableReader.h"
 #include "game/data/FestivalKind.h"
 #include "game/data/LevelMapPort.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/RewardKind.h"
 #include "game/data/RewardedAdPort.h"
@@ -22,9 +23,6 @@
 #include "game/framework/PanelWidgets.h"
 #include "game/data/OnceGuideType.h"
 #include "game/framework/WalletCounter.h"
-#include "game/ingame/GuidePanel.h"
-#include "game/ingame/InGameBoosterButton.h"
-#include "game/ingame/ResultPanel.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/rewards/RewardPanel.h"
@@ -32,6 +30,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/store/Prefs.h"
@@ -124,8 +123,8 @@ void RewardPanel::WireOnce(platform::Transform* widget, std::function<void(Rewar
     // A second ShowBtn (a chest popping out twice) must not stack a second listener.
     button->onClick.RemoveAllListeners();
     platform::Ref<platform::Button> held(button);
-    button->onClick.AddListener([self = platform::Ref<RewardPanel>(this), held, onTap] {
-        if (self && held) onTap(*self, held.get());
+    button->onClick.Listen(this, [this, held, onTap] {
+        if (held) onTap(*this, held.get());
     });
 }
 
@@ -177,18 +176,16 @@ void RewardPanel::ShowBtn() {
 void RewardPanel::ShowExtraItemAd(platform::Button* button, const std::string& placement) {
     if (adRunning_ || adRewardTaken || collecting_) return;
     adRunning_ = true;
-    platform::Ref<RewardPanel> self(this);
     Common::ShowRewardedAdForButton(
         button, placement,
-        [self, placement] {
-            if (!self) return;
-            self->adRunning_ = false;
-            self->GrantExtraItem(placement);
-        },
+        platform::Owned(this, [this, placement] {
+            adRunning_ = false;
+            GrantExtraItem(placement);
+        }),
         RewardedAdPlace::Extra,
-        [self] {
-            if (self) self->adRunning_ = false;
-        });
+        platform::Owned(this, [this] {
+            adRunning_ = false;
+        }));
 }
 
 void RewardPanel::GrantExtraItem(const std::string& placement) {
@@ -232,9 +229,9 @@ void RewardPanel::GrantExtraItem(const std::string& placement) {
 }
 
 void RewardPanel::AfterAd(std::function<void(RewardPanel&)> show) {
-    RewardedAds().WhenAdClosed([self = platform::Ref<RewardPanel>(this), show = std::move(show)] {
-        if (self && !self->closing_) show(*self);
-    });
+    RewardedAds().WhenAdClosed(platform::Owned(this, [this, show = std::move(show)] {
+        if (!closing_) show(*this);
+    }));
 }
 
 void RewardPanel::OnAdDouble(platform::Button* button) {
@@ -242,17 +239,15 @@ void RewardPanel::OnAdDouble(platform::Button* button) {
     adRunning_ = true;
     PanelWidgets::PlaySound("sound_levelclick");
     AnalyticsServerManager::Instance()->TrackAdClickButton(gameObject()->name + "_AdDouble", "reward");
-    platform::Ref<RewardPanel> self(this);
     Common::ShowRewardedAdForButton(
         button, gameObject()->name + curTypeStr,
-        [self] {
-            if (!self) return;
-            self->adRunning_ = false;
-            self->ShowDoubledGold();
-        },
-        RewardedAdPlace::Extra, [self] {
-            if (self) self->adRunning_ = false;
-        });
+        platform::Owned(this, [this] {
+            adRunning_ = false;
+            ShowDoubledGold();
+        }),
+        RewardedAdPlace::Extra, platform::Owned(this, [this] {
+            adRunning_ = false;
+        }));
 }
 
 void RewardPanel::OnAdGoods(platform::Button* button) {
@@ -260,17 +255,15 @@ void RewardPanel::OnAdGoods(platform::Button* button) {
     adRunning_ = true;
     PanelWidgets::PlaySound("sound_levelclick");
     AnalyticsServerManager::Instance()->TrackAdClickButton(gameObject()->name + "_AdGoods", "reward");
-    platform::Ref<RewardPanel> self(this);
     Common::ShowRewardedAdForButton(
         button, gameObject()->name + curTypeStr + "_AdGoods",
-        [self] {
-            if (!self) return;
-            self->adRunning_ = false;
-            self->GrantAdExtraReward();
-        },
-        RewardedAdPlace::InstanceZonesWin_extra, [self] {
-            if (self) self->adRunning_ = false;
-        });
+        platform::Owned(this, [this] {
+            adRunning_ = false;
+            GrantAdExtraReward();
+        }),
+        RewardedAdPlace::InstanceZonesWin_extra, platform::Owned(this, [this] {
+            adRunning_ = false;
+        }));
 }
 
 void RewardPanel::OnAdGoodsDouble(platform::Button* button) {
@@ -278,17 +271,15 @@ void RewardPanel::OnAdGoodsDouble(platform::Button* button) {
     adRunning_ = true;
     PanelWidgets::PlaySound("sound_levelclick");
     AnalyticsServerManager::Instance()->TrackAdClickButton(gameObject()->name + "_AdGoodsDouble", "reward");
-    platform::Ref<RewardPanel> self(this);
     Common::ShowRewardedAdForButton(
         button, gameObject()->name + curTypeStr + "_AdGoodsDouble",
-        [self] {
-            if (!self) return;
-            self->adRunning_ = false;
-            self->DoubleAllRewards();
-        },
-        RewardedAdPlace::Extra, [self] {
-            if (self) self->adRunning_ = false;
-        });
+        platform::Owned(this, [this] {
+            adRunning_ = false;
+            DoubleAllRewards();
+        }),
+        RewardedAdPlace::Extra, platform::Owned(this, [this] {
+            adRunning_ = false;
+        }));
 }
 
 void RewardPanel::CountLabel(int index, int from, int to) {
@@ -452,13 +443,7 @@ void RewardPanel::FlyGoods(FlyKind kind, bool isShowUI, EndHandler handler) {
         LevelMapView().GiveInputBack();
         if (!isEnd) return;
         if (handler == EndHandler::A) {
-            if (ResultPanel::Instance())
-                if (GuidePanel* guide = GuidePanel::Instance()) guide->GuideT6Down(true);
-            if (ResultPanel* result = ResultPanel::Instance())
-                if (auto* group = result->gameObject()->GetComponent<platform::CanvasGroup>()) {
-                    platform::DOFade(group, 1, 0.3f).SetTarget(group);
-                    group->SetInteractable(true);
-                }
+            LevelScreenView().ShowResultAgain();
             if (source == "instanceZonesReward") return;  // the zone screen leaves on its own
             LevelMapView().RefreshHomeShow();
             LevelMapView().RefreshTreasureMap();
@@ -638,14 +623,13 @@ void RewardPanel::FlyLoginGold() {
 void RewardPanel::FlyBoosterToLauncher(PropType booster) {
     platform::Transform* icon = actionsTra ? actionsTra->Find("prop/icon") : nullptr;
     platform::GameObject* launcher = platform::GameObject::Find("Launcher");
-    auto land = [self = platform::Ref<RewardPanel>(this), booster, icon = platform::Ref<platform::Transform>(icon)] {
+    auto land = [this, booster, icon = platform::Ref<platform::Transform>(icon)] {
         if (icon) Show(icon.get(), false);
-        if (!self) return;
-        self->curTypeStr.clear();
-        self->CloseRow9();
+        curTypeStr.clear();
+        CloseRow9();
         // The four launcher boosters have a button on the bottom bar; the others none.
         if (booster <= PropType::Booster_Fire)
-            if (InGameBoosterButton* button = InGameBoosterButton::Find(booster)) button->Button_Pressed(false);
+            LevelScreenView().PressBoosterButton(booster);
     };
     if (!icon || !launcher) {
         land();
@@ -653,7 +637,7 @@ void RewardPanel::FlyBoosterToLauncher(PropType booster) {
     }
     const platform::Vector3 target = icon->parent()->InverseTransformPoint(launcher->transform()->position());
     platform::DOScale(icon, 0.9f, 0.3f).SetTarget(icon);
-    platform::DOLocalMove(icon, {target.x, target.y, 0}, 0.3f).SetTarget(icon).OnComplete(land);
+    platform::DOLocalMove(icon, {target.x, target.y, 0}, 0.3f).SetTarget(icon).SetOwner(this).OnComplete(land);
 }
 
 void RewardPanel::CloseRow9() {

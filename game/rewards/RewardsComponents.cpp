@@ -2,8 +2,7 @@
 
 #include "game/data/Common.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/ingame/BuyPropTrunPanel.h"
-#include "game/ingame/PrizeWheel.h"
+#include "game/data/PrizeWheel.h"
 #include "game/ingame/RewardsPort.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/BuyPropPanel.h"
@@ -62,14 +61,14 @@ class RewardPanels final : public NullRewards {
         return tip && tip->ShowGoodsTip(GoodsTipAction::Open, RewardGrade::Null);
     }
     // The booster prize wheel pays through the fly-in overlay and closes the buy panel under it.
-    bool FlyPrize(BuyPropTrunPanel& wheel, const PrizeEntry& prize, std::function<void(bool)> flownIn) override {
+    bool FlyPrize(platform::Transform& wheel, const PrizeEntry& prize, std::function<void(bool)> flownIn) override {
         platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::ActionsPanel, false);
         auto* overlay = root ? root->gameObject()->GetComponent<ActionsPanel>() : nullptr;
         if (!overlay) {
             platform::Log::Warning("BuyPropTrunPanel: the fly-in overlay did not open; the wheel pays by itself");
             return false;
         }
-        overlay->PropAction(wheel.transform()->Find("Content2/btn_bag"), prize, false, false, wheel.gameObject()->name,
+        overlay->PropAction(wheel.Find("Content2/btn_bag"), prize, false, false, wheel.gameObject()->name,
                             "PropTrun");
         auto id = std::make_shared<platform::Event<bool>::Id>();
         // However the overlay closes, the wheel hears of it.

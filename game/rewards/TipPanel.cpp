@@ -2,7 +2,6 @@
 #include "game/data/LevelScreenPort.h"
 
 #include "game/base/SpriteList.h"
-#include "game/ingame/GameScreen.h"
 #include "game/rewards/BagPanel.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
@@ -41,10 +40,10 @@ platform::Vector2 SizeOf(Transform* t) {
 
 // The strip of the open level screen: made over its canvas with the first tip of the scene.
 class TipStrip final : public NullTips {
-    bool IsOpen() override { return TipPanel::Instance() || GameScreen::Instance(); }
+    bool IsOpen() override { return TipPanel::Instance() || LevelScreenView().IsGameScreenOpen(); }
     void StartShow(TipItemKind kind, const std::vector<int>& data, int prevValue, bool highlight) override {
         TipPanel* strip = TipPanel::Instance();
-        if (!strip && GameScreen::Instance()) {
+        if (!strip && LevelScreenView().IsGameScreenOpen()) {
             platform::GameObject* canvas = platform::GameObject::Find("UICanvas");
             auto tpl = canvas ? platform::Resources::LoadTemplate("Prefabs/UI/game/TipPanel") : nullptr;
             if (platform::GameObject* go = tpl ? tpl->Instantiate(canvas->transform()) : nullptr)

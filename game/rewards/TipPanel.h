@@ -12,15 +12,12 @@
 
 #include "game/framework/BaseUI.h"
 #include "game/ingame/TipsPort.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
-
-namespace platform {
-class Sprite;
-class Text;
-class Transform;
-}  // namespace platform
+#include "platform/render/RenderFwd.h"
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

@@ -5,7 +5,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/LevelMapPort.h"
 #include "game/data/LevelScreenPort.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/framework/UIScaleConstraint.h"
 #include "game/framework/WalletCounter.h"
 #include "platform/core/Format.h"
@@ -117,7 +117,6 @@ void TopUI::LifeGetAction(int delta, TopUIEndCallback onEnd) {
         return;
     }
     const int stored = PlayerDataManager::Instance()->GetInstanceZoneLives(Common::CurZoneId), from = stored - delta;
-    platform::Ref<TopUI> self(this);
     platform::Ref<platform::Text> ref(text);
     Transform* label = text->transform();
     label->SetLocalScale(platform::Vector3::one());
@@ -125,17 +124,19 @@ void TopUI::LifeGetAction(int delta, TopUIEndCallback onEnd) {
         .SetEase(platform::Ease::Linear)
         .SetLoops(2, platform::LoopType::Yoyo)
         .SetTarget(text)
-        .OnStart([self, ref, from, stored] {
-            if (!self || !ref) return;
-            self->LifeCountTween = platform::DOCounter(ref.get(), from, stored, 0.5f, false)
+        .SetOwner(this)
+        .OnStart([this, ref, from, stored] {
+            if (!ref) return;
+            LifeCountTween = platform::DOCounter(ref.get(), from, stored, 0.5f, false)
                                        .SetTarget(ref.get())
-                                       .OnComplete([self] {
-                                           if (self) self->LifeCountTween = platform::Tween();
+                                       .SetOwner(this)
+                                       .OnComplete([this] {
+                                           LifeCountTween = platform::Tween();
                                        });
         });
     life->SetLocalScale(platform::Vector3::one());
-    platform::DOScale(life, 1.4f, 0.25f).SetLoops(2, platform::LoopType::Yoyo).SetTarget(text).OnComplete([self, onEnd] {
-        if (self && onEnd) onEnd(true);
+    platform::DOScale(life, 1.4f, 0.25f).SetLoops(2, platform::LoopType::Yoyo).SetTarget(text).SetOwner(this).OnComplete([this, onEnd] {
+        if (onEnd) onEnd(true);
     });
 }
 

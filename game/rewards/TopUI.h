@@ -8,13 +8,10 @@
 #include <functional>
 
 #include "platform/core/Component.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Tween.h"
-
-namespace platform {
-class Text;
-class Transform;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

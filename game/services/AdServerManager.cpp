@@ -13,6 +13,7 @@
 #include "game/services/AdNetworkNames.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/services/DebugPanelPort.h"
+#include "platform/core/Application.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -296,6 +297,16 @@ void AdServerManager::UpdateBottomMax(int max) {
 void AdServerManager::RemoveAds(bool isForever) { Sdk::Mobile().RemoveAds(!isForever); }
 void AdServerManager::ResetRemoveAds() { Sdk::Mobile().ResetRemoveAds(); }
 void AdServerManager::RateUs() { Sdk::Mobile().RequestStoreReview(); }
+
+void AdServerManager::RateOrOpenStore() {
+    PlayerDataManager* data = PlayerDataManager::Instance();
+    if (data->IsRate()) {
+        KestUtils::OpenStoreURL(platform::Application::identifier());
+        return;
+    }
+    data->SetIsRate(true);
+    Instance()->RateUs();
+}
 
 // ---------------------------------------------------------------- the "ad_request" report
 

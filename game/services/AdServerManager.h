@@ -84,6 +84,9 @@ public:
     void ResetRemoveAds();
     void UpdateBottomMax(int max);
     void RateUs();
+    // The rate button of the rate panel and the settings: the store's review the first time, the
+    // game's store page after.
+    static void RateOrOpenStore();
 
     // The player's privacy choice (the privacy dialog): stored, and passed on to both ad SDKs.
     void SetUserConsent(bool given);

@@ -167,11 +167,11 @@ void AnalyticsServerManager::TrackExam(float examEnter, const std::string& examV
 }
 
 void AnalyticsServerManager::SetExamScoreProperty(int curExamScore) {
-    SendProperty("cur_exam_score", OneInt("cur_exam_score", curExamScore), UserOp::Set);
+    SendIntProperty("cur_exam_score", curExamScore, UserOp::Set);
 }
 
 void AnalyticsServerManager::SetLevelTestProperty(const std::string& abjLevelTest) {
-    SendProperty("abj_level_test", OneText("abj_level_test", abjLevelTest), UserOp::Set);
+    SendTextProperty("abj_level_test", abjLevelTest, UserOp::Set);
 }
 
 void AnalyticsServerManager::TrackFirstShoot(int level) {
@@ -674,48 +674,48 @@ void AnalyticsServerManager::SetGotCloudConfigProperty(bool isGetCloud) {
 }
 
 void AnalyticsServerManager::SetConfigVersionProperty(const std::string& configVersion) {
-    SendProperty("config_version", OneText("config_version", configVersion), UserOp::Set);
+    SendTextProperty("config_version", configVersion, UserOp::Set);
 }
 void AnalyticsServerManager::SetConfigUpdateTimeProperty(const std::string& updateTime) {
-    SendProperty("config_version_update_time", OneText("config_version_update_time", updateTime), UserOp::Set);
+    SendTextProperty("config_version_update_time", updateTime, UserOp::Set);
 }
 void AnalyticsServerManager::SetConfigEnvNameProperty(const std::string& envName) {
-    SendProperty("config_env_name", OneText("config_env_name", envName), UserOp::Set);
+    SendTextProperty("config_env_name", envName, UserOp::Set);
 }
 void AnalyticsServerManager::SetAdGroupProperty(const std::string& adGroup) {
-    SendProperty("abj_ad_group", OneText("abj_ad_group", adGroup), UserOp::Set);
+    SendTextProperty("abj_ad_group", adGroup, UserOp::Set);
 }
 void AnalyticsServerManager::SetLitAdLevelProperty(int litAdLevel) {
-    SendProperty("abj_lit_ad_level", OneInt("abj_lit_ad_level", litAdLevel), UserOp::SetOnce);
+    SendIntProperty("abj_lit_ad_level", litAdLevel, UserOp::SetOnce);
 }
 void AnalyticsServerManager::SetLanguageTestProperty(const std::string& group) {
-    SendProperty("abj_language_test", OneText("abj_language_test", group), UserOp::Set);
+    SendTextProperty("abj_language_test", group, UserOp::Set);
 }
 void AnalyticsServerManager::SetUserGroupProperty(const std::string& userGroup) {
-    SendProperty("user_group", OneText("user_group", userGroup), UserOp::SetOnce);
+    SendTextProperty("user_group", userGroup, UserOp::SetOnce);
 }
 void AnalyticsServerManager::SetGameModeProperty(const std::string& segmentName) {
-    SendProperty("game_mode", OneText("game_mode", segmentName), UserOp::SetOnce);
+    SendTextProperty("game_mode", segmentName, UserOp::SetOnce);
 }
 void AnalyticsServerManager::SetUserCountryNumberProperty(const std::string& currencyCode) {
-    SendProperty("user_country_number", OneText("user_country_number", currencyCode), UserOp::Set);
+    SendTextProperty("user_country_number", currencyCode, UserOp::Set);
 }
 void AnalyticsServerManager::SetUserCountryNumber2Property(const std::string& region) {
-    SendProperty("user_country_number2", OneText("user_country_number2", region), UserOp::Set);
+    SendTextProperty("user_country_number2", region, UserOp::Set);
 }
 void AnalyticsServerManager::SetAdResourceProperty(const std::string& networkName) {
-    SendProperty("ad_resource", OneText("ad_resource", networkName), UserOp::Set);
+    SendTextProperty("ad_resource", networkName, UserOp::Set);
 }
 void AnalyticsServerManager::SetLanguageProperty(const std::string& language) {
-    SendProperty("setting_languege", OneText("setting_languege", language), UserOp::Set);
+    SendTextProperty("setting_languege", language, UserOp::Set);
 }
 void AnalyticsServerManager::SetInstallVersionProperty(const std::string& version) {
-    SendProperty("install_version", OneText("install_version", version), UserOp::SetOnce);
+    SendTextProperty("install_version", version, UserOp::SetOnce);
 }
 
 void AnalyticsServerManager::SetDevicePerformanceProperty(int level) {
     std::string text = level == 0 ? "low" : level == 1 ? "middle" : (level == 2 || level == 3) ? "high" : "";
-    SendProperty("device_performance_level", OneText("device_performance_level", text), UserOp::Set);
+    SendTextProperty("device_performance_level", text, UserOp::Set);
     if (isInited && IsReportOn()) Log::Info("设备性能评级：" + text);
 }
 

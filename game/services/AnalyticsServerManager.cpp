@@ -146,4 +146,16 @@ void AnalyticsServerManager::SendProperty(std::string_view property, const Analy
     else Sdk::Events().UserSet(p.events);
 }
 
+void AnalyticsServerManager::SendTextProperty(std::string_view property, const std::string& value, UserOp op) {
+    AnalyticsParams p;
+    p.Text(property, value);
+    SendProperty(property, p, op);
+}
+
+void AnalyticsServerManager::SendIntProperty(std::string_view property, int value, UserOp op) {
+    AnalyticsParams p;
+    p.Int(property, value);
+    SendProperty(property, p, op);
+}
+
 }  // namespace Pellora

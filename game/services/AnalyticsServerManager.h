@@ -271,6 +271,9 @@ private:
     // A user-property report: an app-analytics event named after the property, then (switch on)
     // the event-analytics user property.
     void SendProperty(std::string_view property, const AnalyticsParams& p, UserOp op);
+    // Most properties carry one value under their own name.
+    void SendTextProperty(std::string_view property, const std::string& value, UserOp op);
+    void SendIntProperty(std::string_view property, int value, UserOp op);
     void DungeonLevelReport(std::string_view event, int lifeCount, const std::string& dungeonName, int level,
                             int trueLevel, int challengeTimes, int appearNum);
     void AdViewMilestones(ADTYPE adType);

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "game/base/EnumNames.h"
-#include "game/base/KestUtils.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/GameConfiguration.h"
+#include "game/data/InstanceZoneReset.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
@@ -16,9 +17,7 @@
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameScreen.h"
-#include "game/ingame/PanelNodes.h"
-#include "game/map/SelectLevelPanel.h"
+#include "game/framework/PanelNodes.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/services/IpResolutionServerManager.h"
 #include "game/settings/SetPanel_level.h"
@@ -104,10 +103,8 @@ void DebugPanel::Start() {
     if (LevelMapView().IsSelectLevelPanelOpen()) FillInfoLine();
     if (infoLineText) infoLineText->SetText(Common::DebugLines[1]);
     if (scoreLogText) scoreLogText->SetText(Common::DebugLines[0]);
-    platform::Ref<DebugPanel> self(this);
-    KestUtils::Instance()->DoBeforeTime_Once(0.1f, [self] {
-        if (!self) return;
-        if (auto* scroll = PanelNodes::ComponentAt<platform::ScrollRect>(self->scorePage.get(), "ScrollView_Text"))
+    After(0.1f, [this] {
+        if (auto* scroll = PanelNodes::ComponentAt<platform::ScrollRect>(scorePage.get(), "ScrollView_Text"))
             scroll->SetVerticalNormalizedPosition(0);
     });
     if (adGroupText)
@@ -120,7 +117,7 @@ void DebugPanel::Start() {
 void DebugPanel::ShowPage() {
     // Over a level the score page shows and the level stays playable around it; on the map the
     // debug page; anywhere else the template's choice stands.
-    if (GameScreen::Instance()) {
+    if (LevelScreenView().IsGameScreenOpen()) {
         PanelNodes::SetActive(debugPage.get(), false);
         PanelNodes::SetActive(scorePage.get(), true);
         if (auto* backdrop = gameObject()->GetComponent<platform::Image>()) backdrop->SetEnabled(false);
@@ -155,16 +152,15 @@ void DebugPanel::FillZoneSelector() {
 }
 
 void DebugPanel::BindControls() {
-    platform::Ref<DebugPanel> self(this);
-    auto tap = [this, self](platform::Transform* button, void (DebugPanel::*handler)()) {
-        PanelWidgets::OnTap(button, this, [self, handler] {
-            if (self && !self->IsLeaving()) (self.get()->*handler)();
+    auto tap = [this](platform::Transform* button, void (DebugPanel::*handler)()) {
+        PanelWidgets::OnTap(button, this, [this, handler] {
+            if (!IsLeaving()) (this->*handler)();
         });
     };
-    auto pick = [this, self](platform::Transform* at, void (DebugPanel::*handler)(int)) {
+    auto pick = [this](platform::Transform* at, void (DebugPanel::*handler)(int)) {
         if (platform::Dropdown* d = Selector(at))
-            d->onValueChanged.AddListener([self, handler](int index) {
-                if (self && !self->IsLeaving()) (self.get()->*handler)(index);
+            d->onValueChanged.AddListener([this, handler](int index) {
+                if (!IsLeaving()) (this->*handler)(index);
             }, AliveToken());
     };
     pick(seasonSelector.get(), &DebugPanel::ValueChang);
@@ -176,16 +172,16 @@ void DebugPanel::BindControls() {
     pick(modelSelector.get(), &DebugPanel::ValueChang_model);
     pick(goodsSelector.get(), &DebugPanel::ValueChang_goods);
     if (platform::InputField* amount = Field(amountInput.get()))
-        amount->onValueChanged.AddListener([self](const std::string& text) {
-            if (self) self->SetPendingGoodsAmount(text);
+        amount->onValueChanged.AddListener([this](const std::string& text) {
+            SetPendingGoodsAmount(text);
         }, AliveToken());
     pick(zoneSelectorObject.get(), &DebugPanel::ValueChang_instanceZones);
     tap(btnCopyId.get(), &DebugPanel::CopyDistinctId);
     // Bound here rather than in the template, with the two close buttons of the pages.
     pick(languageSelector.get(), &DebugPanel::ValueChang_language);
     for (platform::Transform* page : {debugPage.get(), scorePage.get()})
-        PanelWidgets::OnTap(Child(page, "btn_close"), this, [self] {
-            if (self && !self->IsLeaving()) self->OnClose();
+        PanelWidgets::OnTap(Child(page, "btn_close"), this, [this] {
+            if (!IsLeaving()) OnClose();
         });
 }
 
@@ -284,7 +280,7 @@ void DebugPanel::ApplyZoneChoice() {
     PlayerDataManager* pd = PlayerDataManager::Instance();
     InstanceZoneId running = InstanceZoneId::Null;
     if (!pd->InstanceZones_treasureMap().empty() && TryParseEnum(pd->InstanceZones_treasureMap(), running)) {
-        SelectLevelPanel::ResetZone(running, false);
+        ResetInstanceZone(running, false);
         pd->SetInstanceZones_treasureMap("");
     }
     pd->SetInstanceZoneTimeLimit(zone, Common::NowText());

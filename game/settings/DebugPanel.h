@@ -14,11 +14,11 @@
 
 #include "game/data/GameplayEnums.h"
 #include "game/framework/BaseUI.h"
+#include "platform/ui/UIFwd.h"
 
 namespace platform {
 class Dropdown;
 class InputField;
-class Text;
 }  // namespace platform
 
 namespace Pellora {

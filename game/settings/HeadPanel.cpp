@@ -1,3 +1,4 @@
+#include "game/data/Tuning.h"
 #include "game/settings/HeadPanel.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 #include "game/data/LevelMapPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -75,17 +76,16 @@ void HeadPanel::Awake() {
     PanelWidgets::SetTextId(btnExchange.get(), 20245);
     if (previewSlot) SelectHeadSlot(previewGroup, previewSlot.get(), previewHeadId, false);
     ShowFragmentCount();
-    platform::Ref<HeadPanel> self(this);
-    PanelWidgets::OnTap(btnSelect.get(), this, [self] {
-        if (self && !self->IsLeaving()) self->ConfirmHeadSelect();
+    PanelWidgets::OnTap(btnSelect.get(), this, [this] {
+        if (!IsLeaving()) ConfirmHeadSelect();
     });
-    PanelWidgets::OnTap(btnExchange.get(), this, [self] {
-        if (self && !self->IsLeaving()) self->ExchangeHead();
+    PanelWidgets::OnTap(btnExchange.get(), this, [this] {
+        if (!IsLeaving()) ExchangeHead();
     });
-    PanelWidgets::OnTap(Child(bg.get(), "btn_close"), this, [self] {
-        if (!self || self->IsLeaving()) return;
+    PanelWidgets::OnTap(Child(bg.get(), "btn_close"), this, [this] {
+        if (IsLeaving()) return;
         PanelWidgets::PlaySound("sound_click");
-        self->OnClose();
+        OnClose();
     });
     ScheduleHeadScroll(hadNew);
     if (hadNew) pd->SetIsNew_GetHead(false);
@@ -121,7 +121,6 @@ void HeadPanel::ScheduleHeadScroll(bool hadNew) {
 void HeadPanel::BuildHeadGroup(HeadGroup group, platform::Transform* heads, const std::string& mask) {
     if (!heads) return;
     const int current = PlayerDataManager::Instance()->Head_curSelect();
-    platform::Ref<HeadPanel> self(this);
     for (int i = 0; i < heads->childCount() && i < static_cast<int>(mask.size()); ++i) {
         platform::Transform* slot = heads->GetChild(i);
         const int id = Common::MakeHeadId(group, i);
@@ -136,13 +135,13 @@ void HeadPanel::BuildHeadGroup(HeadGroup group, platform::Transform* heads, cons
         ShowPrice(group, slot, digit);
         if (digit == '0' && picture) picture->SetColor(kLockedTint);
         if (digit == '1') newestNewGroup = std::max(newestNewGroup, static_cast<int>(group));
-        PanelWidgets::OnTap(slot, this, [self, at, group, id] {
-            if (!self || !at || self->IsLeaving()) return;
+        PanelWidgets::OnTap(slot, this, [this, at, group, id] {
+            if (!at || IsLeaving()) return;
             // A slot exchanged while the panel is open is owned now; the stored mask decides.
             const std::string now = Mask(group);
             const size_t index = static_cast<size_t>(Common::SplitHeadId(id)[1]);
-            if (index < now.size() && now[index] != '0') self->SelectHeadSlot(group, at.get(), id, true);
-            else self->PreviewLockedHead(group, at.get(), id);
+            if (index < now.size() && now[index] != '0') SelectHeadSlot(group, at.get(), id, true);
+            else PreviewLockedHead(group, at.get(), id);
         });
         if (id == current) {
             previewSlot = at;
@@ -203,7 +202,7 @@ void HeadPanel::PreviewLockedHead(HeadGroup group, platform::Transform* slot, in
     }
     ShowSelect(false);
     if (group == HeadGroup::LIMIT) ShowSelect(true);
-    else exchangePrice = Common::HeadFragmentPrices[group == HeadGroup::Rare ? 1 : 0];
+    else exchangePrice = Tuning::Get().HeadFragmentPrices[group == HeadGroup::Rare ? 1 : 0];
     PanelNodes::SetText(btnExchange.get(), "Text2", platform::Format("{0}", exchangePrice));
     const bool affordable = fragmentCount >= exchangePrice;
     if (affordable) Common::ClearImagesGray(btnExchange.get());
@@ -245,7 +244,7 @@ void HeadPanel::ShowPrice(HeadGroup group, platform::Transform* slot, char digit
     const bool priced = digit == '0' && (group == HeadGroup::Common || group == HeadGroup::Rare);
     platform::Transform* price = Child(slot, "price");
     PanelNodes::SetActive(price, priced);
-    if (priced) PanelNodes::SetText(price, "Text", platform::Format("{0}", Common::HeadFragmentPrices[group == HeadGroup::Rare ? 1 : 0]));
+    if (priced) PanelNodes::SetText(price, "Text", platform::Format("{0}", Tuning::Get().HeadFragmentPrices[group == HeadGroup::Rare ? 1 : 0]));
 }
 
 void HeadPanel::RestyleHeadSlot(HeadGroup group, platform::Transform* slot, char digit) {

@@ -4,13 +4,13 @@
 
 #include "game/data/CloudSaveManager.h"
 #include "game/data/Common.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/LoadingPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
-#include "game/ingame/StartEndTipPanel.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/settings/SetPanel_level.h"
 #include "platform/core/Format.h"
@@ -33,11 +33,7 @@ void CloseLoading() {
 void OpenLoading() {
     if (LoadingPanel* loading = LoadingPanel::Open(false)) loading->SetText("login", -1, 0);
 }
-void ShowTip(const std::string& kind) {
-    if (StartEndTipPanel* old = StartEndTipPanel::Instance()) old->OnClose();
-    if (BaseUIPanel* panels = BaseUIPanel::Instance()) panels->LoadPref(PanelId::StartEndTipPanel, false);
-    if (StartEndTipPanel* tip = StartEndTipPanel::Instance()) tip->ShowText(kind, true, 1.0f, true, true);
-}
+void ShowTip(const std::string& kind) { LevelScreenView().ShowStartEndTip(kind); }
 }  // namespace
 
 void LoginPanel::Awake() {
@@ -46,14 +42,13 @@ void LoginPanel::Awake() {
     PanelWidgets::SetTextId(Child(b, "title"), 10142);
     PanelNodes::SetText(b, "Text", platform::Format(PreData::Instance()->GetText(10141), WelcomeGold));
     PanelWidgets::SetTextId(Child(b, "btn_login"), 10142);
-    platform::Ref<LoginPanel> self(this);
-    PanelWidgets::OnTap(Child(b, "btn_close"), this, [self] {
-        if (!self || self->IsLeaving()) return;
+    PanelWidgets::OnTap(Child(b, "btn_close"), this, [this] {
+        if (IsLeaving()) return;
         PanelWidgets::PlaySound("sound_click");
-        self->OnClose();
+        OnClose();
     });
-    PanelWidgets::OnTap(Child(b, "btn_login"), this, [self] {
-        if (self && !self->IsLeaving()) self->OnLoginClicked();
+    PanelWidgets::OnTap(Child(b, "btn_login"), this, [this] {
+        if (!IsLeaving()) OnLoginClicked();
     });
 }
 
@@ -106,17 +101,16 @@ void RankPanel::Awake() {
     PanelWidgets::SetTextId(Child(b, "title"), 10086);
     PanelWidgets::SetTextId(Child(b, "btn_loginOut"), 10143);
     FillCard();
-    platform::Ref<RankPanel> self(this);
-    PanelWidgets::OnTap(Child(b, "btn_close"), this, [self] {
-        if (!self || self->IsLeaving()) return;
+    PanelWidgets::OnTap(Child(b, "btn_close"), this, [this] {
+        if (IsLeaving()) return;
         PanelWidgets::PlaySound("sound_click");
-        self->OnClose();
+        OnClose();
     });
-    PanelWidgets::OnTap(Child(b, "btn_loginOut"), this, [self] {
-        if (self && !self->IsLeaving()) self->SignOut();
+    PanelWidgets::OnTap(Child(b, "btn_loginOut"), this, [this] {
+        if (!IsLeaving()) SignOut();
     });
-    PanelWidgets::OnTap(Child(b, "Info1/id/btn_copy"), this, [self] {
-        if (self && !self->IsLeaving()) self->CopyId();
+    PanelWidgets::OnTap(Child(b, "Info1/id/btn_copy"), this, [this] {
+        if (!IsLeaving()) CopyId();
     });
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/settings/SettingsPages.h"
 #include "game/settings/SurePanel.h"
 #include "platform/core/GameObject.h"
@@ -15,7 +15,6 @@ using PanelNodes::Child;
 void PrivacyPanel::Awake() {
     BaseUI<PrivacyPanel>::Awake();
     platform::Transform* b = Child(transform(), "bg");
-    platform::Ref<PrivacyPanel> self(this);
     PanelWidgets::OnTap(Child(b, "btn_service"), this, [] {
         PanelWidgets::PlaySound("sound_levelclick");
         SettingsPages::Open(SettingsPages::TermsOfService);
@@ -31,10 +30,10 @@ void PrivacyPanel::Awake() {
         if (platform::Transform* t = panels->LoadPref(PanelId::SurePanel, true, false, 0))
             if (auto* sure = t->gameObject()->GetComponent<SurePanel>()) sure->Init(SureMode::delData);
     });
-    PanelWidgets::OnTap(Child(b, "BasePanel2/Content/Close"), this, [self] {
-        if (!self || self->IsLeaving()) return;
+    PanelWidgets::OnTap(Child(b, "BasePanel2/Content/Close"), this, [this] {
+        if (IsLeaving()) return;
         PanelWidgets::PlaySound("sound_click");
-        self->OnClose();
+        OnClose();
     });
     PanelWidgets::SetTextId(Child(b, "title"), 20156);
     PanelWidgets::SetTextId(Child(b, "btn_service"), 20157);

@@ -6,7 +6,7 @@
 #include "game/engine/GameLogic.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/settings/SettingSwitches.h"
 #include "game/settings/SurePanel.h"
 #include "platform/core/GameObject.h"
@@ -44,31 +44,30 @@ void SetPanel::Awake() {
     for (platform::Toggle* t : {btnMusic.get(), btnSound.get(), btnShock.get(), btnColor.get()}) SettingSwitches::ShowImages(t);
     PanelNodes::SetActive(btnContinue.get(), admin);
 
-    platform::Ref<SetPanel> self(this);
     if (btnTip) btnTip->onValueChanged.AddListener([](bool v) { SettingSwitches::Dots(v); }, AliveToken());
-    PanelWidgets::OnTap(Child(b, "btn_back"), this, [self] {
-        if (self) self->CloseThenAsk(SureMode::quit);
+    PanelWidgets::OnTap(Child(b, "btn_back"), this, [this] {
+        CloseThenAsk(SureMode::quit);
     });
-    PanelWidgets::OnTap(Child(b, "btn_replay"), this, [self] {
-        if (self) self->CloseThenAsk(SureMode::replay);
+    PanelWidgets::OnTap(Child(b, "btn_replay"), this, [this] {
+        CloseThenAsk(SureMode::replay);
     });
-    PanelWidgets::OnTap(btnContinue.get(), this, [self] {
-        if (!self || self->IsLeaving()) return;
+    PanelWidgets::OnTap(btnContinue.get(), this, [this] {
+        if (IsLeaving()) return;
         PanelWidgets::PlaySound("sound_levelclick");
-        self->OnClose([](bool gone) {
+        OnClose([](bool gone) {
             if (gone && AdminModeAllowed())
                 if (GameLogic* logic = GameLogic::Instance()) logic->Admin_PassLevel();
         });
     });
-    PanelWidgets::OnTap(Child(b, "btn_close"), this, [self] {
-        if (!self || self->IsLeaving()) return;
+    PanelWidgets::OnTap(Child(b, "btn_close"), this, [this] {
+        if (IsLeaving()) return;
         PanelWidgets::PlaySound("sound_click");
-        self->OnClose();
+        OnClose();
     });
-    if (btnMusic) btnMusic->onValueChanged.AddListener([self](bool v) { if (self) SettingSwitches::Music(self->btnMusic.get(), v); }, AliveToken());
-    if (btnSound) btnSound->onValueChanged.AddListener([self](bool v) { if (self) SettingSwitches::Sound(self->btnSound.get(), v); }, AliveToken());
-    if (btnShock) btnShock->onValueChanged.AddListener([self](bool v) { if (self) SettingSwitches::Shock(self->btnShock.get(), v); }, AliveToken());
-    if (btnColor) btnColor->onValueChanged.AddListener([self](bool v) { if (self) SettingSwitches::ColorBlind(self->btnColor.get(), v); }, AliveToken());
+    if (btnMusic) btnMusic->onValueChanged.AddListener([this](bool v) { SettingSwitches::Music(btnMusic.get(), v); }, AliveToken());
+    if (btnSound) btnSound->onValueChanged.AddListener([this](bool v) { SettingSwitches::Sound(btnSound.get(), v); }, AliveToken());
+    if (btnShock) btnShock->onValueChanged.AddListener([this](bool v) { SettingSwitches::Shock(btnShock.get(), v); }, AliveToken());
+    if (btnColor) btnColor->onValueChanged.AddListener([this](bool v) { SettingSwitches::ColorBlind(btnColor.get(), v); }, AliveToken());
 
     PanelWidgets::SetTextId(Child(b, "title"), 10021);
     PanelWidgets::SetTextId(Child(b, "btn_replay"), 10015);

@@ -4,12 +4,9 @@
 // developer mode a button that wins the level. Opening it changes nothing stored.
 #include "game/framework/BaseUI.h"
 #include "game/settings/SureMode.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Toggle;
-class Transform;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

@@ -6,7 +6,7 @@
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -39,16 +39,15 @@ void SetPanel_Language::Awake() {
     BaseUI<SetPanel_Language>::Awake();
     bgRoot = Child(transform(), "bg");
     platform::Transform* b = bgRoot.get();
-    platform::Ref<SetPanel_Language> self(this);
     PanelWidgets::SetTextId(Child(b, "title"), 20236);
     PanelWidgets::SetTextId(Child(b, "btn_save"), 20167);
-    PanelWidgets::OnTap(Child(b, "btn_close"), this, [self] {
-        if (!self || self->IsLeaving()) return;
+    PanelWidgets::OnTap(Child(b, "btn_close"), this, [this] {
+        if (IsLeaving()) return;
         PanelWidgets::PlaySound("sound_click");
-        self->OnClose();
+        OnClose();
     });
-    PanelWidgets::OnTap(Child(b, "btn_save"), this, [self] {
-        if (self && !self->IsLeaving()) self->SaveLanguage();
+    PanelWidgets::OnTap(Child(b, "btn_save"), this, [this] {
+        if (!IsLeaving()) SaveLanguage();
     });
 }
 
@@ -60,7 +59,6 @@ void SetPanel_Language::Start() {
     platform::RectTransform* content = scrollView ? scrollView->content() : nullptr;
     if (!content) platform::Log::Warning("SetPanel_Language: no list under \"bg/Scroll View\"");
     int rows = content ? content->transform()->childCount() : 0;
-    platform::Ref<SetPanel_Language> self(this);
     for (int i = 0; i < rows; ++i) {
         platform::Transform* row = content->transform()->GetChild(i);
         if (i < static_cast<int>(languages.size()))
@@ -73,8 +71,8 @@ void SetPanel_Language::Start() {
         }
         platform::Ref<platform::Toggle> ref(toggle);
         toggle->onValueChanged.AddListener(
-            [self, ref](bool on) {
-                if (self && ref && on) self->selectedRow = ref->transform()->parent()->GetSiblingIndex();
+            [this, ref](bool on) {
+                if (ref && on) selectedRow = ref->transform()->parent()->GetSiblingIndex();
             },
             AliveToken());
     }

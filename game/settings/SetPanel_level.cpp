@@ -5,8 +5,8 @@
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameUIManager.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
+#include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/settings/SettingSwitches.h"
 #include "game/settings/SettingsPages.h"
@@ -61,39 +61,37 @@ void SetPanel_level::Awake() {
     if (btnColor) btnColor->SetIsOnWithoutNotify(data->IsColorBlindMode());
     for (platform::Toggle* t : {btnMusic.get(), btnSound.get(), btnShock.get(), btnColor.get()}) SettingSwitches::ShowImages(t);
 
-    platform::Ref<SetPanel_level> self(this);
-    if (btnMusic) btnMusic->onValueChanged.AddListener([self](bool v) { if (self) SettingSwitches::Music(self->btnMusic.get(), v); }, AliveToken());
-    if (btnSound) btnSound->onValueChanged.AddListener([self](bool v) { if (self) SettingSwitches::Sound(self->btnSound.get(), v); }, AliveToken());
+    if (btnMusic) btnMusic->onValueChanged.AddListener([this](bool v) { SettingSwitches::Music(btnMusic.get(), v); }, AliveToken());
+    if (btnSound) btnSound->onValueChanged.AddListener([this](bool v) { SettingSwitches::Sound(btnSound.get(), v); }, AliveToken());
     if (btnShock)
         btnShock->onValueChanged.AddListener(
-            [self](bool v) {
-                if (!self) return;
+            [this](bool v) {
                 // From the first change here on, the player's own choice beats the remote value.
                 PlayerDataManager* data = PlayerDataManager::Instance();
                 if (!data->IsUseShock()) data->SetIsUseShock(true);
-                SettingSwitches::Shock(self->btnShock.get(), v);
+                SettingSwitches::Shock(btnShock.get(), v);
             },
             AliveToken());
-    if (btnColor) btnColor->onValueChanged.AddListener([self](bool v) { if (self) SettingSwitches::ColorBlind(self->btnColor.get(), v); }, AliveToken());
+    if (btnColor) btnColor->onValueChanged.AddListener([this](bool v) { SettingSwitches::ColorBlind(btnColor.get(), v); }, AliveToken());
 
-    PanelWidgets::OnTap(Child(b, "btn_back"), this, [self] {
-        if (!self || self->IsLeaving()) return;
+    PanelWidgets::OnTap(Child(b, "btn_back"), this, [this] {
+        if (IsLeaving()) return;
         PanelWidgets::PlaySound("sound_levelclick");
-        self->OnClose([](bool gone) {
+        OnClose([](bool gone) {
             if (gone) OpenSure(SureMode::quitGame);
         });
     });
     PanelWidgets::OnTap(Child(b, "btn_replay"), this, [] { PanelWidgets::PlaySound("sound_levelclick"); });
-    auto plainClose = [self] {
-        if (!self || self->IsLeaving()) return;
+    auto plainClose = [this] {
+        if (IsLeaving()) return;
         PanelWidgets::PlaySound("sound_click");
-        self->OnClose();
+        OnClose();
     };
     PanelWidgets::OnTap(Child(b, "btn_continue"), this, plainClose);
     PanelWidgets::OnTap(Child(b, "btn_close"), this, plainClose);
     PanelWidgets::OnTap(Child(b, "btn_Rate"), this, [] {
         PanelWidgets::PlaySound("sound_levelclick");
-        GameUIManager::Button_RateUs();
+        AdServerManager::RateOrOpenStore();
     });
     PanelWidgets::OnTap(Child(b, "btn_privacy"), this, [] {
         PanelWidgets::PlaySound("sound_levelclick");
@@ -115,11 +113,11 @@ void SetPanel_level::Awake() {
             panels->LoadPref(PlayerDataManager::Instance()->IsLogin() ? PanelId::RankPanel : PanelId::LoginPanel, true);
     });
 
-    PanelWidgets::OnTap(Child(b, "title"), this, [self] {
-        if (self) self->OnTitleTap();
+    PanelWidgets::OnTap(Child(b, "title"), this, [this] {
+        OnTitleTap();
     });
-    PanelWidgets::OnTap(Child(b, "btn_Version"), this, [self] {
-        if (self) self->OnVersionTap();
+    PanelWidgets::OnTap(Child(b, "btn_Version"), this, [this] {
+        OnVersionTap();
     });
 
     PanelWidgets::SetTextId(Child(b, "title"), 10021);
@@ -134,7 +132,7 @@ void SetPanel_level::Awake() {
         link->SetText(ColourLinks(std::string(path) == "Text" ? Text(20255)
                                                              : platform::Format("{0} <link=DeleteData>{1}</link>",
                                                                                 "v" + platform::Application::version(), Text(20159))));
-        link->onLinkClicked.AddListener([self](const std::string& id) { if (self) self->OnLink(id); }, AliveToken());
+        link->onLinkClicked.AddListener([this](const std::string& id) { OnLink(id); }, AliveToken());
     }
 }
 

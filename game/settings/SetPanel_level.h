@@ -6,12 +6,9 @@
 #include <string>
 
 #include "game/framework/BaseUI.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Toggle;
-class Transform;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

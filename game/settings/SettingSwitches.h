@@ -2,10 +2,8 @@
 // The switches the pause panel and the level-map settings share. Each stores the player's choice
 // at once and applies it where it shows (music, the board's colours); the two panels differ only
 // in what the level-map one adds (the first vibration change ends the remote value's say).
-namespace platform {
-class Toggle;
-class Transform;
-}  // namespace platform
+#include "platform/core/CoreFwd.h"
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Wallet.h"
 #include "game/data/PreData.h"
@@ -13,12 +14,10 @@
 #include "game/data/LevelScreenPort.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/LevelEndStats.h"
-#include "game/engine/PlayerBubbles.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/Loading.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameScreen.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/services/PanelManagerSteps.h"
@@ -39,11 +38,7 @@ namespace Pellora {
 
 namespace {
 
-using PanelNodes::ButtonOf;
-using PanelNodes::Child;
-using PanelNodes::ComponentAt;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
+using namespace PanelNodes;
 
 std::string Text(int id) { return platform::Format(PreData::Instance()->GetText(id)); }
 
@@ -90,13 +85,15 @@ void SurePanel::OnDestroy() {
 
 void SurePanel::BuildLossItems() {
     lossItems.clear();
-    if (!GameScreen::Instance()) return;
-    GameUIManager* ui = GameUIManager::Instance();
-    if (ui) ui->TaskNeed("", &lossItems);
-    if (Common::RocketItemCount > 0)
-        lossItems.push_back({Common::RocketItemCount, ui ? IconAt(ui->rewardIconPngs, 5) : nullptr});
-    if (Common::MapPiecesToPlace > 0)
-        lossItems.push_back({Common::MapPiecesToPlace, ui ? IconAt(ui->rewardIconPngs2, 1) : nullptr});
+    if (!LevelScreenView().IsGameScreenOpen()) return;
+    LevelScreenPort& level = LevelScreenView();
+    level.TaskProgress(lossItems);
+    auto icon = [&level](std::string_view list, size_t i) {
+        const std::vector<platform::Sprite*>* icons = level.GameUISprites(list);
+        return icons ? IconAt(*icons, i) : nullptr;
+    };
+    if (LevelAttempt::Current().RocketItemCount > 0) lossItems.push_back({LevelAttempt::Current().RocketItemCount, icon("rewardIconPngs", 5)});
+    if (Common::MapPiecesToPlace > 0) lossItems.push_back({Common::MapPiecesToPlace, icon("rewardIconPngs2", 1)});
 }
 
 void SurePanel::Bind(platform::Transform* button, void (SurePanel::*handler)()) {
@@ -193,7 +190,7 @@ void SurePanel::Init(const std::string& newMode) {
     if (is({M::replay, M::quit})) {
         PlayerDataManager* data = PlayerDataManager::Instance();
         if (Common::CurGameMode == GameMode::Normal &&
-            (Common::RocketItemCount > 0 || (!lossItems.empty() && data->CurSelectLevel() > 20))) {
+            (LevelAttempt::Current().RocketItemCount > 0 || (!lossItems.empty() && data->CurSelectLevel() > 20))) {
             SetActive(Child(page, "tip"), true);
             FillLossList(Child(page, "tip/icons"));
         }
@@ -383,9 +380,9 @@ void SurePanel::ReplayLevel(const std::string& reason) {
             break;
     }
     if (reason == "replay") {
-        if (Common::RocketItemCount > 0) Common::RocketItemCount = 0;
+        if (LevelAttempt::Current().RocketItemCount > 0) LevelAttempt::Current().RocketItemCount = 0;
     } else if (reason == "replayAd") {
-        Common::RocketItemCount = 1;
+        LevelAttempt::Current().RocketItemCount = 1;
     }
 }
 
@@ -427,15 +424,15 @@ void SurePanel::ConfirmQuitChoice(const std::string& choice) {
             if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
                 analytics->TrackDungeonFailed(data->GetInstanceZoneLives(zone),
                                               ZoneName(zone),
-                                              Common::LevelEventInt(Common::BuildLevelEventParams(), 1), Common::RealLevel,
+                                              Common::LevelEventInt(Common::BuildLevelEventParams(), 1), LevelAttempt::Current().RealLevel,
                                               data->GetInstanceZoneChallengeTimes(zone), data->GetInstanceZoneAppearCount(zone));
     } else {
         FinishQuitChoice(choice);
     }
     if (Common::CurGameMode == GameMode::Normal && data->CurSelectLevel() == data->CurUnlockLevel() &&
-        Common::RocketItemCount > 0)
+        LevelAttempt::Current().RocketItemCount > 0)
         data->SetContinuityPass(0);
-    if (Common::RocketItemCount > 0) Common::RocketItemCount = 0;
+    if (LevelAttempt::Current().RocketItemCount > 0) LevelAttempt::Current().RocketItemCount = 0;
 }
 
 void SurePanel::FinishQuitChoice(const std::string& choice) {
@@ -450,8 +447,7 @@ void SurePanel::FinishQuitChoice(const std::string& choice) {
     GameLogic* logic = GameLogic::Instance();
     int bubblesLeft = logic ? logic->LastBubbleCount : 0;
     int bubblesAtStart = logic ? logic->TotalBubbleCount : 0;
-    PlayerBubbles* launcher = GameScreen::Instance() ? dynamic_cast<PlayerBubbles*>(GameScreen::Instance()->PlayerBubbles.get()) : nullptr;
-    int shots = launcher ? launcher->ShootCount : 0;
+    int shots = LevelScreenView().ShotsFired();
     LevelScreenView().ExitLevel();
     PlayerDataManager* data = PlayerDataManager::Instance();
     std::string target = "LevelScreen";

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "game/data/LevelScreenPort.h"
 #include "game/framework/ArgumentPanel.h"
 #include "game/framework/BaseUI.h"
-#include "game/ingame/GameUIManager.h"  // TaskNeedItem
 #include "game/settings/SureMode.h"
 #include "platform/core/Ref.h"
 

@@ -6,9 +6,9 @@
 #include "game/data/PreData.h"
 #include "game/data/LevelMapPort.h"
 #include "game/framework/BaseUIPanel.h"
+#include "game/framework/GuideOverlayPort.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GuidePanel.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/settings/InputFieldUtilitie.h"
@@ -33,7 +33,6 @@ platform::Transform* VotePanel::Bg() { return Child(transform(), "bg"); }
 void VotePanel::Awake() {
     BaseUI<VotePanel>::Awake();
     platform::Transform* b = Bg();
-    platform::Ref<VotePanel> self(this);
     PanelWidgets::SetTextId(Child(b, "title"), 20191);
     PanelNodes::SetText(b, "Text", PreData::Instance()->GetText(20195));
     PanelWidgets::SetTextId(Child(b, "btn_sumbit"), 20200);
@@ -41,23 +40,21 @@ void VotePanel::Awake() {
         InputFieldUtilitie::Install(field);
         if (auto* placeholder = dynamic_cast<platform::Text*>(field->placeholder()))
             placeholder->SetText(PreData::Instance()->GetText(20192));
-        field->onValueChanged.AddListener([self](const std::string& text) {
-            if (self) self->UpdateCommentCounter(text);
-        });
+        field->onValueChanged.Listen(this, [this](const std::string& text) { UpdateCommentCounter(text); });
     }
     UpdateCommentCounter("");
     if (platform::Transform* stars = Child(b, "stars")) {
         starCount_ = stars->childCount();
         for (int i = 0; i < stars->childCount(); ++i)
-            PanelWidgets::OnTap(stars->GetChild(i), this, [self, i] {
-                if (self) self->SelectStars(i);
+            PanelWidgets::OnTap(stars->GetChild(i), this, [this, i] {
+                SelectStars(i);
             });
     }
-    PanelWidgets::OnTap(Child(b, "btn_close"), this, [self] {
-        if (self && !self->IsLeaving()) self->CloseFeedback();
+    PanelWidgets::OnTap(Child(b, "btn_close"), this, [this] {
+        if (!IsLeaving()) CloseFeedback();
     });
-    PanelWidgets::OnTap(Child(b, "btn_sumbit"), this, [self] {
-        if (self && !self->IsLeaving()) self->SubmitFeedback();
+    PanelWidgets::OnTap(Child(b, "btn_sumbit"), this, [this] {
+        if (!IsLeaving()) SubmitFeedback();
     });
 }
 
@@ -107,9 +104,8 @@ void VotePanel::SubmitFeedback() {
         if (auto* reward = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr)
             reward->Actions(RewardBoxType::freeGoldBox, "vote", std::nullopt, "", rewards, true, "Free",
                             platform::Vector3::zero());
-        platform::Transform* guide = panels->LoadPref(PanelId::GuidePanel, false, true, 0);
-        if (auto* tip = guide ? guide->gameObject()->GetComponent<GuidePanel>() : nullptr)
-            tip->GuideShow(false, false, nullptr, false, GuideTipLayout::t6, false, {}, PreData::Instance()->GetText(20199));
+        if (platform::Transform* guide = panels->LoadPref(PanelId::GuidePanel, false, true, 0))
+            GuideOverlay().ShowOn(guide, {.layout = GuideTipLayout::t6, .text = PreData::Instance()->GetText(20199)});
     }
 }
 

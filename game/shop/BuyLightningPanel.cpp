@@ -1,4 +1,5 @@
-#include "game/ingame/PanelNodes.h"
+#include "game/data/Tuning.h"
+#include "game/framework/PanelNodes.h"
 #include "game/shop/BuyLightningPanel.h"
 
 #include "game/data/Common.h"
@@ -29,30 +30,23 @@ void BuyLightningPanel::TakeArguments(const std::vector<std::string>& args) {
 }
 
 void BuyLightningPanel::Start() {
-    bgTra = transform()->Find("bg");
-    if (!bgTra) return;
-    titleTra = bgTra->Find("title");
-    buyBtnTra = bgTra->Find("btn_buy");
-    closeBtnTra = bgTra->Find("btn_close");
-    iconTra = bgTra->Find("icon");
+    if (!nodes_.Find(transform(), "btn_buy")) return;
+    iconTra = nodes_.bg->Find("icon");
     PreData* pre = PreData::Instance();
-    SetText(iconTra.get(), "Text", platform::Format("x{0}", Common::LightningPackCount));
-    SetText(titleTra.get(), "Text", pre->GetText(10002));
-    SetText(buyBtnTra.get(), "Text", pre->GetText(10004));
-    SetText(buyBtnTra.get(), "Text2", platform::Format("{0}", Common::LightningPackPrice));
-    SetText(bgTra.get(), "Text", pre->GetText(10003));
+    SetText(iconTra.get(), "Text", platform::Format("x{0}", Tuning::Get().LightningPackCount));
+    SetText(nodes_.title.get(), "Text", pre->GetText(10002));
+    SetText(nodes_.actionButton.get(), "Text", pre->GetText(10004));
+    SetText(nodes_.actionButton.get(), "Text2", platform::Format("{0}", Tuning::Get().LightningPackPrice));
+    SetText(nodes_.bg.get(), "Text", pre->GetText(10003));
     platform::Ref<BuyLightningPanel> self(this);
-    if (auto* b = buyBtnTra ? buyBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
-        b->onClick.AddListener([self] { if (self) self->BtnBuy(); }, AliveToken());
-    if (auto* b = closeBtnTra ? closeBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
-        b->onClick.AddListener([self] { if (self) self->BtnClose(); }, AliveToken());
+    nodes_.OnTaps(*this, [self] { if (self) self->BtnClose(); }, [self] { if (self) self->BtnBuy(); });
 }
 
 void BuyLightningPanel::BtnBuy() {
     if (leaving_) return;
     PanelWidgets::PlaySound("sound_levelclick");
     PlayerDataManager* data = PlayerDataManager::Instance();
-    const int price = Common::LightningPackPrice;
+    const int price = Tuning::Get().LightningPackPrice;
     if (data->CurGold() < price) {
         platform::Transform* shop = BaseUIPanel::Instance()->LoadPref(PanelId::ShopPanel, true);
         if (auto* page = shop ? shop->gameObject()->GetComponent<ShopPanel>() : nullptr) page->ShowPart("small");
@@ -66,8 +60,8 @@ void BuyLightningPanel::BtnBuy() {
         platform::Prefs::Batch batch;
         Wallet::Spend(Currency::Gold, price, {.reason = "BuyRocketPanel", .source = "BuyLightningPanel"});
         // Reported as any booster bought for gold is.
-        if (rocketPack && Common::LightningPackCount > 0)
-            Wallet::Grant(PropType::Booster_Rocket, Common::LightningPackCount,
+        if (rocketPack && Tuning::Get().LightningPackCount > 0)
+            Wallet::Grant(PropType::Booster_Rocket, Tuning::Get().LightningPackCount,
                           {.reason = "Coin", .source = "BuyLightningPanel"});
         if (rocketPack) data->SetIsSelect_Rocket(true);
     }
@@ -87,12 +81,12 @@ void BuyLightningPanel::Leave(bool) {
     leaving_ = true;
     RemoveBack();
     const PanelId back = BackPanelIndex != 0 ? PanelId::LevelPlayPanel2 : PanelId::LevelPlayPanel1;
-    auto finish = [self = platform::Ref<BuyLightningPanel>(this), back] {
-        if (!self) return;
-        platform::Destroy(self->gameObject());
+    auto finish = [this, back] {
+        platform::Destroy(gameObject());
         BaseUIPanel::Instance()->LoadPref(back, true);
     };
-    if (bgTra) platform::DOScale(bgTra.get(), 0.3f, 0.1f).SetEase(platform::Ease::InBack).OnComplete(finish);
+    if (nodes_.bg)
+        platform::DOScale(nodes_.bg.get(), 0.3f, 0.1f).SetEase(platform::Ease::InBack).SetOwner(this).OnComplete(finish);
     else finish();
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/framework/ArgumentPanel.h"
 #include "game/framework/BaseUI.h"
+#include "game/framework/DialogNodes.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
@@ -35,10 +36,7 @@ protected:
 private:
     void Leave(bool bought);
 
-    platform::Ref<platform::Transform> bgTra;        // "bg"
-    platform::Ref<platform::Transform> titleTra;     // "bg/title"
-    platform::Ref<platform::Transform> buyBtnTra;    // "bg/btn_buy"
-    platform::Ref<platform::Transform> closeBtnTra;  // "bg/btn_close"
+    DialogNodes nodes_;  // "bg", "bg/title", "bg/btn_close", "bg/btn_buy"
     platform::Ref<platform::Transform> iconTra;      // "bg/icon"
     bool leaving_ = false;
 };

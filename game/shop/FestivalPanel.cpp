@@ -1,4 +1,4 @@
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/shop/FestivalPanel.h"
 
 #include "game/data/Common.h"

@@ -8,13 +8,10 @@
 #include "game/data/FestivalKind.h"
 #include "game/framework/ArgumentPanel.h"
 #include "game/framework/BaseUI.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Sprite;
-class Text;
-class Transform;
-}  // namespace platform
+#include "platform/render/RenderFwd.h"
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

@@ -1,8 +1,8 @@
+#include "game/data/Tuning.h"
 #include "game/shop/FreeGold2Panel.h"
 
 #include <algorithm>
 
-#include "game/base/KestUtils.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
@@ -11,7 +11,7 @@
 #include "game/data/LevelMapPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/shop/GoldAdPanels.h"
 #include "platform/core/Format.h"
@@ -28,9 +28,10 @@ namespace Pellora {
 
 namespace {
 
+using namespace PanelNodes;
+
 constexpr int kSlots = 4;
 PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
-std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 
 std::vector<std::string> EightEntries(const std::string& text, const char* fill) {
     std::vector<std::string> list = SplitText(text, ';');
@@ -47,7 +48,7 @@ int Count(const std::vector<std::string>& list, int i) {
 }
 
 int Cooldown(int i) {
-    const auto& c = Common::FreeGoldCountdowns;
+    const auto& c = Tuning::Get().FreeGoldCountdowns;
     return i < static_cast<int>(c.size()) ? c[static_cast<size_t>(i)] : 0;
 }
 
@@ -83,7 +84,6 @@ void FreeGold2Panel::Start() {
     RefreshSlots();
     PanelNodes::SetText(background.get(), "title/Text", TextById(20231));
     PanelNodes::SetText(background.get(), "Text", TextById(20232));
-    platform::Ref<FreeGold2Panel> self(this);
     for (int i = 0; i < kSlots; ++i) {
         platform::Transform* slot = Slot(i);
         if (!slot) continue;
@@ -93,16 +93,15 @@ void FreeGold2Panel::Start() {
             timeList[static_cast<size_t>(i)] != "-1" ? PanelNodes::ComponentAt<platform::Text>(slot, "btn_ad/times/Text") : nullptr);
         if (i != 1) PanelNodes::SetText(slot, "btn_ad/Text", TextById(20233));
         if (auto* b = PanelNodes::ButtonOf(PanelNodes::Child(slot, "btn_ad")))
-            b->onClick.AddListener([self, i] { if (self) self->OnSlotButton(i); }, AliveToken());
+            b->onClick.AddListener([this, i] { OnSlotButton(i); }, AliveToken());
     }
     if (auto* b = PanelNodes::ButtonOf(PanelNodes::Child(background.get(), "btn_close")))
-        b->onClick.AddListener([self] {
-            if (!self) return;
+        b->onClick.AddListener([this] {
             PanelWidgets::PlaySound("sound_click");
-            self->OnClose();
+            OnClose();
         }, AliveToken());
-    KestUtils::Instance()->DoBeforeTime_Once(0.3f, [self] {
-        if (self && self->timeList[0] == "-1" && self->countList[0] == "0") self->GiveSlotReward(0);
+    After(0.3f, [this] {
+        if (timeList[0] == "-1" && countList[0] == "0") GiveSlotReward(0);
     });
 }
 

@@ -1,3 +1,4 @@
+#include "game/data/Tuning.h"
 #include "game/shop/GoldAdPanels.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@
 #include "game/data/LevelMapPort.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/rewards/RewardPanel.h"
@@ -31,8 +32,9 @@ namespace Pellora {
 
 namespace {
 
+using namespace PanelNodes;
+
 PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
-std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 
 // The branch of the player's segment in a tuning document, or null (logged).
 nlohmann::json SegmentRewards(const char* path) {
@@ -51,20 +53,6 @@ RewardPanel* OpenRewardPanel(bool popIn) {
     return root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr;
 }
 
-struct Fields {
-    platform::Ref<platform::Transform>*background, *adButton, *closeButton, *cooldownObject;
-    platform::Ref<platform::Text>* cooldownText;
-};
-
-void LookUp(platform::Transform* root, Fields f) {
-    *f.background = platform::Ref<platform::Transform>(root->Find("bg"));
-    platform::Transform* bg = f.background->get();
-    *f.adButton = platform::Ref<platform::Transform>(PanelNodes::Child(bg, "btn_ad"));
-    *f.closeButton = platform::Ref<platform::Transform>(PanelNodes::Child(bg, "btn_close"));
-    *f.cooldownObject = platform::Ref<platform::Transform>(PanelNodes::Child(bg, "Text_time"));
-    *f.cooldownText = platform::Ref<platform::Text>(PanelNodes::ComponentAt<platform::Text>(bg, "Text_time"));
-}
-
 // Ready: the ad button; cooling: the countdown; the day's ads used up: neither.
 void ShowAdState(platform::Transform* adButton, platform::Transform* cooldown, const std::string& start, bool usedUp) {
     const bool cooling = start != "-1";
@@ -75,22 +63,29 @@ void ShowAdState(platform::Transform* adButton, platform::Transform* cooldown, c
 // Both panels' titles and buttons; only the line under the title (`bodyText`, which may say how
 // many ads a day there are: `dailyAds`) tells them apart.
 template <class Panel>
-void StartAdPanel(Panel* panel, platform::Transform* bg, platform::Transform* adButton, platform::Transform* closeButton,
-                  int bodyText, int dailyAds) {
+void StartAdPanel(Panel* panel, const GoldAdNodes& nodes, int bodyText, int dailyAds) {
+    platform::Transform* bg = nodes.background.get();
     PanelNodes::SetText(bg, "Text", platform::Format(TextById(bodyText), dailyAds));
     PanelNodes::SetText(bg, "Text_title", TextById(20084));
-    PanelNodes::SetText(adButton, "Text_ad0", TextById(20086));
-    platform::Ref<Panel> self(panel);
-    if (auto* b = PanelNodes::ButtonOf(adButton)) b->onClick.AddListener([self] { if (self) self->OnAdClick(); }, panel->AliveToken());
-    if (auto* b = PanelNodes::ButtonOf(closeButton))
-        b->onClick.AddListener([self] {
-            if (!self) return;
+    PanelNodes::SetText(nodes.adButton.get(), "Text_ad0", TextById(20086));
+    if (auto* b = PanelNodes::ButtonOf(nodes.adButton.get())) b->onClick.Listen(panel, [panel] { panel->OnAdClick(); });
+    if (auto* b = PanelNodes::ButtonOf(nodes.closeButton.get()))
+        b->onClick.Listen(panel, [panel] {
             PanelWidgets::PlaySound("sound_levelclick");
-            self->OnClose();
-        }, panel->AliveToken());
+            panel->OnClose();
+        });
 }
 
 }  // namespace
+
+void GoldAdNodes::LookUp(platform::Transform* root) {
+    background = platform::Ref<platform::Transform>(root->Find("bg"));
+    platform::Transform* bg = background.get();
+    adButton = platform::Ref<platform::Transform>(PanelNodes::Child(bg, "btn_ad"));
+    closeButton = platform::Ref<platform::Transform>(PanelNodes::Child(bg, "btn_close"));
+    cooldownObject = platform::Ref<platform::Transform>(PanelNodes::Child(bg, "Text_time"));
+    cooldownText = platform::Ref<platform::Text>(PanelNodes::ComponentAt<platform::Text>(bg, "Text_time"));
+}
 
 // ---- free gold
 
@@ -111,28 +106,28 @@ int FreeGoldPanel::BoxRewardKind(int roll) { return roll < 80 ? 1 : 4; }
 void FreeGoldPanel::Awake() {
     BaseUI<FreeGoldPanel>::Awake();
     rewardLists = LoadRewardLists();
-    LookUp(transform(), {&background, &adButton, &closeButton, &cooldownObject, &cooldownText});
+    nodes_.LookUp(transform());
 }
 
 void FreeGoldPanel::Start() {
     ShowCounts();
-    StartAdPanel(this, background.get(), adButton.get(), closeButton.get(), 20085, Common::FreeGoldBoxTarget);
+    StartAdPanel(this, nodes_, 20085, Common::FreeGoldBoxTarget);
 }
 
 void FreeGoldPanel::ShowCounts() {
     const int count = pd()->FreeGoldCount(), max = Common::FreeGoldBoxTarget;
-    platform::Transform* bg = background.get();
+    platform::Transform* bg = nodes_.background.get();
     if (auto* slider = PanelNodes::ComponentAt<platform::Slider>(bg, "progress"))
         slider->SetValue(max > 0 ? std::min(1.0f, static_cast<float>(count) / max) : 0);
     PanelNodes::SetText(bg, "Text_progress", platform::Format("{0}/{1}", std::min(count, max), max));
     // The bar counts the ads watched; the button says how many are left, in words, so the two
     // never read as two different counts.
-    PanelNodes::SetText(adButton.get(), "Text_ad", platform::Format(TextById(31604), std::max(0, max - count), max));
+    PanelNodes::SetText(nodes_.adButton.get(), "Text_ad", platform::Format(TextById(31604), std::max(0, max - count), max));
     UpdateBtnAd();
 }
 
 void FreeGoldPanel::UpdateBtnAd() {
-    ShowAdState(adButton.get(), cooldownObject.get(), pd()->FreeGoldStartCountTime(),
+    ShowAdState(nodes_.adButton.get(), nodes_.cooldownObject.get(), pd()->FreeGoldStartCountTime(),
                 pd()->FreeGoldCount() >= Common::FreeGoldBoxTarget);
 }
 
@@ -140,10 +135,10 @@ void FreeGoldPanel::Update() {
     const std::string start = pd()->FreeGoldStartCountTime();
     if (start == "-1") {
         // Another countdown (the map's) may have ended it first: the panel leaves its cooldown look.
-        if (cooldownObject && cooldownObject->gameObject()->activeSelf()) UpdateBtnAd();
+        if (nodes_.cooldownObject && nodes_.cooldownObject->gameObject()->activeSelf()) UpdateBtnAd();
         return;
     }
-    if (Common::CheckCountdown(Common::FreeGoldCooldownSeconds, start, cooldownText.get(), 0)) {
+    if (Common::CheckCountdown(Tuning::Get().FreeGoldCooldownSeconds, start, nodes_.cooldownText.get(), 0)) {
         pd()->SetFreeGoldStartCountTime("-1");
         UpdateBtnAd();
     }
@@ -160,7 +155,7 @@ void FreeGoldPanel::OnAdClick() {
     if (pd()->FreeGoldCount() >= Common::FreeGoldBoxTarget || pd()->FreeGoldStartCountTime() != "-1") return;
     if (AnalyticsServerManager* a = AnalyticsServerManager::Instance()) a->TrackAdClickButton(gameObject()->name, "reward");
     platform::Ref<FreeGoldPanel> self(this);
-    Common::ShowRewardedAdForButton(PanelNodes::ButtonOf(adButton.get()), gameObject()->name,
+    Common::ShowRewardedAdForButton(PanelNodes::ButtonOf(nodes_.adButton.get()), gameObject()->name,
                                     [self] { if (self) self->OnAdReward(); }, RewardedAdPlace::SelectLevel_FreeGold);
 }
 
@@ -236,28 +231,28 @@ int GiveGoldPanel::GiftAmountOfDraw(const std::vector<std::vector<int>>& rows, i
 void GiveGoldPanel::Awake() {
     BaseUI<GiveGoldPanel>::Awake();
     rewardLists = LoadRewardRows();
-    LookUp(transform(), {&background, &adButton, &closeButton, &cooldownObject, &cooldownText});
+    nodes_.LookUp(transform());
 }
 
 void GiveGoldPanel::Start() {
     ShowCounts();
-    StartAdPanel(this, background.get(), adButton.get(), closeButton.get(), 20135, Common::GiveGoldMax);
+    StartAdPanel(this, nodes_, 20135, Common::GiveGoldMax);
 }
 
 void GiveGoldPanel::ShowCounts() {
     const int max = Common::GiveGoldMax;
-    PanelNodes::SetText(adButton.get(), "Text_ad", platform::Format(TextById(31604), std::max(0, max - pd()->GiveGoldCount()), max));
+    PanelNodes::SetText(nodes_.adButton.get(), "Text_ad", platform::Format(TextById(31604), std::max(0, max - pd()->GiveGoldCount()), max));
     UpdateBtnAd();
 }
 
 void GiveGoldPanel::UpdateBtnAd() {
-    ShowAdState(adButton.get(), cooldownObject.get(), pd()->GiveGoldStartCountTime(), pd()->GiveGoldCount() >= Common::GiveGoldMax);
+    ShowAdState(nodes_.adButton.get(), nodes_.cooldownObject.get(), pd()->GiveGoldStartCountTime(), pd()->GiveGoldCount() >= Common::GiveGoldMax);
 }
 
 void GiveGoldPanel::Update() {
     const std::string start = pd()->GiveGoldStartCountTime();
     if (start == "-1") return;
-    if (Common::CheckCountdown(Common::GiveGoldCooldownSeconds, start, cooldownText.get(), 0)) {
+    if (Common::CheckCountdown(Tuning::Get().GiveGoldCooldownSeconds, start, nodes_.cooldownText.get(), 0)) {
         pd()->SetGiveGoldStartCountTime("-1");
         UpdateBtnAd();
     }
@@ -268,7 +263,7 @@ void GiveGoldPanel::OnAdClick() {
     if (pd()->GiveGoldCount() >= Common::GiveGoldMax || pd()->GiveGoldStartCountTime() != "-1") return;
     if (AnalyticsServerManager* a = AnalyticsServerManager::Instance()) a->TrackAdClickButton(gameObject()->name, "reward");
     platform::Ref<GiveGoldPanel> self(this);
-    Common::ShowRewardedAdForButton(PanelNodes::ButtonOf(adButton.get()), gameObject()->name,
+    Common::ShowRewardedAdForButton(PanelNodes::ButtonOf(nodes_.adButton.get()), gameObject()->name,
                                     [self] { if (self) self->OnAdReward(); }, RewardedAdPlace::GiveGold);
 }
 

@@ -7,14 +7,19 @@
 #include <vector>
 
 #include "game/framework/BaseUI.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Text;
-class Transform;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
+
+// The nodes both panels have: "bg", its "btn_ad" and "btn_close", and the cooldown "Text_time".
+struct GoldAdNodes {
+    platform::Ref<platform::Transform> background, adButton, closeButton, cooldownObject;
+    platform::Ref<platform::Text> cooldownText;
+
+    void LookUp(platform::Transform* root);
+};
 
 class FreeGoldPanel : public BaseUI<FreeGoldPanel> {
 public:
@@ -41,8 +46,7 @@ protected:
 
 private:
     void ShowCounts();
-    platform::Ref<platform::Transform> background, adButton, closeButton, cooldownObject;
-    platform::Ref<platform::Text> cooldownText;
+    GoldAdNodes nodes_;
     bool boxWaiting_ = false;
 };
 
@@ -69,8 +73,7 @@ protected:
 
 private:
     void ShowCounts();
-    platform::Ref<platform::Transform> background, adButton, closeButton, cooldownObject;
-    platform::Ref<platform::Text> cooldownText;
+    GoldAdNodes nodes_;
 };
 
 }  // namespace Pellora

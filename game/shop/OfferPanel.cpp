@@ -1,4 +1,5 @@
-#include "game/ingame/PanelNodes.h"
+#include "game/data/LevelMapPort.h"
+#include "game/framework/PanelNodes.h"
 #include "game/shop/OfferPanel.h"
 
 #include <memory>
@@ -10,7 +11,6 @@
 #include "game/data/ProductCatalogue.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/Loading.h"
-#include "game/map/LevelPlayPanel.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/services/AdServerManager.h"
 #include "game/shop/OfferValue.h"
@@ -92,13 +92,10 @@ void OfferPanel::StartDeferredStartTip() {
 }
 
 void OfferPanel::GoOnToLevel() {
-    LevelPlayPanel* dialog = LevelPlayPanel::Instance();
-    if (dialog && dialog->IsPlayAd) {
-        dialog->PlayAd();
-        return;
-    }
+    if (LevelMapView().PlayStartDialogAd()) return;
     Loading* fader = Loading::Instance();
-    if (!fader) fader = Loading::Create(dialog ? dialog->transform()->parent() : nullptr);
+    platform::Transform* dialog = LevelMapView().StartDialog();
+    if (!fader) fader = Loading::Create(dialog ? dialog->parent() : nullptr);
     if (fader) fader->ChangScene("out", "GameScreen");
     else platform::Log::Warning("SpecialHelpPanel: no scene fader; the level does not start");
 }

@@ -1,3 +1,4 @@
+#include "game/data/Tuning.h"
 #include "game/shop/OfferValue.h"
 
 #include <algorithm>
@@ -43,10 +44,10 @@ int OfferValue::PlainGoldFor(float money) {
 }
 
 int OfferValue::WorthInGold(const CsvRow& row) {
-    const std::pair<int, int> packs[4] = {{Common::BoosterPack1Price, Common::BoosterPack1Count},
-                                          {Common::BoosterPack2Price, Common::BoosterPack2Count},
-                                          {Common::BoosterPack3Price, Common::BoosterPack3Count},
-                                          {Common::BoosterPack4Price, Common::BoosterPack4Count}};
+    const std::pair<int, int> packs[4] = {{Tuning::Get().BoosterPack1Price, Tuning::Get().BoosterPack1Count},
+                                          {Tuning::Get().BoosterPack2Price, Tuning::Get().BoosterPack2Count},
+                                          {Tuning::Get().BoosterPack3Price, Tuning::Get().BoosterPack3Count},
+                                          {Tuning::Get().BoosterPack4Price, Tuning::Get().BoosterPack4Count}};
     const char* columns[4] = {"Prop1", "Prop2", "Prop3", "Prop4"};
     double worth = ShopGoods::Amount(row, "Gold");
     for (int i = 0; i < 4; ++i)

@@ -1,3 +1,5 @@
+#include "game/data/LevelAttempt.h"
+#include "game/data/Tuning.h"
 #include "game/shop/PiggyBankPanel.h"
 
 #include <algorithm>
@@ -16,8 +18,8 @@
 #include "game/framework/CounterLabel.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/PanelNodes.h"
-#include "game/map/AutoPopupKind.h"
+#include "game/framework/PanelNodes.h"
+#include "game/data/AutoPopupKind.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/rewards/RewardCredit.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -25,6 +27,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Transform.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/render/Sprite.h"
@@ -44,10 +47,11 @@ namespace Pellora {
 
 namespace {
 
+using namespace PanelNodes;
+
 constexpr const char* kBrokenMask = "2000000000";
 
 PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
-std::string TextById(int id) { return PreData::Instance()->GetText(id); }
 int Hammers() { return pd()->GetBoosterCount(PropType::Hammer); }
 int HammerFragments() { return pd()->GetFragmentCount(PropType::Fragment_hummer); }
 
@@ -69,7 +73,7 @@ void SetTappable(platform::Transform* t, bool on) {
 // ---- the stored pig
 
 float PiggyBankPanel::StoredAmount() {
-    const float capacity = Common::PiggyBankCapacity;
+    const float capacity = Tuning::Get().PiggyBankCapacity;
     float amount = pd()->PiggyBank();
     if (!(amount >= 0)) amount = 0;
     if (capacity > 0 && amount > capacity) {
@@ -80,7 +84,7 @@ float PiggyBankPanel::StoredAmount() {
 }
 
 float PiggyBankPanel::FillRatio() {
-    const float capacity = Common::PiggyBankCapacity;
+    const float capacity = Tuning::Get().PiggyBankCapacity;
     return capacity > 0 ? StoredAmount() / capacity : 0;
 }
 
@@ -90,7 +94,7 @@ bool PiggyBankPanel::CanBreak(PiggyBreak option) {
     if (FillRatio() < 0.5f) return false;
     switch (option) {
         case PiggyBreak::Pay: return true;
-        case PiggyBreak::Diamonds: return pd()->LotteryNums() >= Common::PiggyBankDiamondPrice;
+        case PiggyBreak::Diamonds: return pd()->LotteryNums() >= Tuning::Get().PiggyBankDiamondPrice;
         case PiggyBreak::FirstHammer: return IsFirstHammerBreak();
         case PiggyBreak::Hammer: return Hammers() >= 1;
         case PiggyBreak::Fragments: return HammerFragments() >= fragmentsPerHammer;
@@ -108,11 +112,11 @@ int PiggyBankPanel::ApplyBreak(PiggyBreak option, const std::string& source) {
         case PiggyBreak::Pay: suffix = "_Pay"; break;
         case PiggyBreak::Diamonds: {
             const std::vector<Common::LevelEventParam> params = Common::BuildLevelEventParams();
-            Wallet::Spend(Currency::Diamonds, Common::PiggyBankDiamondPrice,
+            Wallet::Spend(Currency::Diamonds, Tuning::Get().PiggyBankDiamondPrice,
                           {.reason = "PiggyBankOpen",
                            .source = source,
                            .level = WalletLevel{Common::LevelEventText(params, 0), data->CurUnlockLevel(),
-                                                Common::RealLevel}});
+                                                LevelAttempt::Current().RealLevel}});
             suffix = "_Diamonds";
             break;
         }
@@ -209,7 +213,7 @@ void PiggyBankPanel::Refresh() {
     PanelNodes::SetText(bp, "title/Text", TextById(10036));
     if (fillRatio >= 1) PanelNodes::SetText(bp, "Text", TextById(10038));
     else if (breakable) PanelNodes::SetText(bp, "Text", TextById(10037));
-    else PanelNodes::SetText(bp, "Text", platform::Format(TextById(10076), Common::PiggyBankCapacity * 0.5f, Common::PiggyBankCapacity));
+    else PanelNodes::SetText(bp, "Text", platform::Format(TextById(10076), Tuning::Get().PiggyBankCapacity * 0.5f, Tuning::Get().PiggyBankCapacity));
     if (auto* pig = PanelNodes::ComponentAt<platform::Image>(bp, "pig"))
         pig->SetSprite(PigPngs[fillRatio >= 1 ? 2 : 0]);
     PanelNodes::SetText(fillMarker.get(), "Text", amountText);
@@ -226,7 +230,7 @@ void PiggyBankPanel::Refresh() {
         const bool free = Common::IsFreeEdition;
         PanelNodes::SetActive(PanelNodes::Child(buyButton.get(), "texts"), !free);
         PanelNodes::SetActive(PanelNodes::Child(buyButton.get(), "diamonds"), free);
-        PanelNodes::SetText(buyButton.get(), "diamonds/Text_gold", platform::Format("{0}", Common::PiggyBankDiamondPrice));
+        PanelNodes::SetText(buyButton.get(), "diamonds/Text_gold", platform::Format("{0}", Tuning::Get().PiggyBankDiamondPrice));
         PanelNodes::SetText(buyButton.get(), "texts/Text", TextById(10043));
         PanelNodes::SetText(buyButton.get(), "texts/Text_gold", ProductCatalogue::BuyLabel(ActivityShopName()));
         if (Hammers() >= 1 && !firstHammerOnSecond_) {
@@ -284,7 +288,6 @@ void PiggyBankPanel::ShowHammerHint() {
         action->SetPosition(buy->position());
         PanelNodes::SetActive(PanelNodes::Child(action, "vfx"), false);
     }
-    platform::Ref<PiggyBankPanel> self(this);
     if (!hammer) return SwapInHammerButton();
     // The bag's hammer comes over the buy button, lifts and knocks on it.
     PanelNodes::SetActive(hammer, true);
@@ -292,8 +295,8 @@ void PiggyBankPanel::ShowHammerHint() {
     hammer->SetLocalScale({0, 0, 1});
     platform::DOScale(hammer, 1.0f, 0.1f);
     platform::DOLocalRotate(hammer, -10.0f, 0.1f).SetRelative().SetEase(platform::Ease::Linear).SetDelay(0.1f);
-    platform::DOLocalRotate(hammer, 30.0f, 0.3f).SetEase(platform::Ease::OutBounce).SetDelay(0.5f).OnComplete([self] {
-        if (self && !self->isBreaking && !self->countingDown_) self->SwapInHammerButton();
+    platform::DOLocalRotate(hammer, 30.0f, 0.3f).SetEase(platform::Ease::OutBounce).SetDelay(0.5f).SetOwner(this).OnComplete([this] {
+        if (!isBreaking && !countingDown_) SwapInHammerButton();
     });
 }
 
@@ -307,12 +310,10 @@ void PiggyBankPanel::SwapInHammerButton() {
     PanelNodes::SetActive(hammer, true);
     hammer->SetLocalPosition(buy->localPosition());
     hammer->SetLocalScale({0, 0, 1});
-    platform::Ref<PiggyBankPanel> self(this);
     platform::DOScale(hammer, 1.0f, 0.5f).SetEase(platform::Ease::OutBack);
-    platform::DOScale(buy, 0.0f, 0.5f).OnComplete([self] {
-        if (!self) return;
-        PanelNodes::SetActive(self->buyButton.get(), false);
-        self->EnableBreakButtons();
+    platform::DOScale(buy, 0.0f, 0.5f).SetOwner(this).OnComplete([this] {
+        PanelNodes::SetActive(buyButton.get(), false);
+        EnableBreakButtons();
     });
 }
 
@@ -345,19 +346,19 @@ void PiggyBankPanel::BuyBreak() {
     if (FillRatio() < 0.5f) return CloseWithClick();
     if (StorePurchase::IsPending()) return;
     if (AnalyticsServerManager* a = AnalyticsServerManager::Instance())
-        a->TrackInitiatePurchase("PiggyBankPanel", ActivityShopName(), Common::PiggyBankPrice, "", 1);
+        a->TrackInitiatePurchase("PiggyBankPanel", ActivityShopName(), Tuning::Get().PiggyBankPrice, "", 1);
     const std::string source = gameObject()->name;
     platform::Ref<PiggyBankPanel> self(this);
     auto granted = std::make_shared<int>(-1);
     // The pig opens only once the store confirms; a failure or a cancel leaves it whole.
-    StorePurchase::Buy({ActivityShopName()}, "PiggyBankPanel", Common::PiggyBankPrice,
+    StorePurchase::Buy({ActivityShopName()}, "PiggyBankPanel", Tuning::Get().PiggyBankPrice,
                        [self, granted, source] {
                            if (self) self->HoldGold();
                            *granted = ApplyBreak(PiggyBreak::Pay, source);
                        },
-                       [self, granted](bool bought) {
-                           if (bought && self && *granted >= 0) self->ShowBreak(*granted);
-                       });
+                       platform::Owned(this, [this, granted](bool bought) {
+                           if (bought && *granted >= 0) ShowBreak(*granted);
+                       }));
 }
 
 void PiggyBankPanel::BreakWithDiamonds() {
@@ -406,17 +407,15 @@ void PiggyBankPanel::BreakWithFragments() {
     // The twelve fragments count off into the hammer that then breaks the pig.
     PanelNodes::SetText(hammerCount.get(), "Text", platform::Format("{0}", hammers + 1));
     CounterLabel* label = CounterLabel::On(PanelNodes::ComponentAt<platform::Text>(fragmentButton.get(), "Text"));
-    platform::Ref<PiggyBankPanel> self(this);
-    auto next = [self, gold] {
-        if (!self) return;
-        self->countingDown_ = false;
-        self->CountDownHammer(gold);
+    auto next = [this, gold] {
+        countingDown_ = false;
+        CountDownHammer(gold);
     };
     if (!label) return next();
     label->format = "{0}/{1}";
     label->total = fragmentsPerHammer;
     label->Show(fragments);
-    if (platform::Tween count = label->CountTo(fragments - fragmentsPerHammer, 0.5f)) count.OnComplete(next);
+    if (platform::Tween count = label->CountTo(fragments - fragmentsPerHammer, 0.5f)) count.SetOwner(this).OnComplete(next);
     else next();
 }
 
@@ -430,11 +429,9 @@ void PiggyBankPanel::CountDownHammer(int gold) {
         group->SetBlocksRaycasts(false);
     }
     if (platform::Button* close = PanelNodes::ButtonOf(closeButton.get())) close->SetInteractable(false);
-    platform::Ref<PiggyBankPanel> self(this);
-    auto finish = [self, gold] {
-        if (!self) return;
-        self->countingDown_ = false;
-        self->ShowBreak(gold);
+    auto finish = [this, gold] {
+        countingDown_ = false;
+        ShowBreak(gold);
     };
     if (platform::Transform* minus = PanelNodes::Child(hammerCount.get(), "Text2")) {
         PanelNodes::SetActive(minus, true);
@@ -446,7 +443,7 @@ void PiggyBankPanel::CountDownHammer(int gold) {
     }
     auto* count = PanelNodes::ComponentAt<platform::Text>(hammerCount.get(), "Text");
     if (!count) return finish();
-    platform::DOText(count, platform::Format("{0}", Hammers()), 0.8f, true).OnComplete(finish);
+    platform::DOText(count, platform::Format("{0}", Hammers()), 0.8f, true).SetOwner(this).OnComplete(finish);
 }
 
 void PiggyBankPanel::HoldGold() {
@@ -470,7 +467,6 @@ void PiggyBankPanel::PlayBreakAnimation() {
     PanelNodes::SetActive(PanelNodes::Child(view, "vfx_light"), false);
     if (auto* g = PanelNodes::ComponentAt<platform::CanvasGroup>(view, "hammer")) g->SetAlpha(0);
     platform::Transform* pig = PanelNodes::Child(view, "pig");
-    platform::Ref<PiggyBankPanel> self(this);
     if (pig) {
         if (auto* image = pig->gameObject()->GetComponent<platform::Image>()) image->SetSprite(PigPngs[0]);
         const platform::Vector3 home = pig->localPosition();
@@ -479,10 +475,9 @@ void PiggyBankPanel::PlayBreakAnimation() {
         platform::Ref<platform::Transform> pigRef(pig);
         platform::Tweens::Sequence()
             .Append(platform::DOLocalMoveY(pig, home.y + 550, 0.2f))
-            .Append(platform::DOLocalMoveY(pig, home.y, 0.4f).SetEase(platform::Ease::InCubic).OnComplete([self] {
-                if (!self) return;
+            .Append(platform::DOLocalMoveY(pig, home.y, 0.4f).SetEase(platform::Ease::InCubic).SetOwner(this).OnComplete([this] {
                 PanelWidgets::PlaySound("sound_pigJump");
-                PanelNodes::SetActive(PanelNodes::Child(self->breakView.get(), "vfx_light"), true);
+                PanelNodes::SetActive(PanelNodes::Child(breakView.get(), "vfx_light"), true);
             }))
             .Append(platform::DOScaleY(pig, 0.9f, 0.15f).SetLoops(2, platform::LoopType::Yoyo))
             .SetTarget(pig);
@@ -491,8 +486,8 @@ void PiggyBankPanel::PlayBreakAnimation() {
     if (platform::Transform* hammer = PanelNodes::Child(view, "hammer")) {
         if (auto* g = hammer->gameObject()->GetComponent<platform::CanvasGroup>())
             platform::DOFade(g, 1, 0.5f).SetDelay(1.4f);
-        platform::DOLocalRotate(hammer, 30.0f, 0.2f).SetEase(platform::Ease::InBack).SetDelay(1.7f).OnComplete([self] {
-            if (self) self->OnHammerStrike();
+        platform::DOLocalRotate(hammer, 30.0f, 0.2f).SetEase(platform::Ease::InBack).SetDelay(1.7f).SetOwner(this).OnComplete([this] {
+            OnHammerStrike();
         });
     }
 }

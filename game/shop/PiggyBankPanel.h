@@ -9,12 +9,9 @@
 
 #include "game/framework/BaseUI.h"
 #include "game/framework/CounterHold.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Sprite;
-class Transform;
-}  // namespace platform
+#include "platform/render/RenderFwd.h"
 
 namespace Pellora {
 

@@ -1,4 +1,4 @@
-#include "game/ingame/PanelNodes.h"
+#include "game/framework/PanelNodes.h"
 #include "game/shop/RemoveAdsPanel.h"
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "game/shop/StorePurchase.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -31,26 +32,19 @@ constexpr int kShopRow = 8;
 }  // namespace
 
 void RemoveAdsPanel::Start() {
-    bgTra = transform()->Find("bg");
-    if (!bgTra) return;
-    titleTra = bgTra->Find("title");
-    closeBtnTra = bgTra->Find("btn_close");
-    buyBtnTra = bgTra->Find("btn_buy");
-    toggleTra = bgTra->Find("tip0/Toggle_tip");
+    if (!nodes_.Find(transform(), "btn_buy")) return;
+    toggleTra = nodes_.bg->Find("tip0/Toggle_tip");
     PreData* pre = PreData::Instance();
-    SetText(titleTra.get(), "Text", pre->GetText(10191));
-    SetText(bgTra.get(), "Text", pre->GetText(10192));
-    SetText(bgTra.get(), "tip0/Text2", pre->GetText(20201));
+    SetText(nodes_.title.get(), "Text", pre->GetText(10191));
+    SetText(nodes_.bg.get(), "Text", pre->GetText(10192));
+    SetText(nodes_.bg.get(), "tip0/Text2", pre->GetText(20201));
     // What the button does and what it costs, in the store's price text.
     const CsvRow* product = OfferPanel::Row(true, kShopRow, "RemoveAdsPanel");
-    SetText(buyBtnTra.get(), "Text",
+    SetText(nodes_.actionButton.get(), "Text",
             product ? platform::Format("{0} {1}", pre->GetText(10193), ProductCatalogue::PriceText(Cell(*product, ShopColumn::ShopName)))
                     : pre->GetText(10193));
     platform::Ref<RemoveAdsPanel> self(this);
-    if (auto* b = closeBtnTra ? closeBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
-        b->onClick.AddListener([self] { if (self) self->BtnClose(); }, AliveToken());
-    if (auto* b = buyBtnTra ? buyBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
-        b->onClick.AddListener([self] { if (self) self->BtnBuy(); }, AliveToken());
+    nodes_.OnTaps(*this, [self] { if (self) self->BtnClose(); }, [self] { if (self) self->BtnBuy(); });
     PlayerDataManager* data = PlayerDataManager::Instance();
     data->SetRemoveAdsShowCount(data->RemoveAdsShowCount() + 1);
 }
@@ -70,11 +64,11 @@ void RemoveAdsPanel::BtnBuy() {
     data->SetRemoveAdsClickCount(data->RemoveAdsClickCount() + 1);
     AnalyticsServerManager::Instance()->TrackAdRemove(data->RemoveAdsClickCount());
     auto grant = [] { OfferPanel::MakeAdFree(); };
-    auto done = [self = platform::Ref<RemoveAdsPanel>(this)](bool bought) {
-        if (!bought || !self) return;
-        self->IsJumpClose = true;
-        self->OnClose();
-    };
+    auto done = platform::Owned(this, [this](bool bought) {
+        if (!bought) return;
+        IsJumpClose = true;
+        OnClose();
+    });
     StorePurchase::Buy({Cell(*row, ShopColumn::ShopName), platform::ProductType::NonConsumable}, "RemoveAdsPanel",
                        ShopGoods::Price(*row), std::move(grant), std::move(done));
 }

@@ -3,6 +3,7 @@
 // through the store and makes the player ad-free only on its confirmation; the "do not show
 // again" toggle is stored by every close, the purchase's included.
 #include "game/framework/BaseUI.h"
+#include "game/framework/DialogNodes.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
@@ -23,10 +24,7 @@ protected:
     void Start() override;
 
 private:
-    platform::Ref<platform::Transform> bgTra;        // "bg"
-    platform::Ref<platform::Transform> titleTra;     // "bg/title"
-    platform::Ref<platform::Transform> closeBtnTra;  // "bg/btn_close"
-    platform::Ref<platform::Transform> buyBtnTra;    // "bg/btn_buy"
+    DialogNodes nodes_;  // "bg", "bg/title", "bg/btn_close", "bg/btn_buy"
     platform::Ref<platform::Transform> toggleTra;    // "bg/tip0/Toggle_tip"
     bool done_ = false;
 };

@@ -1,4 +1,6 @@
-#include "game/ingame/PanelNodes.h"
+#include "game/data/Tuning.h"
+#include "game/data/Wallet.h"
+#include "game/framework/PanelNodes.h"
 #include "game/shop/ShopPanel.h"
 
 #include <algorithm>
@@ -13,8 +15,6 @@
 #include "game/data/ProductCatalogue.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/GameScreen.h"
-#include "game/ingame/LosePanel1.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AdServerManager.h"
 #include "game/shop/OfferValue.h"
@@ -33,10 +33,7 @@
 
 namespace Pellora {
 
-using PanelNodes::Child;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
-using PanelNodes::ComponentAt;
+using namespace PanelNodes;
 
 namespace {
 
@@ -373,7 +370,7 @@ void ShopPanel::Start() {
     // panel would, and the bottom rows above a home bar, which such a fit would push off the screen.
     platform::Canvas::ForceUpdateCanvases();
     if (auto* rect = dynamic_cast<platform::RectTransform*>(transform())) rowScale = rect->rect().width / ReferenceWidth;
-    if (GameScreen::Instance()) rowScale = std::min(rowScale, 1.0f);
+    if (LevelScreenView().IsGameScreenOpen()) rowScale = std::min(rowScale, 1.0f);
     for (int i = 0; contentTra && i < contentTra->childCount(); ++i)
         contentTra->GetChild(i)->SetLocalScale({rowScale, rowScale, rowScale});
     // As a page of the home shell there is nothing to close.
@@ -406,7 +403,7 @@ void ShopPanel::ShowPart(const std::string& part) {
     SetActive(moreBtnTra.get(), true);
     for (int i = 0; i < contentTra->childCount(); ++i) SetActive(contentTra->GetChild(i), false);
     const int box = PlayerDataManager::Instance()->BeginnerBox();
-    for (const std::string& s : SplitText(Common::CompactShopSections, '=')) {
+    for (const std::string& s : SplitText(Tuning::Get().CompactShopSections, '=')) {
         const std::string name = "shop" + s;
         platform::Transform* row = Row(name);
         if (!row) {
@@ -489,7 +486,7 @@ void ShopPanel::Purchase(platform::Transform* button, Entry entry) {
     const std::vector<std::string> rewards = ShopGoods::BuildRewardList(*data, !stageOffer);
     std::array<int, 4> boosters{};
     for (int c = 0; c < 4; ++c) boosters[static_cast<size_t>(c)] = ShopGoods::Amount(*data, platform::Format("Prop{0}", c + 1).c_str());
-    const bool inGame = GameScreen::Instance() != nullptr;
+    const bool inGame = LevelScreenView().IsGameScreenOpen();
     StorePurchase::Product product{CellText(*data, "ShopName"),
                                    name == "shop8" ? platform::ProductType::NonConsumable : platform::ProductType::Consumable};
 
@@ -507,9 +504,11 @@ void ShopPanel::Purchase(platform::Transform* button, Entry entry) {
             ShowReward(rewards, true);
         } else {
             ShowReward(rewards, false);
-            // Prop1..Prop4 are the boosters Light, Thunder, Wind and Fire, kinds 0..3.
-            for (int c = 0; c < 4; ++c)
-                if (boosters[static_cast<size_t>(c)] != 0) LosePanel1::AddBoosterNum(boosters[static_cast<size_t>(c)], c, "ShopPanel", "Money");
+            // Prop1..Prop4 are the boosters Light, Thunder, Wind and Fire.
+            static constexpr PropType kBoosters[4] = {PropType::Booster_Light, PropType::Booster_Thunder,
+                                                      PropType::Booster_Wind, PropType::Booster_Fire};
+            for (size_t c = 0; c < 4; ++c)
+                if (boosters[c] > 0) Wallet::Grant(kBoosters[c], boosters[c], {.reason = "Money", .source = "ShopPanel"});
         }
         if (pd->BeginnerBox() == -1 && name == "shop1") pd->SetBeginnerBox(1);
         if (stageOffer) {
@@ -535,7 +534,7 @@ void ShopPanel::ShowBought(const std::string& rowName, bool stageOffer, const st
     if (rowName == "shop8") SetActive(Row("shop8"), false);
     if (rowName == "shop1" && data->BeginnerBox() != -1) {
         SetActive(Row("shop1"), false);
-        std::vector<std::string> sections = SplitText(Common::CompactShopSections, '=');
+        std::vector<std::string> sections = SplitText(Tuning::Get().CompactShopSections, '=');
         if (!sections.empty()) SetActive(Row("shop" + sections.back()), true);
         if (entry == Entry::Buy)
             LevelMapView().RefreshMap();

@@ -11,15 +11,11 @@
 #include "game/framework/ArgumentPanel.h"
 #include "game/framework/BaseUI.h"
 #include "game/data/CsvTableReader.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Ref.h"
+#include "platform/render/RenderFwd.h"
 #include "platform/resources/Fields.h"
-
-namespace platform {
-class ScrollRect;
-class Sprite;
-class Text;
-class Transform;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 

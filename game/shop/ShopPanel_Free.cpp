@@ -1,4 +1,5 @@
-#include "game/ingame/PanelNodes.h"
+#include "game/data/Tuning.h"
+#include "game/framework/PanelNodes.h"
 #include "game/shop/ShopPanel_Free.h"
 
 #include <algorithm>
@@ -35,10 +36,7 @@
 
 namespace Pellora {
 
-using PanelNodes::Child;
-using PanelNodes::SetActive;
-using PanelNodes::SetText;
-using PanelNodes::ComponentAt;
+using namespace PanelNodes;
 
 namespace {
 
@@ -155,8 +153,8 @@ void ShopPanel_Free::SetUp() {
         slotCounts[static_cast<size_t>(k)] = pair.empty() ? 0 : std::max(0, Whole(pair[0], 0));
         slotTimes[static_cast<size_t>(k)] = pair.size() > 1 ? pair[1] : "-1";
     }
-    slotDailyLimits = Common::FreeSlotDailyLimits;
-    slotCooldowns = Common::FreeSlotCooldowns;
+    slotDailyLimits = Tuning::Get().FreeSlotDailyLimits;
+    slotCooldowns = Tuning::Get().FreeSlotCooldowns;
     slotDailyLimits.resize(2, 3);
     slotCooldowns.resize(2, 600);
 
@@ -322,7 +320,7 @@ bool ShopPanel_Free::IsCanAdRewardGet() {
 }
 
 int ShopPanel_Free::TrackMaxCount() const {
-    if (Common::AdTrackMaxCount > 0) return Common::AdTrackMaxCount;
+    if (Tuning::Get().AdTrackMaxCount > 0) return Tuning::Get().AdTrackMaxCount;
     // Without the setting the last step fills the bar.
     return thresholds.empty() ? 1 : std::max(1, thresholds.back());
 }
@@ -564,7 +562,7 @@ void ShopPanel_Free::Update() {
     if (!stepsPlaced_) stepsPlaced_ = PlaceSteps();
     PlayerDataManager* data = PlayerDataManager::Instance();
     const std::string finished = data->ShopFree_adRewardTime();
-    if (finished != "-1" && Common::CheckCountdown(Common::AdTrackRestartSeconds, finished, trackCountdownText.get(), 0)) {
+    if (finished != "-1" && Common::CheckCountdown(Tuning::Get().AdTrackRestartSeconds, finished, trackCountdownText.get(), 0)) {
         {
             platform::Prefs::Batch batch;
             data->SetShopFree_adRewardTime("-1");

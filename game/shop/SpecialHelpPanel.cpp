@@ -9,26 +9,20 @@
 #include "game/shop/ShopGoods.h"
 #include "game/shop/StorePurchase.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 
 namespace Pellora {
 
 void SpecialHelpPanel::Start() {
-    bgTra = transform()->Find("bg");
-    if (!bgTra) return;
-    titleTra = bgTra->Find("title");
-    closeBtnTra = bgTra->Find("btn_close");
-    buyBtnTra = bgTra->Find("btn_buy");
+    if (!nodes_.Find(transform(), "btn_buy")) return;
     if (const CsvRow* row = OfferPanel::Row(false, rowIndex, "SpecialHelpPanel")) {
         rewardLists.assign(PreData::Instance()->Activity()->size(), OfferPanel::Goods(*row, false));
-        OfferPanel::Write(bgTra.get(), *row, {20211, "", 20212, "{0}"});
+        OfferPanel::Write(nodes_.bg.get(), *row, {20211, "", 20212, "{0}"});
     }
     platform::Ref<SpecialHelpPanel> self(this);
-    if (auto* b = closeBtnTra ? closeBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
-        b->onClick.AddListener([self] { if (self) self->BtnClose(); }, AliveToken());
-    if (auto* b = buyBtnTra ? buyBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
-        b->onClick.AddListener([self] { if (self) self->BtnBuy(); }, AliveToken());
+    nodes_.OnTaps(*this, [self] { if (self) self->BtnClose(); }, [self] { if (self) self->BtnBuy(); });
 }
 
 void SpecialHelpPanel::OnClose() {
@@ -55,11 +49,11 @@ void SpecialHelpPanel::BtnBuy() {
         if (RewardPanel* reward = OfferPanel::ShowGoods("SpecialHelpPanel", "chest", goods))
             reward->RewardEnd(OfferPanel::AfterFlyIns(&OfferPanel::GoOnToLevel));
     };
-    auto done = [self = platform::Ref<SpecialHelpPanel>(this)](bool bought) {
-        if (!bought || !self || self->done_) return;
-        self->done_ = true;
-        self->BaseUIBase::OnClose();
-    };
+    auto done = platform::Owned(this, [this](bool bought) {
+        if (!bought || done_) return;
+        done_ = true;
+        BaseUIBase::OnClose();
+    });
     StorePurchase::Buy({Cell(*row, ActivityColumn::ShopName)}, "SpecialHelpPanel", ShopGoods::Price(*row), std::move(grant),
                        std::move(done));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/framework/BaseUI.h"
+#include "game/framework/DialogNodes.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
@@ -27,10 +28,7 @@ protected:
     void Start() override;
 
 private:
-    platform::Ref<platform::Transform> bgTra;        // "bg"
-    platform::Ref<platform::Transform> titleTra;     // "bg/title"
-    platform::Ref<platform::Transform> closeBtnTra;  // "bg/btn_close"
-    platform::Ref<platform::Transform> buyBtnTra;    // "bg/btn_buy"
+    DialogNodes nodes_;  // "bg", "bg/title", "bg/btn_close", "bg/btn_buy"
     std::vector<std::vector<std::string>> rewardLists;
     int rowIndex = 3;
     bool done_ = false;

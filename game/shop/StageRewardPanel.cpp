@@ -4,12 +4,12 @@
 
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/LevelScreenPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/TableColumns.h"
 #include "game/data/LevelMapPort.h"
 #include "game/framework/PanelWidgets.h"
-#include "game/ingame/ResultPanel.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/shop/OfferPanel.h"
 #include "game/shop/ShopGoods.h"
@@ -17,6 +17,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -45,16 +46,12 @@ void StageRewardPanel::Awake() {
 }
 
 void StageRewardPanel::SetUp() {
-    bgTra = transform()->Find("bg");
-    if (!bgTra) {
+    if (!nodes_.Find(transform(), "btn_buy")) {
         platform::Log::Warning("StageRewardPanel: the template has no bg");
         return;
     }
-    titleTra = bgTra->Find("title");
-    closeBtnTra = bgTra->Find("btn_close");
-    buyBtnTra = bgTra->Find("btn_buy");
-    if (platform::Transform* t = bgTra->Find("Text")) countdownText = t->gameObject()->GetComponent<platform::Text>();
-    if (ResultPanel::Instance()) {
+    if (platform::Transform* t = nodes_.bg->Find("Text")) countdownText = t->gameObject()->GetComponent<platform::Text>();
+    if (LevelScreenView().IsResultOpen()) {
         PanelWidgets::PlaySound("sound_StageReward");
         if (platform::Transform* vfx = transform()->Find("StageRewardVfx")) vfx->gameObject()->SetActive(true);
     }
@@ -62,15 +59,10 @@ void StageRewardPanel::SetUp() {
     if (row) {
         const std::vector<std::string> goods = OfferPanel::Goods(*row, false);
         rewardLists.assign(PreData::Instance()->Activity()->size(), goods);
-        OfferPanel::Write(bgTra.get(), *row, {0, "", 0, "  {0}"});
+        OfferPanel::Write(nodes_.bg.get(), *row, {0, "", 0, "  {0}"});
     }
-    auto bind = [this](platform::Transform* t, std::function<void()> fn) {
-        if (auto* button = t ? t->gameObject()->GetComponent<platform::Button>() : nullptr)
-            button->onClick.AddListener(std::move(fn), AliveToken());
-    };
     platform::Ref<StageRewardPanel> self(this);
-    bind(closeBtnTra.get(), [self] { if (self) self->BtnClose(); });
-    bind(buyBtnTra.get(), [self] { if (self) self->BtnBuy(); });
+    nodes_.OnTaps(*this, [self] { if (self) self->BtnClose(); }, [self] { if (self) self->BtnBuy(); });
 }
 
 void StageRewardPanel::TakeArguments(const std::vector<std::string>& args) {
@@ -84,7 +76,7 @@ void StageRewardPanel::TakeArguments(const std::vector<std::string>& args) {
 
 void StageRewardPanel::UpdateShow(int stage) {
     stageId = stage;
-    if (platform::Transform* t = titleTra ? titleTra->Find("Text") : nullptr)
+    if (platform::Transform* t = nodes_.title ? nodes_.title->Find("Text") : nullptr)
         if (auto* text = t->gameObject()->GetComponent<platform::Text>())
             text->SetText(platform::Format(PreData::Instance()->GetText(20213), stage));
 }
@@ -127,11 +119,11 @@ void StageRewardPanel::BtnBuy() {
         OfferPanel::ShowGoods(SourceOf(stage), "noBox", goods);
         RetireOffer(stage);
     };
-    auto done = [self = platform::Ref<StageRewardPanel>(this)](bool bought) {
-        if (!bought || !self || self->done_) return;
-        self->done_ = true;
-        self->BaseUIBase::OnClose();
-    };
+    auto done = platform::Owned(this, [this](bool bought) {
+        if (!bought || done_) return;
+        done_ = true;
+        BaseUIBase::OnClose();
+    });
     StorePurchase::Buy({Cell(*row, ActivityColumn::ShopName)}, SourceOf(stage), ShopGoods::Price(*row), std::move(grant), std::move(done));
 }
 

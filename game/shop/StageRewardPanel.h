@@ -7,12 +7,10 @@
 
 #include "game/framework/ArgumentPanel.h"
 #include "game/framework/BaseUI.h"
+#include "game/framework/DialogNodes.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Text;
-class Transform;
-}  // namespace platform
+#include "platform/ui/UIFwd.h"
 
 namespace Pellora {
 
@@ -43,10 +41,7 @@ private:
     void SetUp();
     void Expire();
 
-    platform::Ref<platform::Transform> bgTra;        // "bg"
-    platform::Ref<platform::Transform> titleTra;     // "bg/title"
-    platform::Ref<platform::Transform> closeBtnTra;  // "bg/btn_close"
-    platform::Ref<platform::Transform> buyBtnTra;    // "bg/btn_buy"
+    DialogNodes nodes_;  // "bg", "bg/title", "bg/btn_close", "bg/btn_buy"
     platform::Ref<platform::Text> countdownText;     // "bg/Text"
     std::vector<std::vector<std::string>> rewardLists;
     int rowIndex = 4;

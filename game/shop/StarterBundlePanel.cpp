@@ -10,32 +10,26 @@
 #include "game/shop/ShopGoods.h"
 #include "game/shop/StorePurchase.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Owned.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 
 namespace Pellora {
 
 void StarterBundlePanel::Start() {
-    bgTra = transform()->Find("bg");
-    if (!bgTra) return;
-    titleTra = bgTra->Find("title");
-    closeBtnTra = bgTra->Find("btn_close");
-    buyBtnTra = bgTra->Find("btn_buy");
+    if (!nodes_.Find(transform(), "btn_buy")) return;
     const CsvRow* row = OfferPanel::Row(true, rowIndex, "StarterBundlePanel");
     if (row) {
         rewardLists.assign(PreData::Instance()->Shop()->size(), OfferPanel::Goods(*row, true));
-        OfferPanel::Write(bgTra.get(), *row, {20040, "", 20214, "{0}"});
+        OfferPanel::Write(nodes_.bg.get(), *row, {20040, "", 20214, "{0}"});
     }
     // The ad-free mark promises what the shop's row of this box gives: shown only when buying it
     // removes the ads, as the shop shows it.
-    if (platform::Transform* ad = bgTra->Find("ad"))
+    if (platform::Transform* ad = nodes_.bg->Find("ad"))
         ad->gameObject()->SetActive(row && ShopGoods::Amount(*row, "IsRemoveAd") != 0 &&
                                     !PlayerDataManager::Instance()->IsRemoveAdsPlayer());
     platform::Ref<StarterBundlePanel> self(this);
-    if (auto* b = closeBtnTra ? closeBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
-        b->onClick.AddListener([self] { if (self) self->BtnClose(); }, AliveToken());
-    if (auto* b = buyBtnTra ? buyBtnTra->gameObject()->GetComponent<platform::Button>() : nullptr)
-        b->onClick.AddListener([self] { if (self) self->BtnBuy(); }, AliveToken());
+    nodes_.OnTaps(*this, [self] { if (self) self->BtnClose(); }, [self] { if (self) self->BtnBuy(); });
 }
 
 void StarterBundlePanel::OnClose() {
@@ -69,11 +63,11 @@ void StarterBundlePanel::BtnBuy() {
             reward->RewardEnd(OfferPanel::AfterFlyIns(&OfferPanel::StartDeferredStartTip));
         LevelMapView().RefreshMap();
     };
-    auto done = [self](bool bought) {
-        if (!bought || !self || self->done_) return;
-        self->done_ = true;
-        self->BaseUIBase::OnClose();
-    };
+    auto done = platform::Owned(this, [this](bool bought) {
+        if (!bought || done_) return;
+        done_ = true;
+        BaseUIBase::OnClose();
+    });
     StorePurchase::Buy({Cell(*row, ShopColumn::ShopName)}, "StarterBundlePanel", ShopGoods::Price(*row), std::move(grant),
                        std::move(done));
 }

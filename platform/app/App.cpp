@@ -23,6 +23,11 @@ namespace platform {
 namespace {
 App* current = nullptr;
 
+std::vector<std::function<void()>>& EveryEnd() {
+    static std::vector<std::function<void()>> list;
+    return list;
+}
+
 void LoadIdentity() {
     auto text = Resources::LoadText("Config/app");
     if (!text) return;
@@ -99,7 +104,10 @@ void App::Shutdown() {
     Prefs::Close();
     if (current == this) current = nullptr;
     if (AppHost::Current() == this) SetCurrent(nullptr);
+    for (const auto& fn : EveryEnd()) fn();
 }
+
+void App::AtEveryEnd(std::function<void()> fn) { EveryEnd().push_back(std::move(fn)); }
 
 App* App::Current() { return current; }
 

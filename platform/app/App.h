@@ -53,6 +53,10 @@ public:
     // Quit, tear the world down and close the store; idempotent (the destructor calls it).
     void Shutdown();
 
+    // Runs at the end of every App's shutdown, once its systems are gone: process-wide state of
+    // the layers above that must not outlive one App (a test process runs many).
+    static void AtEveryEnd(std::function<void()> fn);
+
 protected:
     virtual double RealtimeNow() const;
     virtual void BeforeFrame(double /*dt*/) {}

@@ -53,7 +53,32 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
 }
 
 void Component::StopCoroutine(RoutineHandle handle) { Engine::Get().StopRoutine(handle); }
-void Component::StopAllCoroutines() { Engine::Get().StopRoutinesOf(this); }
+void Component::StopAllCoroutines() { Engine::Get().StopRoutinesOf(this, false); }
+
+namespace {
+Routine CallAfter(float seconds, std::function<void()> fn) {
+    co_await WaitForSeconds(seconds);
+    fn();
+}
+
+Routine CallEvery(float seconds, std::function<void()> fn, int times) {
+    // A zero period would call it every frame for ever: only a positive one repeats without end.
+    for (int i = 0; times < 0 ? seconds > 0 : i < times; ++i) {
+        co_await WaitForSeconds(seconds);
+        fn();
+    }
+}
+}  // namespace
+
+RoutineHandle Component::After(float seconds, std::function<void()> fn) {
+    if (destroyed_ || !fn) return {};
+    return Engine::Get().StartRoutine(this, CallAfter(seconds, std::move(fn)), true);
+}
+
+RoutineHandle Component::Every(float seconds, std::function<void()> fn, int times) {
+    if (destroyed_ || !fn) return {};
+    return Engine::Get().StartRoutine(this, CallEvery(seconds, std::move(fn), times), true);
+}
 
 void Component::Invoke(const std::string& n, float delay, std::function<void()> fn) {
     Engine::Get().AddInvoke(this, n, delay, -1, std::move(fn));

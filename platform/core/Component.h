@@ -48,6 +48,13 @@ public:
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();
 
+    // Delayed calls that belong to this component, in scaled game time. Unlike routines they go
+    // on while the object is inactive; the component's destruction drops them, so a callback
+    // never has to ask whether its panel still exists. Every: `times` calls, -1 until cancelled.
+    RoutineHandle After(float seconds, std::function<void()> fn);
+    RoutineHandle Every(float seconds, std::function<void()> fn, int times = -1);
+    void CancelTimer(RoutineHandle handle) { StopCoroutine(handle); }
+
     // Delayed calls by name: a later call with the same name adds
     // another; CancelInvoke(name) stops all of that name.
     void Invoke(const std::string& name, float delay, std::function<void()> fn);

@@ -19,6 +19,7 @@ struct Engine::RoutineEntry {
     bool finished = false;
     bool stopped = false;
     bool running = false;
+    bool timer = false;  // kept while the owner is inactive
 };
 
 struct Engine::InvokeEntry {
@@ -364,7 +365,7 @@ void Engine::DeactivateObject(GameObject* go) {
     for (auto& r : comps) {
         Component* c = r.get();
         if (!c) continue;
-        StopRoutinesOf(c);
+        StopRoutinesOf(c, false);
         if (c->onEnableCalled_ && !dynamic_cast<Transform*>(c)) {
             c->onEnableCalled_ = false;
             c->OnDisable();
@@ -438,7 +439,7 @@ void Engine::CallOnDestroyTree(GameObject* go) {
         Component* c = r.get();
         if (!c || c->destroyed_) continue;
         c->destroyed_ = true;
-        StopRoutinesOf(c);
+        StopRoutinesOf(c, true);
         CancelInvokes(c, nullptr);
         if (c->awoken_ && !dynamic_cast<Transform*>(c)) c->OnDestroy();
     }
@@ -479,7 +480,7 @@ void Engine::DestroyComponentNow(Component* c) {
     }
     if (!ref) return;
     c->destroyed_ = true;
-    StopRoutinesOf(c);
+    StopRoutinesOf(c, true);
     CancelInvokes(c, nullptr);
     if (c->awoken_) c->OnDestroy();
     if (!ref) return;
@@ -506,10 +507,11 @@ void Engine::ProcessDestroys() {
 
 // ---------------------------------------------------------------- routines
 
-RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
+RoutineHandle Engine::StartRoutine(Component* owner, Routine routine, bool timer) {
     if (!routine.Valid()) return {};
     auto e = std::make_unique<RoutineEntry>();
     e->id = nextRoutineId_++;
+    e->timer = timer;
     e->owner = Ref<Component>(owner);
     e->ownerRaw = owner;
     e->handle = routine.Release();
@@ -522,7 +524,7 @@ RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
 
 uint64_t Engine::StartNested(Routine routine) {
     if (!running_ || !running_->owner) return 0;
-    return StartRoutine(running_->owner.get(), std::move(routine)).id;
+    return StartRoutine(running_->owner.get(), std::move(routine), running_->timer).id;
 }
 
 void Engine::StopRoutine(RoutineHandle h) {
@@ -536,9 +538,9 @@ void Engine::StopRoutine(RoutineHandle h) {
         }
 }
 
-void Engine::StopRoutinesOf(const Component* owner) {
+void Engine::StopRoutinesOf(const Component* owner, bool timersToo) {
     for (auto& e : routines_)
-        if (e->ownerRaw == owner && !e->finished) {
+        if (e->ownerRaw == owner && !e->finished && (timersToo || !e->timer)) {
             e->stopped = true;
             if (!e->running && e->handle) {
                 e->handle.destroy();

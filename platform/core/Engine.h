@@ -78,10 +78,12 @@ public:
     void DestroyComponentNow(Component* c);
 
     // --- routines and invokes ---
-    RoutineHandle StartRoutine(Component* owner, Routine routine);
+    // A timer routine (Component::After/Every) outlives its owner's deactivation; only the
+    // owner's destruction (or a stop by handle) ends it.
+    RoutineHandle StartRoutine(Component* owner, Routine routine, bool timer = false);
     uint64_t StartNested(Routine routine);
     void StopRoutine(RoutineHandle h);
-    void StopRoutinesOf(const Component* owner);
+    void StopRoutinesOf(const Component* owner, bool timersToo);
     bool IsRoutineRunning(uint64_t id) const;
     void AddInvoke(Component* owner, const std::string& name, double delay, double rate, std::function<void()> fn);
     void CancelInvokes(const Component* owner, const std::string* name);

@@ -309,6 +309,12 @@ void TweenHandle::DoSetTarget(const Object* target) const {
     c->targetAlive = target ? target->AliveToken() : nullptr;
 }
 
+void TweenHandle::DoSetOwner(const Object* owner) const {
+    auto c = Core();
+    if (!c || !c->active) return;
+    c->ownerAlive = owner ? owner->AliveToken() : nullptr;
+}
+
 void TweenHandle::DoFrom(bool isRelative) const {
     if (auto* t = AsTweener(Core(), "From")) t->From(isRelative);
 }

@@ -84,6 +84,7 @@ protected:
     void DoSetIdString(std::string_view id) const;
     void DoSetIdObject(const Object* id) const;
     void DoSetTarget(const Object* target) const;
+    void DoSetOwner(const Object* owner) const;
     void DoFrom(bool isRelative) const;
     void DoFromValue(const void* value, std::type_index type, bool setImmediately, bool isRelative) const;
     void DoChangeValues(const void* start, const void* end, std::type_index type, float newDuration, bool snapStart) const;
@@ -131,6 +132,9 @@ public:
     // The object this tween animates: it is killed silently when the object is destroyed, and
     // Tweens::Kill(object) finds it.
     Self SetTarget(const Object* target) const { return DoSetTarget(target), self(); }
+    // The object this tween belongs to (a panel that animates something outside it): once the
+    // owner is destroyed the tween dies silently and none of its callbacks runs again.
+    Self SetOwner(const Object* owner) const { return DoSetOwner(owner), self(); }
     // Turns the tween around: the end value given becomes the start, set at once, and the
     // current value becomes the end.
     Self From(bool isRelative = false) const { return DoFrom(isRelative), self(); }

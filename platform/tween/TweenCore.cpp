@@ -18,6 +18,11 @@ bool TweenCore::HasAnyCallback() const {
 
 bool TweenCore::Fire(CallbackPtr Callbacks::*which) {
     if (!callbacks) return active;
+    // The owner may have gone earlier in this very step (a callback destroyed it).
+    if (OwnerGone()) {
+        Fail();
+        return false;
+    }
     // A local copy keeps the function alive even if the callback replaces itself.
     CallbackPtr fn = (*callbacks).*which;
     if (fn && *fn) (*fn)();
@@ -255,7 +260,7 @@ void TweenCore::KillNow(bool silent) {
     if (!active) return;
     active = false;
     playing = false;
-    if (!silent && callbacks) {
+    if (!silent && callbacks && !OwnerGone()) {
         CallbackPtr fn = callbacks->onKill;
         if (fn && *fn) (*fn)();
     }
@@ -446,7 +451,7 @@ void SequenceCore::Run(double from, double to, UpdateMode mode, bool includeFrom
             if (it.start > to) break;  // sorted by start
             if (it.end < from || (it.end == from && !includeFrom)) continue;
             if (it.callback) {
-                if (mode == UpdateMode::Update && *it.callback) {
+                if (mode == UpdateMode::Update && *it.callback && !OwnedCallbackGone()) {
                     CallbackPtr fn = it.callback;
                     (*fn)();
                 }
@@ -466,7 +471,7 @@ void SequenceCore::Run(double from, double to, UpdateMode mode, bool includeFrom
         Item& it = items[i];
         if (it.end < to || it.start > from) continue;
         if (it.callback) {
-            if (mode == UpdateMode::Update && it.start < from && *it.callback) {
+            if (mode == UpdateMode::Update && it.start < from && *it.callback && !OwnedCallbackGone()) {
                 CallbackPtr fn = it.callback;
                 (*fn)();
             }
@@ -477,6 +482,12 @@ void SequenceCore::Run(double from, double to, UpdateMode mode, bool includeFrom
         t.GotoTime(std::max(0.0, to - it.start), mode, false);
         if (t.failed) ChildFailed();
     }
+}
+
+bool SequenceCore::OwnedCallbackGone() {
+    if (!OwnerGone()) return false;
+    Fail();
+    return true;
 }
 
 void SequenceCore::ChildFailed() {

@@ -66,6 +66,7 @@ public:
     TweenId id;
     const Object* target = nullptr;
     std::shared_ptr<bool> targetAlive;
+    std::shared_ptr<bool> ownerAlive;  // SetOwner: the tween and its callbacks die with it
 
     // State.
     bool active = true;
@@ -98,7 +99,9 @@ public:
     // Runs a callback; false when the tween died in it.
     bool Fire(CallbackPtr Callbacks::*which);
 
-    bool TargetDead() const { return targetAlive && !*targetAlive; }
+    bool OwnerGone() const { return ownerAlive && !*ownerAlive; }
+    // Its target or its owner is gone: nothing of it may run any more.
+    bool TargetDead() const { return (targetAlive && !*targetAlive) || OwnerGone(); }
     bool Locked() const { return startupDone || sequenced; }
     double FullDuration() const;
     TweenCycle CycleAt(double e) const;
@@ -187,6 +190,8 @@ public:
 private:
     void Run(double from, double to, UpdateMode mode, bool includeFrom, uint32_t serial);
     void RewindChildren(uint32_t serial);
+    // The owner went while the timeline ran: the sequence fails instead of calling back.
+    bool OwnedCallbackGone();
     bool Interrupted(uint32_t serial) const { return !active || failed || gotoSerial != serial; }
     void ChildFailed();
     double CycleStart(int cycle) const;

@@ -20,6 +20,8 @@ public:
     Id AddListener(std::function<void(Args...)> fn, std::shared_ptr<bool> owner = nullptr) {
         return event_.Add(std::move(fn), std::move(owner));
     }
+    // A listener that lives as long as `owner`: from its destruction on it is never called.
+    Id Listen(const Object* owner, std::function<void(Args...)> fn) { return event_.Listen(owner, std::move(fn)); }
     void RemoveListener(Id id) { event_.Remove(id); }
     void RemoveAllListeners() { event_.Clear(); }
     int GetListenerCount() const { return event_.Count(); }

@@ -54,7 +54,6 @@ protected:
         pd()->SetCurSelectLevel(14);
     }
     ~AccountPanelsFromStartUp() override {
-        Common::VoteZone = InstanceZoneKey::Null;
         Common::VoteSource.clear();
     }
 

@@ -29,10 +29,6 @@ using test::Phone;
 
 class DebugPanelFromStartUp : public test::PhoneStartUp {
 protected:
-    ~DebugPanelFromStartUp() override {
-        Common::IsAdminMode = false;
-        Common::UserGroup = "a";
-    }
     DebugPanel* OpenPanel() {
         BaseUIPanel::Instance()->LoadPref(PanelId::DebugPanel, false);
         app.RunFor(0.3, Frame);

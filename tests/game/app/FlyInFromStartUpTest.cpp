@@ -65,7 +65,6 @@ protected:
                 ADD_FAILURE() << "log: " << e.message;
         StopOpeningPanel();
         BuyPropTrunPanel::RandomBelow() = nullptr;
-        Common::IsFreeEdition = false;
     }
     void Shot(const std::string& what) {
         const char* dir = std::getenv("PELLORA_SCREENSHOT_DIR");

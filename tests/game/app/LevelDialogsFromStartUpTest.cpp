@@ -24,7 +24,6 @@ protected:
     LevelDialogsFromStartUp() { Common::WheelBonusUsed = false; }
     ~LevelDialogsFromStartUp() override {
         StopOpeningPanel();
-        Common::WheelBonusUsed = false;
     }
 };
 

@@ -36,7 +36,6 @@ protected:
         platform::Prefs::SetInt("unlock_level", 40);  // the season runs past level 30
         platform::Prefs::SetString("seasonTime", Common::ToDateText(platform::DateTime::Now().AddDays(-2)));
     }
-    ~MetaScreensOnPhones() override { Common::IsFreeEdition = false; }
 
     // The screen's safe area in world units, from the canvas and the phone's notch and home bar.
     Box SafeArea() {

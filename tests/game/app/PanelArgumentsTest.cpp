@@ -17,10 +17,6 @@ namespace {
 class PanelArguments : public test::PanelTest {
 protected:
     PanelArguments() { CoreStartup::Run(); }
-    ~PanelArguments() override {
-        Common::SelectedLevel = 0;
-        Common::CurGameMode = GameMode::Normal;
-    }
 };
 
 TEST_F(PanelArguments, EachPanelTakesItsOwn) {

@@ -15,6 +15,7 @@
 #include "game/data/Common.h"
 #include "game/data/CommonEnums.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/InputDetector.h"
@@ -82,12 +83,12 @@ protected:
 
 TEST_P(PiggyBankFromStartUp, TheMapsPiggyButtonOpensTheBankAndADiamondBreakPaysItsCoins) {
     pd()->SetLotteryNums(200);
-    pd()->SetPiggyBank(Common::PiggyBankCapacity > 0 ? 0.3f * Common::PiggyBankCapacity : 30);
+    pd()->SetPiggyBank(Tuning::Get().PiggyBankCapacity > 0 ? 0.3f * Tuning::Get().PiggyBankCapacity : 30);
     ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
     ASSERT_TRUE(Common::IsFreeEdition);
 
     // ---- filling: below half it only shows how far there is to go
-    const float capacity = Common::PiggyBankCapacity;
+    const float capacity = Tuning::Get().PiggyBankCapacity;
     pd()->SetPiggyBank(0.3f * capacity);
     PiggyBankPanel* panel = TapThePiggyButton();
     ASSERT_NE(panel, nullptr);
@@ -105,7 +106,7 @@ TEST_P(PiggyBankFromStartUp, TheMapsPiggyButtonOpensTheBankAndADiamondBreakPaysI
     const int coins = static_cast<int>(capacity), gold = pd()->CurGold(), gems = pd()->LotteryNums();
     ASSERT_TRUE(driver.Click(panel->transform()->Find("bg/buyPanel/btns/btn_buy1")->gameObject()));
     EXPECT_EQ(platform::Prefs::GetInt("curGold", 0), gold + coins) << "stored at the tap, before the pig drops";
-    EXPECT_EQ(platform::Prefs::GetInt("lotteryNums", 0), gems - Common::PiggyBankDiamondPrice);
+    EXPECT_EQ(platform::Prefs::GetInt("lotteryNums", 0), gems - Tuning::Get().PiggyBankDiamondPrice);
     EXPECT_FLOAT_EQ(platform::Prefs::GetFloat("piggyBank", -1), 0);
     // The home counter counts the diamonds off in half a second.
     platform::GameObject* diamonds = driver.Find("UICanvas/NewSelectLevelPanel/TopUI/top/lottery/Text");
@@ -113,9 +114,9 @@ TEST_P(PiggyBankFromStartUp, TheMapsPiggyButtonOpensTheBankAndADiamondBreakPaysI
     app.RunFor(0.25, Frame);
     const int midway = platform::ParseIntOr(diamonds->GetComponent<platform::Text>()->text(), -1);
     EXPECT_LT(midway, gems);
-    EXPECT_GT(midway, gems - Common::PiggyBankDiamondPrice);
+    EXPECT_GT(midway, gems - Tuning::Get().PiggyBankDiamondPrice);
     app.RunFor(0.3, Frame);
-    EXPECT_EQ(diamonds->GetComponent<platform::Text>()->text(), platform::Format("{0}", gems - Common::PiggyBankDiamondPrice));
+    EXPECT_EQ(diamonds->GetComponent<platform::Text>()->text(), platform::Format("{0}", gems - Tuning::Get().PiggyBankDiamondPrice));
     app.RunFor(0.65, Frame);
     Look("3_breaking", panel->transform());
     ASSERT_TRUE(RunUntil([] { return ActionsPanel::Instance() != nullptr; }, 3)) << "the coins fly";
@@ -169,7 +170,7 @@ TEST_P(PiggyBankFromStartUp, OnlyTheLaterHammerBreaksReportTheHammer) {
     ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        pd()->SetPiggyBank(Common::PiggyBankCapacity);
+        pd()->SetPiggyBank(Tuning::Get().PiggyBankCapacity);
         PiggyBankPanel* panel = TapThePiggyButton();
         ASSERT_NE(panel, nullptr);
         const int reports = sdk.calls.Count("AppAnalytics", "LogEvent", "use_booster");
@@ -219,7 +220,7 @@ TEST_P(PiggyBankFromStartUp, AnOpenFreeGoldPanelShowsItsAdAgainWhenTheMapsCountd
     Common::CurSegment = PlayerSegment::Pay;
     Common::IsNetworkOn = true;
     pd()->SetFreeGoldCount(1);
-    pd()->SetFreeGoldStartCountTime(Common::ToDateText(platform::DateTime::Now().AddSeconds(5 - Common::FreeGoldCooldownSeconds)));
+    pd()->SetFreeGoldStartCountTime(Common::ToDateText(platform::DateTime::Now().AddSeconds(5 - Tuning::Get().FreeGoldCooldownSeconds)));
     SelectLevelPanel* map = SelectLevelPanel::Instance();
     map->UpdateFreeGold();
     platform::Transform* button = map->transform()->Find("Content/UI1/u2/left/btn_adGetGold");

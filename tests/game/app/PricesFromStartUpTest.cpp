@@ -12,6 +12,7 @@
 #include "game/data/PreData.h"
 #include "game/data/ProductCatalogue.h"
 #include "game/data/TableColumns.h"
+#include "game/data/Tuning.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/LosePanel2.h"
 #include "game/map/SelectLevelPanel.h"
@@ -125,7 +126,7 @@ TEST_F(PricesFromStartUp, EveryOfferBundleAndShopRowIsSoldAtTheStoresPrice) {
     Close();
 
     // The piggy bank, full, sells its coins.
-    PlayerDataManager::Instance()->SetPiggyBank(Common::PiggyBankCapacity);
+    PlayerDataManager::Instance()->SetPiggyBank(Tuning::Get().PiggyBankCapacity);
     platform::Transform* piggy = Open(PanelId::PiggyBankPanel);
     ASSERT_NE(piggy, nullptr);
     ExpectSoldAt("piggy bank", Product(false, 0), TextAt(piggy, "bg/buyPanel/btns/btn_buy1/texts/Text_gold"));

@@ -14,6 +14,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/map/LevelPlayPanel.h"
 #include "game/map/SelectLevelPanel.h"
@@ -133,7 +134,7 @@ TEST_P(PurchaseOffersFromStartUp, TheRocketPackIsBoughtForGoldFromTheStartDialog
     pd()->SetBoosterCount(PropType::Booster_Rocket, 0);
     pd()->SetIsSelect_Rocket(false);
     ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
-    pd()->SetCurGold(Common::LightningPackPrice - 1);  // the price is read at start-up
+    pd()->SetCurGold(Tuning::Get().LightningPackPrice - 1);  // the price is read at start-up
     SelectLevelPanel::Instance()->StartGame(51);
     ASSERT_TRUE(RunUntil([] { return LevelPlayPanel::Instance() != nullptr; }, 5));
     app.RunFor(0.5, Frame);
@@ -141,23 +142,23 @@ TEST_P(PurchaseOffersFromStartUp, TheRocketPackIsBoughtForGoldFromTheStartDialog
     ASSERT_TRUE(RunUntil([] { return BuyLightningPanel::Instance() != nullptr; }, 1));
     app.RunFor(0.6, Frame);
     platform::Transform* offer = BuyLightningPanel::Instance()->transform();
-    EXPECT_EQ(TextAt(offer, "bg/icon/Text"), platform::Format("x{0}", Common::LightningPackCount));
-    EXPECT_EQ(TextAt(offer, "bg/btn_buy/Text2"), std::to_string(Common::LightningPackPrice));
+    EXPECT_EQ(TextAt(offer, "bg/icon/Text"), platform::Format("x{0}", Tuning::Get().LightningPackCount));
+    EXPECT_EQ(TextAt(offer, "bg/btn_buy/Text2"), std::to_string(Tuning::Get().LightningPackPrice));
     Look("rocket_pack", offer);
 
     ASSERT_NO_FATAL_FAILURE(Tap(offer->Find("bg/btn_buy")));
     app.RunFor(0.5, Frame);
     ASSERT_NE(ShopPanel::Instance(), nullptr) << "short of gold: the compact shop";
-    EXPECT_EQ(platform::Prefs::GetInt("curGold", 0), Common::LightningPackPrice - 1);
+    EXPECT_EQ(platform::Prefs::GetInt("curGold", 0), Tuning::Get().LightningPackPrice - 1);
     EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Rocket), 0);
     driver.Back();  // the player leaves the shop
     app.RunFor(0.5, Frame);
 
-    pd()->SetCurGold(Common::LightningPackPrice);
+    pd()->SetCurGold(Tuning::Get().LightningPackPrice);
     ASSERT_NE(BuyLightningPanel::Instance(), nullptr) << "the offer waited under the shop";
     ASSERT_NO_FATAL_FAILURE(Tap(offer->Find("bg/btn_buy")));
     EXPECT_EQ(platform::Prefs::GetInt("curGold", -1), 0) << "stored on the tap, before anything moves";
-    EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Rocket), Common::LightningPackCount);
+    EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Rocket), Tuning::Get().LightningPackCount);
     EXPECT_TRUE(pd()->IsSelect_Rocket());
     int reports = 0;
     for (const platform::SdkCall* call : sdk.calls.Find("EventAnalytics", "Track", "get_booster")) {
@@ -169,7 +170,7 @@ TEST_P(PurchaseOffersFromStartUp, TheRocketPackIsBoughtForGoldFromTheStartDialog
         }
         if (booster == "Booster_Rocket" && source.find("BuyLightningPanel") != std::string::npos) {
             ++reports;
-            EXPECT_EQ(change, std::to_string(Common::LightningPackCount));
+            EXPECT_EQ(change, std::to_string(Tuning::Get().LightningPackCount));
         }
     }
     EXPECT_EQ(reports, 1) << "the rockets bought are reported once";
@@ -199,7 +200,6 @@ TEST_P(PurchaseOffersFromStartUp, TheRocketButtonShowsTheStreakUpToFive) {
         ASSERT_TRUE(RunUntil([] { return RocketInfoPanel::Instance() == nullptr; }, 1));
         app.RunFor(0.3, Frame);
     }
-    Common::IsNetworkOn = true;
 }
 
 // After enough full-screen advertisements a level start offers the removal of ads; ticked and

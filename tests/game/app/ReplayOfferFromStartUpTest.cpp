@@ -12,6 +12,7 @@
 #include "../ingame/LevelBot.h"
 #include "game/base/MetaRandom.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/engine/GameLogic.h"
@@ -51,12 +52,8 @@ constexpr int kDrawUnder = 18;  // 27
 class ReplayOfferFromStartUp : public test::PhoneStartUp {
 protected:
     ReplayOfferFromStartUp() {
-        Common::ReplayPropIndex = -1;
         pd()->SetCurUnlockLevel(kLevel);
         pd()->SetCurSelectLevel(kLevel);
-    }
-    ~ReplayOfferFromStartUp() override {
-        Common::ReplayPropIndex = -1;
     }
 
     static std::string Scene() { return platform::SceneManager::GetActiveScene()->name(); }
@@ -168,7 +165,7 @@ TEST_P(ReplayOfferFromStartUp, AWatchedVideoRestartsTheLostLevelWithABooster) {
     EXPECT_TRUE(RunUntil([&] { return TemporaryBoosterOn(*launcher, picked); }, 3))
         << "booster " << picked << " reaches the restarted level";
     EXPECT_EQ(Common::ReplayPropIndex, -1) << "handed over once";
-    EXPECT_TRUE(Common::LevelItems.empty());
+    EXPECT_TRUE(LevelAttempt::Current().LevelItems.empty());
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(pd()->GetBoosterCount(static_cast<PropType>(i)), boosters[i]) << "lent for this play, not stored";
 }

@@ -11,6 +11,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "game/events/SeasonPanel.h"
 #include "game/events/SeasonPayUnlockPanel.h"
 #include "game/framework/BaseUIPanel.h"
@@ -118,10 +119,8 @@ TEST_F(SeasonPassFromStartUp, TheDiamondUnlockCountsTheHomeCounterDownAndLiftsTh
     platform::Text* diamonds = home->transform()->Find("TopUI/top/lottery/Text")->gameObject()->GetComponent<platform::Text>();
     ASSERT_EQ(diamonds->text(), "260");
 
-    const PlayerSegment segment = Common::CurSegment;
-    const int price = Common::SeasonPassDiamondPrice;
     Common::CurSegment = PlayerSegment::Free;
-    Common::SeasonPassDiamondPrice = 200;
+    TuningOverride tuning([](Tuning& t) { t.SeasonPassDiamondPrice = 200; });
     BaseUIPanel::Instance()->LoadPref(PanelId::SeasonPanel, false, true);
     app.RunFor(0.5, Frame);
     SeasonPanel* pass = SeasonPanel::Instance();
@@ -153,8 +152,6 @@ TEST_F(SeasonPassFromStartUp, TheDiamondUnlockCountsTheHomeCounterDownAndLiftsTh
     EXPECT_FALSE(banner->gameObject()->activeSelf());
     EXPECT_FALSE(pass->Row(0)->Find("pay/lock")->gameObject()->activeSelf());
     EXPECT_EQ(diamonds->text(), "60");
-    Common::CurSegment = segment;
-    Common::SeasonPassDiamondPrice = price;
 }
 
 // Below level 31 the block shows its lock and takes no taps: a tap at level 4 opens no pass and

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/engine/GameLogic.h"
@@ -227,7 +228,7 @@ TEST_F(SettingsFromStartUp, LeavingBeforeTheFirstCountReportsANumber) {
 
 TEST_F(SettingsFromStartUp, ReplayListsTheCarriedRocketsAndClearsThem) {
     StartLevel(7, 9);
-    Common::RocketItemCount = 3;
+    LevelAttempt::Current().RocketItemCount = 3;
     SurePanel* sure = AskFromPause("bg/btn_replay", "replay");
     ASSERT_NE(sure, nullptr);
     Shoot("sure_replay.png");
@@ -240,7 +241,7 @@ TEST_F(SettingsFromStartUp, ReplayListsTheCarriedRocketsAndClearsThem) {
     sure->QuitWithInterstitial();
     ASSERT_TRUE(RunUntil([] { return SurePanel::Instance() == nullptr; }, 10)) << "after the interstitial";
     EXPECT_EQ(Scene(), "GameScreen") << "the level restarts where it is";
-    EXPECT_EQ(Common::RocketItemCount, 0);
+    EXPECT_EQ(LevelAttempt::Current().RocketItemCount, 0);
     EXPECT_EQ(pd()->GetLevelStat(7, LevelStat::RePlayCount), replays + 1) << "one replay, counted once";
     app.RunFor(2, Frame);
     EXPECT_EQ(Scene(), "GameScreen");
@@ -248,13 +249,13 @@ TEST_F(SettingsFromStartUp, ReplayListsTheCarriedRocketsAndClearsThem) {
 
 TEST_F(SettingsFromStartUp, AnAdvertisementReplayKeepsOneRocket) {
     StartLevel(12, 12);
-    Common::RocketItemCount = 3;
+    LevelAttempt::Current().RocketItemCount = 3;
     SurePanel* sure = AskFromPause("bg/btn_replay", "replay");
     ASSERT_NE(sure, nullptr);
     ASSERT_TRUE(Shown(sure, "bg/replay/rePlays/btn_replayAd")) << "past the rocket feature's start level";
     ASSERT_TRUE(Tap(sure, "bg/replay/rePlays/btn_replayAd"));
     ASSERT_TRUE(RunUntil([] { return SurePanel::Instance() == nullptr; }, 10)) << "the advertisement completed" << sdk.calls.Describe();
-    EXPECT_EQ(Common::RocketItemCount, 1);
+    EXPECT_EQ(LevelAttempt::Current().RocketItemCount, 1);
 }
 
 // ---------------------------------------------------------------- the map's settings
@@ -395,10 +396,6 @@ TEST_F(SettingsFromStartUp, DeletingTheDataAsksTwiceAndCancellingEitherChangesNo
 
 class ZoneDialog : public SettingsFromStartUp {
 protected:
-    ~ZoneDialog() override {
-        Common::CurGameMode = GameMode::Normal;
-        Common::CurZoneId = InstanceZoneId::Null;
-    }
     // The dialog as a new, unscored level of the bee zone asks it, with `lives` left.
     SurePanel* Ask(const char* mode, int lives) {
         Common::CurGameMode = GameMode::InstanceZones;

@@ -15,6 +15,7 @@
 #include "game/data/Common.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/map/SelectLevelPanel.h"
 #include "game/rewards/RewardPanel.h"
@@ -31,10 +32,6 @@ namespace {
 
 class SevenDaySign : public test::StartUpGame {
 protected:
-    ~SevenDaySign() override {
-        Common::IsFreeEdition = free_;
-        Common::SignCooldownSeconds = cooldown_;
-    }
 
     void ToMap() {
         platform::Prefs::SetInt("unlock_level", 30);
@@ -69,8 +66,6 @@ protected:
     static int Booster(PropType t) { return PlayerDataManager::Instance()->GetBoosterCount(t); }
 
     platform::TestDriver driver{app};
-    bool free_ = Common::IsFreeEdition;
-    int cooldown_ = Common::SignCooldownSeconds;
 };
 
 // Day 2 (gold 150 and a light booster): another day's cell does nothing, the open day's cell
@@ -168,7 +163,7 @@ TEST_F(SevenDaySign, AFinishedRunOffersNothing) {
 TEST_F(SevenDaySign, TheExtrasOfferOneSlotAndCountDown) {
     ASSERT_NO_FATAL_FAILURE(ToMap());
     PlayerDataManager* data = PlayerDataManager::Instance();
-    Common::SignCooldownSeconds = 60;
+    TuningOverride tuning([](Tuning& t) { t.SignCooldownSeconds = 60; });
     data->SetSignDays(0);
     data->SetSignAds(0);
     data->SetSignTime("-1");

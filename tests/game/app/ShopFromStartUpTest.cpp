@@ -41,7 +41,6 @@ class ShopFromStartUp : public test::PhoneStartUp {
 protected:
     ShopFromStartUp() { StorePurchase::ResetForTests(); }
     ~ShopFromStartUp() override {
-        Common::IsFreeEdition = false;
         StorePurchase::ResetForTests();
     }
     // From the logo to the home shell, then a tap on the shop tab.

@@ -52,10 +52,6 @@ std::string Scene() { return platform::SceneManager::GetActiveScene()->name(); }
 
 class SignCalendar : public test::StartUpGame {
 protected:
-    ~SignCalendar() override {
-        Common::CurGameMode = GameMode::Normal;
-        Common::LastStartedMode = GameMode::Normal;
-    }
 
     // From the logo to the map; with greet false its greeting chain is dropped.
     void ToMap(bool greet = false) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/InputDetector.h"
@@ -34,7 +35,7 @@ TEST_F(TipStripFromStartUp, MapPiecesOfAWonLevelSlideInOverTheResult) {
                              20, Frame));
     const int map = Common::CurLevelMap;
     const int before = PlayerDataManager::Instance()->GetTreasureMapFragmentCount(map);
-    Common::MapPiecesThisLevel = 2;  // two pieces picked up in the level
+    LevelAttempt::Current().MapPiecesThisLevel = 2;  // two pieces picked up in the level
     const Testing::LevelBot::Result played = Testing::PlayLevelOnScreen(app, 300);
     ASSERT_TRUE(played.won) << played.blockedBy;
     ASSERT_TRUE(app.RunUntil([] { return ResultPanel::Instance() != nullptr; }, 5, Frame));
@@ -54,7 +55,7 @@ TEST_F(TipStripFromStartUp, MapPiecesOfAWonLevelSlideInOverTheResult) {
     platform::TestDriver driver(app);
     const char* dir = std::getenv("PELLORA_SCREENSHOT_DIR");
     EXPECT_TRUE(driver.Screenshot((std::filesystem::path(dir && *dir ? dir : testing::TempDir()) / "tip_strip_result.png").string()));
-    Common::MapPiecesThisLevel = 0;
+    LevelAttempt::Current().MapPiecesThisLevel = 0;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "game/services/IpResolutionServerManager.h"
 #include "app/GameRegistration.h"
 #include "game/framework/BaseUIPanel.h"
@@ -49,12 +50,6 @@ using Edition = TurntablePanel::Edition;
 
 class TurntableFromMap : public test::StartUpGame {
 protected:
-    ~TurntableFromMap() override {
-        Common::CurSegment = segment_;
-        Common::IsFreeEdition = free_;
-        Common::AdSpinCountdownSeconds = countdown_;
-        Common::AdSpinCooldownSeconds = recover_;
-    }
 
     void SetEdition(Edition e) {
         Common::IsFreeEdition = e == Edition::Free;
@@ -117,9 +112,6 @@ protected:
     }
 
     platform::TestDriver driver{app};
-    PlayerSegment segment_ = Common::CurSegment;
-    bool free_ = Common::IsFreeEdition;
-    int countdown_ = Common::AdSpinCountdownSeconds, recover_ = Common::AdSpinCooldownSeconds;
 };
 
 TEST_F(TurntableFromMap, ADiamondSpinStoresPriceAndPrizeAtOnceAndTheMotionOnlyShowsThem) {
@@ -129,7 +121,7 @@ TEST_F(TurntableFromMap, ADiamondSpinStoresPriceAndPrizeAtOnceAndTheMotionOnlySh
     TurntablePanel* panel = Open();
     ASSERT_NE(panel, nullptr) << "the map's wheel button opens the wheel";
     EXPECT_EQ(panel->RewardRows().size(), 8u);
-    const int price = Common::SpinTicketPrice;
+    const int price = Tuning::Get().SpinTicketPrice;
     ASSERT_GT(price, 0);
     std::vector<int> before;
     for (const PrizeEntry& row : panel->RewardRows()) before.push_back(platform::Prefs::GetInt(PrizeKey(row.kind), 0));
@@ -232,7 +224,7 @@ TEST_F(TurntableFromMap, SpendingTheLastOfThePriceClosesItAfterTheFlyInAnAdSpinN
                          Case{"btn_ad", 0, 0, false}, Case{"btn_ad", 1, 0, false}}) {
         SCOPED_TRACE(testing::Message() << c.how << " with " << c.prices << " prices and " << c.extra);
         ASSERT_NO_FATAL_FAILURE(ToMap(edition));
-        const int price = Common::SpinTicketPrice;
+        const int price = Tuning::Get().SpinTicketPrice;
         ASSERT_GT(price, 0);
         PlayerDataManager* pd = PlayerDataManager::Instance();
         const int diamonds = c.prices * price + c.extra;
@@ -260,10 +252,9 @@ TEST_F(TurntableFromMap, OutsideTheFreeEditionAnAdSpinCoolsDownForTenSeconds) {
     const Edition edition = Edition::Pay;
     platform::Prefs::SetInt("lotteryNums", 0);
     ASSERT_NO_FATAL_FAILURE(ToMap(edition));
-    Common::AdSpinCountdownSeconds = 300;  // the table's value; the wheel keeps its own
+    TuningOverride tuning([](Tuning& t) { t.AdSpinCountdownSeconds = 300; });  // the table's value; the wheel keeps its own
     TurntablePanel* panel = Open();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(Common::AdSpinCountdownSeconds, 10);
     EXPECT_TRUE(Blocks(panel, "bg/btns/btn_ad"));
     bool paid = false;
     panel->SpinPaid.Add([&](int) { paid = true; });
@@ -324,8 +315,10 @@ TEST_F(TurntableFromMap, ASpeedUpMovesTheRecoveryStartBackSixHours) {
         pd->SetTurnAdsCount(3);
         pd->SetTurnCountRecoverTime(Common::ToDateText(now.AddSeconds(-60)));
         pd->SetTurnStartCountTime("-1");
-        Common::DailyAdSpinMax = 3;
-        Common::AdSpinCooldownSeconds = c.recoverSeconds;
+        TuningOverride tuning([&](Tuning& t) {
+            t.DailyAdSpinMax = 3;
+            t.AdSpinCooldownSeconds = c.recoverSeconds;
+        });
         TurntablePanel* panel = Open();
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(Tap(panel, "bg/btns/btn_ad"));
@@ -417,7 +410,6 @@ TEST_F(TurntableFromMap, TheFreeEditionSpinsForAdsOnlyAndADamagedStoreDrawsNewRo
 // one in Russian: every text fits, and the pictures are kept to look at.
 class TurntableLook : public test::PhoneStartUp {
 protected:
-    ~TurntableLook() override { Common::CurSegment = segment_; }
     void Shoot(const std::string& what) {
         const char* dir = std::getenv("PELLORA_SCREENSHOT_DIR");
         auto file = std::filesystem::path(dir && *dir ? dir : testing::TempDir()) /
@@ -425,7 +417,6 @@ protected:
         EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot(file.string()));
     }
 
-    PlayerSegment segment_ = Common::CurSegment;
 };
 
 TEST_P(TurntableLook, TurningAndPayingEveryTextFits) {

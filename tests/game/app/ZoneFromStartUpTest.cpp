@@ -14,6 +14,7 @@
 #include "app/GameRegistration.h"
 #include "game/data/Common.h"
 #include "game/data/InstanceZoneInfo.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/events/InstanceZonesManager.h"
 #include "game/events/InstanceZonesPanel.h"
@@ -221,7 +222,7 @@ TEST_P(ZoneFromStartUp, TheBotWinsAZoneLevelAndALostOneCostsALife) {
     ASSERT_TRUE(RunUntil([] { return ResultPanel::Instance() != nullptr; }, 5));
     EXPECT_EQ(pd()->GetInstanceZoneUnlockLevel(zone), 2);
     EXPECT_GT(pd()->GetInstanceZoneLevelStat(zone, 1, LevelStat::Score), 0);
-    EXPECT_EQ(Common::RealLevel, Common::ResolveNextLevel(100 + 15 * (static_cast<int>(zone) - 1), Common::GameConfiguration()))
+    EXPECT_EQ(LevelAttempt::Current().RealLevel, Common::ResolveNextLevel(100 + 15 * (static_cast<int>(zone) - 1), Common::GameConfiguration()))
         << "zone level 1 plays the zone's first map level";
     ASSERT_TRUE(RunUntil([] { return ResultPanel::Instance()->StarsDone(); }, 6));
     app.RunFor(1, Frame);
@@ -275,7 +276,7 @@ TEST_P(ZoneFromStartUp, TheLastLevelWonPassesTheZoneAndTheBoxEndsTheRun) {
     ASSERT_EQ(EnterTheWeekendZone(), zone);
     ASSERT_TRUE(Tap(InstanceZonesManager::Instance()->transform(), "btn_play"));
     ASSERT_TRUE(PlayTheLevel(false)) << "the last zone level is won";
-    EXPECT_EQ(Common::RealLevel, Common::ResolveNextLevel(table.Level.back(), Common::GameConfiguration()));
+    EXPECT_EQ(LevelAttempt::Current().RealLevel, Common::ResolveNextLevel(table.Level.back(), Common::GameConfiguration()));
     ASSERT_TRUE(RunUntil([] { return ResultPanel::Instance() != nullptr; }, 5));
     EXPECT_EQ(pd()->GetInstanceZonePassed(zone), 1);
     ASSERT_TRUE(RunUntil([] { return ResultPanel::Instance()->StarsDone(); }, 6));

@@ -5,6 +5,8 @@
 
 #include "game/base/KestUtils.h"
 #include "platform/app/TestApp.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Objects.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
 
@@ -159,6 +161,23 @@ TEST_F(KestTimers, KillingEveryTweenLeavesDeadRecords) {
     EXPECT_TRUE(calls.empty());
     kest->KillDoBeforeTime("t");
     EXPECT_EQ(Records("t"), 0);
+}
+
+// A timer that belongs to an object dies with it, and its tag then finds the next timer.
+TEST_F(KestTimers, OwnedTimerDiesWithItsOwnerAndLeavesItsTag) {
+    auto* owner = platform::GameObject::Create("panel");
+    std::vector<Call> mine, other;
+    kest->DoBeforeTime(owner, "x", 0.5f, Record(mine), true);
+    kest->DoBeforeTime("x", 0.5f, Record(other), true);
+    Run(0.6);
+    platform::DestroyImmediate(owner);
+    EXPECT_TRUE(kest->CheckDoBeforeTimeIsPlaying("x"));
+    kest->KillDoBeforeTime("x");  // the ownerless one, not the dead owner's record
+    Run(2.0);
+    EXPECT_EQ(mine.size(), 1u);
+    EXPECT_EQ(other.size(), 1u);
+    EXPECT_FALSE(kest->CheckDoBeforeTimeIsPlaying("x"));
+    EXPECT_EQ(Records("x"), 0);
 }
 
 TEST_F(KestTimers, UnknownTagsAreIgnored) {

@@ -6,6 +6,7 @@
 #include "game/data/Common.h"
 #include "game/data/DataTestSupport.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "platform/app/TestApp.h"
 
 namespace Pellora {
@@ -19,14 +20,12 @@ protected:
         for (int level : {40, 42}) res.Write("Data/Levels/" + std::to_string(level) + ".json", R"({"Goals":"Crystals"})");
         res.Write("Data/Levels/41.json", R"({"Goals":"Bubbles"})");
         RegisterBoardComponents();  // the level files answer the shared rules through its hook
-        Common::CurGameMode = GameMode::Normal;
-        Common::CurLevelMap = 0;
-        Common::TreasureMapPieces = {36, 64};
         pd().SetCurSelectLevel(40);
         pd().SetCurUnlockLevel(40);
     }
     PlayerDataManager& pd() { return *PlayerDataManager::Instance(); }
     test::ScopedResources res;
+    TuningOverride tuning{[](Tuning& t) { t.TreasureMapPieces = {36, 64}; }};
     platform::TestApp app;
 };
 

@@ -24,10 +24,6 @@ namespace {
 class TaskModel : public ::testing::Test {
 protected:
     ~TaskModel() override {
-        Common::SelectedLevel = 0;
-        Common::PlayedFrontierLevel = false;
-        Common::CurGameMode = GameMode::Normal;
-        Common::LevelStarGain = 0;
         Common::TaskColourPops.fill(0);
     }
     PlayerDataManager* pd() { return PlayerDataManager::Instance(); }

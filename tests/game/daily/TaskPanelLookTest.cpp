@@ -10,6 +10,7 @@
 #include "game/daily/TaskPanel.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "game/framework/PanelTestSupport.h"
 #include "platform/device/Device.h"
 #include "platform/render/RenderSystem.h"
@@ -25,12 +26,11 @@ protected:
         platform::Device::SetSafeArea({0, static_cast<float>(p.homeBar), static_cast<float>(p.width),
                                        static_cast<float>(p.height - p.notch - p.homeBar)});
         PlayerDataManager::Instance()->SetSelectLanguage(p.language);
-        Common::TaskBoardUnlockLevel = 8;
     }
     ~TaskBoardLook() override {
         platform::Device::ResetForTests();
-        Common::TaskBoardUnlockLevel = 0;
     }
+    TuningOverride tuning_{[](Tuning& t) { t.TaskBoardUnlockLevel = 8; }};
     void Shoot(const std::string& what) {
         const char* env = std::getenv("PELLORA_TASK_SHOT_DIR");
         std::filesystem::path dir = env && *env ? env : testing::TempDir();

@@ -10,6 +10,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataEnums.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "game/framework/PanelTestSupport.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/services/AdServerManager.h"
@@ -29,12 +30,7 @@ using platform::Transform;
 
 class TaskBoardPanel : public PanelTest {
 protected:
-    TaskBoardPanel() { Common::TaskBoardUnlockLevel = 8; }
-    ~TaskBoardPanel() override {
-        Common::TaskBoardUnlockLevel = 0;
-        Common::SelectedLevel = 0;
-        Common::PlayedFrontierLevel = false;
-    }
+    TuningOverride tuning_{[](Tuning& t) { t.TaskBoardUnlockLevel = 8; }};
     PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
     // The level map after `level` was won at the frontier.
     void WonAtTheFrontier(int level) {

@@ -7,6 +7,7 @@
 #include "game/data/Common.h"
 #include "game/data/AnalyticsPropertiesPort.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "platform/app/TestApp.h"
 
 namespace Pellora {
@@ -33,11 +34,6 @@ protected:
     }
     void TearDown() override {
         Common::RemoteGroupValues.clear();
-        Common::IsFreeEdition = false;
-        Common::IsSeasonOffGroup = false;
-        Common::UserGroup = "a";
-        Common::CurGuide = GuideType::Null;
-        Common::CurSegment = PlayerSegment::Ad;
     }
     platform::TestApp app;
     PlayerDataManager* pd = nullptr;
@@ -57,7 +53,7 @@ TEST_F(GroupRules, ChooseWinPopup) {
         {"sign-in not opened past level 10", [](PlayerDataManager* p) { p->SetCurUnlockLevel(12); }, false},
         {"sign-in opened", [](PlayerDataManager* p) { p->SetCurUnlockLevel(12); p->SetIsFirstOpenSign(true); }, true},
         {"piggy bank full, tip not shown",
-         [](PlayerDataManager* p) { p->SetPiggyBank(Common::PiggyBankCapacity); }, false},
+         [](PlayerDataManager* p) { p->SetPiggyBank(Tuning::Get().PiggyBankCapacity); }, false},
         {"free gold of the ad edition due",
          [](PlayerDataManager* p) { p->SetCurUnlockLevel(15); p->SetIsFirstOpenSign(true); }, false},
         {"free gold already taken",
@@ -158,7 +154,6 @@ TEST_F(GroupRules, Guides) {
     EXPECT_EQ(Common::VoteZone, InstanceZoneKey::InstanceZones_TreasureMap3);
     Common::SetFeedbackPanelForZone(InstanceZoneId::Null);
     EXPECT_EQ(Common::VoteZone, InstanceZoneKey::InstanceZones_TreasureMap3);
-    Common::VoteZone = InstanceZoneKey::Null;
 }
 
 }  // namespace

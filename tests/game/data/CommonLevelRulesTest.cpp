@@ -7,6 +7,7 @@
 #include "game/base/MetaRandom.h"
 #include "game/data/Common.h"
 #include "game/data/DataTestSupport.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "platform/app/TestApp.h"
 
@@ -153,7 +154,7 @@ TEST_F(LevelRules, EventParamsOfAnEventZoneLevel) {
 }
 
 TEST_F(LevelRules, RegressionRewardNeedsACountAndANormalLevel) {
-    Common::RealLevel = 40;
+    LevelAttempt::Current().RealLevel = 40;
     EXPECT_FALSE(Common::CanShowRegressionReward());
     pd().SetRegressionReward(1);
     EXPECT_TRUE(Common::CanShowRegressionReward());

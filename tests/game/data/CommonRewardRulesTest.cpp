@@ -9,6 +9,7 @@
 #include "game/data/CoreStartup.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "platform/app/TestApp.h"
 #include "platform/core/Format.h"
 
@@ -24,7 +25,6 @@ class RewardRules : public ::testing::Test {
 protected:
     RewardRules() {
         CoreStartup::Run();
-        Common::CurGameMode = GameMode::Normal;
     }
     PlayerDataManager& pd() { return *PlayerDataManager::Instance(); }
     // The total value of a reward list against a box budget.
@@ -32,7 +32,7 @@ protected:
         int v = 0;
         for (const auto& e : list) {
             auto [kind, count] = Parse(e);
-            int unit = Common::RewardUnitValues.count(kind) ? Common::RewardUnitValues[kind][0] : 0;
+            int unit = Tuning::Get().RewardUnitValues.count(kind) ? Tuning::Get().RewardUnitValues.at(kind)[0] : 0;
             v += kind == 9 ? unit : count * unit;
         }
         return v;

@@ -5,8 +5,10 @@
 #include "game/data/Common.h"
 #include "game/data/DataTestSupport.h"
 #include "game/data/DebugAbilities.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "platform/app/TestApp.h"
 #include "platform/net/Net.h"
 
@@ -41,45 +43,96 @@ protected:
 };
 
 TEST_F(CommonTest, StaticConstructionReadsEachRowFromItsColumn) {
-    EXPECT_EQ(Common::LoseAdContinueMax, 1);
-    EXPECT_EQ(Common::ContinueShotPack, (std::array<int, 3>{3001, 0, 0}));
-    EXPECT_EQ(Common::SecondLoseExtraShots, 4001);
-    EXPECT_FLOAT_EQ(Common::PiggyBankPrice, 1.5f);
-    EXPECT_FLOAT_EQ(Common::PiggyBankCapacity, 6001.0f);
-    EXPECT_EQ(Common::BoosterPack1Price, 10001);
-    EXPECT_EQ(Common::BoosterPack4Count, 17001);
-    EXPECT_EQ(Common::CompactShopSections, "18001");
-    EXPECT_EQ(Common::DailyAdSpinMax, 25001);
-    EXPECT_EQ(Common::FreeSlotDailyLimits, (std::vector<int>{27002, 27002}));
-    EXPECT_EQ(Common::BoosterOfferCooldowns, (std::vector<std::string>{"33002", "33002"}));
-    EXPECT_EQ(Common::PiggyBankDiamondPrice, 29002);
-    EXPECT_EQ(Common::FreeGoldCooldownSeconds, 30001);
-    EXPECT_EQ(Common::GiveGoldTarget, 31002);
-    EXPECT_EQ(Common::SeasonPassDiamondPrice, 37002);
-    EXPECT_EQ(Common::AdSpinCooldownSeconds, 38003);
-    EXPECT_EQ(Common::FreeGoldCountdowns, (std::vector<int>{20001, 20001}));
-    EXPECT_EQ(Common::AdTrackRestartSeconds, 36002);
+    EXPECT_EQ(Tuning::Get().LoseAdContinueMax, 1);
+    EXPECT_EQ(Tuning::Get().ContinueShotPack, (std::array<int, 3>{3001, 0, 0}));
+    EXPECT_EQ(Tuning::Get().SecondLoseExtraShots, 4001);
+    EXPECT_FLOAT_EQ(Tuning::Get().PiggyBankPrice, 1.5f);
+    EXPECT_FLOAT_EQ(Tuning::Get().PiggyBankCapacity, 6001.0f);
+    EXPECT_EQ(Tuning::Get().BoosterPack1Price, 10001);
+    EXPECT_EQ(Tuning::Get().BoosterPack4Count, 17001);
+    EXPECT_EQ(Tuning::Get().CompactShopSections, "18001");
+    EXPECT_EQ(Tuning::Get().DailyAdSpinMax, 25001);
+    EXPECT_EQ(Tuning::Get().FreeSlotDailyLimits, (std::vector<int>{27002, 27002}));
+    EXPECT_EQ(Tuning::Get().BoosterOfferCooldowns, (std::vector<std::string>{"33002", "33002"}));
+    EXPECT_EQ(Tuning::Get().PiggyBankDiamondPrice, 29002);
+    EXPECT_EQ(Tuning::Get().FreeGoldCooldownSeconds, 30001);
+    EXPECT_EQ(Tuning::Get().GiveGoldTarget, 31002);
+    EXPECT_EQ(Tuning::Get().SeasonPassDiamondPrice, 37002);
+    EXPECT_EQ(Tuning::Get().AdSpinCooldownSeconds, 38003);
+    EXPECT_EQ(Tuning::Get().FreeGoldCountdowns, (std::vector<int>{20001, 20001}));
+    EXPECT_EQ(Tuning::Get().AdTrackRestartSeconds, 36002);
     EXPECT_EQ(Common::CurSegment, PlayerSegment::Ad);
     EXPECT_EQ(Common::CurUserCurrencyCode(), "NULL");
-    EXPECT_EQ(Common::RewardUnitValues.at(2)[0], 240);
-    EXPECT_EQ(Common::InterstitialLevels.back(), 40);
+    EXPECT_EQ(Tuning::Get().RewardUnitValues.at(2)[0], 240);
+    EXPECT_EQ(Tuning::Get().InterstitialLevels.back(), 40);
 }
 
 TEST_F(CommonTest, EditionAndAdminModeChooseTheirColumns) {
     Common::IsFreeEdition = true;
     Common::ApplyEditionOverrides();
-    EXPECT_EQ(Common::DailyAdSpinMax, 25002);
-    EXPECT_EQ(Common::BoosterPack1Price, 10002);
-    EXPECT_EQ(Common::BoosterPack1Count, 11002);
-    EXPECT_EQ(Common::BoosterPack4Price, 16002);
-    EXPECT_EQ(Common::BoosterPack4Count, 17002);
-    EXPECT_EQ(Common::BoosterPack2Price, 12001);  // not an edition value
+    EXPECT_EQ(Tuning::Get().DailyAdSpinMax, 25002);
+    EXPECT_EQ(Tuning::Get().BoosterPack1Price, 10002);
+    EXPECT_EQ(Tuning::Get().BoosterPack1Count, 11002);
+    EXPECT_EQ(Tuning::Get().BoosterPack4Price, 16002);
+    EXPECT_EQ(Tuning::Get().BoosterPack4Count, 17002);
+    EXPECT_EQ(Tuning::Get().BoosterPack2Price, 12001);  // not an edition value
     // Admin mode is a developer ability: a release build keeps the edition value.
     Common::IsAdminMode = true;
     Common::ApplyEditionOverrides();
-    EXPECT_EQ(Common::DailyAdSpinMax, kDebugAbilities ? 25003 : 25002);
-    EXPECT_EQ(Common::FreeGoldCountdowns, (std::vector<int>{kDebugAbilities ? 20003 : 20001, kDebugAbilities ? 20003 : 20001}));
-    EXPECT_EQ(Common::AdTrackRestartSeconds, kDebugAbilities ? 36003 : 36002);
+    EXPECT_EQ(Tuning::Get().DailyAdSpinMax, kDebugAbilities ? 25003 : 25002);
+    EXPECT_EQ(Tuning::Get().FreeGoldCountdowns, (std::vector<int>{kDebugAbilities ? 20003 : 20001, kDebugAbilities ? 20003 : 20001}));
+    EXPECT_EQ(Tuning::Get().AdTrackRestartSeconds, kDebugAbilities ? 36003 : 36002);
+}
+
+// A test's tuning holds over the game's own loads while it lives, starts from the one in force,
+// and gives back exactly what was there before, however the overrides nest.
+TEST_F(CommonTest, ATuningOverrideWinsInItsScopeAndPutsThePreviousBack) {
+    {
+        TuningOverride outer([](Tuning& t) { t.PiggyBankCapacity = 7; });
+        {
+            TuningOverride inner([](Tuning& t) { t.DailyAdSpinMax = 3; });
+            EXPECT_FLOAT_EQ(Tuning::Get().PiggyBankCapacity, 7.0f);
+            EXPECT_EQ(Tuning::Get().DailyAdSpinMax, 3);
+        }
+        EXPECT_EQ(Tuning::Get().DailyAdSpinMax, 25001);
+        Common::IsFreeEdition = true;
+        Common::ApplyEditionOverrides();
+        EXPECT_FLOAT_EQ(Tuning::Get().PiggyBankCapacity, 7.0f);
+        EXPECT_EQ(Tuning::Get().DailyAdSpinMax, 25001);
+    }
+    EXPECT_FLOAT_EQ(Tuning::Get().PiggyBankCapacity, 6001.0f);
+    EXPECT_EQ(Tuning::Get().DailyAdSpinMax, 25002) << "the load made under the override is the game's now";
+}
+
+// What one App loaded is gone with it: the next starts from the tuning before any load.
+TEST(CommonTuning, EachAppLoadsItsOwn) {
+    {
+        platform::TestApp app;
+        Common::StaticConstruct();
+        EXPECT_GT(Tuning::Get().PiggyBankCapacity, 0);
+    }
+    platform::TestApp next;
+    EXPECT_FLOAT_EQ(Tuning::Get().PiggyBankCapacity, 0);
+    EXPECT_EQ(Tuning::Get().TreasureMapPieces, (std::array<int, 2>{}));
+}
+
+// What one App set is put back as the program started when the App ends, so a test that leaves
+// the shared state changed does not reach the next.
+TEST(CommonRunState, EachAppEndsWithTheStateTheProgramStartedWith) {
+    {
+        platform::TestApp app;
+        Common::CurGameMode = GameMode::SignChallenge;
+        Common::IsFreeEdition = true;
+        Common::CurZoneId = InstanceZoneId::Bee;
+        Common::IsNetworkOn = false;
+        Common::SetCurUserCurrencyCode("EUR");
+    }
+    platform::TestApp next;
+    EXPECT_EQ(Common::CurGameMode, GameMode::Normal);
+    EXPECT_FALSE(Common::IsFreeEdition);
+    EXPECT_EQ(Common::CurZoneId, InstanceZoneId::Null);
+    EXPECT_TRUE(Common::IsNetworkOn);
+    EXPECT_EQ(Common::CurUserCurrencyCode(), "NULL");
 }
 
 // After a data deletion Init restores column 1 and the run-time state; a second Init does
@@ -87,24 +140,24 @@ TEST_F(CommonTest, EditionAndAdminModeChooseTheirColumns) {
 TEST_F(CommonTest, InitResetsOnce) {
     Common::IsFreeEdition = true;
     Common::ApplyEditionOverrides();
-    Common::LoseAdContinueCount = 4;
+    LevelAttempt::Current().LoseAdContinueCount = 4;
     Common::CurGameMode = GameMode::SignChallenge;
     Common::IsInitialised = false;
     Common::Init();
     EXPECT_TRUE(Common::IsInitialised);
-    EXPECT_EQ(Common::BoosterPack1Price, 10001);
-    EXPECT_EQ(Common::DailyAdSpinMax, 25001);
+    EXPECT_EQ(Tuning::Get().BoosterPack1Price, 10001);
+    EXPECT_EQ(Tuning::Get().DailyAdSpinMax, 25001);
     EXPECT_FALSE(Common::IsFreeEdition);
-    EXPECT_EQ(Common::LoseAdContinueCount, 0);
+    EXPECT_EQ(LevelAttempt::Current().LoseAdContinueCount, 0);
     EXPECT_EQ(Common::CurGameMode, GameMode::Normal);
     EXPECT_EQ(Common::CurSegment, PlayerSegment::Pay);
     EXPECT_TRUE(app.log().Contains("Common Init=="));
     EXPECT_TRUE(app.log().Contains("CurrencyCode:NULL"));
     EXPECT_TRUE(app.log().Contains("10==texts"));
 
-    Common::LoseAdContinueCount = 2;
+    LevelAttempt::Current().LoseAdContinueCount = 2;
     Common::Init();
-    EXPECT_EQ(Common::LoseAdContinueCount, 2);
+    EXPECT_EQ(LevelAttempt::Current().LoseAdContinueCount, 2);
 }
 
 TEST(CommonBadTable, MissingCellsKeepTheShippedValues) {
@@ -112,9 +165,9 @@ TEST(CommonBadTable, MissingCellsKeepTheShippedValues) {
     res.Write("Data/ConfigurationText.csv", "h\nrow0,x\n");
     platform::TestApp app;
     Common::StaticConstruct();
-    EXPECT_EQ(Common::LoseAdContinueMax, 2);
-    EXPECT_EQ(Common::DailyAdSpinMax, 3);
-    EXPECT_FLOAT_EQ(Common::PiggyBankPrice, 1.99f);
+    EXPECT_EQ(Tuning::Get().LoseAdContinueMax, 2);
+    EXPECT_EQ(Tuning::Get().DailyAdSpinMax, 3);
+    EXPECT_FLOAT_EQ(Tuning::Get().PiggyBankPrice, 1.99f);
     EXPECT_TRUE(app.log().Contains("Data/ConfigurationText row 0 column 1: 'x' is no number"));
     EXPECT_TRUE(app.log().Contains("row 25 column 1: missing"));
 }
@@ -128,9 +181,9 @@ TEST(CommonShippedTable, EveryRowParses) {
     Common::ApplyEditionOverrides();
     EXPECT_FALSE(app.log().Contains("ConfigurationText row"));
     EXPECT_EQ(PreData::Instance()->ConfigurationText()->size(), 39u);
-    EXPECT_GT(Common::PiggyBankCapacity, 0);
-    EXPECT_EQ(Common::FreeSlotDailyLimits.size(), 2u);
-    EXPECT_EQ(Common::FreeSlotCooldowns.size(), 2u);
+    EXPECT_GT(Tuning::Get().PiggyBankCapacity, 0);
+    EXPECT_EQ(Tuning::Get().FreeSlotDailyLimits.size(), 2u);
+    EXPECT_EQ(Tuning::Get().FreeSlotCooldowns.size(), 2u);
 }
 
 // The network state is asked every two seconds; the log says it when it changes, not at every ask.

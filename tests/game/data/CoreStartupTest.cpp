@@ -5,6 +5,7 @@
 #include "game/data/LocalSettings.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "platform/app/TestApp.h"
 #include "platform/core/Application.h"
 #include "platform/device/Device.h"
@@ -25,7 +26,7 @@ TEST(CoreStartup, BringsTheDataLayerUpFromTheShippedResources) {
     EXPECT_EQ(PlayerDataManager::Instance()->GameStartTimes(), 1);
     EXPECT_EQ(PreData::Instance()->GetText(10023), "Wird geladen...");
     EXPECT_EQ(Common::Language, "DE");
-    EXPECT_EQ(Common::DailyAdSpinMax, 3);
+    EXPECT_EQ(Tuning::Get().DailyAdSpinMax, 3);
     EXPECT_EQ(PreData::Instance()->SeasonArrNeed2()->size(), 30u);
     EXPECT_EQ(PreData::Instance()->Reward_box()->size(), 56u);
     EXPECT_EQ(app.log().Count(platform::LogLevel::Warning), 0);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "platform/app/TestApp.h"
@@ -24,11 +25,11 @@ TEST(GuideTable, RowZeroHoldsATutorialLevelInEveryColumn) {
 
     // The returning-player bonus reads the first three columns without a complaint.
     Common::CurGameMode = GameMode::Normal;
-    Common::RealLevel = 9;
+    LevelAttempt::Current().RealLevel = 9;
     PlayerDataManager::Instance()->SetRegressionReward(2);
     app.log().Clear();
     EXPECT_TRUE(Common::CanShowRegressionReward());
-    Common::RealLevel = std::stoi(row[2]);
+    LevelAttempt::Current().RealLevel = std::stoi(row[2]);
     EXPECT_FALSE(Common::CanShowRegressionReward());
     EXPECT_EQ(app.log().Count(platform::LogLevel::Warning), 0);
 }

@@ -18,8 +18,6 @@ struct GiftEngine {
     EngineScene scene;
     RecordingHud hud;
     GiftEngine() {
-        Common::CurGameMode = GameMode::Normal;
-        Common::GiftGuideState = -1;
         Common::LevelResultRecord = {0, 0, 0};
         PlayerDataManager::Instance()->SetCurSelectLevel(9);
         scene.Build({"r r y y b b r r y y b"});

@@ -8,6 +8,7 @@
 
 #include "EngineScene.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/LevelEndStats.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -73,7 +74,7 @@ TEST(LevelEndRules, PickLevelGroup) {
 struct ExamStore {
     platform::TestApp app;
     PlayerDataManager& data = *PlayerDataManager::Instance();
-    ExamStore() { Common::RealLevel = 1; }
+    ExamStore() { LevelAttempt::Current().RealLevel = 1; }
 
     void Played(int level, float seconds, float misses) {
         data.SetLevelStatFloat(level, LevelPlayStat::PassTime, seconds);
@@ -224,7 +225,7 @@ struct WonLevel {
         Common::GiftGuideState = -1;
         Common::LevelResultRecord = {0, 0, 0};
         Common::MarkScoreConfig.reset();
-        Common::RealLevel = 12;
+        LevelAttempt::Current().RealLevel = 12;
         data->SetCurSelectLevel(12);
         scene = std::make_unique<EngineScene>();
         scene->Build({"r r y y b b r r y y b"});

@@ -38,12 +38,9 @@ protected:
         panels = BaseUIPanel::Instance();
         Common::CurZoneId = Z::Null;
         Common::CurZoneInfo.reset();
-        Common::CurGameMode = GameMode::Normal;
     }
     ~ZoneRun() override {
-        Common::CurZoneId = Z::Null;
         Common::CurZoneInfo.reset();
-        Common::CurGameMode = GameMode::Normal;
     }
     static PlayerDataManager& pd() { return *PlayerDataManager::Instance(); }
     // What a kill leaves: the store closed and opened again.
@@ -191,10 +188,8 @@ TEST_F(ZoneRun, OneAdLifePerRun) {
 }
 
 TEST_F(ZoneRun, LifePricesComeFromTheSegmentsRow) {
-    const PlayerSegment was = Common::CurSegment;
     Common::CurSegment = PlayerSegment::Pay;
     ZoneLifePrices p = InstanceZoneRun::LoadLifePrices();
-    Common::CurSegment = was;
     EXPECT_EQ(p.baseNums, 100);
     EXPECT_EQ(p.addNums, 100);
 }

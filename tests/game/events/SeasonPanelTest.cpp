@@ -10,6 +10,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "game/events/SeasonPanel.h"
 #include "game/events/SeasonPayUnlockPanel.h"
 #include "game/framework/PanelTestSupport.h"
@@ -26,16 +27,10 @@ namespace {
 class Season : public test::PanelTest {
 protected:
     Season() {
-        segment_ = Common::CurSegment;
-        price_ = Common::SeasonPassDiamondPrice;
         pd().SetSeasonCollectTarget(0);
         PreData::Instance()->UpdateSeasonData();
         pd().SetSeasonTime(Common::ToDateText(platform::DateTime::Now()));
         pd().SetGuideOnceStrs_finish("Head_First");
-    }
-    ~Season() override {
-        Common::CurSegment = segment_;
-        Common::SeasonPassDiamondPrice = price_;
     }
 
     static PlayerDataManager& pd() { return *PlayerDataManager::Instance(); }
@@ -70,8 +65,6 @@ protected:
         return text ? text->text() : "<none>";
     }
 
-    PlayerSegment segment_;
-    int price_;
 };
 
 // With the pass the claims alternate level by level, paid first; each tap's claim state is in
@@ -347,7 +340,7 @@ TEST_F(Season, TheLevelUpBurstsTheOldMarkerAndGathersTheNewOne) {
 
 // Exactly the price unlocks the track; a second tap, or one below the price, charges nothing.
 TEST_F(Season, TheDiamondUnlockChargesOnce) {
-    Common::SeasonPassDiamondPrice = 200;
+    TuningOverride tuning([](Tuning& t) { t.SeasonPassDiamondPrice = 200; });
     Common::CurSegment = PlayerSegment::Free;
     pd().SetIsPaySeason(false);
     pd().SetCurUnlockLevel_Season(2);

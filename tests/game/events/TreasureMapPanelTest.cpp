@@ -9,6 +9,7 @@
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "game/events/TreasureMapPanel.h"
 #include "game/framework/BoxSkeleton.h"
 #include "game/framework/MsgPanel.h"
@@ -31,15 +32,16 @@ namespace {
 class TreasureMap : public test::PanelTest {
 protected:
     TreasureMap() {
-        // the game's tables, as start-up writes them
-        Common::TreasureDigSeconds = {14400, 43200};
-        Common::TreasureMapPieces = {36, 64};
-        Common::TreasureTimings = {5, 60};
-        Common::CurLevelMap = 0;
         pd().SetGuideOnceStrs_finish("TreasureMap1");
     }
 
     static PlayerDataManager& pd() { return *PlayerDataManager::Instance(); }
+    // the game's tables, as start-up writes them
+    TuningOverride tuning_{[](Tuning& t) {
+        t.TreasureDigSeconds = {14400, 43200};
+        t.TreasureMapPieces = {36, 64};
+        t.TreasureTimings = {5, 60};
+    }};
     static std::string Ago(double seconds) { return Common::ToDateText(platform::DateTime::Now().AddSeconds(-seconds)); }
     static int Explore() { return Common::TreasureMapExploreSeconds(0); }
     static int Laid(const std::string& record) { return static_cast<int>(std::count(record.begin(), record.end(), '1')); }
@@ -254,7 +256,7 @@ TEST_F(TreasureMap, EveryExplorationLastsTheTablesTime) {
         SCOPED_TRACE(opened);
         pd().SetTreasureMapOpenCount(0, opened);
         Common::ScheduleNotifications(true);
-        EXPECT_EQ(Common::CurDigSeconds, Common::TreasureDigSeconds[0]);
+        EXPECT_EQ(Common::CurDigSeconds, Tuning::Get().TreasureDigSeconds[0]);
         pd().SetTreasureMapFragmentCount(0, 0);
         pd().SetTreasureMapStep(0, "Null");
         TreasureMapPanel* panel = OpenMap();
@@ -263,7 +265,7 @@ TEST_F(TreasureMap, EveryExplorationLastsTheTablesTime) {
         app.AdvanceClock(40);
         Run(0.1);
         EXPECT_EQ(pd().GetTreasureMapStep(0), "Exploring");
-        app.AdvanceClock(Common::TreasureDigSeconds[0] - 40);
+        app.AdvanceClock(Tuning::Get().TreasureDigSeconds[0] - 40);
         Run(0.1);
         EXPECT_EQ(pd().GetTreasureMapStep(0), "Excavate");
         platform::DestroyImmediate(panel->gameObject());

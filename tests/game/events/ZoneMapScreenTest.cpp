@@ -9,6 +9,7 @@
 #include "game/data/Common.h"
 #include "game/data/CoreStartup.h"
 #include "game/data/InstanceZoneInfo.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/events/InstanceZonesManager.h"
 #include "game/events/Panels.h"
@@ -40,15 +41,12 @@ protected:
         AnalyticsServerManager::Instance()->Init(true);
         platform::SceneManager::Register("InstanceZonesScreen");
         Common::CurZoneInfo.reset();
-        Common::CurGameMode = GameMode::Normal;
-        Common::IsBackFromWin = false;
+        LevelAttempt::Current().IsBackFromWin = false;
         Common::CurZoneId = Z::Weekend0;
         pd().SetGuideOnceStrs_finish("InstanceZones_First");
     }
     ~ZoneMapScreen() override {
         Common::CurZoneInfo.reset();
-        Common::CurZoneId = Z::Null;
-        Common::CurGameMode = GameMode::Normal;
     }
     static PlayerDataManager& pd() { return *PlayerDataManager::Instance(); }
     InstanceZonesManager* Open() {

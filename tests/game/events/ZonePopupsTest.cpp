@@ -27,7 +27,6 @@ protected:
         Common::CurZoneId = Z::Null;
         Common::CurZoneInfo.reset();
     }
-    ~ZonePopups() override { Common::CurZoneId = Z::Null; }
     static PlayerDataManager& pd() { return *PlayerDataManager::Instance(); }
     static std::string Text(int id) { return PreData::Instance()->GetText(id); }
     static std::string TextAt(platform::Component* panel, const char* path) {

@@ -31,10 +31,6 @@ protected:
         };
         button = platform::GameObject::Create("btn_ad")->AddComponent<platform::Button>();
     }
-    void TearDown() override {
-        Common::InterstitialReady = true;
-        Common::LastAdTime = "-1";
-    }
     void Answer(R result) {
         auto cb = std::move(pending);
         pending = nullptr;
@@ -110,7 +106,6 @@ TEST(NetworkFlag, FollowsReachability) {
     platform::Net::ForceReachability(platform::NetworkReachability::ReachableViaCarrierDataNetwork);
     EXPECT_TRUE(Common::IsNetworkReachable());
     platform::Net::ForceReachability(std::nullopt);
-    Common::IsNetworkOn = true;
 }
 
 // A treasure zone is drawn from those not yet played, once; the draw leaves the list.

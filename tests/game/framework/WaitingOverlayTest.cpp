@@ -29,7 +29,6 @@ protected:
     void SetUp() override {
         CoreStartup::Run();
         RegisterTransitionComponents();
-        Common::IsNetworkOn = true;
         camera = platform::GameObject::Create("Main Camera");
         camera->AddComponent<platform::Camera>();
         camera->transform()->SetPosition({0, 0, -10});

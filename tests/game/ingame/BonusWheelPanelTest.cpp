@@ -28,7 +28,6 @@ class BonusWheelPanel : public LevelScene {
 protected:
     void SetUp() override {
         LevelScene::SetUp();
-        Common::WheelBonusUsed = false;
         SurprisePanel::DrawInt() = nullptr;
         AdServerManager::Instance();
         app.RunFor(7);  // the advertisements load
@@ -37,7 +36,6 @@ protected:
     }
     void TearDown() override {
         SurprisePanel::DrawInt() = nullptr;
-        Common::WheelBonusUsed = false;
         LevelScene::TearDown();
     }
     PlayerBubbles* launcher() { return platform::FindObjectOfType<PlayerBubbles>(); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelSceneFixture.h"
+#include "game/data/Tuning.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/LosePanel2.h"
@@ -19,13 +20,13 @@ protected:
     void SetUp() override {
         LevelScene::SetUp();
         sdk.store.SetPrice("com.pellora.bubble.helppack", 1.99);
-        Common::SecondLoseExtraShots = 10;
         pd()->SetCurGold(100);
         Open(Level());
         ASSERT_TRUE(WaitForInput());
     }
     virtual int Level() const { return 1; }
     PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
+    TuningOverride tuning_{[](Tuning& t) { t.SecondLoseExtraShots = 10; }};
     LosePanel2* OpenOffer() {
         BaseUIPanel::Instance()->LoadPref(PanelId::LosePanel2, true);
         app.RunFor(0.1);

@@ -14,7 +14,6 @@ namespace {
 
 class ColorBlindLevel : public LevelScene {
 protected:
-    ~ColorBlindLevel() override { Common::IsColorBlind = false; }
 
     // The sprite the bubble's body draws, by name.
     static std::string Art(const Bubble* b) {

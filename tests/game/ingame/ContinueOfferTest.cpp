@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "LevelSceneFixture.h"
+#include "game/data/LevelAttempt.h"
+#include "game/data/Tuning.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/framework/BaseUI.h"
@@ -23,22 +25,21 @@ class ContinueOffer : public LevelScene {
 protected:
     void SetUp() override {
         LevelScene::SetUp();
-        Common::IsFreeEdition = false;
-        Common::LoseGoldContinueCount = 0;
-        Common::LoseAdContinueCount = 0;
-        Common::LoseAdContinueMax = 2;
-        Common::ContinueShotPack = {5, 0, 0};
-        Common::InterstitialShownBeforeResult = false;
+        LevelAttempt::Current().LoseGoldContinueCount = 0;
+        LevelAttempt::Current().LoseAdContinueCount = 0;
         pd()->SetCurUnlockLevel(1);
         pd()->SetCurSelectLevel(1);
     }
     void TearDown() override {
-        Common::IsFreeEdition = false;
-        Common::LoseGoldContinueCount = 0;
-        Common::LoseAdContinueCount = 0;
+        LevelAttempt::Current().LoseGoldContinueCount = 0;
+        LevelAttempt::Current().LoseAdContinueCount = 0;
         LevelScene::TearDown();
     }
     PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
+    TuningOverride tuning_{[](Tuning& t) {
+        t.LoseAdContinueMax = 2;
+        t.ContinueShotPack = {5, 0, 0};
+    }};
     PlayerBubbles* launcher() { return platform::FindObjectOfType<PlayerBubbles>(); }
     // Plays level 1 to a loss: one shot left, spent where it pops nothing.
     void Lose() {
@@ -64,7 +65,7 @@ TEST_F(ContinueOffer, TheGoldPriceLadder) {
                    Case{true, 9, 300, 5, 4}}) {
         SCOPED_TRACE(testing::Message() << (c.free ? "free " : "") << c.earlier);
         Common::IsFreeEdition = c.free;
-        Common::LoseGoldContinueCount = c.earlier;
+        LevelAttempt::Current().LoseGoldContinueCount = c.earlier;
         BaseUIPanel::Instance()->LoadPref(PanelId::LosePanel1, true);
         app.Step(1.0 / 60);
         LosePanel1* panel = LosePanel1::Instance();
@@ -144,7 +145,7 @@ TEST_F(ContinueOffer, AGoldContinuePaysOnceAndRevivesTheLevel) {
     panel->OnGoldBuy();
     panel->OnGoldBuy();
     EXPECT_EQ(pd()->CurGold(), 900);
-    EXPECT_EQ(Common::LoseGoldContinueCount, 1);
+    EXPECT_EQ(LevelAttempt::Current().LoseGoldContinueCount, 1);
     app.RunFor(0.3);
     EXPECT_EQ(LosePanel1::Instance(), nullptr);
     EXPECT_TRUE(logic->GameLost);
@@ -162,7 +163,7 @@ TEST_F(ContinueOffer, TooLittleGoldOpensTheShopAndKeepsTheOffer) {
     EXPECT_EQ(pd()->CurGold(), 50);
     EXPECT_NE(LosePanel1::Instance(), nullptr);
     EXPECT_TRUE(IsOpen(PanelId::ShopPanel));
-    EXPECT_EQ(Common::LoseGoldContinueCount, 0);
+    EXPECT_EQ(LevelAttempt::Current().LoseGoldContinueCount, 0);
 }
 
 // The second gold continue of an attempt frees Light, the third Fire as well, the fourth
@@ -183,7 +184,7 @@ TEST_F(ContinueOffer, LaterGoldContinuesFreeTheBoostersInOrder) {
         ASSERT_TRUE(LosePanel1::Instance());
         PlayerBubbles* l = launcher();
         l->isTempBoosterOn_Bomb = l->isTempBoosterOn_Lazer = l->isTempBoosterOn_Thunder = l->isTempBoosterOn_Wind = false;
-        Common::LoseGoldContinueCount = c.earlier;
+        LevelAttempt::Current().LoseGoldContinueCount = c.earlier;
         pd()->SetCurGold(10000);
         LosePanel1::Instance()->OnGoldBuy();
         app.RunFor(1.1);
@@ -204,7 +205,7 @@ TEST_F(ContinueOffer, TheAdvertisementContinueGivesThreeShots) {
     LosePanel1* panel = LosePanel1::Instance();
     panel->OnAdBuy();
     ASSERT_TRUE(app.RunUntil([] { return LosePanel1::Instance() == nullptr; }, 5));
-    EXPECT_EQ(Common::LoseAdContinueCount, 1);
+    EXPECT_EQ(LevelAttempt::Current().LoseAdContinueCount, 1);
     EXPECT_TRUE(logic->GameLost);
     app.RunFor(0.6);
     EXPECT_TRUE(logic->GameLost) << "the shots come 0.7 s after the panel has gone";
@@ -218,7 +219,7 @@ TEST_F(ContinueOffer, NoAdvertisementContinueOnceTheyAreUsedUp) {
     app.RunFor(7);
     Open(1);
     ASSERT_TRUE(WaitForInput());
-    Common::LoseAdContinueCount = 2;
+    LevelAttempt::Current().LoseAdContinueCount = 2;
     BaseUIPanel::Instance()->LoadPref(PanelId::LosePanel1, true);
     app.Step(1.0 / 60);
     platform::Transform* b2 = LosePanel1::Instance()->transform()->Find("bg/btns/b2");

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "LevelSceneFixture.h"
+#include "game/data/LevelAttempt.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/LosePanel1.h"
 #include "game/ingame/ResultPanel.h"
@@ -31,8 +32,7 @@ protected:
         ASSERT_TRUE(WaitForInput());
     }
     void TearDown() override {
-        Common::RocketItemCount = 0;
-        Common::MapPiecesToPlace = 0;
+        LevelAttempt::Current().RocketItemCount = 0;
         LevelScene::TearDown();
     }
     SurePanel2* OpenDialog(const std::string& mode) {
@@ -66,7 +66,7 @@ TEST_F(GiveUpDialog, TheLossListShowsWhatIsAtStake) {
     for (const std::string mode : {"loseSure", "loseReplay"}) {
         for (const Case& c : {Case{0, 0, {}}, Case{3, 0, {"x3"}}, Case{0, 2, {"x2"}}, Case{5, 1, {"x5", "x1"}}}) {
             SCOPED_TRACE(testing::Message() << mode << " rockets " << c.rockets << " pieces " << c.pieces);
-            Common::RocketItemCount = c.rockets;
+            LevelAttempt::Current().RocketItemCount = c.rockets;
             Common::MapPiecesToPlace = c.pieces;
             SurePanel2* panel = OpenDialog(mode);
             ASSERT_TRUE(panel);
@@ -136,14 +136,14 @@ TEST_F(GiveUpDialog, TheReplaysSetTheRockets) {
                           Case{"btn_replayAd", platform::AdShowOutcome::Skipped, 0, 0, false}}) {
         SCOPED_TRACE(testing::Message() << c.button << " rockets " << c.rockets << " ad " << static_cast<int>(c.ad));
         sdk.ads.SetShowOutcome(c.ad);
-        Common::RocketItemCount = c.rockets;
+        LevelAttempt::Current().RocketItemCount = c.rockets;
         int retries = Common::LevelRetryCount;
         int shows = sdk.calls.Count("Ads", "ShowAd");
         SurePanel2* panel = OpenDialog("loseReplay");
         ASSERT_TRUE(panel);
         Press(panel, "bg/loseReplay/btns/" + c.button);
         app.RunFor(3);  // the advertisement's loading screen, the advertisement and the close
-        EXPECT_EQ(Common::RocketItemCount, c.after);
+        EXPECT_EQ(LevelAttempt::Current().RocketItemCount, c.after);
         EXPECT_EQ(sdk.calls.Count("Ads", "ShowAd"), shows + (c.button == "btn_replayAd" ? 1 : 0));
         EXPECT_EQ(SurePanel2::Instance() == nullptr, c.replays);
         EXPECT_EQ(Common::LevelRetryCount, retries + (c.replays ? 1 : 0)) << "the level restarts";
@@ -154,7 +154,7 @@ TEST_F(GiveUpDialog, TheReplaysSetTheRockets) {
 }
 
 TEST_F(GiveUpDialog, Pictures) {
-    Common::RocketItemCount = 3;
+    LevelAttempt::Current().RocketItemCount = 3;
     Common::MapPiecesToPlace = 2;
     for (const std::string mode : {"loseSure", "loseReplay"}) {
         SurePanel2* panel = OpenDialog(mode);

@@ -7,6 +7,7 @@
 
 #include "LevelSceneFixture.h"
 #include "game/base/KestUtils.h"
+#include "game/data/LevelAttempt.h"
 #include "game/engine/HudPort.h"
 #include "game/board/BubbleFactory.h"
 #include "game/data/PlayerDataManager.h"
@@ -33,10 +34,10 @@ protected:
         ASSERT_NE(launcher, nullptr);
         ASSERT_EQ(ui->buttons.size(), 4u);
         ASSERT_TRUE(ui->comboBadge);
-        Common::LevelItems.clear();
+        LevelAttempt::Current().LevelItems.clear();
     }
     void TearDown() override {
-        Common::LevelItems.clear();
+        LevelAttempt::Current().LevelItems.clear();
         LevelScene::TearDown();
     }
     platform::RectTransform* buttons(int i) const { return ui->buttons[static_cast<size_t>(i)].get(); }
@@ -154,16 +155,16 @@ TEST_F(HudBoosters, ExtraShotFlightsStartBelowTheirRestInTheWorld) {
 // The level-start bonus: a booster row flies to its button and frees it; a shots row grants
 // nothing here; the list is empty afterwards either way.
 TEST_F(HudBoosters, LevelItemsFreesItsBooster) {
-    Common::LevelItems = {{10, 5, 50}};
+    LevelAttempt::Current().LevelItems = {{10, 5, 50}};
     const int shots = launcher->NumBubblesLeft;
     ui->AddProps_play2();
-    EXPECT_TRUE(Common::LevelItems.empty());
+    EXPECT_TRUE(LevelAttempt::Current().LevelItems.empty());
     app.RunFor(2);
     EXPECT_EQ(launcher->NumBubblesLeft, shots);
 
-    Common::LevelItems = {{3, 1, 20}, {4, 1, 20}};
+    LevelAttempt::Current().LevelItems = {{3, 1, 20}, {4, 1, 20}};
     ui->AddProps_play2();
-    EXPECT_TRUE(Common::LevelItems.empty());
+    EXPECT_TRUE(LevelAttempt::Current().LevelItems.empty());
     EXPECT_FALSE(launcher->isTempBoosterOn_Wind);
     app.RunFor(2);
     EXPECT_TRUE(launcher->isTempBoosterOn_Wind);
@@ -242,9 +243,9 @@ TEST_F(HudBoosters, FreePropsFlyToTheirPlacesOnTheField) {
         props.emplace_back(go);
         factory->freePropObjects.emplace_back(go);
     }
-    Common::LevelItems = {{5, 3, 10}};
+    LevelAttempt::Current().LevelItems = {{5, 3, 10}};
     ui->AddProps_play2();
-    EXPECT_TRUE(Common::LevelItems.empty());
+    EXPECT_TRUE(LevelAttempt::Current().LevelItems.empty());
     app.RunFor(0.75 + 0.4);
     EXPECT_FALSE(props[0]->activeSelf());
     app.RunFor(1.5);

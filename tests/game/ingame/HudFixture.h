@@ -3,6 +3,7 @@
 // panel manager and the HUD template, at a phone's screen size.
 #include <gtest/gtest.h>
 
+#include "game/data/LevelAttempt.h"
 #include "game/framework/PanelTestSupport.h"
 #include "game/board/LevelDataLoader.h"
 #include "game/data/Common.h"
@@ -21,21 +22,8 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // Shared state the HUD reads and writes, back to its defaults.
 inline void ResetHudShared() {
-    Common::CurGameMode = GameMode::Normal;
-    Common::RealLevel = 1;
-    Common::CurLevelBoss = 0;
-    Common::InterstitialReady = true;
-    Common::SecondsSinceAd = 0;
-    Common::LastAdTime = "-1";
-    Common::InterstitialWaitLeft = 0;
-    Common::AdShowCount = 0;
-    Common::AdShowLimit = 3;
-    Common::IsNetworkOn = true;
-    Common::ReplayPropIndex = -1;
-    Common::LevelItems.clear();
-    Common::WheelBonusUsed = false;
-    Common::LevelEntryMark = -1;
-    Common::InterstitialShownBeforeResult = false;
+    LevelAttempt::Current().RealLevel = 1;
+    LevelAttempt::Current().LevelItems.clear();
     Common::TaskBoosterUses.fill(0);
     Common::TaskColourPops.fill(0);
 }

@@ -29,14 +29,12 @@ TEST_F(HudGift, EveryKindLeavesTheGiftDone) {
 
 // The pet is rescued once and explained once per player; boosters name themselves.
 TEST_F(HudGift, PetAndBoosterTexts) {
-    Common::PetRescued = false;
     ui->GetGift(static_cast<int>(GiftType::Gift_GuidePet));
     EXPECT_TRUE(Common::PetRescued);
     EXPECT_EQ(ui->CurLevelGuideStr, PreData::Instance()->GetText(20104));
     EXPECT_EQ(pd()->InfoData()[1], '1');
     ui->GetGift(static_cast<int>(GiftType::Gift_BoosterWind));
     EXPECT_EQ(ui->CurLevelGuideStr, PreData::Instance()->GetText(20112));
-    Common::PetRescued = false;
 }
 
 // The count of the level box left by a treasure box depends on the highest unlocked level.
@@ -68,7 +66,6 @@ TEST_F(HudGift, TreasureBoxCounts) {
 // A booster gift shows its text on the overlay's bottom strip: it takes no touches, so play
 // goes on, and it goes away by itself. Never over a tutorial of the level's own.
 TEST_F(HudGift, ABoosterGiftShowsItsStripAndItGoes) {
-    Common::CurGuide = GuideType::Null;
     ui->GetGift(static_cast<int>(GiftType::Gift_BoosterThunder));
     GuidePanel* guide = GuidePanel::Instance();
     ASSERT_NE(guide, nullptr);
@@ -87,7 +84,6 @@ TEST_F(HudGift, ABoosterGiftShowsItsStripAndItGoes) {
     ui->GetGift(static_cast<int>(GiftType::Gift_BoosterFire));
     EXPECT_EQ(GuidePanel::Instance(), nullptr);
     EXPECT_EQ(ui->CurLevelGuideStr, PreData::Instance()->GetText(20111));
-    Common::CurGuide = GuideType::Null;
 }
 
 // A treasure box shows its goods tip: box B the first look, box C the second.

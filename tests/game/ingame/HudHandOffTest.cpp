@@ -7,6 +7,7 @@
 #include <string>
 
 #include "HudFixture.h"
+#include "game/data/LevelAttempt.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "game/services/AdServerManager.h"
@@ -29,7 +30,7 @@ protected:
     void PlayLevel(int level) {
         pd()->SetCurUnlockLevel(level);
         pd()->SetCurSelectLevel(level);
-        Common::RealLevel = level;
+        LevelAttempt::Current().RealLevel = level;
         ui->Initialize(Level(level));
     }
     int Shows() { return sdk.calls.Count("Ads", "ShowAd"); }
@@ -106,7 +107,7 @@ TEST_F(HudHandOff, StartTipClosesItselfAndThenHandsOverTheReplayBooster) {
     EXPECT_FALSE(Open(PanelId::StartEndTipPanel));
     Run(0.4);
     // Played at once: the banner has played its own rows, so a row left behind would wait for good.
-    EXPECT_TRUE(Common::LevelItems.empty());
+    EXPECT_TRUE(LevelAttempt::Current().LevelItems.empty());
     EXPECT_EQ(Common::ReplayPropIndex, -1);
     Run(0.9);
     platform::Transform* flying = ui->addBubbles ? ui->addBubbles->Find("icon") : nullptr;
@@ -172,7 +173,6 @@ TEST_F(HudHandOff, ASignInChallengeDayIsCountedOnce) {
         EXPECT_EQ(pd()->GetMonthSignDayMask(2026, 1)[static_cast<size_t>(w.day - 1)], '2');
     }
     Common::SignChallengeData.clear();
-    Common::SignChallengeDay = 0;
 }
 
 }  // namespace

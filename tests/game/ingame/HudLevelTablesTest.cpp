@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "HudFixture.h"
+#include "game/data/LevelAttempt.h"
+#include "game/data/Tuning.h"
 #include "game/engine/GameLogic.h"
 #include "game/data/DataTestSupport.h"
 #include "game/framework/AudioController.h"
@@ -41,7 +43,7 @@ TEST_F(HudLevelTables, MusicFollowsTheBossTier) {
     struct Case { int level; int tier; const char* music; };
     for (auto c : {Case{1, -1, "music_gameBg"}, Case{10, 0, "music_gameBg2"}, Case{15, 1, "music_gameBg2"}}) {
         SCOPED_TRACE(c.level);
-        Common::RealLevel = c.level;
+        LevelAttempt::Current().RealLevel = c.level;
         ui->Initialize(Level(c.level));
         Frames(1);
         EXPECT_EQ(Common::CurLevelBoss, c.tier);
@@ -116,7 +118,7 @@ TEST_F(HudLevelTables, BeyondTheLastLevelInALevelTheTierIsZeroAndKept) {
 // A first play of a level past the map-piece start places 5 to 11 pieces; the roll leaves the
 // level's random sequence where board building had it.
 TEST_F(HudLevelTables, MapPiecesForAFreshLevelKeepTheLevelsRandomSequence) {
-    Common::RealLevel = Common::FragmentStartLevel + 1;
+    LevelAttempt::Current().RealLevel = Common::FragmentStartLevel + 1;
     pd()->SetCurSelectLevel(40);
     pd()->SetCoolingLevelNums(0);
     LevelData level = Level(1);
@@ -138,15 +140,15 @@ TEST_F(HudLevelTables, RocketsNeverExceedSeven) {
     pd()->SetCurUnlockLevel(30);
     pd()->SetCurSelectLevel(30);
     pd()->SetContinuityPass(50);
-    Common::RocketItemCount = 5;
+    LevelAttempt::Current().RocketItemCount = 5;
     ui->CurLevelItemData(Level(1));
-    EXPECT_EQ(Common::RocketItemCount, 7);
-    Common::RocketItemCount = 0;
+    EXPECT_EQ(LevelAttempt::Current().RocketItemCount, 7);
+    LevelAttempt::Current().RocketItemCount = 0;
 }
 
 // Task slots: a state, ':', then the definition "kind_parameter" and two counters.
 TEST_F(HudLevelTables, TaskLinesForActiveSlotsOnceEachAndOnlyForIndexesThatExist) {
-    Common::TaskBoardUnlockLevel = 1;
+    TuningOverride tuning([](Tuning& t) { t.TaskBoardUnlockLevel = 1; });
     Common::TaskBoosterUses = {2, 0, 0, 3};
     // A turn engine with the level's pops (the fixture's went before it started).
     GameLogic* logic = platform::GameObject::Create("GameLogic")->AddComponent<GameLogic>();

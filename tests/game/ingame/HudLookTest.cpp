@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "HudFixture.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PreData.h"
 #include "game/ingame/StartEndTipPanel.h"
 #include "platform/render/Camera.h"
@@ -48,7 +49,7 @@ protected:
     }
     // A level part-way through: one star, some goal left, shots in hand.
     void MidLevel() {
-        Common::RealLevel = 10;
+        LevelAttempt::Current().RealLevel = 10;
         ui->Initialize(Level(10));
         ui->ShowTop(0, 0);
         ui->ShowBottom(0);

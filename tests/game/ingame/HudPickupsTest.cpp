@@ -6,6 +6,7 @@
 
 #include "HudFixture.h"
 #include "LevelSceneFixture.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PreData.h"
 #include "game/framework/PanelId.h"
 #include "game/ingame/GuidePanel.h"
@@ -21,7 +22,7 @@ protected:
     HudPickups() {
         ui->HideBagInGame(0);
         pd()->SetInfoData("00000000000000000000");
-        Common::MapPiecesThisLevel = 0;
+        LevelAttempt::Current().MapPiecesThisLevel = 0;
     }
     platform::Transform* Layer() const { return ui->CG_Bag->transform(); }
 };
@@ -90,18 +91,17 @@ TEST_F(HudPickups, TheFirstMapPieceExplainsItselfOnce) {
         SCOPED_TRACE(std::string(c.info) + (c.guideOpen ? " guide" : ""));
         pd()->SetInfoData(c.info);
         Common::CurGameMode = c.mode;
-        Common::MapPiecesThisLevel = 0;
+        LevelAttempt::Current().MapPiecesThisLevel = 0;
         ui->CurLevelGuideStr = "";
         if (c.guideOpen) { ASSERT_TRUE(panels->LoadPref(PanelId::GuidePanel, false)); }
         ui->GetGameMapPiece(1, 0);
         ui->GetGameMapPiece(1, 0);
-        EXPECT_EQ(Common::MapPiecesThisLevel, 2);
+        EXPECT_EQ(LevelAttempt::Current().MapPiecesThisLevel, 2);
         EXPECT_EQ(ui->CurLevelGuideStr, c.explains ? text : "");
         EXPECT_EQ(pd()->InfoData()[2], c.explains || c.info[2] == '1' ? '1' : '0');
         if (GuidePanel* guide = GuidePanel::Instance()) guide->OnClose();
         Frames(2);
     }
-    Common::CurGameMode = GameMode::Normal;
 }
 
 
@@ -116,17 +116,17 @@ TEST_F(PickupTurn, PickupsAreCountedBeforeTheNextShot) {
           "b@Cover_MapPiece . . . . . . . . . ."});
     GameUIManager* ui = GameUIManager::Instance();
     ASSERT_NE(ui, nullptr);
-    Common::MapPiecesThisLevel = 0;
+    LevelAttempt::Current().MapPiecesThisLevel = 0;
     ui->CurLevelGold = 0;
     ASSERT_TRUE(Shoot(ColorType::Red, 0, 3));
     ASSERT_TRUE(app.RunUntil([&] { return logic->TotalFallBubbleCount > 0; }, 3));
     app.RunFor(0.1);
-    EXPECT_EQ(Common::MapPiecesThisLevel, 0);
+    EXPECT_EQ(LevelAttempt::Current().MapPiecesThisLevel, 0);
     EXPECT_EQ(ui->CurLevelGold, 0);
     EXPECT_TRUE(screen->IsInputLocked);
 
     ASSERT_TRUE(app.RunUntil([&] { return !screen->IsInputLocked; }, 10));
-    EXPECT_EQ(Common::MapPiecesThisLevel, 2);
+    EXPECT_EQ(LevelAttempt::Current().MapPiecesThisLevel, 2);
     EXPECT_EQ(ui->CurLevelGold, 1);
     app.RunFor(1.5);
     EXPECT_EQ(logic->CurShowCollectCrystalCount, 1);

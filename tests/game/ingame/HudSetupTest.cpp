@@ -75,7 +75,6 @@ TEST_F(HudSetup, FrameRateSampleIsTakenOnceAndStored) {
 }
 
 TEST_F(HudSetup, InterstitialCooldownRunsOutAfterTheInterval) {
-    Common::InterstitialIntervalSeconds = 30;
     Common::InterstitialReady = false;
     Run(10.5);
     EXPECT_FALSE(Common::InterstitialReady);

@@ -22,7 +22,6 @@ namespace {
 
 class HudWidgets : public test::HudTest {
 protected:
-    ~HudWidgets() override { Common::IsColorBlind = false; }
 };
 
 // A label is back in its pool about textDuration + fadeDuration after it was enabled.

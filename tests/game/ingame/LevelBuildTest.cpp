@@ -6,6 +6,7 @@
 
 #include "LevelSceneFixture.h"
 #include "game/board/LevelUtils.h"
+#include "game/data/LevelAttempt.h"
 #include "platform/store/Prefs.h"
 
 namespace Pellora::test {
@@ -90,7 +91,7 @@ TEST_F(LevelBuild, SkippedLevelsAreNotReportedAsWon) {
     pd->SetPreRealLevel(3);
     pd->SetCurUnlockLevel(5);
     pd->SetCurSelectLevel(5);
-    Common::RealLevel = 6;
+    LevelAttempt::Current().RealLevel = 6;
     const int begins = sdk.calls.Count("EventAnalytics", "Track", "begin_level");
     screen->ReportSkippedLevels();
     EXPECT_EQ(sdk.calls.Count("EventAnalytics", "Track", "begin_level"), begins + 2);
@@ -128,7 +129,7 @@ TEST_F(LevelBuild, StoredExtremesNeitherOverflowNorFloodTheReports) {
         pd->SetPreUnlockLevel(c.preUnlock);
         pd->SetPreRealLevel(c.preReal);
         pd->SetCurUnlockLevel(c.unlock);
-        Common::RealLevel = c.real;
+        LevelAttempt::Current().RealLevel = c.real;
         const int begins = sdk.calls.Count("EventAnalytics", "Track", "begin_level");
         screen->ReportSkippedLevels();
         EXPECT_EQ(sdk.calls.Count("EventAnalytics", "Track", "begin_level"), begins + c.skipped);

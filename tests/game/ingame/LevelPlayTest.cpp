@@ -288,5 +288,4 @@ TEST_F(LevelPlay, LowestCrystal) {
     platform::Vector3 want = KestUtils::WorldToScreen(lower->transform()->position());
     EXPECT_NEAR(ring->position().x, want.x, 1e-3f);
     EXPECT_NEAR(ring->position().y, want.y, 1e-3f);
-    Common::CurGuide = GuideType::Null;
 }

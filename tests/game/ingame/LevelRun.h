@@ -8,6 +8,7 @@
 
 #include "LevelBot.h"
 #include "game/board/LevelDataLoader.h"
+#include "game/data/CoreStartup.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/HudPort.h"
 #include "game/framework/BaseUIPanel.h"
@@ -58,6 +59,10 @@ inline LevelRunResult PlayAuthoredLevel(int level, const std::string& file = "",
     settings.height = 960;
     platform::TestApp app(settings);
     [[maybe_unused]] platform::TestSdk sdk = platform::TestSdk::Install();
+    // What a launch sets up before its first scene: the shared state's first fill and the meta
+    // game's generator. Without it they keep what the process's previous profile left (a result
+    // screen seen, the meta draws made), and a board would play otherwise after other levels.
+    CoreStartup::Run();
     RegisterLevelScreenComponents();
     const double frame = LevelBot::Frame;
     PlayerDataManager::Instance()->SetCurSelectLevel(level);

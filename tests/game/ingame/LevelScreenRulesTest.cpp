@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelSceneFixture.h"
+#include "game/data/LevelAttempt.h"
 #include "game/ingame/LevelHud.h"
 #include "game/board/FieldViewPort.h"
 #include "platform/core/Transform.h"
@@ -18,8 +19,6 @@ protected:
         ASSERT_TRUE(WaitForInput());
     }
     void TearDown() override {
-        Common::CurGameMode = GameMode::Normal;
-        Common::CurZoneId = InstanceZoneId::Null;
         LevelScene::TearDown();
     }
 };
@@ -83,13 +82,13 @@ TEST_F(LevelScreenRules, LevelFileForEachMode) {
     pd->SetInstanceZoneSelectedLevel(InstanceZoneId::Bee, 7);
     screen->OnGameRestarted();
     screen->InitializeLevel(true);
-    EXPECT_EQ(Common::RealLevel, 7);
+    EXPECT_EQ(LevelAttempt::Current().RealLevel, 7);
 
     Common::CurGameMode = GameMode::SignChallenge;
     Common::SignChallengeDay = 3;
     screen->OnGameRestarted();
     screen->InitializeLevel(true);
-    EXPECT_EQ(Common::RealLevel, 3);
+    EXPECT_EQ(LevelAttempt::Current().RealLevel, 3);
 }
 
 // The top visible row follows the lowest row and is never negative.

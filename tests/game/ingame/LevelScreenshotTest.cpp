@@ -11,6 +11,7 @@
 #include "game/board/BubbleFactory.h"
 #include "game/board/BubbleGrid.h"
 #include "game/board/BubblePool.h"
+#include "game/data/LevelAttempt.h"
 #include "platform/render/PixelBuffer.h"
 #include "platform/render/RenderSystem.h"
 
@@ -104,7 +105,7 @@ TEST_F(LevelScreenshot, PickupsInFlight) {
     ASSERT_TRUE(Shoot(ColorType::Red, 0, 3));
     ASSERT_TRUE(app.RunUntil([&] { return logic->TotalFallBubbleCount > 0; }, 3));
     app.RunFor(0.45);
-    EXPECT_EQ(Common::MapPiecesThisLevel, 0);  // still flying
+    EXPECT_EQ(LevelAttempt::Current().MapPiecesThisLevel, 0);  // still flying
     EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((dir / "pickups.png").string()));
     app.RunFor(0.5);
     EXPECT_TRUE(app.System<platform::RenderSystem>().Screenshot((dir / "pickups2.png").string()));

@@ -1,7 +1,8 @@
 // The gift level played by the bot on ten boards: won each time, with each of its gifts applied.
 // (Every level on ten boards: PELLORA_LEVEL_SEEDS=10 build/release/bench/bench_LevelBench.)
 // The human-like bot: the same seed plays the same game, and it takes more shots than the
-// perfect bot over a few boards.
+// perfect bot over a few boards. A seed's game does not depend on what earlier plays in the
+// process left behind.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "LevelRun.h"
+#include "game/base/MetaRandom.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
 
@@ -75,6 +77,27 @@ TEST(LevelSeeds, TheHumanLikeBotRepeatsItsGameOnASeedAndPlaysWorseThanThePerfect
     }
     EXPECT_GT(humanShots, perfectShots);
     EXPECT_GT(humanGames.size(), 1u);  // seeds give different games
+}
+
+// The level measurements play many boards in one process: what one play leaves in the shared
+// state (a result screen seen, so the next start banner offers shots for an ad) and in the meta
+// game's generator (which counts the map pieces of a level's fresh start) must not reach the next
+// board.
+TEST(LevelSeeds, AFreshStartPlaysTheSameGameWhateverEarlierPlaysLeft) {
+    constexpr int kLevel = 35;  // past 13, where the banner may offer shots, and with map pieces
+    Common::CurSegment = PlayerSegment::Pay;
+    Common::ResultMark = 0;
+    MetaRandom::Seed(0);
+    LevelRunResult first = PlayAuthoredLevel(kLevel);
+    Common::CurSegment = PlayerSegment::Ad;
+    Common::ResultMark = -1;
+    MetaRandom::Seed(12345);
+    LevelRunResult after = PlayAuthoredLevel(kLevel);
+    ASSERT_TRUE(first.opened);
+    ASSERT_TRUE(after.opened);
+    EXPECT_EQ(after.play.frames, first.play.frames);
+    EXPECT_EQ(after.play.shots, first.play.shots);
+    EXPECT_EQ(after.score, first.score);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/HudPort.h"
 #include "game/engine/InputDetector.h"
@@ -58,7 +59,7 @@ protected:
     PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
     // Opens the level and waits for its start tip to close and its tutorial to come up.
     void OpenWithTutorial(int level) {
-        Common::RealLevel = level;
+        LevelAttempt::Current().RealLevel = level;
         Open(level);
         input = platform::FindObjectOfType<InputDetector>();
         launcher = platform::FindObjectOfType<PlayerBubbles>();
@@ -139,7 +140,6 @@ TEST_F(LevelTutorial, TheLauncherCanCloseTheOpenTutorial) {
     Step();
     EXPECT_EQ(GuidePanel::Instance(), nullptr);
     Hud().CloseGuide();  // none open: nothing happens
-    Common::CurGuide = GuideType::Null;
 }
 
 // Without a touch the aiming step closes itself after five seconds and lets the aim go.

@@ -5,11 +5,14 @@
 // $PELLORA_LEVEL_SHOT_DIR (else "level-shots") for looking at.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "LevelSceneFixture.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
+#include "game/data/Tuning.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/ScreenFit.h"
 #include "game/ingame/GameUIManager.h"
@@ -41,15 +44,15 @@ protected:
     }
     ~ResultLayout() override {
         platform::Device::ResetForTests();
-        Common::PiggyBankCapacity = 0;
     }
     static constexpr float kBankCapacity = 1000;  // 100 leaves room in the bank, 1200 fills it
     Phone phone_;
+    std::optional<TuningOverride> tuning_;
     ResultPanel* OpenWin(int stars, float bank = 1200) {
         PlayerDataManager::Instance()->SetSelectLanguage(phone_.language);
         PlayerDataManager::Instance()->SetCurUnlockLevel(20);
         PlayerDataManager::Instance()->SetPiggyBank(bank);
-        Common::PiggyBankCapacity = kBankCapacity;
+        tuning_.emplace([](Tuning& t) { t.PiggyBankCapacity = kBankCapacity; });
         Open(20);
         EXPECT_TRUE(WaitForInput());
         BaseUIPanel::Instance()->LoadPref(PanelId::ResultPanel, true);
@@ -128,7 +131,7 @@ TEST_F(ResultLayout, CollectedLineOnlyWithSomethingCollected) {
         SCOPED_TRACE(std::to_string(c.mapPieces) + " pieces, " + std::to_string(c.coins) + " coins");
         Open(20);
         ASSERT_TRUE(WaitForInput());
-        Common::MapPiecesThisLevel = c.mapPieces;
+        LevelAttempt::Current().MapPiecesThisLevel = c.mapPieces;
         GameUIManager::Instance()->CurLevelGold = c.coins;
         PlayerDataManager::Instance()->SetCurUnlockLevel(40);
         BaseUIPanel::Instance()->LoadPref(PanelId::ResultPanel, true);
@@ -151,7 +154,7 @@ TEST_F(ResultLayout, CollectedLineOnlyWithSomethingCollected) {
         }
         panel->OnClose2();
         app.Step(Frame);
-        Common::MapPiecesThisLevel = 0;
+        LevelAttempt::Current().MapPiecesThisLevel = 0;
     }
 }
 

@@ -5,7 +5,9 @@
 #include <climits>
 
 #include "HudFixture.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "game/framework/Loading.h"
 #include "game/ingame/ResultPanel.h"
 #include "game/ingame/TipsPort.h"
@@ -26,23 +28,18 @@ namespace {
 class ResultScreen : public test::HudTest {
 protected:
     ResultScreen() {
-        Common::CurGameMode = GameMode::Normal;
-        Common::PiggyBankCapacity = 5000;
-        Common::MapPiecesThisLevel = 0;
-        Common::PlayedFrontierLevel = false;
-        Common::IsBackFromWin = false;
-        Common::IsFreeEdition = false;
+        LevelAttempt::Current().MapPiecesThisLevel = 0;
+        LevelAttempt::Current().IsBackFromWin = false;
     }
     ~ResultScreen() override {
-        Common::IsBackFromWin = false;
-        Common::PiggyBankCapacity = 0;
+        LevelAttempt::Current().IsBackFromWin = false;
     }
 
     // The player stands on `unlocked` and has played `selected`.
     void At(int selected, int unlocked) {
         pd()->SetCurUnlockLevel(unlocked);
         pd()->SetCurSelectLevel(selected);
-        Common::RealLevel = selected;
+        LevelAttempt::Current().RealLevel = selected;
     }
     ResultPanel* Open(const std::string& result, int stars) {
         panels->LoadPref(PanelId::ResultPanel, true);
@@ -56,6 +53,10 @@ protected:
         platform::Transform* t = ResultPanel::Instance() ? ResultPanel::Instance()->transform()->Find(path) : nullptr;
         return t && t->gameObject()->activeInHierarchy();
     }
+    TuningOverride tuning_{[](Tuning& t) {
+        t.PiggyBankCapacity = 5000;
+        t.TreasureTimings = {5, 60};
+    }};
 };
 
 // What a won level stores, by where the player stands and what was stored before.
@@ -148,14 +149,12 @@ private:
 // towards the next step's threshold; past the track's length it stays at the length, lit.
 TEST_F(ResultScreen, AWatchedAdShowsTheFreeShopTrackTip) {
     RecordedTips tips;
-    const bool wasFree = Common::IsFreeEdition;
     Common::IsFreeEdition = true;
     pd()->SetShopFree_adRewardCount(2);
     GameUIManager::ShopFree_adRewardCount();
-    const int cap = Common::AdTrackMaxCount > 0 ? Common::AdTrackMaxCount : 10;
+    const int cap = Tuning::Get().AdTrackMaxCount > 0 ? Tuning::Get().AdTrackMaxCount : 10;
     pd()->SetShopFree_adRewardCount(cap);
     GameUIManager::ShopFree_adRewardCount();
-    Common::IsFreeEdition = wasFree;
     EXPECT_EQ(pd()->ShopFree_adRewardCount(), cap + 1);
     ASSERT_EQ(tips.shown.size(), 2u);
     EXPECT_EQ(tips.shown[0].kind, TipItemKind::Ad);
@@ -172,24 +171,24 @@ TEST_F(ResultScreen, FragmentsOfAFrontierWinGoToTheCurrentMap) {
     RecordedTips tips;
     At(40, 40);
     Common::CurLevelMap = 1;
-    Common::MapPiecesThisLevel = 6;
+    LevelAttempt::Current().MapPiecesThisLevel = 6;
     pd()->SetTreasureMapFragmentCount(1, 3);
     Open("win", 1);
     EXPECT_EQ(pd()->GetTreasureMapFragmentCount(1), 9);
     EXPECT_EQ(pd()->GetTreasureMapFragmentCount(0), 0);
     ASSERT_EQ(tips.shown.size(), 1u);
     EXPECT_EQ(tips.shown[0].kind, TipItemKind::TreasureMap);
-    EXPECT_EQ(tips.shown[0].data, (std::vector<int>{8, 9, Common::TreasureMapPieces[1]}));
+    EXPECT_EQ(tips.shown[0].data, (std::vector<int>{8, 9, Tuning::Get().TreasureMapPieces[1]}));
     EXPECT_EQ(tips.shown[0].prev, 3);
     EXPECT_FALSE(tips.shown[0].highlight);
     Common::CurLevelMap = 0;
-    Common::MapPiecesThisLevel = 0;
+    LevelAttempt::Current().MapPiecesThisLevel = 0;
 }
 
 TEST_F(ResultScreen, AWinWithoutMapPiecesRaisesNoTip) {
     RecordedTips tips;
     At(40, 40);
-    Common::MapPiecesThisLevel = 0;
+    LevelAttempt::Current().MapPiecesThisLevel = 0;
     Open("win", 1);
     EXPECT_TRUE(tips.shown.empty());
 }
@@ -210,7 +209,7 @@ TEST_F(ResultScreen, AWinsRecordsAreOneCommit) {
 TEST_F(ResultScreen, AWinOnCountersAtTheTopOfIntKeepsThemThere) {
     At(10, 10);
     Common::CurLevelMap = 1;
-    Common::MapPiecesThisLevel = 6;
+    LevelAttempt::Current().MapPiecesThisLevel = 6;
     pd()->SetCoolingLevelNums(0);
     pd()->SetTotalStarNums(INT_MAX);
     pd()->SetOpenLevelStarCount(INT_MAX);
@@ -227,7 +226,7 @@ TEST_F(ResultScreen, AWinOnCountersAtTheTopOfIntKeepsThemThere) {
     EXPECT_EQ(pd()->GetTreasureMapFragmentCount(1), INT_MAX);
     EXPECT_EQ(pd()->TotalScoreNums(), INT_MAX);
     Common::CurLevelMap = 0;
-    Common::MapPiecesThisLevel = 0;
+    LevelAttempt::Current().MapPiecesThisLevel = 0;
 }
 
 // Stars land one by one, 0.4 s apart, starting 0.3 s after the screen opened.
@@ -355,7 +354,7 @@ TEST_F(ResultScreen, CloseAfterAWinLeadsToTheMapWithTheNextLevel) {
     panel->OnCloseButton();
     EXPECT_EQ(pd()->CurSelectLevel(), 5);
     EXPECT_EQ(pd()->CurUnlockLevel(), 5);
-    EXPECT_TRUE(Common::IsBackFromWin);
+    EXPECT_TRUE(LevelAttempt::Current().IsBackFromWin);
     ASSERT_TRUE(app.RunUntil([&] { return Scene() == "LevelScreen"; }, 2, test::kFrame));
 }
 
@@ -365,7 +364,7 @@ TEST_F(ResultScreen, CloseAfterALossLeadsToTheMapWithTheSameLevel) {
     ResultPanel* panel = Open("lose", 0);
     panel->OnCloseButton();
     EXPECT_EQ(pd()->CurSelectLevel(), 4);
-    EXPECT_FALSE(Common::IsBackFromWin);
+    EXPECT_FALSE(LevelAttempt::Current().IsBackFromWin);
     ASSERT_TRUE(app.RunUntil([&] { return Scene() == "LevelScreen"; }, 2, test::kFrame));
 }
 
@@ -469,10 +468,7 @@ protected:
     ResultTreasure() {
         Common::CurLevelMap = 2;
         Common::CurDigSeconds = 14400;
-        Common::TreasureTimings = {5, 60};
-        Common::IsNetworkOn = true;
     }
-    ~ResultTreasure() override { Common::CurLevelMap = 0; }
     void Exploring(double secondsAgo) {
         std::string t = Common::ToDateText(platform::DateTime::Now() - platform::TimeSpan::FromSeconds(secondsAgo));
         pd()->SetTreasureMapExploreTime(2, t);
@@ -536,10 +532,6 @@ protected:
         Common::CurGameMode = GameMode::InstanceZones;
         Common::CurZoneId = InstanceZoneId::Bee;  // 20 levels
         Common::InterstitialShownBeforeResult = true;
-    }
-    ~ResultZone() override {
-        Common::CurGameMode = GameMode::Normal;
-        Common::CurZoneId = InstanceZoneId::Null;
     }
     void ZoneAt(int selected, int unlocked, int lives) {
         pd()->SetInstanceZoneSelectedLevel(InstanceZoneId::Bee, selected);
@@ -615,7 +607,7 @@ TEST_F(ResultNext, NextOnAListedLevelShowsTheInterstitialFirst) {
     panel->OnNextButton();
     ASSERT_TRUE(app.RunUntil([&] { return pd()->CurSelectLevel() == 10; }, 5, test::kFrame));
     EXPECT_EQ(Shows() - before, 1);
-    EXPECT_TRUE(Common::IsBackFromWin);
+    EXPECT_TRUE(LevelAttempt::Current().IsBackFromWin);
     app.RunFor(0.5, test::kFrame);
     EXPECT_EQ(pd()->CurSelectLevel(), 10) << "one tap, one step";
 }

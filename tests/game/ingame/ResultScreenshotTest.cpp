@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "LevelSceneFixture.h"
+#include "game/data/LevelAttempt.h"
+#include "game/data/Tuning.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/LosePanel1.h"
 #include "game/ingame/LosePanel2.h"
@@ -55,9 +57,11 @@ TEST_F(ResultScreenshot, WonWithOneTwoAndThreeStars) {
 
 TEST_F(ResultScreenshot, LostAndTheTwoOffers) {
     sdk.store.SetPrice("com.pellora.bubble.helppack", 1.99);
-    Common::ContinueShotPack = {5, 0, 0};
-    Common::SecondLoseExtraShots = 10;
-    Common::LoseAdContinueMax = 2;
+    TuningOverride tuning([](Tuning& t) {
+        t.ContinueShotPack = {5, 0, 0};
+        t.SecondLoseExtraShots = 10;
+        t.LoseAdContinueMax = 2;
+    });
     Open(1);
     ASSERT_TRUE(WaitForInput());
     BaseUIPanel::Instance()->LoadPref(PanelId::ResultPanel, true);
@@ -66,14 +70,14 @@ TEST_F(ResultScreenshot, LostAndTheTwoOffers) {
     Shot("result_lost");
     ResultPanel::Instance()->OnClose2();
     app.Step(Frame);
-    Common::LoseGoldContinueCount = 2;
+    LevelAttempt::Current().LoseGoldContinueCount = 2;
     BaseUIPanel::Instance()->LoadPref(PanelId::LosePanel1, true);
     app.RunFor(0.6);
     Shot("continue_offer");
     ASSERT_TRUE(LosePanel1::Instance());
     LosePanel1::Instance()->OnClose2();
     app.Step(Frame);
-    Common::LoseGoldContinueCount = 0;
+    LevelAttempt::Current().LoseGoldContinueCount = 0;
     BaseUIPanel::Instance()->LoadPref(PanelId::LosePanel1, true);
     app.RunFor(0.6);
     Shot("continue_offer_first");

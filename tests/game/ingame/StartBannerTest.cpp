@@ -11,6 +11,7 @@
 #include "game/ScriptedPorts.h"
 #include "game/data/Common.h"
 #include "game/data/AdResultTypes.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
@@ -39,7 +40,7 @@ protected:
         StartEndTipPanel::Bonus().AddShots = [this](int shots, const std::string& reason) {
             granted += shots;
             reasons.push_back(reason);
-            rowsAtGrant = Common::LevelItems;
+            rowsAtGrant = LevelAttempt::Current().LevelItems;
         };
         adsOverride.emplace(RewardedAdPortSlot(), ads);
         ads.answer = [this](const std::string& source, RewardedAdPort::RewardCallback cb, const std::string& placement) {
@@ -51,10 +52,7 @@ protected:
     void TearDown() override {
         StartEndTipPanel::Bonus() = {};
         adsOverride.reset();
-        Common::CurSegment = saved;
-        Common::IsFreeEdition = false;
-        Common::ResultMark = 0;
-        Common::LevelItems.clear();
+        LevelAttempt::Current().LevelItems.clear();
         test::LevelScene::TearDown();
     }
     // A start banner as the level opens it, with a timer of `seconds`.
@@ -194,7 +192,7 @@ TEST_F(StartBanner, TheWonStartRowJoinsTheBonus) {
         rowsAtGrant.clear();
         PlayerDataManager::Instance()->SetRegressionReward(0);
         Common::CurSegment = PlayerSegment::Pay;
-        Common::LevelItems = {c.row};
+        LevelAttempt::Current().LevelItems = {c.row};
         StartEndTipPanel* tip = Banner(1, false);
         ASSERT_NE(tip, nullptr);
         if (c.adShots) {
@@ -212,7 +210,7 @@ TEST_F(StartBanner, TheWonStartRowJoinsTheBonus) {
             if (c.replaced) EXPECT_TRUE(kind >= 1 && kind <= 4) << "a booster row replaces the shots, got " << kind;
             else EXPECT_EQ(rowsAtGrant[0], c.row);
         }
-        EXPECT_TRUE(Common::LevelItems.empty()) << "the row is spent";
+        EXPECT_TRUE(LevelAttempt::Current().LevelItems.empty()) << "the row is spent";
         app.Step(Frame);
     }
 }
@@ -220,7 +218,7 @@ TEST_F(StartBanner, TheWonStartRowJoinsTheBonus) {
 // Without a timer the start banner stays until a tap anywhere, which ends it and grants the bonus.
 TEST_F(StartBanner, AnUntimedStartBannerWaitsForATapAnywhere) {
     PlayerDataManager::Instance()->SetRegressionReward(0);
-    Common::LevelItems = {{10, 3, 45}};
+    LevelAttempt::Current().LevelItems = {{10, 3, 45}};
     StartEndTipPanel* tip = Banner(1, false);
     ASSERT_NE(tip, nullptr);
     app.RunFor(5, Frame);

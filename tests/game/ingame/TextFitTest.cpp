@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "LevelSceneFixture.h"
+#include "game/data/LevelAttempt.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/InfoShowPanel.h"
@@ -93,14 +94,14 @@ TEST_P(TextFit, ResultsAndOffers) {
     ResultPanel::Instance()->OnClose2();
     app.Step(Frame);
     for (int goldContinues : {0, 2}) {
-        Common::LoseGoldContinueCount = goldContinues;
+        LevelAttempt::Current().LoseGoldContinueCount = goldContinues;
         panels->LoadPref(PanelId::LosePanel1, true);
         ASSERT_TRUE(LosePanel1::Instance());
         CollectFor(LosePanel1::Instance()->transform(), "continue offer", 1);
         LosePanel1::Instance()->OnClose2();
         app.Step(Frame);
     }
-    Common::LoseGoldContinueCount = 0;
+    LevelAttempt::Current().LoseGoldContinueCount = 0;
     panels->LoadPref(PanelId::LosePanel2, true);
     ASSERT_TRUE(LosePanel2::Instance());
     CollectFor(LosePanel2::Instance()->transform(), "bundle offer", 1);
@@ -113,7 +114,7 @@ TEST_P(TextFit, WelcomeAndTutorialCards) {
     for (int level : {1, 2, 3, 5}) {
         SCOPED_TRACE(level);
         PlayerDataManager::Instance()->SetCurUnlockLevel(level);
-        Common::RealLevel = level;
+        LevelAttempt::Current().RealLevel = level;
         Open(level);
         ASSERT_TRUE(app.RunUntil([] { return GuidePanel::Instance() != nullptr; }, 5, Frame));
         CollectFor(GuidePanel::Instance()->transform(), "tutorial of level " + std::to_string(level), 1);
@@ -146,7 +147,7 @@ protected:
 TEST_F(WelcomeOnANotchedPhone, TheTitleAndTheSkipLineFit) {
     PlayerDataManager::Instance()->SetSelectLanguage(kNotchedPhone.language);
     withTutorials = true;
-    Common::RealLevel = 1;
+    LevelAttempt::Current().RealLevel = 1;
     Open(1);
     ASSERT_TRUE(app.RunUntil([] { return GuidePanel::Instance() != nullptr; }, 5, Frame));
     app.RunFor(0.6, Frame);

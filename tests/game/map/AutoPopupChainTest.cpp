@@ -7,14 +7,16 @@
 
 #include "game/base/EnumNames.h"
 #include "game/base/TextLists.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataEnums.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "game/framework/AudioController.h"
 #include "game/framework/BaseUI.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/services/IpResolutionServerManager.h"
 #include "platform/ui/Button.h"
-#include "game/map/AutoPopupKind.h"
+#include "game/data/AutoPopupKind.h"
 #include "game/ingame/GuidePanel.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "platform/core/Objects.h"
@@ -39,7 +41,6 @@ protected:
     }
     ~PopupChain() override {
         SelectLevelPanel::EntryRandom() = {};
-        Common::LastStartedMode = GameMode::Normal;
     }
     BaseUIPanel& panels() { return *BaseUIPanel::Instance(); }
     // Closes whatever the chain opened until the map takes taps again; answers the rounds used.
@@ -301,7 +302,6 @@ TEST_F(PopupChain, TheRatingRequestFollowsTheLevelJustPlayed) {
         EXPECT_EQ(std::count(map()->PanelShowArr.begin(), map()->PanelShowArr.end(), K::Rate), c.queued ? 1 : 0);
     }
     map()->PanelShowArr.clear();
-    Common::SelectedLevel = 0;
 }
 
 // The feedback asked after a zone indexes the stored answers; an index outside them (a broken
@@ -336,7 +336,7 @@ TEST_F(PopupChain, TheFeedbackIndexStaysInsideTheAnswers) {
 // The treasure-map guide points at the map's button with its text and a skip; when it goes the
 // treasure map opens.
 TEST_F(PopupChain, TheTreasureMapGuidePointsAtTheButtonThenTheMapOpens) {
-    pd().SetTreasureMapFragmentCount(Common::CurLevelMap, Common::TreasureMapPieces[0]);
+    pd().SetTreasureMapFragmentCount(Common::CurLevelMap, Tuning::Get().TreasureMapPieces[0]);
     map()->UpdateTreasureMap();
     map()->PanelShowArr = {K::TreasureMap_Guide};
     map()->PanelsShow();
@@ -480,7 +480,7 @@ TEST_F(SeasonBlock, ItemsWithoutAnimationGoInAtOnce) {
         SCOPED_TRACE(online);
         platform::Net::ForceReachability(online ? platform::NetworkReachability::ReachableViaLocalAreaNetwork
                                                 : platform::NetworkReachability::NotReachable);
-        Common::IsBackFromWin = !online;  // offline even a win adds them now
+        LevelAttempt::Current().IsBackFromWin = !online;  // offline even a win adds them now
         pd().SetCurUnlockLevel(40);
         pd().SetCurUnlockLevel_Season(1);
         pd().SetSeasonCurLevelGetStarNums(0);
@@ -500,7 +500,7 @@ TEST_F(SeasonBlock, ItemsWithoutAnimationGoInAtOnce) {
 // After a won level online the season popup takes the items in and then shows the pass.
 TEST_F(SeasonBlock, AWonLevelQueuesTheSeasonPopupThatAddsTheItems) {
     const std::vector<int> need = *PreData::Instance()->SeasonArrNeed2();
-    Common::IsBackFromWin = true;
+    LevelAttempt::Current().IsBackFromWin = true;
     pd().SetCurUnlockLevel(40);
     pd().SetCurUnlockLevel_Season(1);
     pd().SetSeasonCurLevelGetStarNums(need[1] - 1);
@@ -514,12 +514,12 @@ TEST_F(SeasonBlock, AWonLevelQueuesTheSeasonPopupThatAddsTheItems) {
     EXPECT_EQ(pd().SeasonCollectNums(), 0);
     EXPECT_TRUE(BaseUIPanel::Instance()->IsPanelOpen(PanelId::SeasonPanel));
     EXPECT_TRUE(map()->CatchesInput());
-    Common::IsBackFromWin = false;
+    LevelAttempt::Current().IsBackFromWin = false;
 }
 
 // Each treasure map is complete at its own number of pieces (36, then 64), by mask or by count.
 TEST(TreasureMapEntry, CompleteAtTheMapsOwnNeed) {
-    Common::TreasureMapPieces = {36, 64};
+    TuningOverride tuning([](Tuning& t) { t.TreasureMapPieces = {36, 64}; });
     struct Case {
         int map, fragments, maskOnes;
         bool complete;
@@ -641,8 +641,6 @@ protected:
         pd().SetCurUnlockLevel(60);
         Common::CurSegment = PlayerSegment::Pay;
     }
-    ~FestivalOffers() override { Common::CurSegment = segment_; }
-    PlayerSegment segment_ = Common::CurSegment;
     std::vector<std::string> Shown() {
         std::vector<std::string> names;
         for (const auto& b : map()->FestivalBtns)
@@ -754,7 +752,7 @@ TEST_F(WeekendZoneOnSunday, AZoneStartsFromLevelOneHundredOncePerWeek) {
 // The map with its entries, a season running and the piggy bank half full, on a weekday and on a
 // weekend (the weekend zone's entry then shows); the greeting popups closed.
 TEST_F(WeekendZoneOnWednesday, ScreenshotOnAWeekday) {
-    pd().SetPiggyBank(Common::PiggyBankCapacity * 0.6f);
+    pd().SetPiggyBank(Tuning::Get().PiggyBankCapacity * 0.6f);
     pd().SetSeasonCurLevelGetStarNums(4);
     StartedDaysAgoForShot();
     Arrive(120);
@@ -764,7 +762,7 @@ TEST_F(WeekendZoneOnWednesday, ScreenshotOnAWeekday) {
 }
 
 TEST_F(WeekendZoneOnSunday, ScreenshotOnAWeekend) {
-    pd().SetPiggyBank(Common::PiggyBankCapacity * 0.6f);
+    pd().SetPiggyBank(Tuning::Get().PiggyBankCapacity * 0.6f);
     pd().SetSeasonCurLevelGetStarNums(4);
     StartedDaysAgoForShot();
     Arrive(120);
@@ -805,8 +803,6 @@ protected:
     }
     ~OfferTaps() override {
         IpResolutionServerManager::SetSettingsForTests(std::nullopt);
-        Common::CurSegment = segment_;
-        Common::IsNetworkOn = true;
     }
     std::string Reported(const char* event, const char* key) {
         const platform::SdkCall* c = sdk.calls.Last("AppAnalytics", "LogEvent", event);
@@ -815,7 +811,6 @@ protected:
             if (k == key) return v.ToText();
         return "<no " + std::string(key) + ">";
     }
-    PlayerSegment segment_ = Common::CurSegment;
 };
 
 TEST_F(OfferTaps, EachTapSoundsOpensItsPanelAndIsCountedAndReported) {

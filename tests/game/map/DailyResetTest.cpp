@@ -27,7 +27,6 @@ protected:
     HomeCreation() {
         CoreStartup::Run();
         Common::CurSegment = PlayerSegment::Pay;
-        Common::CurGameMode = GameMode::Normal;
     }
     PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
     // The clock stands at 2026-01-15 10:00; the last check was `daysAgo` calendar days before.

@@ -31,11 +31,6 @@ constexpr const char* kShell = "UICanvas/NewSelectLevelPanel";
 class HomeParts : public test::MapTest {
 protected:
     explicit HomeParts(platform::TestApp::Settings s = {}) : MapTest(s) {}
-    ~HomeParts() override {
-        Common::IsFreeEdition = false;
-        Common::FreeShopTipShown = false;
-        Common::IsNetworkOn = true;
-    }
     void Arrive(double seconds = 1) {
         platform::Prefs::SetInt("unlock_level", 5);
         platform::SceneManager::LoadScene("LevelScreen");

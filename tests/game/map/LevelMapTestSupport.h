@@ -11,6 +11,7 @@
 
 #include "game/data/Common.h"
 #include "game/data/CoreStartup.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelTestSupport.h"
@@ -32,9 +33,7 @@ protected:
         CoreStartup::Run();
         RegisterAllPanelComponents();
         platform::Net::ForceReachability(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Common::SelectedLevel = 0;
-        Common::IsBackFromWin = false;
-        Common::CurGameMode = GameMode::Normal;
+        LevelAttempt::Current().IsBackFromWin = false;
         LevelBossData::Clear();
         // A quiet arrival: no sign-in greeting and no entry popup unless a test asks for one.
         PlayerDataManager::Instance()->SetIsFirstOpenSign(true);

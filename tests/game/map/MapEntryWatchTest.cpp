@@ -22,7 +22,6 @@ protected:
         OpenMap();
         Run(3);  // the greeting chain ends
     }
-    ~NetworkWatch() override { Common::IsNetworkOn = true; }
     platform::Transform* Entry(const std::string& path) { return map()->transform()->Find("Content/UI1/" + path); }
     // The label of an entry when it shows the offline notice, else null.
     platform::GameObject* Notice(const std::string& path, const char* label) {

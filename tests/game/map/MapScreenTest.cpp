@@ -4,11 +4,12 @@
 
 #include <algorithm>
 
+#include "game/data/LevelAttempt.h"
 #include "game/data/PreData.h"
 #include "game/data/TempProps.h"
 #include "game/framework/MsgPanel.h"
 #include "game/ingame/GuidePanel.h"
-#include "game/map/AutoPopupKind.h"
+#include "game/data/AutoPopupKind.h"
 #include "game/map/LevelPlayPanel.h"
 #include "game/map/LevelPlayPanel1.h"
 #include "game/map/LevelPlayPanel2.h"
@@ -167,7 +168,7 @@ TEST_F(MapScreen, WhichStartDialogALevelOpens) {
                   c.streak);
         EXPECT_EQ(dynamic_cast<LevelPlayPanel1*>(LevelPlayPanel::Instance()) != nullptr, !c.streak);
         EXPECT_EQ(Common::CurGameMode, GameMode::Normal);
-        EXPECT_EQ(Common::RealLevel, Common::ResolveNextLevel(c.level, map()->gameConfiguration));
+        EXPECT_EQ(LevelAttempt::Current().RealLevel, Common::ResolveNextLevel(c.level, map()->gameConfiguration));
         EXPECT_EQ(Common::PlayedFrontierLevel, c.level == c.unlock);
         CloseDialog();
     }

@@ -3,6 +3,7 @@
 // the next level unlocked and its start dialog opening by itself.
 #include <gtest/gtest.h>
 
+#include "game/data/LevelAttempt.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/InputDetector.h"
 #include "game/engine/PlayerBubbles.h"
@@ -40,7 +41,7 @@ TEST_F(MapToLevel, TapLevelThreePlayWinAndComeBackToLevelFour) {
     ASSERT_TRUE(driver.Click("UICanvas/" + LevelPlayPanel::Instance()->gameObject()->name + "/bg/plays/btn_play"));
     ASSERT_TRUE(app.RunUntil([&] { return InScene("GameScreen"); }, 3));
     EXPECT_EQ(Common::SelectedLevel, 3);
-    EXPECT_EQ(Common::RealLevel, 3);
+    EXPECT_EQ(LevelAttempt::Current().RealLevel, 3);
     EXPECT_EQ(Common::CurGameMode, GameMode::Normal);
     // The level the map started is played to its win through the game's own aim.
     ASSERT_TRUE(app.RunUntil([] { return GameScreen::Instance() && GameScreen::Instance()->Level(); }, 3));
@@ -68,7 +69,7 @@ TEST_F(MapToLevel, TapLevelThreePlayWinAndComeBackToLevelFour) {
     // After a win the map opens the next level's start dialog by itself.
     ASSERT_NE(LevelPlayPanel::Instance(), nullptr);
     EXPECT_EQ(pd().CurSelectLevel(), 4);
-    EXPECT_FALSE(Common::IsBackFromWin);
+    EXPECT_FALSE(LevelAttempt::Current().IsBackFromWin);
     ASSERT_TRUE(driver.Click("UICanvas/" + LevelPlayPanel::Instance()->gameObject()->name + "/bg/plays/btn_play"));
     ASSERT_TRUE(app.RunUntil([&] { return InScene("GameScreen"); }, 3));
     EXPECT_EQ(Common::SelectedLevel, 4);

@@ -10,8 +10,9 @@
 #include "LevelMapTestSupport.h"
 #include "game/base/EnumNames.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "game/framework/BaseUIPanel.h"
-#include "game/map/AutoPopupKind.h"
+#include "game/data/AutoPopupKind.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "game/services/IpResolutionServerManager.h"
 #include "platform/core/DateTime.h"
@@ -46,8 +47,6 @@ protected:
     }
     ~MapEntries() override {
         IpResolutionServerManager::SetSettingsForTests(std::nullopt);
-        Common::CurSegment = segment_;
-        Common::IsFreeEdition = false;
     }
     platform::Transform* Entry(const std::string& path) { return map()->transform()->Find("Content/UI1/u2/" + path); }
     bool Shown(const std::string& path) {
@@ -72,7 +71,6 @@ protected:
         }
         return n;
     }
-    PlayerSegment segment_ = Common::CurSegment;
 };
 
 // Free gold outside the free edition from level 15: segment Ad offers the second free gold; the
@@ -107,7 +105,7 @@ TEST_F(MapEntries, FreeGoldBySegmentLevelAndCooldown) {
 
 TEST_F(MapEntries, TheFreeGoldCooldownEndsOnTheMap) {
     Common::CurSegment = PlayerSegment::Pay;
-    pd().SetFreeGoldStartCountTime(Ago(Common::FreeGoldCooldownSeconds - 3));
+    pd().SetFreeGoldStartCountTime(Ago(Tuning::Get().FreeGoldCooldownSeconds - 3));
     OpenMap();
     EXPECT_EQ(TextOf("left/btn_adGetGold/Text_time").substr(0, 7), "00:00:0");
     EXPECT_FALSE(Shown("left/btn_adGetGold/tip"));
@@ -120,7 +118,7 @@ TEST_F(MapEntries, TheFreeGoldCooldownEndsOnTheMap) {
 // Exploring ends in digging, digging in the reward; offline neither ends on the map.
 TEST_F(MapEntries, TheTreasureMapExploresThenDigs) {
     const int map = Common::CurLevelMap;
-    const int explore = Common::TreasureDigSeconds[static_cast<size_t>(map)];
+    const int explore = Tuning::Get().TreasureDigSeconds[static_cast<size_t>(map)];
     for (bool online : {false, true}) {
         SCOPED_TRACE(online);
         platform::Net::ForceReachability(online ? platform::NetworkReachability::ReachableViaLocalAreaNetwork
@@ -138,7 +136,7 @@ TEST_F(MapEntries, TheTreasureMapExploresThenDigs) {
         EXPECT_EQ(pd().GetTreasureMapExploreTime(map), "-1");
         EXPECT_NE(pd().GetTreasureMapExcavateTime(map), "-1");
         EXPECT_EQ(pd().GetTreasureMapTime(map), pd().GetTreasureMapExcavateTime(map));
-        Run(Common::TreasureTimings[0] + 1);
+        Run(Tuning::Get().TreasureTimings[0] + 1);
         EXPECT_EQ(pd().GetTreasureMapStep(map), "Receive");
         EXPECT_EQ(pd().GetTreasureMapExcavateTime(map), "-1");
         EXPECT_TRUE(Shown("right/btn_treasureMap/tip"));
@@ -149,7 +147,7 @@ TEST_F(MapEntries, TheTreasureMapExploresThenDigs) {
 // is over already and the reward waits at once.
 TEST_F(MapEntries, ALateExploreEndSettlesTheDigThatRanMeanwhile) {
     const int map = Common::CurLevelMap;
-    const int explore = Common::TreasureDigSeconds[static_cast<size_t>(map)], dig = Common::TreasureTimings[0];
+    const int explore = Tuning::Get().TreasureDigSeconds[static_cast<size_t>(map)], dig = Tuning::Get().TreasureTimings[0];
     struct Case { double overBy; bool digging; };
     for (const Case& c : {Case{dig - 2.0, true}, Case{dig + 10.0, false}}) {
         SCOPED_TRACE(c.overBy);

@@ -6,7 +6,7 @@
 
 #include "LevelMapTestSupport.h"
 #include "game/data/GameplayEnums.h"
-#include "game/map/AutoPopupKind.h"
+#include "game/data/AutoPopupKind.h"
 #include "platform/core/Transform.h"
 
 namespace Pellora {

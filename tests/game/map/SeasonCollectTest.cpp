@@ -8,8 +8,9 @@
 
 #include "LevelMapTestSupport.h"
 #include "game/base/KestUtils.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PreData.h"
-#include "game/map/AutoPopupKind.h"
+#include "game/data/AutoPopupKind.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/render/Sprite.h"
@@ -27,7 +28,7 @@ protected:
         pd().SetSeasonCollectTarget(0);
         pd().SetSeasonTime(Common::ToDateText(platform::DateTime::Now().AddDays(-2)));
     }
-    ~SeasonCollect() override { Common::IsBackFromWin = false; }
+    ~SeasonCollect() override { LevelAttempt::Current().IsBackFromWin = false; }
     platform::Transform* Block() { return map()->transform()->Find("Content/UI1/u1/season"); }
     std::string Label(const char* path) { return Block()->Find(path)->gameObject()->GetComponent<platform::Text>()->text(); }
     float Bar() { return Block()->Find("progress/progress")->gameObject()->GetComponent<platform::Slider>()->value(); }
@@ -139,11 +140,11 @@ TEST_F(SeasonCollect, ItemsAreStoredAsTheyAreCounted) {
 TEST_F(SeasonCollect, TheNextWinDoesNotCountTheLastItemsAgain) {
     pd().SetCurUnlockLevel_Season(1);
     pd().SetSeasonCurLevelGetStarNums(0);
-    Common::PendingSeasonGain = 3;  // as a won level left it
+    LevelAttempt::Current().PendingSeasonGain = 3;  // as a won level left it
     pd().SetSeasonCollectNums(3);
     OpenMap();
     EXPECT_EQ(pd().SeasonCurLevelGetStarNums(), 3);
-    EXPECT_EQ(Common::PendingSeasonGain, 0);
+    EXPECT_EQ(LevelAttempt::Current().PendingSeasonGain, 0);
 }
 
 // While a reward waits the badge's glow swells every 3 s; claiming it stops the pulse.
@@ -181,13 +182,13 @@ TEST_F(SeasonCollect, ScreenshotMidCollect) {
     pd().SetCurUnlockLevel_Season(1);
     pd().SetSeasonCurLevelGetStarNums(need[1] - 4);
     pd().SetSeasonCollectNums(6);
-    Common::IsBackFromWin = true;
+    LevelAttempt::Current().IsBackFromWin = true;
     platform::SceneManager::LoadScene("LevelScreen");
     // The popup starts at 0.52 s, the items from 0.72 s, 1/6 s apart.
     Run(1.1);
     EXPECT_FALSE(map()->CatchesInput());
     Shoot("map_season_collect.png");
-    Common::IsBackFromWin = false;
+    LevelAttempt::Current().IsBackFromWin = false;
 }
 
 // The bar's icon names the season's target: a star for stars, the level screen's blue bubble for

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ScriptedPorts.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PreData.h"
 #include "game/base/KestUtils.h"
 #include "game/map/LevelPlayPanel.h"
@@ -167,7 +168,7 @@ TEST_F(StartDialog, PlayWithARocketSpendsItAndLoadsTheLevel) {
     ASSERT_NE(OpenFor(9), nullptr);
     ASSERT_TRUE(Click("bg/plays/btn_play"));
     EXPECT_EQ(pd().GetBoosterCount(PropType::Booster_Rocket), 2);
-    EXPECT_EQ(Common::RocketItemCount, 1);
+    EXPECT_EQ(LevelAttempt::Current().RocketItemCount, 1);
     EXPECT_EQ(pd().ShowFragmentLevels(), "12");
     const platform::SdkCall* use = sdk.calls.Last("EventAnalytics", "Track", "use_booster");
     ASSERT_NE(use, nullptr);
@@ -176,7 +177,7 @@ TEST_F(StartDialog, PlayWithARocketSpendsItAndLoadsTheLevel) {
     EXPECT_NE(shape.find("change_num=-1 change_before=3 change_after=2"), std::string::npos) << shape;
     ASSERT_TRUE(app.RunUntil([] { return platform::SceneManager::GetActiveScene()->name() == "GameScreen"; }, 3));
     EXPECT_EQ(Common::SelectedLevel, 9);
-    EXPECT_EQ(Common::RealLevel, 9);
+    EXPECT_EQ(LevelAttempt::Current().RealLevel, 9);
 }
 
 TEST_F(StartDialog, AdvertisementPlayGrantsOneWeightedStartBonus) {
@@ -197,8 +198,8 @@ TEST_F(StartDialog, AdvertisementPlayGrantsOneWeightedStartBonus) {
         ASSERT_TRUE(Click("bg/plays/btn_play2"));
     }
     EXPECT_EQ(placement, "jili_ewai");
-    ASSERT_EQ(Common::LevelItems.size(), 1u);
-    EXPECT_EQ(Common::LevelItems[0].size(), 3u);
+    ASSERT_EQ(LevelAttempt::Current().LevelItems.size(), 1u);
+    EXPECT_EQ(LevelAttempt::Current().LevelItems[0].size(), 3u);
     ASSERT_TRUE(app.RunUntil([] { return platform::SceneManager::GetActiveScene()->name() == "GameScreen"; }, 20));
 }
 
@@ -220,7 +221,7 @@ TEST_F(StartDialog, TheHardLevelHelpOfferComesOncePerLevel) {
         pd().SetHard2LevelHelpShown(15, c.shownBefore ? 1 : 0);
         adsShown = 0;
         ASSERT_NE(OpenFor(30, 15), nullptr);
-        ASSERT_EQ(LevelBossData::GetCurLevelBoss(Common::RealLevel), 1) << "level 15 is of the hardest kind";
+        ASSERT_EQ(LevelBossData::GetCurLevelBoss(LevelAttempt::Current().RealLevel), 1) << "level 15 is of the hardest kind";
         // The ad service is up once the map has started; a skipped ad grants nothing.
         {
             test::ScriptedRewardedAds ads;
@@ -250,7 +251,6 @@ TEST_F(StartDialog, TheHardLevelHelpOfferComesOncePerLevel) {
 // and counting down what is left; offline, or with no timer running, the group stays hidden.
 TEST_F(StartDialog, TheTreasureBarFollowsTheRunningExplore) {
     struct Case { bool running; bool online; bool shown; };
-    const int saved = Common::CurDigSeconds;
     Common::CurDigSeconds = 295;  // with the five excavate seconds the bar runs 300 s
     for (auto c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
         SCOPED_TRACE(testing::Message() << c.running << c.online);
@@ -285,7 +285,6 @@ TEST_F(StartDialog, TheTreasureBarFollowsTheRunningExplore) {
         platform::Destroy(LevelPlayPanel::Instance()->gameObject());
         Run(0.05);
     }
-    Common::CurDigSeconds = saved;
 }
 
 // Opened by id (the --open-panel look at a dialog), the start dialog shows the level it is

@@ -13,6 +13,7 @@
 
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "game/engine/PlayerBubbles.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/ingame/BuyPropTrunPanel.h"
@@ -47,7 +48,6 @@ protected:
         ASSERT_TRUE(app.RunUntil([&] { return launcher->CanSwapBubbles(); }, 3, Frame));
     }
     void TearDown() override {
-        Common::IsFreeEdition = false;
         BuyPropTrunPanel::RandomBelow() = nullptr;
         LevelScene::TearDown();
     }
@@ -79,19 +79,19 @@ TEST_F(BoosterPurchase, GoldBuysTheBoosterOfTheButtonThatOpenedThePanel) {
     BuyPropPanel* panel = PressWithNoneOwned(PropType::Booster_Wind);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->CurPropIndex, 2);
-    EXPECT_EQ(panel->GoldPrice, Common::BoosterPack3Price);
-    EXPECT_EQ(TextAt(panel, "bg/btn_buy/Text2"), std::to_string(Common::BoosterPack3Price));
+    EXPECT_EQ(panel->GoldPrice, Tuning::Get().BoosterPack3Price);
+    EXPECT_EQ(TextAt(panel, "bg/btn_buy/Text2"), std::to_string(Tuning::Get().BoosterPack3Price));
     EXPECT_FALSE(panel->transform()->Find("bg/btn_ad")->gameObject()->activeSelf()) << "no ad outside the free edition";
-    pd()->SetCurGold(Common::BoosterPack3Price - 1);
+    pd()->SetCurGold(Tuning::Get().BoosterPack3Price - 1);
     Press(panel, "bg/btn_buy");
     app.Step(Frame);
-    EXPECT_EQ(pd()->CurGold(), Common::BoosterPack3Price - 1);
+    EXPECT_EQ(pd()->CurGold(), Tuning::Get().BoosterPack3Price - 1);
     EXPECT_EQ(BuyPropPanel::Instance(), panel) << "short of gold the panel stays";
-    pd()->SetCurGold(Common::BoosterPack3Price + 5);
+    pd()->SetCurGold(Tuning::Get().BoosterPack3Price + 5);
     Press(panel, "bg/btn_buy");
     app.RunFor(0.5);
     EXPECT_EQ(pd()->CurGold(), 5);
-    EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Wind), Common::BoosterPack3Count);
+    EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Wind), Tuning::Get().BoosterPack3Count);
     EXPECT_EQ(BuyPropPanel::Instance(), nullptr);
     // The reward panel shows the bought booster and stores none of it; its collect flies the
     // picture to the launcher, closes, and picks the booster on the bottom bar, which takes one
@@ -103,12 +103,12 @@ TEST_F(BoosterPurchase, GoldBuysTheBoosterOfTheButtonThatOpenedThePanel) {
     app.RunFor(1.5);
     EXPECT_EQ(RewardPanel::Instance(), nullptr);
     EXPECT_TRUE(launcher->IsSpecialBubbleActive() && launcher->curSpecialBubbleType == PropType::Booster_Wind);
-    EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Wind), Common::BoosterPack3Count - 1);
+    EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Wind), Tuning::Get().BoosterPack3Count - 1);
 }
 
 // A hundred fragments a booster: too few leave the exchange grey and untappable.
 TEST_F(BoosterPurchase, FragmentsExchangeOnlyWhenEnoughAreOwned) {
-    const int needed = Common::BoosterPack1Count * 100;
+    const int needed = Tuning::Get().BoosterPack1Count * 100;
     for (int owned : {needed - 50, needed + 50}) {
         SCOPED_TRACE(owned);
         pd()->SetFragmentCount(PropType::Fragment_light, owned);
@@ -119,7 +119,7 @@ TEST_F(BoosterPurchase, FragmentsExchangeOnlyWhenEnoughAreOwned) {
         app.RunFor(0.7);
         const bool enough = owned >= needed;
         EXPECT_EQ(pd()->GetFragmentCount(PropType::Fragment_light), enough ? owned - needed : owned);
-        EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Light), enough ? Common::BoosterPack1Count : 0);
+        EXPECT_EQ(pd()->GetBoosterCount(PropType::Booster_Light), enough ? Tuning::Get().BoosterPack1Count : 0);
         EXPECT_EQ(BuyPropPanel::Instance() == nullptr, enough);
         if (BuyPropPanel* open = BuyPropPanel::Instance()) open->OnClose2();
         app.Step(Frame);
@@ -131,7 +131,7 @@ TEST_F(BoosterPurchase, FragmentsExchangeOnlyWhenEnoughAreOwned) {
 // prize closes the buy panel too and goes straight into the launcher. A skipped one changes nothing.
 TEST_F(BoosterPurchase, AnAdvertisementSpinsTheWheelWhosePrizeFliesIn) {
     Common::IsFreeEdition = true;
-    Common::BoosterOfferCooldowns = {"600", "600", "900", "900"};
+    TuningOverride tuning([](Tuning& t) { t.BoosterOfferCooldowns = {"600", "600", "900", "900"}; });
     sdk.ads.SetShowOutcome(platform::AdShowOutcome::Skipped);
     BuyPropPanel* panel = PressWithNoneOwned(PropType::Booster_Fire);
     ASSERT_NE(panel, nullptr);
@@ -189,7 +189,7 @@ TEST_F(BoosterPurchase, AnAdvertisementSpinsTheWheelWhosePrizeFliesIn) {
 // coins have flown, it still lets the wheel go.
 TEST_F(BoosterPurchase, AnOverlayClosedEarlyStillLetsTheWheelClose) {
     Common::IsFreeEdition = true;
-    Common::BoosterOfferCooldowns = {"600", "600", "900", "900"};
+    TuningOverride tuning([](Tuning& t) { t.BoosterOfferCooldowns = {"600", "600", "900", "900"}; });
     sdk.ads.SetShowOutcome(platform::AdShowOutcome::Completed);
     BuyPropTrunPanel::RandomBelow() = [](int) { return 0; };  // a gold prize: the slowest fly-in
     pd()->SetBoosterAdBuyTime(PropType::Booster_Fire, "-1");
@@ -250,9 +250,10 @@ namespace {
 // A gold purchase stores the price and the booster in the same moment: a kill right after the
 // tap, before any counter or panel moves, finds both stored or neither.
 TEST_F(BoosterPurchase, ThePriceAndTheBoosterAreStoredTogetherAtTheTap) {
-    const int price = Common::BoosterPack3Price, count = Common::BoosterPack3Count;
-    Common::BoosterPack3Price = 120;
-    Common::BoosterPack3Count = 2;
+    TuningOverride tuning([](Tuning& t) {
+        t.BoosterPack3Price = 120;
+        t.BoosterPack3Count = 2;
+    });
     BuyPropPanel* panel = PressWithNoneOwned(PropType::Booster_Wind);
     ASSERT_NE(panel, nullptr);
     pd()->SetCurGold(panel->GoldPrice + 7);
@@ -262,8 +263,6 @@ TEST_F(BoosterPurchase, ThePriceAndTheBoosterAreStoredTogetherAtTheTap) {
     const auto changed = ChangedValues(before, StoredValues());
     EXPECT_EQ(changed.count("curGold") ? changed.at("curGold") : "", "7");
     EXPECT_EQ(changed.count("num_boosters_2") ? changed.at("num_boosters_2") : "", "2");
-    Common::BoosterPack3Price = price;
-    Common::BoosterPack3Count = count;
 }
 
 }  // namespace

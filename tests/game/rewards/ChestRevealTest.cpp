@@ -34,7 +34,6 @@ namespace {
 class ChestReveal : public PanelTest {
 protected:
     ChestReveal() : PanelTest(ScreenOf(540, 960)) {}
-    void TearDown() override { Common::IsFreeEdition = false; }
 
     RewardPanel* Present(const std::vector<std::string>& items, bool free = false) {
         platform::GameObject* go = Open(PanelId::RewardPanel, false);

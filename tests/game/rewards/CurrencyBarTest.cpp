@@ -32,10 +32,6 @@ protected:
         Common::CurZoneId = InstanceZoneId::Bee;
         pd()->SetInstanceZoneLives(InstanceZoneId::Bee, 4);
     }
-    void TearDown() override {
-        Common::CurGameMode = GameMode::Normal;
-        Common::CurZoneId = InstanceZoneId::Null;
-    }
     PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
     TopUI* MakeBar() {
         auto* bar = platform::GameObject::Create("TopUI");

@@ -18,7 +18,6 @@ namespace {
 
 class ReplayOffer : public PanelTest {
 protected:
-    ~ReplayOffer() override { Common::ReplayPropIndex = -1; }
     void Press(const platform::Ref<platform::Transform>& root, const char* path) {
         platform::Transform* t = root ? root->Find(path) : nullptr;
         ASSERT_NE(t, nullptr) << path;

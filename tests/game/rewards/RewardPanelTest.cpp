@@ -36,10 +36,6 @@ using platform::Vector3;
 class RewardPanelFlow : public PanelTest {
 protected:
     RewardPanelFlow() : PanelTest(ScreenOf(540, 960)) {}
-    void TearDown() override {
-        Common::IsFreeEdition = false;
-        Common::CurSegment = PlayerSegment::Ad;
-    }
 
     PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
     void AdsReady() {

@@ -23,10 +23,6 @@ protected:
         Common::CurZoneId = InstanceZoneId::Bee;
         Common::InterstitialShownBeforeResult = true;
     }
-    ~ZoneResultBar() override {
-        Common::CurGameMode = GameMode::Normal;
-        Common::CurZoneId = InstanceZoneId::Null;
-    }
 };
 
 TEST_F(ZoneResultBar, AReplayCountsTheSpentLifeDownThenRestarts) {

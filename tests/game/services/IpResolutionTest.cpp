@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -73,10 +74,12 @@ bool WaitForHit(const FakeService& service) {
 
 class IpLookup : public ::testing::Test {
 protected:
-    void Start(std::vector<std::string> urls, std::chrono::milliseconds total = 2000ms, bool allowPlainHttp = true) {
+    // Generous timeouts where a test does not measure them: a loaded machine can take seconds
+    // to schedule a loopback reply.
+    void Start(std::vector<std::string> urls, std::chrono::milliseconds total = 10000ms, bool allowPlainHttp = true) {
         IpResolutionServerManager::LookupSettings s;
         s.urls = std::move(urls);
-        s.connectTimeout = 1000ms;
+        s.connectTimeout = std::min(total, std::chrono::milliseconds(5000));
         s.totalTimeout = total;
         s.allowPlainHttp = allowPlainHttp;  // loopback servers speak plain http
         IpResolutionServerManager::SetSettingsForTests(s);
@@ -95,7 +98,7 @@ TEST_F(IpLookup, TheFirstServiceFailsTheSecondAnswersTheThirdIsNeverAsked) {
     FakeService a(500, "{}"), b(200, kReplyB), c(200, kReplyC);
     Start({a.Url(), b.Url(), c.Url()});
     EXPECT_EQ(IpResolutionServerManager::GetCountry_TwoLetter(), "");
-    ASSERT_TRUE(IpResolutionServerManager::WaitForWorkerForTests(5s));
+    ASSERT_TRUE(IpResolutionServerManager::WaitForWorkerForTests(40s));
 
     EXPECT_TRUE(IpResolutionServerManager::IsWorking());
     EXPECT_FALSE(IpResolutionServerManager::IsLoading());

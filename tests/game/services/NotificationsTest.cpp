@@ -6,6 +6,7 @@
 #include "ServicesFixture.h"
 #include "game/data/Common.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/services/ServicePorts.h"
 #include "platform/core/Application.h"
@@ -18,10 +19,6 @@ class Notifications : public test::ServicesTest {
 protected:
     // The shared rules reach the notifications through the services' port.
     void SetUp() override { InstallServicePorts(); }
-    void TearDown() override {
-        Common::CurLevelMap = 0;
-        Common::CurDigSeconds = 0;
-    }
     struct Due {
         std::string body;
         DateTime when;
@@ -87,13 +84,13 @@ TEST_F(Notifications, DailySetAtTheComputedTimes) {
     pd()->SetInstanceZoneTimeLimit(InstanceZoneId::Weekend1, Common::ToDateText(limit));
     Common::ScheduleNotifications(true);
 
-    int dig = Common::TreasureDigSeconds[0] - 1000 - 1 + Common::TreasureTimings[0];
+    int dig = Tuning::Get().TreasureDigSeconds[0] - 1000 - 1 + Tuning::Get().TreasureTimings[0];
     std::vector<Due> expected{{Text(20172), now.AddSeconds(dig)},
                               {Text(20173), today.AddDays(3).AddHours(16)},
                               {Text(20249), limit.AddDays(3).AddHours(-8)},
                               {Text(20173), today.AddDays(7).AddHours(16)},
                               {Text(20174), today.AddDays(14)}};
-    EXPECT_EQ(Common::CurDigSeconds, Common::TreasureDigSeconds[0]);
+    EXPECT_EQ(Common::CurDigSeconds, Tuning::Get().TreasureDigSeconds[0]);
     EXPECT_EQ(Pending(), expected);
 
     // From season day 19 on no season reminder.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
@@ -25,9 +26,7 @@ namespace {
 class SurePanelRules : public PanelTest {
 protected:
     ~SurePanelRules() override {
-        Common::RocketItemCount = 0;
-        Common::CurGameMode = GameMode::Normal;
-        Common::CurZoneId = InstanceZoneId::Null;
+        LevelAttempt::Current().RocketItemCount = 0;
     }
     SurePanel* Ask(const std::string& mode) {
         Open(PanelId::SurePanel);
@@ -244,8 +243,6 @@ TEST_F(SurePanelRules, LeavingANewZoneLevelWithNoLifeLeftKeepsNoLives) {
         panels->CloseAllPanel();
         Run(0.5);
     }
-    Common::CurGameMode = GameMode::Normal;
-    Common::CurZoneId = InstanceZoneId::Null;
 }
 
 }  // namespace

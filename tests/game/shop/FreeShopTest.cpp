@@ -10,6 +10,7 @@
 #include "ShopTestSupport.h"
 #include "game/data/Common.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "game/framework/InfoShowPanel.h"
 #include "game/ingame/FreeShopPort.h"
 #include "game/ingame/GameUIManager.h"
@@ -31,7 +32,6 @@ protected:
             cb(RewardResultType::Completed);
         };
     }
-    ~FreeShopPage() override { Common::IsFreeEdition = false; }
     ShopPanel_Free* OpenFreeShop() {
         Open(PanelId::ShopPanel_Free, false);
         Run(0.1);
@@ -94,7 +94,7 @@ TEST_F(FreeShopPage, ReceiveAllPaysTheReachedStepsOnceInOneList) {
 
 // The last claim stores the time and hides the track; ten seconds on it starts again.
 TEST_F(FreeShopPage, TheTrackRestartsTheTablesTimeAfterItsLastClaim) {
-    const int restart = Common::AdTrackRestartSeconds;
+    const int restart = Tuning::Get().AdTrackRestartSeconds;
     EXPECT_EQ(restart, 86400) << "a day, from the tuning table, not a developer's ten seconds";
     pd()->SetShopFree_adRewardCount(10);
     pd()->SetShopFree_adRewardGet("11110");

@@ -8,6 +8,7 @@
 #include "ShopTestSupport.h"
 #include "game/ScriptedPorts.h"
 #include "game/data/Common.h"
+#include "game/data/Tuning.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/shop/FreeGold2Panel.h"
 #include "game/shop/GoldAdPanels.h"
@@ -25,12 +26,13 @@ protected:
             ++adsShown;
             cb(RewardResultType::Completed);
         };
-        Common::FreeGoldCooldownSeconds = 1800;
-        Common::GiveGoldCooldownSeconds = 600;
-        Common::GiveGoldMax = 3;
-        Common::FreeGoldCountdowns = {28800, 10, 600, 1800};
         pd()->SetCurGold(0);
     }
+    TuningOverride tuning_{[](Tuning& t) {
+        t.FreeGoldCooldownSeconds = 1800;
+        t.GiveGoldCooldownSeconds = 600;
+        t.FreeGoldCountdowns = {28800, 10, 600, 1800};
+    }};
     void Press(platform::Transform* root, const std::string& path) {
         platform::Transform* t = root->Find(path);
         ASSERT_NE(t, nullptr) << path;

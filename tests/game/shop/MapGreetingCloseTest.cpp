@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/base/EnumNames.h"
-#include "game/map/AutoPopupKind.h"
+#include "game/data/AutoPopupKind.h"
 #include "platform/ui/Button.h"
 #include "tests/game/map/LevelMapTestSupport.h"
 

@@ -16,6 +16,7 @@
 #include "game/data/Common.h"
 #include "game/data/CsvTableReader.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "game/framework/ScreenFit.h"
 #include "game/shop/PiggyBankPanel.h"
 #include "platform/core/Format.h"
@@ -54,13 +55,7 @@ protected:
         PreData::Instance();
         Common::IsInitialised = false;
         Common::Init();
-        Common::IsFreeEdition = false;
         pd()->SetSelectLanguage(GetParam());
-    }
-    ~NumberedTexts() override {
-        Common::CurSegment = segment_;
-        Common::PiggyBankCapacity = capacity_;
-        Common::FreeGoldBoxTarget = freeGold_;
     }
     // Null when the panel closed itself meanwhile.
     platform::Transform* OpenPanel(PanelId id, const std::vector<std::string>& args = {}) {
@@ -95,10 +90,10 @@ protected:
         const int gold = Cell(row, "Gold");
         const std::optional<int> plain = PlainPackAt(static_cast<int>(std::lround(std::stod(row.at("Money")) * 100)));
         if (!plain) return;  // no plain pack of its price to weigh it against here
-        const double perBooster[4] = {1.0 * Common::BoosterPack1Price / Common::BoosterPack1Count,
-                                      1.0 * Common::BoosterPack2Price / Common::BoosterPack2Count,
-                                      1.0 * Common::BoosterPack3Price / Common::BoosterPack3Count,
-                                      1.0 * Common::BoosterPack4Price / Common::BoosterPack4Count};
+        const double perBooster[4] = {1.0 * Tuning::Get().BoosterPack1Price / Tuning::Get().BoosterPack1Count,
+                                      1.0 * Tuning::Get().BoosterPack2Price / Tuning::Get().BoosterPack2Count,
+                                      1.0 * Tuning::Get().BoosterPack3Price / Tuning::Get().BoosterPack3Count,
+                                      1.0 * Tuning::Get().BoosterPack4Price / Tuning::Get().BoosterPack4Count};
         double worth = gold;
         const char* boosters[4] = {"Prop1", "Prop2", "Prop3", "Prop4"};
         for (int i = 0; i < 4; ++i) worth += Cell(row, boosters[i]) * perBooster[i];
@@ -124,8 +119,6 @@ protected:
     }
 
     PlayerSegment segment_;
-    float capacity_ = Common::PiggyBankCapacity;
-    int freeGold_ = Common::FreeGoldBoxTarget;
 };
 
 // Below half: how much breaks it and how much it holds, and what a won level drops in (one
@@ -134,9 +127,9 @@ protected:
 TEST_P(NumberedTexts, ThePiggyBankStatesItsHalfItsCapacityAndItsDrops) {
     const std::vector<int> perStar = CoinsPerStar();
     ASSERT_EQ(perStar.size(), 3u);
-    for (float capacity : {Common::PiggyBankCapacity, 3000.0f}) {
+    for (float capacity : {Tuning::Get().PiggyBankCapacity, 3000.0f}) {
         SCOPED_TRACE(capacity);
-        Common::PiggyBankCapacity = capacity;
+        TuningOverride tuning([&](Tuning& t) { t.PiggyBankCapacity = capacity; });
         pd()->SetPiggyBank(capacity * 0.2f);
         platform::Transform* root = OpenPanel(PanelId::PiggyBankPanel);
         ASSERT_NE(root, nullptr);

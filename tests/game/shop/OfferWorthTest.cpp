@@ -14,6 +14,7 @@
 #include "game/data/Common.h"
 #include "game/data/CoreStartup.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "game/shop/ShopGoods.h"
 #include "game/shop/ShopPanel.h"
 #include "platform/core/Format.h"
@@ -34,10 +35,10 @@ protected:
     static int Amount(const CsvRow& row, const char* column) { return ShopGoods::Amount(row, column); }
     // A booster is worth what the booster purchase asks for one of its pack.
     static double BoosterCoins(int k) {
-        const int prices[] = {Common::BoosterPack1Price, Common::BoosterPack2Price, Common::BoosterPack3Price,
-                              Common::BoosterPack4Price};
-        const int counts[] = {Common::BoosterPack1Count, Common::BoosterPack2Count, Common::BoosterPack3Count,
-                              Common::BoosterPack4Count};
+        const int prices[] = {Tuning::Get().BoosterPack1Price, Tuning::Get().BoosterPack2Price, Tuning::Get().BoosterPack3Price,
+                              Tuning::Get().BoosterPack4Price};
+        const int counts[] = {Tuning::Get().BoosterPack1Count, Tuning::Get().BoosterPack2Count, Tuning::Get().BoosterPack3Count,
+                              Tuning::Get().BoosterPack4Count};
         return counts[k] > 0 ? static_cast<double>(prices[k]) / counts[k] : 0;
     }
     // Coins and boosters at their coin price; diamonds and the ad removal are not counted.
@@ -79,7 +80,7 @@ TEST_F(OfferWorth, EveryOfferForMoneyGivesMoreThanThePlainPackAtItsPrice) {
             SCOPED_TRACE(Cell(row, "ShopName"));
             // The piggy bank sells what is in it, and may be broken from half full.
             const bool piggy = !shop && i == 0;
-            const double coins = piggy ? Common::PiggyBankCapacity * 0.5 : Coins(row);
+            const double coins = piggy ? Tuning::Get().PiggyBankCapacity * 0.5 : Coins(row);
             if (Plain(row) || coins <= 0) continue;  // the packs themselves, the season pass, the ad removal
             ++offers;
             EXPECT_GT(coins, plainAt(Price(row))) << "at $" << Price(row);

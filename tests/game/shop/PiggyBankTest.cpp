@@ -8,6 +8,7 @@
 #include "ShopTestSupport.h"
 #include "game/data/Common.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "game/rewards/ActionsPanel.h"
 #include "game/shop/PiggyBankPanel.h"
 #include "platform/core/Format.h"
@@ -23,12 +24,12 @@ namespace {
 class PiggyBank : public ShopTest {
 protected:
     PiggyBank() {
-        Common::PiggyBankCapacity = 100;
-        Common::PiggyBankDiamondPrice = 50;
-        Common::IsFreeEdition = false;
         pd()->SetCurGold(1000);
     }
-    ~PiggyBank() override { Common::IsFreeEdition = false; }
+    TuningOverride tuning_{[](Tuning& t) {
+        t.PiggyBankCapacity = 100;
+        t.PiggyBankDiamondPrice = 50;
+    }};
     PiggyBankPanel* OpenBank() {
         Open(PanelId::PiggyBankPanel, true);
         Run(0.1);

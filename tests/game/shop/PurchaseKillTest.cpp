@@ -17,6 +17,7 @@
 #include "game/data/DataTestSupport.h"
 #include "game/base/EnumNames.h"
 #include "game/data/PlayerDataManager.h"
+#include "game/data/Tuning.h"
 #include "game/data/Wallet.h"
 #include "game/framework/PanelTestSupport.h"
 #include "game/shop/BuyLightningPanel.h"
@@ -82,7 +83,15 @@ Stored KilledDuring(const std::string& dir, const Purchase& p, std::optional<Pro
     return Read();
 }
 
+// The shipped tables' tuning, held over the Apps of a test (each App loads its own).
+Tuning ShippedTuning() {
+    platform::TestApp app;
+    Common::StaticConstruct();
+    return Tuning::Get();
+}
+
 TEST(PurchaseKill, ThePriceAndTheGoodsAreStoredTogetherOrNotAtAll) {
+    TuningOverride shipped(ShippedTuning());
     const Purchase purchases[] = {
         {"the rocket pack for gold",
          [] { PlayerDataManager::Instance()->SetCurGold(5000); },
@@ -92,17 +101,17 @@ TEST(PurchaseKill, ThePriceAndTheGoodsAreStoredTogetherOrNotAtAll) {
          },
          {PropType::Coin, PropType::Booster_Rocket},
          [](const Stored& b, const Stored& a) {
-             return a.gold == b.gold - Common::LightningPackPrice && a.rockets == b.rockets + Common::LightningPackCount;
+             return a.gold == b.gold - Tuning::Get().LightningPackPrice && a.rockets == b.rockets + Tuning::Get().LightningPackCount;
          }},
         {"the piggy bank broken with diamonds",
          [] {
-             PlayerDataManager::Instance()->SetLotteryNums(Common::PiggyBankDiamondPrice + 3);
-             PlayerDataManager::Instance()->SetPiggyBank(Common::PiggyBankCapacity);
+             PlayerDataManager::Instance()->SetLotteryNums(Tuning::Get().PiggyBankDiamondPrice + 3);
+             PlayerDataManager::Instance()->SetPiggyBank(Tuning::Get().PiggyBankCapacity);
          },
          [] { PiggyBankPanel::ApplyBreak(PiggyBreak::Diamonds); },
          {PropType::Tickets, PropType::Coin},
          [](const Stored& b, const Stored& a) {
-             return a.diamonds == b.diamonds - Common::PiggyBankDiamondPrice && a.gold == b.gold + static_cast<int>(b.piggy) &&
+             return a.diamonds == b.diamonds - Tuning::Get().PiggyBankDiamondPrice && a.gold == b.gold + static_cast<int>(b.piggy) &&
                     a.piggy == 0;
          }},
     };

@@ -9,6 +9,7 @@
 #include "ShopTestSupport.h"
 #include "game/data/Common.h"
 #include "game/data/PreData.h"
+#include "game/data/Tuning.h"
 #include "game/shop/ShopGoods.h"
 #include "game/shop/ShopPanel.h"
 #include "platform/core/DateTime.h"
@@ -129,7 +130,7 @@ TEST_F(ShopRows, TheSeasonPassRowFollowsTheSeason) {
 // The compact layout shows its sections by row name: "shop4" stands in for "shop1" once the
 // beginner box is bought.
 TEST_F(ShopRows, TheCompactLayoutSwapsTheBeginnerBoxForItsSuccessor) {
-    Common::CompactShopSections = "1=2=3=4";
+    TuningOverride tuning([](Tuning& t) { t.CompactShopSections = "1=2=3=4"; });
     ShopPanel* shop = OpenShop({"small"});
     EXPECT_EQ(ShownRows(shop), (std::vector<std::string>{"shop1", "shop2", "shop3"}));
     EXPECT_TRUE(Shown(shop->transform(), "bg/btn_more"));
@@ -166,7 +167,7 @@ TEST_F(ShopRows, StageOffersAreFoundByTheirStage) {
 
     pd()->SetStageReward("50;100");
     pd()->SetStageRewardTime(t0 + ";" + t0);
-    Common::CompactShopSections = "1=2=3=4";
+    TuningOverride tuning([](Tuning& t) { t.CompactShopSections = "1=2=3=4"; });
     shop = OpenShop({"small"});
     EXPECT_EQ(ShownRows(shop), (std::vector<std::string>{"shop1", "activity_StageReward50", "shop2"}));
     EXPECT_FALSE(app.log().Contains("compact layout names"));

@@ -143,3 +143,29 @@ TEST(Invokes, OneShotRepeatingAndCancelByName) {
     app.RunFor(0.5, 0.05);
     EXPECT_EQ(rep, 3);
 }
+
+// After/Every belong to their component: unlike routines they go on while it is inactive, and
+// they die with it.
+TEST(OwnedTimers, RunWhileInactiveAndDieWithTheirComponent) {
+    TestApp app;
+    auto* go = GameObject::Create("panel");
+    auto* c = go->AddComponent<Component>();
+    int after = 0, every = 0, counted = 0, cancelled = 0;
+    c->After(0.25f, [&] { ++after; });
+    c->Every(0.2f, [&] { ++every; });
+    c->Every(0.1f, [&] { ++counted; }, 2);
+    c->CancelTimer(c->After(0.1f, [&] { ++cancelled; }));
+    go->SetActive(false);
+    c->StopAllCoroutines();  // stops routines, not timers
+    app.RunFor(0.45, 0.05);  // every at 0.2 and 0.4
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(every, 2);
+    EXPECT_EQ(counted, 2);
+    EXPECT_EQ(cancelled, 0);
+
+    c->After(0.1f, [&] { ++after; });
+    Destroy(go);  // at the end of this frame, before either is due
+    app.RunFor(1.0, 0.05);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(every, 2);
+}

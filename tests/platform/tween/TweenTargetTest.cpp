@@ -51,6 +51,34 @@ TEST(TweenTargets, DestroyedTargetOfASequenceKillsItSilently) {
     EXPECT_EQ(calls.any, 0);
 }
 
+// An owner is not what the tween moves: a panel's tween of something outside it dies with the
+// panel, and a callback that destroys the owner ends every callback of that step that follows.
+TEST(TweenTargets, DestroyedOwnerEndsItsTweensAndTheirCallbacks) {
+    TestApp app;
+    GameObject* panel = GameObject::Create("panel");
+    GameObject* ball = GameObject::Create("ball");
+    Calls calls;
+    Tween move = calls.Watch(DOMoveX(ball->transform(), 4, 1).SetEase(Ease::Linear).SetOwner(panel));
+    Sequence s = calls.Watch(Tweens::Sequence()
+                                 .AppendInterval(0.2f)
+                                 .AppendCallback([&] { DestroyImmediate(panel); })
+                                 .AppendCallback([&] { ++calls.any; })
+                                 .SetOwner(panel));
+    GameObject* dialog = GameObject::Create("dialog");
+    Tween nod = DOMoveY(ball->transform(), 1, 0.2f)
+                    .SetOwner(dialog)
+                    .OnStepComplete([&] { DestroyImmediate(dialog); })
+                    .OnComplete([&] { ++calls.any; });
+    app.Step(0.25);  // the move's update; the sequence and the nod each destroy their owner
+    EXPECT_EQ(calls.any, 1);
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_FALSE(nod.IsActive());
+    app.RunFor(1.0, 0.25);
+    EXPECT_FALSE(move.IsActive());
+    EXPECT_EQ(calls.any, 1);
+    EXPECT_FLOAT_EQ(ball->transform()->position().x, 1.0f);
+}
+
 TEST(TweenTargets, NestedTweenWithADeadTargetIsSkipped) {
     TestApp app;
     GameObject* a = GameObject::Create("a");

@@ -5,10 +5,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 
-// Null-tolerant lookups the end-of-level panels use on their templates: a node missing from a
-// template leaves the panel working without it.
+// Null-tolerant lookups the panels use on their templates: a node missing from a template leaves
+// the panel working without it.
 namespace Pellora::PanelNodes {
 
 inline platform::Transform* Child(platform::Transform* root, const std::string& path) {
@@ -34,5 +35,12 @@ inline platform::Button* ButtonOf(platform::Transform* t) {
 inline void SetActive(platform::Transform* t, bool on) {
     if (t) t->gameObject()->SetActive(on);
 }
+
+inline platform::CanvasGroup* GroupOf(platform::Transform* t) {
+    return t ? t->gameObject()->GetComponent<platform::CanvasGroup>() : nullptr;
+}
+
+// The text of `id` in the player's language.
+std::string TextById(int id);
 
 }  // namespace Pellora::PanelNodes

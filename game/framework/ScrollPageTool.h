@@ -5,18 +5,16 @@
 // calendar pages its months with it and is told the page after every change.
 
 #include "platform/core/Component.h"
+#include "platform/core/CoreFwd.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/resources/Fields.h"
 #include "platform/ui/EventInterfaces.h"
+#include "platform/ui/UIFwd.h"
 
 namespace platform {
-class Button;
 class GridLayoutGroup;
-class ScrollRect;
-class Text;
-class Transform;
 }  // namespace platform
 
 namespace Pellora {

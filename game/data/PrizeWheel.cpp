@@ -1,4 +1,4 @@
-#include "game/ingame/PrizeWheel.h"
+#include "game/data/PrizeWheel.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/map/ScrollPageTool.h"
+#include "game/framework/ScrollPageTool.h"
 
 #include <cmath>
 

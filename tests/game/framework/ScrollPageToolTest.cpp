@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/framework/PanelTestSupport.h"
-#include "game/map/ScrollPageTool.h"
+#include "game/framework/ScrollPageTool.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Properties.h"
 #include "platform/ui/Button.h"
