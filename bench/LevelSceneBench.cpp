@@ -25,6 +25,7 @@
 #include "game/base/ObjectPool.h"
 #include "game/ingame/GameScreen.h"
 #include "game/ingame/IngameComponents.h"
+#include "game/ingame/StartEndTipPanel.h"
 #include "platform/app/TestApp.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -83,8 +84,10 @@ Shot BestShot(GameLogic& logic, const LevelData& level) {
     return best;
 }
 
-// Every round starts from the same generator state, so every round is the same turn: the same
-// board (level 29 fills some cells at random), the same shot, the same effects.
+// Every round loads the level afresh from the same generator state and waits for its goal banner
+// to go, so every round is the same turn on the same scene: the same board (level 29 fills some
+// cells at random), the same shot, the same effects, the same frames drawn (rounds_alike checks
+// the outcome and each frame's vertex count against the first timed turn's).
 constexpr int kRoundSeed = 2929;
 constexpr int kTurnFrames = 90;  // the flight, the pop waves, the drop and its falls, the end of turn
 
@@ -101,13 +104,9 @@ void BM_LevelFrameDuringPopAndDrop(benchmark::State& state) {
     platform::Log::SetPrintLevel(platform::LogLevel::Error);
     RegisterLevelScreenComponents();
     PlayerDataManager::Instance()->SetCurSelectLevel(29);
-    platform::SceneManager::LoadScene("GameScreen");
-    app.RunUntil([] { return GameScreen::Instance() && GameScreen::Instance()->Level(); }, 1, kFrame);
-    GameScreen* screen = GameScreen::Instance();
-    GameLogic* logic = GameLogic::Instance();
     auto level = LevelDataLoader::LoadLevelData("29");
-    if (!screen || !logic || !level) {
-        state.SkipWithError("no level scene");
+    if (!level) {
+        state.SkipWithError("no level 29");
         return;
     }
     auto& render = app.System<platform::RenderSystem>();
@@ -116,20 +115,33 @@ void BM_LevelFrameDuringPopAndDrop(benchmark::State& state) {
         return;
     }
     if (draw && !window) render.UseOffscreen(true);
-    auto ready = [&] { return logic->GameStarted && !screen->IsInputLocked && !logic->isOverReady && logic->WaitResolveTime() <= 0; };
+    GameScreen* screen = nullptr;
+    GameLogic* logic = nullptr;
+    auto ready = [&] {
+        return logic->GameStarted && !screen->IsInputLocked && !logic->isOverReady && logic->WaitResolveTime() <= 0 &&
+               !StartEndTipPanel::Instance();
+    };
     Shot shot;
+    // The level scene loaded afresh, its goal banner gone: every round the same scene.
     auto startTurn = [&] {
         platform::Random::InitState(kRoundSeed);
-        screen->OnGameRestarted();
-        screen->BuildLevel(level, false);
-        logic->StartGame();
+        platform::SceneManager::LoadScene("GameScreen");
+        app.Step(kFrame);  // the load happens at the end of this frame
+        app.RunUntil([] { return GameScreen::Instance() && GameScreen::Instance()->Level() && GameLogic::Instance(); }, 5, kFrame);
+        screen = GameScreen::Instance();
+        logic = GameLogic::Instance();
+        if (!screen || !logic) return false;
         app.RunUntil(ready, 10, kFrame);
         shot = BestShot(*logic, *level);
         ShotStandIn::FireAt(*logic, shot.colour, shot.row, shot.column);
+        return true;
     };
     // What a turn leaves behind, to check that every round did the same work.
     auto outcome = [&] { return std::make_pair(logic->TotalDestroyBubbleCount, logic->TotalFallBubbleCount); };
-    startTurn();
+    if (!startTurn()) {
+        state.SkipWithError("no level scene");
+        return;
+    }
     for (int f = 0; f < kTurnFrames; ++f) app.Step(kFrame);
     const auto firstOutcome = outcome();
     const int firstRemoved = shot.removed;
@@ -137,6 +149,7 @@ void BM_LevelFrameDuringPopAndDrop(benchmark::State& state) {
 
     std::vector<double> frames;
     frames.reserve(static_cast<size_t>(state.max_iterations));
+    std::vector<int> firstVertices;
     const int rastersBefore = render.stats().svgRasters;
     int rounds = 0, frameInRound = 0;
     bool inTurn = false, alike = true;
@@ -144,8 +157,7 @@ void BM_LevelFrameDuringPopAndDrop(benchmark::State& state) {
         if (!inTurn) {
             state.PauseTiming();
             if (rounds > 0) alike = alike && outcome() == firstOutcome;
-            startTurn();
-            alike = alike && shot.removed == firstRemoved;
+            alike = startTurn() && alike && shot.removed == firstRemoved;
             ++rounds;
             inTurn = true;
             frameInRound = 0;
@@ -155,6 +167,9 @@ void BM_LevelFrameDuringPopAndDrop(benchmark::State& state) {
         app.Step(kFrame);
         auto t1 = std::chrono::steady_clock::now();
         frames.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        // The vertices of each frame of the first timed turn: every turn draws the same scene.
+        if (rounds == 1) firstVertices.push_back(render.stats().vertices);
+        else alike = alike && render.stats().vertices == firstVertices[static_cast<size_t>(frameInRound)];
         if (++frameInRound >= kTurnFrames) inTurn = false;
     }
     alike = alike && (inTurn || outcome() == firstOutcome);

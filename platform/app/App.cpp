@@ -1,5 +1,9 @@
 #include "platform/app/App.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -44,7 +48,24 @@ std::string DefaultDataDir() {
     return "pellora-data";
 }
 
+namespace {
+// Rasters and frames are large blocks that come and go as screens change: the C library is told
+// to hand such blocks back to the system when they are freed (it otherwise raises that threshold
+// as they go, keeping them), so the game's resident memory follows what it draws.
+void ReturnLargeBlocks() {
+#if defined(__GLIBC__)
+    static const bool once = [] {
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 1 << 20);
+        return true;
+    }();
+    (void)once;
+#endif
+}
+}  // namespace
+
 App::App(AppOptions options) : options_(std::move(options)), engine_(std::make_unique<Engine>()) {
+    ReturnLargeBlocks();
     if (current) Log::Warning("a second App was created while one is alive");
     current = this;
     SetCurrent(this);

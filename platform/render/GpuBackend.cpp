@@ -46,6 +46,7 @@ std::unique_ptr<GpuBackend> GpuBackend::InWindow(std::unique_ptr<SdlWindow> wind
 std::unique_ptr<GpuBackend> GpuBackend::Target(int width, int height) {
     auto window = SdlWindow::Open(width, height, "", false);
     if (!window) return nullptr;
+    SdlWindow::KeepGlLoaded();
     SDL_Renderer* r = SDL_CreateRenderer(window->get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     SDL_RendererInfo info;
     if (!r || SDL_GetRendererInfo(r, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) {
@@ -65,7 +66,7 @@ std::unique_ptr<GpuBackend> GpuBackend::Target(int width, int height) {
 
 GpuBackend::GpuBackend(std::unique_ptr<SdlWindow> window, SDL_Renderer* renderer, SDL_Texture* target)
     : window_(std::move(window)), renderer_(renderer), target_(target),
-      textures_(std::make_unique<SdlTextureCache>(renderer, false)) {}
+      textures_(std::make_unique<SdlTextureCache>(renderer)) {}
 
 GpuBackend::~GpuBackend() {
     textures_.reset();

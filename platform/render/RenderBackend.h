@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "platform/render/DrawList.h"
@@ -24,8 +25,14 @@ public:
     // Window backends pump events here (before each frame).
     virtual void Poll(AppHost&, InputSystem&) {}
     virtual int textureCount() const = 0;
+    // Bytes of pixels kept for drawing: rasters, glyph pages and what is made from them.
+    virtual size_t textureBytes() const { return 0; }
     // SVG rasterisations so far (a warm frame should make none).
     virtual int svgRasterCount() const { return 0; }
+    // A new scene is up: what only the last one drew may go now, before the new one's is made.
+    virtual void SceneChanged() {}
+    // Share of the last frame's pixels drawn again (1: the whole frame).
+    virtual double redrawnShare() const { return 1; }
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -42,6 +43,9 @@ RenderSystem::RenderSystem(AppHost& app) : app_(app) {
         UseOffscreen(false);
     }
     app.AddHook(FramePhase::Render, [this] { Frame(); });
+    sceneWatch_ = SceneManager::sceneLoaded().Add([this](Scene*) {
+        if (backend_) backend_->SceneChanged();
+    });
     if (!o.screenshot.empty()) {
         std::string path = o.screenshot;
         app.AddShutdownHook([this, path] {
@@ -51,6 +55,7 @@ RenderSystem::RenderSystem(AppHost& app) : app_(app) {
 }
 
 RenderSystem::~RenderSystem() {
+    SceneManager::sceneLoaded().Remove(sceneWatch_);
     if (auto* in = app_.FindSystem<InputSystem>()) in->SetPoller({});
 }
 
@@ -191,7 +196,9 @@ void RenderSystem::Draw(bool present) {
     stats_.vertices = static_cast<int>(list_.vertices.size());
     stats_.triangles = static_cast<int>(list_.indices.size() / 3);
     stats_.textures = backend_->textureCount();
+    stats_.textureBytes = backend_->textureBytes();
     stats_.svgRasters = backend_->svgRasterCount();
+    stats_.redrawn = backend_->redrawnShare();
 }
 
 void RenderSystem::BuildFrame(DrawList& list, TextureProvider& textures, Vector2 screen, Color& clear) {

@@ -12,6 +12,7 @@
 namespace platform {
 
 class RenderBackend;
+class Scene;
 class Sprite;
 
 // Draws a frame: through each camera, the renderers and the items of the draw sources (the
@@ -61,7 +62,9 @@ public:
 
     struct Stats {
         int batches = 0, vertices = 0, triangles = 0, textures = 0;
+        size_t textureBytes = 0;
         int svgRasters = 0;  // since the backend was made
+        double redrawn = 1;  // share of the frame's pixels drawn again
     };
     const Stats& stats() const { return stats_; }
 
@@ -82,6 +85,7 @@ private:
     std::vector<DrawItem> items_;
     DrawList immediate_;
     Event<> endOfRender_;
+    Event<Scene*>::Id sceneWatch_{};
     Stats stats_;
 };
 

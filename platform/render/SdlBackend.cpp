@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <filesystem>
 #include <strings.h>
 #include <vector>
 
@@ -50,6 +51,23 @@ std::unique_ptr<RenderBackend> CreateOffscreenBackend(int width, int height) { r
 
 std::unique_ptr<RenderBackend> CreateGpuBackend(int width, int height) { return GpuBackend::Target(width, height); }
 
+namespace {
+// Whether the machine has a graphics device at all. On Linux a GPU is a DRM device (or NVIDIA's
+// own); with none, OpenGL can only be done on the CPU, and finding that out by making a context
+// would load Mesa's compiler for nothing (tens of megabytes kept resident).
+bool MayHaveGpu() {
+#if defined(__linux__)
+    std::error_code ec;
+    for (const char* dir : {"/dev/dri"})
+        for (const auto& e : std::filesystem::directory_iterator(dir, ec))
+            if (e.path().filename().string().rfind("card", 0) == 0 || e.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return std::filesystem::exists("/dev/nvidia0", ec) || std::filesystem::exists("/dev/nvidiactl", ec);
+#else
+    return true;
+#endif
+}
+}  // namespace
+
 // A GPU draws the frame itself. Without one (SDL's software renderer, or OpenGL done on the
 // CPU) the window shows the offscreen picture, drawn by the same loops. SDL_RENDER_DRIVER
 // names a renderer to use as it is ("software": the surface path).
@@ -59,7 +77,8 @@ std::unique_ptr<RenderBackend> CreateWindowBackend(int width, int height, const 
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (asked && !*asked) asked = nullptr;
     const bool askedSoftware = asked && strcasecmp(asked, "software") == 0;
-    if (!askedSoftware) {
+    if (!askedSoftware && (asked || MayHaveGpu())) {
+        SdlWindow::KeepGlLoaded();
         if (SDL_Renderer* r = SDL_CreateRenderer(window->get(), -1, SDL_RENDERER_ACCELERATED)) {
             SDL_RendererInfo info;
             SDL_GetRendererInfo(r, &info);

@@ -18,10 +18,15 @@ namespace {
 
 constexpr int kAtlasSize = 1024;
 constexpr int kMaxAtlasPages = 12;
-constexpr size_t kTextureBudget = 384u << 20;  // bytes of sprite rasters before old ones go
+constexpr size_t kTextureBudget = 32u << 20;  // bytes of sprite rasters before old ones go
 constexpr int kMaxRaster = 4096;
+constexpr size_t kSmallRaster = 256u << 10;  // bytes of a raster kept through short idle spells
+constexpr size_t kLargeRaster = 1u << 20;    // of one a new scene lets go (a background, a page)
+constexpr uint64_t kStale = 600;             // frames a small raster may idle while over the budget
 constexpr int kExact = 1000;      // SpriteEntry::bucket of a raster at an exact width
 constexpr int kWholeFile = 2000;  // of a PNG, loaded as it is
+constexpr int kPlain = 3000;      // of a sprite of one colour throughout: one small raster for every size
+constexpr int kProbe = 64;        // width a large sprite is first rasterised at, to see whether it is plain
 
 int RasterWidth(const Sprite* sprite, float scale) {
     return std::clamp(static_cast<int>(std::lround(sprite->size().x * scale)), 1, kMaxRaster);
@@ -62,7 +67,27 @@ CpuRaster CpuRaster::Of(SDL_Surface* s) {
     t.h = s->h;
     t.rows = Spans(s);
     t.opaque = std::all_of(t.rows.begin(), t.rows.end(), [&](const RowSpan& r) { return r.solid0 == 0 && r.solid1 == s->w; });
+    t.plain = IsPlain(s);
+    if (t.plain) t.colour = *static_cast<const uint32_t*>(s->pixels);
     return t;
+}
+
+void CpuRaster::Free(SDL_Surface* s) {
+    if (!s) return;
+    auto* loaded = static_cast<SDL_Surface*>(s->userdata);
+    SDL_FreeSurface(s);
+    if (loaded) SDL_FreeSurface(loaded);
+}
+
+bool IsPlain(SDL_Surface* s) {
+    if (s->w <= 0 || s->h <= 0) return false;
+    const uint32_t first = *static_cast<const uint32_t*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] != first) return false;
+    }
+    return true;
 }
 
 std::vector<RowSpan> CpuRaster::Spans(SDL_Surface* s) {
@@ -89,16 +114,16 @@ std::vector<RowSpan> CpuRaster::Spans(SDL_Surface* s) {
     return rows;
 }
 
-SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, bool keepPixels) : renderer_(renderer), keepPixels_(keepPixels) {
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
     textures_.push_back(nullptr);  // id 0: untextured
+    live_.push_back(0);
     pixels_.emplace_back();
 }
 
 SdlTextureCache::~SdlTextureCache() {
     for (SDL_Texture* t : textures_)
         if (t) SDL_DestroyTexture(t);
-    for (CpuRaster& i : pixels_)
-        if (i.pixels) SDL_FreeSurface(i.pixels);
+    for (CpuRaster& i : pixels_) CpuRaster::Free(i.pixels);
 }
 
 SDL_Texture* SdlTextureCache::Texture(TextureId id) const {
@@ -106,18 +131,18 @@ SDL_Texture* SdlTextureCache::Texture(TextureId id) const {
 }
 
 const CpuRaster* SdlTextureCache::Pixels(TextureId id) const {
-    return id > 0 && id < static_cast<int>(textures_.size()) && textures_[id] ? &pixels_[id] : nullptr;
+    return id > 0 && id < static_cast<int>(live_.size()) && live_[id] ? &pixels_[id] : nullptr;
 }
 
-int SdlTextureCache::count() const {
-    return static_cast<int>(std::count_if(textures_.begin(), textures_.end(), [](SDL_Texture* t) { return t != nullptr; }));
-}
+int SdlTextureCache::count() const { return static_cast<int>(std::count(live_.begin(), live_.end(), 1)); }
 
 // SVG sprites are rasterised at the integer width they are drawn at, so that a quad shown at
-// its own size is a plain copy; a raster within a pixel of the asked width is reused. A
-// width is rasterised exactly once it has been asked for in an earlier frame: sizes that
-// change every frame (a scale tween, particles) take a raster of the next 2^(1/8) step up
-// meanwhile, and the renderer stretches it.
+// its own size is a plain copy; a raster within a pixel of the asked width is reused. A sprite
+// seen for the first time is rasterised at its width at once; another width is rasterised
+// exactly once it has been asked for in an earlier frame: sizes that change every frame (a
+// scale tween, particles) take a raster of the next 2^(1/8) step up meanwhile, and the renderer
+// stretches it. A large sprite of one colour throughout (a dim's white square) keeps one small
+// raster for every size.
 TextureId SdlTextureCache::SpriteTexture(const Sprite* sprite, float scale, bool grey) {
     if (!sprite) return 0;
     auto& rasters = sprites_[{sprite, grey}];
@@ -127,15 +152,38 @@ TextureId SdlTextureCache::SpriteTexture(const Sprite* sprite, float scale, bool
     }
     scale = std::max(scale, 1.0f / 64);
     const int width = RasterWidth(sprite, scale);
+    if (!rasters.empty() && rasters.front().bucket == kPlain) return Use(rasters.front());
+    if (rasters.empty() && width > kProbe) {
+        auto known = probed_.find({sprite, grey});
+        if (known == probed_.end() || known->second)
+            if (SDL_Surface* probe = Rasterise(sprite, kProbe)) {
+                if (grey) Desaturate(probe);
+                const bool plain = IsPlain(probe);
+                probed_[{sprite, grey}] = plain;
+                if (plain) return Keep(rasters, probe, kPlain, kProbe);
+                CpuRaster::Free(probe);
+            }
+    }
+    // Within a pixel of the width, and of the height it makes (a tall sprite's height moves by
+    // more than a pixel a pixel of width: it takes its own width).
+    const int reach = sprite->size().y > sprite->size().x * 1.25f ? 0 : 1;
     SpriteEntry* near = nullptr;
     for (auto& e : rasters)
-        if (e.bucket == kExact && std::abs(e.width - width) <= 1 && (!near || std::abs(e.width - width) < std::abs(near->width - width)))
+        if (e.bucket == kExact && std::abs(e.width - width) <= reach && (!near || std::abs(e.width - width) < std::abs(near->width - width)))
             near = &e;
     if (near) return Use(*near);
     const AskKey key{sprite, grey, width};
     auto seen = asked_.find(key);
-    if (seen != asked_.end() && seen->second < frame_) {
-        asked_.erase(seen);
+    if (made_.insert({sprite, grey}).second || (seen != asked_.end() && seen->second < frame_)) {
+        if (seen != asked_.end()) asked_.erase(seen);
+        // The rasters it stands in for, unless this frame drew one, are not needed now: the step
+        // rasters, and large ones of other widths go before it is made, not to be held beside it.
+        std::erase_if(rasters, [&](const SpriteEntry& e) {
+            if (e.lastUsed >= frame_ || (e.bucket == kExact && e.bytes < kSmallRaster)) return false;
+            spriteBytes_ -= e.bytes;
+            FreeTexture(e.id);
+            return true;
+        });
         return MakeRaster(rasters, sprite, grey, kExact, width);
     }
     if (seen == asked_.end()) asked_[key] = frame_;
@@ -167,7 +215,8 @@ const GlyphImage* SdlTextureCache::Glyph(FontFace face, int px, char32_t cp) {
         int page, x, y;
         if (Place(w, h, page, x, y)) {
             SDL_Rect dst{x, y, w, h};
-            SDL_UpdateTexture(textures_[pages_[page].id], &dst, static_cast<uint8_t*>(s->pixels) + top * s->pitch, s->pitch);
+            if (SDL_Texture* t = textures_[pages_[page].id])
+                SDL_UpdateTexture(t, &dst, static_cast<uint8_t*>(s->pixels) + top * s->pitch, s->pitch);
             if (SDL_Surface* copy = pixels_[pages_[page].id].pixels)
                 for (int row = 0; row < h; ++row)
                     std::memcpy(static_cast<uint8_t*>(copy->pixels) + (y + row) * copy->pitch + x * 4,
@@ -194,9 +243,24 @@ void SdlTextureCache::NextFrame() {
     for (auto it = asked_.begin(); it != asked_.end();)
         it = frame_ - it->second > 2 ? asked_.erase(it) : std::next(it);
     if (spriteBytes_ <= kTextureBudget) return;
+    // Over the budget: every raster the last frame did not draw goes, but small ones (a
+    // particle's many sizes, cheap to keep and soon drawn again) only once idle for seconds.
     for (auto& [key, rasters] : sprites_)
         std::erase_if(rasters, [&](const SpriteEntry& e) {
-            if (frame_ - e.lastUsed <= 2) return false;
+            if (frame_ - e.lastUsed <= (e.bytes >= kSmallRaster ? 1u : kStale - 1)) return false;
+            spriteBytes_ -= e.bytes;
+            FreeTexture(e.id);
+            return true;
+        });
+}
+
+void SdlTextureCache::LeaveScene() {
+    for (auto& [key, rasters] : sprites_)
+        std::erase_if(rasters, [&](SpriteEntry& e) {
+            if (e.bytes < kLargeRaster) {
+                e.lastUsed = std::min(e.lastUsed, frame_ > kStale ? frame_ - kStale : 0);
+                return false;
+            }
             spriteBytes_ -= e.bytes;
             FreeTexture(e.id);
             return true;
@@ -212,55 +276,69 @@ TextureId SdlTextureCache::MakeRaster(std::vector<SpriteEntry>& rasters, const S
     SDL_Surface* surf = Rasterise(sprite, width);
     if (!surf) surf = Checker();
     if (grey) Desaturate(surf);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surf);
-    if (!t) {
-        Log::Warning(std::string("cannot make a texture: ") + SDL_GetError());
-        SDL_FreeSurface(surf);
-        return 0;
+    return Keep(rasters, surf, bucket, width);
+}
+
+// A raster made for a sprite, as a texture (or kept as its pixels without a renderer).
+TextureId SdlTextureCache::Keep(std::vector<SpriteEntry>& rasters, SDL_Surface* surf, int bucket, int width) {
+    SDL_Texture* t = nullptr;
+    if (renderer_) {
+        t = SDL_CreateTextureFromSurface(renderer_, surf);
+        if (!t) {
+            Log::Warning(std::string("cannot make a texture: ") + SDL_GetError());
+            CpuRaster::Free(surf);
+            return 0;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SpriteEntry e;
     e.bucket = bucket;
     e.width = width;
     e.lastUsed = frame_;
-    e.bytes = static_cast<size_t>(surf->w) * surf->h * 4 * (keepPixels_ ? 2 : 1);
+    e.bytes = static_cast<size_t>(surf->w) * surf->h * 4;
     e.id = AddTexture(t, surf);
     spriteBytes_ += e.bytes;
     rasters.push_back(e);
     return e.id;
 }
 
-// Takes the texture, and the surface it was made from (kept for the surface path, or freed).
+// Takes the texture (null without a renderer) and the surface it was made from: kept as its
+// pixels without a renderer, else freed.
 TextureId SdlTextureCache::AddTexture(SDL_Texture* t, SDL_Surface* pixels) {
     CpuRaster info;
-    if (pixels && keepPixels_ && pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    if (pixels && !renderer_ && pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
         info = CpuRaster::Of(pixels);
     } else if (pixels) {
         info.w = pixels->w;
         info.h = pixels->h;
-        SDL_FreeSurface(pixels);
+        CpuRaster::Free(pixels);
     }
     TextureId id;
     if (!freeIds_.empty()) {
         id = freeIds_.back();
         freeIds_.pop_back();
         textures_[id] = t;
+        live_[id] = 1;
     } else {
         textures_.push_back(t);
+        live_.push_back(1);
         id = static_cast<TextureId>(textures_.size() - 1);
     }
     if (pixels_.size() < textures_.size()) pixels_.resize(textures_.size());
+    if (generations_.size() < textures_.size()) generations_.resize(textures_.size(), 0);
+    ++generations_[id];
     pixels_[id] = std::move(info);
     return id;
 }
 
 void SdlTextureCache::FreeTexture(TextureId id) {
-    if (id <= 0 || id >= static_cast<int>(textures_.size()) || !textures_[id]) return;
-    SDL_DestroyTexture(textures_[id]);
+    if (id <= 0 || id >= static_cast<int>(live_.size()) || !live_[id]) return;
+    if (textures_[id]) SDL_DestroyTexture(textures_[id]);
     textures_[id] = nullptr;
-    if (freed_) freed_();
-    if (pixels_[id].pixels) SDL_FreeSurface(pixels_[id].pixels);
+    live_[id] = 0;
+    if (freed_) freed_(id, pixels_[id].pixels);
+    CpuRaster::Free(pixels_[id].pixels);
     pixels_[id] = {};
     freeIds_.push_back(id);
 }
@@ -283,6 +361,27 @@ SDL_Surface* SdlTextureCache::Rasterise(const Sprite* sprite, int width) {
     if (!s) {
         Log::Warning("cannot read sprite " + sprite->path() + ": " + IMG_GetError());
         return nullptr;
+    }
+    return AsArgb(s);
+}
+
+// A loaded image as ARGB8888. A 32-bit one with red and blue the other way round (what SVGs
+// rasterise to) has them swapped where it lies, and the returned surface holds the loaded one
+// in its userdata: a screen-sized background is not held twice while it is made.
+SDL_Surface* SdlTextureCache::AsArgb(SDL_Surface* s) {
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    if (s->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(s)) {
+        if (SDL_Surface* c = SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch, SDL_PIXELFORMAT_ARGB8888)) {
+            for (int y = 0; y < s->h; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+                for (int x = 0; x < s->w; ++x) {
+                    const uint32_t p = row[x];
+                    row[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+                }
+            }
+            c->userdata = s;
+            return c;
+        }
     }
     SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
@@ -314,20 +413,27 @@ bool SdlTextureCache::Place(int w, int h, int& page, int& x, int& y) {
             pages_.clear();
             glyphs_.clear();
         }
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
-        if (!t) return false;
-        std::vector<uint32_t> zero(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0x00ffffffu);
-        SDL_UpdateTexture(t, nullptr, zero.data(), kAtlasSize * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        SDL_Surface* copy = keepPixels_ ? SDL_CreateRGBSurfaceWithFormat(0, kAtlasSize, kAtlasSize, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
-        if (copy) SDL_FillRect(copy, nullptr, 0x00ffffffu);
+        SDL_Texture* t = nullptr;
+        SDL_Surface* copy = nullptr;
+        if (renderer_) {
+            t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
+            if (!t) return false;
+            std::vector<uint32_t> zero(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0x00ffffffu);
+            SDL_UpdateTexture(t, nullptr, zero.data(), kAtlasSize * 4);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        } else {
+            copy = SDL_CreateRGBSurfaceWithFormat(0, kAtlasSize, kAtlasSize, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!copy) return false;
+            SDL_FillRect(copy, nullptr, 0x00ffffffu);
+        }
         pages_.push_back({AddTexture(t, copy)});
         // Glyphs arrive later: every row may have ink anywhere.
         CpuRaster& info = pixels_[pages_.back().id];
         info.w = info.h = kAtlasSize;
         for (RowSpan& r : info.rows) r = {0, kAtlasSize, 0, 0};
         info.opaque = false;
+        info.plain = false;
     }
     return false;
 }

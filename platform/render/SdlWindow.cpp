@@ -42,15 +42,10 @@ KeyCode MapKey(SDL_Keycode k) {
     }
 }
 
-// SDL's video and its OpenGL library stay up once a window has been made (one more reference,
-// held for the process): SDL would unload the library with its last GL window, and the state
-// Mesa's driver then drops is memory a sanitizer reports as lost (tests make window after
-// window); a second window also finds it loaded.
-void KeepGlLoaded() {
+// SDL's video stays up once a window has been made (one more reference, held for the process).
+void KeepVideoUp() {
     static const bool kept = [] {
         SDL_InitSubSystem(SDL_INIT_VIDEO);
-        SDL_GL_LoadLibrary(nullptr);
-        SDL_ClearError();
         return true;
     }();
     (void)kept;
@@ -85,7 +80,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, const std::str
     // renderer SDL would make for the purpose (which costs several times as much).
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (!InitVideo(shown)) return nullptr;
-    KeepGlLoaded();
+    KeepVideoUp();
     const Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
     SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, width), std::max(1, height), flags);
     if (!w) {
@@ -95,6 +90,21 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, const std::str
     }
     if (shown) SDL_StartTextInput();
     return std::unique_ptr<SdlWindow>(new SdlWindow(w, shown));
+}
+
+// Its OpenGL library stays loaded once a GL renderer is to be made (one more reference, held
+// for the process): SDL would unload it with its last GL window, and the state Mesa's driver
+// then drops is memory a sanitizer reports as lost (tests make window after window); a second
+// window also finds it loaded. A window without a GPU never loads it: Mesa's compiler would stay
+// resident for nothing.
+void SdlWindow::KeepGlLoaded() {
+    static const bool kept = [] {
+        KeepVideoUp();
+        SDL_GL_LoadLibrary(nullptr);
+        SDL_ClearError();
+        return true;
+    }();
+    (void)kept;
 }
 
 SdlWindow::~SdlWindow() {
@@ -177,6 +187,13 @@ void SdlWindow::Poll(AppHost& app, InputSystem& input, const RenderBackend& fram
                 break;
         }
     }
+}
+
+SDL_Surface* SdlWindow::Framebuffer() {
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (!shown) return nullptr;
+    const Uint32 f = shown->format->format;
+    return (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888) && !SDL_MUSTLOCK(shown) ? shown : nullptr;
 }
 
 bool SdlWindow::Upload(SDL_Surface* frame) {

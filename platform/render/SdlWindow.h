@@ -21,6 +21,8 @@ public:
     // A shown, resizable window; or a hidden one a renderer can draw into (with no display, on
     // SDL's offscreen video driver). Null with a diagnostic.
     static std::unique_ptr<SdlWindow> Open(int width, int height, const std::string& title, bool shown);
+    // Before a GL renderer is made for a window: OpenGL stays loaded from then on.
+    static void KeepGlLoaded();
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -35,6 +37,9 @@ public:
     // `resized` runs on a size change, before the device is told the frame's new size.
     void Poll(AppHost& app, InputSystem& input, const RenderBackend& frame, const std::function<void()>& resized = {});
 
+    // The window's framebuffer when it holds 32-bit pixels laid out as ARGB8888 (the alpha
+    // byte unused), to draw into directly; null otherwise.
+    SDL_Surface* Framebuffer();
     // Copies a frame (ARGB8888, the window's size) into the window's framebuffer; Present
     // puts it on screen. ReadShown reads back what the framebuffer holds.
     bool Upload(SDL_Surface* frame);

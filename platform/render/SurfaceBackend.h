@@ -6,19 +6,25 @@
 #include <vector>
 
 #include "platform/render/RenderBackend.h"
+#include "platform/render/FrameDiff.h"
 #include "platform/render/SdlTextureCache.h"
+#include "platform/render/SoftRaster.h"
 
 struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_FRect;
 
 namespace platform {
 
 class SdlWindow;
 
-// Draws into a surface it owns, with SDL's software renderer and its own blend loops for the
-// quads that are copies of a raster it keeps (most of a frame). This is the offscreen picture
-// of tests and screenshots, and a window without a GPU shows the same surface, uploaded once a
-// frame: the two cannot differ.
+// Draws a frame with its own loops: blends of the rasters it keeps (most of a frame), stretched
+// copies of them, and its own rasteriser for other shapes (no SDL renderer). This is the
+// offscreen picture of tests and screenshots, and a window without a GPU shows the same
+// picture, drawn into its framebuffer (or into a surface of ours uploaded once a frame, when
+// the framebuffer is laid out otherwise): the two cannot differ. A frame draws again only the
+// part of the last one that its draw list changed (the target keeps the rest), unless that is
+// most of it.
 class SurfaceBackend : public RenderBackend {
 public:
     // Offscreen; null with a diagnostic.
@@ -36,7 +42,12 @@ public:
     bool SavePng(const std::string& path) override;
     void Poll(AppHost& app, InputSystem& input) override;
     int textureCount() const override { return textures_->count(); }
+    size_t textureBytes() const override { return textures_->bytes() + stretchBytes_ + shapeBytes_; }
     int svgRasterCount() const override { return svgRastersBefore_ + textures_->svgRasters(); }
+    double redrawnShare() const override { return redrawn_; }
+    void SceneChanged() override;
+    // Draws every frame whole: the reference that frames drawn in part are checked against.
+    void DrawWholeFrames(bool on) { whole_ = on; }
     TextureId SpriteTexture(const Sprite* sprite, float scale, bool grey) override { return textures_->SpriteTexture(sprite, scale, grey); }
     const GlyphImage* Glyph(FontFace face, int px, char32_t cp) override { return textures_->Glyph(face, px, cp); }
 
@@ -51,67 +62,76 @@ private:
         float u0, v0, u1, v1;  // at (x0, y0) and (x1, y1)
         Color32 color;
     };
-    // Vertices of one batch on their way to SDL.
-    struct Run {
-        SDL_Texture* tex = nullptr;
-        std::vector<DrawVertex> vertices;
-        std::vector<int> indices;
-        void Reset(SDL_Texture* t) {
-            tex = t;
-            vertices.clear();
-            indices.clear();
-        }
-        void Add(const DrawVertex& v) {
-            indices.push_back(static_cast<int>(vertices.size()));
-            vertices.push_back(v);
-        }
-        void AddQuad(const DrawVertex q[4]) {
-            int base = static_cast<int>(vertices.size());
-            for (int i = 0; i < 4; ++i) vertices.push_back(q[i]);
-            for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
-        }
-    };
     // A raster derived from a texture (a stretched copy, a drawn shape) and when it was used.
     struct Derived {
         CpuRaster info;
         uint64_t lastUsed = 0;
+        bool once = false;  // of a size not drawn the frame before: goes when its frame ends
     };
     struct Segment {
         int dst, src, len;
     };
-    using StretchKey = std::tuple<SDL_Texture*, int, int, int, int, int, int>;
+    using StretchKey = std::tuple<SDL_Surface*, int, int, int, int, int, int>;
     struct ShapeKey {
-        SDL_Texture* tex = nullptr;
+        TextureId tex = 0;
         std::array<float, 16> v{};
         bool operator<(const ShapeKey& o) const { return tex != o.tex ? tex < o.tex : v < o.v; }
     };
+    // One quad (six indices 0 1 2 0 2 3 from its first vertex) or triangle of the list: where
+    // it is, the pixels it may touch (within its clip), and a hash of all that decides them.
+    struct Piece {
+        int batch = 0;
+        int index = 0;  // its first index
+        bool quad = false;
+        PixelRect clip, box;
+        uint64_t hash = 0;
+    };
 
-    void ClearIfPending();
-    void SubmitSoftware(const DrawList& list);
+    void CollectPieces(const DrawList& list);
+    bool CoversAtFirst(const DrawList& list) const;
+    void DrawPieces(const DrawList& list, PixelRect region, bool clearFirst);
+    void DrawPiece(const DrawList& list, const Piece& p, PixelRect region);
+    // Sets the part of the frame to draw again: all of it, or what changed since the last one.
+    void ChooseRegion();
     static bool AsRect(const DrawVertex* q, RectQuad& r);
     bool CoversOpaquely(const RectQuad& q, const CpuRaster& t, int outW, int outH) const;
-    void DrawRect(const RectQuad& q, PixelRect clip, SDL_Texture* tex, const CpuRaster* info);
-    bool RotatedQuad(const DrawVertex* q, PixelRect clip, SDL_Texture* tex, const CpuRaster* info);
-    const CpuRaster* Stretched(SDL_Texture* tex, const CpuRaster& info, const SDL_Rect& src, const SDL_FRect& dst);
+    bool DrawRect(const RectQuad& q, PixelRect clip, PixelRect visible, TextureId id);
+    void DrawShape(const DrawVertex* q, int corners, PixelRect visible, TextureId id);
+    const CpuRaster* Shape(TextureId id, const SoftRaster::Corner k[4], int ox, int oy, int w, int h, const TexelSource& texels);
+    const CpuRaster* Stretched(SDL_Surface* from, const CpuRaster& info, const SDL_Rect& src, const SDL_FRect& dst);
     void DropDerived(bool all);
-    bool BlitDirect(const RectQuad& q, float cx0, float cy0, float cx1, float cy1, const CpuRaster& t);
-    void FlushRun();
+    void DropDerivedOf(TextureId id, SDL_Surface* pixels);
+    bool BlitDirect(const RectQuad& q, float cx0, float cy0, float cx1, float cy1, const CpuRaster& t, bool anySize = false);
+    PixelTarget Frame() const;
 
     std::unique_ptr<SdlWindow> window_;  // null: offscreen
     SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    bool ownsSurface_ = true;  // false: the window's framebuffer
     std::unique_ptr<SdlTextureCache> textures_;
     int svgRastersBefore_ = 0;  // by the caches of earlier sizes
     std::vector<DrawVertex> snapped_;
     std::vector<int> cols_;
     std::vector<Segment> segs_;
+    std::vector<uint32_t> row_;
     std::map<StretchKey, Derived> stretched_;
+    std::map<StretchKey, uint64_t> stretchesAsked_;  // sizes stretched once -> the frame
     size_t stretchBytes_ = 0;
     std::map<ShapeKey, Derived> shapes_;
+    std::map<ShapeKey, uint64_t> shapesAsked_;  // shapes drawn once -> the frame
     size_t shapeBytes_ = 0;
-    Run run_;
-    bool clearPending_ = false;
+    SoftRaster raster_;
     Color32 clear_;
+    // The frame so far and the last one: its pieces' hashes and boxes, and its clear colour; a
+    // frame drawn over by a second list is not compared with.
+    bool framed_ = false;   // Begin came, its list has not
+    bool history_ = false;  // the target holds exactly the last frame's list
+    Color32 lastClear_;
+    std::vector<Piece> pieces_, lastPieces_;
+    std::vector<uint64_t> hashes_, lastHashes_;
+    std::vector<uint8_t> keptNow_, keptBefore_;
+    TileMask dirty_;
+    double redrawn_ = 1;
+    bool whole_ = false;
 };
 
 }  // namespace platform

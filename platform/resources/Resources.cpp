@@ -1,7 +1,9 @@
 #include "platform/resources/Resources.h"
 
+#include <cstdint>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <sstream>
 
@@ -22,8 +24,44 @@ fs::path& RootPath() {
     }();
     return root;
 }
-std::map<std::string, std::shared_ptr<const Template>, std::less<>>& Cache() {
-    static std::map<std::string, std::shared_ptr<const Template>, std::less<>> c;
+// A parsed template takes several times its text: those in use are found again through their
+// weak pointer, and only the most recently loaded are kept beyond that, up to a budget of text
+// (a panel opened once in a session does not hold its tree of values to the end).
+constexpr size_t kKeptTemplateText = 512u << 10;
+
+struct CachedTemplate {
+    std::weak_ptr<const Template> weak;
+    std::shared_ptr<const Template> kept;  // null: parsed again when next asked for, unless in use
+    size_t bytes = 0;                      // of its text
+    uint64_t used = 0;
+};
+struct TemplateCache {
+    std::map<std::string, CachedTemplate, std::less<>> entries;
+    size_t keptBytes = 0;
+    uint64_t clock = 0;
+
+    // Kept as the most recently used; the least recently used others go past the budget.
+    void Keep(CachedTemplate& e, std::shared_ptr<const Template> tpl) {
+        if (!e.kept) keptBytes += e.bytes;
+        e.kept = std::move(tpl);
+        e.used = ++clock;
+        while (keptBytes > kKeptTemplateText) {
+            CachedTemplate* oldest = nullptr;
+            for (auto& [path, other] : entries)
+                if (other.kept && &other != &e && (!oldest || other.used < oldest->used)) oldest = &other;
+            if (!oldest) break;
+            oldest->kept.reset();
+            keptBytes -= oldest->bytes;
+        }
+        std::erase_if(entries, [](const auto& kv) { return !kv.second.kept && kv.second.weak.expired(); });
+    }
+    void Clear() {
+        entries.clear();
+        keptBytes = 0;
+    }
+};
+TemplateCache& Cache() {
+    static TemplateCache c;
     return c;
 }
 std::mutex& CacheMutex() {
@@ -97,8 +135,12 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
     {
         std::lock_guard lock(CacheMutex());
-        auto it = Cache().find(path);
-        if (it != Cache().end()) return it->second;
+        auto it = Cache().entries.find(path);
+        if (it != Cache().entries.end())
+            if (auto tpl = it->second.weak.lock()) {
+                Cache().Keep(it->second, tpl);
+                return tpl;
+            }
     }
     auto p = Resolve(path, {".json"});
     if (!p) {
@@ -110,7 +152,14 @@ std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
     auto tpl = Template::Parse(*text, std::string(path));
     if (!tpl) return nullptr;
     std::lock_guard lock(CacheMutex());
-    Cache()[std::string(path)] = tpl;
+    CachedTemplate& e = Cache().entries[std::string(path)];
+    if (auto other = e.weak.lock()) {  // parsed meanwhile on another thread
+        Cache().Keep(e, other);
+        return other;
+    }
+    if (e.kept) Cache().keptBytes -= e.bytes;
+    e = CachedTemplate{tpl, nullptr, text->size(), 0};
+    Cache().Keep(e, tpl);
     return tpl;
 }
 
@@ -142,7 +191,7 @@ void Resources::SetMissingHandler(MissingHandler handler) {
 
 void Resources::ClearCache() {
     std::lock_guard lock(CacheMutex());
-    Cache().clear();
+    Cache().Clear();
 }
 
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {

@@ -25,7 +25,9 @@ public:
 
     // Missing files give nullopt and a diagnostic.
     static std::optional<std::string> LoadText(std::string_view path);
-    // Templates are parsed once and cached; a broken one gives null and a diagnostic.
+    // A template in use, or among the most recently loaded (up to a budget of their text), is
+    // given again as it was parsed; another is parsed again. A broken one gives null and a
+    // diagnostic.
     static std::shared_ptr<const Template> LoadTemplate(std::string_view path);
 
     // A resource the game asked for and does not have (an audio clip, a sprite, a template):

@@ -106,8 +106,10 @@ void UiDrawSource::DrawCanvas(Canvas* canvas, DrawFrame& frame) {
         if (clipped && (clip.w <= 0 || clip.h <= 0)) return;
         DrawContext ctx{list, frame.textures, Renderer::Compose(view, rt), v.alpha, rasterScale, {sw, sh}, false, Color(), Color::white()};
         ctx.multiply = g->tint();
-        // Nothing to see once the colour rounds to no alpha at all (it still takes taps).
-        if (Color32::From(Color(0, 0, 0, v.alpha * g->color().a * g->tint().a)).a == 0) return;
+        // Nothing to see once the colour rounds to an alpha of one step or none (it still takes
+        // taps): such an image moves no channel by more than a step. Templates keep see-through
+        // images of 1/255 as tap areas, full-screen ones among them.
+        if (Color32::From(Color(0, 0, 0, v.alpha * g->color().a * g->tint().a)).a <= 1) return;
         Rect r = rt->rect();
         // Skip what lies off screen. Text may overflow its box, so it keeps a margin of its
         // size; shadow and outline copies reach as far as their offsets.

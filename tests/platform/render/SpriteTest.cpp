@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SdlTextureCache.h"
 #include "platform/render/SortingLayer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
@@ -108,4 +109,34 @@ TEST_F(WorldDrawing, LineAndTextureReuse) {
     int textures = rs.stats().textures;
     for (int i = 0; i < 3; ++i) app.Step(1.0 / 60);
     EXPECT_EQ(rs.stats().textures, textures);
+}
+
+// The offscreen path's rasters: a sprite is rasterised at the width it is drawn at the first
+// time it is asked for; one of a single colour throughout (a dim's square) keeps one small
+// raster, drawn as a fill whatever its size; text's glyph pages, blank when made, are not taken
+// for such.
+TEST(SpriteRasters, APlainSpriteKeepsOneSmallRasterForEverySize) {
+    TestApp app;
+    SdlTextureCache cache(nullptr);
+    struct Case {
+        const char* sprite;
+        float width;  // pixels it is drawn at
+        bool plain;
+    };
+    for (const Case& c : {Case{"UI/white", 1920, true}, Case{"UI/white", 300, true}, Case{"Bubbles/bubble_red", 900, false}}) {
+        SCOPED_TRACE(c.sprite);
+        cache.NextFrame();
+        const Sprite* sprite = Sprite::Load(c.sprite);
+        const CpuRaster* raster = cache.Pixels(cache.SpriteTexture(sprite, c.width / sprite->size().x, false));
+        ASSERT_NE(raster, nullptr);
+        ASSERT_NE(raster->pixels, nullptr);
+        EXPECT_EQ(raster->plain, c.plain);
+        if (c.plain) EXPECT_LE(raster->w, 64) << "one small raster";
+        else EXPECT_NEAR(raster->w, c.width, 1) << "rasterised at its width at once";
+    }
+    const GlyphImage* glyph = cache.Glyph(FontFace::Regular, 40, U'A');
+    ASSERT_NE(glyph, nullptr);
+    const CpuRaster* page = cache.Pixels(glyph->texture);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->plain) << "a glyph page is drawn from, not filled";
 }

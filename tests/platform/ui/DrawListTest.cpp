@@ -1,6 +1,9 @@
 // What a frame puts in the draw list, read with the null renderer: sprites through the camera,
-// then the UI's graphics, nothing for what is hidden; and the layout phase before LateUpdate.
+// then the UI's graphics, nothing for what is hidden or too faint to see; and the layout phase
+// before LateUpdate.
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "UiFixture.h"
 #include "platform/render/RenderSystem.h"
@@ -40,8 +43,12 @@ TEST_F(FrameDrawList, SpritesThenVisibleGraphics) {
     // The overlay canvas comes after the world: its quad is the last one.
     EXPECT_NEAR(withImage.vertices.back().x, 540 - 200 * 1920 / 2732.0f / 2, 1.0f);
 
-    shown->SetColor(Color(1, 1, 1, 0));
-    EXPECT_EQ(Build().vertices.size(), spriteVertices);
+    // An alpha of one step or none shows nothing (templates keep such images as tap areas);
+    // two steps show.
+    for (auto [alpha, drawn] : {std::pair{0.0f, false}, {1 / 255.0f, false}, {1.4f / 255, false}, {2 / 255.0f, true}, {0.5f, true}}) {
+        shown->SetColor(Color(1, 1, 1, alpha));
+        EXPECT_EQ(Build().vertices.size(), spriteVertices + (drawn ? 4 : 0)) << "alpha " << alpha * 255 << "/255";
+    }
     shown->SetColor(Color::white());
     shown->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0);
     EXPECT_EQ(Build().vertices.size(), spriteVertices);
