@@ -36,6 +36,7 @@
 #include "game/daily/TurntablePanel.h"
 #include "game/base/EnumNames.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Tuning.h"
 #include "game/engine/GameLogic.h"
@@ -165,7 +166,7 @@ private:
         if (!on) return;
         auto top = Top();
         std::printf("trace %d %s: scene %s, panel %s, mode %d, gold %d\n", level_, where, SceneName().c_str(),
-                    top ? std::string(EnumName(top->first)).c_str() : "-", static_cast<int>(Common::CurGameMode),
+                    top ? std::string(EnumName(top->first)).c_str() : "-", static_cast<int>(LevelAttempt::Current().Mode),
                     PlayerDataManager::Instance()->CurGold());
     }
     bool Note(const std::string& what) {
@@ -283,7 +284,7 @@ private:
             platform::Random::InitState(7000 + day_ * 10 + tries);
             std::optional<LevelBot> bot;
             if (!RunUntil([] { return InLevel(); }, 30) || !BotReady(bot)) return Note("the challenge did not start"), true;
-            if (Common::CurGameMode != GameMode::SignChallenge) return Note("the calendar started another level"), true;
+            if (LevelAttempt::Current().Mode != GameMode::SignChallenge) return Note("the calendar started another level"), true;
             LevelBot::Human h;
             h.seed = static_cast<std::uint64_t>(90000 + day_ * 10 + tries);
             bot->SetHuman(h);

@@ -14,6 +14,7 @@
 #include "app/GameRegistration.h"
 #include "game/daily/Sign2Panel.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/map/NewSelectLevelPanel.h"
@@ -60,7 +61,7 @@ public:
         platform::Net::ForceReachability(std::nullopt);
         IpResolutionServerManager::SetSettingsForTests(std::nullopt);
         NewSelectLevelPanel::UsePagedMap() = false;
-        Common::IsFreeEdition = false;
+        Edition::SetFree(false);
     }
 
     // From `scene` (start-up: the logo).

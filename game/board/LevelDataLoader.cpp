@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/Json.h"
@@ -385,7 +386,7 @@ std::shared_ptr<LevelData> LevelDataLoader::LoadLevelDataAt(std::string_view res
 
 std::shared_ptr<LevelData> LevelDataLoader::LoadLevelData(std::string_view name) {
     if (name.empty()) return nullptr;
-    std::string path(Common::CurGameMode == GameMode::SignChallenge ? SignChallengeFolder : LevelFolder);
+    std::string path(LevelAttempt::Current().Mode == GameMode::SignChallenge ? SignChallengeFolder : LevelFolder);
     path += name;
     return LoadLevelDataAt(path);
 }

@@ -9,7 +9,9 @@
 #include "game/base/TextLists.h"
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/GameplayEnums.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/LevelScreenPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
@@ -429,7 +431,7 @@ void Sign2Panel::StartSignChallenge(int p) {
     Common::SignChallengeData.clear();
     Common::SignChallengeData = {std::any(date.Year()), std::any(date.Month()), std::any(cell->GetSiblingIndex() + 1)};
     Common::SignChallengeDay = PickChallengeLevel();
-    Common::CurGameMode = GameMode::SignChallenge;
+    LevelAttempt::Current().Mode = GameMode::SignChallenge;
     Common::LastStartedMode = GameMode::SignChallenge;  // the map skips its greetings while it is left for this
     const std::string mask = Data()->GetMonthSignDayMask(date.Year(), date.Month());
     const int c = SignedCount(mask);
@@ -551,7 +553,7 @@ void Sign2Panel::OpenChestReward(const std::vector<std::string>& list) {
         platform::Log::Warning("Sign2Panel: no reward panel to pay the chest in");
         return;
     }
-    if (Common::IsFreeEdition) panel->isFreeEdition = true;
+    if (Edition::Get().IsFree) panel->isFreeEdition = true;
     panel->Actions(RewardBoxType::box, "Sign2Panel", std::nullopt, "chest", list, true, "Free", platform::Vector3::zero());
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Wallet.h"
@@ -101,7 +102,7 @@ void SignPanel::Start() {
     SetText(Btn_sign.get(), "Text", TextById(10195));
     SetText(Btn_ad.get(), "Text", TextById(10195));
     PreData* pre = PreData::Instance();
-    std::shared_ptr<const CsvRows> rows = Common::IsFreeEdition ? pre->Sign_Free() : pre->Sign();
+    std::shared_ptr<const CsvRows> rows = Edition::Get().IsFree ? pre->Sign_Free() : pre->Sign();
     if (rows) SignRows = *rows;
     if (static_cast<int>(SignRows.size()) < Days)
         platform::Log::Warning(platform::Format("SignPanel: the sign-in table has {0} rows of {1}", SignRows.size(), Days));
@@ -284,7 +285,7 @@ void SignPanel::BtnSign(Transform* cell, bool) {
     for (const char* fx : {"Light", "gold star"}) SetActive(Child(day, fx), false);
     PopComplete(day, [this] {
         LockClose(false);
-        if (!Common::IsFreeEdition) {
+        if (!Edition::Get().IsFree) {
             IsJumpClose = true;
             OnClose();
         } else {

@@ -5,6 +5,7 @@
 #include "game/base/MetaRandom.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "platform/core/Format.h"
@@ -72,7 +73,7 @@ TaskLevelGains TaskLevelGains::FromLastLevel() {
     g.level = Common::SelectedLevel;
     // The engine counts a win in the level's statistics as it ends, so the stored count names it.
     int wins = g.level > 0 ? pd->GetLevelStat(g.level, LevelStat::WinTimes) : 0;
-    g.won = Common::CurGameMode == GameMode::Normal && wins >= 1;
+    g.won = LevelAttempt::Current().Mode == GameMode::Normal && wins >= 1;
     g.counts = Common::PlayedFrontierLevel;
     g.stars = std::max(0, Common::LevelStarGain);
     for (size_t i = 0; i < g.colours.size(); ++i) g.colours[i] = std::max(0, Common::TaskColourPops[i]);

@@ -6,6 +6,7 @@
 #include "game/base/KestUtils.h"
 #include "game/daily/TurntableRewards.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/LevelMapPort.h"
 #include "game/data/LevelScreenPort.h"
 #include "game/data/PlayerDataManager.h"
@@ -80,8 +81,8 @@ int Price() { return Tuning::Get().SpinTicketPrice; }
 }  // namespace
 
 TurntablePanel::Edition TurntablePanel::CurEdition() {
-    if (Common::IsFreeEdition) return Edition::Free;
-    return Common::CurSegment == PlayerSegment::Ad ? Edition::Ad : Edition::Pay;
+    if (Pellora::Edition::Get().IsFree) return Edition::Free;
+    return Pellora::Edition::Get().Segment == PlayerSegment::Ad ? Edition::Ad : Edition::Pay;
 }
 
 // ---------------------------------------------------------------- set-up

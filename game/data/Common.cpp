@@ -5,6 +5,7 @@
 #include "game/base/SingletonLifetime.h"
 #include "game/base/TextLists.h"
 #include "game/data/DebugAbilities.h"
+#include "game/data/Edition.h"
 #include "game/data/LevelAttempt.h"
 #include "game/data/Tuning.h"
 #include "platform/app/App.h"
@@ -29,18 +30,18 @@ std::optional<Pellora::GameConfiguration>& LoadedConfiguration() {
 // never reaches the next. A static added to Common goes here too.
 #define COMMON_RUN_STATE(F) \
     F(LevelResultRecord) F(DebugScoreTotals) F(DebugLines) F(IsInitialised) F(Language) F(CurScene) \
-    F(CameraSize) F(MainAdNetwork) F(CurSegment) F(IsFreeEdition) F(IsAdminMode) F(UserGroup) \
+    F(CameraSize) F(MainAdNetwork) F(IsAdminMode) F(UserGroup) \
     F(RemoteGroupValues) F(ConfigPassCount) F(IsSeasonOffGroup) F(IsIOSCheck) F(NewVersionText) \
     F(RemoteRootVersion) F(MarkScoreConfig) F(SkipLevelsConfig) F(IsNetworkOn) F(IsFirstMapVisit) \
     F(IsColorBlind) F(SkipRewardedAds) F(AdShowCount) F(AdShowLimit) F(InterstitialIntervalSeconds) \
     F(SecondsSinceAd) F(LastAdTime) F(InterstitialReady) F(InterstitialWaitLeft) \
-    F(IndexInterstitial) F(IndexRewarded) F(CurGameMode) F(LastStartedMode) F(SelectedLevel) \
+    F(IndexInterstitial) F(IndexRewarded) F(LastStartedMode) F(SelectedLevel) \
     F(CurLevelBoss) F(LevelStartTime) F(HasTaskProgress) F(GiveGoldMax) F(LevelRetryCount) \
     F(TotalSwapCount) F(CurGuide) F(FirstShootTime) F(GiftGuideShown) F(GiftGuideState) \
     F(ReplayPropIndex) F(SeasonShopFlag) F(TaskBoosterUses) F(TaskColourPops) F(TaskTipText) \
     F(PetRescued) F(ResultMark) F(InterstitialShownBeforeResult) F(LevelEntryMark) F(WheelBonusUsed) \
     F(MapPiecesToPlace) F(PlayedFrontierLevel) F(ReplayBonus) F(CollectItemsLevel) F(LevelStarGain) \
-    F(StatsMode) F(CurLevelMap) F(CurDigSeconds) F(FragmentStartLevel) F(CurZoneInfo) F(CurZoneId) \
+    F(StatsMode) F(CurLevelMap) F(CurDigSeconds) F(FragmentStartLevel) F(CurZoneInfo) \
     F(VoteZone) F(VoteSource) F(SignChallengeDay) F(SignChallengeData) F(LastRewardBoxName) \
     F(PendingChestPicture) F(FreeGoldBoxTarget) F(FreeShopTipShown) F(MapTimerStart) \
     F(curUserCurrencyCode_)
@@ -65,7 +66,7 @@ void Common::ReadConfiguration() { Tuning::Load(Tuning::FromTables()); }
 
 void Common::ApplyEditionOverrides() {
     Tuning tuning = Tuning::Loaded();
-    tuning.ApplyEditionColumns(IsFreeEdition, AdminModeAllowed());
+    tuning.ApplyEditionColumns(Edition::Get().IsFree, AdminModeAllowed());
     Tuning::Load(std::move(tuning));
 }
 
@@ -77,7 +78,7 @@ void Common::WriteResettable() {
 
     Language = "";
     CameraSize = -1;
-    IsFreeEdition = false;
+    Edition::SetFree(false);
     IsAdminMode = false;
     UserGroup = "a";
     RemoteGroupValues.clear();
@@ -106,7 +107,7 @@ void Common::WriteResettable() {
     const int losePanelShowCount = LevelAttempt::Current().LosePanelShowCount;
     LevelAttempt::Start();
     LevelAttempt::Current().LosePanelShowCount = losePanelShowCount;
-    CurGameMode = GameMode::Normal;
+    LevelAttempt::Current().Mode = GameMode::Normal;
     LastStartedMode = GameMode::Normal;
     SelectedLevel = 0;
     LevelStartTime = platform::DateTime();
@@ -126,7 +127,7 @@ void Common::WriteResettable() {
     CurDigSeconds = Tuning::Loaded().TreasureDigSeconds[0];
     FragmentStartLevel = 35;
     CurZoneInfo.reset();
-    CurZoneId = InstanceZoneId::Null;
+    LevelAttempt::Current().Zone = InstanceZoneId::Null;
     VoteZone = InstanceZoneKey::Null;
     VoteSource = "";
     SignChallengeDay = 0;
@@ -151,7 +152,7 @@ void Common::StaticConstruct() {
     IsInitialised = true;
     CurScene = SceneName::Logo;
     MainAdNetwork = AdNetwork::AppLovin;
-    CurSegment = PlayerSegment::Ad;
+    Edition::SetSegment(PlayerSegment::Ad);
     curUserCurrencyCode_ = "NULL";
     CurLevelBoss = 0;
     SkipRewardedAds = false;
@@ -165,7 +166,7 @@ void Common::Init() {
     IsInitialised = true;
     ReadConfiguration();
     WriteResettable();
-    CurSegment = PlayerSegment::Pay;
+    Edition::SetSegment(PlayerSegment::Pay);
     SetCurUserCurrencyCode("NULL");
     Log::Debug(platform::ToText(static_cast<int>(DebugLines.size())) + "==texts");
 }

@@ -68,8 +68,7 @@ public:
     static inline SceneName CurScene = SceneName::Logo;
     static inline float CameraSize = -1;
     static inline AdNetwork MainAdNetwork = AdNetwork::AppLovin;
-    static inline PlayerSegment CurSegment = PlayerSegment::Ad;
-    static inline bool IsFreeEdition = false;
+    // The edition and the player's segment are the Edition.
     static inline bool IsAdminMode = false;
     static inline std::string UserGroup = "a";
     static inline std::vector<std::string> RemoteGroupValues;
@@ -97,8 +96,7 @@ public:
     static inline int IndexRewarded = -1;
 
     // ---- the level being played
-    // The attempt's counters are the LevelAttempt.
-    static inline GameMode CurGameMode = GameMode::Normal;
+    // The attempt's counters, its mode and its zone are the LevelAttempt.
     static inline GameMode LastStartedMode = GameMode::Normal;
     static inline int SelectedLevel = 0;
     static inline int CurLevelBoss = 0;
@@ -135,7 +133,6 @@ public:
     static inline int CurDigSeconds = 0;
     static inline int FragmentStartLevel = 35;
     static inline std::shared_ptr<InstanceZoneInfo> CurZoneInfo;
-    static inline InstanceZoneId CurZoneId = InstanceZoneId::Null;
     static inline InstanceZoneKey VoteZone = InstanceZoneKey::Null;
     static inline std::string VoteSource;
     static inline int SignChallengeDay = 0;

@@ -9,6 +9,7 @@
 #include "game/base/TextLists.h"
 #include "game/data/AnalyticsPropertiesPort.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/Tuning.h"
@@ -88,7 +89,7 @@ bool Common::ChooseWinPopup() {
     }
 
     // 4. Free gold of the ad edition.
-    if (CurSegment == PlayerSegment::Ad && !IsFreeEdition && unlock > 14) {
+    if (Edition::Get().Segment == PlayerSegment::Ad && !Edition::Get().IsFree && unlock > 14) {
         std::vector<std::string> times = SplitText(pd->FreeGold2Time(), ';');
         int countdown = Tuning::Get().FreeGoldCountdowns.empty() ? 0 : Tuning::Get().FreeGoldCountdowns[0];
         if (CheckCountdown(countdown, times[0], nullptr, 0) && FirstEntry(pd->FreeGold2GetCount()) == "0") {
@@ -164,7 +165,7 @@ void Common::AssignUserGroup() {
     Log::Info(CurUserCurrencyCode() + "===CurUserCurrencyCode");
     Log::Info(Format("免费国家:{0} 当前国家:{1}={2} 货币:{3} \n是否免费版:{4}", freeCountries,
                      KestUtils::getUserCountry_TwoLetter(), KestUtils::getUserCountry_ThreeLetter(),
-                     CurUserCurrencyCode(), IsFreeEdition ? "True" : "False"));
+                     CurUserCurrencyCode(), Edition::Get().IsFree ? "True" : "False"));
 
     const std::string stored = pd->UserGroup();
     if (stored.empty() || stored == "c" || stored == "d") {
@@ -180,7 +181,7 @@ void Common::AssignUserGroup() {
     Log::Info(Format("用户分组：赛季关闭组{0}，分组{1},当前{2},是否关闭{3}", seasonOffGroups, UserGroup, UserGroup,
                      IsSeasonOffGroup ? "True" : "False"));
 
-    const std::string& levels = IsFreeEdition ? freeAdLevels : paidAdLevels;
+    const std::string& levels = Edition::Get().IsFree ? freeAdLevels : paidAdLevels;
     if (!levels.empty()) {
         std::vector<std::string> parts = SplitText(levels, ';');
         int level = 0;
@@ -188,11 +189,11 @@ void Common::AssignUserGroup() {
         else if (UserGroup == "a") level = EntryInt(parts[0], "advertisement start level");
         else if (UserGroup == "b") level = EntryInt(parts[1], "advertisement start level");
         pd->SetInterstitialAdOpenLevel(level);
-        Log::Info(Format(IsFreeEdition ? "免费广告起始关卡:{0};当前广告起始关卡:{1}" : "付费广告起始关卡:{0};当前广告起始关卡:{1}",
+        Log::Info(Format(Edition::Get().IsFree ? "免费广告起始关卡:{0};当前广告起始关卡:{1}" : "付费广告起始关卡:{0};当前广告起始关卡:{1}",
                          levels, level));
     }
 
-    std::string segment(EnumName(CurSegment));
+    std::string segment(EnumName(Edition::Get().Segment));
     Log::Info(Format("货币{0};国家{1}", CurUserCurrencyCode(), KestUtils::getUserCountry_ThreeLetter()));
     Log::Info(Format("GameEdition:{0}", segment));
     AnalyticsProperties().SetGameModeProperty(segment);

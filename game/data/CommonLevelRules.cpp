@@ -123,7 +123,7 @@ int Common::ResolveNextLevel(int n, const Pellora::GameConfiguration& config) {
     const int realMax = config.RealMaxLevel;
     int f = pd.CurUnlockLevel();
 
-    if (CurGameMode == GameMode::Normal && !pd.Level_CurGroup().empty() && pd.Level_CurGroup() != "-1") {
+    if (LevelAttempt::Current().Mode == GameMode::Normal && !pd.Level_CurGroup().empty() && pd.Level_CurGroup() != "-1") {
         Log::Debug(Format("跳关==当前关卡：{0}", n));
         std::vector<int> group;
         bool ok = true;
@@ -236,7 +236,7 @@ int Common::TreasureMapExploreSeconds(int map) {
 
 void Common::PlanFragmentLevels() {
     PlayerDataManager& pd = *PlayerDataManager::Instance();
-    if (CurGameMode != GameMode::Normal || pd.CurSelectLevel() < FragmentStartLevel) return;
+    if (LevelAttempt::Current().Mode != GameMode::Normal || pd.CurSelectLevel() < FragmentStartLevel) return;
     int collected = pd.CurCollectFragmentNums();
     const int need = Tuning::Get().TreasureMapPieces[static_cast<size_t>(CurTreasureMapIndex())];
     int c = pd.CurUnlockLevel();
@@ -287,7 +287,7 @@ std::vector<int> Common::GetLevelBoxProgressByFive(const std::string& phase, int
 }
 
 bool Common::CanShowRegressionReward() {
-    if (CurGameMode != GameMode::Normal || PlayerDataManager::Instance()->RegressionReward() <= 0) return false;
+    if (LevelAttempt::Current().Mode != GameMode::Normal || PlayerDataManager::Instance()->RegressionReward() <= 0) return false;
     auto guide = PreData::Instance()->Guide();
     if (guide && !guide->empty()) {
         const auto& row = guide->front();
@@ -313,13 +313,13 @@ std::string Common::LevelEventText(const std::vector<LevelEventParam>& params, s
 
 std::vector<Common::LevelEventParam> Common::BuildLevelEventParams() {
     PlayerDataManager& pd = *PlayerDataManager::Instance();
-    switch (CurGameMode) {
+    switch (LevelAttempt::Current().Mode) {
         case GameMode::InstanceZones: {
-            int level = pd.GetInstanceZoneSelectedLevel(CurZoneId);
-            return {std::string(EnumName(CurZoneId)), level,
-                    pd.GetInstanceZoneLevelStat(CurZoneId, level, LevelStat::PlayTimes),
-                    pd.GetInstanceZoneLevelStat(CurZoneId, level, LevelStat::RePlayCount),
-                    pd.GetInstanceZoneLevelStat(CurZoneId, level, LevelStat::Star)};
+            int level = pd.GetInstanceZoneSelectedLevel(LevelAttempt::Current().Zone);
+            return {std::string(EnumName(LevelAttempt::Current().Zone)), level,
+                    pd.GetInstanceZoneLevelStat(LevelAttempt::Current().Zone, level, LevelStat::PlayTimes),
+                    pd.GetInstanceZoneLevelStat(LevelAttempt::Current().Zone, level, LevelStat::RePlayCount),
+                    pd.GetInstanceZoneLevelStat(LevelAttempt::Current().Zone, level, LevelStat::Star)};
         }
         case GameMode::SignChallenge:
             return {std::string("SignChallenge"), SignChallengeDay,

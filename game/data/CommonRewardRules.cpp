@@ -7,7 +7,9 @@
 #include "game/base/SpriteList.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/GameplayEnums.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/LevelMapPort.h"
 #include "game/data/LevelScreenPort.h"
 #include "game/data/PlayerDataManager.h"
@@ -116,7 +118,7 @@ std::vector<std::vector<std::string>> LoadSegmentRewards(const char* path) {
     auto text = platform::Resources::LoadText(path);
     if (!text) return lists;
     auto doc = platform::ParseJson(*text);
-    std::string segment(EnumName(Common::CurSegment));
+    std::string segment(EnumName(Edition::Get().Segment));
     const platform::Json* part = doc ? platform::JChild(*doc, segment.c_str()) : nullptr;
     const platform::Json* rewards = part ? platform::JChild(*part, "reward") : nullptr;
     if (!rewards || !rewards->is_array()) {
@@ -199,7 +201,7 @@ std::vector<std::string> Common::RollRewards(RewardRollKind kind, int tier) {
         case RewardRollKind::Box:
             if (tier == 0) return {Entry(0, 75), Entry(6, 1)};
             if (tier == 1) return {Entry(7, 2)};
-            list.push_back(Entry(0, IsFreeEdition ? r(12, 18) : r(25, 36)));
+            list.push_back(Entry(0, Edition::Get().IsFree ? r(12, 18) : r(25, 36)));
             if (r(1, 100) > 30) list.push_back(Entry(1, 1));
             if (r(1, 100) > 40) list.push_back(Entry(4, 1));
             if (r(1, 100) > 60) list.push_back(Entry(7, 1));
@@ -237,17 +239,17 @@ std::vector<std::string> Common::RollRewards(RewardRollKind kind, int tier) {
         }
 
         case RewardRollKind::LevelPassBox:
-            if (CurGameMode == GameMode::InstanceZones) {
+            if (LevelAttempt::Current().Mode == GameMode::InstanceZones) {
                 PendingChestPicture = ChestPictureKind::LevelPass_InstanceZones;
                 return RollBoxRewards(0);
             }
-            if (CurGameMode == GameMode::SignChallenge) return {};
+            if (LevelAttempt::Current().Mode == GameMode::SignChallenge) return {};
             if (tier >= 0 && tier <= 2) {
                 auto lists = LoadLevelPassRewards();
                 return static_cast<size_t>(tier) < lists.size() ? lists[static_cast<size_t>(tier)]
                                                                 : std::vector<std::string>{};
             }
-            if (CurSegment == PlayerSegment::Ad) {
+            if (Edition::Get().Segment == PlayerSegment::Ad) {
                 PendingChestPicture = ChestPictureKind::LevelPass;
                 return RollBoxRewards(10);
             }
@@ -410,7 +412,7 @@ std::array<int, 3> Common::PiggyGoldPerStar() {
     std::array<int, 3> perStar{10, 10, 5};
     auto text = platform::Resources::LoadText("Data/ResultPanel");
     auto doc = text ? platform::ParseJson(*text) : std::nullopt;
-    const std::string segment(EnumName(CurSegment));
+    const std::string segment(EnumName(Edition::Get().Segment));
     const platform::Json* part = doc ? platform::JChild(*doc, segment.c_str()) : nullptr;
     const platform::Json* gold = part ? platform::JChild(*part, "gold") : nullptr;
     if (!gold || !gold->is_array() || gold->size() < 3) {

@@ -1,5 +1,7 @@
 #include "game/data/LevelAttempt.h"
 
+#include <utility>
+
 #include "game/base/SingletonLifetime.h"
 
 namespace Pellora {
@@ -17,6 +19,12 @@ LevelAttempt& LevelAttempt::Current() {
     return Slot();
 }
 
-void LevelAttempt::Start() { Current() = LevelAttempt{}; }
+void LevelAttempt::Start() {
+    LevelAttempt& attempt = Current();
+    LevelAttempt next;
+    next.Mode = attempt.Mode;
+    next.Zone = attempt.Zone;
+    attempt = std::move(next);
+}
 
 }  // namespace Pellora

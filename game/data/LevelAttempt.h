@@ -4,9 +4,18 @@
 // fresh one, so what one test counted never reaches the next.
 #include <vector>
 
+#include "game/data/CommonEnums.h"
+#include "game/data/PlayerDataEnums.h"
+
 namespace Pellora {
 
 struct LevelAttempt {
+    // What is being played: the mode and the instance zone. They are chosen before the level
+    // starts (a zone is entered from the map, the sign challenge picked on its board), so a new
+    // attempt keeps them; leaving the zone or the challenge puts them back.
+    GameMode Mode = GameMode::Normal;
+    InstanceZoneId Zone = InstanceZoneId::Null;
+
     bool IsBackFromWin = false;
     int RealLevel = -1;
     int LastLevelSeasonGain = 0;
@@ -25,7 +34,7 @@ struct LevelAttempt {
 
     // The attempt in progress (or the last one, once its level has ended).
     static LevelAttempt& Current();
-    // A level starts: its counters start again.
+    // A level starts: its counters start again; the mode and the zone stay.
     static void Start();
 };
 

@@ -31,7 +31,7 @@ bool IsCounted(PropType t) {
 }
 
 int MapOf(const Goods& g) { return g.slot >= 0 ? g.slot : Common::CurTreasureMapIndex(); }
-InstanceZoneId ZoneOf(const Goods& g) { return g.slot >= 0 ? static_cast<InstanceZoneId>(g.slot) : Common::CurZoneId; }
+InstanceZoneId ZoneOf(const Goods& g) { return g.slot >= 0 ? static_cast<InstanceZoneId>(g.slot) : LevelAttempt::Current().Zone; }
 
 int Read(const Goods& g) {
     PlayerDataManager& pd = Data();

@@ -35,7 +35,7 @@ void GameLogic::EndGameShow() {
     }
     EndGame(true, "win");
     passTime = LevelEndStats::PassTime(Common::FirstShootTime, platform::DateTime::Now());
-    if (Common::CurGameMode == GameMode::Normal) StoreWinStatistics();
+    if (LevelAttempt::Current().Mode == GameMode::Normal) StoreWinStatistics();
     Hud().EndTipShow();
 
     PlayerBubblesSeam* launcher = playerBubbles.get();
@@ -93,10 +93,10 @@ void GameLogic::EndGame2() {
     const int level = Common::LevelEventInt(params, 1);
     // Each mode counts its wins in its own entry; the plays were counted when the level began.
     int wins = 0;
-    switch (Common::CurGameMode) {
+    switch (LevelAttempt::Current().Mode) {
         case GameMode::InstanceZones:
-            wins = data->GetInstanceZoneLevelStat(Common::CurZoneId, level, LevelStat::WinTimes);
-            data->SetInstanceZoneLevelStat(Common::CurZoneId, level, LevelStat::WinTimes, platform::AddSaturating(wins, 1));
+            wins = data->GetInstanceZoneLevelStat(LevelAttempt::Current().Zone, level, LevelStat::WinTimes);
+            data->SetInstanceZoneLevelStat(LevelAttempt::Current().Zone, level, LevelStat::WinTimes, platform::AddSaturating(wins, 1));
             break;
         case GameMode::SignChallenge:
             wins = data->GetSignChallengeLevelStat(level, LevelStat::WinTimes);

@@ -5,6 +5,7 @@
 #include "game/board/BubbleFactory.h"
 #include "game/board/BubbleGrid.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScreenSeam.h"
@@ -61,7 +62,7 @@ bool GameLogic::CheckGoals(bool force) {
 
     if (force || met) {
         GameWon = true;
-        switch (Common::CurGameMode) {
+        switch (LevelAttempt::Current().Mode) {
             case GameMode::InstanceZones:
             case GameMode::SignChallenge: StartWinShow(); break;
             case GameMode::Normal:
@@ -109,7 +110,7 @@ void GameLogic::GiftHandedOver() {
 void GameLogic::EndGame(bool won, const std::string& reason) {
     GameStarted = false;
     if (PlayerBubblesSeam* launcher = playerBubbles.get()) launcher->OnGameEnded();
-    if (Common::CurGameMode == GameMode::Normal) {
+    if (LevelAttempt::Current().Mode == GameMode::Normal) {
         int level = PlayerDataManager::Instance()->CurSelectLevel();
         auto& record = Common::LevelResultRecord;
         int result = won ? 1 : 0;

@@ -9,6 +9,7 @@
 #include "game/board/BubbleSettingColor.h"
 #include "game/board/FxPool.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/engine/GameLogic.h"
@@ -154,7 +155,7 @@ void PlayerBubbles::BoosterAfterFlight(PropType kind) {
         case PropType::Booster_Rocket: ++BoosterUse_Rocket; break;
         default: break;
     }
-    if ((kind == PropType::Booster_Light || kind == PropType::Booster_Fire) && Common::CurGameMode == GameMode::Normal &&
+    if ((kind == PropType::Booster_Light || kind == PropType::Booster_Fire) && LevelAttempt::Current().Mode == GameMode::Normal &&
         PlayerDataManager::Instance()->CurSelectLevel() == GuideLevel(kind == PropType::Booster_Light ? 4 : 5))
         Hud().CloseGuide();
     ShowBoosterShotCount();

@@ -4,6 +4,7 @@
 
 #include "game/data/Common.h"
 #include "game/data/CsvTableReader.h"
+#include "game/data/Edition.h"
 #include "game/data/InstanceZoneInfo.h"
 #include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
@@ -31,7 +32,7 @@ bool NameHas(InstanceZoneId zone, const char* part) {
 
 // The record of `zone` when it is the one held, else one read from the table.
 InstanceZoneInfo RecordOf(InstanceZoneId zone) {
-    if (Common::CurZoneInfo && Common::CurZoneId == zone) return *Common::CurZoneInfo;
+    if (Common::CurZoneInfo && LevelAttempt::Current().Zone == zone) return *Common::CurZoneInfo;
     InstanceZoneInfo info;
     InstanceZoneInfo::FromRow(zone, info);
     info.Life = Data().GetInstanceZoneLives(zone);
@@ -68,7 +69,7 @@ void SendEnd(const std::string& way, const EndReport& r) {
 
 void LeaveZone(const std::string& reason) {
     Common::CurZoneInfo.reset();
-    Common::CurGameMode = GameMode::Normal;
+    LevelAttempt::Current().Mode = GameMode::Normal;
     Common::SelectedLevel = 0;
     LevelAttempt::Current().IsBackFromWin = false;
     Common::VoteSource = reason;
@@ -89,7 +90,7 @@ std::string RewardList(const std::vector<std::string>& rewards) {
 }  // namespace
 
 int InstanceZoneRun::StoredLives(InstanceZoneId zone) {
-    if (Common::CurZoneInfo && Common::CurZoneId == zone) return Common::CurZoneInfo->Life;
+    if (Common::CurZoneInfo && LevelAttempt::Current().Zone == zone) return Common::CurZoneInfo->Life;
     return Data().GetInstanceZoneLives(zone);
 }
 
@@ -97,18 +98,18 @@ bool InstanceZoneRun::BuildRecord(InstanceZoneId sceneZone) {
     PlayerDataManager& pd = Data();
     if (Common::CurZoneInfo) {
         // Back from a zone level: the level screen spent its lives in the store.
-        int stored = pd.GetInstanceZoneLives(Common::CurZoneId);
+        int stored = pd.GetInstanceZoneLives(LevelAttempt::Current().Zone);
         if (stored != NoLives) Common::CurZoneInfo->Life = stored;
         return false;
     }
-    Common::CurGameMode = GameMode::InstanceZones;
+    LevelAttempt::Current().Mode = GameMode::InstanceZones;
     Common::LastStartedMode = GameMode::InstanceZones;
-    if (Common::CurZoneId == InstanceZoneId::Null) Common::CurZoneId = sceneZone;
-    const InstanceZoneId zone = Common::CurZoneId;
+    if (LevelAttempt::Current().Zone == InstanceZoneId::Null) LevelAttempt::Current().Zone = sceneZone;
+    const InstanceZoneId zone = LevelAttempt::Current().Zone;
     InstanceZoneInfo info;
     if (!IsZone(zone) || !InstanceZoneInfo::FromRow(zone, info)) {
         platform::Log::Error(platform::Format("zone {0} cannot be entered", static_cast<int>(zone)));
-        Common::CurGameMode = GameMode::Normal;
+        LevelAttempt::Current().Mode = GameMode::Normal;
         return false;
     }
     int challenge = 0;
@@ -185,7 +186,7 @@ ZoneLifePrices InstanceZoneRun::LoadLifePrices() {
     ZoneLifePrices prices;
     const std::string text = CsvTableReader::Instance().LoadTextAsset("Data/InstanceZonesJson");
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    const std::string segment(EnumName(Common::CurSegment));
+    const std::string segment(EnumName(Edition::Get().Segment));
     if (!doc.is_object() || !doc.contains(segment) || !doc[segment].is_object()) {
         platform::Log::Warning("Data/InstanceZonesJson has no prices for " + segment + ": the default prices hold");
         return prices;
@@ -214,7 +215,7 @@ void InstanceZoneRun::AddLife(InstanceZoneId zone, const std::string& reason, co
                    .source = source,
                    .level = WalletLevel{std::string(EnumName(zone)), level, LevelAttempt::Current().RealLevel}});
     const int lives = Wallet::Count(zoneLives);
-    if (Common::CurZoneInfo && Common::CurZoneId == zone) Common::CurZoneInfo->Life = lives;
+    if (Common::CurZoneInfo && LevelAttempt::Current().Zone == zone) Common::CurZoneInfo->Life = lives;
     int reborn = pd.GetInstanceZoneRebornTimes(zone) + 1;
     pd.SetInstanceZoneRebornTimes(zone, reborn);
     if (auto* a = Analytics()) {

@@ -103,9 +103,9 @@ void InstanceZonesManager::Start() {
     ShowTimeLeft();
 
     FitSafeArea();
-    Common::SetFeedbackPanelForZone(Common::CurZoneId);
+    Common::SetFeedbackPanelForZone(LevelAttempt::Current().Zone);
     auto* pd = PlayerDataManager::Instance();
-    frontierLevel = pd->GetInstanceZoneUnlockLevel(Common::CurZoneId);
+    frontierLevel = pd->GetInstanceZoneUnlockLevel(LevelAttempt::Current().Zone);
     UpdateUI(0);
     PutUpBackgroundEffect();
 
@@ -129,7 +129,7 @@ void InstanceZonesManager::Start() {
     });
 
     // Back from a won level whose next level is not played yet: straight on.
-    if (LevelAttempt::Current().IsBackFromWin && pd->GetInstanceZoneLevelStat(Common::CurZoneId, frontierLevel, LevelStat::Score) == 0)
+    if (LevelAttempt::Current().IsBackFromWin && pd->GetInstanceZoneLevelStat(LevelAttempt::Current().Zone, frontierLevel, LevelStat::Score) == 0)
         StartGame(frontierLevel);
 }
 
@@ -141,7 +141,7 @@ void InstanceZonesManager::PutUpBackgroundEffect() {
     auto created = [&](int index) -> Transform* {
         if (index < 0 || index >= static_cast<int>(bgPrefab2.size())) {
             platform::Log::Warning("InstanceZonesManager: no background effect " + std::to_string(index) + " for zone " +
-                                   std::string(EnumName(Common::CurZoneId)) + "; the scene's own is kept");
+                                   std::string(EnumName(LevelAttempt::Current().Zone)) + "; the scene's own is kept");
             return own;
         }
         auto tpl = platform::Resources::LoadTemplate(bgPrefab2[static_cast<size_t>(index)]);
@@ -159,7 +159,7 @@ void InstanceZonesManager::PutUpBackgroundEffect() {
         return -1;
     };
     Transform* effect = nullptr;
-    switch (Common::CurZoneId) {
+    switch (LevelAttempt::Current().Zone) {
         case InstanceZoneId::Bee:
         case InstanceZoneId::Weekend0:
         case InstanceZoneId::Weekend2:
@@ -237,7 +237,7 @@ void InstanceZonesManager::Update() {
     if (!Common::CurZoneInfo || leaving_) return;
     if (!ShowTimeLeft()) return;
     if (timeText) timeText->SetText("00:00:00");
-    InstanceZoneRun::TimeOut(Common::CurZoneId);
+    InstanceZoneRun::TimeOut(LevelAttempt::Current().Zone);
     BtnClose();
 }
 
@@ -245,7 +245,7 @@ bool InstanceZonesManager::ShowTimeLeft() {
     // What is left from the zone's stored start for its length; a zone without a countdown ("0")
     // shows none rather than a made-up time.
     const std::string start =
-        Common::CurZoneInfo ? PlayerDataManager::Instance()->GetInstanceZoneTimeLimit(Common::CurZoneId) : "0";
+        Common::CurZoneInfo ? PlayerDataManager::Instance()->GetInstanceZoneTimeLimit(LevelAttempt::Current().Zone) : "0";
     const bool counting = start != "0";
     if (timeBox) timeBox->gameObject()->SetActive(counting);
     if (!counting) return false;
@@ -266,7 +266,7 @@ void InstanceZonesManager::StartGame(int level) {
         return;
     }
     if (lives < 0) return;
-    const InstanceZoneId zone = Common::CurZoneId;
+    const InstanceZoneId zone = LevelAttempt::Current().Zone;
     auto* pd = PlayerDataManager::Instance();
     const int count = static_cast<int>(Common::CurZoneInfo->Level.size());
     LevelAttempt::Start();
@@ -285,14 +285,14 @@ void InstanceZonesManager::BtnClose() {
     leaving_ = true;
     Click("sound_click");
     auto* pd = PlayerDataManager::Instance();
-    const InstanceZoneId zone = Common::CurZoneId;
+    const InstanceZoneId zone = LevelAttempt::Current().Zone;
     pd->SetIZonesExitTimes(pd->IZonesExitTimes() + 1);
     if (auto* a = AnalyticsServerManager::Instance()) {
         std::string name = Common::CurZoneInfo ? Common::CurZoneInfo->Name : std::string(EnumName(zone));
         a->TrackExitDungeon(name, pd->GetInstanceZoneAppearCount(zone), pd->GetInstanceZoneSelectedLevel(zone),
                             LevelAttempt::Current().RealLevel, pd->GetInstanceZoneLives(zone), pd->IZonesExitTimes());
     }
-    Common::CurGameMode = GameMode::Normal;
+    LevelAttempt::Current().Mode = GameMode::Normal;
     Common::CurZoneInfo.reset();
     Common::SelectedLevel = 0;
     // A zone level won just before must not start the map's level on arrival.
@@ -308,7 +308,7 @@ void InstanceZonesManager::UpdateUI(int livesGained) {
     auto* pd = PlayerDataManager::Instance();
     if (livesGained > 0)
         if (TopUI* bar = topUi ? topUi->gameObject()->GetComponent<TopUI>() : nullptr) bar->LifeGetAction(livesGained, {});
-    if (pd->GetInstanceZonePassed(Common::CurZoneId) == 1 && !BaseUIPanel::Instance()->IsPanelOpen(PanelId::Panels))
+    if (pd->GetInstanceZonePassed(LevelAttempt::Current().Zone) == 1 && !BaseUIPanel::Instance()->IsPanelOpen(PanelId::Panels))
         BaseUIPanel::Instance()->OpenPanel(PanelId::Panels, {"InstanceZonesReward"});
     RefreshVoteButton();
 }
@@ -321,7 +321,7 @@ void InstanceZonesManager::RefreshVoteButton() {
     // The key is dropped (-1) once feedback is given here: no mark to read, so no button.
     const bool open = key >= 0 && static_cast<size_t>(key) < marks.size() && marks[static_cast<size_t>(key)] == '0';
     voteButton->gameObject()->SetActive(open && Common::IsNetworkReachable() &&
-                                        pd->GetInstanceZoneUnlockLevel(Common::CurZoneId) >= 2);
+                                        pd->GetInstanceZoneUnlockLevel(LevelAttempt::Current().Zone) >= 2);
 }
 
 }  // namespace Pellora

@@ -105,12 +105,12 @@ void InstanceZonesPanel::SetShow(const std::string& kind, const std::string& pha
 
 void InstanceZonesPanel::Start() {
     // The map names the zone in Common before it opens the popup; the kind follows its family.
-    if (!shown_ && Common::CurZoneId != InstanceZoneId::Null) {
-        const std::string name(EnumName(Common::CurZoneId));
-        if (name.find("Weekend") != std::string::npos) SetShow("weekend", "start", Common::CurZoneId);
-        else if (name.find("TreasureMap") != std::string::npos) SetShow("treasureMap", "start", Common::CurZoneId);
-        else if (Common::CurZoneId == InstanceZoneId::ActFootball) SetShow("activity", "start", Common::CurZoneId);
-        else SetShow("normal", "start", Common::CurZoneId);
+    if (!shown_ && LevelAttempt::Current().Zone != InstanceZoneId::Null) {
+        const std::string name(EnumName(LevelAttempt::Current().Zone));
+        if (name.find("Weekend") != std::string::npos) SetShow("weekend", "start", LevelAttempt::Current().Zone);
+        else if (name.find("TreasureMap") != std::string::npos) SetShow("treasureMap", "start", LevelAttempt::Current().Zone);
+        else if (LevelAttempt::Current().Zone == InstanceZoneId::ActFootball) SetShow("activity", "start", LevelAttempt::Current().Zone);
+        else SetShow("normal", "start", LevelAttempt::Current().Zone);
     }
     if (zone == InstanceZoneId::Null) return;
     auto* pd = PlayerDataManager::Instance();
@@ -158,7 +158,7 @@ void InstanceZonesPanel::Enter() {
     entered = true;
     Common::SelectedLevel = 0;
     LevelAttempt::Current().IsBackFromWin = false;
-    Common::CurZoneId = zone;
+    LevelAttempt::Current().Zone = zone;
     platform::Tweens::KillAll(false);
     auto* pd = PlayerDataManager::Instance();
     pd->SetIZonesPanelEnterTimes(pd->IZonesPanelEnterTimes() + 1);
@@ -182,7 +182,7 @@ void InstanceZonesPanel::Close() {
 void InstanceZonesPanel::OnClose() {
     BaseUI<InstanceZonesPanel>::OnClose();
     // The map's chain watches this popup's close and goes on by itself.
-    if (!entered) Common::CurZoneId = InstanceZoneId::Null;
+    if (!entered) LevelAttempt::Current().Zone = InstanceZoneId::Null;
 }
 
 }  // namespace Pellora

@@ -1,6 +1,8 @@
 #include "game/events/Panels.h"
 
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/LevelScreenPort.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
@@ -146,7 +148,7 @@ void Panels::ShowPanel(PanelsMode mode) {
         case PanelsMode::LifeRunOut: {
             currentPage = lifeRunOutPage;
             Show(lifeRunOutPage.get(), true);
-            zone = Common::CurZoneId;
+            zone = LevelAttempt::Current().Zone;
             const ZoneLifePrices prices = InstanceZoneRun::LoadLifePrices();
             basePrice = prices.baseNums;
             priceStep = prices.addNums;
@@ -177,8 +179,8 @@ void Panels::ShowPanel(PanelsMode mode) {
             SetText(rewardPage.get(), "title/Text", TextById(20181));
             SetText(rewardPage.get(), "Text", TextById(20182));
             SetText(btnOk.get(), "Text", TextById(10088));
-            if (Common::CurZoneId != InstanceZoneId::Null) {
-                zone = Common::CurZoneId;
+            if (LevelAttempt::Current().Zone != InstanceZoneId::Null) {
+                zone = LevelAttempt::Current().Zone;
             } else if (LevelMapView().IsHomeOpen()) {
                 auto* pd = PlayerDataManager::Instance();
                 for (int z = 0; z <= static_cast<int>(InstanceZoneId::ActFootball); ++z)
@@ -207,7 +209,7 @@ void Panels::BuyLifeWithGold() {
     const ZoneLifeBuy result = InstanceZoneRun::BuyLifeWithGold(zone, {basePrice, priceStep}, gameObject()->name);
     if (result == ZoneLifeBuy::Bought) return LifeBought();
     if (result != ZoneLifeBuy::NoGold) return;
-    if (Common::IsFreeEdition) {
+    if (Edition::Get().IsFree) {
         BaseUIPanel::Instance()->LoadPref(PanelId::InfoShowPanel, true);
         if (InfoShowPanel* info = InfoShowPanel::Instance()) info->ShowText(InfoKind::NoGold, true, 2.3f);
     } else {

@@ -9,6 +9,7 @@
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/CommonEnums.h"
+#include "game/data/Edition.h"
 #include "game/data/OnceGuideType.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
@@ -713,7 +714,7 @@ void SeasonPanel::Update() {
 void SeasonPanel::BuySeasonPass() {
     if (PassOwned()) return;
     PanelWidgets::PlaySound("sound_levelclick");
-    if (Common::CurSegment == PlayerSegment::Free) {
+    if (Edition::Get().Segment == PlayerSegment::Free) {
         BaseUIPanel::Instance()->LoadPref(PanelId::SeasonPayUnlockPanel, true, false, 0);
     } else {
         // Paying players buy the pass for money in the shop, whose first row is the season pass.

@@ -1,3 +1,4 @@
+#include "game/data/Edition.h"
 #include "game/data/Tuning.h"
 #include "game/events/SeasonPayUnlockPanel.h"
 
@@ -45,7 +46,7 @@ void SeasonPayUnlockPanel::Start() {
     PanelNodes::SetText(bgT, "Text1", pre->GetText(20079));
     PanelNodes::SetText(bgT, "Text2", pre->GetText(20080));
     PanelNodes::SetText(bgT, "time/Text", platform::Format(pre->GetText(20069), SeasonPanel::DaysLeft(Common::GetSeasonDay())));
-    if (Common::IsFreeEdition) PanelNodes::SetActive(diamondButton.get(), true);
+    if (Edition::Get().IsFree) PanelNodes::SetActive(diamondButton.get(), true);
     PanelNodes::SetText(diamondButton.get(), "Text", platform::Format("{0}", Tuning::Get().SeasonPassDiamondPrice));
     auto wire = [this](Transform* t, void (SeasonPayUnlockPanel::*handler)()) {
         if (platform::Button* b = PanelNodes::ButtonOf(t))

@@ -7,6 +7,7 @@
 
 #include "game/data/Common.h"
 #include "game/base/MetaRandom.h"
+#include "game/data/Edition.h"
 #include "game/data/Wallet.h"
 #include "game/data/LevelMapPort.h"
 #include "game/events/TreasureMapPanel.h"
@@ -446,7 +447,7 @@ void TreasureMapPanel::OpenTreasureReward(Transform* from) {
         platform::Log::Warning("TreasureMapPanel: the reward panel did not open; the chest's rewards wait unshown");
         return;
     }
-    if (Common::IsFreeEdition) reward->IsFree_CurReward(true);
+    if (Edition::Get().IsFree) reward->IsFree_CurReward(true);
     reward->Actions(RewardBoxType::treasureMap, "treasureMap", std::nullopt, "", rewardList, true, "Free",
                     from ? from->position() : platform::Vector3::zero());
     if (flyInSubscribed_) return;

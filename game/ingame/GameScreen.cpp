@@ -16,6 +16,7 @@
 #include "game/board/LevelDataLoader.h"
 #include "game/board/LevelUtils.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/InstanceZoneInfo.h"
 #include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
@@ -224,10 +225,10 @@ void GameScreen::Start() {
 
 int GameScreen::CurrentLevelNumber() const {
     PlayerDataManager* pd = PlayerDataManager::Instance();
-    switch (Common::CurGameMode) {
+    switch (LevelAttempt::Current().Mode) {
         // A zone level plays the map level its zone lists for it.
         case GameMode::InstanceZones: {
-            const int level = pd->GetInstanceZoneSelectedLevel(Common::CurZoneId);
+            const int level = pd->GetInstanceZoneSelectedLevel(LevelAttempt::Current().Zone);
             return Common::CurZoneInfo ? Common::CurZoneInfo->MapLevel(level) : level;
         }
         case GameMode::SignChallenge: return Common::SignChallengeDay;
@@ -292,7 +293,7 @@ bool GameScreen::IsSafeLevelTestTag(std::string_view tag) {
 std::string GameScreen::LevelFileName(int level) const {
     std::string name = std::to_string(level);
     if (platform::Prefs::GetInt("isIOS", 0) != 1) {
-        if (Common::IsFreeEdition && (Common::UserGroup == "b" || Common::UserGroup == "d")) name = "b" + name;
+        if (Edition::Get().IsFree && (Common::UserGroup == "b" || Common::UserGroup == "d")) name = "b" + name;
     } else {
         name += "a";
     }
@@ -332,7 +333,7 @@ std::string GameScreen::LevelFileName(int level) const {
             }
         }
     }
-    if (Common::CurGameMode == GameMode::InstanceZones && Common::CurZoneId == InstanceZoneId::ActFootball)
+    if (LevelAttempt::Current().Mode == GameMode::InstanceZones && LevelAttempt::Current().Zone == InstanceZoneId::ActFootball)
         name += "ftb";
     return name;
 }
@@ -355,8 +356,8 @@ void GameScreen::LoadLevelData(int level) {
         data->Rows = 1;
     }
     // A zone level's change of kind 0 gives it more shots; the loaded level is shared, so a copy.
-    if (Common::CurGameMode == GameMode::InstanceZones && Common::CurZoneInfo) {
-        const size_t at = static_cast<size_t>(std::max(1, PlayerDataManager::Instance()->GetInstanceZoneSelectedLevel(Common::CurZoneId))) - 1;
+    if (LevelAttempt::Current().Mode == GameMode::InstanceZones && Common::CurZoneInfo) {
+        const size_t at = static_cast<size_t>(std::max(1, PlayerDataManager::Instance()->GetInstanceZoneSelectedLevel(LevelAttempt::Current().Zone))) - 1;
         const auto& changes = Common::CurZoneInfo->LevelDataChange;
         if (at < changes.size() && changes[at].size() >= 2 && changes[at][0] == 0 && changes[at][1] != 0) {
             auto changed = std::make_shared<LevelData>(*data);
@@ -433,8 +434,8 @@ void GameScreen::ReportLevelBegin() {
 
     const int level = Common::LevelEventInt(p, 1);
     const int plays = platform::AddSaturating(Common::LevelEventInt(p, 2), 1);
-    switch (Common::CurGameMode) {
-        case GameMode::InstanceZones: pd->SetInstanceZoneLevelStat(Common::CurZoneId, level, LevelStat::PlayTimes, plays); break;
+    switch (LevelAttempt::Current().Mode) {
+        case GameMode::InstanceZones: pd->SetInstanceZoneLevelStat(LevelAttempt::Current().Zone, level, LevelStat::PlayTimes, plays); break;
         case GameMode::SignChallenge: pd->SetSignChallengeLevelStat(level, LevelStat::PlayTimes, plays); break;
         case GameMode::Normal:
         default: pd->SetLevelPlayTimes(level, plays); break;
@@ -442,7 +443,7 @@ void GameScreen::ReportLevelBegin() {
 }
 
 void GameScreen::ReportSkippedLevels() {
-    if (Common::CurGameMode != GameMode::Normal) return;
+    if (LevelAttempt::Current().Mode != GameMode::Normal) return;
     PlayerDataManager* pd = PlayerDataManager::Instance();
     Log::Debug("跳关数据上传" + std::to_string(pd->CurUnlockLevel()) + "==" + std::to_string(pd->PreUnlockLevel()));
     if (pd->PreUnlockLevel() == -1) {

@@ -238,7 +238,7 @@ void GameUIManager::EnergyFull(PropType type, Transform* target) {
 
 // The first full charge on the booster's own tutorial level shows how to use it.
 void GameUIManager::OpenBoosterUseGuide(bool light, Transform* button) {
-    if (Common::CurGameMode != GameMode::Normal || Common::CurGuide == GuideType::Null) return;
+    if (LevelAttempt::Current().Mode != GameMode::Normal || Common::CurGuide == GuideType::Null) return;
     const int level = LevelGuideDriver::GuideLevel(light ? 4 : 5);
     if (level <= 0 || PlayerDataManager::Instance()->CurSelectLevel() != level) return;
     if (!Common::TryStartGuide(light ? GuideType::LightBombUse : GuideType::FireBallUse)) return;

@@ -7,6 +7,7 @@
 #include "game/base/MetaRandom.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
@@ -93,7 +94,7 @@ void GameUIManager::StartTargetPanelShow() {
     BaseUIPanel::Instance()->LoadPref(PanelId::StartEndTipPanel, false);
     StartEndTipPanel* tip = StartEndTipPanel::Instance();
     if (tip) {
-        if (Common::CurGameMode == GameMode::Normal) {
+        if (LevelAttempt::Current().Mode == GameMode::Normal) {
             std::shared_ptr<const CsvGrid> guide = PreData::Instance()->Guide();
             bool tutorial = false;
             if (guide && !guide->empty())
@@ -135,10 +136,10 @@ void GameUIManager::ReplayGetProp(std::function<void(bool)> isShowReplayGetProp)
     };
     PlayerDataManager* data = PlayerDataManager::Instance();
     int a = 0, b = 0;
-    if (Common::CurGameMode == GameMode::InstanceZones) {
-        a = data->GetInstanceZoneSelectedLevel(Common::CurZoneId);
-        b = data->GetInstanceZoneUnlockLevel(Common::CurZoneId);
-    } else if (Common::CurGameMode == GameMode::Normal) {
+    if (LevelAttempt::Current().Mode == GameMode::InstanceZones) {
+        a = data->GetInstanceZoneSelectedLevel(LevelAttempt::Current().Zone);
+        b = data->GetInstanceZoneUnlockLevel(LevelAttempt::Current().Zone);
+    } else if (LevelAttempt::Current().Mode == GameMode::Normal) {
         if (data->CurSelectLevel() <= GuideCell(16)) return answer(false);
         a = data->CurSelectLevel();
         b = data->CurUnlockLevel();
@@ -146,7 +147,7 @@ void GameUIManager::ReplayGetProp(std::function<void(bool)> isShowReplayGetProp)
         return answer(false);
     }
     if (a != b) return answer(false);
-    const auto& chances = Common::IsFreeEdition ? kReplayPropChanceFree : kReplayPropChance;
+    const auto& chances = Edition::Get().IsFree ? kReplayPropChanceFree : kReplayPropChance;
     int replays = Common::LevelEventInt(Common::BuildLevelEventParams(), 3);
     int r = DrawPercent();
     // A first try has no replay to reward: a count below 1 never opens the offer.
@@ -200,10 +201,10 @@ void GameUIManager::ShowLastShootWarring() {
 
     PlayerDataManager* data = PlayerDataManager::Instance();
     int plays = 0;
-    switch (Common::CurGameMode) {
+    switch (LevelAttempt::Current().Mode) {
         case GameMode::SignChallenge: plays = data->GetSignChallengeLevelStat(Common::SignChallengeDay, LevelStat::PlayTimes); break;
         case GameMode::InstanceZones:
-            plays = data->GetInstanceZoneLevelStat(Common::CurZoneId, data->GetInstanceZoneSelectedLevel(Common::CurZoneId),
+            plays = data->GetInstanceZoneLevelStat(LevelAttempt::Current().Zone, data->GetInstanceZoneSelectedLevel(LevelAttempt::Current().Zone),
                                                    LevelStat::PlayTimes);
             break;
         case GameMode::Normal: plays = data->GetLevelPlayTimes(data->CurSelectLevel()); break;
@@ -217,8 +218,8 @@ void GameUIManager::ShowLastShootWarring() {
     int wheelStart = 0;
     if (auto config = PreData::Instance()->ConfigurationText(); config && config->size() > 19 && (*config)[19].size() > 1)
         wheelStart = platform::ParseIntOr((*config)[19][1], 0);
-    bool allowed = (Common::CurGameMode == GameMode::Normal && data->CurSelectLevel() >= wheelStart) ||
-                   Common::CurGameMode == GameMode::InstanceZones;
+    bool allowed = (LevelAttempt::Current().Mode == GameMode::Normal && data->CurSelectLevel() >= wheelStart) ||
+                   LevelAttempt::Current().Mode == GameMode::InstanceZones;
     if (allowed && chance >= r && Btn_ad) {
         Btn_ad->gameObject()->SetActive(true);
         Btn_ad->SetLocalScale({1, 1, 1});
@@ -265,7 +266,7 @@ void GameUIManager::WinResult() {
     Common::LevelRetryCount = 0;
     CloseGuidePanel();
     ResultStr = "win";
-    if (Common::CurGameMode == GameMode::SignChallenge) {
+    if (LevelAttempt::Current().Mode == GameMode::SignChallenge) {
         // The day's mark and the level's gold are stored together before the result shows them:
         // a kill at any point leaves both or neither.
         platform::Prefs::Batch batch;

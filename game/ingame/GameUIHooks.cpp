@@ -47,7 +47,7 @@ void GameUIManager::Button_RestartGame() {
         Common::CurGuide = GuideType::Null;
         tip->OnClose();
     }
-    if (Common::CurGameMode == GameMode::Normal && data->CurSelectLevel() == data->CurUnlockLevel() &&
+    if (LevelAttempt::Current().Mode == GameMode::Normal && data->CurSelectLevel() == data->CurUnlockLevel() &&
         data->CurUnlockLevel() >= Common::GameConfiguration().StartLevel) {
         // Replaying the newest level ends the rocket streak.
         data->SetIsPass_Rocket(3);
@@ -71,7 +71,7 @@ void GameUIManager::Button_Next() {
     PlayerDataManager* data = PlayerDataManager::Instance();
     platform::Log::Info(std::to_string(data->CurSelectLevel()) + "===" + std::to_string(data->CurUnlockLevel()));
     const Pellora::GameConfiguration& config = Common::GameConfiguration();
-    if (Common::CurGameMode == GameMode::Normal) {
+    if (LevelAttempt::Current().Mode == GameMode::Normal) {
         int unlocked = data->CurUnlockLevel();
         if (data->CurSelectLevel() == unlocked && unlocked != config.MaxLevel && unlocked >= config.StartLevel &&
             Common::IsNetworkOn) {

@@ -85,7 +85,7 @@ int GameUIManager::GetCurLevelBoss(int level) {
 LevelItemData GameUIManager::CurLevelItemData(const LevelData& info) {
     PlayerDataManager* data = PlayerDataManager::Instance();
     const Pellora::GameConfiguration& config = Common::GameConfiguration();
-    if (Common::CurGameMode == GameMode::Normal && data->CurUnlockLevel() > config.StartLevel && config.IsOpen &&
+    if (LevelAttempt::Current().Mode == GameMode::Normal && data->CurUnlockLevel() > config.StartLevel && config.IsOpen &&
         Common::IsNetworkOn && data->CurSelectLevel() >= data->CurUnlockLevel())
         LevelAttempt::Current().RocketItemCount = platform::AddSaturating(LevelAttempt::Current().RocketItemCount, std::min(data->ContinuityPass(), 5));
     platform::Log::Info(platform::Format("当前可使用火箭：{0}", LevelAttempt::Current().RocketItemCount) + "===" +
@@ -96,11 +96,11 @@ LevelItemData GameUIManager::CurLevelItemData(const LevelData& info) {
     if (!LevelAttempt::Current().LevelItems.empty() && LevelAttempt::Current().LevelItems[0].size() >= 2 && static_cast<int>(LevelAttempt::Current().LevelItems[0][0]) == 5)
         items.Rocket_Free = static_cast<int>(LevelAttempt::Current().LevelItems[0][1]);
     items.Rocket_Purchased = 0;
-    switch (Common::CurGameMode) {
+    switch (LevelAttempt::Current().Mode) {
         case GameMode::InstanceZones: {
             items.MapPieceA_Free = 0;
-            int level = data->GetInstanceZoneSelectedLevel(Common::CurZoneId);
-            bool fresh = data->GetInstanceZoneLevelStat(Common::CurZoneId, level, LevelStat::Score) < 1;
+            int level = data->GetInstanceZoneSelectedLevel(LevelAttempt::Current().Zone);
+            bool fresh = data->GetInstanceZoneLevelStat(LevelAttempt::Current().Zone, level, LevelStat::Score) < 1;
             items.Able_LevelMapPiece = items.Able_LevelGift = fresh;
             break;
         }

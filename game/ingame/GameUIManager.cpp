@@ -1,3 +1,4 @@
+#include "game/data/Edition.h"
 #include "game/data/LevelAttempt.h"
 #include "game/data/Tuning.h"
 #include "game/ingame/GameUIManager.h"
@@ -206,7 +207,7 @@ void GameUIManager::Awake() {
         data->SetPrevDayTime(Common::NowText());
         AnalyticsServerManager::Instance()->TrackRetention(data->LifeTime());
     }    // A developer's build in admin mode keeps the debug panel's log over a level.
-    if (isGameScene && AdminModeAllowed() && Common::CurGameMode == GameMode::Normal && !DebugOutput().IsDebugPanelOpen())
+    if (isGameScene && AdminModeAllowed() && LevelAttempt::Current().Mode == GameMode::Normal && !DebugOutput().IsDebugPanelOpen())
         KestUtils::Instance()->DoBeforeTime_Once(0.2f, [] {
             if (DebugOutput().IsDebugPanelOpen() || !GameScreen::Instance()) return;
             platform::Transform* panel = BaseUIPanel::Instance()->LoadPref(PanelId::DebugPanel, false);
@@ -269,7 +270,7 @@ void GameUIManager::Update() {
     float dt = platform::Time::deltaTime();
     UpdateNetwork(dt);
     UpdateFpsSample(dt);
-    if (isGameScene && Common::CurGameMode != GameMode::SignChallenge) {
+    if (isGameScene && LevelAttempt::Current().Mode != GameMode::SignChallenge) {
         RollScore();
         RollTarget();
     }
@@ -350,7 +351,7 @@ bool GameUIManager::IsShopPanelShow() const {
 }
 
 void GameUIManager::ShopFree_adRewardCount() {
-    if (!Common::IsFreeEdition) return;
+    if (!Edition::Get().IsFree) return;
     PlayerDataManager* data = PlayerDataManager::Instance();
     data->SetShopFree_adRewardCount(platform::AddSaturating(data->ShopFree_adRewardCount(), 1));
     FreeShop().AdRewardUpdate();
@@ -413,9 +414,9 @@ void GameUIManager::Initialize(const LevelData& lInfo) {
 
     PlayerDataManager* data = PlayerDataManager::Instance();
     int level = 0;
-    switch (Common::CurGameMode) {
+    switch (LevelAttempt::Current().Mode) {
         case GameMode::SignChallenge: level = Common::SignChallengeDay; break;
-        case GameMode::InstanceZones: level = data->GetInstanceZoneSelectedLevel(Common::CurZoneId); break;
+        case GameMode::InstanceZones: level = data->GetInstanceZoneSelectedLevel(LevelAttempt::Current().Zone); break;
         case GameMode::Normal: level = data->CurSelectLevel(); break;
     }
     int tier = GetCurLevelBoss(LevelAttempt::Current().RealLevel);
@@ -487,7 +488,7 @@ void GameUIManager::ResetGameUIData() {
         Common::IsColorBlind = true;
         ColorBlindController::ApplyToScene(true);
     }
-    if (Common::CurGameMode == GameMode::Normal) {
+    if (LevelAttempt::Current().Mode == GameMode::Normal) {
         if (data->CurSelectLevel() <= Common::GameConfiguration().MaxLevel) {
             Common::PlanFragmentLevels();
         }
@@ -504,7 +505,7 @@ void GameUIManager::ResetGameUIData() {
     }
     if (StarCollectVfx)
         for (int i = 0; i < StarCollectVfx->childCount(); ++i) StarCollectVfx->GetChild(i)->gameObject()->SetActive(false);
-    if (Common::CurGameMode == GameMode::SignChallenge) ShowChallengeTopBar();
+    if (LevelAttempt::Current().Mode == GameMode::SignChallenge) ShowChallengeTopBar();
 }
 
 // Boosters lent for a tutorial come back; what the player won meanwhile stays theirs.
@@ -519,7 +520,7 @@ void GameUIManager::PlayLevelMusic() {
 }
 
 void GameUIManager::ShowBossMarks() {
-    if (Common::CurGameMode != GameMode::Normal || HardMarks.size() < 2) return;
+    if (LevelAttempt::Current().Mode != GameMode::Normal || HardMarks.size() < 2) return;
     auto growIn = [](platform::GameObject* mark) {
         mark->transform()->SetLocalScale({0, 0, 0});
         mark->SetActive(true);
@@ -537,14 +538,14 @@ void GameUIManager::ShowBossMarks() {
 void GameUIManager::OpenStartOffer() {
     PlayerDataManager* data = PlayerDataManager::Instance();
     BaseUIPanel* panels = BaseUIPanel::Instance();
-    if (!Common::IsFreeEdition && !IsStartShowPanel && !data->IsRemoveAdsPlayer() && !data->NoShowTip_RemoveAds() &&
+    if (!Edition::Get().IsFree && !IsStartShowPanel && !data->IsRemoveAdsPlayer() && !data->NoShowTip_RemoveAds() &&
         Common::AdShowCount >= Common::AdShowLimit) {
         IsStartShowPanel = true;
         Common::AdShowCount = 0;
         Common::AdShowLimit = MetaRandom::Range(3, 6);
         panels->LoadPref(PanelId::RemoveAdsPanel);
     }
-    if (Common::CurSegment != PlayerSegment::Free && !IsStartShowPanel && data->CurUnlockLevel() >= 20 &&
+    if (Edition::Get().Segment != PlayerSegment::Free && !IsStartShowPanel && data->CurUnlockLevel() >= 20 &&
         data->BeginnerBox() == -1 && !data->IsStarterBundlePanelShow()) {
         IsStartShowPanel = true;
         data->SetIsStarterBundlePanelShow(true);

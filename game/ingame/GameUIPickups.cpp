@@ -57,7 +57,7 @@ std::vector<platform::CanvasGroup*> GameUIManager::BagLayers() const {
 
 void GameUIManager::GetGameMapPiece(int num, int /*type*/) {
     PlayerDataManager* data = PlayerDataManager::Instance();
-    if (Common::CurGameMode == GameMode::Normal && LevelAttempt::Current().MapPiecesThisLevel == 0 && !GuidePanel::Instance()) {
+    if (LevelAttempt::Current().Mode == GameMode::Normal && LevelAttempt::Current().MapPiecesThisLevel == 0 && !GuidePanel::Instance()) {
         // The first map piece a player ever finds is explained when the level ends.
         std::string info = data->InfoData();
         if (info.size() > 2 && info[2] == '0') {
@@ -72,7 +72,7 @@ void GameUIManager::GetGameMapPiece(int num, int /*type*/) {
 
 void GameUIManager::GetGameCoin(int num) {
     CurLevelGold += num;
-    if (Common::CurGameMode == GameMode::SignChallenge) {
+    if (LevelAttempt::Current().Mode == GameMode::SignChallenge) {
         GameLogic* logic = GameLogic::Instance();
         int goal = logic ? logic->GoalParam : 0;
         int collected = logic ? logic->TotalCollectCrystalCount : 0;

@@ -4,6 +4,7 @@
 
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/GameScroll.h"
@@ -164,7 +165,7 @@ bool GameUIManager::IsStarCollect() const {
 }
 
 void GameUIManager::SetTarget(int param, bool isForce) {
-    if (Common::CurGameMode == GameMode::SignChallenge) return;
+    if (LevelAttempt::Current().Mode == GameMode::SignChallenge) return;
     if (CurGoalType() == GoalType::Bubbles) {
         targetNum = param;
         if (isForce) {

@@ -5,6 +5,7 @@
 #include "game/base/EnumField.h"
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Wallet.h"
 #include "game/engine/PlayerBubbles.h"
@@ -322,7 +323,7 @@ void InGameBoosterButton::Button_Pressed(bool isFree) {
         if (!isFree) freeOn = false;
         if (ChargedFlag()) {
             isTrigger = true;
-            if (Common::CurGameMode == GameMode::InstanceZones) {
+            if (LevelAttempt::Current().Mode == GameMode::InstanceZones) {
                 if (kind == PropType::Booster_Light) data->SetIZ_total_free_light_cost(data->IZ_total_free_light_cost() + 1);
                 if (kind == PropType::Booster_Fire) data->SetIZ_total_free_fire_cost(data->IZ_total_free_fire_cost() + 1);
             }

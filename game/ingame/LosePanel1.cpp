@@ -1,3 +1,4 @@
+#include "game/data/Edition.h"
 #include "game/data/LevelAttempt.h"
 #include "game/data/Tuning.h"
 #include "game/framework/PanelWidgets.h"
@@ -88,7 +89,7 @@ void LosePanel1::Awake() {
     BaseUI<LosePanel1>::Awake();
     std::string text = CsvTableReader::Instance().LoadTextAsset("Data/LosePanel1");
     nlohmann::json doc = platform::ParseJsonValue(text);
-    std::string segment(EnumName(Common::CurSegment));
+    std::string segment(EnumName(Edition::Get().Segment));
     if (!doc.is_discarded() && doc.is_object() && doc.contains(segment) && doc[segment].is_object() &&
         doc[segment].value("baseNums", -1) >= 0 && doc[segment].value("addNums", -1) >= 0) {
         baseNums = doc[segment]["baseNums"].get<int>();
@@ -115,8 +116,8 @@ void LosePanel1::Start() {
         if (goal < ui->GameGoalPng.size())
             if (auto* image = ComponentAt<platform::Image>(show, "gameGoal")) image->SetSprite(ui->GameGoalPng[goal]);
     }
-    int titleId = Common::CurGameMode == GameMode::Normal          ? 10001
-                  : Common::CurGameMode == GameMode::InstanceZones ? 20198
+    int titleId = LevelAttempt::Current().Mode == GameMode::Normal          ? 10001
+                  : LevelAttempt::Current().Mode == GameMode::InstanceZones ? 20198
                                                                    : 20290;
     SetText(bgRoot.get(), "title/Text", platform::Format(TextById(titleId), EventInt(1)));
     SetText(show, "Text1", TextById(10018));
@@ -139,7 +140,7 @@ void LosePanel1::Start() {
 
     buyReward = Tuning::Get().ContinueShotPack;
     int n = LevelAttempt::Current().LoseGoldContinueCount;
-    if (!Common::IsFreeEdition) {
+    if (!Edition::Get().IsFree) {
         counted_ = n;
     } else if (n <= 4) {
         buyReward[0] = n + 1;
@@ -200,7 +201,7 @@ void LosePanel1::OnGoldBuy() {
     ReportBuyShooter("Coin");
     PlayerDataManager* data = PlayerDataManager::Instance();
     if (data->CurGold() < goldPrice) {
-        if (Common::IsFreeEdition) {
+        if (Edition::Get().IsFree) {
             if (data->GiveGoldCount() < Common::GiveGoldMax) {
                 BaseUIPanel::Instance()->LoadPref(PanelId::GiveGoldPanel, true);
             } else {
@@ -295,7 +296,7 @@ void LosePanel1::OnClose() {
     RemoveBack();
     std::vector<TaskNeedItem> list = WouldLose();
     PlayerDataManager* data = PlayerDataManager::Instance();
-    switch (Common::CurGameMode) {
+    switch (LevelAttempt::Current().Mode) {
         case GameMode::Normal: {
             bool frontier = data->CurSelectLevel() == data->CurUnlockLevel();
             bool stakes = LevelAttempt::Current().RocketItemCount > 0 || (!list.empty() && data->CurSelectLevel() > 20);
@@ -314,7 +315,7 @@ void LosePanel1::Leave() {
     platform::Destroy(gameObject());
     PlayerDataManager* data = PlayerDataManager::Instance();
     BaseUIPanel* panels = BaseUIPanel::Instance();
-    if (Common::CurGameMode == GameMode::SignChallenge) {
+    if (LevelAttempt::Current().Mode == GameMode::SignChallenge) {
         std::string reason = gameObject()->name + "_SignChallenge";
         auto open = [](InterstitialResultType) {
             BaseUIPanel::Instance()->OpenPanel(PanelId::SignRewardPanel, {"0", "lose"}, false);
@@ -324,12 +325,12 @@ void LosePanel1::Leave() {
         return;
     }
     bool bundle = false;
-    if (!Common::IsFreeEdition) {
-        if (Common::CurGameMode == GameMode::Normal) {
+    if (!Edition::Get().IsFree) {
+        if (LevelAttempt::Current().Mode == GameMode::Normal) {
             int level = data->CurSelectLevel();
             bundle = level == data->CurUnlockLevel() && data->GetLevelStat(level, LevelStat::RePlayCount) == 0;
-        } else if (Common::CurGameMode == GameMode::InstanceZones) {
-            InstanceZoneId zone = Common::CurZoneId;
+        } else if (LevelAttempt::Current().Mode == GameMode::InstanceZones) {
+            InstanceZoneId zone = LevelAttempt::Current().Zone;
             bundle = data->GetInstanceZoneSelectedLevel(zone) == data->GetInstanceZoneUnlockLevel(zone) && EventInt(3) == 0;
         }
     }

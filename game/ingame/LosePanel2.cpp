@@ -1,3 +1,4 @@
+#include "game/data/LevelAttempt.h"
 #include "game/data/Tuning.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/LosePanel2.h"
@@ -110,7 +111,7 @@ void LosePanel2::OnClose() {
         PlayerDataManager* data = PlayerDataManager::Instance();
         BaseUIPanel* panels = BaseUIPanel::Instance();
         bool gift = !data->CurlevelGift().empty() && data->CurlevelGift() != "0;null";
-        if (Common::CurGameMode == GameMode::Normal && gift && data->CurSelectLevel() > 20) {
+        if (LevelAttempt::Current().Mode == GameMode::Normal && gift && data->CurSelectLevel() > 20) {
             panels->OpenPanel(PanelId::SurePanel2, {"loseSure"}, true);
             return;
         }

@@ -1,3 +1,4 @@
+#include "game/data/Edition.h"
 #include "game/data/LevelAttempt.h"
 #include "game/data/Tuning.h"
 #include "game/ingame/ResultPanel.h"
@@ -163,8 +164,8 @@ void ResultPanel::OnDestroy() {
 
 std::string ResultPanel::TitleText() const {
     std::string format;
-    if (Common::CurGameMode == GameMode::Normal) format = TextById(10001);
-    else if (Common::CurGameMode == GameMode::InstanceZones) format = TextById(20198);
+    if (LevelAttempt::Current().Mode == GameMode::Normal) format = TextById(10001);
+    else if (LevelAttempt::Current().Mode == GameMode::InstanceZones) format = TextById(20198);
     return platform::Format(format, Common::LevelEventInt(Common::BuildLevelEventParams(), 1));
 }
 
@@ -197,7 +198,7 @@ void ResultPanel::WriteProgress() {
     PlayerDataManager* data = PlayerDataManager::Instance();
     const GameConfiguration& config = Common::GameConfiguration();
     const bool win = resultKind == "win";
-    switch (Common::CurGameMode) {
+    switch (LevelAttempt::Current().Mode) {
         case GameMode::Normal: {
             isFirstPass = data->CurSelectLevel() == data->CurUnlockLevel();
             if (!isFirstPass) break;
@@ -233,7 +234,7 @@ void ResultPanel::WriteProgress() {
             break;
         }
         case GameMode::InstanceZones: {
-            InstanceZoneId zone = Common::CurZoneId;
+            InstanceZoneId zone = LevelAttempt::Current().Zone;
             int s = data->GetInstanceZoneSelectedLevel(zone);
             isFirstPass = s == data->GetInstanceZoneUnlockLevel(zone) &&
                           data->GetInstanceZoneLevelStat(zone, s, LevelStat::Score) == 0;
@@ -255,7 +256,7 @@ void ResultPanel::WriteProgress() {
 
 void ResultPanel::WriteWinRecords(int score) {
     PlayerDataManager* data = PlayerDataManager::Instance();
-    switch (Common::CurGameMode) {
+    switch (LevelAttempt::Current().Mode) {
         case GameMode::Normal: {
             int level = data->CurSelectLevel();
             int old = data->GetLevelStars(level);
@@ -281,7 +282,7 @@ void ResultPanel::WriteWinRecords(int score) {
             break;
         }
         case GameMode::InstanceZones: {
-            InstanceZoneId zone = Common::CurZoneId;
+            InstanceZoneId zone = LevelAttempt::Current().Zone;
             int s = data->GetInstanceZoneSelectedLevel(zone);
             if (data->GetInstanceZoneLevelStat(zone, s, LevelStat::Star) < starCount)
                 data->SetInstanceZoneLevelStat(zone, s, LevelStat::Star, starCount);
@@ -308,18 +309,18 @@ void ResultPanel::WinLayout() {
         levelBoxSlider = levelBoxRoot->gameObject()->GetComponentInChildren<platform::Slider>(true);
         if (platform::Transform* t = Child(levelBoxRoot.get(), "Text")) levelBoxText = t->gameObject()->GetComponent<platform::Text>();
     }
-    int zoneDifficulty = Common::CurGameMode == GameMode::InstanceZones ? ResultPanelZoneDifficulty(Common::CurZoneId) : 0;
-    if (Common::CurGameMode == GameMode::InstanceZones) {
+    int zoneDifficulty = LevelAttempt::Current().Mode == GameMode::InstanceZones ? ResultPanelZoneDifficulty(LevelAttempt::Current().Zone) : 0;
+    if (LevelAttempt::Current().Mode == GameMode::InstanceZones) {
         SetActive(levelBoxRoot.get(), zoneDifficulty == 1);
-    } else if (Common::CurGameMode == GameMode::SignChallenge) {
+    } else if (LevelAttempt::Current().Mode == GameMode::SignChallenge) {
         SetActive(levelBoxRoot.get(), false);
     }
     if (levelBoxRoot && levelBoxRoot->gameObject()->activeSelf()) {
         std::string kind = isFirstPass ? "end" : "start";
-        if (Common::CurGameMode == GameMode::Normal) {
+        if (LevelAttempt::Current().Mode == GameMode::Normal) {
             levelBoxProgress = Common::GetLevelBoxProgress(kind, data->CurUnlockLevel());
         } else {
-            int level = data->GetInstanceZoneUnlockLevel(Common::CurZoneId) + (zoneCompleted ? 1 : 0);
+            int level = data->GetInstanceZoneUnlockLevel(LevelAttempt::Current().Zone) + (zoneCompleted ? 1 : 0);
             levelBoxProgress = Common::GetLevelBoxProgressByFive(kind, level);
         }
         if (levelBoxProgress.size() >= 3 && levelBoxProgress[1] > 0) {
@@ -335,7 +336,7 @@ void ResultPanel::WinLayout() {
     }
 
     // A replay of a passed level never owes the stage reward again.
-    if (Common::CurGameMode == GameMode::Normal && isFirstPass && !Common::IsFreeEdition &&
+    if (LevelAttempt::Current().Mode == GameMode::Normal && isFirstPass && !Edition::Get().IsFree &&
         data->CurUnlockLevel() > 1 && (data->CurUnlockLevel() - 1) % 50 == 0) {
         stageRewardDue = true;
         auto append = [](const std::string& list, const std::string& item) {
@@ -371,7 +372,7 @@ void ResultPanel::WinLayout() {
     SetActive(winRoot.get(), true);
     SetActive(loseRoot.get(), false);
 
-    switch (Common::CurGameMode) {
+    switch (LevelAttempt::Current().Mode) {
         case GameMode::InstanceZones: piggyShown = isFirstPass; break;
         case GameMode::Normal:
             piggyShown = config.PiggyBank_IsOpen && data->CurUnlockLevel() > config.PiggyBank_StartLevel &&
@@ -395,7 +396,7 @@ void ResultPanel::WinLayout() {
     }
     SetActive(pigsRoot.get(), piggyShown);
 
-    if (Common::CurGameMode == GameMode::Normal && isFirstPass && data->SeasonTime() != "-1" &&
+    if (LevelAttempt::Current().Mode == GameMode::Normal && isFirstPass && data->SeasonTime() != "-1" &&
         data->SeasonCollectTarget() == 1 && data->GetLevelScore(data->CurSelectLevel()) == 0) {
         data->SetSeasonCollectNums(GameUIManager::DestroyedColourCounts()[2]);
     }
@@ -429,7 +430,7 @@ void ResultPanel::LoseLayout() {
         analytics->TrackAdShowButton("ResultPanel_Lose", "reward");
     if (data->IsSound())
         if (AudioController* audio = AudioController::Instance()) audio->SoundPlay("sound_lose");
-    SetActive(topBar.get(), Common::CurGameMode == GameMode::InstanceZones);
+    SetActive(topBar.get(), LevelAttempt::Current().Mode == GameMode::InstanceZones);
     GameUIManager* ui = GameUIManager::Instance();
     if (ui) {
         auto goal = static_cast<size_t>(ui->GetGameGoal());
@@ -455,7 +456,7 @@ void ResultPanel::LoseLayout() {
     SetText(loseReplayAdButton.get(), "Text", TextById(10016));
     SetActive(winRoot.get(), false);
     SetActive(loseRoot.get(), true);
-    if (Common::CurGameMode == GameMode::InstanceZones && isFirstPass) SetActive(Child(loseReplayButton.get(), "life"), true);
+    if (LevelAttempt::Current().Mode == GameMode::InstanceZones && isFirstPass) SetActive(Child(loseReplayButton.get(), "life"), true);
 }
 
 void ResultPanel::ReportLevelEnd() {
@@ -497,10 +498,10 @@ void ResultPanel::ReportLevelEnd() {
     r.end_level_time = static_cast<float>(std::clamp(since, 0.0, 86400.0));
     r.is_skip = "null";
     int wins = 0;
-    switch (Common::CurGameMode) {
+    switch (LevelAttempt::Current().Mode) {
         case GameMode::Normal: wins = data->GetLevelStat(data->CurSelectLevel(), LevelStat::WinTimes); break;
         case GameMode::InstanceZones:
-            wins = data->GetInstanceZoneLevelStat(Common::CurZoneId, data->GetInstanceZoneSelectedLevel(Common::CurZoneId),
+            wins = data->GetInstanceZoneLevelStat(LevelAttempt::Current().Zone, data->GetInstanceZoneSelectedLevel(LevelAttempt::Current().Zone),
                                                   LevelStat::WinTimes);
             break;
         case GameMode::SignChallenge: wins = data->GetSignChallengeLevelStat(Common::SignChallengeDay, LevelStat::WinTimes); break;

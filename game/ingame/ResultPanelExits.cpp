@@ -163,9 +163,9 @@ void ResultPanel::GoToNextLevel() {
 
 void ResultPanel::AdvanceSelectedLevel() {
     PlayerDataManager* data = PlayerDataManager::Instance();
-    switch (Common::CurGameMode) {
+    switch (LevelAttempt::Current().Mode) {
         case GameMode::InstanceZones: {
-            InstanceZoneId zone = Common::CurZoneId;
+            InstanceZoneId zone = LevelAttempt::Current().Zone;
             int next = std::min(platform::AddSaturating(data->GetInstanceZoneSelectedLevel(zone), 1), ResultPanelZoneLevelCount(zone));
             data->SetInstanceZoneSelectedLevel(zone, next);
             break;
@@ -196,7 +196,7 @@ void ResultPanel::KillSequence() {
 }
 
 void ResultPanel::LeaveAfterWin() {
-    switch (Common::CurGameMode) {
+    switch (LevelAttempt::Current().Mode) {
         case GameMode::InstanceZones: ChangeScene("InstanceZonesScreen"); break;
         case GameMode::Normal: {
             bool straightOn = Common::ChooseWinPopup() && PlayerDataManager::Instance()->IsLevelContinueMode();
@@ -211,14 +211,14 @@ void ResultPanel::LeaveToMapAfterWin() {
     LevelAttempt::Current().IsBackFromWin = true;
     AdvanceSelectedLevel();
     KillSequence();
-    if (Common::CurGameMode == GameMode::Normal) ChangeScene("LevelScreen");
-    else if (Common::CurGameMode == GameMode::InstanceZones) ChangeScene("InstanceZonesScreen");
+    if (LevelAttempt::Current().Mode == GameMode::Normal) ChangeScene("LevelScreen");
+    else if (LevelAttempt::Current().Mode == GameMode::InstanceZones) ChangeScene("InstanceZonesScreen");
 }
 
 void ResultPanel::LoseZoneLife() {
-    if (Common::CurGameMode != GameMode::InstanceZones || !isFirstPass) return;
+    if (LevelAttempt::Current().Mode != GameMode::InstanceZones || !isFirstPass) return;
     PlayerDataManager* data = PlayerDataManager::Instance();
-    InstanceZoneId zone = Common::CurZoneId;
+    InstanceZoneId zone = LevelAttempt::Current().Zone;
     int lives = data->GetInstanceZoneLives(zone);
     if (lives <= 0) return;
     Wallet::Spend(Goods(PropType::HP, static_cast<int>(zone)), 1,
@@ -235,9 +235,9 @@ void ResultPanel::LoseZoneLife() {
 void ResultPanel::LeaveAfterLose() {
     LevelAttempt::Current().IsBackFromWin = false;
     KillSequence();
-    if (Common::CurGameMode == GameMode::Normal) {
+    if (LevelAttempt::Current().Mode == GameMode::Normal) {
         ChangeScene("LevelScreen");
-    } else if (Common::CurGameMode == GameMode::InstanceZones) {
+    } else if (LevelAttempt::Current().Mode == GameMode::InstanceZones) {
         LoseZoneLife();
         ChangeScene("InstanceZonesScreen");
     }
@@ -245,11 +245,11 @@ void ResultPanel::LeaveAfterLose() {
 
 void ResultPanel::CountReplay() {
     PlayerDataManager* data = PlayerDataManager::Instance();
-    if (Common::CurGameMode == GameMode::InstanceZones) {
-        int s = data->GetInstanceZoneSelectedLevel(Common::CurZoneId);
-        data->SetInstanceZoneLevelStat(Common::CurZoneId, s, LevelStat::RePlayCount,
-                                       platform::AddSaturating(data->GetInstanceZoneLevelStat(Common::CurZoneId, s, LevelStat::RePlayCount), 1));
-    } else if (Common::CurGameMode == GameMode::Normal) {
+    if (LevelAttempt::Current().Mode == GameMode::InstanceZones) {
+        int s = data->GetInstanceZoneSelectedLevel(LevelAttempt::Current().Zone);
+        data->SetInstanceZoneLevelStat(LevelAttempt::Current().Zone, s, LevelStat::RePlayCount,
+                                       platform::AddSaturating(data->GetInstanceZoneLevelStat(LevelAttempt::Current().Zone, s, LevelStat::RePlayCount), 1));
+    } else if (LevelAttempt::Current().Mode == GameMode::Normal) {
         int level = data->CurSelectLevel();
         data->SetLevelStat(level, LevelStat::RePlayCount, platform::AddSaturating(data->GetLevelStat(level, LevelStat::RePlayCount), 1));
     }
@@ -263,11 +263,11 @@ void ResultPanel::ReplayAfterWin() {
 
 void ResultPanel::ReplayAfterLose() {
     CountReplay();
-    if (Common::CurGameMode == GameMode::Normal || (Common::CurGameMode == GameMode::InstanceZones && !isFirstPass)) {
+    if (LevelAttempt::Current().Mode == GameMode::Normal || (LevelAttempt::Current().Mode == GameMode::InstanceZones && !isFirstPass)) {
         CloseAndRestart();
-    } else if (Common::CurGameMode == GameMode::InstanceZones) {
+    } else if (LevelAttempt::Current().Mode == GameMode::InstanceZones) {
         PlayerDataManager* data = PlayerDataManager::Instance();
-        int lives = data->GetInstanceZoneLives(Common::CurZoneId);
+        int lives = data->GetInstanceZoneLives(LevelAttempt::Current().Zone);
         if (lives == 1) {
             // The last life: the event's life offer takes over, the result stays pending.
             BaseUIPanel::Instance()->OpenPanel(PanelId::Panels, {"LifeRunOut"});
@@ -316,9 +316,9 @@ void ResultPanel::OnClose() {
         LeaveAfterWin();
     } else if (resultKind == "lose") {
         LevelAttempt::Current().IsBackFromWin = false;
-        if (Common::CurGameMode == GameMode::Normal) {
+        if (LevelAttempt::Current().Mode == GameMode::Normal) {
             ChangeScene("LevelScreen");
-        } else if (Common::CurGameMode == GameMode::InstanceZones) {
+        } else if (LevelAttempt::Current().Mode == GameMode::InstanceZones) {
             LoseZoneLife();
             ChangeScene("InstanceZonesScreen");
         }

@@ -6,6 +6,7 @@
 
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Tuning.h"
 #include "game/framework/AudioController.h"
@@ -47,7 +48,7 @@ void ResultPanel::SetUpTreasure() {
     PlayerDataManager* data = PlayerDataManager::Instance();
     const int map = Common::CurLevelMap;
     const bool running = data->GetTreasureMapExploreTime(map) != "-1" || data->GetTreasureMapExcavateTime(map) != "-1";
-    if (Common::CurGameMode != GameMode::Normal || !running || !Common::IsNetworkOn) return;
+    if (LevelAttempt::Current().Mode != GameMode::Normal || !running || !Common::IsNetworkOn) return;
     if (platform::Transform* t = treasureRoot->Find("progress/Text_time")) treasureTimeText = t->gameObject()->GetComponent<platform::Text>();
     if (platform::Transform* t = treasureRoot->Find("progress")) treasureSlider = t->gameObject()->GetComponentInChildren<platform::Slider>(true);
     double elapsed = std::max(0.0, SecondsSince(data->GetTreasureMapTime(map)));

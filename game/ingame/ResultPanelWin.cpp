@@ -6,6 +6,7 @@
 
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Tuning.h"
 #include "game/framework/AudioController.h"
@@ -203,7 +204,7 @@ void ResultPanel::OnGoldTick(int n) {
 
 void ResultPanel::AfterPiggyCoins() {
     starsDone = true;
-    const bool boxMode = Common::CurGameMode == GameMode::Normal || Common::CurGameMode == GameMode::InstanceZones;
+    const bool boxMode = LevelAttempt::Current().Mode == GameMode::Normal || LevelAttempt::Current().Mode == GameMode::InstanceZones;
     if (boxMode && resultKind == "win" && isFirstPass && levelBoxProgress.size() >= 3 && levelBoxProgress[1] > 0) {
         if (levelBoxProgress[0] == levelBoxProgress[1]) levelBoxState = 1;
         if (levelBoxText)
@@ -241,7 +242,7 @@ void ResultPanel::GrantLevelBox() {
     if (platform::Transform* box = levelBoxRoot ? levelBoxRoot->Find("box") : nullptr) box->gameObject()->SetActive(false);
     std::vector<std::string> rewards = Common::RollRewards(RewardRollKind::LevelPassBox, levelBoxProgress[2] - 1);
     std::string source = "levelPassBox";
-    if (Common::CurGameMode == GameMode::InstanceZones) source += "_" + std::string(EnumName(Common::CurZoneId));
+    if (LevelAttempt::Current().Mode == GameMode::InstanceZones) source += "_" + std::string(EnumName(LevelAttempt::Current().Zone));
     levelBoxHandedOver_ = true;
     Rewards().OpenLevelBoxReward(source, rewards);
     // Update() sees the reward panel go and ends the box flow.

@@ -1,5 +1,6 @@
 #include "game/ingame/RewardsPort.h"
 
+#include "game/data/LevelAttempt.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/PanelId.h"
 #include "game/data/Common.h"
@@ -15,7 +16,7 @@ void NullRewards::OpenLevelBoxReward(const std::string&, const std::vector<std::
 
 void NullRewards::CountLives(platform::Transform* bar, int) {
     PanelNodes::SetText(bar, "top/life/Text",
-                        platform::Format("{0}", PlayerDataManager::Instance()->GetInstanceZoneLives(Common::CurZoneId)));
+                        platform::Format("{0}", PlayerDataManager::Instance()->GetInstanceZoneLives(LevelAttempt::Current().Zone)));
 }
 void NullRewards::OpenTreasureChest() { BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false); }
 platform::Transform* NullRewards::OpenLevelBox(int) { return BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false); }

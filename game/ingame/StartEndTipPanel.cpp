@@ -1,3 +1,4 @@
+#include "game/data/Edition.h"
 #include "game/data/LevelAttempt.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/ingame/StartEndTipPanel.h"
@@ -54,7 +55,7 @@ std::vector<std::vector<float>> PlayRewardRows() {
     std::vector<std::vector<float>> rows;
     std::string text = CsvTableReader::Instance().LoadTextAsset("Data/Play+");
     auto doc = platform::ParseJsonValue(text);
-    std::string segment(EnumName(Common::CurSegment));
+    std::string segment(EnumName(Edition::Get().Segment));
     if (doc.is_discarded() || !doc.is_object() || !doc.contains(segment) || !doc[segment].is_object() ||
         !doc[segment].contains("reward") || !doc[segment]["reward"].is_array()) {
         platform::Log::Warning("StartEndTipPanel: \"Data/Play+\" has no reward rows for " + segment);
@@ -89,7 +90,7 @@ void StartEndTipPanel::KillHideTimer() {
 }
 
 bool StartEndTipPanel::ShotOfferDue() {
-    return Common::CurSegment == PlayerSegment::Ad && !Common::IsFreeEdition &&
+    return Edition::Get().Segment == PlayerSegment::Ad && !Edition::Get().IsFree &&
            PlayerDataManager::Instance()->CurSelectLevel() > 13 && Common::ResultMark == -1;
 }
 
@@ -196,7 +197,7 @@ void StartEndTipPanel::ShowStartBanner() {
         if (auto* icon = ComponentAt<platform::Image>(t6, "gameGoal/icon"))
             if (platform::Sprite* s = SpriteAt(ui->GameGoalPng, static_cast<int>(goal))) icon->SetSprite(s);
     Transform* boss = t6->Find("boss");
-    if (ui && boss && boss->childCount() > 0 && Common::CurGameMode == GameMode::Normal &&
+    if (ui && boss && boss->childCount() > 0 && LevelAttempt::Current().Mode == GameMode::Normal &&
         ui->GetCurLevelBoss(LevelAttempt::Current().RealLevel) == 1)
         SetActive(boss->GetChild(0), true);
 

@@ -1,3 +1,4 @@
+#include "game/data/Edition.h"
 #include "game/data/LevelAttempt.h"
 #include "game/data/Tuning.h"
 #include "game/map/LevelPlayPanel.h"
@@ -93,7 +94,7 @@ void LevelPlayPanel::LoadPlayRewards() {
     std::string text = CsvTableReader::Instance().LoadTextAsset("Data/Play+");
     if (text.empty()) return;
     auto doc = platform::ParseJsonValue(text);
-    std::string segment(EnumName(Common::CurSegment));
+    std::string segment(EnumName(Edition::Get().Segment));
     if (doc.is_discarded() || !doc.is_object() || !doc.contains(segment) || !doc[segment].is_object() ||
         !doc[segment].contains("reward") || !doc[segment]["reward"].is_array()) {
         platform::Log::Warning("LevelPlayPanel: \"Data/Play+\" has no reward rows for " + segment);
@@ -159,7 +160,7 @@ void LevelPlayPanel::Init() {
     }
 
     Show(boss_.get(), false);
-    if (Common::CurGameMode == GameMode::Normal) {
+    if (LevelAttempt::Current().Mode == GameMode::Normal) {
         LevelAttempt::Current().RealLevel = Common::ResolveNextLevel(pd->CurSelectLevel(), config);
         int mark = LevelBossData::GetCurLevelBoss(LevelAttempt::Current().RealLevel);
         if (mark != -1 && boss_) {
@@ -171,7 +172,7 @@ void LevelPlayPanel::Init() {
             if (auto* image = Get<platform::Image>(bossIcon_.get()))
                 if (platform::Sprite* s = SpriteAt(marks, mark)) image->SetSprite(s);
         }
-    } else if (Common::CurGameMode == GameMode::InstanceZones) {
+    } else if (LevelAttempt::Current().Mode == GameMode::InstanceZones) {
         // The zone screen hands over the map level of its zone level in SelectedLevel.
         LevelAttempt::Current().RealLevel = Common::ResolveNextLevel(Common::SelectedLevel, config);
     }
@@ -224,11 +225,11 @@ void LevelPlayPanel::Init() {
     auto* texts = PreData::Instance();
     SetText(boosterSlot1_ ? boosterSlot1_->Find("tip/Text") : nullptr,
             platform::Format(texts->GetText(10025), config.StartLevel));
-    if (Common::CurGameMode == GameMode::Normal)
+    if (LevelAttempt::Current().Mode == GameMode::Normal)
         SetText(title_ ? title_->Find("Text") : nullptr, platform::Format(texts->GetText(10001), pd->CurSelectLevel()));
-    else if (Common::CurGameMode == GameMode::InstanceZones)
+    else if (LevelAttempt::Current().Mode == GameMode::InstanceZones)
         SetText(title_ ? title_->Find("Text") : nullptr,
-                platform::Format(texts->GetText(20198), pd->GetInstanceZoneSelectedLevel(Common::CurZoneId)));
+                platform::Format(texts->GetText(20198), pd->GetInstanceZoneSelectedLevel(LevelAttempt::Current().Zone)));
     SetText(btnPlay_ ? btnPlay_->Find("Text") : nullptr, texts->GetText(10008));
     SetText(btnPlayAd_ ? btnPlayAd_->Find("Text") : nullptr, texts->GetText(10009));
     SetText(bg ? bg->Find("Text_g1") : nullptr, texts->GetText(20030));
@@ -247,7 +248,7 @@ void LevelPlayPanel::SetUpTreasureMap() {
     auto* pd = PlayerDataManager::Instance();
     std::string explore = pd->GetTreasureMapExploreTime(Common::CurLevelMap);
     std::string excavate = pd->GetTreasureMapExcavateTime(Common::CurLevelMap);
-    if (Common::CurGameMode != GameMode::Normal || (explore == "-1" && excavate == "-1") || !Common::IsNetworkOn ||
+    if (LevelAttempt::Current().Mode != GameMode::Normal || (explore == "-1" && excavate == "-1") || !Common::IsNetworkOn ||
         !treasureMap_)
         return;
     Show(treasureMap_.get(), true);
@@ -368,8 +369,8 @@ void LevelPlayPanel::OpenBuyLightning() {
 bool LevelPlayPanel::OffersHardLevelHelp(bool needsNoScore) {
     auto* pd = PlayerDataManager::Instance();
     int level = pd->CurSelectLevel();
-    if (LevelBossData::GetCurLevelBoss(LevelAttempt::Current().RealLevel) != 1 || Common::IsFreeEdition ||
-        pd->GetHard2LevelHelpShown(level) != 0 || Common::CurGameMode != GameMode::Normal)
+    if (LevelBossData::GetCurLevelBoss(LevelAttempt::Current().RealLevel) != 1 || Edition::Get().IsFree ||
+        pd->GetHard2LevelHelpShown(level) != 0 || LevelAttempt::Current().Mode != GameMode::Normal)
         return false;
     if (needsNoScore && pd->GetLevelScore(level) != 0) return false;
     pd->SetHard2LevelHelpShown(level, 1);
@@ -432,7 +433,7 @@ void LevelPlayPanel::StartLevel() {
 }
 
 void LevelPlayPanel::ClearFragmentLevel() {
-    if (Common::CurGameMode != GameMode::Normal) return;
+    if (LevelAttempt::Current().Mode != GameMode::Normal) return;
     auto* pd = PlayerDataManager::Instance();
     if (pd->ShowFragmentLevels().empty()) return;
     auto levels = SplitText(pd->ShowFragmentLevels(), ',');
@@ -469,7 +470,7 @@ void LevelPlayPanel::TakeArguments(const std::vector<std::string>& args) {
         platform::Log::Warning("LevelPlayPanel: \"" + args[0] + "\" is no level");
         return;
     }
-    Common::CurGameMode = GameMode::Normal;
+    LevelAttempt::Current().Mode = GameMode::Normal;
     Common::SelectedLevel = level;
     PlayerDataManager::Instance()->SetCurSelectLevel(level);
 }

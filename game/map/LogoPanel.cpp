@@ -3,6 +3,7 @@
 #include "game/base/EnumNames.h"
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/LoadingVFX.h"
@@ -69,15 +70,15 @@ void LogoPanel::CopySettings() {
     const bool noGroup = data->UserGroup().empty();
     if (noGroup) {
         data->SetIsFree(false);
-        Common::IsFreeEdition = false;
-        Common::CurSegment = PlayerSegment::Ad;
+        Edition::SetFree(false);
+        Edition::SetSegment(PlayerSegment::Ad);
     }
     if (data->PrevDayTime() == "-1") data->SetPrevDayTime(Common::NowText());
     Common::IsFirstMapVisit = true;
     Common::CurScene = SceneName::Logo;
     if (!noGroup) {
         Common::UserGroup = data->UserGroup();
-        Common::IsFreeEdition = data->IsFree();
+        Edition::SetFree(data->IsFree());
         Common::IsIOSCheck = data->IsIOSCheck();
         Common::IsSeasonOffGroup = data->CurUserGroup_isSeasonOFF();
         Common::NewVersionText = data->NewUpdateVersion();
@@ -147,7 +148,7 @@ void LogoPanel::Start() {
     const std::string edition = PlayerDataManager::Instance()->GameEdition();
     if (!edition.empty()) {
         PlayerSegment segment{};
-        Common::CurSegment = TryParseEnum(edition, segment) ? segment : PlayerSegment::Pay;
+        Edition::SetSegment(TryParseEnum(edition, segment) ? segment : PlayerSegment::Pay);
     }
 
 }

@@ -7,6 +7,8 @@
 #include "game/base/SpriteList.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/WalletCounter.h"
 #include "game/framework/AudioController.h"
@@ -128,7 +130,7 @@ void NewSelectLevelPanel::ApplyDailyReset() {
     data->SetFreeGoldStartCountTime("-1");
     data->SetShopFree_freeBox("0,-1;0,-1;0,-1;0,-1;0,-1;0,-1");
     // The wheel's ad counter is the ad segment's long-running budget: it is not a daily one.
-    if (Common::CurSegment != PlayerSegment::Ad) {
+    if (Edition::Get().Segment != PlayerSegment::Ad) {
         data->SetTurnAdsCount(0);
         data->SetTurnTime(Common::NowText());
         data->SetTurnStartCountTime("-1");
@@ -154,7 +156,7 @@ void NewSelectLevelPanel::ApplyDailyReset() {
 }
 
 void NewSelectLevelPanel::RepairUnlock() {
-    if (Common::CurGameMode != GameMode::Normal) return;
+    if (LevelAttempt::Current().Mode != GameMode::Normal) return;
     PlayerDataManager* data = PlayerDataManager::Instance();
     int unlock = data->CurUnlockLevel();
     if (unlock < Common::GameConfiguration().MaxLevel && data->GetLevelScore(unlock) > 0)
@@ -183,7 +185,7 @@ void NewSelectLevelPanel::OnDestroy() { ReleaseInstance(this); }
 // ---------------------------------------------------------------- start
 
 void NewSelectLevelPanel::Start() {
-    Common::CurGameMode = GameMode::Normal;
+    LevelAttempt::Current().Mode = GameMode::Normal;
     self_ = platform::Ref<platform::RectTransform>(GetComponent<platform::RectTransform>());
     if (self_) {
         pageWidth = self_->rect().width;
@@ -245,7 +247,7 @@ void NewSelectLevelPanel::Start() {
         page->SetSizeDelta({pageWidth, pageHeight});
         if (i == ShopTab) {
             platform::Transform* shop = row->GetChild(i);
-            if (Common::IsFreeEdition && shop->childCount() > 1) {
+            if (Edition::Get().IsFree && shop->childCount() > 1) {
                 platform::GameObject* free = shop->GetChild(1)->gameObject();
                 free->SetActive(true);
                 free->name = "ShopPanel";

@@ -7,6 +7,7 @@
 #include "game/base/KestUtils.h"
 #include "game/base/MetaRandom.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
@@ -95,7 +96,7 @@ void NewSelectLevelPanel::Shop_FreeTipUpdate() {
     if (!tabBar || ShopTab >= tabBar->childCount()) return;
     platform::Transform* badge = tabBar->GetChild(ShopTab)->Find("Image/tip");
     // Only the free edition's shop page is the free shop.
-    if (!Common::FreeShopTipShown && Common::IsFreeEdition) {
+    if (!Common::FreeShopTipShown && Edition::Get().IsFree) {
         // Once a run, a claimable step of the ad track takes the player to the shop.
         Common::FreeShopTipShown = true;
         if (FreeShop().IsCanAdRewardGet()) {
@@ -107,7 +108,7 @@ void NewSelectLevelPanel::Shop_FreeTipUpdate() {
             });
         }
     }
-    const bool show = Common::IsFreeEdition && (FreeShop().IsCanAdRewardGet() || FreeShop().IsCanFreeGet());
+    const bool show = Edition::Get().IsFree && (FreeShop().IsCanAdRewardGet() || FreeShop().IsCanFreeGet());
     if (badge) badge->gameObject()->SetActive(show);
 }
 

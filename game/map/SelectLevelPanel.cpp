@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/WalletCounter.h"
@@ -171,11 +172,11 @@ void SelectLevelPanel::Start() {
     UpdateInstanceZonesWeekend();
     UpdateInstanceZones_treasureMap();
     UpdateInstanceZones_activity();
-    if (!Common::IsFreeEdition) UpdateStageRewardOffers();
+    if (!Edition::Get().IsFree) UpdateStageRewardOffers();
     UpdateIZonesTreasureMapReel(false);
     // An arrival offline says so at once, not only at the watch's first look two seconds on.
     RefreshEntryTexts();
-    if (Common::CurSegment != PlayerSegment::Free) UpdateFestivalOffers();
+    if (Edition::Get().Segment != PlayerSegment::Free) UpdateFestivalOffers();
     After(0.12f, [this] {
         if (!HoldAutoPopups) RunAutoPopups();
     });
@@ -346,7 +347,7 @@ void SelectLevelPanel::OpenSign() {
 
 void SelectLevelPanel::OpenFreeGold() {
     auto* pd = PlayerDataManager::Instance();
-    if (Common::CurSegment == PlayerSegment::Ad && !Common::IsFreeEdition) {
+    if (Edition::Get().Segment == PlayerSegment::Ad && !Edition::Get().IsFree) {
         BaseUIPanel::Instance()->LoadPref(PanelId::FreeGold2Panel, true, false, 0);
         return;
     }
@@ -369,7 +370,7 @@ bool SelectLevelPanel::IsCanClickBtn() {
 void SelectLevelPanel::StartGame(int level) {
     if (LevelPlayPanel::Instance()) return;
     PlayClick();
-    Common::CurGameMode = GameMode::Normal;
+    LevelAttempt::Current().Mode = GameMode::Normal;
     Common::LastStartedMode = GameMode::Normal;
     Common::SelectedLevel = level;
     LevelAttempt::Start();
@@ -415,7 +416,7 @@ void SelectLevelPanel::UpdateUIShow() {
         int signedDays = static_cast<int>(std::count_if(mask.begin(), mask.end(), [](char c) { return c != '0'; }));
         if (Transform* tip = btnSign_->transform()->Find("tip")) tip->gameObject()->SetActive(signedDays < today.Day());
     }
-    if (btnStarterBundle_ && !Common::IsFreeEdition) {
+    if (btnStarterBundle_ && !Edition::Get().IsFree) {
         bool show = pd->CurUnlockLevel() >= 20 && pd->BeginnerBox() == -1 && pd->IsStarterBundlePanelShow();
         btnStarterBundle_->SetActive(show);
         if (show)

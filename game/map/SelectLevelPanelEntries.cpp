@@ -10,6 +10,7 @@
 #include "game/base/KestUtils.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/FestivalKind.h"
 #include "game/data/InstanceZoneReset.h"
 #include "game/data/OnceGuideType.h"
@@ -85,7 +86,7 @@ void SelectLevelPanel::UpdatePiggyBankShow() {
 
 void SelectLevelPanel::UpdateFreeGold2Offer() {
     auto* pd = PlayerDataManager::Instance();
-    if (Common::CurSegment != PlayerSegment::Ad || Common::IsFreeEdition || pd->CurUnlockLevel() < 15) return;
+    if (Edition::Get().Segment != PlayerSegment::Ad || Edition::Get().IsFree || pd->CurUnlockLevel() < 15) return;
     std::vector<std::string> times = SplitText(pd->FreeGold2Time(), ';');
     std::vector<std::string> counts = SplitText(pd->FreeGold2GetCount(), ';');
     if (times.empty() || counts.empty()) return;

@@ -10,6 +10,7 @@
 #include "game/base/MetaRandom.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
@@ -146,7 +147,7 @@ void SelectLevelPanel::ShowRandomEntryPopup() {
     }
     if (!CanShowEntryPopup) return;
     Transform* root = ui1_.get();
-    if (Common::IsFreeEdition) {
+    if (Edition::Get().IsFree) {
         if (btnSign_ && btnSign_->activeInHierarchy() && pd->SignDouble() == 0) PanelShowArr.push_back(AutoPopupKind::Sign);
         if (btnTurn_ && btnTurn_->activeInHierarchy() && pd->TurnAdsCount() < Tuning::Get().DailyAdSpinMax)
             PanelShowArr.push_back(AutoPopupKind::Turn);
@@ -174,7 +175,7 @@ void SelectLevelPanel::ShowRandomEntryPopup() {
     PanelId panel;
     switch (pick) {
         case AutoPopupKind::AdGetGold:
-            panel = Common::CurSegment == PlayerSegment::Ad ? PanelId::FreeGold2Panel : PanelId::FreeGoldPanel;
+            panel = Edition::Get().Segment == PlayerSegment::Ad ? PanelId::FreeGold2Panel : PanelId::FreeGoldPanel;
             break;
         case AutoPopupKind::Turn: panel = PanelId::TurntablePanel; break;
         case AutoPopupKind::Sign: panel = PanelId::SignPanel; break;

@@ -84,7 +84,7 @@ void SelectLevelPanel::OpenActivityZone() { OpenZone(InstanceZoneId::ActFootball
 void SelectLevelPanel::OpenZone(InstanceZoneId zone, const std::string& tap) {
     Common::SelectedLevel = 0;
     LevelAttempt::Current().IsBackFromWin = false;
-    Common::CurZoneId = zone;
+    LevelAttempt::Current().Zone = zone;
     BaseUIPanel::Instance()->LoadPref(PanelId::InstanceZonesPanel, true, false, 0);
     auto* pd = PlayerDataManager::Instance();
     int taps = pd->GetInstanceZoneButtonCount(zone) + 1;

@@ -10,6 +10,8 @@
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
 #include "game/data/CsvTableReader.h"
+#include "game/data/Edition.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
@@ -167,7 +169,7 @@ void SelectLevelPanel::UpdateInstanceZonesWeekend() {
         PanelNodes::SetActive(button, false);
         return;
     }
-    Common::CurZoneId = zone;
+    LevelAttempt::Current().Zone = zone;
     if (!UpdateZoneEntry(path, zone, true)) return;
     PanelNodes::SetActive(PanelNodes::Child(button, "Bee"), false);
     // The hard weekend zone glows purple.
@@ -186,8 +188,8 @@ void SelectLevelPanel::UpdateFreeGold() {
     auto* pd = PlayerDataManager::Instance();
     Transform* button = PanelNodes::Child(ui1_.get(), "u2/left/btn_adGetGold");
     PanelNodes::SetActive(button, false);
-    if (Common::IsFreeEdition || pd->CurUnlockLevel() < 15) return;
-    if (Common::CurSegment == PlayerSegment::Ad) {
+    if (Edition::Get().IsFree || pd->CurUnlockLevel() < 15) return;
+    if (Edition::Get().Segment == PlayerSegment::Ad) {
         PanelNodes::SetActive(button, true);
         UpdateFreeGold2Offer();
         return;

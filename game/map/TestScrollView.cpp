@@ -1,3 +1,4 @@
+#include "game/data/LevelAttempt.h"
 #include "game/data/Tuning.h"
 #include "game/map/TestScrollView.h"
 
@@ -181,10 +182,10 @@ void TestScrollView::InitPages() {
     ItemNums = static_cast<int>(std::ceil(static_cast<double>(totalLevel + noShowlevel1) / itemBtnNums));
     if (Common::SelectedLevel >= 1) {
         focusLevel = Common::SelectedLevel;
-    } else if (Common::CurGameMode == GameMode::Normal) {
+    } else if (LevelAttempt::Current().Mode == GameMode::Normal) {
         focusLevel = PlayerDataManager::Instance()->CurUnlockLevel();
-    } else if (Common::CurGameMode == GameMode::InstanceZones) {
-        focusLevel = PlayerDataManager::Instance()->GetInstanceZoneUnlockLevel(Common::CurZoneId);
+    } else if (LevelAttempt::Current().Mode == GameMode::InstanceZones) {
+        focusLevel = PlayerDataManager::Instance()->GetInstanceZoneUnlockLevel(LevelAttempt::Current().Zone);
     }
     focusLevel = std::min(focusLevel, totalLevel);
     hiddenSlots = itemBtnNums * ItemNums - totalLevel - noShowlevel1;

@@ -1,4 +1,5 @@
 #include "game/map/TestScrollView2.h"
+#include "game/data/LevelAttempt.h"
 #include "game/map/ZoneScreenPort.h"
 
 #include <cmath>
@@ -66,7 +67,7 @@ float TestScrollView2::TopTrimMargin() const { return ViewHeight() * 0.5f; }
 void TestScrollView2::InitPages() {
     ItemNums = static_cast<int>(std::ceil(static_cast<double>(totalLevel + noShowlevel1) / itemBtnNums));
     focusLevel = Common::SelectedLevel >= 1 ? Common::SelectedLevel
-                                            : PlayerDataManager::Instance()->GetInstanceZoneUnlockLevel(Common::CurZoneId);
+                                            : PlayerDataManager::Instance()->GetInstanceZoneUnlockLevel(LevelAttempt::Current().Zone);
     focusLevel = std::min(focusLevel, totalLevel);
     hiddenSlots = itemBtnNums * ItemNums - totalLevel - noShowlevel1;
     for (int i = 0; i < pageCount; ++i) {
@@ -83,7 +84,7 @@ void TestScrollView2::InitPages() {
 void TestScrollView2::OnSlotClick(Transform* slot) {
     platform::Log::Info(platform::Format("zone slot {0} clicked", slot->gameObject()->name));
     int level = std::atoi(slot->gameObject()->name.c_str());
-    PlayerDataManager::Instance()->SetInstanceZoneSelectedLevel(Common::CurZoneId, level);
+    PlayerDataManager::Instance()->SetInstanceZoneSelectedLevel(LevelAttempt::Current().Zone, level);
     // Starting it is the zone screen's (lives and the start dialog).
     ZoneScreen().StartGame(level);
 }
@@ -93,7 +94,7 @@ void TestScrollView2::RefreshMapItem(Transform* content, int) {
     auto* pd = PlayerDataManager::Instance();
     int p = PageNumber(content->parent());
     int n = itemBtnNums;
-    InstanceZoneId z = Common::CurZoneId;
+    InstanceZoneId z = LevelAttempt::Current().Zone;
     int u = pd->GetInstanceZoneUnlockLevel(z);
     focusLevel = Common::SelectedLevel >= 1 ? Common::SelectedLevel : u;
     SetActive(content->Find("clouds"), false);

@@ -1,3 +1,4 @@
+#include "game/data/Edition.h"
 #include "game/data/Tuning.h"
 #include "game/framework/PanelWidgets.h"
 #include "game/rewards/BuyPropPanel.h"
@@ -86,7 +87,7 @@ void BuyPropPanel::Awake() {
     if (ad) ad->gameObject()->SetActive(false);
     if (platform::Transform* t = Find("bg/btn_ad/Text_time"))
         adTimeText_ = platform::Ref<platform::Text>(t->gameObject()->GetComponent<platform::Text>());
-    if (Common::IsFreeEdition && ad) {
+    if (Edition::Get().IsFree && ad) {
         ad->gameObject()->SetActive(true);
         if (platform::Transform* bg = Find("bg")) {
             platform::Vector3 p = bg->localPosition();
@@ -162,7 +163,7 @@ void BuyPropPanel::BuyWithGold() {
     BaseUIPanel* panels = BaseUIPanel::Instance();
     if (data->CurGold() < GoldPrice) {
         // Short of gold: the panel stays and a way to gold opens.
-        if (Common::IsFreeEdition) {
+        if (Edition::Get().IsFree) {
             if (data->GiveGoldCount() < Common::GiveGoldMax) {
                 panels->LoadPref(PanelId::GiveGoldPanel, true);
             } else {

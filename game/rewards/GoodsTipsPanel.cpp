@@ -6,6 +6,7 @@
 #include "game/base/EnumNames.h"
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/LevelScreenPort.h"
 #include "game/framework/BaseUIPanel.h"
@@ -136,7 +137,7 @@ bool GoodsTipsPanel::FlyIntoRewardPanel(platform::Transform* box) {
         platform::Log::Warning("GoodsTipsPanel: no reward panel for the level's box; it waits on the map");
         return false;
     }
-    if (Common::IsFreeEdition) reward->IsFree_CurReward(true);
+    if (Edition::Get().IsFree) reward->IsFree_CurReward(true);
     reward->BoxShow2(CurGrade == RewardGrade::Null ? "" : std::string(EnumName(CurGrade)), level, p);
     transform()->SetSiblingIndex(1000);
     platform::Ref<RewardPanel> held(reward);

@@ -9,6 +9,7 @@
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/CommonEnums.h"
+#include "game/data/Edition.h"
 #include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/RewardedAdPort.h"
@@ -159,7 +160,7 @@ void RewardPanel::StartTimer(const std::string& tag, float seconds, std::functio
 }
 
 void RewardPanel::TakeArguments(const std::vector<std::string>& rewards) {
-    if (Common::IsFreeEdition) IsFree_CurReward(true);
+    if (Edition::Get().IsFree) IsFree_CurReward(true);
     Actions(RewardBoxType::box, "StarterBundlePanel", std::nullopt, "noBox", rewards, true, "", platform::Vector3::zero());
 }
 
@@ -277,7 +278,7 @@ void RewardPanel::ShowReward(RewardBoxType kind, const std::string& mode) {
         }
         case RewardBoxType::levelPassBox: {
             PlayerDataManager* data = PlayerDataManager::Instance();
-            if (Common::CurGameMode == GameMode::Normal) {
+            if (LevelAttempt::Current().Mode == GameMode::Normal) {
                 // The chest of the hammer's level and of the wheel's level point at them.
                 auto hint = [](int textId) {
                     return [textId](RewardPanel&) {
@@ -291,7 +292,7 @@ void RewardPanel::ShowReward(RewardBoxType kind, const std::string& mode) {
                 if (data->CurUnlockLevel() == 13) {
                     PanelWidgets::PlaySound("sound_turn_big");
                     StartTimer("hammerText", 1.2f, hint(20121));
-                } else if (data->CurUnlockLevel() == 21 && !Common::IsFreeEdition) {
+                } else if (data->CurUnlockLevel() == 21 && !Edition::Get().IsFree) {
                     StartTimer("lotteryText", 1.2f, hint(20122));
                 }
             }
@@ -570,7 +571,7 @@ void RewardPanel::EndChestItems() {
     ShowRewardItems(false);
     if (!isFreeCurReward) Show(hintTextTra.get(), true);
     ShowBtn();
-    if (curTypeStr != "level_box" || Common::CurGameMode != GameMode::Normal) return;
+    if (curTypeStr != "level_box" || LevelAttempt::Current().Mode != GameMode::Normal) return;
     // The level boxes of the hammer's and the wheel's levels point at them.
     auto hint = [](int textId) {
         return [textId](RewardPanel&) {
@@ -582,7 +583,7 @@ void RewardPanel::EndChestItems() {
     if (data->CurUnlockLevel() == 6) {
         PanelWidgets::PlaySound("sound_turn_big");
         StartTimer("hammerText", 0.2f, hint(20121));
-    } else if (data->CurUnlockLevel() == 21 && !Common::IsFreeEdition) {
+    } else if (data->CurUnlockLevel() == 21 && !Edition::Get().IsFree) {
         StartTimer("lotteryText", 0.2f, hint(20122));
     }
 }

@@ -11,6 +11,7 @@
 #include "game/data/Common.h"
 #include "game/data/CommonEnums.h"
 #include "game/data/CsvTableReader.h"
+#include "game/data/Edition.h"
 #include "game/data/FestivalKind.h"
 #include "game/data/LevelMapPort.h"
 #include "game/data/LevelScreenPort.h"
@@ -156,8 +157,8 @@ void RewardPanel::ShowBtn() {
         WireOnce(ChildAt(btns2Tra.get(), 1), collect);
         WireOnce(ChildAt(btns2Tra.get(), 0), [](RewardPanel& p, platform::Button* b) { p.OnAdGoods(b); });
     } else if ((curTypeStr == "turn_GameEdition_Ad" ||
-                (curTypeStr.find("levelPassBox") != std::string::npos && Common::CurSegment == PlayerSegment::Ad &&
-                 !Common::IsFreeEdition)) &&
+                (curTypeStr.find("levelPassBox") != std::string::npos && Edition::Get().Segment == PlayerSegment::Ad &&
+                 !Edition::Get().IsFree)) &&
                btns3Tra) {
         Show(hintTextTra.get(), false);
         if (data->CurSelectLevel() == 12 || !adsAllowed) Show(ChildAt(btns3Tra.get(), 0), false);
@@ -354,7 +355,7 @@ std::vector<std::vector<float>> RewardPanel::LoadAdExtraRewards(const std::strin
     std::vector<std::vector<float>> rows;
     const std::string text = CsvTableReader().LoadTextAsset("Data/AdExtra");
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    const std::string segment(EnumName(Common::CurSegment));
+    const std::string segment(EnumName(Edition::Get().Segment));
     if (!doc.is_object() || !doc.contains(source) || !doc[source].is_object() || !doc[source].contains(segment) ||
         !doc[source][segment].is_object() || !doc[source][segment].contains("reward") ||
         !doc[source][segment]["reward"].is_array()) {
@@ -494,7 +495,7 @@ void RewardPanel::CollectRewards() {
     if (s == "sign") {
         BlockLevelMap();
         FlyGoods(FlyKind::Goods, false, EndHandler::None);
-        if (!Common::IsFreeEdition || data->SignDouble() == 1) {
+        if (!Edition::Get().IsFree || data->SignDouble() == 1) {
             KestUtils::Instance()->DoBeforeTime("panelShow", 1.2f, [](int, int) {
                 LevelMapView().ContinuePopups();
             });

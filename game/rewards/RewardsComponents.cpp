@@ -1,6 +1,7 @@
 #include "game/rewards/RewardsComponents.h"
 
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/data/PrizeWheel.h"
 #include "game/ingame/RewardsPort.h"
@@ -26,7 +27,7 @@ class RewardPanels final : public NullRewards {
         platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, false);
         auto* panel = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr;
         if (!panel) platform::Log::Warning(std::string("RewardPanel: the reward panel did not open for ") + what);
-        else if (freeInFreeEdition && Common::IsFreeEdition) panel->IsFree_CurReward(true);
+        else if (freeInFreeEdition && Edition::Get().IsFree) panel->IsFree_CurReward(true);
         return panel;
     }
     // A full level box on the result screen: the level-pass chest, stored as it opens.
@@ -41,7 +42,7 @@ class RewardPanels final : public NullRewards {
     platform::Transform* OpenLevelBox(int boxLevel) override {
         RewardPanel* panel = OpenPanel("the level box popup");
         if (!panel) return nullptr;
-        if (Common::IsFreeEdition) panel->AdDoubleOffer = true;
+        if (Edition::Get().IsFree) panel->AdDoubleOffer = true;
         panel->BoxOpenShow(boxLevel, "level_box", "");
         return panel->transform();
     }

@@ -2,6 +2,7 @@
 
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/LevelMapPort.h"
 #include "game/data/LevelScreenPort.h"
@@ -70,8 +71,8 @@ void TopUI::Awake() {
 void TopUI::Start() {
     PlayerDataManager* data = PlayerDataManager::Instance();
     if (Life) {
-        if (Common::CurGameMode == GameMode::InstanceZones)
-            Show(TextOf(Life.get()), data->GetInstanceZoneLives(Common::CurZoneId));
+        if (LevelAttempt::Current().Mode == GameMode::InstanceZones)
+            Show(TextOf(Life.get()), data->GetInstanceZoneLives(LevelAttempt::Current().Zone));
         else
             Life->gameObject()->SetActive(false);
     }
@@ -116,7 +117,7 @@ void TopUI::LifeGetAction(int delta, TopUIEndCallback onEnd) {
         platform::Log::Warning("TopUI: no life counter to count");
         return;
     }
-    const int stored = PlayerDataManager::Instance()->GetInstanceZoneLives(Common::CurZoneId), from = stored - delta;
+    const int stored = PlayerDataManager::Instance()->GetInstanceZoneLives(LevelAttempt::Current().Zone), from = stored - delta;
     platform::Ref<platform::Text> ref(text);
     Transform* label = text->transform();
     label->SetLocalScale(platform::Vector3::one());

@@ -6,6 +6,7 @@
 
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/AdNetworkEnumMapper.h"
 #include "game/framework/BaseUIPanel.h"
@@ -320,18 +321,18 @@ void AdServerManager::AdRequest(bool isReady, bool isbaseReady, std::string adTy
             isOnRoad = 1;
             level = pd->CurUnlockLevel();
             trueLevel = Common::ResolveNextLevel(level, Common::GameConfiguration());
-        } else if (Common::CurGameMode == GameMode::SignChallenge) {
+        } else if (LevelAttempt::Current().Mode == GameMode::SignChallenge) {
             level = trueLevel = Common::SignChallengeDay;
-        } else if (Common::CurGameMode == GameMode::InstanceZones) {
-            level = pd->GetInstanceZoneSelectedLevel(Common::CurZoneId);
+        } else if (LevelAttempt::Current().Mode == GameMode::InstanceZones) {
+            level = pd->GetInstanceZoneSelectedLevel(LevelAttempt::Current().Zone);
             trueLevel = ZoneTrueLevel(level);
-        } else if (Common::CurGameMode == GameMode::Normal) {
+        } else if (LevelAttempt::Current().Mode == GameMode::Normal) {
             level = pd->CurSelectLevel();
             trueLevel = Common::ResolveNextLevel(level, Common::GameConfiguration());
         }
         if (adType == "RewardedAd") cdTime = 0;
         if (adType == "InterstitialAd" && ad_placement.empty()) ad_placement = InterstitialPlacements::DefaultInterstitial;
-        std::string mode(EnumName(Common::CurGameMode));
+        std::string mode(EnumName(LevelAttempt::Current().Mode));
         AnalyticsServerManager::Instance()->TrackAdRequest(isReady, cdTime, level, trueLevel, mode, adType, isOnRoad,
                                                            isbaseReady, ad_placement, adLayer);
         std::string line = Format(

@@ -3,6 +3,8 @@
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
 #include "game/data/DebugAbilities.h"
+#include "game/data/Edition.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/framework/LoadingPanel.h"
@@ -127,7 +129,7 @@ void AdServerManager::ShowInterstitialAd_Normal(const std::string& reason, const
     auto debugLine = [&] {
         DebugLine(Format("<size=60>AD</size>\nCurAdGroup:{0}\nInterstitialAdReady:{1}\nCurSelectLevel:{2}\nversion:{3}\n"
                          "reason:{4}\nisNetWork:{5}",
-                         pd->CurAdGroup(), TrueFalse(mainReady), pd->CurSelectLevel(), EnumName(Common::CurSegment),
+                         pd->CurAdGroup(), TrueFalse(mainReady), pd->CurSelectLevel(), EnumName(Edition::Get().Segment),
                          reason, TrueFalse(Common::IsNetworkOn)));
     };
     if (!canShow) {
@@ -144,7 +146,7 @@ void AdServerManager::ShowInterstitialAd_Normal(const std::string& reason, const
         AdRequest(mainReady, baseReady, "InterstitialAd", placement, layer);
         DebugLine("AdRequest广告出现时机:广告加载动画之后");
         PlayerDataManager* data = PlayerDataManager::Instance();
-        if (Common::CurGameMode == GameMode::InstanceZones)
+        if (LevelAttempt::Current().Mode == GameMode::InstanceZones)
             data->SetIZ_total_interstitialAd_show(platform::AddSaturating(data->IZ_total_interstitialAd_show(), 1));
         data->SetInterstitialAdCount(platform::AddSaturating(data->InterstitialAdCount(), 1));
         RestartCooldown();
@@ -251,7 +253,7 @@ void AdServerManager::ShowRewardedAd(const std::string& source, CustomFunction_A
         AdRequest(mainReady, baseReady, "RewardedAd", placement, layer);
         DebugLine("AdRequest广告出现时机:广告加载动画之后");
         PlayerDataManager* data = PlayerDataManager::Instance();
-        if (Common::CurGameMode == GameMode::InstanceZones)
+        if (LevelAttempt::Current().Mode == GameMode::InstanceZones)
             data->SetIZ_total_rewardAd_show(platform::AddSaturating(data->IZ_total_rewardAd_show(), 1));
         data->SetRewardAdTotalCount(platform::AddSaturating(data->RewardAdTotalCount(), 1));
         RestartCooldown();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/services/AnalyticsParams.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -183,7 +184,7 @@ void AnalyticsServerManager::TrackFirstShoot(int level) {
 void AnalyticsServerManager::TrackCoinsChange(const std::string& levelType, int level, int trueLevel,
                                               const std::string& changeReason, int changeNum, int changeBefore,
                                               int changeAfter) {
-    if (Common::CurGameMode == GameMode::InstanceZones) {
+    if (LevelAttempt::Current().Mode == GameMode::InstanceZones) {
         PlayerDataManager* pd = PlayerDataManager::Instance();
         if (changeNum < 0) pd->SetIZ_total_coin_cost(platform::AddSaturating(pd->IZ_total_coin_cost(), changeNum));
         else pd->SetIZ_total_coin_get(platform::AddSaturating(pd->IZ_total_coin_get(), changeNum));
@@ -203,7 +204,7 @@ void AnalyticsServerManager::TrackTicketChange(const std::string& levelType, int
 void AnalyticsServerManager::TrackBoosterChange(const std::string& levelType, int level, int trueLevel, PropType booster,
                                                 const std::string& changeReason, const std::string& source,
                                                 int changeNum, int changeBefore, int changeAfter) {
-    if (Common::CurGameMode == GameMode::InstanceZones) {
+    if (LevelAttempt::Current().Mode == GameMode::InstanceZones) {
         PlayerDataManager* pd = PlayerDataManager::Instance();
         if (changeNum >= 0 && changeNum <= 999) pd->SetBoosterGetCount(booster, platform::AddSaturating(pd->GetBoosterGetCount(booster), changeNum));
         else pd->SetBoosterUseCount(booster, platform::AddSaturating(pd->GetBoosterUseCount(booster), changeNum));

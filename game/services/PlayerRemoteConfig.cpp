@@ -17,6 +17,7 @@
 #include "game/base/SingletonLifetime.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/services/AdServerManager.h"
 #include "game/services/AnalyticsServerManager.h"
@@ -439,21 +440,21 @@ std::span<const PlayerRemoteConfig::ApplyStep> PlayerRemoteConfig::ApplySteps() 
             const std::string& code = Common::CurUserCurrencyCode();
             auto listed = [&](const std::string& list) { return !list.empty() && Contains(SplitText(list, ';'), code); };
             if (listed(c.groupTexts[0])) {
-                Common::IsFreeEdition = true;
+                Edition::SetFree(true);
                 c.data.SetIsFree(true);
-                Common::CurSegment = PlayerSegment::Free;
+                Edition::SetSegment(PlayerSegment::Free);
                 Log::Info(Format("免费国家:{0}", code));
             }
             if (listed(c.groupTexts[1])) {
-                Common::IsFreeEdition = false;
+                Edition::SetFree(false);
                 c.data.SetIsFree(false);
-                Common::CurSegment = PlayerSegment::Ad;
+                Edition::SetSegment(PlayerSegment::Ad);
                 Log::Info(Format("广告国家:{0}", code));
             }
             if (listed(c.groupTexts[2])) {
-                Common::IsFreeEdition = false;
+                Edition::SetFree(false);
                 c.data.SetIsFree(false);
-                Common::CurSegment = PlayerSegment::Pay;
+                Edition::SetSegment(PlayerSegment::Pay);
                 Log::Info(Format("付费国家:{0}", code));
             }
         }},
@@ -476,10 +477,10 @@ std::span<const PlayerRemoteConfig::ApplyStep> PlayerRemoteConfig::ApplySteps() 
             Log::Info(Format("版本更新000===旧版本:{0}新版本{1}", Log::Cut(c.data.UpdateVersion()), Log::Cut(*tip)));
         }},
         {"ad show times", [](ApplyContext& c) {
-            std::string segment(EnumName(Common::CurSegment));
+            std::string segment(EnumName(Edition::Get().Segment));
             if (c.data.GameEdition() == segment) return;  // the group is fixed once per segment
-            const char* key = Common::CurSegment == PlayerSegment::Pay    ? "payAdShowTime"
-                              : Common::CurSegment == PlayerSegment::Free ? "freeAdShowTime"
+            const char* key = Edition::Get().Segment == PlayerSegment::Pay    ? "payAdShowTime"
+                              : Edition::Get().Segment == PlayerSegment::Free ? "freeAdShowTime"
                                                                           : "adAdShowTime";
             auto text = c.v.JsonText(key, "");
             std::optional<AdShowTime> shown = text && !text->empty() ? ParseAdShowTime(*text) : std::nullopt;

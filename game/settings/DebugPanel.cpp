@@ -5,6 +5,7 @@
 #include "game/base/EnumNames.h"
 #include "game/base/TextLists.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/GameConfiguration.h"
 #include "game/data/InstanceZoneReset.h"
 #include "game/data/LevelScreenPort.h"
@@ -95,8 +96,8 @@ void DebugPanel::Start() {
         if (platform::Dropdown* s = Selector(seasonLevelSelector.get())) s->SetValueWithoutNotify(pd->CurUnlockLevel_Season());
     }
     if (platform::Dropdown* model = Selector(modelSelector.get()))
-        model->SetValueWithoutNotify(!Common::IsFreeEdition && Common::CurSegment == PlayerSegment::Ad ? 2
-                                                                                                       : Common::IsFreeEdition ? 1 : 0);
+        model->SetValueWithoutNotify(!Edition::Get().IsFree && Edition::Get().Segment == PlayerSegment::Ad ? 2
+                                                                                                       : Edition::Get().IsFree ? 1 : 0);
     if (platform::Dropdown* language = Selector(languageSelector.get()))
         for (size_t i = 0; i < language->options.size(); ++i)
             if (language->options[i].text == Common::Language) language->SetValueWithoutNotify(static_cast<int>(i));
@@ -344,14 +345,14 @@ void DebugPanel::ValueChang(int index) {
 }
 
 void DebugPanel::ValueChang_model(int index) {
-    Common::IsFreeEdition = false;
+    Edition::SetFree(false);
     if (index == 2) {
-        Common::CurSegment = PlayerSegment::Ad;
+        Edition::SetSegment(PlayerSegment::Ad);
     } else if (index == 1) {
-        Common::IsFreeEdition = true;
-        Common::CurSegment = PlayerSegment::Free;
+        Edition::SetFree(true);
+        Edition::SetSegment(PlayerSegment::Free);
     } else if (index == 0) {
-        Common::CurSegment = PlayerSegment::Pay;
+        Edition::SetSegment(PlayerSegment::Pay);
     }
 }
 

@@ -68,10 +68,10 @@ void SurePanel::Awake() {
     btnQuit = Child(quitGroup.get(), "btn_quit");
     btnQuitReplay = Child(quitGroup.get(), "btn_replay");
     topUI = Child(transform(), "TopUI");
-    bool zone = Common::CurGameMode == GameMode::InstanceZones;
+    bool zone = LevelAttempt::Current().Mode == GameMode::InstanceZones;
     SetActive(topUI.get(), zone);
     if (zone) {
-        shownLives_ = PlayerDataManager::Instance()->GetInstanceZoneLives(Common::CurZoneId);
+        shownLives_ = PlayerDataManager::Instance()->GetInstanceZoneLives(LevelAttempt::Current().Zone);
         SetText(topUI.get(), "life/Text", platform::Format("{0}", shownLives_));
     }
     SetText(replayGroup.get(), "tip/Text", Text(10112));
@@ -189,7 +189,7 @@ void SurePanel::Init(const std::string& newMode) {
 
     if (is({M::replay, M::quit})) {
         PlayerDataManager* data = PlayerDataManager::Instance();
-        if (Common::CurGameMode == GameMode::Normal &&
+        if (LevelAttempt::Current().Mode == GameMode::Normal &&
             (LevelAttempt::Current().RocketItemCount > 0 || (!lossItems.empty() && data->CurSelectLevel() > 20))) {
             SetActive(Child(page, "tip"), true);
             FillLossList(Child(page, "tip/icons"));
@@ -225,9 +225,9 @@ void SurePanel::FillLossList(platform::Transform* icons) {
 }
 
 bool SurePanel::IsNewZoneLevel() {
-    if (Common::CurGameMode != GameMode::InstanceZones) return false;
+    if (LevelAttempt::Current().Mode != GameMode::InstanceZones) return false;
     PlayerDataManager* data = PlayerDataManager::Instance();
-    InstanceZoneId zone = Common::CurZoneId;
+    InstanceZoneId zone = LevelAttempt::Current().Zone;
     int level = data->GetInstanceZoneSelectedLevel(zone);
     return level >= data->GetInstanceZoneUnlockLevel(zone) && data->GetInstanceZoneLevelStat(zone, level, LevelStat::Score) == 0;
 }
@@ -342,12 +342,12 @@ void SurePanel::ReplayLevel(const std::string& reason) {
     PlayerDataManager* data = PlayerDataManager::Instance();
     auto countReplay = [] {
         PlayerDataManager* data = PlayerDataManager::Instance();
-        InstanceZoneId zone = Common::CurZoneId;
+        InstanceZoneId zone = LevelAttempt::Current().Zone;
         int level = data->GetInstanceZoneSelectedLevel(zone);
         data->SetInstanceZoneLevelStat(zone, level, LevelStat::RePlayCount,
                                        data->GetInstanceZoneLevelStat(zone, level, LevelStat::RePlayCount) + 1);
     };
-    switch (Common::CurGameMode) {
+    switch (LevelAttempt::Current().Mode) {
         case GameMode::Normal: {
             int level = data->CurSelectLevel();
             data->SetLevelStat(level, LevelStat::RePlayCount, data->GetLevelStat(level, LevelStat::RePlayCount) + 1);
@@ -365,7 +365,7 @@ void SurePanel::ReplayLevel(const std::string& reason) {
             if (!IsNewZoneLevel()) {
                 CloseThenReplay();
                 countReplay();
-            } else if (data->GetInstanceZoneLives(Common::CurZoneId) <= 1) {
+            } else if (data->GetInstanceZoneLives(LevelAttempt::Current().Zone) <= 1) {
                 // The last life is only spent by leaving; the dialog stays usable beneath.
                 acting_ = false;
                 BaseUIPanel::Instance()->OpenPanel(PanelId::Panels, {"LifeRunOut"}, true);
@@ -409,7 +409,7 @@ void SurePanel::QuitReplayWithInterstitial() {
 void SurePanel::ConfirmQuitChoice(const std::string& choice) {
     PlayerDataManager* data = PlayerDataManager::Instance();
     if (IsNewZoneLevel()) {
-        InstanceZoneId zone = Common::CurZoneId;
+        InstanceZoneId zone = LevelAttempt::Current().Zone;
         if (data->GetInstanceZoneLives(zone) <= 1 && choice == "replay") {
             acting_ = false;
             BaseUIPanel::Instance()->OpenPanel(PanelId::Panels, {"LifeRunOut"}, true);
@@ -429,7 +429,7 @@ void SurePanel::ConfirmQuitChoice(const std::string& choice) {
     } else {
         FinishQuitChoice(choice);
     }
-    if (Common::CurGameMode == GameMode::Normal && data->CurSelectLevel() == data->CurUnlockLevel() &&
+    if (LevelAttempt::Current().Mode == GameMode::Normal && data->CurSelectLevel() == data->CurUnlockLevel() &&
         LevelAttempt::Current().RocketItemCount > 0)
         data->SetContinuityPass(0);
     if (LevelAttempt::Current().RocketItemCount > 0) LevelAttempt::Current().RocketItemCount = 0;
@@ -451,7 +451,7 @@ void SurePanel::FinishQuitChoice(const std::string& choice) {
     LevelScreenView().ExitLevel();
     PlayerDataManager* data = PlayerDataManager::Instance();
     std::string target = "LevelScreen";
-    switch (Common::CurGameMode) {
+    switch (LevelAttempt::Current().Mode) {
         case GameMode::Normal:
             if (AnalyticsServerManager* analytics = AnalyticsServerManager::Instance())
                 analytics->TrackExitLevel(shots, LevelEndStats::CleanRatio(bubblesLeft, bubblesAtStart));
@@ -460,7 +460,7 @@ void SurePanel::FinishQuitChoice(const std::string& choice) {
             break;
         case GameMode::SignChallenge: break;
         case GameMode::InstanceZones: {
-            InstanceZoneId zone = Common::CurZoneId;
+            InstanceZoneId zone = LevelAttempt::Current().Zone;
             int selected = data->GetInstanceZoneSelectedLevel(zone);
             if (selected < data->GetInstanceZoneUnlockLevel(zone)) data->SetInstanceZoneSelectedLevel(zone, selected + 1);
             target = "InstanceZonesScreen";

@@ -1,3 +1,4 @@
+#include "game/data/Edition.h"
 #include "game/data/Tuning.h"
 #include "game/shop/FreeGold2Panel.h"
 
@@ -177,7 +178,7 @@ void FreeGold2Panel::GiveSlotReward(int n) {
     platform::Prefs::Batch batch;
     platform::Transform* root = BaseUIPanel::Instance()->LoadPref(PanelId::RewardPanel, true);
     if (auto* panel = root ? root->gameObject()->GetComponent<RewardPanel>() : nullptr) {
-        if (Common::IsFreeEdition) panel->IsFree_CurReward(true);
+        if (Edition::Get().IsFree) panel->IsFree_CurReward(true);
         const std::vector<std::string> list = k < rewardLists.size() ? rewardLists[k] : std::vector<std::string>{};
         panel->Actions(RewardBoxType::box, "FreeGold2Panel", std::nullopt, "noBox", list, true, n == 0 ? "Free" : "Ad",
                        platform::Vector3::zero());

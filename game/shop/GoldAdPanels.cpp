@@ -1,3 +1,4 @@
+#include "game/data/Edition.h"
 #include "game/data/Tuning.h"
 #include "game/shop/GoldAdPanels.h"
 
@@ -39,7 +40,7 @@ PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
 // The branch of the player's segment in a tuning document, or null (logged).
 nlohmann::json SegmentRewards(const char* path) {
     nlohmann::json doc = nlohmann::json::parse(CsvTableReader().LoadTextAsset(path), nullptr, false);
-    const std::string segment(EnumName(Common::CurSegment));
+    const std::string segment(EnumName(Edition::Get().Segment));
     if (doc.is_discarded() || !doc.is_object() || !doc.contains(segment) || !doc[segment].contains("reward") ||
         !doc[segment]["reward"].is_array()) {
         platform::Log::Warning(platform::Format("{0}: no reward rows for segment {1}", path, segment));

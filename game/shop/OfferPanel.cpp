@@ -1,3 +1,4 @@
+#include "game/data/Edition.h"
 #include "game/data/LevelMapPort.h"
 #include "game/framework/PanelNodes.h"
 #include "game/shop/OfferPanel.h"
@@ -64,7 +65,7 @@ RewardPanel* OfferPanel::ShowGoods(const std::string& source, const std::string&
         platform::Log::Warning(source + ": the reward panel did not open; the goods were not shown");
         return nullptr;
     }
-    if (Common::IsFreeEdition) panel->IsFree_CurReward(true);
+    if (Edition::Get().IsFree) panel->IsFree_CurReward(true);
     panel->Actions(RewardBoxType::box, source, std::nullopt, mode, goods, true, "Money", platform::Vector3::zero());
     return panel;
 }

@@ -1,3 +1,4 @@
+#include "game/data/Edition.h"
 #include "game/data/LevelAttempt.h"
 #include "game/data/Tuning.h"
 #include "game/shop/PiggyBankPanel.h"
@@ -183,7 +184,7 @@ void PiggyBankPanel::Start() {
         Wallet::Changed(counted).Listen(this, [this](int) { ShowHammers(); });
     Bind(closeButton.get(), &PiggyBankPanel::CloseWithClick);
     Bind(adButton.get(), firstHammerOnSecond_ ? &PiggyBankPanel::BreakFirstHammer : &PiggyBankPanel::BreakWithHammer);
-    Bind(buyButton.get(), Common::IsFreeEdition ? &PiggyBankPanel::BreakWithDiamonds : &PiggyBankPanel::BuyBreak);
+    Bind(buyButton.get(), Edition::Get().IsFree ? &PiggyBankPanel::BreakWithDiamonds : &PiggyBankPanel::BuyBreak);
     Bind(hammerButton.get(), &PiggyBankPanel::BreakWithHammer);
     Bind(fragmentButton.get(), &PiggyBankPanel::BreakWithFragments);
     Bind(breakView.get(), &PiggyBankPanel::SkipBreakView);
@@ -227,7 +228,7 @@ void PiggyBankPanel::Refresh() {
     PanelNodes::SetActive(fragmentButton.get(), false);
     if (breakable) {
         PanelNodes::SetActive(buyButton.get(), true);
-        const bool free = Common::IsFreeEdition;
+        const bool free = Edition::Get().IsFree;
         PanelNodes::SetActive(PanelNodes::Child(buyButton.get(), "texts"), !free);
         PanelNodes::SetActive(PanelNodes::Child(buyButton.get(), "diamonds"), free);
         PanelNodes::SetText(buyButton.get(), "diamonds/Text_gold", platform::Format("{0}", Tuning::Get().PiggyBankDiamondPrice));

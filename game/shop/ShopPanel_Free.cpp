@@ -1,3 +1,4 @@
+#include "game/data/Edition.h"
 #include "game/data/Tuning.h"
 #include "game/framework/PanelNodes.h"
 #include "game/shop/ShopPanel_Free.h"
@@ -76,7 +77,7 @@ void OpenReward(const std::vector<std::string>& rewards, const std::string& rewa
         platform::Log::Warning("ShopPanel_Free: the reward panel did not open");
         return;
     }
-    if (Common::IsFreeEdition) panel->isFreeEdition = true;
+    if (Edition::Get().IsFree) panel->isFreeEdition = true;
     panel->Actions(RewardBoxType::box, "shop_free", std::nullopt, "chest", rewards, true, rewardSource,
                    platform::Vector3::zero());
 }

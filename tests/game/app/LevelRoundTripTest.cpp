@@ -9,6 +9,7 @@
 
 #include "game/ScriptedPorts.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/InputDetector.h"
@@ -141,7 +142,7 @@ TEST_F(LevelRoundTrip, ALostLevelsResultBringsTheShotOfferToTheNextStart) {
     pd()->SetCurSelectLevel(14);
     platform::SceneManager::LoadScene("Logo");
     ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelScreen" && SelectLevelPanel::Instance(); }, 20));
-    ASSERT_EQ(Common::CurSegment, PlayerSegment::Ad);
+    ASSERT_EQ(Edition::Get().Segment, PlayerSegment::Ad);
     app.RunFor(1, Frame);
     auto startLevel = [&] {
         SelectLevelPanel::Instance()->StartGame(14);

@@ -6,6 +6,7 @@
 
 #include "game/data/Common.h"
 #include "game/data/CoreStartup.h"
+#include "game/data/LevelAttempt.h"
 #include "game/framework/PanelTestSupport.h"
 #include "game/rewards/BuyPropPanel.h"
 #include "game/settings/SurePanel.h"
@@ -28,10 +29,10 @@ TEST_F(PanelArguments, EachPanelTakesItsOwn) {
     ASSERT_NE(buy, nullptr);
     EXPECT_EQ(buy->gameObject()->GetComponent<BuyPropPanel>()->CurPropIndex, 2);
 
-    Common::CurGameMode = GameMode::InstanceZones;
+    LevelAttempt::Current().Mode = GameMode::InstanceZones;
     ASSERT_NE(panels->OpenPanel(PanelId::LevelPlayPanel1, {"12"}, false), nullptr);
     EXPECT_EQ(Common::SelectedLevel, 12);
-    EXPECT_EQ(Common::CurGameMode, GameMode::Normal);
+    EXPECT_EQ(LevelAttempt::Current().Mode, GameMode::Normal);
 }
 
 // A panel that takes no arguments opens all the same and says so.

@@ -14,6 +14,7 @@
 #include "game/base/EnumNames.h"
 #include "game/data/Common.h"
 #include "game/data/CommonEnums.h"
+#include "game/data/Edition.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Tuning.h"
 #include "game/framework/BaseUIPanel.h"
@@ -85,7 +86,7 @@ TEST_P(PiggyBankFromStartUp, TheMapsPiggyButtonOpensTheBankAndADiamondBreakPaysI
     pd()->SetLotteryNums(200);
     pd()->SetPiggyBank(Tuning::Get().PiggyBankCapacity > 0 ? 0.3f * Tuning::Get().PiggyBankCapacity : 30);
     ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
-    ASSERT_TRUE(Common::IsFreeEdition);
+    ASSERT_TRUE(Edition::Get().IsFree);
 
     // ---- filling: below half it only shows how far there is to go
     const float capacity = Tuning::Get().PiggyBankCapacity;
@@ -189,7 +190,7 @@ TEST_P(PiggyBankFromStartUp, OnlyTheLaterHammerBreaksReportTheHammer) {
 TEST_P(PiggyBankFromStartUp, TheMapsGoldButtonOpensTheGoldPanels) {
     pd()->SetIsFree(false);
     ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
-    ASSERT_FALSE(Common::IsFreeEdition);
+    ASSERT_FALSE(Edition::Get().IsFree);
     SelectLevelPanel* map = SelectLevelPanel::Instance();
     auto tapGold = [&] {
         platform::Transform* button = map->transform()->Find("Content/UI1/u2/left/btn_adGetGold");
@@ -197,7 +198,7 @@ TEST_P(PiggyBankFromStartUp, TheMapsGoldButtonOpensTheGoldPanels) {
         driver.Click(button->gameObject());
     };
     for (PlayerSegment segment : {PlayerSegment::Pay, PlayerSegment::Ad}) {
-        Common::CurSegment = segment;
+        Edition::SetSegment(segment);
         map->UpdateFreeGold();
         ASSERT_NO_FATAL_FAILURE(tapGold());
         // the daily panel's free gift opens the reward panel over it at 0.3 s
@@ -217,7 +218,7 @@ TEST_P(PiggyBankFromStartUp, TheMapsGoldButtonOpensTheGoldPanels) {
 TEST_P(PiggyBankFromStartUp, AnOpenFreeGoldPanelShowsItsAdAgainWhenTheMapsCountdownEnds) {
     pd()->SetIsFree(false);
     ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
-    Common::CurSegment = PlayerSegment::Pay;
+    Edition::SetSegment(PlayerSegment::Pay);
     Common::IsNetworkOn = true;
     pd()->SetFreeGoldCount(1);
     pd()->SetFreeGoldStartCountTime(Common::ToDateText(platform::DateTime::Now().AddSeconds(5 - Tuning::Get().FreeGoldCooldownSeconds)));
@@ -245,7 +246,7 @@ TEST_P(PiggyBankFromStartUp, ShortOfGoldForABoosterOpensTheGiftGold) {
     pd()->SetCurSelectLevel(14);
     pd()->SetCurGold(0);
     ASSERT_NO_FATAL_FAILURE(ArriveOnTheMap());
-    ASSERT_TRUE(Common::IsFreeEdition);
+    ASSERT_TRUE(Edition::Get().IsFree);
     SelectLevelPanel::Instance()->StartGame(14);
     ASSERT_TRUE(RunUntil([] { return LevelPlayPanel::Instance() != nullptr; }, 5));
     app.RunFor(0.5, Frame);

@@ -9,6 +9,7 @@
 
 #include "app/GameRegistration.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/Tuning.h"
@@ -119,7 +120,7 @@ TEST_F(SeasonPassFromStartUp, TheDiamondUnlockCountsTheHomeCounterDownAndLiftsTh
     platform::Text* diamonds = home->transform()->Find("TopUI/top/lottery/Text")->gameObject()->GetComponent<platform::Text>();
     ASSERT_EQ(diamonds->text(), "260");
 
-    Common::CurSegment = PlayerSegment::Free;
+    Edition::SetSegment(PlayerSegment::Free);
     TuningOverride tuning([](Tuning& t) { t.SeasonPassDiamondPrice = 200; });
     BaseUIPanel::Instance()->LoadPref(PanelId::SeasonPanel, false, true);
     app.RunFor(0.5, Frame);

@@ -398,8 +398,8 @@ class ZoneDialog : public SettingsFromStartUp {
 protected:
     // The dialog as a new, unscored level of the bee zone asks it, with `lives` left.
     SurePanel* Ask(const char* mode, int lives) {
-        Common::CurGameMode = GameMode::InstanceZones;
-        Common::CurZoneId = InstanceZoneId::Bee;
+        LevelAttempt::Current().Mode = GameMode::InstanceZones;
+        LevelAttempt::Current().Zone = InstanceZoneId::Bee;
         pd()->SetInstanceZoneUnlockLevel(InstanceZoneId::Bee, 3);
         pd()->SetInstanceZoneSelectedLevel(InstanceZoneId::Bee, 3);
         pd()->SetInstanceZoneLives(InstanceZoneId::Bee, lives);

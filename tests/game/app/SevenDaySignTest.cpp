@@ -13,6 +13,7 @@
 #include "game/daily/SignPanel.h"
 #include "game/daily/SignPanel2.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Tuning.h"
@@ -77,9 +78,9 @@ TEST_F(SevenDaySign, OneSignPerPeriodByTheOpenDay) {
         platform::Prefs::SetInt("signDays", 1);
         platform::Prefs::SetString("signTime", "-1");
         platform::Prefs::SetInt("signDouble", 0);
-        Common::IsFreeEdition = freeEdition;
+        Edition::SetFree(freeEdition);
         if (!SelectLevelPanel::Instance()) ASSERT_NO_FATAL_FAILURE(ToMap());
-        Common::IsFreeEdition = freeEdition;
+        Edition::SetFree(freeEdition);
         PlayerDataManager::Instance()->SetSignDays(1);
         PlayerDataManager::Instance()->SetSignTime("-1");
         SignPanel* panel = Open<SignPanel>(PanelId::SevenDaySignPanel);
@@ -106,9 +107,9 @@ TEST_F(SevenDaySign, OneSignPerPeriodByTheOpenDay) {
 // The ad double before a sign gives the whole day with double gold; after it, the gold alone;
 // a sign made once the countdown reopened the period is not doubled without another ad.
 TEST_F(SevenDaySign, TheAdDoubleAndNoDoubleWithoutAnAd) {
-    Common::IsFreeEdition = true;  // the panel stays to be tapped again
+    Edition::SetFree(true);  // the panel stays to be tapped again
     ASSERT_NO_FATAL_FAILURE(ToMap());
-    Common::IsFreeEdition = true;
+    Edition::SetFree(true);
     PlayerDataManager* data = PlayerDataManager::Instance();
     // The free table's day 2: gold 75 and a light booster.
     struct Case { const char* name; const char* signTime; int days; std::vector<std::string> shown; };

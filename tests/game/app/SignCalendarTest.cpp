@@ -16,6 +16,7 @@
 #include "game/daily/Sign2Panel.h"
 #include "game/daily/SignRewardPanel.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/engine/GameLogic.h"
 #include "game/engine/InputDetector.h"
@@ -263,7 +264,7 @@ TEST_F(SignCalendar, TodaysChallengeFromTheGreetingToTheSignedDay) {
     ASSERT_TRUE(driver.Click(panel->PageNode(2)->Find("btn_play")->gameObject()));
     EXPECT_EQ(Common::SignChallengeDay, 9) << "the first challenge is level 9";
     EXPECT_EQ(PlayerDataManager::Instance()->MonthSignFirstLevel(), 1);
-    EXPECT_EQ(Common::CurGameMode, GameMode::SignChallenge);
+    EXPECT_EQ(LevelAttempt::Current().Mode, GameMode::SignChallenge);
     EXPECT_EQ(Common::LastStartedMode, GameMode::SignChallenge) << "the map's greetings wait meanwhile";
 
     std::optional<Testing::LevelBot> bot;
@@ -314,13 +315,13 @@ TEST_F(SignCalendar, AMissedDayPlaysAfterACompletedAd) {
     sdk.ads.SetShowOutcome(platform::AdShowOutcome::Skipped);
     ASSERT_TRUE(driver.Click(play));
     app.RunFor(1, Frame);
-    EXPECT_NE(Common::CurGameMode, GameMode::SignChallenge);
+    EXPECT_NE(LevelAttempt::Current().Mode, GameMode::SignChallenge);
     EXPECT_EQ(Scene(), "LevelScreen");
     EXPECT_EQ(panel->SelectedDay(2), Cell(panel, 2, 3));
 
     sdk.ads.SetShowOutcome(platform::AdShowOutcome::Completed);
     ASSERT_TRUE(driver.Click(play));
-    ASSERT_TRUE(app.RunUntil([] { return Common::CurGameMode == GameMode::SignChallenge; }, 3, Frame));
+    ASSERT_TRUE(app.RunUntil([] { return LevelAttempt::Current().Mode == GameMode::SignChallenge; }, 3, Frame));
     ASSERT_EQ(Common::SignChallengeData.size(), 3u);
     EXPECT_EQ(std::any_cast<int>(Common::SignChallengeData[2]), 3);
     ASSERT_TRUE(app.RunUntil([] { return Scene() == "GameScreen"; }, 30, Frame));

@@ -17,6 +17,7 @@
 #include "game/daily/TurntablePanel.h"
 #include "game/daily/TurntableRewards.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
@@ -46,18 +47,18 @@
 namespace Pellora {
 namespace {
 
-using Edition = TurntablePanel::Edition;
+using SpinEdition = TurntablePanel::Edition;
 
 class TurntableFromMap : public test::StartUpGame {
 protected:
 
-    void SetEdition(Edition e) {
-        Common::IsFreeEdition = e == Edition::Free;
-        Common::CurSegment = e == Edition::Ad ? PlayerSegment::Ad : PlayerSegment::Pay;
+    void SetEdition(SpinEdition e) {
+        Pellora::Edition::SetFree(e == SpinEdition::Free);
+        Pellora::Edition::SetSegment(e == SpinEdition::Ad ? PlayerSegment::Ad : PlayerSegment::Pay);
     }
 
     // From the logo to the map, its greeting popups closed.
-    void ToMap(Edition edition, int level = 30) {
+    void ToMap(SpinEdition edition, int level = 30) {
         platform::Prefs::SetInt("unlock_level", level);  // the wheel opens past level 20
         auto scene = [] { return platform::SceneManager::GetActiveScene()->name(); };
         platform::SceneManager::LoadScene("Logo");
@@ -115,7 +116,7 @@ protected:
 };
 
 TEST_F(TurntableFromMap, ADiamondSpinStoresPriceAndPrizeAtOnceAndTheMotionOnlyShowsThem) {
-    const Edition edition = Edition::Pay;
+    const SpinEdition edition = SpinEdition::Pay;
     platform::Prefs::SetInt("lotteryNums", 25);
     ASSERT_NO_FATAL_FAILURE(ToMap(edition));
     TurntablePanel* panel = Open();
@@ -214,7 +215,7 @@ TEST_F(TurntableFromMap, ADiamondSpinStoresPriceAndPrizeAtOnceAndTheMotionOnlySh
 }
 
 TEST_F(TurntableFromMap, SpendingTheLastOfThePriceClosesItAfterTheFlyInAnAdSpinNever) {
-    const Edition edition = Edition::Pay;
+    const SpinEdition edition = SpinEdition::Pay;
     struct Case {
         const char* how;
         int prices, extra;  // diamonds: so many prices and some over
@@ -249,7 +250,7 @@ TEST_F(TurntableFromMap, SpendingTheLastOfThePriceClosesItAfterTheFlyInAnAdSpinN
 }
 
 TEST_F(TurntableFromMap, OutsideTheFreeEditionAnAdSpinCoolsDownForTenSeconds) {
-    const Edition edition = Edition::Pay;
+    const SpinEdition edition = SpinEdition::Pay;
     platform::Prefs::SetInt("lotteryNums", 0);
     ASSERT_NO_FATAL_FAILURE(ToMap(edition));
     TuningOverride tuning([](Tuning& t) { t.AdSpinCountdownSeconds = 300; });  // the table's value; the wheel keeps its own
@@ -278,7 +279,7 @@ TEST_F(TurntableFromMap, OutsideTheFreeEditionAnAdSpinCoolsDownForTenSeconds) {
 // the ad: nothing of the spin happens behind it.
 TEST_F(TurntableFromMap, AnAdSpinTurnsOnlyAfterTheAdHasClosed) {
     platform::Prefs::SetInt("lotteryNums", 0);
-    ASSERT_NO_FATAL_FAILURE(ToMap(Edition::Pay));
+    ASSERT_NO_FATAL_FAILURE(ToMap(SpinEdition::Pay));
     TurntablePanel* panel = Open();
     ASSERT_NE(panel, nullptr);
     sdk.ads.SetShowOutcome(platform::AdShowOutcome::Pending);
@@ -302,7 +303,7 @@ TEST_F(TurntableFromMap, AnAdSpinTurnsOnlyAfterTheAdHasClosed) {
 }
 
 TEST_F(TurntableFromMap, ASpeedUpMovesTheRecoveryStartBackSixHours) {
-    const Edition edition = Edition::Ad;
+    const SpinEdition edition = SpinEdition::Ad;
     struct Case {
         int recoverSeconds;
         bool recovered;
@@ -340,7 +341,7 @@ TEST_F(TurntableFromMap, ASpeedUpMovesTheRecoveryStartBackSixHours) {
 }
 
 TEST_F(TurntableFromMap, TheFirstHammerWinUnlocksTheControlsAndMakesTheHammerRare) {
-    const Edition edition = Edition::Pay;
+    const SpinEdition edition = SpinEdition::Pay;
     platform::Prefs::SetInt("lotteryNums", 100);
     platform::Prefs::SetString("infoData", "10000000000000000000");
     platform::Prefs::SetInt("isNextTurn", 0);
@@ -382,7 +383,7 @@ TEST_F(TurntableFromMap, TheFreeEditionSpinsForAdsOnlyAndADamagedStoreDrawsNewRo
     platform::Prefs::SetInt("lotteryNums", 50);
     platform::Prefs::SetInt("isNextTurn", 0);
     platform::Prefs::SetString("turnRewardArr", "11,20,30;broken");
-    ASSERT_NO_FATAL_FAILURE(ToMap(Edition::Free));
+    ASSERT_NO_FATAL_FAILURE(ToMap(SpinEdition::Free));
     TurntablePanel* panel = Open();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->RewardRows().size(), 8u);
@@ -429,7 +430,7 @@ TEST_P(TurntableLook, TurningAndPayingEveryTextFits) {
     BaseUIPanel::Instance()->CloseAllPanel();
     app.RunFor(1, Frame);
     PlayerDataManager::Instance()->SetSelectLanguage(GetParam().language);
-    Common::CurSegment = PlayerSegment::Pay;
+    Pellora::Edition::SetSegment(PlayerSegment::Pay);
     platform::Transform* button = SelectLevelPanel::Instance()->transform()->Find("Content/UI1/u2/left/btn_turn");
     ASSERT_TRUE(button && driver.Click(button->gameObject()));
     ASSERT_TRUE(app.RunUntil([] { return TurntablePanel::Instance() != nullptr; }, 2, Frame));

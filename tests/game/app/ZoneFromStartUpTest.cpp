@@ -136,7 +136,7 @@ TEST_P(ZoneFromStartUp, EnterBuyALifeClaimTheBoxAndLeave) {
     EXPECT_EQ(pd()->GetInstanceZoneLives(zone), table.Life);
     EXPECT_EQ(pd()->GetInstanceZoneState(zone), "Playing");
     EXPECT_EQ(pd()->GetInstanceZoneChallengeTimes(zone), 1);
-    EXPECT_EQ(Common::CurGameMode, GameMode::InstanceZones);
+    EXPECT_EQ(LevelAttempt::Current().Mode, GameMode::InstanceZones);
     InstanceZonesManager* screen = InstanceZonesManager::Instance();
     Look("2_zone_map", screen->transform());
     // Under a notch the bar grows down with its counters: they stay on it.
@@ -202,7 +202,7 @@ TEST_P(ZoneFromStartUp, CloseGoesBackToTheMapKeepingTheRun) {
     ASSERT_TRUE(Tap(InstanceZonesManager::Instance()->transform(), "TopUI/top/btn_close"));
     ASSERT_TRUE(RunUntil([] { return SelectLevelPanel::Instance() != nullptr && InstanceZonesManager::Instance() == nullptr; }, 6));
     EXPECT_EQ(pd()->IZonesExitTimes(), exits + 1);
-    EXPECT_EQ(Common::CurGameMode, GameMode::Normal);
+    EXPECT_EQ(LevelAttempt::Current().Mode, GameMode::Normal);
     EXPECT_FALSE(Common::CurZoneInfo);
     EXPECT_EQ(pd()->GetInstanceZoneState(zone), "Playing");
     EXPECT_EQ(Common::VoteZone, InstanceZoneKey::Null);

@@ -9,6 +9,7 @@
 #include "game/board/LevelDataLoader.h"
 #include "game/board/LevelValidation.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 
@@ -176,10 +177,10 @@ TEST(LevelFile, MalformedFileIsNullWithDiagnostic) {
 
 TEST(LevelFile, SignChallengeModeReadsItsOwnFolder) {
     auto normal = LevelDataLoader::LoadLevelData("1");
-    Common::CurGameMode = GameMode::SignChallenge;
+    LevelAttempt::Current().Mode = GameMode::SignChallenge;
     auto challenge = LevelDataLoader::LoadLevelData("1");
     auto beyond = LevelDataLoader::LoadLevelData("30");  // exists only as a normal level
-    Common::CurGameMode = GameMode::Normal;
+    LevelAttempt::Current().Mode = GameMode::Normal;
     ASSERT_NE(normal, nullptr);
     ASSERT_NE(challenge, nullptr);
     EXPECT_EQ(beyond, nullptr);
@@ -201,9 +202,9 @@ TEST(AuthoredLevels, EveryLevelLoadsAndValidates) {
         (name.find("SignChallenge/") != std::string::npos ? challenge : normal) += 1;
     }
     for (int i = 1; i <= 30; ++i) EXPECT_NE(LevelDataLoader::LoadLevelData(std::to_string(i)), nullptr) << i;
-    Common::CurGameMode = GameMode::SignChallenge;
+    LevelAttempt::Current().Mode = GameMode::SignChallenge;
     for (int i = 1; i <= 15; ++i) EXPECT_NE(LevelDataLoader::LoadLevelData(std::to_string(i)), nullptr) << "challenge " << i;
-    Common::CurGameMode = GameMode::Normal;
+    LevelAttempt::Current().Mode = GameMode::Normal;
     EXPECT_GE(normal, 30);
     EXPECT_GE(challenge, 15);
 }

@@ -10,6 +10,7 @@
 #include "game/base/TextLists.h"
 #include "game/daily/TaskBoard.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
@@ -203,7 +204,7 @@ TEST_F(TaskModel, AWinCountsOnceAndOnlyFromTheFrontier) {
     Common::PlayedFrontierLevel = false;
     EXPECT_FALSE(TaskLevelGains::FromLastLevel().Fresh("-1")) << "a replay of an old level";
     Common::PlayedFrontierLevel = true;
-    Common::CurGameMode = GameMode::SignChallenge;
+    LevelAttempt::Current().Mode = GameMode::SignChallenge;
     EXPECT_FALSE(TaskLevelGains::FromLastLevel().Fresh("-1")) << "a sign-challenge level";
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/data/Common.h"
 #include "game/data/AnalyticsPropertiesPort.h"
+#include "game/data/Edition.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Tuning.h"
 #include "platform/app/TestApp.h"
@@ -102,7 +103,7 @@ TEST_F(GroupRules, AssignUserGroup) {
     // A kept group is not drawn again; one value applies to both groups; the free edition reads
     // its own entry.
     Common::RemoteGroupValues = {"", "", "8", "13;14"};
-    Common::IsFreeEdition = true;
+    Edition::SetFree(true);
     Common::AssignUserGroup();
     EXPECT_EQ(reported.size(), 1u);
     EXPECT_EQ(pd->InterstitialAdOpenLevel(), 8);

@@ -23,7 +23,7 @@ GameConfiguration Shipped(int realMax, int maxLevel = 100000) {
 
 class LevelRules : public ::testing::Test {
 protected:
-    LevelRules() { Common::CurGameMode = GameMode::Normal; }
+    LevelRules() { LevelAttempt::Current().Mode = GameMode::Normal; }
     PlayerDataManager& pd() { return *PlayerDataManager::Instance(); }
     platform::TestApp app;
 };
@@ -56,7 +56,7 @@ TEST_F(LevelRules, SkipGroupMapsLevelsThroughItsList) {
     GameConfiguration config = Shipped(1000);
     EXPECT_EQ(Common::ResolveNextLevel(2, config), 6);
     EXPECT_EQ(Common::ResolveNextLevel(5, config), 10) << "8 + 5 - 3";
-    Common::CurGameMode = GameMode::InstanceZones;
+    LevelAttempt::Current().Mode = GameMode::InstanceZones;
     EXPECT_EQ(Common::ResolveNextLevel(2, config), 2) << "only normal levels use the group";
 }
 
@@ -143,8 +143,8 @@ TEST_F(LevelRules, EventParamsOfANormalLevel) {
 }
 
 TEST_F(LevelRules, EventParamsOfAnEventZoneLevel) {
-    Common::CurGameMode = GameMode::InstanceZones;
-    Common::CurZoneId = InstanceZoneId::Bee;
+    LevelAttempt::Current().Mode = GameMode::InstanceZones;
+    LevelAttempt::Current().Zone = InstanceZoneId::Bee;
     pd().SetInstanceZoneSelectedLevel(InstanceZoneId::Bee, 4);
     pd().SetInstanceZoneLevelStat(InstanceZoneId::Bee, 4, LevelStat::Star, 2);
     auto params = Common::BuildLevelEventParams();
@@ -158,7 +158,7 @@ TEST_F(LevelRules, RegressionRewardNeedsACountAndANormalLevel) {
     EXPECT_FALSE(Common::CanShowRegressionReward());
     pd().SetRegressionReward(1);
     EXPECT_TRUE(Common::CanShowRegressionReward());
-    Common::CurGameMode = GameMode::SignChallenge;
+    LevelAttempt::Current().Mode = GameMode::SignChallenge;
     EXPECT_FALSE(Common::CanShowRegressionReward());
 }
 

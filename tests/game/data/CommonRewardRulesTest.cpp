@@ -7,7 +7,9 @@
 #include "game/base/MetaRandom.h"
 #include "game/data/Common.h"
 #include "game/data/CoreStartup.h"
+#include "game/data/Edition.h"
 #include "game/data/GameplayEnums.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Tuning.h"
 #include "platform/app/TestApp.h"
@@ -88,9 +90,9 @@ TEST_F(RewardRules, FixedBoxTiersAndTheRandomBox) {
     EXPECT_GE(tickets, 1);
     EXPECT_LT(tickets, 6);
 
-    Common::IsFreeEdition = true;
+    Edition::SetFree(true);
     auto [kind, freeGold] = Parse(Common::RollRewards(RewardRollKind::Box, 3).front());
-    Common::IsFreeEdition = false;
+    Edition::SetFree(false);
     EXPECT_GE(freeGold, 12);
     EXPECT_LT(freeGold, 18);
 }
@@ -106,7 +108,7 @@ TEST_F(RewardRules, EventZoneBoxAnnouncesTheAvatarOnce) {
 }
 
 TEST_F(RewardRules, LevelPassBoxBySegmentAndMode) {
-    Common::CurSegment = PlayerSegment::Pay;
+    Edition::SetSegment(PlayerSegment::Pay);
     EXPECT_EQ(Common::RollRewards(RewardRollKind::LevelPassBox, 0), Common::LoadLevelPassRewards()[0]);
     EXPECT_EQ(Common::RollRewards(RewardRollKind::LevelPassBox, 0), (std::vector<std::string>{"0;120", "1;1"}));
     auto one = Common::RollRewards(RewardRollKind::LevelPassBox, 7);
@@ -114,11 +116,11 @@ TEST_F(RewardRules, LevelPassBoxBySegmentAndMode) {
     int kind = Parse(one[0]).first;
     EXPECT_TRUE(kind == 1 || kind == 4 || kind == 2 || kind == 3);
 
-    Common::CurSegment = PlayerSegment::Ad;
+    Edition::SetSegment(PlayerSegment::Ad);
     EXPECT_FALSE(Common::RollRewards(RewardRollKind::LevelPassBox, 7).empty());
     EXPECT_EQ(Common::PendingChestPicture, ChestPictureKind::LevelPass);
 
-    Common::CurGameMode = GameMode::SignChallenge;
+    LevelAttempt::Current().Mode = GameMode::SignChallenge;
     EXPECT_TRUE(Common::RollRewards(RewardRollKind::LevelPassBox, 0).empty());
 }
 
@@ -154,7 +156,7 @@ TEST_F(RewardRules, MonthSignVoteAndTurn) {
     EXPECT_FALSE(Common::RollRewards(RewardRollKind::MonthSign, 0).empty());
     EXPECT_EQ(Common::PendingChestPicture, ChestPictureKind::Sign1);
     EXPECT_TRUE(Common::RollRewards(RewardRollKind::MonthSign, 3).empty());
-    Common::CurSegment = PlayerSegment::Free;
+    Edition::SetSegment(PlayerSegment::Free);
     auto vote = Common::RollRewards(RewardRollKind::Vote, 0);
     auto lists = Common::LoadVoteRewards();
     ASSERT_EQ(lists.size(), 2u);

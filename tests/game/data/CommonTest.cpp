@@ -5,6 +5,7 @@
 #include "game/data/Common.h"
 #include "game/data/DataTestSupport.h"
 #include "game/data/DebugAbilities.h"
+#include "game/data/Edition.h"
 #include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
@@ -61,14 +62,14 @@ TEST_F(CommonTest, StaticConstructionReadsEachRowFromItsColumn) {
     EXPECT_EQ(Tuning::Get().AdSpinCooldownSeconds, 38003);
     EXPECT_EQ(Tuning::Get().FreeGoldCountdowns, (std::vector<int>{20001, 20001}));
     EXPECT_EQ(Tuning::Get().AdTrackRestartSeconds, 36002);
-    EXPECT_EQ(Common::CurSegment, PlayerSegment::Ad);
+    EXPECT_EQ(Edition::Get().Segment, PlayerSegment::Ad);
     EXPECT_EQ(Common::CurUserCurrencyCode(), "NULL");
     EXPECT_EQ(Tuning::Get().RewardUnitValues.at(2)[0], 240);
     EXPECT_EQ(Tuning::Get().InterstitialLevels.back(), 40);
 }
 
 TEST_F(CommonTest, EditionAndAdminModeChooseTheirColumns) {
-    Common::IsFreeEdition = true;
+    Edition::SetFree(true);
     Common::ApplyEditionOverrides();
     EXPECT_EQ(Tuning::Get().DailyAdSpinMax, 25002);
     EXPECT_EQ(Tuning::Get().BoosterPack1Price, 10002);
@@ -95,7 +96,7 @@ TEST_F(CommonTest, ATuningOverrideWinsInItsScopeAndPutsThePreviousBack) {
             EXPECT_EQ(Tuning::Get().DailyAdSpinMax, 3);
         }
         EXPECT_EQ(Tuning::Get().DailyAdSpinMax, 25001);
-        Common::IsFreeEdition = true;
+        Edition::SetFree(true);
         Common::ApplyEditionOverrides();
         EXPECT_FLOAT_EQ(Tuning::Get().PiggyBankCapacity, 7.0f);
         EXPECT_EQ(Tuning::Get().DailyAdSpinMax, 25001);
@@ -121,16 +122,16 @@ TEST(CommonTuning, EachAppLoadsItsOwn) {
 TEST(CommonRunState, EachAppEndsWithTheStateTheProgramStartedWith) {
     {
         platform::TestApp app;
-        Common::CurGameMode = GameMode::SignChallenge;
-        Common::IsFreeEdition = true;
-        Common::CurZoneId = InstanceZoneId::Bee;
+        LevelAttempt::Current().Mode = GameMode::SignChallenge;
+        Edition::SetFree(true);
+        LevelAttempt::Current().Zone = InstanceZoneId::Bee;
         Common::IsNetworkOn = false;
         Common::SetCurUserCurrencyCode("EUR");
     }
     platform::TestApp next;
-    EXPECT_EQ(Common::CurGameMode, GameMode::Normal);
-    EXPECT_FALSE(Common::IsFreeEdition);
-    EXPECT_EQ(Common::CurZoneId, InstanceZoneId::Null);
+    EXPECT_EQ(LevelAttempt::Current().Mode, GameMode::Normal);
+    EXPECT_FALSE(Edition::Get().IsFree);
+    EXPECT_EQ(LevelAttempt::Current().Zone, InstanceZoneId::Null);
     EXPECT_TRUE(Common::IsNetworkOn);
     EXPECT_EQ(Common::CurUserCurrencyCode(), "NULL");
 }
@@ -138,19 +139,19 @@ TEST(CommonRunState, EachAppEndsWithTheStateTheProgramStartedWith) {
 // After a data deletion Init restores column 1 and the run-time state; a second Init does
 // nothing until the flag is cleared again.
 TEST_F(CommonTest, InitResetsOnce) {
-    Common::IsFreeEdition = true;
+    Edition::SetFree(true);
     Common::ApplyEditionOverrides();
     LevelAttempt::Current().LoseAdContinueCount = 4;
-    Common::CurGameMode = GameMode::SignChallenge;
+    LevelAttempt::Current().Mode = GameMode::SignChallenge;
     Common::IsInitialised = false;
     Common::Init();
     EXPECT_TRUE(Common::IsInitialised);
     EXPECT_EQ(Tuning::Get().BoosterPack1Price, 10001);
     EXPECT_EQ(Tuning::Get().DailyAdSpinMax, 25001);
-    EXPECT_FALSE(Common::IsFreeEdition);
+    EXPECT_FALSE(Edition::Get().IsFree);
     EXPECT_EQ(LevelAttempt::Current().LoseAdContinueCount, 0);
-    EXPECT_EQ(Common::CurGameMode, GameMode::Normal);
-    EXPECT_EQ(Common::CurSegment, PlayerSegment::Pay);
+    EXPECT_EQ(LevelAttempt::Current().Mode, GameMode::Normal);
+    EXPECT_EQ(Edition::Get().Segment, PlayerSegment::Pay);
     EXPECT_TRUE(app.log().Contains("Common Init=="));
     EXPECT_TRUE(app.log().Contains("CurrencyCode:NULL"));
     EXPECT_TRUE(app.log().Contains("10==texts"));
@@ -176,7 +177,7 @@ TEST(CommonBadTable, MissingCellsKeepTheShippedValues) {
 TEST(CommonShippedTable, EveryRowParses) {
     platform::TestApp app;
     Common::StaticConstruct();
-    Common::IsFreeEdition = true;
+    Edition::SetFree(true);
     Common::IsAdminMode = true;
     Common::ApplyEditionOverrides();
     EXPECT_FALSE(app.log().Contains("ConfigurationText row"));

@@ -24,7 +24,7 @@ TEST(GuideTable, RowZeroHoldsATutorialLevelInEveryColumn) {
     }
 
     // The returning-player bonus reads the first three columns without a complaint.
-    Common::CurGameMode = GameMode::Normal;
+    LevelAttempt::Current().Mode = GameMode::Normal;
     LevelAttempt::Current().RealLevel = 9;
     PlayerDataManager::Instance()->SetRegressionReward(2);
     app.log().Clear();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Wallet.h"
 #include "game/data/WalletAnalyticsPort.h"
@@ -43,7 +44,7 @@ protected:
 // a grant then a spend, each stored, reported and announced once.
 TEST_F(WalletMoves, EachCountMovesOnceWithOneReportAndOneEvent) {
     PlayerDataManager* pd = PlayerDataManager::Instance();
-    Common::CurZoneId = InstanceZoneId::Weekend1;
+    LevelAttempt::Current().Zone = InstanceZoneId::Weekend1;
     struct Case {
         const char* what;
         Goods goods;

@@ -221,7 +221,7 @@ struct WonLevel {
         AnalyticsServerManager::Instance();
         platform::SceneManager::LoadScene("GameScreen");
         app.Step(1.0 / 60.0);
-        Common::CurGameMode = GameMode::Normal;
+        LevelAttempt::Current().Mode = GameMode::Normal;
         Common::GiftGuideState = -1;
         Common::LevelResultRecord = {0, 0, 0};
         Common::MarkScoreConfig.reset();
@@ -304,14 +304,14 @@ TEST(LevelEnd, EachModeCountsItsOwnWins) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         WonLevel w;
-        Common::CurGameMode = c.mode;
-        Common::CurZoneId = InstanceZoneId::ActFootball;
+        LevelAttempt::Current().Mode = c.mode;
+        LevelAttempt::Current().Zone = InstanceZoneId::ActFootball;
         Common::SignChallengeDay = 4;
         auto read = [&](LevelStat stat) {
             switch (c.mode) {
                 case GameMode::InstanceZones:
-                    return w.data->GetInstanceZoneLevelStat(Common::CurZoneId,
-                                                           w.data->GetInstanceZoneSelectedLevel(Common::CurZoneId), stat);
+                    return w.data->GetInstanceZoneLevelStat(LevelAttempt::Current().Zone,
+                                                           w.data->GetInstanceZoneSelectedLevel(LevelAttempt::Current().Zone), stat);
                 case GameMode::SignChallenge: return w.data->GetSignChallengeLevelStat(4, stat);
                 default: return w.data->GetLevelStat(12, stat);
             }
@@ -319,8 +319,8 @@ TEST(LevelEnd, EachModeCountsItsOwnWins) {
         auto write = [&](LevelStat stat, int v) {
             switch (c.mode) {
                 case GameMode::InstanceZones:
-                    w.data->SetInstanceZoneLevelStat(Common::CurZoneId,
-                                                     w.data->GetInstanceZoneSelectedLevel(Common::CurZoneId), stat, v);
+                    w.data->SetInstanceZoneLevelStat(LevelAttempt::Current().Zone,
+                                                     w.data->GetInstanceZoneSelectedLevel(LevelAttempt::Current().Zone), stat, v);
                     break;
                 case GameMode::SignChallenge: w.data->SetSignChallengeLevelStat(4, stat, v); break;
                 default: w.data->SetLevelStat(12, stat, v); break;

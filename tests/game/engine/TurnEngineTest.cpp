@@ -6,6 +6,7 @@
 
 #include "EngineScene.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 
 namespace Pellora::test {
@@ -214,7 +215,7 @@ TEST(TurnEngine, LevelResultRecord) {
     EngineScene scene;
     scene.Build({"r r y y b b r r y y b"});
     PlayerDataManager::Instance()->SetCurSelectLevel(7);
-    Common::CurGameMode = GameMode::Normal;
+    LevelAttempt::Current().Mode = GameMode::Normal;
     Common::LevelResultRecord = {0, 0, 0};
     scene.logic->EndGame(false, "lose");
     scene.logic->EndGame(false, "lose");

@@ -8,7 +8,9 @@
 
 #include "game/data/Common.h"
 #include "game/data/CoreStartup.h"
+#include "game/data/Edition.h"
 #include "game/data/InstanceZoneInfo.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/events/InstanceZoneRun.h"
 #include "game/framework/PanelTestSupport.h"
@@ -36,7 +38,7 @@ protected:
         platform::SceneManager::LoadScene("ZoneRunScene");
         app.Step(1.0 / 60);
         panels = BaseUIPanel::Instance();
-        Common::CurZoneId = Z::Null;
+        LevelAttempt::Current().Zone = Z::Null;
         Common::CurZoneInfo.reset();
     }
     ~ZoneRun() override {
@@ -63,7 +65,7 @@ protected:
     }
     // A zone in the middle of a run: inside it, `lives` lives, level 3 unlocked and scored.
     void Inside(Z zone, int lives) {
-        Common::CurZoneId = zone;
+        LevelAttempt::Current().Zone = zone;
         pd().SetInstanceZoneLives(zone, lives);
         ASSERT_TRUE(InstanceZoneRun::BuildRecord(Z::Bee));
         pd().SetInstanceZoneUnlockLevel(zone, 3);
@@ -95,7 +97,7 @@ TEST_F(ZoneRun, TheTableRowBecomesTheRecord) {
 }
 
 TEST_F(ZoneRun, AFirstArrivalStartsARunWithTheTablesLives) {
-    Common::CurZoneId = Z::Weekend0;
+    LevelAttempt::Current().Zone = Z::Weekend0;
     ASSERT_TRUE(InstanceZoneRun::BuildRecord(Z::Bee));
     Reopen();
     EXPECT_EQ(pd().GetInstanceZoneLives(Z::Weekend0), 5);
@@ -103,7 +105,7 @@ TEST_F(ZoneRun, AFirstArrivalStartsARunWithTheTablesLives) {
     EXPECT_EQ(pd().GetInstanceZoneChallengeTimes(Z::Weekend0), 1);
     ASSERT_TRUE(Common::CurZoneInfo);
     EXPECT_EQ(Common::CurZoneInfo->Life, 5);
-    EXPECT_EQ(Common::CurGameMode, GameMode::InstanceZones);
+    EXPECT_EQ(LevelAttempt::Current().Mode, GameMode::InstanceZones);
     EXPECT_EQ(Common::LastStartedMode, GameMode::InstanceZones);
     auto starts = Reports("dungeon_start");
     ASSERT_EQ(starts.size(), 1u);
@@ -117,7 +119,7 @@ TEST_F(ZoneRun, TheStoredStateDecidesWhetherARunStarts) {
     for (Case c : {Case{"Null", true}, Case{"GiveUp", true}, Case{"Playing", false}, Case{"Pass", false}}) {
         SCOPED_TRACE(c.state);
         Common::CurZoneInfo.reset();
-        Common::CurZoneId = Z::TreasureMap2;
+        LevelAttempt::Current().Zone = Z::TreasureMap2;
         InstanceZoneState state{};
         ASSERT_TRUE(TryParseEnum(c.state, state));
         pd().SetInstanceZoneState(Z::TreasureMap2, state);
@@ -131,7 +133,7 @@ TEST_F(ZoneRun, TheStoredStateDecidesWhetherARunStarts) {
 }
 
 TEST_F(ZoneRun, ComingBackFromAZoneLevelBuildsNoSecondRecord) {
-    Common::CurZoneId = Z::Weekend1;
+    LevelAttempt::Current().Zone = Z::Weekend1;
     InstanceZoneRun::BuildRecord(Z::Bee);
     auto held = Common::CurZoneInfo;
     pd().SetInstanceZoneLives(Z::Weekend1, 3);  // the level screen spent two lives
@@ -144,7 +146,7 @@ TEST_F(ZoneRun, ComingBackFromAZoneLevelBuildsNoSecondRecord) {
 
 TEST_F(ZoneRun, WithNoCurrentZoneTheScenesOwnIsEntered) {
     InstanceZoneRun::BuildRecord(Z::Bee);
-    EXPECT_EQ(Common::CurZoneId, Z::Bee);
+    EXPECT_EQ(LevelAttempt::Current().Zone, Z::Bee);
     EXPECT_EQ(Common::CurZoneInfo->Level.size(), 20u);
 }
 
@@ -188,7 +190,7 @@ TEST_F(ZoneRun, OneAdLifePerRun) {
 }
 
 TEST_F(ZoneRun, LifePricesComeFromTheSegmentsRow) {
-    Common::CurSegment = PlayerSegment::Pay;
+    Edition::SetSegment(PlayerSegment::Pay);
     ZoneLifePrices p = InstanceZoneRun::LoadLifePrices();
     EXPECT_EQ(p.baseNums, 100);
     EXPECT_EQ(p.addNums, 100);
@@ -240,11 +242,11 @@ TEST_F(ZoneRun, GivingUpKeepsAWeekendOpenAndClosesATreasureZone) {
         EXPECT_EQ(pd().InstanceZones_treasureMap(), c.closes ? "" : "TreasureMap3");
         EXPECT_EQ(pd().InstanceZones_weekend(), "Weekend1");
         EXPECT_FALSE(Common::CurZoneInfo);
-        EXPECT_EQ(Common::CurGameMode, GameMode::Normal);
+        EXPECT_EQ(LevelAttempt::Current().Mode, GameMode::Normal);
         EXPECT_EQ(Common::VoteSource, "InstanceZones_GiveUp");
     }
     // Entering again starts a new run.
-    Common::CurZoneId = Z::Weekend1;
+    LevelAttempt::Current().Zone = Z::Weekend1;
     InstanceZoneRun::BuildRecord(Z::Bee);
     EXPECT_EQ(pd().GetInstanceZoneState(Z::Weekend1), "Playing");
     EXPECT_EQ(pd().GetInstanceZoneChallengeTimes(Z::Weekend1), 2);

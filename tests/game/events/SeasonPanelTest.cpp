@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/data/Tuning.h"
@@ -341,7 +342,7 @@ TEST_F(Season, TheLevelUpBurstsTheOldMarkerAndGathersTheNewOne) {
 // Exactly the price unlocks the track; a second tap, or one below the price, charges nothing.
 TEST_F(Season, TheDiamondUnlockChargesOnce) {
     TuningOverride tuning([](Tuning& t) { t.SeasonPassDiamondPrice = 200; });
-    Common::CurSegment = PlayerSegment::Free;
+    Edition::SetSegment(PlayerSegment::Free);
     pd().SetIsPaySeason(false);
     pd().SetCurUnlockLevel_Season(2);
     pd().SetSeasonCurGetLevel("2;0");
@@ -382,7 +383,7 @@ TEST_F(Season, TheDiamondUnlockChargesOnce) {
 // Players who pay with money are sent to the shop, whose first row sells the pass.
 TEST_F(Season, APayingPlayersBuyButtonOpensTheShop) {
     for (PlayerSegment s : {PlayerSegment::Pay, PlayerSegment::Ad}) {
-        Common::CurSegment = s;
+        Edition::SetSegment(s);
         pd().SetIsPaySeason(false);
         SeasonPanel* pass = OpenPass();
         ASSERT_NE(pass, nullptr);

@@ -42,7 +42,7 @@ protected:
         platform::SceneManager::Register("InstanceZonesScreen");
         Common::CurZoneInfo.reset();
         LevelAttempt::Current().IsBackFromWin = false;
-        Common::CurZoneId = Z::Weekend0;
+        LevelAttempt::Current().Zone = Z::Weekend0;
         pd().SetGuideOnceStrs_finish("InstanceZones_First");
     }
     ~ZoneMapScreen() override {
@@ -81,7 +81,7 @@ TEST_F(ZoneMapScreen, EachZoneShowsItsBackgroundEffectUnderWay) {
     for (Case c : {Case{Z::Bee, "effect", false}, Case{Z::Weekend1, "ZoneBgLeaves", true},
                    Case{Z::TreasureMap5, "ZoneBgGold", true}, Case{Z::ActFootball, "0", true}}) {
         SCOPED_TRACE(EnumName(c.zone));
-        Common::CurZoneId = c.zone;
+        LevelAttempt::Current().Zone = c.zone;
         Common::CurZoneInfo.reset();
         pd().SetInstanceZoneTimeLimit(c.zone, Common::ToDateText(platform::DateTime::Now()));
         InstanceZonesManager* screen = Open();
@@ -111,7 +111,7 @@ TEST_F(ZoneMapScreen, EachZoneShowsItsBackgroundEffectUnderWay) {
 
 // A Bg cell that names no effect keeps the scene's own, with a diagnostic.
 TEST_F(ZoneMapScreen, ABgCellWithoutAnEffectNumberKeepsTheScenesEffect) {
-    Common::CurZoneId = Z::Weekend3;
+    LevelAttempt::Current().Zone = Z::Weekend3;
     pd().SetInstanceZoneTimeLimit(Z::Weekend3, Common::ToDateText(platform::DateTime::Now()));
     auto older = platform::SceneManager::sceneLoaded() += [](platform::Scene*) {
         if (Common::CurZoneInfo) Common::CurZoneInfo->Bg = {"bg_weekend3"};  // as an older table had it
@@ -143,7 +143,7 @@ TEST_F(ZoneMapScreen, TheCountdownsEndResetsTheRunAndLeaves) {
     EXPECT_EQ(pd().GetInstanceZoneChallengeTimes(Z::Weekend0), 1);
     EXPECT_EQ(Reports("dungeon_end", "TimeOut"), 1);
     EXPECT_EQ(Common::CurZoneInfo, nullptr) << "the player is sent out of the zone";
-    EXPECT_EQ(Common::CurGameMode, GameMode::Normal);
+    EXPECT_EQ(LevelAttempt::Current().Mode, GameMode::Normal);
 }
 
 TEST_F(ZoneMapScreen, AStoppedCountdownNeverEndsAndABrokenOneEndsAtOnce) {
@@ -151,7 +151,7 @@ TEST_F(ZoneMapScreen, AStoppedCountdownNeverEndsAndABrokenOneEndsAtOnce) {
     for (Case c : {Case{"0", false}, Case{"-1", true}, Case{"", true}}) {
         SCOPED_TRACE(c.start);
         Common::CurZoneInfo.reset();
-        Common::CurZoneId = Z::Weekend0;
+        LevelAttempt::Current().Zone = Z::Weekend0;
         pd().SetInstanceZoneTimeLimit(Z::Weekend0, c.start);
         pd().SetInstanceZoneLives(Z::Weekend0, 4);
         ASSERT_NE(Open(), nullptr);
@@ -168,7 +168,7 @@ TEST_F(ZoneMapScreen, ThePlayButtonsTimeIsWhatIsLeftOfTheStoredCountdown) {
     for (Case c : {Case{3590, "02D:23H"}, Case{259200 - 3725, "01:02:04"}, Case{-1, ""}}) {
         SCOPED_TRACE(c.startedAgo);
         Common::CurZoneInfo.reset();
-        Common::CurZoneId = Z::Weekend0;
+        LevelAttempt::Current().Zone = Z::Weekend0;
         pd().SetInstanceZoneTimeLimit(Z::Weekend0, c.startedAgo < 0 ? "0"
                                                    : Common::ToDateText(platform::DateTime::Now().AddSeconds(-c.startedAgo)));
         InstanceZonesManager* screen = Open();
@@ -208,7 +208,7 @@ TEST_F(ZoneMapScreen, ALevelStartHandsTheMapLevelToTheStartDialog) {
     screen->StartGame(3);
     EXPECT_EQ(pd().GetInstanceZoneSelectedLevel(Z::Weekend0), 3);
     EXPECT_EQ(Common::SelectedLevel, 102);
-    EXPECT_EQ(Common::CurGameMode, GameMode::InstanceZones);
+    EXPECT_EQ(LevelAttempt::Current().Mode, GameMode::InstanceZones);
 }
 
 // The first visit points at the lives once; the guide's end marks it done.

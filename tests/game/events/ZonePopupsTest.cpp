@@ -7,6 +7,7 @@
 
 #include "game/data/Common.h"
 #include "game/data/CoreStartup.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/events/InstanceZonesPanel.h"
@@ -24,7 +25,7 @@ class ZonePopups : public test::PanelTest {
 protected:
     ZonePopups() {
         CoreStartup::Run();
-        Common::CurZoneId = Z::Null;
+        LevelAttempt::Current().Zone = Z::Null;
         Common::CurZoneInfo.reset();
     }
     static PlayerDataManager& pd() { return *PlayerDataManager::Instance(); }
@@ -73,7 +74,7 @@ TEST_F(ZonePopups, TheEntryPopupsWordsByKindAndZone) {
 }
 
 TEST_F(ZonePopups, ClosingForgetsTheZoneAndTheWeekendsEndOnlyCloses) {
-    Common::CurZoneId = Z::Weekend0;
+    LevelAttempt::Current().Zone = Z::Weekend0;
     InstanceZonesPanel* panel = Entry();
     ASSERT_NE(panel, nullptr);
     panel->SetShow("weekend", "end", Z::Weekend0);
@@ -84,11 +85,11 @@ TEST_F(ZonePopups, ClosingForgetsTheZoneAndTheWeekendsEndOnlyCloses) {
     EXPECT_EQ(InstanceZonesPanel::Instance(), nullptr);
     EXPECT_EQ(pd().IZonesPanelCloseTimes(), closes + 1);
     EXPECT_EQ(pd().IZonesPanelEnterTimes(), enters);
-    EXPECT_EQ(Common::CurZoneId, Z::Null);
+    EXPECT_EQ(LevelAttempt::Current().Zone, Z::Null);
 }
 
 TEST_F(ZonePopups, TheLivesPageOffersTheNextPriceAndOneAdPerRun) {
-    Common::CurZoneId = Z::Weekend1;
+    LevelAttempt::Current().Zone = Z::Weekend1;
     pd().SetInstanceZoneGoldLifeBuys(Z::Weekend1, 2);
     pd().SetInstanceZoneAdLifeBuys(Z::Weekend1, 1);
     Panels* popup = Multi("LifeRunOut");

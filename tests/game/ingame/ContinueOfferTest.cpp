@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelSceneFixture.h"
+#include "game/data/Edition.h"
 #include "game/data/LevelAttempt.h"
 #include "game/data/Tuning.h"
 #include "game/engine/GameLogic.h"
@@ -64,7 +65,7 @@ TEST_F(ContinueOffer, TheGoldPriceLadder) {
                    Case{true, 0, 100, 1, 0}, Case{true, 4, 100, 5, 0}, Case{true, 5, 150, 5, 1},
                    Case{true, 9, 300, 5, 4}}) {
         SCOPED_TRACE(testing::Message() << (c.free ? "free " : "") << c.earlier);
-        Common::IsFreeEdition = c.free;
+        Edition::SetFree(c.free);
         LevelAttempt::Current().LoseGoldContinueCount = c.earlier;
         BaseUIPanel::Instance()->LoadPref(PanelId::LosePanel1, true);
         app.Step(1.0 / 60);
@@ -98,7 +99,7 @@ TEST_F(ContinueOffer, ItShowsTheProgressTowardsTheLevelsGoal) {
                    Case{GameMode::Normal, GoalType::Crystals, 8, 9, 0, 0, "<color=red>8</color>/8"},
                    Case{GameMode::Normal, GoalType::Bubbles, 0, 0, 40, 15, "<color=red>25</color>/40"}}) {
         SCOPED_TRACE(c.shows);
-        Common::CurGameMode = c.mode;
+        LevelAttempt::Current().Mode = c.mode;
         logic->CurGoalType = c.goal;
         logic->GoalParam = c.param;
         logic->TotalCollectCrystalCount = c.collected;
@@ -113,7 +114,7 @@ TEST_F(ContinueOffer, ItShowsTheProgressTowardsTheLevelsGoal) {
         platform::DestroyImmediate(LosePanel1::Instance()->gameObject());
         app.Step(1.0 / 60);
     }
-    Common::CurGameMode = GameMode::Normal;
+    LevelAttempt::Current().Mode = GameMode::Normal;
 }
 
 TEST_F(ContinueOffer, ASecondOfferOpenedAsTheFirstClosesStaysTheOffer) {

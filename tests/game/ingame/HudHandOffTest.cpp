@@ -158,7 +158,7 @@ TEST_F(HudHandOff, NoShotWarningOnceTheWheelPaidOut) {
 // A sign-in challenge day is signed once: winning it again counts no second day, and another
 // day counts its own.
 TEST_F(HudHandOff, ASignInChallengeDayIsCountedOnce) {
-    Common::CurGameMode = GameMode::SignChallenge;
+    LevelAttempt::Current().Mode = GameMode::SignChallenge;
     pd()->SetMonthSignDays(0);
     pd()->SetMonthSignLevel(std::string(15, '0'));
     struct Win { int day, level, days; const char* levels; };

@@ -90,7 +90,7 @@ TEST_F(HudPickups, TheFirstMapPieceExplainsItselfOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.info) + (c.guideOpen ? " guide" : ""));
         pd()->SetInfoData(c.info);
-        Common::CurGameMode = c.mode;
+        LevelAttempt::Current().Mode = c.mode;
         LevelAttempt::Current().MapPiecesThisLevel = 0;
         ui->CurLevelGuideStr = "";
         if (c.guideOpen) { ASSERT_TRUE(panels->LoadPref(PanelId::GuidePanel, false)); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/board/GameConstants.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PreData.h"
 #include "game/ingame/GuidePanel.h"
 #include "platform/core/Application.h"
@@ -121,7 +122,7 @@ TEST_F(HudSetup, AResetClosesALeftoverTutorialAndFillsTheChallengeBar) {
     EXPECT_EQ(GuidePanel::Instance(), nullptr);
     EXPECT_EQ(Common::CurGuide, GuideType::Null);
 
-    Common::CurGameMode = GameMode::SignChallenge;
+    LevelAttempt::Current().Mode = GameMode::SignChallenge;
     Common::SignChallengeData = {std::any(2026), std::any(12), std::any(std::string("27"))};
     ui->Initialize(Level(5));
     platform::Transform* bar = ui->TopBar->transform()->Find("Challenge");

@@ -72,10 +72,10 @@ TEST_F(LevelScreenRules, BoosterClosesTheSlotCoversInOrder) {
 TEST_F(LevelScreenRules, LevelFileForEachMode) {
     PlayerDataManager* pd = PlayerDataManager::Instance();
     EXPECT_EQ(screen->LevelFileName(4), "4");
-    Common::CurGameMode = GameMode::InstanceZones;
-    Common::CurZoneId = InstanceZoneId::ActFootball;
+    LevelAttempt::Current().Mode = GameMode::InstanceZones;
+    LevelAttempt::Current().Zone = InstanceZoneId::ActFootball;
     EXPECT_EQ(screen->LevelFileName(4), "4ftb");
-    Common::CurZoneId = InstanceZoneId::Bee;
+    LevelAttempt::Current().Zone = InstanceZoneId::Bee;
     EXPECT_EQ(screen->LevelFileName(4), "4");
 
     // The selected zone level.
@@ -84,7 +84,7 @@ TEST_F(LevelScreenRules, LevelFileForEachMode) {
     screen->InitializeLevel(true);
     EXPECT_EQ(LevelAttempt::Current().RealLevel, 7);
 
-    Common::CurGameMode = GameMode::SignChallenge;
+    LevelAttempt::Current().Mode = GameMode::SignChallenge;
     Common::SignChallengeDay = 3;
     screen->OnGameRestarted();
     screen->InitializeLevel(true);

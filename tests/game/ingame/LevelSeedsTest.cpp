@@ -12,6 +12,7 @@
 #include "LevelRun.h"
 #include "game/base/MetaRandom.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/PlayerDataManager.h"
 
 namespace Pellora::test {
@@ -85,11 +86,11 @@ TEST(LevelSeeds, TheHumanLikeBotRepeatsItsGameOnASeedAndPlaysWorseThanThePerfect
 // board.
 TEST(LevelSeeds, AFreshStartPlaysTheSameGameWhateverEarlierPlaysLeft) {
     constexpr int kLevel = 35;  // past 13, where the banner may offer shots, and with map pieces
-    Common::CurSegment = PlayerSegment::Pay;
+    Edition::SetSegment(PlayerSegment::Pay);
     Common::ResultMark = 0;
     MetaRandom::Seed(0);
     LevelRunResult first = PlayAuthoredLevel(kLevel);
-    Common::CurSegment = PlayerSegment::Ad;
+    Edition::SetSegment(PlayerSegment::Ad);
     Common::ResultMark = -1;
     MetaRandom::Seed(12345);
     LevelRunResult after = PlayAuthoredLevel(kLevel);

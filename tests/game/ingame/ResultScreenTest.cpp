@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "HudFixture.h"
+#include "game/data/Edition.h"
 #include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Tuning.h"
@@ -149,7 +150,7 @@ private:
 // towards the next step's threshold; past the track's length it stays at the length, lit.
 TEST_F(ResultScreen, AWatchedAdShowsTheFreeShopTrackTip) {
     RecordedTips tips;
-    Common::IsFreeEdition = true;
+    Edition::SetFree(true);
     pd()->SetShopFree_adRewardCount(2);
     GameUIManager::ShopFree_adRewardCount();
     const int cap = Tuning::Get().AdTrackMaxCount > 0 ? Tuning::Get().AdTrackMaxCount : 10;
@@ -529,8 +530,8 @@ TEST_F(ResultTreasure, AWinWithoutStarsStillGrantsTheChest) {
 class ResultZone : public ResultScreen {
 protected:
     ResultZone() {
-        Common::CurGameMode = GameMode::InstanceZones;
-        Common::CurZoneId = InstanceZoneId::Bee;  // 20 levels
+        LevelAttempt::Current().Mode = GameMode::InstanceZones;
+        LevelAttempt::Current().Zone = InstanceZoneId::Bee;  // 20 levels
         Common::InterstitialShownBeforeResult = true;
     }
     void ZoneAt(int selected, int unlocked, int lives) {

@@ -11,6 +11,7 @@
 #include "game/ScriptedPorts.h"
 #include "game/data/Common.h"
 #include "game/data/AdResultTypes.h"
+#include "game/data/Edition.h"
 #include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
@@ -36,7 +37,7 @@ protected:
         app.RunFor(2, Frame);
         if (StartEndTipPanel* open = StartEndTipPanel::Instance()) open->OnClose();
         app.Step(Frame);
-        saved = Common::CurSegment;
+        saved = Edition::Get().Segment;
         StartEndTipPanel::Bonus().AddShots = [this](int shots, const std::string& reason) {
             granted += shots;
             reasons.push_back(reason);
@@ -68,7 +69,7 @@ protected:
     std::string Label(platform::Transform* t) { return t->gameObject()->GetComponent<platform::Text>()->text(); }
     void Tap(platform::Transform* t) { t->gameObject()->GetComponent<platform::Button>()->onClick.Invoke(); }
     void OfferTo(PlayerSegment segment, int level) {
-        Common::CurSegment = segment;
+        Edition::SetSegment(segment);
         PlayerDataManager::Instance()->SetCurSelectLevel(level);
         Common::ResultMark = -1;
     }
@@ -96,8 +97,8 @@ TEST_F(StartBanner, TheShotOfferIsMadeOnlyToItsPlayers) {
                    Case{PlayerSegment::Ad, true, 30, -1, false}, Case{PlayerSegment::Ad, false, 30, 0, false}}) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.segment) << " free " << c.freeEdition << " level "
                                         << c.level << " mark " << c.resultMark);
-        Common::CurSegment = c.segment;
-        Common::IsFreeEdition = c.freeEdition;
+        Edition::SetSegment(c.segment);
+        Edition::SetFree(c.freeEdition);
         PlayerDataManager::Instance()->SetCurSelectLevel(c.level);
         Common::ResultMark = c.resultMark;
         StartEndTipPanel* tip = Banner(1);
@@ -191,7 +192,7 @@ TEST_F(StartBanner, TheWonStartRowJoinsTheBonus) {
         reasons.clear();
         rowsAtGrant.clear();
         PlayerDataManager::Instance()->SetRegressionReward(0);
-        Common::CurSegment = PlayerSegment::Pay;
+        Edition::SetSegment(PlayerSegment::Pay);
         LevelAttempt::Current().LevelItems = {c.row};
         StartEndTipPanel* tip = Banner(1, false);
         ASSERT_NE(tip, nullptr);

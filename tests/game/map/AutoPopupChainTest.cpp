@@ -7,6 +7,7 @@
 
 #include "game/base/EnumNames.h"
 #include "game/base/TextLists.h"
+#include "game/data/Edition.h"
 #include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataEnums.h"
 #include "game/data/PreData.h"
@@ -639,7 +640,7 @@ protected:
     }
     explicit FestivalOffers(platform::TestApp::Settings s = At(27, 10, 0)) : LevelMapTest(s) {
         pd().SetCurUnlockLevel(60);
-        Common::CurSegment = PlayerSegment::Pay;
+        Edition::SetSegment(PlayerSegment::Pay);
     }
     std::vector<std::string> Shown() {
         std::vector<std::string> names;
@@ -789,7 +790,7 @@ protected:
     }
     OfferTaps() : LevelMapTest(At27December()) {
         pd().SetCurUnlockLevel(60);
-        Common::CurSegment = PlayerSegment::Pay;
+        Edition::SetSegment(PlayerSegment::Pay);
         pd().SetStageReward("40");
         pd().SetStageRewardTime(Common::ToDateText(platform::DateTime::Now().AddSeconds(-5)));
         // The analytics run, as after the logo scene.

@@ -9,6 +9,8 @@
 #include "MapTestSupport.h"
 #include "game/data/Common.h"
 #include "game/data/CoreStartup.h"
+#include "game/data/Edition.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "platform/core/DateTime.h"
@@ -26,7 +28,7 @@ protected:
     platform::OptionalLookup bareShell;  // the home shell stands without its template
     HomeCreation() {
         CoreStartup::Run();
-        Common::CurSegment = PlayerSegment::Pay;
+        Edition::SetSegment(PlayerSegment::Pay);
     }
     PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
     // The clock stands at 2026-01-15 10:00; the last check was `daysAgo` calendar days before.
@@ -128,7 +130,7 @@ TEST_F(HomeCreation, ANewDayIsOneCommit) {
 TEST_F(HomeCreation, AdSegmentKeepsTheWheel) {
     DirtyTheDailyValues();
     pd()->SetSignDays(7);
-    Common::CurSegment = PlayerSegment::Ad;
+    Edition::SetSegment(PlayerSegment::Ad);
     LastCheck(1);
     auto before = test::StoredValues();
     Open();
@@ -178,12 +180,12 @@ TEST_F(HomeCreation, UnlockRepairAndAdvertisementsBackOn) {
     EXPECT_EQ(pd()->CurUnlockLevel(), 8);
     EXPECT_TRUE(pd()->IsAdsOpen());
 
-    Common::CurGameMode = GameMode::InstanceZones;
+    LevelAttempt::Current().Mode = GameMode::InstanceZones;
     pd()->SetLevelScore(8, 500);
     Open();
     EXPECT_EQ(pd()->CurUnlockLevel(), 8) << "no repair outside the normal mode";
 
-    Common::CurGameMode = GameMode::Normal;
+    LevelAttempt::Current().Mode = GameMode::Normal;
     int last = Common::GameConfiguration().MaxLevel;
     pd()->SetCurUnlockLevel(last);
     pd()->SetLevelScore(last, 900);

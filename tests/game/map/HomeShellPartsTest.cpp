@@ -9,6 +9,7 @@
 #include "MapTestSupport.h"
 #include "game/data/Common.h"
 #include "game/data/CoreStartup.h"
+#include "game/data/Edition.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/map/NewSelectLevelPanel.h"
 #include "platform/core/GameObject.h"
@@ -46,7 +47,7 @@ protected:
 
 // In the free edition the free shop takes the shop page's place under the name "ShopPanel".
 TEST_F(HomeParts, FreeEditionShowsTheFreeShop) {
-    Common::IsFreeEdition = true;
+    Edition::SetFree(true);
     Arrive();
     platform::Transform* page = Find("Pages/3")->transform();
     ASSERT_EQ(page->childCount(), 1);
@@ -67,7 +68,7 @@ TEST_F(HomeParts, RegularEditionKeepsTheRegularShop) {
 
 // Without the free shop the shop badge stays off, and the shell stays on its tab.
 TEST_F(HomeParts, FreeShopBadgeStaysOff) {
-    Common::IsFreeEdition = true;
+    Edition::SetFree(true);
     Arrive(0.25);
     platform::GameObject* badge = Find("UI/tab3/Image/tip");
     EXPECT_FALSE(badge->activeSelf());

@@ -8,6 +8,7 @@
 
 #include "MapTestSupport.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/LoadingVFX.h"
 #include "game/map/LogoPanel.h"
@@ -131,11 +132,11 @@ TEST_F(LogoSequence, FadesLogoThenBlackThenCover) {
 // Without a stored user group the player is in the ad segment and not in the free edition.
 TEST_F(LogoSequence, NoUserGroupMeansTheAdSegment) {
     platform::Prefs::SetInt("isFree", 1);
-    Common::CurSegment = PlayerSegment::Pay;
-    Common::IsFreeEdition = true;
+    Edition::SetSegment(PlayerSegment::Pay);
+    Edition::SetFree(true);
     Start();
-    EXPECT_EQ(Common::CurSegment, PlayerSegment::Ad);
-    EXPECT_FALSE(Common::IsFreeEdition);
+    EXPECT_EQ(Edition::Get().Segment, PlayerSegment::Ad);
+    EXPECT_FALSE(Edition::Get().IsFree);
     EXPECT_EQ(platform::Prefs::GetInt("isFree", -5), 0);
     EXPECT_NE(PlayerDataManager::Instance()->PrevDayTime(), "-1") << "the first check time is stored";
 }
@@ -153,8 +154,8 @@ TEST(LogoSettings, StoredGroupAndEdition) {
         platform::SceneManager::LoadScene("Logo");
         world.Advance(0.05);
         EXPECT_EQ(Common::UserGroup, "b");
-        EXPECT_TRUE(Common::IsFreeEdition);
-        EXPECT_EQ(Common::CurSegment, c.segment);
+        EXPECT_TRUE(Edition::Get().IsFree);
+        EXPECT_EQ(Edition::Get().Segment, c.segment);
     }
 }
 

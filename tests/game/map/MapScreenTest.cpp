@@ -167,7 +167,7 @@ TEST_F(MapScreen, WhichStartDialogALevelOpens) {
         EXPECT_EQ(LevelPlayPanel2::Instance() != nullptr && dynamic_cast<LevelPlayPanel2*>(LevelPlayPanel::Instance()),
                   c.streak);
         EXPECT_EQ(dynamic_cast<LevelPlayPanel1*>(LevelPlayPanel::Instance()) != nullptr, !c.streak);
-        EXPECT_EQ(Common::CurGameMode, GameMode::Normal);
+        EXPECT_EQ(LevelAttempt::Current().Mode, GameMode::Normal);
         EXPECT_EQ(LevelAttempt::Current().RealLevel, Common::ResolveNextLevel(c.level, map()->gameConfiguration));
         EXPECT_EQ(Common::PlayedFrontierLevel, c.level == c.unlock);
         CloseDialog();
@@ -228,7 +228,7 @@ TEST_F(MapScreen, FeatureSideButtonsOpenTheirPanels) {
             EXPECT_EQ(BaseUIPanel::Instance()->IsPanelOpen(c.panel), opens);
             if (c.zone != InstanceZoneId::Null) {
                 EXPECT_EQ(pd().GetInstanceZoneButtonCount(c.zone), taps + (opens ? 1 : 0));
-                if (opens) { EXPECT_EQ(Common::CurZoneId, c.zone); }
+                if (opens) { EXPECT_EQ(LevelAttempt::Current().Zone, c.zone); }
             }
             if (c.panel == PanelId::StarterBundlePanel) { EXPECT_EQ(pd().StarterClickCount(), starterClicks + 1); }
             BaseUIPanel::Instance()->CloseAllPanel();

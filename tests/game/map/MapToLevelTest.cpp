@@ -42,7 +42,7 @@ TEST_F(MapToLevel, TapLevelThreePlayWinAndComeBackToLevelFour) {
     ASSERT_TRUE(app.RunUntil([&] { return InScene("GameScreen"); }, 3));
     EXPECT_EQ(Common::SelectedLevel, 3);
     EXPECT_EQ(LevelAttempt::Current().RealLevel, 3);
-    EXPECT_EQ(Common::CurGameMode, GameMode::Normal);
+    EXPECT_EQ(LevelAttempt::Current().Mode, GameMode::Normal);
     // The level the map started is played to its win through the game's own aim.
     ASSERT_TRUE(app.RunUntil([] { return GameScreen::Instance() && GameScreen::Instance()->Level(); }, 3));
     Testing::LevelBot::Result played = Testing::PlayLevelOnScreen(app, 300);

@@ -9,6 +9,7 @@
 
 #include "LevelMapTestSupport.h"
 #include "game/base/EnumNames.h"
+#include "game/data/Edition.h"
 #include "game/data/PreData.h"
 #include "game/data/Tuning.h"
 #include "game/framework/BaseUIPanel.h"
@@ -89,8 +90,8 @@ TEST_F(MapEntries, FreeGoldBySegmentLevelAndCooldown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << EnumName(c.segment) << " level " << c.level << " taken " << c.taken);
-        Common::CurSegment = c.segment;
-        Common::IsFreeEdition = c.freeEdition;
+        Edition::SetSegment(c.segment);
+        Edition::SetFree(c.freeEdition);
         pd().SetCurUnlockLevel(c.level);
         pd().SetFreeGoldCount(c.taken);
         pd().SetFreeGoldStartCountTime(c.cooling ? Ago(5) : "-1");
@@ -104,7 +105,7 @@ TEST_F(MapEntries, FreeGoldBySegmentLevelAndCooldown) {
 }
 
 TEST_F(MapEntries, TheFreeGoldCooldownEndsOnTheMap) {
-    Common::CurSegment = PlayerSegment::Pay;
+    Edition::SetSegment(PlayerSegment::Pay);
     pd().SetFreeGoldStartCountTime(Ago(Tuning::Get().FreeGoldCooldownSeconds - 3));
     OpenMap();
     EXPECT_EQ(TextOf("left/btn_adGetGold/Text_time").substr(0, 7), "00:00:0");
@@ -314,7 +315,7 @@ TEST_F(WeekendOnSunday, TheHardWeekendZoneGlowsPurple) {
 // The map with its countdowns: the free gold cooling down, the treasure map exploring, the bee
 // and treasure-map zones running.
 TEST_F(MapEntries, ScreenshotWithCountdowns) {
-    Common::CurSegment = PlayerSegment::Pay;
+    Edition::SetSegment(PlayerSegment::Pay);
     pd().SetFreeGoldStartCountTime(Ago(60));
     const int m = Common::CurLevelMap;
     pd().SetTreasureMapStep(m, "Exploring");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ScriptedPorts.h"
+#include "game/data/Edition.h"
 #include "game/data/LevelAttempt.h"
 #include "game/data/PreData.h"
 #include "game/base/KestUtils.h"
@@ -186,7 +187,7 @@ TEST_F(StartDialog, AdvertisementPlayGrantsOneWeightedStartBonus) {
     LevelPlayPanel* panel = LevelPlayPanel::Instance();
     // The rows of "Data/Play+" for the player's segment replace the built-in table.
     ASSERT_EQ(panel->PlayRewards.size(), 5u);
-    EXPECT_FLOAT_EQ(panel->PlayRewards[0][2], Common::CurSegment == PlayerSegment::Ad ? 40 : 45);
+    EXPECT_FLOAT_EQ(panel->PlayRewards[0][2], Edition::Get().Segment == PlayerSegment::Ad ? 40 : 45);
     std::string placement;
     {
         test::ScriptedRewardedAds ads;

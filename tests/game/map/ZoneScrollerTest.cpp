@@ -2,6 +2,7 @@
 // no pull back to a bound at rest, and the zone's reward box above its last level.
 #include <gtest/gtest.h>
 
+#include "game/data/LevelAttempt.h"
 #include "game/map/TestScrollView2.h"
 #include "LevelMapTestSupport.h"
 #include "platform/core/Objects.h"
@@ -21,7 +22,7 @@ protected:
     // A zone screen's path: the level map's page objects under a zone scroller, each page with
     // the zone's reward box.
     TestScrollView2* Build(int levels, int unlocked, int difficulty = 0) {
-        Common::CurZoneId = InstanceZoneId::Bee;
+        LevelAttempt::Current().Zone = InstanceZoneId::Bee;
         pd().SetInstanceZoneUnlockLevel(InstanceZoneId::Bee, unlocked);
         platform::GameObject::Create("Main Camera")->AddComponent<platform::Camera>();
         auto* canvas = platform::GameObject::Create("UICanvas");

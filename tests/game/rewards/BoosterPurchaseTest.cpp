@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Tuning.h"
 #include "game/engine/PlayerBubbles.h"
@@ -130,7 +131,7 @@ TEST_F(BoosterPurchase, FragmentsExchangeOnlyWhenEnoughAreOwned) {
 // the ad button; the prize is credited by the fly-in overlay, the wheel closes after it, a booster
 // prize closes the buy panel too and goes straight into the launcher. A skipped one changes nothing.
 TEST_F(BoosterPurchase, AnAdvertisementSpinsTheWheelWhosePrizeFliesIn) {
-    Common::IsFreeEdition = true;
+    Edition::SetFree(true);
     TuningOverride tuning([](Tuning& t) { t.BoosterOfferCooldowns = {"600", "600", "900", "900"}; });
     sdk.ads.SetShowOutcome(platform::AdShowOutcome::Skipped);
     BuyPropPanel* panel = PressWithNoneOwned(PropType::Booster_Fire);
@@ -188,7 +189,7 @@ TEST_F(BoosterPurchase, AnAdvertisementSpinsTheWheelWhosePrizeFliesIn) {
 // The wheel waits for the overlay's close however the overlay closes: closed at once, before its
 // coins have flown, it still lets the wheel go.
 TEST_F(BoosterPurchase, AnOverlayClosedEarlyStillLetsTheWheelClose) {
-    Common::IsFreeEdition = true;
+    Edition::SetFree(true);
     TuningOverride tuning([](Tuning& t) { t.BoosterOfferCooldowns = {"600", "600", "900", "900"}; });
     sdk.ads.SetShowOutcome(platform::AdShowOutcome::Completed);
     BuyPropTrunPanel::RandomBelow() = [](int) { return 0; };  // a gold prize: the slowest fly-in

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
 #include "game/framework/BoxSkeleton.h"
@@ -243,8 +245,8 @@ TEST_F(ChestReveal, TheHammerAndWheelLevelsHintWhenTheGuideIsOpen) {
     };
     for (const Case& c : {Case{6, false, 20121}, Case{21, false, 20122}, Case{21, true, 0}, Case{7, false, 0}}) {
         SCOPED_TRACE(testing::Message() << c.unlock << (c.freeEdition ? " free" : ""));
-        Common::IsFreeEdition = c.freeEdition;
-        Common::CurGameMode = GameMode::Normal;
+        Edition::SetFree(c.freeEdition);
+        LevelAttempt::Current().Mode = GameMode::Normal;
         PlayerDataManager::Instance()->SetCurUnlockLevel(c.unlock);
         Open(PanelId::GuidePanel, false);
         ASSERT_NE(GuidePanel::Instance(), nullptr);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/Wallet.h"
 #include "game/framework/CounterHold.h"
@@ -28,8 +29,8 @@ protected:
     void SetUp() override {
         pd()->SetCurGold(500);
         pd()->SetLotteryNums(40);
-        Common::CurGameMode = GameMode::InstanceZones;
-        Common::CurZoneId = InstanceZoneId::Bee;
+        LevelAttempt::Current().Mode = GameMode::InstanceZones;
+        LevelAttempt::Current().Zone = InstanceZoneId::Bee;
         pd()->SetInstanceZoneLives(InstanceZoneId::Bee, 4);
     }
     PlayerDataManager* pd() { return PlayerDataManager::Instance(); }
@@ -124,7 +125,7 @@ TEST_F(CurrencyBar, ASpentLifeCountsDownByOne) {
 
 // Outside the zones the life counter hides.
 TEST_F(CurrencyBar, TheLifeCounterShowsOnlyInTheZones) {
-    Common::CurGameMode = GameMode::Normal;
+    LevelAttempt::Current().Mode = GameMode::Normal;
     TopUI* bar = MakeBar();
     EXPECT_FALSE(bar->Life->gameObject()->activeSelf());
 }

@@ -10,6 +10,7 @@
 
 #include "game/base/KestUtils.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/GameplayEnums.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/data/PreData.h"
@@ -433,11 +434,11 @@ TEST_F(RewardPanelFlow, TheExtraItemAdAddsOneCopiedEntry) {
 }
 
 TEST_F(RewardPanelFlow, AdExtraGoodsComeFromThePlayersSegment) {
-    Common::CurSegment = PlayerSegment::Free;
+    Edition::SetSegment(PlayerSegment::Free);
     auto rows = RewardPanel::LoadAdExtraRewards("treasureMap");
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0], (std::vector<float>{0, 80, 50}));
-    Common::CurSegment = PlayerSegment::Pay;
+    Edition::SetSegment(PlayerSegment::Pay);
     EXPECT_EQ(RewardPanel::LoadAdExtraRewards("treasureMap")[0], (std::vector<float>{0, 100, 40}));
     EXPECT_TRUE(RewardPanel::LoadAdExtraRewards("shop").empty()) << "no source, no rows, no crash";
 }
@@ -518,7 +519,7 @@ TEST_F(RewardPanelFlow, TheLevelPassChestHintsAtTheHammerAndTheWheel) {
     };
     for (const Case& c : {Case{13, false, 20121}, Case{21, false, 20122}, Case{21, true, 0}, Case{15, false, 0}}) {
         SCOPED_TRACE(testing::Message() << c.unlock << (c.freeEdition ? " free" : ""));
-        Common::IsFreeEdition = c.freeEdition;
+        Edition::SetFree(c.freeEdition);
         pd()->SetCurUnlockLevel(c.unlock);
         RewardPanel* p = Present(RewardBoxType::levelPassBox, "levelPassBox", {"0;60", "6;1"}, "", true, "Free");
         ASSERT_NE(p, nullptr);

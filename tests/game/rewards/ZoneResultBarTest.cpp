@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "game/data/LevelAttempt.h"
 #include "game/ingame/HudFixture.h"
 #include "game/data/Common.h"
 #include "game/data/PlayerDataManager.h"
@@ -19,8 +20,8 @@ namespace {
 class ZoneResultBar : public HudTest {
 protected:
     ZoneResultBar() {
-        Common::CurGameMode = GameMode::InstanceZones;
-        Common::CurZoneId = InstanceZoneId::Bee;
+        LevelAttempt::Current().Mode = GameMode::InstanceZones;
+        LevelAttempt::Current().Zone = InstanceZoneId::Bee;
         Common::InterstitialShownBeforeResult = true;
     }
 };

@@ -5,6 +5,7 @@
 
 #include "ServicesFixture.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/data/PreData.h"
 #include "game/framework/BaseUIPanel.h"
 #include "game/services/AdConsent.h"
@@ -46,7 +47,7 @@ protected:
         Common::InterstitialWaitLeft = 0;
         Common::IsNetworkOn = true;
         Common::SkipRewardedAds = false;
-        Common::CurGameMode = GameMode::Normal;
+        LevelAttempt::Current().Mode = GameMode::Normal;
         Common::MainAdNetwork = AdNetwork::AppLovin;
     }
     static std::string Unit(const char* role) {

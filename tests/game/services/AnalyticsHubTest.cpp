@@ -5,6 +5,7 @@
 
 #include "ServicesFixture.h"
 #include "game/data/Common.h"
+#include "game/data/LevelAttempt.h"
 #include "game/services/AnalyticsServerManager.h"
 #include "platform/sdk/PurchaseStore.h"
 
@@ -69,11 +70,11 @@ TEST_F(AnalyticsHub, IdleOutsideTheLogoScene) {
     hub->TrackFirstShoot(1);
     EXPECT_EQ(sdk.calls.Count("AppAnalytics", "LogEvent", "first_shoot"), 1);
 
-    Common::CurGameMode = GameMode::InstanceZones;
+    LevelAttempt::Current().Mode = GameMode::InstanceZones;
     hub->TrackCoinsChange("Bee", 3, 3, "LifeRunOut_Gold", -50, 100, 50);
     hub->TrackBoosterChange("Bee", 3, 3, PropType::Booster_Fire, "Shop", "ShopPanel", 1000, 0, 1000);
     hub->TrackBoosterChange("Bee", 3, 3, PropType::Booster_Fire, "Shop", "ShopPanel", 2, 1000, 1002);
-    Common::CurGameMode = GameMode::Normal;
+    LevelAttempt::Current().Mode = GameMode::Normal;
     EXPECT_EQ(pd()->IZ_total_coin_cost(), -50);
     EXPECT_EQ(pd()->GetBoosterUseCount(PropType::Booster_Fire), 1000);
     EXPECT_EQ(pd()->GetBoosterGetCount(PropType::Booster_Fire), 2);
@@ -261,12 +262,12 @@ TEST_F(AnalyticsHub, CountersAtTheEndsOfIntStayThere) {
     pd()->SetIZ_total_coin_cost(INT_MIN);
     pd()->SetBoosterGetCount(PropType::Booster_Fire, INT_MAX);
     pd()->SetBoosterUseCount(PropType::Booster_Fire, INT_MAX);
-    Common::CurGameMode = GameMode::InstanceZones;
+    LevelAttempt::Current().Mode = GameMode::InstanceZones;
     hub->TrackCoinsChange("Bee", 3, 3, "r", 500, 0, 500);
     hub->TrackCoinsChange("Bee", 3, 3, "r", -500, 500, 0);
     hub->TrackBoosterChange("Bee", 3, 3, PropType::Booster_Fire, "r", "s", 2, 0, 2);
     hub->TrackBoosterChange("Bee", 3, 3, PropType::Booster_Fire, "r", "s", 5000, 0, 5000);
-    Common::CurGameMode = GameMode::Normal;
+    LevelAttempt::Current().Mode = GameMode::Normal;
     EXPECT_EQ(pd()->IZ_total_coin_get(), INT_MAX);
     EXPECT_EQ(pd()->IZ_total_coin_cost(), INT_MIN);
     EXPECT_EQ(pd()->GetBoosterGetCount(PropType::Booster_Fire), INT_MAX);

@@ -9,6 +9,7 @@
 #include "game/data/AnalyticsPropertiesPort.h"
 #include "game/data/Common.h"
 #include "game/data/CoreStartup.h"
+#include "game/data/Edition.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/services/IpResolutionServerManager.h"
 #include "game/services/PlayerRemoteConfig.h"
@@ -244,8 +245,8 @@ TEST_F(RemoteConfigApply, CountryListsChooseTheSegmentAndTheAdGroup) {
     };
     Serve({{"Android_base", Page("env-c", "1")}}, {{"env-c", env}});
     Fetch();
-    EXPECT_FALSE(Common::IsFreeEdition);
-    EXPECT_EQ(Common::CurSegment, PlayerSegment::Ad);
+    EXPECT_FALSE(Edition::Get().IsFree);
+    EXPECT_EQ(Edition::Get().Segment, PlayerSegment::Ad);
     EXPECT_EQ(data().GameEdition(), "Ad");
     EXPECT_EQ(data().CurAdGroup(), "5,10");
     EXPECT_EQ(data().CurAdGroupIndex(), "a");

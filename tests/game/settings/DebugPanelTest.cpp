@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/GameConfiguration.h"
 #include "game/data/PlayerDataManager.h"
 #include "game/framework/InfoShowPanel.h"
@@ -32,8 +33,8 @@ protected:
     static void Reset() {
         Common::IsAdminMode = false;  // opening the panel turns it on for the run
         Common::SkipRewardedAds = false;
-        Common::IsFreeEdition = false;
-        Common::CurSegment = PlayerSegment::Ad;
+        Edition::SetFree(false);
+        Edition::SetSegment(PlayerSegment::Ad);
         Common::DebugLines.fill("");
         Common::DebugScoreTotals.assign(5, 0.0f);
     }
@@ -68,8 +69,8 @@ TEST_F(DebugPanelControls, TheSwitchesChangeWhatTheyName) {
                              Segment{0, false, PlayerSegment::Pay}}) {
         SCOPED_TRACE(s.index);
         Selector("select_model")->SetValue(s.index);
-        EXPECT_EQ(Common::IsFreeEdition, s.freeEdition);
-        EXPECT_EQ(Common::CurSegment, s.segment);
+        EXPECT_EQ(Edition::Get().IsFree, s.freeEdition);
+        EXPECT_EQ(Edition::Get().Segment, s.segment);
     }
 
     pd().SetSeasonTime("12/1/2026 10:00:00 AM");
@@ -98,8 +99,8 @@ TEST_F(DebugPanelControls, TheSwitchesChangeWhatTheyName) {
 TEST_F(DebugPanelControls, TheSelectorsShowTheStoredState) {
     pd().SetSeasonCollectTarget(1);
     pd().SetCurUnlockLevel_Season(12);
-    Common::IsFreeEdition = false;
-    Common::CurSegment = PlayerSegment::Ad;
+    Edition::SetFree(false);
+    Edition::SetSegment(PlayerSegment::Ad);
     ASSERT_NE(OpenPanel(), nullptr);
     EXPECT_EQ(Selector("season")->value(), 1);
     EXPECT_EQ(Selector("seasonLevel")->value(), 12);

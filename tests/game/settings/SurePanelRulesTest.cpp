@@ -206,8 +206,8 @@ TEST_F(SurePanelRules, QuitGameQuitsOnlyOnQuit) {
 // the dialog's own lives counter while it stays open.
 TEST_F(SurePanelRules, ALifeBoughtOverTheDialogCountsUpOnIt) {
     PlayerDataManager* pd = PlayerDataManager::Instance();
-    Common::CurGameMode = GameMode::InstanceZones;
-    Common::CurZoneId = InstanceZoneId::Weekend0;
+    LevelAttempt::Current().Mode = GameMode::InstanceZones;
+    LevelAttempt::Current().Zone = InstanceZoneId::Weekend0;
     pd->SetInstanceZoneLives(InstanceZoneId::Weekend0, 1);
     pd->SetCurGold(5000);
     SurePanel* sure = Ask("replay");
@@ -227,8 +227,8 @@ TEST_F(SurePanelRules, ALifeBoughtOverTheDialogCountsUpOnIt) {
 
 // Leaving a new zone level spends a life, but never one the player does not have.
 TEST_F(SurePanelRules, LeavingANewZoneLevelWithNoLifeLeftKeepsNoLives) {
-    Common::CurGameMode = GameMode::InstanceZones;
-    Common::CurZoneId = InstanceZoneId::Bee;
+    LevelAttempt::Current().Mode = GameMode::InstanceZones;
+    LevelAttempt::Current().Zone = InstanceZoneId::Bee;
     PlayerDataManager* data = PlayerDataManager::Instance();
     data->SetInstanceZoneUnlockLevel(InstanceZoneId::Bee, 3);
     data->SetInstanceZoneSelectedLevel(InstanceZoneId::Bee, 3);

@@ -9,6 +9,7 @@
 #include "game/ScriptedPorts.h"
 #include "ShopTestSupport.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/PreData.h"
 #include "game/data/Tuning.h"
 #include "game/framework/InfoShowPanel.h"
@@ -26,7 +27,7 @@ namespace {
 class FreeShopPage : public ShopTest {
 protected:
     FreeShopPage() {
-        Common::IsFreeEdition = true;
+        Edition::SetFree(true);
         ads.answer = [this](const std::string&, RewardedAdPort::RewardCallback cb, const std::string& placement) {
             placements.push_back(placement);
             cb(RewardResultType::Completed);

@@ -15,6 +15,7 @@
 #include "ShopTestSupport.h"
 #include "game/data/Common.h"
 #include "game/data/CsvTableReader.h"
+#include "game/data/Edition.h"
 #include "game/data/PreData.h"
 #include "game/data/Tuning.h"
 #include "game/framework/ScreenFit.h"
@@ -50,7 +51,7 @@ int Cell(const CsvRow& row, const char* column) {
 
 class NumberedTexts : public ShopTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    NumberedTexts() : segment_(Common::CurSegment) {
+    NumberedTexts() : segment_(Edition::Get().Segment) {
         // The game's own tuning rows, as the start-up reads them.
         PreData::Instance();
         Common::IsInitialised = false;

@@ -7,6 +7,7 @@
 
 #include "ShopTestSupport.h"
 #include "game/data/Common.h"
+#include "game/data/Edition.h"
 #include "game/data/PreData.h"
 #include "game/data/Tuning.h"
 #include "game/rewards/ActionsPanel.h"
@@ -107,7 +108,7 @@ TEST_F(PiggyBank, EachOptionPaysItsPriceAndTheGoldInOneWrite) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        Common::IsFreeEdition = c.freeEdition;
+        Edition::SetFree(c.freeEdition);
         pd()->SetPiggyBank(80);
         pd()->SetPiggyBankUseNums(c.option == PiggyBreak::Fragments ? 1 : 0);
         pd()->SetBoosterCount(PropType::Hammer, c.hammers);
@@ -286,7 +287,7 @@ TEST_F(PiggyBank, ATapOnTheBreakViewSkipsToTheFlyIn) {
 }
 
 TEST_F(PiggyBank, TooFewDiamondsOrNoHammerChangeNothing) {
-    Common::IsFreeEdition = true;
+    Edition::SetFree(true);
     pd()->SetPiggyBank(100);
     pd()->SetLotteryNums(49);
     PiggyBankPanel* panel = OpenBank();
