@@ -97,9 +97,9 @@ void LosePanel2::Start() {
 void LosePanel2::ShowPrice() {
     if (bundle_.productId.empty()) return;
     SetText(bgRoot.get(), "icon1/Text", ProductCatalogue::PriceText(bundle_.productId));
-    ProductCatalogue::EnsureStoreKnowsAll([self = platform::Ref<LosePanel2>(this)](bool ok) {
-        if (self && ok) SetText(self->bgRoot.get(), "icon1/Text", ProductCatalogue::PriceText(self->bundle_.productId));
-    });
+    ProductCatalogue::EnsureStoreKnowsAll(platform::Owned(this, [this](bool ok) {
+        if (ok) SetText(bgRoot.get(), "icon1/Text", ProductCatalogue::PriceText(bundle_.productId));
+    }));
 }
 
 void LosePanel2::OnClose() {
@@ -130,9 +130,7 @@ void LosePanel2::OnBuy() {
     }
     purchasing_ = true;
     // The store knows the whole catalogue from start-up; told again if it does not.
-    ProductCatalogue::EnsureStoreKnowsAll([self = platform::Ref<LosePanel2>(this)](bool) {
-        if (self) self->AskStore();
-    });
+    ProductCatalogue::EnsureStoreKnowsAll(platform::Owned(this, [this](bool) { AskStore(); }));
 }
 
 void LosePanel2::AskStore() {
